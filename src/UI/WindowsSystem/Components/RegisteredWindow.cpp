@@ -1,6 +1,9 @@
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
 #include "UI/ControlElements/BasicButton.h"
+#include "Utils/Utils.h"
+
+#include "engine/ui/RectTransform.h"
 
 #include "Game.h"
 
@@ -42,10 +45,11 @@ bool RegisteredWindow::IsOpen(const std::string& className)
 
 void RegisteredWindow::OnAwake()
 {
-    engine::GameObject* close = GetGameObject().Find("closeButton");
-    if (close == nullptr) {
+    auto* closeRect = Utils::GetChildComponentByName<engine::RectTransform>(GetGameObject(), "closeButton");
+    if (closeRect == nullptr) {
         return;
     }
+    engine::GameObject* close = &closeRect->GetGameObject();
     auto* button = close->GetComponent<BasicButton>();
     button = button != nullptr ? button : &close->AddComponent<BasicButton>();
     _clicks.Add(button->onClick().Subscribe([this](engine::Unit) { Close(); }));

@@ -13,6 +13,7 @@
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/CurrentSubmarine.h"
 #include "User/MiniGames/IUserSubmarineData.h"
@@ -52,7 +53,7 @@ AdBannerView* RunHudBanner()
 template <class C>
 engine::Handle<C> RunNodeOf(engine::GameObject& root, std::string_view name)
 {
-    engine::GameObject* node = root.Find(name);
+    engine::GameObject* node = TrainLayout::Node(root, name);
     return engine::Handle<C>(node != nullptr ? node->GetComponent<C>() : nullptr);
 }
 
@@ -83,7 +84,7 @@ void SubmarineGameWindow::BindLayout()
     _coinsText = RunNodeOf<engine::Text>(root, "_coinsText");
     _distanceText = RunNodeOf<engine::Text>(root, "_distanceText");
     _batteryText = RunNodeOf<engine::Text>(root, "_batteryText");
-    if (engine::GameObject* bar = root.Find("_batterySlider")) {
+    if (engine::GameObject* bar = TrainLayout::Node(root, "_batterySlider")) {
         auto& slider = bar->AddComponent<engine::Slider>();
         if (engine::GameObject* fill = bar->Find("fill")) {
             slider.SetFillRect(&engine::RectTransform::Ensure(*fill));
@@ -91,22 +92,22 @@ void SubmarineGameWindow::BindLayout()
         slider.SetValueWithoutNotify(1);
         _batterySlider = &slider;
     }
-    if (engine::GameObject* tap = root.Find("_tapButton")) {
+    if (engine::GameObject* tap = TrainLayout::Node(root, "_tapButton")) {
         _tapButton = &tap->AddComponent<BasicButton>();
         auto* group = tap->GetComponent<engine::CanvasGroup>();
         _tapButtonGroup = group != nullptr ? group : &tap->AddComponent<engine::CanvasGroup>();
         _tapButton->SetOnDownCallback([this] { PressTapButton(); });
         _tapButton->SetOnUpCallback([this] { ReleaseTapButton(); });
     }
-    if (engine::GameObject* close = root.Find("_btnClose")) {
+    if (engine::GameObject* close = TrainLayout::Node(root, "_btnClose")) {
         _btnClose = &close->AddComponent<BasicButton>();
     }
     Layout = SubmarineGameLayout::Build(*this);
     _gameController = Layout.Controller;
-    if (engine::GameObject* coin = root.Find("CollectCoin")) {
+    if (engine::GameObject* coin = TrainLayout::Node(root, "CollectCoin")) {
         CollectCoin = &engine::RectTransform::Ensure(*coin);
     }
-    if (engine::GameObject* battery = root.Find("CollectBattery")) {
+    if (engine::GameObject* battery = TrainLayout::Node(root, "CollectBattery")) {
         CollectBattery = &engine::RectTransform::Ensure(*battery);
     }
 }

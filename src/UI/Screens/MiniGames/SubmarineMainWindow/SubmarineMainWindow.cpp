@@ -383,11 +383,16 @@ engine::Promise<void> SubmarineMainWindow::SetWaitForRedraw()
 
 void SubmarineMainWindow::RedrawByNewChannel()
 {
+    // The new lobby opens in the same stack, which closing forgets.
+    WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
+    const int tab = _curBookmark;
     MiniGameDefaultWindow::RedrawByNewChannel();
     if (_waitForRedrawPromise && _waitForRedrawPromise->IsPending()) {
         _waitForRedrawPromise->Resolve();
     }
-    Of(_curBookmark);
+    if (windows != nullptr) {
+        windows->ScreenChange<SubmarineMainWindow>(false, [tab](SubmarineMainWindow& window) { window.Init(tab); }, true);
+    }
 }
 
 void SubmarineMainWindow::OnShowPlaySound()

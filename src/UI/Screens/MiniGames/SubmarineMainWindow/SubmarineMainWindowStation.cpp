@@ -42,11 +42,7 @@ constexpr float PIP_TIME = 0.1f;
 constexpr float BAR_TIME = 1;
 constexpr float MINIMISED_UPGRADE_WAIT = 0.5f;
 
-int StationOwned(const std::shared_ptr<Item>& item)
-{
-    const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
-    return item != nullptr && items != nullptr ? items->GetCount(item->Id, false, 0) : 0;
-}
+int StationOwned(const std::shared_ptr<Item>& item) { return item != nullptr ? item->UserAmountFromAreaAndMain() : 0; }
 
 bool StationCanPlay()
 {
