@@ -154,6 +154,8 @@ void Game::OnDestroy()
     if (_routineHost != nullptr) {
         Utils::setMainContainer(nullptr);
     }
+    // Set by Init for this game only.
+    UserOfferMiniGameSubmarine::Controller.reset();
     _mainThread = std::thread::id();
 }
 

@@ -16,6 +16,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameCatapult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDragArea.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGamePlayerContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
@@ -77,7 +78,14 @@ void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L)
     L.Controller->_gameView = L.View;
     L.View->_controller = L.Controller;
 
+    // Above the scrolled world, below the window's buttons: drags aim the catapult.
+    engine::GameObject& dragArea = engine::GameObject::Create("dragArea", &viewObject);
+    SubmarineGameLayout::Rect(dragArea, {0, 0}, SubmarineGameLayout::SCREEN, {0, 0});
+    dragArea.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    dragArea.AddComponent<SubmarineGameDragArea>()._controller = L.Controller;
+
     engine::GameObject& scroll = engine::GameObject::Create("scrollContainer", &viewObject);
+    scroll.SetAsFirstSibling();
     L.View->_scrollContainer = &SubmarineGameLayout::Rect(scroll, {0, 0}, {0, 0}, {0, 0});
 
     BuildRunBackground(scroll, L);
