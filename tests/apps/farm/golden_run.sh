@@ -4,7 +4,8 @@
 # from run to run (ports, the new player's id, folders, load times) replaced by
 # names, must equal the golden log; the differing lines are shown otherwise.
 # The push channel runs beside the loading chain, so its lines (and the windows
-# its messages open) are compared as a stream of their own, after the others.
+# its messages open) are compared as a stream of their own, after the others;
+# so are the submarine event's files, which its HUD entry fetches alongside.
 # FARM_UPDATE_GOLDEN=1 writes the golden log instead.
 #
 #   golden_run.sh FARM DEVSERVER SAMPLE_DATA GOLDEN_LOG
@@ -42,7 +43,7 @@ sed -e "s|$work|WORK|g" \
     -e 's|map by [0-9.]* seconds|map by SECONDS seconds|' \
     -e '/^$/d' \
     "$work/farm.log" |
-  awk '{ print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : "main") "\t" $0 }' |
+  awk '{ print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : ($0 ~ /[Ss]ubmarine/ ? "event" : "main")) "\t" $0 }' |
   sort -s -t "$(printf '\t')" -k1,1 >"$work/farm.normalised.log"
 echo "exit status $status" >>"$work/farm.normalised.log"
 
