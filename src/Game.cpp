@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/Controllers/SubmarineEventController.h"
 #include "Core/GameTime.h"
 #include "Core/Sound/SoundManager.h"
 #include "GameLogger.h"
@@ -9,6 +10,8 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Map/Story/StoryController.h"
+#include "User/MiniGames/MiniGameEventSteps.h"
+#include "User/Offers/UserOfferMiniGameSubmarine.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Session/ServerDeviceInfo.h"
@@ -151,6 +154,8 @@ void Game::OnDestroy()
     if (_routineHost != nullptr) {
         Utils::setMainContainer(nullptr);
     }
+    // Set by Init for this game only.
+    UserOfferMiniGameSubmarine::Controller.reset();
     _mainThread = std::thread::id();
 }
 
@@ -265,6 +270,8 @@ void Game::Init()
     GetGameObject().AddComponent<::GameReloader>();
     _rateUsController = _services->MakeRateUsController();
     GameTime::Init();
+    // The submarine event's HUD entry runs its steps through the event's controller.
+    UserOfferMiniGameSubmarine::Controller = SubmarineEventController::Steps();
     StartLoad(true, true);
     if (engine::EventSystem* eventSystem = engine::EventSystem::Current()) {
         eventSystem->SetPixelDragThreshold(static_cast<int>(engine::Screen::Dpi() * BASE_THRESHOLD / BASE_DPI));

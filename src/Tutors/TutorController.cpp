@@ -145,6 +145,21 @@ void TutorController::AddTutorAndStart(std::shared_ptr<ITutor> tutor)
     }
 }
 
+void TutorController::DisposeTutorsByKeyPart(std::string_view part)
+{
+    std::vector<std::shared_ptr<ITutor>> matching;
+    for (const auto& tutor : _tutors) {
+        const auto* keyed = dynamic_cast<const AbstractTutor*>(tutor.get());
+        if (keyed != nullptr && keyed->KeyToSave.find(part) != std::string::npos) {
+            matching.push_back(tutor);
+        }
+    }
+    for (const auto& tutor : matching) {
+        tutor->Dispose(false);
+        DisposeTutor(tutor.get());
+    }
+}
+
 void TutorController::DisposeTutor(const ITutor* tutor)
 {
     auto found = std::find_if(_tutors.begin(), _tutors.end(), [tutor](const auto& held) { return held.get() == tutor; });

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
             DisposeTutor(found);
         }
     }
+    // Ends, unsaved, every running tutorial whose saved key holds `part`.
+    void DisposeTutorsByKeyPart(std::string_view part);
     virtual bool HasAnyActiveTutor() const { return !_tutors.empty(); }
     bool IsTutor() const { return false; }
 

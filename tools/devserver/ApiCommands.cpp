@@ -128,6 +128,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _timedPositionsRules(SecondsNow)
     , _purchaseRewardRules(SecondsNow)
     , _moneyBoxRules(SecondsNow, CatalogueFile(data, "entity.json"))
+    , _submarineEventRules({CatalogueFile(data, "submarine.json"), CatalogueFile(data, "submarine_settings.json"),
+                               CatalogueFile(data, "submarine_maps.json")},
+          _submarineRules, SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
@@ -296,6 +299,14 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"forest_map_gen", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Generate)}},
         {"forest_map_clean", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Clean)}},
         {"forest_map_reward", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Reward)}},
+        {"submarine_map_start", {true, RecordHandler(_submarineEventRules, &SubmarineRules::MapStart)}},
+        {"submarine_map_end", {true, RecordHandler(_submarineEventRules, &SubmarineRules::MapEnd)}},
+        {"submarine_upgrade", {true, RecordHandler(_submarineEventRules, &SubmarineRules::Upgrade)}},
+        {"submarine_threshold_reward", {true, RecordHandler(_submarineEventRules, &SubmarineRules::ThresholdReward)}},
+        {"submarine_reward", {true, RecordHandler(_submarineEventRules, &SubmarineRules::RoomReward)}},
+        {"submarine_rating_reward", {true, RecordHandler(_submarineEventRules, &SubmarineRules::RatingReward)}},
+        {"submarine_end", {true, RecordHandler(_submarineEventRules, &SubmarineRules::End)}},
+        {"submarine_rating", {true, RecordHandler(_submarineEventRules, &SubmarineRules::Rating)}},
         {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},

@@ -71,6 +71,7 @@
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/MiniGameRules.h"
+#include "tools/devserver/SubmarineRules.h"
 #include "tools/devserver/StoryOfferRules.h"
 #include "tools/devserver/TrainOrderRules.h"
 #include "tools/devserver/WishRules.h"
@@ -227,6 +228,7 @@ private:
     StoryOfferRules _storyOfferRules;
     MiniGameRules _submarineRules{"submarine"};
     MiniGameRules _forestRules{"forest"};
+    SubmarineRules _submarineEventRules;
     ItemBuyRules _itemBuyRules;
     TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;

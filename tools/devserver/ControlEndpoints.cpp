@@ -3,6 +3,7 @@
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/QuestRules.h"
+#include "tools/devserver/SubmarineRules.h"
 
 #include <array>
 #include <charconv>
@@ -45,7 +46,7 @@ std::optional<std::int64_t> HeldItemId(const std::string& key)
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 10> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 11> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -56,6 +57,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"tutor_settings", &ControlEndpoints::SetTutorSettings},
         {"next_answer", &ControlEndpoints::SetNextAnswerKeys},
         {"player_items", &ControlEndpoints::GivePlayerItems},
+        {"submarine_times", &ControlEndpoints::SetSubmarineTimes},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -181,6 +183,21 @@ HttpReply ControlEndpoints::GivePlayerItems(const Json& request)
     }
     _targets.Players.Save();
     return JsonReply(200, Json{{"items", player->Record.value("items", Json::object())}});
+}
+
+HttpReply ControlEndpoints::SetSubmarineTimes(const Json& request)
+{
+    Player* player = _targets.Players.Find(TextField(request, "uid"));
+    const auto playEnd = IntegerField(request, "etm");
+    const auto countEnd = IntegerField(request, "ctm");
+    if (player == nullptr || !playEnd || !countEnd || *countEnd < *playEnd) {
+        return Refused("submarine_times needs a known \"uid\" and whole \"etm\" <= \"ctm\"");
+    }
+    if (!SubmarineRules::MoveTimes(player->Record, *playEnd, *countEnd)) {
+        return Refused("submarine_times: the player is in no submarine room");
+    }
+    _targets.Players.Save();
+    return JsonReply(200, Json{{"etm", *playEnd}, {"ctm", *countEnd}});
 }
 
 } // namespace devserver

@@ -10,7 +10,8 @@
 // "next_answer" (keys put on the next answer to a player's command:
 // {"keys": {...}}) and "player_items" (adds counts to a stored player's
 // items, "uid" and "items": {id: count}, a negative count taking away, and
-// answers the items held then).
+// answers the items held then) and "submarine_times" (moves the end of play
+// "etm" and of counting "ctm" of a stored player's submarine room, "uid").
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -56,6 +57,7 @@ private:
     HttpReply SetTutorSettings(const Json& request);
     HttpReply SetNextAnswerKeys(const Json& request);
     HttpReply GivePlayerItems(const Json& request);
+    HttpReply SetSubmarineTimes(const Json& request);
 
     ControlTargets _targets;
 };

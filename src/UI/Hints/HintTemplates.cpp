@@ -16,6 +16,8 @@
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HeaderTextHintBubble.h"
 #include "UI/Hints/HintEntityReward.h"
+#include "UI/Hints/HintMiniGameBox.h"
+#include "UI/Hints/HintMiniGameText.h"
 #include "UI/Hints/HintsList.h"
 #include "UI/Hints/ItemCountsHint.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
@@ -322,6 +324,19 @@ void AttachAcademyElementHint(engine::GameObject& root)
     hint.row = PartTemplate("AcademyElementHintRow");
 }
 
+void AttachHintMiniGameBox(engine::GameObject& root)
+{
+    auto& hint = AddHint<HintMiniGameBox>(root);
+    hint.itemsContainer = root.Find("itemsContainer");
+    if (hint.itemsContainer) {
+        hint.itemsContainer->AddComponent<engine::HorizontalLayoutGroup>();
+    }
+    hint.itemTemplate = CounterTemplate();
+    hint.entityTemplate = PartTemplate("HintMiniGameBoxEntity");
+}
+
+void AttachHintMiniGameText(engine::GameObject& root) { AddHint<HintMiniGameText>(root).descText = TextAt(root, "descText"); }
+
 // The hint class of each resource, by resource name.
 const std::map<std::string, AttachHint, std::less<>>& HintClasses()
 {
@@ -356,6 +371,8 @@ const std::map<std::string, AttachHint, std::less<>>& HintClasses()
         {"HintEntityReward", &AttachHintEntityReward},
         {"PetHint", &AttachPetHint},
         {"FPPrizeHint", &AttachFPPrizeHint},
+        {"HintMiniGameBox", &AttachHintMiniGameBox},
+        {"HintMiniGameText", &AttachHintMiniGameText},
         {"ItemWhereCanGetHintBubble", &AttachItemWhereCanGetHintBubble},
         {"ItemShopBuyHintBubble", &AttachItemShopBuyHintBubble},
         {"ItemProductionExpSellHintBubble", &AttachItemProductionExpSellHintBubble},

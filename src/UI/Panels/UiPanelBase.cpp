@@ -202,6 +202,13 @@ void UiPanelBase::Start()
     OnStart();
 }
 
+UiPanelBase::~UiPanelBase()
+{
+    _positionSubscription.Dispose();
+    _viewPortSubscription.Dispose();
+    _canvasScaleSubscription.Dispose();
+}
+
 void UiPanelBase::OnDestroy()
 {
     if (_mapObject) {

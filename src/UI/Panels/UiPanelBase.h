@@ -31,6 +31,8 @@ class RectTransform;
 
 class UiPanelBase : public engine::Component, public Interfaces::IMapObjectPanel, public IServerLogsClip {
 public:
+    // A panel destroyed before it woke never ran OnDestroy: its subscriptions end here too.
+    ~UiPanelBase() override;
     static constexpr float CANVAS_WIDTH = 1920.0f;
     static constexpr float CANVAS_HEIGHT = 1080.0f;
 

@@ -126,7 +126,8 @@ void UserOfferMiniGame::OnAdd() { PreloadData(nullptr); }
 
 void UserOfferMiniGame::OnRemove() { Free(); }
 
-void UserOfferMiniGame::TryOpenWindow(const std::optional<ServerLogsParams::Map>&) {}
+// A tap on the icon runs the event's step for its status.
+void UserOfferMiniGame::TryOpenWindow(const std::optional<ServerLogsParams::Map>&) { OnClick().Done(); }
 
 bool UserOfferMiniGame::HideFromPanel() const
 {

@@ -1,5 +1,10 @@
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
+#include "UI/ControlElements/BasicButton.h"
+#include "Utils/Utils.h"
+
+#include "engine/ui/RectTransform.h"
+
 #include "Game.h"
 
 #include "engine/scene/GameObject.h"
@@ -36,4 +41,22 @@ bool RegisteredWindow::IsOpen(const std::string& className)
     return std::any_of(open.begin(), open.end(), [&className](const AbstractWindow* window) {
         return window->ClassName() == className;
     });
+}
+
+void RegisteredWindow::OnAwake()
+{
+    auto* closeRect = Utils::GetChildComponentByName<engine::RectTransform>(GetGameObject(), "closeButton");
+    if (closeRect == nullptr) {
+        return;
+    }
+    engine::GameObject* close = &closeRect->GetGameObject();
+    auto* button = close->GetComponent<BasicButton>();
+    button = button != nullptr ? button : &close->AddComponent<BasicButton>();
+    _clicks.Add(button->onClick().Subscribe([this](engine::Unit) { Close(); }));
+}
+
+void RegisteredWindow::OnDestroy()
+{
+    _clicks.Clear();
+    AbstractWindow::OnDestroy();
 }

@@ -6,6 +6,8 @@
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
+#include "engine/core/Disposable.h"
+
 #include <string>
 
 class RegisteredWindow : public AbstractWindow {
@@ -20,6 +22,12 @@ public:
 
     std::string ClassName() const override { return _className; }
 
+protected:
+    // A "closeButton" in the template closes the stand-in.
+    void OnAwake() override;
+    void OnDestroy() override;
+
 private:
     std::string _className;
+    engine::CompositeDisposable _clicks;
 };

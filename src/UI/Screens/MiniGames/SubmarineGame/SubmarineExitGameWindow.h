@@ -1,35 +1,42 @@
 #pragma once
-// The question whether to leave a run, as the run reaches it. Until the window
-// itself is built this least form keeps the open question, so that a test host
-// can answer it with exit or cancel.
+// The question whether to leave a paused run, showing what would be kept.
+// Closing it any other way than by the exit button continues the run.
 
-#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineRunResultWindow.h"
 
 #include "engine/core/Promise.h"
 
 #include <functional>
-#include <memory>
 
-class SubmarineExitGameWindow {
+class SubmarineExitGameWindow : public SubmarineRunResultWindow {
 public:
-    // Resolves when the window closes.
-    static engine::Promise<void> Of(const SubmarineGameResult::Counts& collected, int distance, std::function<void()> onExit,
+    // The open exit window, or none.
+    static inline engine::Handle<SubmarineExitGameWindow> Instance;
+
+    // Opens over the run window; resolves when it closes (at once when refused).
+    static engine::Promise<void> Of(const SubmarineGameResult::Counts& collected, int distance,
+        std::function<void()> onExit, std::function<void()> onCancel);
+    static SubmarineExitGameWindow* Current() { return Instance.Get(); }
+
+    std::string ClassName() const override { return "SubmarineExitGameWindow"; }
+    void Init(const SubmarineGameResult::Counts& collected, int distance, std::function<void()> onExit,
         std::function<void()> onCancel);
-    // The window open now, or none.
-    static std::shared_ptr<SubmarineExitGameWindow> Current() { return _current; }
-
-    // The player's answers; each closes the window.
+    void Close() override;
+    // The two buttons.
     void Exit();
-    void Cancel();
+    void Cancel() { Close(); }
 
-    SubmarineGameResult::Counts Collected;
-    int Distance = 0;
+    engine::Handle<engine::Text> txtDesc;
+    engine::Handle<ButtonText> cancelBtn;
+    engine::Handle<ButtonText> exitBtn;
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
 
 private:
-    void CloseWith(const std::function<void()>& action);
-
-    static inline std::shared_ptr<SubmarineExitGameWindow> _current;
     std::function<void()> _onExit;
     std::function<void()> _onCancel;
-    engine::Promise<void> _closed;
+    bool _exitClick = false;
+    bool _answered = false;
 };

@@ -1,63 +1,114 @@
 #pragma once
-// The run window as the run reaches it: the tap button, the counters the
-// flights land on, the room's best places and the player's submarine. Until
-// the window itself is built this least form holds what the run reads and
-// writes, so a test host can play it.
+// The full-screen window a submarine run plays in: the run's view and
+// controller, the coins, distance and battery counters, the tap button, a close
+// button and a tutorial line. While it is open the farm's objects are off and
+// the submarine music plays.
 
-#include "engine/scene/Component.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/core/Tween.h"
+#include "engine/scene/Handle.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class BasicButton;
+class CurrentSubmarine;
 class IUserSubmarineData;
+class SubmarineGameConfig;
+class SubmarineGameController;
+class SubmarineGameMap;
 class UserMiniGameData;
+class UserSubmarineData;
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
-}
+class Slider;
+class Text;
+} // namespace engine
 
-class SubmarineGameWindow : public engine::Component {
+class SubmarineGameWindow : public AbstractWindow {
 public:
-    // The party's window answers its own submarine.
-    virtual const IUserSubmarineData* UserSubmarineData() const { return _userSubmarineData.get(); }
-    void SetUserSubmarineData(std::shared_ptr<const IUserSubmarineData> data) { _userSubmarineData = std::move(data); }
+    // The open run window, or none.
+    static inline engine::Handle<SubmarineGameWindow> Instance;
 
-    // The tap button's press and release.
+    // Opens over the top window, which is minimised; resolves when the run window closes.
+    static engine::Promise<void> Of(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config);
+
+    std::string ClassName() const override { return "SubmarineGameWindow"; }
+    bool CanBeMinimized() const override { return false; }
+    void Back() override;
+    // The party's window answers its own submarine.
+    virtual const IUserSubmarineData* UserSubmarineData() const;
+    virtual void Init(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config);
+
+    SubmarineGameController* GameController() const { return _gameController; }
+
+    // The tap button's press and release, as the controller binds them.
     void BindTapButton(std::function<void()> onPress, std::function<void()> onRelease);
     void PressTapButton() const;
     void ReleaseTapButton() const;
-    void ShowTapButton() { _tapButtonShown = true; }
-    void HideTapButton() { _tapButtonShown = false; }
+    void ShowTapButton();
+    void HideTapButton();
     bool IsTapButtonShown() const { return _tapButtonShown; }
 
-    void SetCoins(int coins) { _coins = coins; }
-    void SetBattery(int battery) { _battery = battery; }
-    void SetDistance(int distance) { _distance = distance; }
+    void SetCoins(int count);
+    void SetDistance(int distance);
+    void SetBattery(int count);
+    void SetTutorText(const std::string& text);
     int Coins() const { return _coins; }
     int Battery() const { return _battery; }
     int Distance() const { return _distance; }
+    void AddListeners() {}
+    void RemoveListeners() {}
 
-    void SetCanClose(bool canClose) { _canClose = canClose; }
-    bool CanClose() const { return _canClose; }
-    // Closes when it may.
-    void Close();
-    bool IsClosed() const { return _closed; }
+    void SetCanClose(bool canClose) { CanClose.SetValue(canClose); }
+    bool IsClosed() const { return WasClose(); }
 
-    // The targets of the flying coins and batteries (set with the layout).
+    // Set with the layout.
+    SubmarineGameController* _gameController = nullptr;
+    engine::Handle<engine::Text> _tutorText;
+    engine::Handle<engine::Text> _coinsText;
+    engine::Handle<engine::Text> _distanceText;
+    engine::Handle<engine::Text> _batteryText;
+    engine::Handle<engine::Slider> _batterySlider;
+    engine::Handle<BasicButton> _tapButton;
+    engine::Handle<engine::CanvasGroup> _tapButtonGroup;
+    engine::Handle<BasicButton> _btnClose;
+    // The play area built under the window.
+    SubmarineGameLayout Layout;
+    // Where collected coins and batteries fly to.
     engine::RectTransform* CollectCoin = nullptr;
     engine::RectTransform* CollectBattery = nullptr;
-    // The room's best three, best last.
+
+    // The room's best three, best last; empty for a tutorial map.
     std::vector<std::shared_ptr<UserMiniGameData>> UserPlaces;
+    std::shared_ptr<::CurrentSubmarine> CurrentSubmarine;
+    // A test's own submarine data, when no room gives one.
+    void SetUserSubmarineData(std::shared_ptr<const IUserSubmarineData> data) { _testSubmarineData = std::move(data); }
+
+protected:
+    void OnAwake() override;
+    void OnDestroy() override;
 
 private:
-    std::shared_ptr<const IUserSubmarineData> _userSubmarineData;
+    void BindLayout();
+    void FadeTapButton(float alpha, bool hideAtEnd);
+
+    std::shared_ptr<::UserSubmarineData> _curUserSubmarineData;
+    std::shared_ptr<const IUserSubmarineData> _testSubmarineData;
+    std::shared_ptr<SubmarineGameMap> _curSubmarineMap;
+    std::shared_ptr<SubmarineGameConfig> _curConfig;
     std::function<void()> _onPress;
     std::function<void()> _onRelease;
+    engine::Tween _tapFade;
+    engine::CompositeDisposable _clicks;
     bool _tapButtonShown = false;
     int _coins = 0;
     int _battery = 0;
     int _distance = 0;
-    bool _canClose = false;
-    bool _closed = false;
 };

@@ -9,6 +9,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineExitGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 
 #include "Core/Controllers/SubmarineEventController.h"
@@ -422,18 +423,19 @@ void SubmarineGameController::AfterCrash()
         if (controller == nullptr) {
             return;
         }
-        // Weak: the window keeps this action, which must not keep the window.
-        auto endWindow = std::make_shared<std::weak_ptr<SubmarineEndGameWindow>>();
-        *endWindow = SubmarineEndGameWindow::Of(controller->_collected, controller->CurDistanceMeters(), isNewRecord, [self, endWindow] {
+        SubmarineEndGameWindow::Of(controller->_collected, controller->CurDistanceMeters(), isNewRecord, [self] {
             if (SubmarineGameController* owner = self.Get(); owner != nullptr && owner->_win != nullptr) {
                 owner->_win->SetCanClose(true);
                 owner->_win->Close();
             }
-            if (std::shared_ptr<SubmarineEndGameWindow> window = endWindow->lock()) {
-                window->DropAndHide();
-            }
+            SubmarineMainWindow::LockUpdateProgress = true;
+            SubmarineEventController::ShowMainWindow(SubmarineMainWindow::BM_STATION, false).Done([] {
+                SubmarineEndGameWindow* window = SubmarineEndGameWindow::Current();
+                engine::Promise<void> drop = window != nullptr ? window->DropAndHide() : engine::Promise<void>::Resolved();
+                drop.Done([] { SubmarineMainWindow::UpdateProgress(); });
+            });
         });
-    });
+    }, [](const std::exception_ptr&) {});
 }
 
 void SubmarineGameController::SetPause(bool pause)

@@ -300,7 +300,7 @@ TEST_F(SubmarineGameControllerTest, CollectingCountsByTypeAddsBatteryAndSlowsOnA
 
 TEST_F(SubmarineGameControllerTest, TheSeaBedCrashesTheRunWhichEndsWithItsResult)
 {
-    SubmarineEventController::ForgetLastMapEnd();
+    UseServer();
     auto best = std::make_shared<UserMiniGameData>(nullptr, 1);
     best->Score = 1000;
     Window->UserPlaces = {best};
@@ -325,23 +325,24 @@ TEST_F(SubmarineGameControllerTest, TheSeaBedCrashesTheRunWhichEndsWithItsResult
     EXPECT_TRUE(Figure->IsAnimationStopped());
     Controller->OnExitClick();
     EXPECT_EQ(SubmarineExitGameWindow::Current(), nullptr) << "no exit after the end";
+    Tick(0.05f, 10);
 
-    const auto& result = SubmarineEventController::LastMapEnd();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->Distance, Controller->CurDistanceMeters());
-    EXPECT_EQ(result->Battery, Controller->CurBattery());
-    EXPECT_EQ(result->TapCount, Controller->TapCount());
-    EXPECT_EQ(result->UsedMiddlePatterns, Controller->UsedMiddlePatterns());
-    EXPECT_EQ(result->Generated, Items->GeneratedObjects);
-    auto end = SubmarineEndGameWindow::Current();
-    ASSERT_NE(end, nullptr);
-    EXPECT_FALSE(end->IsNewRecord);
+    const auto sent = Sent("submarine_map_end");
+    ASSERT_EQ(sent.size(), 1u) << "the result goes alone, once";
+    EXPECT_EQ(sent[0].value("dist", 0), Controller->CurDistanceMeters());
+    EXPECT_EQ(sent[0].value("batt", 0), Controller->CurBattery());
+    EXPECT_EQ(sent[0].value("taps", 0), Controller->TapCount());
+    EXPECT_EQ(engine::json::Value::parse(sent[0]["generated"].get<std::string>()).size(), Items->GeneratedObjects.size());
+    SubmarineEndGameWindow* end = SubmarineEndGameWindow::Current();
+    ASSERT_NE(end, nullptr) << "the end window opens once the server has the result";
+    EXPECT_FALSE(end->IsNewRecord());
     end->Ok();
     EXPECT_TRUE(Window->IsClosed());
 }
 
 TEST_F(SubmarineGameControllerTest, ANewRecordBeatsTheScoreToBeatAndAnEqualDistanceDoesNot)
 {
+    UseServer();
     struct Case {
         int Best;
         bool Record;
@@ -353,14 +354,17 @@ TEST_F(SubmarineGameControllerTest, ANewRecordBeatsTheScoreToBeatAndAnEqualDista
         best->Score = c.Best;
         Window->UserPlaces = {std::make_shared<UserMiniGameData>(nullptr, 1), best};
         Controller->AfterCrash();
+        Tick(0.05f, 10);
         ASSERT_NE(SubmarineEndGameWindow::Current(), nullptr);
-        EXPECT_EQ(SubmarineEndGameWindow::Current()->IsNewRecord, c.Record) << c.Best;
+        EXPECT_EQ(SubmarineEndGameWindow::Current()->IsNewRecord(), c.Record) << c.Best;
+        SubmarineEndGameWindow::Current()->DropAndHide();
+        Tick(0.05f, 20);
     }
 }
 
 TEST_F(SubmarineGameControllerTest, AConfirmedExitEndsAtOnceAndACancelResumes)
 {
-    SubmarineEventController::ForgetLastMapEnd();
+    UseServer();
     StartPlay();
     Steps(10);
     Controller->OnExitClick();
@@ -375,13 +379,22 @@ TEST_F(SubmarineGameControllerTest, AConfirmedExitEndsAtOnceAndACancelResumes)
     // A tutorial's pause first: the exit's pause does nothing, and cancel resumes the run.
     Controller->SetPause(true);
     Controller->OnExitClick();
+    Tick(0.05f, 5);
     SubmarineExitGameWindow::Current()->Cancel();
     EXPECT_TRUE(Controller->IsGamePlay());
 
+    // The back key closes the window as cancel does.
     Controller->OnExitClick();
+    Tick(0.05f, 5);
+    SubmarineExitGameWindow::Current()->Back();
+    EXPECT_TRUE(Controller->IsGamePlay());
+
+    Controller->OnExitClick();
+    Tick(0.05f, 5);
     SubmarineExitGameWindow::Current()->Exit();
     EXPECT_TRUE(Controller->IsEnd()) << "without the crash's slow-down";
-    EXPECT_TRUE(SubmarineEventController::LastMapEnd());
+    Tick(0.05f, 10);
+    EXPECT_EQ(Sent("submarine_map_end").size(), 1u);
 }
 
 } // namespace

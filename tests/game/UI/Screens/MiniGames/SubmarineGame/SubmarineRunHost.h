@@ -1,8 +1,10 @@
 #pragma once
-// A run window's least layout built in code, for playing a submarine run
-// headless: the view with its scroll container, boundaries, catapult, player
-// container and items container, one template per item kind and a few
+// A run window on a plain root, for playing a submarine run headless: the
+// window builds its play area (view, scroll container, boundaries, catapult,
+// player and items containers, one template per item kind) and the host adds
 // patterns. The world's x is the screen's: the view covers 0 … 1920 by 0 … 1080.
+
+#include "game/Network/Queries/ScriptedTransport.h"
 
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameAbstractPart.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameBattery.h"
@@ -23,8 +25,16 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGamePlayerContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 
+#include "Game.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
+#include "Platform/Adapter/SocialNetwork.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/ServerDataUpdater.h"
+#include "User/UserData.h"
 #include "Static/MiniGames/SubmarineGameConfig.h"
 #include "Static/MiniGames/SubmarineGameMap.h"
 
@@ -33,18 +43,16 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/BoxCollider2D.h"
-#include "engine/scene/CircleCollider2D.h"
 #include "engine/scene/FixedSteps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,54 +60,27 @@
 
 namespace submarinetest {
 
-inline engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size,
-    engine::Vector2 pivot = {0.5f, 0.5f})
-{
-    auto& rect = engine::RectTransform::Ensure(object);
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using PatternItem = SubmarineGameLayout::PatternItem;
 
-inline engine::GameObject& Block(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
-    engine::Vector2 size, engine::Color color, engine::Vector2 pivot = {0.5f, 0.5f})
-{
-    engine::GameObject& object = engine::GameObject::Create(name, parent);
-    Rect(object, position, size, pivot);
-    object.AddComponent<engine::Image>().SetColor(color);
-    return object;
-}
-
-// An item of kind T, 60 x 60 with a box of the same size.
+// An item of a kind of the test's own, 60 x 60 with a box of the same size.
 template <class T>
-engine::Template ItemTemplate(const std::string& path, engine::Color color, std::function<void(engine::GameObject&, T&)> more = nullptr)
+engine::Template ItemTemplate(const std::string& path, engine::Color color)
 {
-    return engine::Template(path, [color, more](engine::GameObject& root) {
-        Rect(root, {0, 0}, {60, 60});
+    return engine::Template(path, [color](engine::GameObject& root) {
+        SubmarineGameLayout::Rect(root, {0, 0}, {60, 60});
         root.AddComponent<engine::Image>().SetColor(color);
         auto& box = root.AddComponent<engine::BoxCollider2D>();
         box.SetSize({60, 60});
-        T& item = root.AddComponent<T>();
-        item.SetCollisionBounds(&box);
-        if (more) {
-            more(root, item);
-        }
+        root.AddComponent<T>().SetCollisionBounds(&box);
     });
 }
 
-struct PatternItem {
-    std::string Type;
-    engine::Vector2 At;
-};
-
 class SubmarineRunHost : public ::testing::Test {
 protected:
-    static constexpr engine::Vector2 SCREEN{1920, 1080};
-    static constexpr float START_Y = 540;
-    static constexpr float TOP_Y = 1000;
-    static constexpr float BOTTOM_Y = 40;
+    static constexpr engine::Vector2 SCREEN = SubmarineGameLayout::SCREEN;
+    static constexpr float START_Y = SubmarineGameLayout::START_Y;
+    static constexpr float TOP_Y = SubmarineGameLayout::TOP_Y;
+    static constexpr float BOTTOM_Y = SubmarineGameLayout::BOTTOM_Y;
 
     SubmarineRunHost()
     {
@@ -123,38 +104,76 @@ protected:
 
     ~SubmarineRunHost() override
     {
+        _serverPoll.Dispose();
         engine::SceneManager::Reset();
         engine::Screen::SetSize(0, 0);
+        if (_usesServer) {
+            Game::Network.reset();
+            Game::ServerDataUpdater.reset();
+            Game::User.reset();
+            Game::Social.reset();
+            Game::IsLoaded.SetValue(false);
+        }
     }
 
-    // The pattern templates: id, width, bottom row, its items.
+    // A game server that answers every command with an empty record, and a
+    // window stack over the run window, for the run's end: its result goes
+    // over the wire and the end and exit windows open from their templates.
+    void UseServer()
+    {
+        _usesServer = true;
+        Game::Create();
+        Game::User = std::make_shared<UserData>();
+        Game::User->RegisterData = std::make_shared<UserRegisterData>();
+        Game::User->RegisterData->Uid = "u42";
+        Game::User->RegisterData->AuthKey = "secret-auth";
+        Game::Social = std::make_shared<SocialNetwork>();
+        Game::Social->Network = "gpg";
+        Game::IsLoaded.SetValue(true);
+        Game::Network = std::make_shared<GameNetwork>();
+        Game::Network->Init(Server.Transport());
+        Game::Network->QueryManager->Server = Server.BaseUrl();
+        Game::ServerDataUpdater = std::make_shared<ServerDataUpdater>();
+        Server.SetDefault({200, R"({"responses": [{}]})"});
+        _serverPoll = App.AddHook(engine::FramePhase::Network, [this] { Server.Poll(); });
+        Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+        Window->Controller = Windows;
+        SubmarineGameWindow::Instance = Window;
+    }
+
+    // The game commands named `action` that reached the server, in order.
+    std::vector<engine::json::Value> Sent(const std::string& action) const
+    {
+        std::vector<engine::json::Value> found;
+        for (const auto& request : Server.Requests()) {
+            const auto body = engine::json::Value::parse(request.Body.substr(32), nullptr, false);
+            const auto commands = body.contains("requests") ? body["requests"] : engine::json::Value::array({body});
+            for (const auto& command : commands) {
+                if (command.value("action", "") == action) {
+                    found.push_back(command);
+                }
+            }
+        }
+        return found;
+    }
+
+    test::ScriptedTransport Server;
+    WindowsController* Windows = nullptr;
+
     void AddPattern(std::int32_t id, float width, bool bottom, const std::vector<PatternItem>& items)
     {
-        engine::GameObject& object = engine::GameObject::Create("pattern_" + std::to_string(id), Templates);
-        Rect(object, {0, 0}, {width, 400}, {0, 0});
-        auto& pattern = object.AddComponent<SubmarineGameItemsPattern>();
-        pattern.Id = id;
-        for (const PatternItem& item : items) {
-            engine::GameObject& placed = TemplateOf(item.Type).Instantiate(&object);
-            placed.GetTransform().SetLocalPosition({item.At.x, item.At.y, 0});
-        }
-        (bottom ? Controller->_bottomGamePatterns : Controller->_gamePatterns).push_back(&pattern);
+        Window->Layout.AddPattern(id, width, bottom, items);
     }
 
-    // Both rows get a plain pattern 1 unless the test gave its own.
+    // Both rows get the window's own patterns unless the test gave its own.
     void Init()
     {
         if (Controller->_gamePatterns.empty()) {
             AddPattern(1, 800, false, {{"coin", {100, START_Y}}, {"coin", {300, START_Y}}});
         }
-        if (Controller->_bottomGamePatterns.empty()) {
-            for (std::int32_t id = 1; id <= 3; ++id) {
-                AddPattern(id, 600, true, {{"coin", {100, 120}}});
-            }
-        }
+        Window->Layout.AddDefaultPatterns();
         Controller->Init(*Window, Map, Config);
     }
-
     // A drag towards the left drawing `draw` of the piston, and down by
     // `angle` degrees below the horizontal.
     void Aim(double angleDegrees, double draw)
@@ -194,15 +213,7 @@ protected:
         engine::SceneManager::EndOfFrame();
     }
 
-    engine::Template& TemplateOf(const std::string& type)
-    {
-        for (auto& entry : Controller->_gameItems) {
-            if (entry.ItemType == type) {
-                return entry.Template;
-            }
-        }
-        throw std::invalid_argument("no template of " + type);
-    }
+    engine::Template& TemplateOf(const std::string& type) { return Window->Layout.TemplateOf(type); }
 
     // Puts the figure's world centre at (x, y).
     void PlaceFigure(float x, float y)
@@ -225,172 +236,30 @@ protected:
     engine::GameObject* Templates = nullptr;
 
 private:
+    bool _usesServer = false;
+    engine::Disposable _serverPoll;
+
     void BuildLayout()
     {
-        engine::GameObject& root = Block("SubmarineGameWindow", nullptr, {0, 0}, SCREEN, {0.1f, 0.35f, 0.55f, 1}, {0, 0});
+        engine::GameObject& root = engine::GameObject::Create("SubmarineGameWindow");
+        SubmarineGameLayout::Rect(root, {0, 0}, SCREEN, {0, 0});
+        root.AddComponent<engine::Image>().SetColor({0.1f, 0.35f, 0.55f, 1});
         Window = &root.AddComponent<SubmarineGameWindow>();
-        Window->CollectCoin = &Rect(Block("CollectCoin", &root, {80, 1020}, {60, 60}, {0.95f, 0.8f, 0.2f, 1}), {80, 1020}, {60, 60});
-        Window->CollectBattery = &Rect(Block("CollectBattery", &root, {200, 1020}, {60, 60}, {0.3f, 0.9f, 0.4f, 1}), {200, 1020}, {60, 60});
-
-        engine::GameObject& viewObject = engine::GameObject::Create("GameView", &root);
-        Rect(viewObject, {0, 0}, SCREEN, {0, 0});
-        View = &viewObject.AddComponent<SubmarineGameView>();
-        engine::GameObject& controllerObject = engine::GameObject::Create("Controller", &root);
-        Controller = &controllerObject.AddComponent<SubmarineGameController>();
-        Controller->_gameView = View;
-        View->_controller = Controller;
-
-        engine::GameObject& scroll = engine::GameObject::Create("scrollContainer", &viewObject);
-        View->_scrollContainer = &Rect(scroll, {0, 0}, {0, 0}, {0, 0});
-
-        BuildBackground(scroll);
-        BuildCatapult(scroll);
-        BuildPlayer(scroll);
-
-        engine::GameObject& itemsObject = engine::GameObject::Create("itemsContainer", &scroll);
-        Rect(itemsObject, {0, 0}, {0, 0}, {0, 0});
-        Items = &itemsObject.AddComponent<SubmarineGameItemsContainer>();
-        Items->_gameView = View;
-        View->_itemsContainer = Items;
-        engine::GameObject& poolObject = engine::GameObject::Create("itemsPool", &root);
-        Rect(poolObject, {-500, -500}, {0, 0});
-        Pool = &poolObject.AddComponent<SubmarineGameItemsPool>();
-        Items->_itemsPool = Pool;
-
-        Templates = &engine::GameObject::Create("templateContainer", &root);
-        Templates->SetActive(false);
-        Controller->_templateContainer = Templates;
-        BuildItemTemplates();
-    }
-
-    void BuildBackground(engine::GameObject& scroll)
-    {
-        engine::GameObject& backObject = engine::GameObject::Create("backContainer", &scroll);
-        Rect(backObject, {0, 0}, {0, 0}, {0, 0});
-        Back = &backObject.AddComponent<SubmarineGameBackContainer>();
-        Back->_gameView = View;
-        View->_backContainer = Back;
-        Back->_back = &Rect(Block("back", &backObject, {0, 0}, SCREEN, {0.05f, 0.25f, 0.45f, 1}, {0, 0}), {0, 0}, SCREEN, {0, 0});
-        auto layer = [&](const std::string& name, float y, float height, engine::Color color) {
-            engine::GameObject& row = engine::GameObject::Create(name, &backObject);
-            auto& rect = Rect(row, {0, y}, {0, 0}, {0, 0});
-            for (int i = 0; i < 4; ++i) {
-                Block(name + "_tile" + std::to_string(i), &row, {i * 700.0f, 0}, {700, height},
-                    engine::Color{color.r + 0.05f * static_cast<float>(i % 2), color.g, color.b, 1}, {0, 0});
-            }
-            return &rect;
-        };
-        Back->_layer_0 = layer("layer_0", 0, 60, {0.75f, 0.65f, 0.4f, 1});
-        Back->_waterLine = &Rect(Block("waterLine", &backObject, {0, TOP_Y}, {1920, 80}, {0.6f, 0.85f, 1, 1}, {0, 0}), {0, TOP_Y}, {1920, 80}, {0, 0});
-        Back->_layer_1 = layer("layer_1", 60, 120, {0.2f, 0.45f, 0.4f, 1});
-        Back->_layer_2 = layer("layer_2", 180, 80, {0.15f, 0.35f, 0.35f, 1});
-        engine::GameObject& colliders = engine::GameObject::Create("Colliders", &backObject);
-        Back->_Colliders = &Rect(colliders, {0, 0}, {0, 0}, {0, 0});
-        engine::GameObject& top = engine::GameObject::Create("topBoxCollider", &colliders);
-        Rect(top, {960, TOP_Y + 40}, {1920, 80});
-        Back->_topBoxCollider = &top.AddComponent<engine::BoxCollider2D>();
-        Back->_topBoxCollider->SetSize({10, 80});
-        engine::GameObject& bottom = engine::GameObject::Create("crashBoxCollider", &colliders);
-        Rect(bottom, {960, BOTTOM_Y / 2}, {1920, BOTTOM_Y});
-        Back->_crashBoxCollider = &bottom.AddComponent<engine::BoxCollider2D>();
-        Back->_crashBoxCollider->SetSize({10, BOTTOM_Y});
-        Back->CollectLayers();
-    }
-
-    void BuildCatapult(engine::GameObject& scroll)
-    {
-        engine::GameObject& object = engine::GameObject::Create("catapult", &scroll);
-        Rect(object, {0, START_Y - 120}, {200, 120}, {0.5f, 0.5f});
-        Catapult = &object.AddComponent<SubmarineGameCatapult>();
-        Catapult->_gameView = View;
-        View->_catapult = Catapult;
-        for (int level = 1; level <= 3; ++level) {
-            Catapult->_stoyki.push_back(&Block("stoyka" + std::to_string(level), &object, {0, -40}, {60.0f + 20 * level, 80}, {0.4f, 0.3f, 0.2f, 1}));
-            Catapult->_dula.push_back(&Block("dulo" + std::to_string(level), &object, {0, 20}, {140, 30}, {0.5f, 0.5f, 0.55f, 1}));
+        for (auto [name, x] : {std::pair{"CollectCoin", 80.0f}, std::pair{"CollectBattery", 200.0f}}) {
+            engine::GameObject& target = engine::GameObject::Create(name, &root);
+            (std::string(name) == "CollectCoin" ? Window->CollectCoin : Window->CollectBattery)
+                = &SubmarineGameLayout::Rect(target, {x, 1020}, {60, 60});
         }
-        engine::GameObject& topPart = Block("top", &object, {0, 60}, {160, 20}, {0.6f, 0.4f, 0.2f, 1});
-        Catapult->_topObject = &topPart.GetTransform();
-        Catapult->_piston = &Rect(Block("piston", &topPart, {-80, 0}, {192, 16}, {0.8f, 0.8f, 0.8f, 1}, {1, 0.5f}), {-80, 0}, {192, 16}, {1, 0.5f});
-        engine::GameObject& dots = engine::GameObject::Create("dotTraceContainer", &object);
-        Rect(dots, {0, 120}, {0, 0});
-        dots.AddComponent<engine::CanvasGroup>();
-        for (int i = 0; i < 12; ++i) {
-            Block("dot" + std::to_string(i), &dots, {0, 0}, {10, 10}, {1, 1, 1, 1});
-        }
-        Catapult->_dotTraceContainer = &dots;
-    }
-
-    void BuildPlayer(engine::GameObject& scroll)
-    {
-        engine::GameObject& shadow = Block("shadow", &scroll, {0, BOTTOM_Y + 20}, {60, 12}, {0, 0, 0, 0.5f});
-        engine::GameObject& containerObject = engine::GameObject::Create("playerContainer", &scroll);
-        Rect(containerObject, {0, 0}, {0, 0}, {0, 0});
-        PlayerContainer = &containerObject.AddComponent<SubmarineGamePlayerContainer>();
-        PlayerContainer->_gameView = View;
-        View->_playerContainer = PlayerContainer;
-        PlayerContainer->_shadow = &engine::RectTransform::Ensure(shadow);
-        engine::GameObject& figureObject = Block("player", &containerObject, {0, START_Y}, {200, 100}, {0.95f, 0.75f, 0.1f, 1});
-        Figure = &figureObject.AddComponent<SubmarineGamePlayer>();
-        Figure->_normalBoxCollider = &figureObject.AddComponent<engine::BoxCollider2D>();
-        Figure->_normalBoxCollider->SetSize({200, 100});
-        // Plain transforms: the boxes sit on their objects' centres.
-        engine::GameObject& upgraded = engine::GameObject::Create("upgradedBox", &figureObject);
-        Figure->_upgradedBoxCollider = &upgraded.AddComponent<engine::BoxCollider2D>();
-        Figure->_upgradedBoxCollider->SetSize({240, 120});
-        PlayerContainer->_player = Figure;
-        PlayerContainer->_splashAnimIn = &Block("splashIn", &scroll, {0, 0}, {120, 60}, {1, 1, 1, 0.8f});
-        PlayerContainer->_splashAnimOut = &Block("splashOut", &scroll, {0, 0}, {120, 60}, {0.9f, 0.95f, 1, 0.8f});
-        PlayerContainer->_splashAnimIn->SetActive(false);
-        PlayerContainer->_splashAnimOut->SetActive(false);
-    }
-
-    void BuildItemTemplates()
-    {
-        auto& items = Controller->_gameItems;
-        items.push_back({"coin", ItemTemplate<SubmarineGameCoin>("Items/coin", {1, 0.85f, 0.1f, 1})});
-        items.push_back({"battery", ItemTemplate<SubmarineGameBattery>("Items/battery", {0.2f, 0.9f, 0.3f, 1})});
-        items.push_back({"part_1", ItemTemplate<SubmarineGamePart1>("Items/part_1", {0.7f, 0.7f, 0.75f, 1})});
-        items.push_back({"part_2", ItemTemplate<SubmarineGamePart2>("Items/part_2", {0.6f, 0.6f, 0.7f, 1})});
-        items.push_back({"part_3", ItemTemplate<SubmarineGamePart3>("Items/part_3", {0.5f, 0.5f, 0.65f, 1})});
-        items.push_back({"rand", ItemTemplate<SubmarineGameItemRandom>("Items/rand", {1, 1, 1, 1})});
-        items.push_back({"rand_2", ItemTemplate<SubmarineGameItemRandom2>("Items/rand_2", {1, 1, 1, 1})});
-        items.push_back({"bonus", ItemTemplate<SubmarineGameBonus>("Items/bonus", {0.3f, 1, 0.8f, 1})});
-        items.push_back({"boost", ItemTemplate<SubmarineGameBoost>("Items/boost", {0.9f, 0.2f, 0.9f, 1},
-                                      [](engine::GameObject& root, SubmarineGameBoost& boost) {
-                                          engine::GameObject& area = engine::GameObject::Create("affectCollider", &root);
-                                          boost._affectCollider = &area.AddComponent<engine::CircleCollider2D>();
-                                      })});
-        items.push_back({"fish", ItemTemplate<SubmarineGameFish>("Items/fish", {1, 0.5f, 0.3f, 1},
-                                     [](engine::GameObject& root, SubmarineGameFish& fish) {
-                                         for (int variant = 1; variant <= 2; ++variant) {
-                                             engine::GameObject& shape = engine::GameObject::Create("collider" + std::to_string(variant), &root);
-                                             auto& box = shape.AddComponent<engine::BoxCollider2D>();
-                                             box.SetSize({variant == 1 ? 80.0f : 120.0f, 50});
-                                             (variant == 1 ? fish._collider1 : fish._collider2) = &box;
-                                         }
-                                     })});
-        items.push_back({"geyser", ItemTemplate<SubmarineGameGeyser>("Items/geyser", {0.4f, 0.8f, 1, 1},
-                                       [](engine::GameObject& root, SubmarineGameGeyser& geyser) {
-                                           for (int i = 0; i < 3; ++i) {
-                                               engine::GameObject& bubble = Block("bubble" + std::to_string(i), &root, {0, 0}, {20, 20}, {0.8f, 0.95f, 1, 1});
-                                               auto& component = bubble.AddComponent<SubmarineGameGeyserBubble>();
-                                               component._geyser = &geyser;
-                                               component._canvasGroup = &bubble.AddComponent<engine::CanvasGroup>();
-                                               geyser._bubbles.push_back(&component);
-                                           }
-                                       })});
-        Controller->EmptyPatternTemplate.emplace("Items/EmptyPattern", [](engine::GameObject& root) {
-            Rect(root, {0, 0}, {0, 0}, {0, 0});
-            root.AddComponent<SubmarineGameItemsPattern>();
-        });
-        Controller->BoostHelperTemplate.emplace("Items/BoostHelper", [](engine::GameObject& root) {
-            Rect(root, {0, 0}, {80, 80});
-            auto& badge = root.AddComponent<SubmarineGameBoostHelperItem>();
-            badge._canvasGroup = &root.AddComponent<engine::CanvasGroup>();
-            engine::GameObject& text = engine::GameObject::Create("text", &root);
-            Rect(text, {60, 0}, {80, 40});
-            badge._text = &text.AddComponent<engine::Text>();
-        });
+        const SubmarineGameLayout& layout = Window->Layout;
+        Controller = layout.Controller;
+        View = layout.View;
+        Items = layout.Items;
+        Pool = layout.Pool;
+        PlayerContainer = layout.PlayerContainer;
+        Figure = layout.Figure;
+        Catapult = layout.Catapult;
+        Back = layout.Back;
+        Templates = layout.Templates;
     }
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+// The steps a mini-game event's controller shares with the other events: the
+// commands that wait for their answer behind a late loader, and the reward
+// chain at the event's end (room reward, pass rewards, rating reward, end of
+// event). An event's controller gives the hooks: its state, its lobby and its
+// premium window.
+
+#include "Network/Queries/Operations/OperationAnswers.h"
+#include "User/MiniGames/MiniGameEventSteps.h"
+
+#include "engine/core/Promise.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class BaseApiResponse;
+class CurrentMiniGame;
+class GlobalMiniGame;
+class MiniGameThreshold;
+class UserMiniGameData;
+
+class MiniGameEventFlow : public MiniGameEventSteps {
+public:
+    using Answer = std::shared_ptr<BaseApiResponse>;
+    using Command = std::shared_ptr<OperationAnswers<BaseApiResponse>>;
+
+    // The loader shows only when the answer is later than this.
+    static constexpr float LOADER_DELAY = 0.5f;
+    static constexpr int TAB_RATING = 3;
+    static constexpr int TAB_REWARDS = 4;
+
+    // --- What each event gives
+    virtual std::shared_ptr<GlobalMiniGame> Event() const = 0;
+    // Resolves once the event's files are there; never rejects (a failed
+    // download leaves it pending, so nothing waiting on it goes on).
+    virtual engine::Promise<void> GetGameResources() = 0;
+    virtual bool IsMainWindowOpen() const = 0;
+    virtual void CloseMainWindow() = 0;
+    // Resolved when the lobby's rewards tab has centred its scroll (at once without one).
+    virtual engine::Promise<void> RewardsCentred() const = 0;
+    // After each pass-threshold answer.
+    virtual void AfterThresholdAnswer() {}
+    // The input lock key held while the rewards tab scrolls.
+    virtual std::string LockKey() const = 0;
+    virtual void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) = 0;
+
+    // --- Shared steps
+    std::shared_ptr<CurrentMiniGame> Room() const;
+    std::shared_ptr<UserMiniGameData> Me() const;
+
+    // Sends alone behind the late loader; `ownStep` runs on the answer before it is applied.
+    engine::Promise<Answer> SendAwaited(Command command, std::function<void(const Answer&)> ownStep = nullptr);
+
+    // One pass reward ("ptid" when premium, else "tid"), or every due one when
+    // `threshold` is none; rejected at once, sending nothing, for one that cannot complete.
+    engine::Promise<Answer> OnGetThreshold(const std::shared_ptr<MiniGameThreshold>& threshold, bool isPremium);
+    engine::Promise<void> OnGetRoomReward();
+    engine::Promise<Answer> OnGetRatingReward();
+    engine::Promise<Answer> OnEndEvent();
+    engine::Promise<void> GetRating(int type);
+
+    engine::Promise<void> TryGetThresholds() override;
+    engine::Promise<void> GetAllThresholdsWithYouGotWindow();
+    engine::Promise<void> TryGetRoomReward() override;
+    engine::Promise<void> TryGetRatingReward() override;
+    engine::Promise<void> TryEndEvent() override;
+
+    // The command name for a suffix: the event's main type followed by it.
+    std::string CommandName(const std::string& suffix) const;
+};

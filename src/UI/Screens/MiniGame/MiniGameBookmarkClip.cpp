@@ -1,0 +1,101 @@
+#include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/IconPlacer.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+void MiniGameBookmarkClip::Init(int id, const std::string& text, engine::GameObject* page,
+    std::function<void()> onClick, const std::string& imagePath, const std::optional<engine::Sprite>& icon)
+{
+    _id = id;
+    if (engine::Text* caption = title.Get()) {
+        caption->SetText(text);
+    }
+    content = page;
+    if (BasicButton* button = Button()) {
+        _click.Dispose();
+        _click = button->onClick().Subscribe([onClick = std::move(onClick)](const engine::Unit&) {
+            if (onClick) {
+                onClick();
+            }
+        });
+    }
+    SetAlarm(false);
+    engine::Image* picture = image.Get();
+    if (picture == nullptr) {
+        return;
+    }
+    if (imagePath.empty()) {
+        SetSprite(icon);
+        return;
+    }
+    const engine::Handle<MiniGameBookmarkClip> self(this);
+    IconPlacer::LoadFromAssets(picture, imagePath).Done([self, icon](const std::optional<engine::Sprite>& loaded) {
+        if (!loaded) {
+            if (MiniGameBookmarkClip* clip = self.Get()) {
+                clip->SetSprite(icon);
+            }
+        }
+    });
+}
+
+BasicButton* MiniGameBookmarkClip::Button()
+{
+    if (!_button) {
+        _button = GetGameObject().GetComponent<BasicButton>();
+    }
+    return _button.Get();
+}
+
+void MiniGameBookmarkClip::Active(bool active, bool)
+{
+    BasicButton* button = Button();
+    if (engine::Image* back = background.Get()) {
+        back->SetColor(active || (button != nullptr && !button->ButtonEnabled()) ? activeColor : inactiveColor);
+    }
+    if (engine::GameObject* page = content.Get(); page != nullptr && page->ActiveSelf() != active) {
+        page->SetActive(active);
+    }
+}
+
+void MiniGameBookmarkClip::SetAlarm(bool needAlarm)
+{
+    engine::GameObject* mark = alarm.Get();
+    if (mark == nullptr) {
+        return;
+    }
+    mark->SetActive(needAlarm);
+    if (needAlarm) {
+        SetAlarmText(false, {});
+    }
+}
+
+void MiniGameBookmarkClip::SetAlarmText(bool needAlarm, const std::string& text)
+{
+    engine::GameObject* mark = alarmText.Get();
+    if (mark == nullptr) {
+        return;
+    }
+    mark->SetActive(needAlarm);
+    if (!needAlarm) {
+        return;
+    }
+    SetAlarm(false);
+    if (auto* label = mark->GetComponentInChildren<engine::Text>(true)) {
+        label->SetText(text);
+    }
+}
+
+void MiniGameBookmarkClip::SetSprite(const std::optional<engine::Sprite>& icon)
+{
+    if (engine::Image* picture = image.Get(); picture != nullptr && icon) {
+        picture->SetSprite(icon);
+    }
+}
+
+void MiniGameBookmarkClip::OnDestroy() { _click.Dispose(); }

@@ -1,0 +1,431 @@
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+
+#include "Core/Controllers/SubmarineEventController.h"
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/UserAdType.h"
+#include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/UpgradeBar.h"
+#include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
+#include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/MiniGames/CurrentSubmarine.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/GlobalSubmarine.h"
+#include "User/MiniGames/MiniGameThresholds.h"
+#include "User/MiniGames/UserSubmarineData.h"
+#include "User/Offers/UserOfferSubmarineFuel.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr const char* LOBBY_CONTENT_NAMES[] = {"stationContent", "fuelContent", "ratingContent", "rewardContent"};
+
+template <class C>
+C* LobbyAdd(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = TrainLayout::Node(root, name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    C* found = node->GetComponent<C>();
+    return found != nullptr ? found : &node->AddComponent<C>();
+}
+
+// The station's fields from its node's children, named after them.
+void LobbyBindStation(SubmarineMainWindowStation& station)
+{
+    engine::GameObject& root = station.GetGameObject();
+    station.progressContainer = TrainLayout::Node(root, "progressContainer");
+    if (engine::GameObject* bar = TrainLayout::Node(root, "progressBar")) {
+        auto& slider = bar->AddComponent<engine::Slider>();
+        if (engine::GameObject* fill = bar->Find("fill")) {
+            slider.SetFillRect(&engine::RectTransform::Ensure(*fill));
+        }
+        station.progressBar = &slider;
+    }
+    station.progressText = TrainLayout::Text(root, "progressText");
+    station.timerText = TrainLayout::Text(root, "timerText");
+    station.fuelHasText = TrainLayout::Text(root, "fuelHasText");
+    station.countingTf = TrainLayout::Text(root, "countingTf");
+    station.chestButton = TrainLayout::Node(root, "chestButton");
+    if (engine::GameObject* chest = station.chestButton.Get()) {
+        for (engine::GameObject* child : chest->Children()) {
+            child->AddComponent<BasicButton>();
+        }
+    }
+    station.startButton = TrainLayout::TextIconButton(root, "startButton");
+    station.upgradeButton = TrainLayout::TextIconButton(root, "upgradeButton");
+    station.upgradesRect = TrainLayout::Node(root, "upgradesRect");
+    if (engine::GameObject* rows = station.upgradesRect.Get()) {
+        for (engine::GameObject* row : rows->Children()) {
+            if (engine::GameObject* pips = row->Find("pips")) {
+                pips->AddComponent<UpgradeBar>();
+            }
+        }
+    }
+    station.upgradeAlarm = TrainLayout::Node(root, "upgradeAlarm");
+    if (engine::GameObject* figure = TrainLayout::Node(root, "submarine")) {
+        auto& player = figure->AddComponent<SubmarineGamePlayer>();
+        station.submarine = &player;
+    }
+    station.sparkle = TrainLayout::Node(root, "sparkle");
+    station.coinsBtn = TrainLayout::PlainButton(root, "coinsBtn");
+}
+
+std::optional<engine::Vector3> LobbyPointOf(const engine::Component* part)
+{
+    if (part == nullptr) {
+        return std::nullopt;
+    }
+    return part->GetTransform().Position();
+}
+
+} // namespace
+
+SubmarineMainWindow* SubmarineMainWindow::Of(int needBookmark)
+{
+    WindowsController* windows = Game::Windows();
+    return windows == nullptr ? nullptr
+        : windows->ScreenChange<SubmarineMainWindow>(false, [needBookmark](SubmarineMainWindow& window) { window.Init(needBookmark); }, true);
+}
+
+engine::Promise<void> SubmarineMainWindow::UpdateProgress()
+{
+    SubmarineMainWindow* window = Instance.Get();
+    SubmarineMainWindowStation* station = window != nullptr ? window->stationContent.Get() : nullptr;
+    return station != nullptr ? station->UpdateProgressBar() : engine::Promise<void>::Resolved();
+}
+
+std::string SubmarineMainWindow::IMAGE_PATH() { return "img/mini_games/" + SubmarineEventController::EVENT_NAME() + "/"; }
+
+void SubmarineMainWindow::OnAwake() { BindLayout(); }
+
+void SubmarineMainWindow::BindLayout()
+{
+    engine::GameObject& root = GetGameObject();
+    helpBtn = TrainLayout::PlainButton(root, "helpBtn");
+    if (engine::GameObject* tabs = TrainLayout::Node(root, "bookmarks")) {
+        _tabsContent = &engine::RectTransform::Ensure(*tabs);
+        for (engine::GameObject* node : tabs->Children()) {
+            node->AddComponent<BasicButton>();
+            auto& clip = node->AddComponent<MiniGameBookmarkClip>();
+            clip.title = TrainLayout::Text(*node, "title");
+            clip.image = TrainLayout::Image(*node, "image");
+            clip.alarm = TrainLayout::Node(*node, "alarm");
+            clip.alarmText = TrainLayout::Node(*node, "alarmText");
+            clip.background = node->GetComponent<engine::Image>();
+            bookmarks.emplace_back(&clip);
+        }
+    }
+    for (const char* name : LOBBY_CONTENT_NAMES) {
+        if (engine::GameObject* page = TrainLayout::Node(root, name)) {
+            contents.emplace_back(page);
+        }
+    }
+    if (auto* station = LobbyAdd<SubmarineMainWindowStation>(root, "stationContent")) {
+        LobbyBindStation(*station);
+        stationContent = station;
+    }
+    fuelContent = TrainLayout::Node(root, "fuelContent");
+    ratingContent = TrainLayout::Node(root, "ratingContent");
+    rewardContent = TrainLayout::Node(root, "rewardContent");
+    _nativeAd = TrainLayout::Node(root, "_nativeAd");
+    TrainLayout::WireClose(*this, _clicks);
+}
+
+void SubmarineMainWindow::Init(int needBookmark)
+{
+    Instance = this;
+    CurrentSubmarine = SubmarineEventController::Current();
+    MiniGameDefaultWindow::Init();
+    CurMap = SubmarineEventController::CurSubmarineGameMap();
+    BuildTabs();
+    OnTabClick(needBookmark, false);
+    if (SubmarineMainWindowStation* station = stationContent.Get()) {
+        station->Init(*this);
+    }
+    OnTimer();
+    CheckRewardAlarm();
+    AddListeners();
+    if (BasicButton* help = helpBtn.Get()) {
+        _clicks.Add(help->onClick().Subscribe([](const engine::Unit&) { SubmarineEventController::ShowHelpWindow(); }));
+    }
+    SetupNativeAd();
+}
+
+void SubmarineMainWindow::BuildTabs()
+{
+    const std::string eventName = SubmarineEventController::EVENT_NAME();
+    for (std::size_t i = 1; i <= contents.size() && i <= bookmarks.size(); ++i) {
+        MiniGameBookmarkClip* clip = bookmarks[i - 1].Get();
+        if (clip == nullptr) {
+            continue;
+        }
+        const int id = static_cast<int>(i);
+        clip->Init(id, Utils::Localize(eventName + "_main_bm_" + std::to_string(id)), contents[i - 1].Get(),
+            [this, id] { OnTabClick(id, false); }, {}, std::nullopt);
+    }
+}
+
+void SubmarineMainWindow::OnTabClick(int id, bool instant)
+{
+    if (_curBookmark != 0) {
+        if (SoundManager* sound = Game::Sound.Get()) {
+            sound->PlaySoundClickBookmark();
+        }
+    }
+    _curBookmark = id;
+    for (const auto& handle : bookmarks) {
+        if (MiniGameBookmarkClip* clip = handle.Get()) {
+            clip->Active(clip->Id() == id, instant);
+        }
+    }
+    const auto stored = _bookmarkShowCallbacks.find(id);
+    if (stored != _bookmarkShowCallbacks.end()) {
+        std::function<void()> callback = std::move(stored->second);
+        _bookmarkShowCallbacks.erase(stored);
+        if (callback) {
+            callback();
+        }
+    }
+}
+
+MiniGameBookmarkClip* SubmarineMainWindow::GetBookmark(int id) const
+{
+    for (const auto& handle : bookmarks) {
+        if (MiniGameBookmarkClip* clip = handle.Get(); clip != nullptr && clip->Id() == id) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* SubmarineMainWindow::GetStationBookmark() const
+{
+    MiniGameBookmarkClip* clip = GetBookmark(BM_STATION);
+    return clip != nullptr ? &clip->GetGameObject() : nullptr;
+}
+
+void SubmarineMainWindow::SetCallbackOnBookmarkShow(int id, std::function<void()> callback)
+{
+    if (callback) {
+        _bookmarkShowCallbacks[id] = std::move(callback);
+    }
+}
+
+bool SubmarineMainWindow::IsCanPlay() const
+{
+    const auto event = GlobalMiniGames::GlobalSubmarine();
+    return event != nullptr && event->IsCanPlay();
+}
+
+bool SubmarineMainWindow::IsUpgradeButtonEnabled() const { return SubmarineEventController::IsTutorLevelCompleted(); }
+
+void SubmarineMainWindow::OnTimer()
+{
+    if (SubmarineMainWindowStation* station = stationContent.Get()) {
+        station->OnTimer();
+    }
+    MiniGameBookmarkClip* fuelTab = GetBookmark(BM_FUEL);
+    if (fuelTab == nullptr) {
+        return;
+    }
+    bool fuelDue = false;
+    if (IsCanPlay() && SubmarineEventController::IsTutorLevelCompleted()) {
+        const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+        const auto offer = offers != nullptr ? offers->GetByType<UserOfferSubmarineFuel>() : nullptr;
+        const auto me = CurrentSubmarine != nullptr ? CurrentSubmarine->CurUserSubmarineData() : nullptr;
+        fuelDue = (offer != nullptr && offer->IsAvailable() && (offer->HasFree() || offer->HasAdvert()))
+            || (me != nullptr && me->NeedFuelAlarm());
+    }
+    fuelTab->SetAlarm(fuelDue);
+    if (BasicButton* button = fuelTab->Button()) {
+        button->SetButtonEnabled(IsCanPlay());
+        if (!IsCanPlay()) {
+            fuelTab->Active(false, true);
+        }
+    }
+}
+
+void SubmarineMainWindow::CheckRewardAlarm()
+{
+    MiniGameBookmarkClip* rewardsTab = GetBookmark(BM_REWARDS);
+    if (rewardsTab == nullptr) {
+        return;
+    }
+    const auto room = SubmarineEventController::Current();
+    const std::size_t due = room != nullptr && room->Thresholds != nullptr ? room->Thresholds->GetNeedOpenThresholds(true).size() : 0;
+    rewardsTab->SetAlarmText(due > 0, std::to_string(due));
+}
+
+void SubmarineMainWindow::AddListeners()
+{
+    _subscriptions.Clear();
+    _subscriptions.Add(Utils::ForEachSecond([this] { OnTimer(); }));
+    if (UserData* user = Game::User.get()) {
+        _subscriptions.Add(user->Updated.Subscribe([this] { CheckRewardAlarm(); }));
+        _subscriptions.Add(user->GlobalUpdated.Subscribe([this] { CheckRewardAlarm(); }));
+        if (user->Items != nullptr) {
+            _subscriptions.Add(user->Items->OnDropFinishEvent.Subscribe([this](const ItemCount& item) {
+                const auto fuel = SubmarineEventController::FuelItem();
+                MiniGameBookmarkClip* station = GetBookmark(BM_STATION);
+                if (fuel != nullptr && item.ItemId == fuel->Id && station != nullptr && station->Button() != nullptr) {
+                    station->Button()->OnSelectAnimation();
+                }
+            }));
+        }
+    }
+}
+
+void SubmarineMainWindow::SetupNativeAd()
+{
+    AdvertisingController* adverts = Game::AdvertisingController();
+    const bool shown = adverts != nullptr && adverts->IsNativeBannerAvailable(UserAdType::AD_NATIVE_BANNER_SUBMARINE);
+    if (shown) {
+        if (AdmobAdvertising* admob = adverts->GetAdMob()) {
+            admob->OnNativeAdShow(UserAdType::AD_NATIVE_BANNER_SUBMARINE);
+        }
+    }
+    if (engine::GameObject* view = _nativeAd.Get()) {
+        view->SetActive(shown);
+    }
+    if (engine::RectTransform* tabs = _tabsContent.Get()) {
+        const float shift = shown ? NATIVE_AD_SHIFT : 0;
+        tabs->SetOffsetMin({shift, tabs->OffsetMin().y});
+        tabs->SetOffsetMax({shift, tabs->OffsetMax().y});
+    }
+}
+
+void SubmarineMainWindow::OnStartGame()
+{
+    if (_isMapStarted) {
+        return;
+    }
+    _isMapStarted = true;
+    const engine::Handle<SubmarineMainWindow> self(this);
+    SubmarineEventController::StartGame().Done(
+        [self] {
+            if (SubmarineMainWindow* window = self.Get()) {
+                window->Close();
+            }
+        },
+        [self](const std::exception_ptr&) {
+            // Refused before anything was taken: the start button works again.
+            if (SubmarineMainWindow* window = self.Get()) {
+                window->_isMapStarted = false;
+            }
+        });
+}
+
+void SubmarineMainWindow::EnableTabs(bool enable)
+{
+    for (const auto& handle : bookmarks) {
+        if (MiniGameBookmarkClip* clip = handle.Get(); clip != nullptr && clip->Button() != nullptr) {
+            clip->Button()->SetButtonEnabled(enable);
+        }
+    }
+    if (BasicButton* help = helpBtn.Get()) {
+        help->SetButtonEnabled(enable);
+    }
+    SubmarineMainWindowStation* station = stationContent.Get();
+    if (station != nullptr && station->upgradeButton) {
+        station->upgradeButton->SetButtonEnabled(enable);
+    }
+}
+
+void SubmarineMainWindow::Tutor1Prepare(bool enable)
+{
+    CanClose.SetValue(enable);
+    EnableTabs(enable);
+    SubmarineMainWindowStation* station = stationContent.Get();
+    engine::GameObject* chest = station != nullptr ? station->chestButton.Get() : nullptr;
+    if (chest != nullptr) {
+        for (auto* button : chest->GetComponentsInChildren<BasicButton>(true)) {
+            button->SetButtonEnabled(enable);
+        }
+    }
+}
+
+void SubmarineMainWindow::TutorRewardPrepare(bool enable)
+{
+    CanClose.SetValue(enable);
+    EnableTabs(enable);
+    SubmarineMainWindowStation* station = stationContent.Get();
+    if (station != nullptr && station->startButton) {
+        station->startButton->SetButtonEnabled(enable);
+    }
+}
+
+engine::Promise<void> SubmarineMainWindow::SetWaitForRedraw()
+{
+    if (_waitForRedrawPromise && _waitForRedrawPromise->IsPending()) {
+        _waitForRedrawPromise->Resolve();
+    }
+    _waitForRedrawPromise = engine::Promise<void>();
+    return *_waitForRedrawPromise;
+}
+
+void SubmarineMainWindow::RedrawByNewChannel()
+{
+    // The new lobby opens in the same stack, which closing forgets.
+    WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
+    const int tab = _curBookmark;
+    MiniGameDefaultWindow::RedrawByNewChannel();
+    if (_waitForRedrawPromise && _waitForRedrawPromise->IsPending()) {
+        _waitForRedrawPromise->Resolve();
+    }
+    if (windows != nullptr) {
+        windows->ScreenChange<SubmarineMainWindow>(false, [tab](SubmarineMainWindow& window) { window.Init(tab); }, true);
+    }
+}
+
+void SubmarineMainWindow::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundProhibited();
+    }
+}
+
+std::optional<engine::Vector3> SubmarineMainWindow::CoinsBtnPoint() const
+{
+    const SubmarineMainWindowStation* station = stationContent.Get();
+    return station != nullptr ? LobbyPointOf(station->coinsBtn.Get()) : std::nullopt;
+}
+
+std::optional<engine::Vector3> SubmarineMainWindow::UpgradeBtnPoint() const
+{
+    const SubmarineMainWindowStation* station = stationContent.Get();
+    return station != nullptr ? LobbyPointOf(station->upgradeButton.Get()) : std::nullopt;
+}
+
+void SubmarineMainWindow::OnDestroy()
+{
+    if (Instance.Get() == this) {
+        Instance = nullptr;
+    }
+    _subscriptions.Clear();
+    _clicks.Clear();
+    // The adapter gets the next native advert ready.
+    if (AdvertisingController* adverts = Game::AdvertisingController()) {
+        if (AdmobAdvertising* admob = adverts->GetAdMob()) {
+            admob->LoadNativeBanner();
+        }
+    }
+    MiniGameDefaultWindow::OnDestroy();
+}

@@ -1,0 +1,54 @@
+// The development server's submarine commands on the sample player's room
+// (next map 2, hull at level 2, no fuel held): a start needs the map's fuel and
+// a known map, an end needs a start and keeps the best distance, an upgrade
+// needs its price, and the room and end rewards wait for the counting.
+
+#include "integration/DevServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class DevServerSubmarineTest : public DevServerMapTest {
+protected:
+    static constexpr int FUEL = 1601;
+    static constexpr int COIN = 1602;
+
+    static Json& Me(Json& record) { return record["mini_games"]["submarine"]["Data"]["players"]["1"]; }
+    static int Held(const Json& record, int id)
+    {
+        const std::string key = std::to_string(id);
+        return record["items"].contains(key) ? record["items"][key].get<int>() : 0;
+    }
+};
+
+TEST_F(DevServerSubmarineTest, ARunNeedsItsFuelAndAStartAndKeepsTheBestDistance)
+{
+    ExpectRefused({{"no fuel", "submarine_map_start", {{"id", 2}}}, {"unknown map", "submarine_map_start", {{"id", 9}}},
+        {"no start", "submarine_map_end", {{"dist", 50}}}});
+    ASSERT_EQ(Control("player_items", {{"uid", Player.Uid}, {"items", {{std::to_string(FUEL), 2}}}}).Status, 200);
+
+    EXPECT_FALSE(Command("submarine_map_start", {{"id", 2}}).contains("error"));
+    EXPECT_EQ(Held(Record(), FUEL), 1);
+    const Json ended = Command("submarine_map_end", {{"dist", 120}, {"objs", R"({"coin": 7, "fish": 2})"}});
+    EXPECT_FALSE(ended.contains("error")) << ended.dump();
+    Json record = Record();
+    EXPECT_EQ(Me(record)["res"]["cnt"], 120);
+    EXPECT_EQ(Me(record)["next_map"], 3);
+    EXPECT_EQ(Held(record, COIN), 7);
+    ExpectRefused({{"a second end", "submarine_map_end", {{"dist", 500}}}});
+
+    EXPECT_TRUE(Command("submarine_map_start", {{"id", 3}}).contains("error")) << "map 3 needs 2 fuel: 1 held";
+}
+
+TEST_F(DevServerSubmarineTest, AnUpgradeNeedsItsPriceAndTheRewardsWaitForTheCounting)
+{
+    ExpectRefused({{"short of the price", "submarine_upgrade", {{"p", 1}}}, {"unknown element", "submarine_upgrade", {{"p", 9}}},
+        {"room reward before the counting", "submarine_reward", Json::object()},
+        {"end before the prize", "submarine_end", Json::object()}});
+    EXPECT_FALSE(Command("submarine_rating", {{"type", 1}}).contains("error")) << "the rating answers at any time";
+}
+
+} // namespace

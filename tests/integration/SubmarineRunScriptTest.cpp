@@ -1,0 +1,98 @@
+// The submarine event on the sample farm against the development server: a tap
+// on the HUD's submarine icon fetches the event's three files and opens the
+// lobby on its station; start takes the fuel and batches "submarine_map_start";
+// the catapult is drawn and released, taps keep the submarine up for a while,
+// and after the crash "submarine_map_end" goes alone and the end window opens.
+// Headless screenshots of the lobby, the run and the end window.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class SubmarineRunScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int FUEL = 1601;
+
+    // The player holds fuel for two runs; the forest's room and the offers are
+    // taken out so the HUD's left panel shows the submarine's icon alone.
+    SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["items"][std::to_string(FUEL)] = 2;
+            player["mini_games"].erase("forest");
+            // The other offers' icons would push the submarine's below the screen.
+            player["action"] = devserver_wire::Json::object();
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+};
+
+TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTheEndWindow)
+{
+    engine::Random::Seed(162);
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path lobby = std::filesystem::temp_directory_path() / "n162_lobby.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 3\nscreenshot " + lobby.string() + "\n"));
+    ASSERT_NE(Open<SubmarineMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
+    const auto files = Sent("getfiles");
+    ASSERT_FALSE(files.empty());
+    std::vector<std::string> names;
+    for (const auto& file : files.back()["files"]) {
+        names.push_back(file.value("name", ""));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"submarine.json", "submarine_settings.json", "submarine_maps.json"}));
+
+    const std::filesystem::path run = std::filesystem::temp_directory_path() / "n162_run.png";
+    ASSERT_TRUE(Play(*host, view,
+        "tap-ui startButton\nwait 2\n"
+        "drag 1300 540 1100 620 0.5\nwait 1.5\n"
+        "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
+        "screenshot " + run.string() + "\n"));
+    ASSERT_NE(Open<SubmarineGameWindow>(), nullptr) << "start plays the run full screen";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_map_start").empty(); }));
+    EXPECT_EQ(Sent("submarine_map_start").front().value("id", 0), 2) << Sent("submarine_map_start").front().dump();
+
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "the crash ends the run";
+    const auto ended = Sent("submarine_map_end");
+    ASSERT_EQ(ended.size(), 1u);
+    for (const char* key : {"dist", "objs", "generated", "patterns", "bottom_patterns"}) {
+        EXPECT_TRUE(ended[0].contains(key)) << key << " in " << ended[0].dump();
+    }
+    const std::filesystem::path end = std::filesystem::temp_directory_path() / "n162_end.png";
+    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
+    EXPECT_EQ(Open<SubmarineGameWindow>(), nullptr) << "the end window's button closes the run";
+    EXPECT_NE(Open<SubmarineMainWindow>(), nullptr) << "and reopens the lobby";
+    EXPECT_TRUE(render_test::Image(lobby).Loaded());
+    EXPECT_TRUE(render_test::Image(run).Loaded());
+    EXPECT_TRUE(render_test::Image(end).Loaded());
+}
+
+} // namespace
