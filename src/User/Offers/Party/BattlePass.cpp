@@ -8,6 +8,7 @@
 #include "Network/Queries/Operations/Api/Party/PartyPremiumPassTakeRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Offers/Party/BattlePassData.h"
+#include "Network/Queries/ServerObjects/Offers/Party/BattlePassIdol.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/ItemCountExtension.h"
 #include "UI/DropController.h"
@@ -132,6 +133,9 @@ std::int32_t BattlePass::NextStarCount(std::int32_t currentCount) const
 {
     std::int64_t highest = 0;
     for (const auto& row : Rewards) {
+        if (row == nullptr) {
+            continue;
+        }
         if (row->Stars > currentCount) {
             return row->Stars;
         }

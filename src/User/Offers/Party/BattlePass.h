@@ -3,7 +3,6 @@
 // reward and a premium one that counts only once the premium pass is bought;
 // beyond the last row an idol keeps paying, one waiting reward at a time.
 
-#include "Network/Queries/ServerObjects/Offers/Party/BattlePassIdol.h"
 #include "User/Offers/Party/RewardItem.h"
 
 #include "engine/core/Reactive.h"
@@ -14,6 +13,7 @@
 #include <vector>
 
 struct BattlePassData;
+struct BattlePassIdol;
 struct BattlePassReward;
 struct ItemCount;
 class UserStoryOfferParty;
