@@ -2,15 +2,17 @@
 // the first NUL byte the line, up to the second "files_crc.dat", after it the
 // cached copy of every file the line names. The line is read by the catalogue's
 // operation, its fresh copies cached and its current ones taken from the cache
-// as the client takes them, and the files applied to a new catalogue. An
-// unusable cached copy (Crc32LoadFileException) and a file that does not
-// convert (thrown after logging) are the documented ends; a crash, a read out
-// of bounds or another escaping exception is a fault.
+// as the client takes them, and the files applied to a new catalogue and to
+// the party's static sets. An unusable cached copy (Crc32LoadFileException)
+// and a file that does not convert (thrown after logging) are the documented
+// ends; a crash, a read out of bounds or another escaping exception is a fault.
 
 #include "FuzzGame.h"
 
 #include "Network/Queries/Files/FileLoader.h"
 #include "Network/Queries/Operations/Api/StaticData/StaticDataOperation.h"
+#include "Network/Queries/ServerObjects/Party/PartyStatic.h"
+#include "Network/Queries/ServerObjects/Party/PartyStaticData.h"
 #include "Network/Queries/ServerObjects/StaticData/StaticDataFiles.h"
 
 #include <cstddef>
@@ -66,6 +68,23 @@ void LoadCatalogue(StaticDataResponse& answer, std::string_view line)
     }
 }
 
+// The party's own files of the same line, read into the party's sets and asked.
+void LoadPartyFiles(const StaticDataResponse& answer)
+{
+    try {
+        PartyStaticData party;
+        party.LoadWithCrc(answer);
+        if (party.PartyStatic != nullptr) {
+            for (int type = 0; type <= 5; ++type) {
+                party.PartyStatic->IsHavePremium(type);
+            }
+            party.PartyStatic->GetStorageItemTypes();
+        }
+    } catch (const std::runtime_error&) {
+        // StaticDataReadException, logged.
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -87,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CacheCopies(answer, text);
     }
     LoadCatalogue(answer, line);
+    LoadPartyFiles(answer);
     return 0;
 }

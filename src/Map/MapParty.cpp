@@ -196,7 +196,7 @@ void MapParty::OnStageChanged(const PartyEvents::StageChanged& e)
     if (!HasParty("a stage change is")) {
         return;
     }
-    if (e.Progress == nullptr || e.Progress != party->Progress || !e.Progress->IsStageMainGuest || party->MainGuest == nullptr) {
+    if (e.Progress == nullptr || e.Progress != party->Progress || !e.Progress->IsStageMainGuest() || party->MainGuest == nullptr) {
         return;
     }
     const std::vector<MapObjectPartyGuest*> guests = Guests();
@@ -254,7 +254,7 @@ void MapParty::ShowGuestCanComplete(int type)
         }
         const auto& guests = map->party->Guests;
         const auto ready = std::find_if(guests.begin(), guests.end(), [type](const std::shared_ptr<PartyGuest>& guest) {
-            return guest != nullptr && guest->ActiveTask != nullptr && guest->ActiveTask->Type == type && guest->ActiveTask->CanComplete;
+            return guest != nullptr && guest->ActiveTask() != nullptr && guest->ActiveTask()->Type == type && guest->ActiveTask()->CanComplete();
         });
         if (ready == guests.end()) {
             return;

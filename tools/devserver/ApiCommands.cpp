@@ -123,6 +123,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _flowerEventRules(SecondsNow)
     , _slotsOfferRules(SecondsNow)
     , _tutorRewardRules(SecondsNow)
+    , _partyRules(SecondsNow)
     , _inviteFriendsRules(SecondsNow)
     , _tntOfferRules(SecondsNow)
     , _timedPositionsRules(SecondsNow)
@@ -294,6 +295,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"friendreward", {true, RecordHandler(_friendRewardRules, &FriendRewardRules::Take)}},
         {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
         {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
+        {"story_action_stage", {true, RecordHandler(_partyRules, &PartyRules::EndStage)}},
+        {"story_action_battlepass", {true, RecordHandler(_partyRules, &PartyRules::TakePassRewards)}},
+        {"story_action_battlepass_totem", {true, RecordHandler(_partyRules, &PartyRules::TakeIdolReward)}},
         {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},
         {"forest_init", {true, RecordHandler(_forestRules, &MiniGameRules::Init)}},
         {"forest_map_gen", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Generate)}},

@@ -36,6 +36,7 @@
 #include "tools/devserver/SlotsOfferRules.h"
 #include "tools/devserver/StorageOfferRules.h"
 #include "tools/devserver/TutorRewardRules.h"
+#include "tools/devserver/PartyRules.h"
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
@@ -219,6 +220,7 @@ private:
     FlowerEventRules _flowerEventRules;
     SlotsOfferRules _slotsOfferRules;
     TutorRewardRules _tutorRewardRules;
+    PartyRules _partyRules;
     InviteFriendsRules _inviteFriendsRules;
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;

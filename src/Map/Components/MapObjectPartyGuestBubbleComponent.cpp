@@ -51,7 +51,7 @@ std::shared_ptr<const PartyGuest> MapObjectPartyGuestBubbleComponent::PartyGuest
 std::shared_ptr<GuestTask> MapObjectPartyGuestBubbleComponent::CurrentTask() const
 {
     const auto guest = PartyGuest();
-    return guest != nullptr ? guest->ActiveTask : nullptr;
+    return guest != nullptr ? guest->ActiveTask() : nullptr;
 }
 
 void MapObjectPartyGuestBubbleComponent::Create()
@@ -206,7 +206,7 @@ void MapObjectPartyGuestBubbleComponent::Search() const
     const auto guest = PartyGuest();
     const auto task = CurrentTask();
     if (guest != nullptr && guest->Party != nullptr && task != nullptr) {
-        guest->Party->SearchItem(task->TaskItem);
+        guest->Party->SearchItem(task->TaskItem());
     }
 }
 

@@ -58,7 +58,7 @@ void MapObjectPartyTotemComponent::Destroy()
 
 void MapObjectPartyTotemComponent::CheckAlarm()
 {
-    const bool hasReward = Party != nullptr && Party->BattlePass != nullptr && Party->BattlePass->HasReward;
+    const bool hasReward = Party != nullptr && Party->BattlePass != nullptr && Party->BattlePass->HasReward();
     if (hasReward) {
         SpawnAlarm();
     } else if (AlarmPanel.IsAlive()) {

@@ -187,9 +187,10 @@ void MapObjectPartyGuest::OnTaskCompleted(const PartyEvents::TaskCompleted& even
         return;
     }
     Task = event.Task;
-    if (Task->IsClothesTask() && Task->ClothesData) {
+    if (Task->IsClothesTask()) {
         if (MapObjectClothesComponent* clothes = ClothesComp()) {
-            clothes->SetSkin(Task->ClothesData->first, Task->ClothesData->second);
+            const auto [category, item] = Task->ClothesData();
+            clothes->SetSkin(category, item);
         }
     }
     MapObjectPartyGuestBubbleComponent* bubble = BubbleComp();
@@ -282,15 +283,15 @@ MapObjectPartyGuest* MapObjectPartyGuest::NextGuestToShow() const
     MapObjectPartyGuest* canComplete = nullptr;
     for (MapObject* object : map->MapObjects()) {
         auto* guest = dynamic_cast<MapObjectPartyGuest*>(object);
-        if (guest == nullptr || guest->PartyGuest == nullptr || guest->PartyGuest->IsAllCompleted) {
+        if (guest == nullptr || guest->PartyGuest == nullptr || guest->PartyGuest->IsAllCompleted()) {
             continue;
         }
         const MapObjectPartyGuestBubbleComponent* bubble = guest->BubbleComp();
         if (bubble != nullptr && bubble->HasBubble()) {
             return guest;
         }
-        const auto& task = guest->PartyGuest->ActiveTask;
-        if (canComplete == nullptr && task != nullptr && task->CanComplete) {
+        const auto task = guest->PartyGuest->ActiveTask();
+        if (canComplete == nullptr && task != nullptr && task->CanComplete()) {
             canComplete = guest;
         }
     }
@@ -302,7 +303,7 @@ void MapObjectPartyGuest::OnStageChanged(const PartyEvents::StageChanged& event)
     if (PartyGuest == nullptr || PartyGuest->Party == nullptr || event.Progress != PartyGuest->Party->Progress) {
         return;
     }
-    if (PartyGuest->IsMainGuest && !event.Progress->IsStageMainGuest && !PartyGuest->IsAllCompleted) {
+    if (PartyGuest->IsMainGuest && !event.Progress->IsStageMainGuest() && !PartyGuest->IsAllCompleted()) {
         CancelTasks();
     }
 }

@@ -98,5 +98,5 @@ void PartyHUD::UpdateVisual()
             && (hawaii->CanGetFreePack || hawaii->CanGetForFlower || hawaii->CanGetChest));
     PartyMarkButton(submarineBtn, submarineShown && hawaii->HasSubmarineState
             && (hawaii->CanGetFreeFuel || hawaii->CanGetFuelForMoney));
-    PartyMarkButton(battlePassBtn, party != nullptr && party->BattlePass != nullptr && party->BattlePass->HasReward);
+    PartyMarkButton(battlePassBtn, party != nullptr && party->BattlePass != nullptr && party->BattlePass->HasReward());
 }

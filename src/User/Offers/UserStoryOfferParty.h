@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class GuestTask;
 class Item;
 
 class UserStoryOfferParty : public UserStoryOffer {
@@ -32,14 +33,21 @@ public:
     virtual bool NeedAlarm() const { return false; }
     // Shows the player where to get a task's item; only some parties can.
     virtual void SearchItem(const std::shared_ptr<const Item>& /*item*/) const {}
+    // Completes a guest's task: price, stars and the command. Least form until
+    // the party model is built: nothing is completed.
+    virtual void CompleteTask(const std::shared_ptr<GuestTask>& /*task*/) {}
 
     // In the order they came.
     std::vector<std::shared_ptr<PartyGuest>> Guests;
     std::shared_ptr<PartyGuest> MainGuest;
-    std::shared_ptr<PartyProgress> Progress = std::make_shared<PartyProgress>();
+    std::shared_ptr<PartyProgress> Progress = std::make_shared<PartyProgress>(this);
     std::shared_ptr<PartyStorage> Storage = std::make_shared<PartyStorage>();
-    std::shared_ptr<::BattlePass> BattlePass = std::make_shared<::BattlePass>();
+    std::shared_ptr<::BattlePass> BattlePass = std::make_shared<::BattlePass>(this);
     // None until the room's leaderboard has come.
     std::shared_ptr<::LeaderboardRoomRating> LeaderboardRoomRating;
     bool IsPremiumBuyed = false;
+    // The shop tab that sells the guests' dishes, drinks and care items.
+    int ShopBookmark = 0;
+    // The map the party is played on.
+    int IslandId = 0;
 };

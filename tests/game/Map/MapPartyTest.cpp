@@ -10,6 +10,7 @@
 #include "Events/PartyEvents.h"
 #include "Map/Components/MapObjectPartyGuestBubbleComponent.h"
 #include "Map/MapParty.h"
+#include "Network/Queries/ServerObjects/Offers/Party/PartyProgressData.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
@@ -20,12 +21,15 @@
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -156,7 +160,7 @@ TEST_F(MapPartyTest, ANewGuestAndTheMainGuestStageEachAddOneGuest)
     auto stranger = std::make_shared<PartyGuest>();
     stranger->Id = 8;
     EventController::TriggerEvent(PartyEvents::NewGuest(stranger));
-    Party_->Progress->IsStageMainGuest = true;
+    Party_->Progress->Stage = PartyStage::MainGuest;
     EventController::TriggerEvent(PartyEvents::StageChanged(std::make_shared<PartyProgress>(*Party_->Progress)));
     Frames(80);
     EXPECT_EQ(GuestIds(), std::vector<int>{7}) << "a guest of another party and another progress are not this party's";
@@ -168,14 +172,41 @@ TEST_F(MapPartyTest, ANewGuestAndTheMainGuestStageEachAddOneGuest)
     EXPECT_EQ(GuestIds(), (std::vector<int>{7, 99})) << "one main guest";
 }
 
+TEST_F(MapPartyTest, AServerStageChangeOnThePartyIslandIsRaisedBeforeItsEndTimeApplies)
+{
+    RunParty(0);
+    Party_->IslandId = PARTY_AREA;
+    ASSERT_TRUE(LoadParty());
+    std::vector<std::int64_t> endTimes;
+    const EventController::EventDelegate<PartyEvents::StageChanged> listener(
+        this, [&endTimes](const PartyEvents::StageChanged& e) { endTimes.push_back(e.Progress->LastTime); });
+    EventController::AddListener(listener);
+    const auto record = engine::json::FromText<PartyProgressData>(R"({"stage": 1, "stars": 4, "last_calc": 5000})");
+    ASSERT_TRUE(record.has_value());
+
+    Party_->Progress->Update(&*record);
+    Party_->Progress->Update(&*record);
+    Frames(80);
+    EventController::RemoveListener(listener);
+
+    EXPECT_EQ(endTimes, std::vector<std::int64_t>{0}) << "once, before \"last_calc\" applies";
+    EXPECT_EQ(Party_->Progress->Stars, 4) << "no local stage change ran";
+    EXPECT_EQ(Party_->Progress->LastTime, 5000);
+    EXPECT_EQ(GuestIds(), std::vector<int>{99}) << "the main guest comes to the island";
+}
+
 TEST_F(MapPartyTest, TheGuestWhoseTaskCanBeCompletedGetsItsBigBubble)
 {
     RunParty(2);
     for (const auto& guest : Party_->Guests) {
-        guest->ActiveTask = std::make_shared<GuestTask>();
-        guest->ActiveTask->Type = GuestTask::Food;
+        auto task = std::make_shared<GuestTask>();
+        task->Type = GuestTask::Food;
+        task->Price = {ItemCount(guest->Id == 2 ? EGG : MILK, 3)};
+        guest->SubTasks.push_back(task);
+        task->Init(guest.get());
     }
-    Party_->Guests[1]->ActiveTask->CanComplete = true;
+    std::map<int, int> eggs{{EGG, 1}};
+    Game::User->Items->Update(&eggs, 1);
     ASSERT_TRUE(LoadParty());
     Frames(80);
     auto bubbleOf = [](int id) {

@@ -291,10 +291,10 @@ TEST_F(MapObjectPartyComponentsTest, BuyingThePassPlaysTheTotemsChangeOnceAndARe
     test::ScriptedAnimations& animations = Animate(Shown(1));
     EXPECT_FALSE(totem.AlarmPanel.IsAlive());
 
-    party.BattlePass->HasReward = true;
+    party.BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
     Frames(105);
     ASSERT_TRUE(totem.AlarmPanel.IsAlive()) << "checked every two seconds";
-    party.BattlePass->HasReward = false;
+    party.BattlePass->Rewards.back()->Take();
     Frames(105);
     EXPECT_FALSE(totem.AlarmPanel.IsAlive());
 

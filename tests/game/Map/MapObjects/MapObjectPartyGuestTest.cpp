@@ -128,8 +128,8 @@ protected:
         guest->ScriptId = -1;
         if (task != nullptr) {
             task->Type = GuestTask::Food;
-            task->PartyGuest = guest.get();
-            guest->ActiveTask = task;
+            guest->SubTasks.push_back(task);
+            task->Init(guest.get());
         }
         Party_->Guests.push_back(guest);
         return guest;
@@ -188,14 +188,15 @@ TEST_F(MapObjectPartyGuestTest, TheLastTaskTakesTheBubbleShowsTheHappyFaceAndThe
     LoadPartyMap(false, true);
     PartyProgressBar& bar = InstallStarBar();
     auto guest = Guest(1);
-    guest->ActiveTask->Stars = 3;
+    guest->ActiveTask()->Stars = 3;
     auto& shown = Spawn(guest, false);
     const engine::Handle<MapObjectPartyGuest> handle(&shown);
     Seconds(1.2f);
     ASSERT_TRUE(Bubble(shown).HasBubble());
 
-    guest->IsAllCompleted = true;
-    EventController::TriggerEvent(PartyEvents::TaskCompleted(guest->ActiveTask, true));
+    const auto last = guest->ActiveTask();
+    last->SetCompleted();
+    EventController::TriggerEvent(PartyEvents::TaskCompleted(last, true));
     EXPECT_FALSE(Bubble(shown).HasBubble()) << "at once";
     EXPECT_EQ(shown.PartyGuest, nullptr);
     Seconds(1.1f);
@@ -231,12 +232,12 @@ TEST_F(MapObjectPartyGuestTest, LeavingTheMainGuestStageSendsOnlyTheMainGuestWit
     main->IsMainGuest = true;
     auto done = Guest(98);
     done->IsMainGuest = true;
-    done->IsAllCompleted = true;
+    done->ActiveTask()->SetCompleted();
     auto& leaving = Spawn(main, false);
     auto& staying = Spawn(Guest(1), false);
     auto& finished = Spawn(done, false);
     Frame();
-    Party_->Progress->IsStageMainGuest = false;
+    Party_->Progress->Stage = PartyStage::StarsCollect;
     EventController::TriggerEvent(PartyEvents::StageChanged(Party_->Progress));
     EXPECT_EQ(leaving.PartyGuest, nullptr);
     EXPECT_NE(staying.PartyGuest, nullptr);
@@ -295,7 +296,7 @@ TEST_F(MapObjectPartyGuestTest, TapsStopAtAGuestWithoutABubbleAndGoOnOverAComple
     auto& shown = Spawn(guest, false);
     EXPECT_FALSE(Bubble(shown).OnClick()) << "no bubble yet";
     Seconds(1.2f);
-    guest->ActiveTask->IsCompleted = true;
+    guest->ActiveTask()->IsCompleted = true;
     EXPECT_TRUE(Bubble(shown).OnClick());
     EXPECT_FALSE(Bubble(shown).IsBig());
 }

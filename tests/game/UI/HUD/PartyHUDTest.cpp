@@ -105,7 +105,7 @@ TEST_F(PartyHUDTest, AnotherPartyShowsThePassAndTheLeaderboardOnceItsPlayersCame
     party->LeaderboardRoomRating = std::make_shared<LeaderboardRoomRating>();
     EXPECT_EQ(Update(), Names{"battlePassBtn"}) << "no players data yet";
     party->LeaderboardRoomRating->RoomPlayersByUserId.emplace();
-    party->BattlePass->HasReward = true;
+    party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
     EXPECT_EQ(Update(), (Names{"battlePassBtn!", "leadersBtn"}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
 TEST_F(PartyHUDTest, AHiddenPanelHidesEveryButtonButThePassAlarmStillFollowsThePass)
 {
     auto party = Run<UserStoryOfferPartyHawaii>();
-    party->BattlePass->HasReward = true;
+    party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
     party->CanGetFreePack = true;
     party->HasSubmarineState = party->CanGetFreeFuel = true;
     Save(PartyForestStartTutor::KEY, 8);
