@@ -36,7 +36,7 @@ Json PartyAnswer(const Json& record, const Json& request, const Json& offer)
     return answer;
 }
 
-void Pay(Json& record, const Json& reward)
+void GiveReward(Json& record, const Json& reward)
 {
     HeldItems::AddAll(record, ArrayField(reward, "items"), 1);
     HeldItems::StoreEntities(record, ArrayField(reward, "entities"));
@@ -82,7 +82,7 @@ void TakeRows(Json& record, Json& pass, const Track& track, const std::vector<st
     const Json& rewards = ArrayField(pass, track.Rewards);
     for (const std::int64_t row : rows) {
         if (static_cast<std::size_t>(row) < rewards.size()) {
-            Pay(record, rewards[row]);
+            GiveReward(record, rewards[row]);
         }
         taken.push_back(row);
     }
@@ -154,7 +154,7 @@ Json PartyRules::TakeIdolReward(Json& record, const Json& request) const
     if (waiting == nullptr || !waiting->is_array() || waiting->empty()) {
         return ErrorAnswer("story_action_battlepass_totem: no idol reward waits");
     }
-    Pay(record, waiting->front());
+    GiveReward(record, waiting->front());
     waiting->erase(waiting->begin());
     return PartyAnswer(record, request, *offer);
 }
