@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Core/Controllers/ForestEventController.h"
 #include "Core/Controllers/SubmarineEventController.h"
 #include "Core/GameTime.h"
 #include "Core/Sound/SoundManager.h"
@@ -11,6 +12,7 @@
 #include "Map/MapLoader.h"
 #include "Map/Story/StoryController.h"
 #include "User/MiniGames/MiniGameEventSteps.h"
+#include "User/Offers/UserOfferMiniGameForest.h"
 #include "User/Offers/UserOfferMiniGameSubmarine.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
@@ -156,6 +158,7 @@ void Game::OnDestroy()
     }
     // Set by Init for this game only.
     UserOfferMiniGameSubmarine::Controller.reset();
+    UserOfferMiniGameForest::Controller.reset();
     _mainThread = std::thread::id();
 }
 
@@ -270,8 +273,9 @@ void Game::Init()
     GetGameObject().AddComponent<::GameReloader>();
     _rateUsController = _services->MakeRateUsController();
     GameTime::Init();
-    // The submarine event's HUD entry runs its steps through the event's controller.
+    // Each event's HUD entry runs its steps through the event's controller.
     UserOfferMiniGameSubmarine::Controller = SubmarineEventController::Steps();
+    UserOfferMiniGameForest::Controller = ForestEventController::Steps();
     StartLoad(true, true);
     if (engine::EventSystem* eventSystem = engine::EventSystem::Current()) {
         eventSystem->SetPixelDragThreshold(static_cast<int>(engine::Screen::Dpi() * BASE_THRESHOLD / BASE_DPI));

@@ -1,29 +1,45 @@
 #include "Core/Controllers/ForestEventController.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Core/Controllers/MiniGameEventFlow.h"
 #include "Game.h"
+#include "GameLogger.h"
+#include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Forest/ForestGetRewardFromCellOperation.h"
 #include "Network/Queries/Operations/Api/Forest/ForestMapGenOperation.h"
 #include "Network/Queries/Operations/Api/Forest/ForestUseItemOnCellOperation.h"
+#include "Network/Queries/Operations/Api/StaticData/ManyDataOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "Static/MiniGames/ForestStatic.h"
 #include "Static/MiniGames/MiniGamesData.h"
+#include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
+#include "Tutors/TutorController.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/MiniGames/CurrentForest.h"
 #include "User/MiniGames/ForestField.h"
 #include "User/MiniGames/ForestFieldCell.h"
 #include "User/MiniGames/GlobalForest.h"
 #include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/MiniGameTopReward.h"
+#include "User/MiniGames/UserMiniGameData.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "User/UserSettings.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -33,25 +49,119 @@ QueryManager* ForestQueries()
     return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
 }
 
-} // namespace
+UserSettings* ForestSettings() { return Game::User != nullptr ? Game::User->Settings.get() : nullptr; }
 
-// The window sells nothing yet: there is no purchase to report to `onBuy`.
-void ForestEventController::ShowPremiumWindow(std::function<void()>, std::function<void()> onClose)
+// The lobby while it is on screen.
+AbstractWindow* OpenMainWindow()
 {
-    RegisteredWindow::OpenUntilClosed(PREMIUM_WINDOW).Done([onClose = std::move(onClose)] {
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return nullptr;
+    }
+    for (AbstractWindow* window : windows->OpenWindows()) {
+        if (window->ClassName() == ForestEventController::MAIN_WINDOW) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Opens the lobby; resolved once it is on screen (at once when it cannot open).
+engine::Promise<void> OpenLobby()
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    // The lobby's own window has no tabs yet: it opens on its first.
+    return windows
+        ->ScreenChangeAsync(ForestEventController::MAIN_WINDOW, RegisteredWindow::AttacherFor(ForestEventController::MAIN_WINDOW),
+            nullptr, false, true, false, std::nullopt)
+        .Then([](AbstractWindow*) {});
+}
+
+void RunWhenClosed(const char* className, std::function<void()> onClose)
+{
+    RegisteredWindow::OpenUntilClosed(className).Done([onClose = std::move(onClose)] {
         if (onClose) {
             onClose();
         }
     });
 }
 
-engine::Promise<engine::Handle<AbstractAnimationController>> ForestEventController::GetPersAnim(
-    engine::RectTransform*, bool)
+// Opens the shop on the entity once the server's window queue is through and
+// every window has closed.
+void OpenDecorShopWhenFree(const std::shared_ptr<Entity>& entity)
 {
-    return engine::Promise<engine::Handle<AbstractAnimationController>>::Resolved(engine::Handle<AbstractAnimationController>{});
+    const engine::Promise<void> queue = Game::ServerWindowsController != nullptr
+        ? Game::ServerWindowsController->QueueDeferred()
+        : engine::Promise<void>::Resolved();
+    queue
+        .Then([] {
+            WindowsController* windows = Game::Windows();
+            return windows != nullptr ? windows->WhenAllClosed() : engine::Promise<void>::Resolved();
+        })
+        .Done([entity] {
+            WindowsController* windows = Game::Windows();
+            const auto item = ShopItemEntity::FakeShopItem(entity);
+            if (windows != nullptr && item != nullptr) {
+                WindowsControllerExtension::OpenShopScreen(*windows, item.get());
+            }
+        });
 }
 
-engine::Promise<void> ForestEventController::GetRating(int) { return engine::Promise<void>::Resolved(); }
+// The forest's hooks of the shared event flows.
+class ForestEventFlow : public MiniGameEventFlow {
+public:
+    std::shared_ptr<GlobalMiniGame> Event() const override { return GlobalMiniGames::GlobalForest(); }
+    engine::Promise<void> GetGameResources() override { return ForestEventController::GetGameResources(); }
+    bool IsMainWindowOpen() const override { return OpenMainWindow() != nullptr; }
+    void CloseMainWindow() override
+    {
+        if (AbstractWindow* window = OpenMainWindow()) {
+            window->Close();
+        }
+    }
+    // The lobby's rewards tab comes with its own window; until then nothing scrolls.
+    engine::Promise<void> RewardsCentred() const override { return engine::Promise<void>::Resolved(); }
+    // Only the request layer's input lock is held while waiting.
+    std::string LockKey() const override { return {}; }
+    bool CentringWaitIsLimited() const override { return false; }
+    bool ShowsLoader() const override { return false; }
+    void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) override
+    {
+        ForestEventController::ShowPremiumWindow(std::move(onBuy), std::move(onClose));
+    }
+
+    engine::Promise<void> TryGetStatic() override { return ForestEventController::TryGetStatic(); }
+    engine::Promise<void> ShowMainWindow(int tab, bool wasInit) override
+    {
+        return ForestEventController::ShowMainWindow(tab, wasInit);
+    }
+
+    engine::Promise<void> TryEndEvent() override
+    {
+        // Read before the end clears the room.
+        const auto entity = ForestEventController::EndRewardEntity();
+        const auto event = Event();
+        const bool ending = event != nullptr && event->IsGotPrize();
+        engine::Promise<void> end = MiniGameEventFlow::TryEndEvent();
+        if (!ending || entity == nullptr || !entity->IsDecorReward()) {
+            return end;
+        }
+        return end.Then([entity] { OpenDecorShopWhenFree(entity); });
+    }
+};
+
+ForestEventFlow& ForestFlow()
+{
+    static const std::shared_ptr<ForestEventFlow> flow = std::make_shared<ForestEventFlow>();
+    return *flow;
+}
+
+} // namespace
+
+// --- Values
 
 std::string ForestEventController::EVENT_NAME()
 {
@@ -93,6 +203,180 @@ std::shared_ptr<Item> ForestEventController::Key2Item() { return EventItem(&Fore
 std::shared_ptr<Item> ForestEventController::Key3Item() { return EventItem(&ForestStatic::Key3Item); }
 
 std::vector<std::shared_ptr<Item>> ForestEventController::AllBoosts() { return {Boost1Item(), Boost2Item(), Boost3Item()}; }
+
+bool ForestEventController::NeedSkipTutorWindow()
+{
+    const UserSettings* settings = ForestSettings();
+    return settings != nullptr && settings->GetInt("forest_1_tut") > 0;
+}
+
+std::shared_ptr<MiniGameEventSteps> ForestEventController::Steps()
+{
+    // The flow lives as long as the program; the entry only borrows it.
+    return std::shared_ptr<MiniGameEventSteps>(std::shared_ptr<void>{}, &ForestFlow());
+}
+
+// --- Files and windows
+
+engine::Promise<void> ForestEventController::TryGetStatic()
+{
+    const std::string gameType = EVENT_NAME();
+    if (Game::Static == nullptr || Game::Static->MiniGamesData == nullptr) {
+        return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("no static data")));
+    }
+    if (Game::Static->MiniGamesData->HaveData(gameType)) {
+        return engine::Promise<void>::Resolved();
+    }
+    QueryManager* queries = ForestQueries();
+    if (queries == nullptr) {
+        return engine::Promise<void>();
+    }
+    // Every variant reads the one settings file, stored under its own game type.
+    std::vector<std::string> files{MiniGamesData::FOREST_SETTINGS_FILE_NAME(EVENT_TYPE)};
+    return queries->RequestPromise(std::make_shared<ManyDataOperation>(std::move(files)), true)
+        .Then([gameType](const std::shared_ptr<ManyDataResponse>& answer) {
+            GameLogger::info("[ForestEventController] Forest data loaded");
+            if (answer != nullptr && Game::Static != nullptr) {
+                for (const auto& [name, file] : answer->Files) {
+                    Game::Static->UpdateMiniGames(EVENT_TYPE, gameType, name, file.Data ? &*file.Data : nullptr);
+                }
+            }
+            GameLogger::info("[ForestEventController] Forest data parsed");
+        });
+}
+
+engine::Promise<void> ForestEventController::GetGameResources() { return TryGetStatic(); }
+
+engine::Promise<void> ForestEventController::ShowMainWindow(int needBookmark, bool wasInit)
+{
+    const bool offerSkip = wasInit && NeedSkipTutorWindow();
+    if (offerSkip) {
+        RemoveAllActiveTutors();
+    }
+    // The lobby's own window has no tabs yet: an open lobby stays as it is.
+    static_cast<void>(needBookmark);
+    return GetGameResources()
+        .Then([] { return TryGenerateMap(); })
+        .Then([] { return OpenMainWindow() != nullptr ? engine::Promise<void>::Resolved() : OpenLobby(); })
+        .Then([offerSkip] {
+            if (offerSkip) {
+                ShowSkipTutor();
+            }
+        });
+}
+
+void ForestEventController::ShowSkipTutor()
+{
+    // The skip window is a stand-in: it offers no choice yet, so closing it keeps the tutorials.
+    RunWhenClosed(SKIP_TUTOR_WINDOW, nullptr);
+}
+
+void ForestEventController::ShowRatingWindow()
+{
+    AbstractWindow* lobby = OpenMainWindow();
+    if (lobby != nullptr) {
+        lobby->Minimize();
+    }
+    const engine::Handle<AbstractWindow> opener(lobby);
+    RunWhenClosed(RATING_WINDOW, [opener] {
+        AbstractWindow* window = opener.Get();
+        if (window != nullptr && !window->IsClosing()) {
+            window->Maximize();
+        }
+    });
+}
+
+// The help window is a stand-in: its animated-tutorial and keys buttons come with it.
+void ForestEventController::ShowHelpWindow() { RunWhenClosed(HELP_WINDOW, nullptr); }
+
+void ForestEventController::ShowAnimTutor(std::function<void()> onClose) { RunWhenClosed(ANIM_TUTOR_WINDOW, std::move(onClose)); }
+
+// The window sells nothing yet: there is no purchase to report to `onBuy`.
+void ForestEventController::ShowPremiumWindow(std::function<void()>, std::function<void()> onClose)
+{
+    RunWhenClosed(PREMIUM_WINDOW, std::move(onClose));
+}
+
+void ForestEventController::RemoveAllActiveTutors()
+{
+    if (TutorController* tutors = Game::Tutor()) {
+        tutors->DisposeTutorsByKeyPart("forest_");
+    }
+}
+
+void ForestEventController::ResetTutors()
+{
+    if (UserSettings* settings = ForestSettings()) {
+        settings->ResetForestTutors();
+    }
+}
+
+void ForestEventController::CompleteAllTutors()
+{
+    if (UserSettings* settings = ForestSettings()) {
+        settings->CompleteForestTutors();
+    }
+}
+
+engine::Promise<engine::Handle<AbstractAnimationController>> ForestEventController::GetPersAnim(
+    engine::RectTransform* parent, bool fit)
+{
+    AssetsManager* assets = AssetsManager::Instance();
+    if (assets == nullptr) {
+        return engine::Promise<engine::Handle<AbstractAnimationController>>::Resolved(engine::Handle<AbstractAnimationController>{});
+    }
+    return assets->CreateSpineGraphic("mini_games/" + EVENT_NAME() + "/mg_forest_girl", parent, "idle1", fit)
+        .Then([](engine::Handle<AbstractAnimationController> pers) {
+            if (AbstractAnimationController* controller = pers.Get()) {
+                controller->GetTransform().SetLocalScale({0.85f, 0.85f, 0.85f});
+            }
+            return pers;
+        });
+}
+
+// --- Commands and the reward chain
+
+engine::Promise<ForestEventController::Answer> ForestEventController::OnGetThreshold(
+    const std::shared_ptr<MiniGameThreshold>& threshold, bool isPremium)
+{
+    return ForestFlow().OnGetThreshold(threshold, isPremium);
+}
+
+engine::Promise<void> ForestEventController::OnGetRoomReward() { return ForestFlow().OnGetRoomReward(); }
+
+engine::Promise<ForestEventController::Answer> ForestEventController::OnGetRatingReward()
+{
+    return ForestFlow().OnGetRatingReward();
+}
+
+engine::Promise<ForestEventController::Answer> ForestEventController::OnEndEvent() { return ForestFlow().OnEndEvent(); }
+
+engine::Promise<void> ForestEventController::GetRating(int type) { return ForestFlow().GetRating(type); }
+
+engine::Promise<void> ForestEventController::TryGetThresholds() { return ForestFlow().TryGetThresholds(); }
+
+engine::Promise<void> ForestEventController::GetAllThresholdsWithYouGotWindow()
+{
+    return ForestFlow().GetAllThresholdsWithYouGotWindow();
+}
+
+engine::Promise<void> ForestEventController::TryGetRoomReward() { return ForestFlow().TryGetRoomReward(); }
+
+engine::Promise<void> ForestEventController::TryGetRatingReward() { return ForestFlow().TryGetRatingReward(); }
+
+engine::Promise<void> ForestEventController::TryEndEvent() { return ForestFlow().TryEndEvent(); }
+
+std::shared_ptr<Entity> ForestEventController::EndRewardEntity()
+{
+    // The room, its player and the reward are each checked before they are read.
+    const auto room = Current();
+    const auto me = room != nullptr ? room->CurrentUser() : nullptr;
+    const auto reward = me != nullptr ? room->GetRewardForPlace(me->Place) : nullptr;
+    if (reward == nullptr) {
+        return nullptr;
+    }
+    return reward->Entity != nullptr ? reward->Entity : reward->BoxEntity;
+}
 
 engine::Promise<void> ForestEventController::TryGenerateMap(std::function<void()> beforeUpdate)
 {

@@ -79,7 +79,7 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::SendAwaited(
         return engine::Promise<Answer>();
     }
     engine::Promise<void> loaderPromise;
-    if (::Loader* loader = Game::Loader()) {
+    if (::Loader* loader = ShowsLoader() ? Game::Loader() : nullptr) {
         loader->ShowByPromise(loaderPromise, LOADER_DELAY, false);
     }
     engine::Promise<Answer> result;
@@ -169,16 +169,19 @@ engine::Promise<void> MiniGameEventFlow::TryGetThresholds()
         const bool premiumToOpen = thresholds->HaveScoreToOpenPremiumReward();
         ShowMainWindow(TAB_REWARDS, false);
         const std::string key = LockKey();
-        if (Game::Locker != nullptr) {
+        if (Game::Locker != nullptr && !key.empty()) {
             Game::Locker->Lock(key);
         }
         Utils::Wait(1)
             .Then([this] {
-                return IsMainWindowOpen() ? engine::Promise<void>::Race({Utils::Wait(1), RewardsCentred()})
-                                          : engine::Promise<void>::Resolved();
+                if (!IsMainWindowOpen()) {
+                    return engine::Promise<void>::Resolved();
+                }
+                return CentringWaitIsLimited() ? engine::Promise<void>::Race({Utils::Wait(1), RewardsCentred()})
+                                               : RewardsCentred();
             })
             .Done([this, result, key, premiumBought, premiumToOpen]() mutable {
-                if (Game::Locker != nullptr) {
+                if (Game::Locker != nullptr && !key.empty()) {
                     Game::Locker->Unlock(key);
                 }
                 auto takeAll = [this, result]() mutable {

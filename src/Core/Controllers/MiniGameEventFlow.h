@@ -32,8 +32,8 @@ public:
 
     // --- What each event gives
     virtual std::shared_ptr<GlobalMiniGame> Event() const = 0;
-    // Resolves once the event's files are there; never rejects (a failed
-    // download leaves it pending, so nothing waiting on it goes on).
+    // Resolves once the event's files are there. A failed download leaves it
+    // pending or rejects it, by event; either way nothing waiting on it goes on.
     virtual engine::Promise<void> GetGameResources() = 0;
     virtual bool IsMainWindowOpen() const = 0;
     virtual void CloseMainWindow() = 0;
@@ -41,8 +41,12 @@ public:
     virtual engine::Promise<void> RewardsCentred() const = 0;
     // After each pass-threshold answer.
     virtual void AfterThresholdAnswer() {}
-    // The input lock key held while the rewards tab scrolls.
+    // The input lock key held while the rewards tab scrolls; none when empty.
     virtual std::string LockKey() const = 0;
+    // Whether the wait for the rewards tab's scroll gives up after a second.
+    virtual bool CentringWaitIsLimited() const { return true; }
+    // Whether a command waiting for its answer shows the late loader.
+    virtual bool ShowsLoader() const { return true; }
     virtual void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) = 0;
 
     // --- Shared steps
