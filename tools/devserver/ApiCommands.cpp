@@ -148,6 +148,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _storageOfferRules(CatalogueFile(data, "items.json"), _mapRules)
     , _advertPartnerRules(CatalogueFile(data, "entity.json"))
     , _forestFieldRules(CatalogueFile(data, "forest_settings.json"), SecondsNow)
+    , _forestRewardRules("forest", "lollipop", CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)
 {
     AddUnique({
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -303,6 +304,11 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"forest_map_gen", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Generate)}},
         {"forest_map_clean", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Clean)}},
         {"forest_map_reward", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Reward)}},
+        {"forest_threshold_reward", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::ThresholdReward)}},
+        {"forest_reward", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::RoomReward)}},
+        {"forest_rating_reward", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::RatingReward)}},
+        {"forest_end", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::End)}},
+        {"forest_rating", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::Rating)}},
         {"submarine_map_start", {true, RecordHandler(_submarineEventRules, &SubmarineRules::MapStart)}},
         {"submarine_map_end", {true, RecordHandler(_submarineEventRules, &SubmarineRules::MapEnd)}},
         {"submarine_upgrade", {true, RecordHandler(_submarineEventRules, &SubmarineRules::Upgrade)}},

@@ -41,6 +41,7 @@
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/ForestFieldRules.h"
+#include "tools/devserver/MiniGameRewardRules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/EstateLevelRules.h"
@@ -248,6 +249,7 @@ private:
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;
     ForestFieldRules _forestFieldRules;
+    MiniGameRewardRules _forestRewardRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

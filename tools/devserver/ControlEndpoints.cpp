@@ -3,7 +3,7 @@
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/QuestRules.h"
-#include "tools/devserver/SubmarineRules.h"
+#include "tools/devserver/MiniGameRewardRules.h"
 
 #include <array>
 #include <charconv>
@@ -46,7 +46,7 @@ std::optional<std::int64_t> HeldItemId(const std::string& key)
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 11> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 12> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -58,6 +58,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"next_answer", &ControlEndpoints::SetNextAnswerKeys},
         {"player_items", &ControlEndpoints::GivePlayerItems},
         {"submarine_times", &ControlEndpoints::SetSubmarineTimes},
+        {"forest_times", &ControlEndpoints::SetForestTimes},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -185,16 +186,20 @@ HttpReply ControlEndpoints::GivePlayerItems(const Json& request)
     return JsonReply(200, Json{{"items", player->Record.value("items", Json::object())}});
 }
 
-HttpReply ControlEndpoints::SetSubmarineTimes(const Json& request)
+HttpReply ControlEndpoints::SetSubmarineTimes(const Json& request) { return SetEventTimes(request, "submarine"); }
+
+HttpReply ControlEndpoints::SetForestTimes(const Json& request) { return SetEventTimes(request, "forest"); }
+
+HttpReply ControlEndpoints::SetEventTimes(const Json& request, const std::string& eventType)
 {
     Player* player = _targets.Players.Find(TextField(request, "uid"));
     const auto playEnd = IntegerField(request, "etm");
     const auto countEnd = IntegerField(request, "ctm");
     if (player == nullptr || !playEnd || !countEnd || *countEnd < *playEnd) {
-        return Refused("submarine_times needs a known \"uid\" and whole \"etm\" <= \"ctm\"");
+        return Refused(eventType + "_times needs a known \"uid\" and whole \"etm\" <= \"ctm\"");
     }
-    if (!SubmarineRules::MoveTimes(player->Record, *playEnd, *countEnd)) {
-        return Refused("submarine_times: the player is in no submarine room");
+    if (!MiniGameRewardRules::MoveTimes(player->Record, eventType, *playEnd, *countEnd)) {
+        return Refused(eventType + "_times: the player is in no " + eventType + " room");
     }
     _targets.Players.Save();
     return JsonReply(200, Json{{"etm", *playEnd}, {"ctm", *countEnd}});

@@ -11,7 +11,8 @@
 // {"keys": {...}}) and "player_items" (adds counts to a stored player's
 // items, "uid" and "items": {id: count}, a negative count taking away, and
 // answers the items held then) and "submarine_times" (moves the end of play
-// "etm" and of counting "ctm" of a stored player's submarine room, "uid").
+// "etm" and of counting "ctm" of a stored player's submarine room, "uid")
+// and "forest_times" (the same for the forest room).
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -24,6 +25,8 @@
 #include "tools/devserver/WelcomePush.h"
 
 #include <string_view>
+
+#include <string>
 
 namespace devserver {
 
@@ -58,6 +61,8 @@ private:
     HttpReply SetNextAnswerKeys(const Json& request);
     HttpReply GivePlayerItems(const Json& request);
     HttpReply SetSubmarineTimes(const Json& request);
+    HttpReply SetForestTimes(const Json& request);
+    HttpReply SetEventTimes(const Json& request, const std::string& eventType);
 
     ControlTargets _targets;
 };

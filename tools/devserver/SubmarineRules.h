@@ -8,6 +8,7 @@
 // "submarine_maps.json" (each map's fuel) price and pay what the room does.
 
 #include "tools/devserver/JsonFields.h"
+#include "tools/devserver/MiniGameRewardRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ public:
     };
 
     SubmarineRules(Catalogue catalogue, const MiniGameRules& event, Clock clock)
-        : _catalogue(catalogue), _event(event), _clock(std::move(clock))
+        : _catalogue(catalogue), _clock(clock), _rewards("submarine", "coin", catalogue.Settings, event, std::move(clock))
     {
     }
 
@@ -47,16 +48,12 @@ public:
     Json End(Json& record, const Json& request) const;
     // The room's players by score for the rating "type", at any time.
     Json Rating(Json& record, const Json& request) const;
-    // Moves the room's play and counting ends to `playEnd` and `countEnd`; false without a room.
-    static bool MoveTimes(Json& record, std::int64_t playEnd, std::int64_t countEnd);
 
 private:
-    Json Answer(const Json& record, std::initializer_list<const char*> sections) const;
-    std::int64_t LinkedItem(const std::string& type) const;
-
     Catalogue _catalogue;
-    const MiniGameRules& _event;
     Clock _clock;
+    // The score is the coins held.
+    MiniGameRewardRules _rewards;
 };
 
 } // namespace devserver
