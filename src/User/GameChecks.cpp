@@ -31,6 +31,7 @@
 #include "User/Map/UserSkins.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserCharacter.h"
+#include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/UserData.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserItems.h"
@@ -389,7 +390,12 @@ bool GameChecks::IsNeedShowAnimalSkins() const
         && (settings->MANUAL_ON_ANIMAL_CLOTHES || (!settings->MANUAL_OFF_ANIMAL_CLOTHES && IsEstate2Player()));
 }
 
-bool GameChecks::IsNeedAnimalUpgraderBonusTutor() const { return false; }
+bool GameChecks::IsNeedAnimalUpgraderBonusTutor() const
+{
+    const UserData* user = Game::User.get();
+    return IsNeedShowAnimalSkins() && user != nullptr && user->Animals != nullptr
+        && !user->Animals->GetNeedAnimalUpgraderBonusTutorInfo().empty();
+}
 
 // --- Items and money
 

@@ -125,8 +125,8 @@ public:
     bool IsDynamiteAvailable() const;
     bool IsIslandAnimalAvailable(int id) const;
     bool IsNeedShowAnimalSkins() const;
-    // A racing animal has a clothing hint due. The player's racing animals are
-    // not modelled yet, so none has one; virtual for a stand-in that knows them.
+    // Animal clothes are shown and an owned clothes item of a racing animal
+    // has not been presented in the training base yet.
     virtual bool IsNeedAnimalUpgraderBonusTutor() const;
 
     // --- The flower events' tutorials: never due until the flower events are built

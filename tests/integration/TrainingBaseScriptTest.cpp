@@ -3,8 +3,9 @@
 // goat's bookmark shows its price, two taps on it buy the goat
 // ("raceaniminit"), and its first training starts ("raceanimupgr"). Headless
 // screenshots of the buy and speed-up states. The horse's clothes panel counts
-// the race hat the player holds. The first-visit lesson is already behind the
-// sample player and stays so.
+// the race hat the player holds; the first opening presents it once, under
+// the input lock, and stores it ("flash" with "rc_1_1" 1). The first-visit
+// lesson is already behind the sample player and stays so.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -50,6 +51,18 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     // Zoomed out, the building's cells (31..33 x 74..76) come into view.
     ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\npinch 640 360 600 100 1\nwait 1\nscreenshot " + farm.string() + "\ntap-cell 32 75\nwait 2\n"));
     ASSERT_NE(Open<TrainingBaseWindow>(), nullptr) << "a tap on the building opens the base";
+    // The race hat's scene plays first and holds the input until it has stored the hat.
+    ASSERT_TRUE(Play(*host, view, "wait 10\n"));
+    ASSERT_TRUE(RunUntil([] { return Open<TrainingBaseWindow>()->TutorPromise.IsResolved(); }));
+    EXPECT_EQ(Game::User->Settings->GetInt("rc_1_1"), 1);
+    ASSERT_TRUE(UntilAnswered([this] {
+        for (const auto& command : Sent("flash")) {
+            if (command.contains("sett") && command["sett"].value("rc_1_1", 0) == 1) {
+                return true;
+            }
+        }
+        return false;
+    }));
     ASSERT_TRUE(Play(*host, view, "tap-ui goat/button\nwait 1\nscreenshot " + buy.string() + "\n"));
     ASSERT_TRUE(Play(*host, view, "tap-ui buyButtonPrice\nwait 0.3\ntap-ui buyButtonPrice\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceaniminit").empty(); }));

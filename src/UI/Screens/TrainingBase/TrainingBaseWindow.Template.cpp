@@ -21,6 +21,8 @@
 #include "UI/Screens/TrainingBase/TrainingBaseStateLock.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateSpeedUp.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTutor.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTutorBonus.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -112,6 +114,44 @@ void BindCommon(State& state, engine::GameObject& root)
     if (engine::GameObject* box = WindowLayout::Node(root, "trainingAnimalAnimRectTransform")) {
         state.trainingAnimalAnimRectTransform = &engine::RectTransform::Ensure(*box);
     }
+}
+
+void BindTrainingTutor(TrainingBaseWindow& window, engine::GameObject& root, engine::GameObject& node)
+{
+    auto& tutor = node.AddComponent<TrainingBaseTutor>();
+    tutor.trainingBaseWindow = &window;
+    tutor.trainingBaseBookmarks = window.trainingBaseBookmarks;
+    tutor.trainingBaseBubble = window.trainingBaseBubble;
+    tutor.trainingBaseClothes = window.trainingBaseClothes;
+    tutor.sportTabs = WindowLayout::Node(root, "trainingBaseSports");
+    tutor.bgImage1 = WindowLayout::Node(root, "bgImage1");
+    tutor.bgImage2 = WindowLayout::Node(root, "bgImage2");
+    tutor.bgImage3 = WindowLayout::Node(root, "bgImage3");
+    tutor.bubbleAnimalImage = WindowLayout::Node(root, "animalBubbleImage");
+    tutor.sportTitle = WindowLayout::Node(root, "sportTitleField");
+    tutor.trainButton = WindowLayout::Node(root, "trainButton");
+    tutor.sportBackground = WindowLayout::Node(root, "bgSportImage");
+    tutor.animalBox = WindowLayout::Node(root, "trainingAnimalAnimRectTransform");
+    tutor.arrow = WindowLayout::Node(root, "arrow");
+    tutor.fromValue = WindowLayout::Node(root, "fromPercentField");
+    tutor.toValue = WindowLayout::Node(root, "toPercentField");
+    tutor.progressBarHolder = WindowLayout::Node(root, "progressBarHolder");
+    tutor.priceContainer = WindowLayout::Node(root, "itemPriceContainer");
+    tutor.trainingTime = WindowLayout::Node(root, "trainingTimeField");
+    tutor.animalPictureMask = WindowLayout::Node(root, "animalPictureMask");
+    tutor.continueButton = WindowLayout::ButtonAt(node, "continueButton");
+    tutor.tutorStepAnimalImage = TrainingImage(node, "tutorStepAnimalImage");
+    tutor.tutorStepTextField = WindowLayout::TextAt(node, "tutorStepTextField");
+    tutor.tutorStep1 = WindowLayout::Node(node, "tutorStep1");
+    tutor.tutorStep2 = WindowLayout::Node(node, "tutorStep2");
+    tutor.tutorStep2TextField = WindowLayout::TextAt(node, "tutorStep2TextField");
+    tutor.tutorStep2CurrentBonusTextField = WindowLayout::TextAt(node, "tutorStep2CurrentBonusTextField");
+    tutor.tutorStep2MaxBonusTextField = WindowLayout::TextAt(node, "tutorStep2MaxBonusTextField");
+    tutor.tutorStep2StartTrainingTextField = WindowLayout::TextAt(node, "tutorStep2StartTrainingTextField");
+    tutor.tutorStep2SportTypeTextField = WindowLayout::TextAt(node, "tutorStep2SportTypeTextField");
+    tutor.tutorStep2SportTypeTextField2 = WindowLayout::TextAt(node, "tutorStep2SportTypeTextField2");
+    tutor.tutorStep3 = WindowLayout::Node(node, "tutorStep3");
+    window.trainingBaseTutor = &tutor;
 }
 
 } // namespace
@@ -233,5 +273,17 @@ void TrainingBaseWindow::BindLayout()
         speedUp.trainingBaseBubble = trainingBaseBubble;
         speedUp.trainingBaseClothes = trainingBaseClothes;
         trainingBaseStateSpeedUp = &speedUp;
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "trainingBaseTutor")) {
+        BindTrainingTutor(*this, root, *node);
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "trainingBaseTutorBonus")) {
+        auto& bonus = node->AddComponent<TrainingBaseTutorBonus>();
+        bonus.trainingBaseWindow = this;
+        if (engine::GameObject* box = WindowLayout::Node(root, "trainingAnimalAnimRectTransform")) {
+            bonus.trainingAnimalAnimRectTransform = &engine::RectTransform::Ensure(*box);
+        }
+        bonus.trainingBaseClothes = trainingBaseClothes;
+        trainingBaseTutorBonus = &bonus;
     }
 }

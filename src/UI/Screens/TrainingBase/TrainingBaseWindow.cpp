@@ -14,11 +14,16 @@
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
 #include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseSports.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTipWindow.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTutor.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTutorBonus.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -65,11 +70,7 @@ void TrainingBaseWindow::Init()
     _inited = true;
     WindowLayout::SetText(titleField, Utils::Localize("animal_upgrader_title_free"));
     if (BasicButton* help = helpButton.Get()) {
-        help->onClick().Subscribe([](const engine::Unit&) {
-            if (WindowsController* windows = Game::Windows()) {
-                WindowsControllerExtension::OpenOfferWindow(*windows, "TrainingBaseTipWindow");
-            }
-        });
+        help->onClick().Subscribe([](const engine::Unit&) { TrainingBaseTipWindow::Of(); });
     }
     const int lastBookmark = TrainingBaseBookmarks::LastSelectedBookmarkIndex;
     const int lastSport = TrainingBaseSports::LastSelectedSportIndex;
@@ -111,10 +112,36 @@ void TrainingBaseWindow::Init()
 
 void TrainingBaseWindow::InitTutors()
 {
-    // The first-visit and clothes tutorials are not part of this window yet, so
-    // there is nothing to wait for.
     TutorPromise = engine::Promise<void>();
-    Utils::ResolveOnce(TutorPromise);
+    const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
+    engine::Promise<void> firstVisit = engine::Promise<void>::Resolved();
+    if (TrainingBaseTutor* tutor = trainingBaseTutor.Get()) {
+        if (settings != nullptr && !settings->WasAnimalUpgraderTutor2()) {
+            firstVisit = tutor->Init();
+        } else {
+            engine::Object::Destroy(&tutor->GetGameObject());
+        }
+    }
+    const engine::Handle<TrainingBaseWindow> self(this);
+    firstVisit.Done([self] {
+        TrainingBaseWindow* window = self.Get();
+        if (window == nullptr) {
+            return;
+        }
+        TrainingBaseTutorBonus* bonus = window->trainingBaseTutorBonus.Get();
+        if (bonus == nullptr || Game::Checks == nullptr || !Game::Checks->IsNeedAnimalUpgraderBonusTutor()) {
+            if (bonus != nullptr) {
+                engine::Object::Destroy(&bonus->GetGameObject());
+            }
+            Utils::ResolveOnce(window->TutorPromise);
+            return;
+        }
+        bonus->Init().Done([self] {
+            if (TrainingBaseWindow* alive = self.Get()) {
+                Utils::ResolveOnce(alive->TutorPromise);
+            }
+        });
+    });
 }
 
 void TrainingBaseWindow::OnTimer()

@@ -28,6 +28,8 @@ class TrainingBaseBookmarks;
 class TrainingBaseBubble;
 class TrainingBaseClothes;
 class TrainingBaseSports;
+class TrainingBaseTutor;
+class TrainingBaseTutorBonus;
 class UserRacingAnimal;
 
 class TrainingBaseWindow : public AbstractWindow {
@@ -78,6 +80,8 @@ public:
     engine::Handle<TrainingBaseAbstractState> trainingBaseStateLock;
     engine::Handle<TrainingBaseAbstractState> trainingBaseStateSpeedUp;
     engine::Handle<BasicButton> helpButton;
+    engine::Handle<TrainingBaseTutor> trainingBaseTutor;
+    engine::Handle<TrainingBaseTutorBonus> trainingBaseTutorBonus;
 
     engine::Handle<TrainingBaseAbstractState> currentTrainingBaseState;
     std::string CurrentBackImagePath;

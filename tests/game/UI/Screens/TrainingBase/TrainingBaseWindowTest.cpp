@@ -30,6 +30,13 @@
 #include "User/RaceAnimals/UserRacingAnimal.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/UserItems.h"
+#include "User/UserSettings.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTipWindow.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTutor.h"
+#include "UI/Screens/TrainingBase/TrainingBaseTutorBonus.h"
+#include "Core/Locker.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "Static/Racing/SportType.h"
 
 #include "engine/json/Mapper.h"
@@ -63,6 +70,8 @@ constexpr const char* TRAINED_ANIMAL = R"({"1": {"id": 1, "#id": "horse", "upgra
 
 class TrainingBaseWindowTest : public test::CharacterWindowsFixture {
 protected:
+    static constexpr const char* TUTOR_KEY = "tutor2_animal_upgrader";
+
     TrainingBaseWindowTest()
     {
         TrainingBaseBookmarks::LastSelectedBookmarkIndex = 0;
@@ -70,6 +79,11 @@ protected:
         GameTime::SetDeviceClock([] { return TRAINING_NOW; });
         GameTime::UpdateFromServer(TRAINING_NOW);
         Game::Checks = std::make_shared<GameChecks>(Banks);
+        // The first-visit tutorial has its own tests; the others open the window as a returning player.
+        if (Game::User->Settings == nullptr) {
+            Game::User->Settings = std::make_shared<UserSettings>();
+        }
+        Game::User->Settings->Set(TUTOR_KEY, 1, false);
     }
     ~TrainingBaseWindowTest() override
     {
@@ -430,6 +444,8 @@ TEST_F(TrainingBaseWindowTest, TheClothesPanelShowsEachSlotAndTheBonusOfWhatIsOw
         {"levels": [{"val": 5}]}], "bonus": {"1": [140, 141, 142]}}})",
         R"({"1": {"b": true}})");
     Hold({{140, 1}, {142, 1}});
+    // Both presented already: no clothes scene plays over the panel.
+    Game::User->Settings->Set("rc_1_1", 5, false);
     TrainingBaseWindow* window = Opened();
     ASSERT_NE(window, nullptr);
     TrainingBaseClothes* clothes = window->trainingBaseClothes.Get();
@@ -454,4 +470,221 @@ TEST_F(TrainingBaseWindowTest, TheClothesPanelShowsEachSlotAndTheBonusOfWhatIsOw
     EXPECT_FALSE(Shown(*clothes, "totalBonusContainer"));
 }
 
+// --- The first-visit tutorial and the help window
+
+TEST_F(TrainingBaseWindowTest, TheFirstVisitTutorialNeedsThreeContinuesShowingOnlyTheFirstBookmarkUntilTheLast)
+{
+    Game::User->Settings->Set(TUTOR_KEY, 0, false);
+    UseAnimals(Animals(3), R"({"1": {"b": true}, "2": {"b": true}, "3": {"b": true}})");
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    TrainingBaseTutor* tutor = window->trainingBaseTutor.Get();
+    ASSERT_NE(tutor, nullptr);
+    ASSERT_NE(tutor->continueButton.Get(), nullptr);
+    const auto bookmarksShown = [&] {
+        std::vector<bool> shown;
+        for (const auto& bookmark : window->trainingBaseBookmarks->TrainingBaseBookmarksReadOnly()) {
+            shown.push_back(bookmark->GetGameObject().ActiveSelf());
+        }
+        return shown;
+    };
+    const auto press = [&] {
+        tutor->continueButton->onClick().OnNext(engine::Unit{});
+        Frames(2);
+    };
+    struct Step {
+        const char* button;
+        bool othersShown;
+        bool sportTabsShown;
+    };
+    const Step steps[] = {{"tutor_continue", false, false}, {"tutor_continue", false, true}, {"tutor_end", true, false}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_EQ(tutor->continueButton->Text(), Utils::Localize(steps[i].button));
+        const auto shown = bookmarksShown();
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_TRUE(shown[0]);
+        EXPECT_EQ(shown[1], steps[i].othersShown);
+        EXPECT_EQ(Shown(*window, "trainingBaseSports"), steps[i].sportTabsShown);
+        EXPECT_FALSE(Game::User->Settings->WasAnimalUpgraderTutor2());
+        EXPECT_TRUE(window->TutorPromise.IsPending());
+        press();
+    }
+    EXPECT_TRUE(Game::User->Settings->WasAnimalUpgraderTutor2());
+    EXPECT_TRUE(window->TutorPromise.IsResolved());
+    EXPECT_EQ(window->trainingBaseTutor.Get(), nullptr) << "removed at its end";
+    EXPECT_TRUE(Shown(*window, "trainingBaseSports"));
+}
+
+TEST_F(TrainingBaseWindowTest, ATutorialClosedHalfwayStaysUnstoredAndRunsAgainAtTheNextOpening)
+{
+    Game::User->Settings->Set(TUTOR_KEY, 0, false);
+    UseAnimals(Animals(2), R"({"1": {"b": true}})");
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->trainingBaseTutor.Get(), nullptr);
+    window->trainingBaseTutor->continueButton->onClick().OnNext(engine::Unit{});
+    CloseAll();
+    EXPECT_FALSE(Game::User->Settings->WasAnimalUpgraderTutor2());
+
+    window = Opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->trainingBaseTutor.Get(), nullptr);
+    CloseAll();
+
+    Game::User->Settings->Set(TUTOR_KEY, 1, false);
+    window = Opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->trainingBaseTutor.Get(), nullptr) << "seen: not started";
+    EXPECT_TRUE(window->TutorPromise.IsResolved()) << "no clothes to present either";
+}
+
+TEST_F(TrainingBaseWindowTest, TheHelpButtonOpensTheTipOverTheBaseWithEachNumberedPictureAndText)
+{
+    UseAnimals(Animals(1));
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    window->helpButton->onClick().OnNext(engine::Unit{});
+    Frames(5);
+    TrainingBaseTipWindow* tip = Open<TrainingBaseTipWindow>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(Open<TrainingBaseWindow>(), nullptr) << "the base stays open";
+    ASSERT_EQ(tip->tutorTextFields.size(), 4u);
+    for (std::size_t i = 0; i < tip->tutorTextFields.size(); ++i) {
+        EXPECT_EQ(tip->tutorTextFields[i]->GetText(), Utils::Localize("tr_b_tt_" + std::to_string(i + 1))) << i;
+    }
+    EXPECT_EQ(tip->voucherImages.size(), 3u);
+    Frames(150);
+    ASSERT_NE(tip->bubbleRectTransform.Get(), nullptr);
+    const auto* group = tip->bubbleRectTransform->GetGameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->Interactable()) << "after its slide";
+    Tap(*tip, "buttonOkClose");
+    Frames(30);
+    EXPECT_EQ(Open<TrainingBaseTipWindow>(), nullptr);
+}
+
+// --- The clothes scene
+
+class TrainingBaseClothesSceneTest : public TrainingBaseWindowTest {
+protected:
+    TrainingBaseClothesSceneTest() { Game::Static->Settings->MANUAL_ON_ANIMAL_CLOTHES = true; }
+
+    // The horse wears 140, 141 and 142 in sport 1 and 141 in sport 2.
+    void UseHorse() const
+    {
+        const_cast<TrainingBaseClothesSceneTest*>(this)->UseAnimals(R"({"1": {"id": 1, "#id": "horse",
+            "upgrade": [{"levels": [{"val": 5}, {"val": 10, "tm": 60}]}, {"levels": [{"val": 5}]}],
+            "bonus": {"1": [140, 141, 142], "2": [141]}}})",
+            R"({"1": {"b": true}})");
+    }
+
+    // Where each flying copy of that name was last seen, relative to where it was first seen.
+    struct Flight {
+        engine::Vector3 First;
+        engine::Vector3 Last;
+    };
+    std::vector<Flight> Play(const TrainingBaseWindow& window, const std::string& name)
+    {
+        std::map<const engine::GameObject*, Flight> seen;
+        std::vector<const engine::GameObject*> order;
+        for (int frame = 0; frame < 1500 && window.TutorPromise.IsPending(); ++frame) {
+            Frame();
+            const TrainingBaseTutorBonus* scene = window.trainingBaseTutorBonus.Get();
+            if (scene == nullptr) {
+                continue;
+            }
+            for (const engine::GameObject* child : scene->GetGameObject().Children()) {
+                if (child->Name() != name || !child->ActiveSelf()) {
+                    continue;
+                }
+                const engine::Vector3 at = child->GetTransform().LocalPosition();
+                if (seen.emplace(child, Flight{at, at}).second) {
+                    order.push_back(child);
+                }
+                seen[child].Last = at;
+            }
+        }
+        std::vector<Flight> flights;
+        for (const auto* child : order) {
+            flights.push_back(seen[child]);
+        }
+        return flights;
+    }
+    static int Mask(const std::string& key) { return Game::User->Settings->GetInt(key); }
+};
+
+TEST_F(TrainingBaseClothesSceneTest, TwoNewSlotsFlyToTheirPlacesAndAreStoredAsOneMaskUnderTheLock)
+{
+    UseHorse();
+    Hold({{140, 1}, {142, 1}});
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->trainingBaseTutorBonus.Get(), nullptr);
+    ASSERT_NE(Game::Locker, nullptr);
+    EXPECT_TRUE(Game::Locker->IsLockedByKey(TrainingBaseTutorBonus::BONUS_TUTOR_LOCK_KEY));
+
+    const std::vector<Flight> pictures = Play(*window, "clothesTutorImage");
+
+    ASSERT_TRUE(window->TutorPromise.IsResolved());
+    ASSERT_EQ(pictures.size(), 2u);
+    const engine::Vector3 expected[] = {{200, -100, 0}, {-200, -100, 0}};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const engine::Vector3 moved = pictures[i].Last - pictures[i].First;
+        EXPECT_NEAR(moved.x, expected[i].x, 20) << "picture " << i;
+        EXPECT_NEAR(moved.y, expected[i].y, 20) << "picture " << i;
+    }
+    EXPECT_EQ(Mask("rc_1_1"), 5);
+    EXPECT_FALSE(Game::Locker->IsLockedByKey(TrainingBaseTutorBonus::BONUS_TUTOR_LOCK_KEY));
+    EXPECT_EQ(window->trainingBaseClothes->CurrentBonus, 8) << "counted up to the whole bonus";
+    EXPECT_EQ(window->trainingBaseTutorBonus.Get(), nullptr);
+}
+
+TEST_F(TrainingBaseClothesSceneTest, TheBonusTextsFlyToTheTotalsSide)
+{
+    UseHorse();
+    Hold({{140, 1}, {142, 1}});
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    const std::vector<Flight> texts = Play(*window, "bonusTutorText");
+    ASSERT_EQ(texts.size(), 2u);
+    const engine::Vector3 expected[] = {{420, 108, 0}, {32, 108, 0}};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const engine::Vector3 moved = texts[i].Last - texts[i].First;
+        EXPECT_NEAR(moved.x, expected[i].x, 20) << "text " << i;
+        EXPECT_NEAR(moved.y, expected[i].y, 20) << "text " << i;
+    }
+}
+
+TEST_F(TrainingBaseClothesSceneTest, EachSportPlaysInTurnAndAPresentedSlotIsNotShownAgainButStaysInTheMask)
+{
+    UseHorse();
+    Hold({{140, 1}, {141, 1}, {142, 1}});
+    Game::User->Settings->Set("rc_1_1", 1, false);
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+
+    const std::vector<Flight> pictures = Play(*window, "clothesTutorImage");
+
+    ASSERT_TRUE(window->TutorPromise.IsResolved());
+    EXPECT_EQ(pictures.size(), 3u) << "slots 1 and 2 of sport 1, slot 0 of sport 2";
+    EXPECT_EQ(Mask("rc_1_1"), 7);
+    EXPECT_EQ(Mask("rc_1_2"), 1);
+    EXPECT_EQ(TrainingBaseSports::LastSelectedSportIndex, 1) << "the window ends on the second sport";
+}
+
+TEST_F(TrainingBaseClothesSceneTest, AWindowClosedInTheMiddleOfTheSceneLeavesNoInputLockAndNoMask)
+{
+    UseHorse();
+    Hold({{140, 1}});
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Game::Locker->IsLockedByKey(TrainingBaseTutorBonus::BONUS_TUTOR_LOCK_KEY));
+    CloseAll();
+    EXPECT_FALSE(Game::Locker->IsLockedByKey(TrainingBaseTutorBonus::BONUS_TUTOR_LOCK_KEY));
+    EXPECT_EQ(Mask("rc_1_1"), 0) << "presented at the next opening";
+}
+
 } // namespace
+

@@ -1,0 +1,128 @@
+#include "UI/Screens/TrainingBase/TrainingBaseTipWindow.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/IconPlacer.h"
+#include "UI/Utils/TweenUtils.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+TrainingBaseTipWindow* TrainingBaseTipWindow::Of()
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? windows->ScreenChange<TrainingBaseTipWindow>(false, nullptr, false) : nullptr;
+}
+
+void TrainingBaseTipWindow::OnAwake()
+{
+    ScaleOnAppear = false;
+    BindLayout();
+    Init();
+}
+
+void TrainingBaseTipWindow::BindLayout()
+{
+    engine::GameObject& root = GetGameObject();
+    titleField = WindowLayout::TextAt(root, "titleField");
+    persAvatarImage = WindowLayout::ImageAt(root, "persAvatarImage");
+    // As many of each as the layout holds, numbered from 0.
+    for (int i = 0; engine::GameObject* node = WindowLayout::Node(root, "voucherImage" + std::to_string(i)); ++i) {
+        voucherImages.push_back(WindowLayout::ImageAt(*node->Parent(), node->Name()));
+    }
+    for (int i = 0; engine::GameObject* node = WindowLayout::Node(root, "tutorImage" + std::to_string(i)); ++i) {
+        tutorImages.push_back(WindowLayout::ImageAt(*node->Parent(), node->Name()));
+    }
+    for (int i = 0; engine::GameObject* node = WindowLayout::Node(root, "tutorTextField" + std::to_string(i)); ++i) {
+        tutorTextFields.push_back(WindowLayout::TextAt(*node->Parent(), node->Name()));
+    }
+    if (ButtonText* ok = WindowLayout::ButtonAt(root, "buttonOkClose")) {
+        buttonOkClose = ok;
+    }
+    if (engine::GameObject* bubble = WindowLayout::Node(root, "bubbleRectTransform")) {
+        bubbleRectTransform = &engine::RectTransform::Ensure(*bubble);
+    }
+}
+
+void TrainingBaseTipWindow::Init()
+{
+    WindowLayout::SetText(titleField, Utils::Localize("tr_b_tt_title"));
+    if (ButtonText* ok = buttonOkClose.Get()) {
+        ok->SetText(Utils::Localize("ok"));
+        ok->onClick().Subscribe([this](const engine::Unit&) { Close(); });
+    }
+    if (persAvatarImage) {
+        IconPlacer::LoadFromAssets(persAvatarImage.Get(), std::string(HelpPath) + "pers").Done();
+    }
+    for (std::size_t i = 0; i < voucherImages.size(); ++i) {
+        if (voucherImages[i]) {
+            IconPlacer::LoadFromAssets(voucherImages[i].Get(), std::string(HelpPath) + "voucher_" + std::to_string(i + 1)).Done();
+        }
+    }
+    for (std::size_t i = 0; i < tutorImages.size(); ++i) {
+        if (tutorImages[i]) {
+            IconPlacer::LoadFromAssets(tutorImages[i].Get(), std::string(HelpPath) + "tutor_" + std::to_string(i + 1)).Done();
+        }
+    }
+    for (std::size_t i = 0; i < tutorTextFields.size(); ++i) {
+        WindowLayout::SetText(tutorTextFields[i], Utils::Localize("tr_b_tt_" + std::to_string(i + 1)));
+    }
+    SlideBubble();
+}
+
+void TrainingBaseTipWindow::SlideBubble()
+{
+    engine::RectTransform* bubble = bubbleRectTransform.Get();
+    if (bubble == nullptr) {
+        return;
+    }
+    engine::GameObject& node = bubble->GetGameObject();
+    engine::CanvasGroup* group = node.GetComponent<engine::CanvasGroup>();
+    group = group != nullptr ? group : &node.AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    engine::Transform& moved = node.GetTransform();
+    const engine::Vector3 offset{bubbleStartOffset.x, bubbleStartOffset.y, 0.0f};
+    const engine::Handle<engine::CanvasGroup> faded(group);
+    _bubble.Kill();
+    _bubble = engine::Sequence::Create()
+                  .SetLink(node.LifeToken())
+                  .Join(TweenUtils::MoveFrom(moved, moved.LocalPosition() + offset, BUBBLE_TIME, TweenUtils::DefaultEase))
+                  .Join(TweenUtils::FadeTo(*group, 1, BUBBLE_TIME, TweenUtils::DefaultEase))
+                  .OnComplete([faded] {
+                      if (engine::CanvasGroup* shown = faded.Get()) {
+                          shown->SetInteractable(true);
+                      }
+                  });
+}
+
+void TrainingBaseTipWindow::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBookOpen();
+    }
+}
+
+void TrainingBaseTipWindow::OnHidePlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBookClose();
+    }
+}
+
+void TrainingBaseTipWindow::OnDestroy()
+{
+    _bubble.Kill();
+    if (ButtonText* ok = buttonOkClose.Get()) {
+        ok->onClick().Clear();
+    }
+    AbstractWindow::OnDestroy();
+}
