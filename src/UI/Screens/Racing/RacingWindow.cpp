@@ -6,6 +6,7 @@
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
+#include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingTutorContent.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -76,6 +77,12 @@ std::string ThresholdsRewardText(const std::vector<std::optional<std::vector<Ite
         text += (text.empty() ? "" : ", ") + (items ? RewardText(*items) : std::string("null"));
     }
     return "[" + text + "]";
+}
+
+template <class View>
+engine::Handle<engine::GameObject> NodeOf(const engine::Handle<View>& view)
+{
+    return engine::Handle<engine::GameObject>(view ? &view->GetGameObject() : nullptr);
 }
 
 bool IsParticipant(const RacingCommunity& racing, const std::string& uid)
@@ -154,7 +161,7 @@ void RacingWindow::OnAwake()
     infoBox = WindowLayout::Node(root, "infoBox");
     infoText = WindowLayout::TextAt(root, "infoText");
     contentPlug = WindowLayout::Node(root, "contentPlug");
-    tasksContent = WindowLayout::Node(root, "tasksContent");
+    tasksContent = RacingTasksContentView::On(WindowLayout::Node(root, "tasksContent"), this);
     leaguesContent = WindowLayout::Node(root, "leaguesContent");
     ratingContent = WindowLayout::Node(root, "ratingContent");
     rewardsContent = WindowLayout::Node(root, "rewardsContent");
@@ -179,8 +186,7 @@ void RacingWindow::Init(bool needTutor)
     if (Racing != nullptr) {
         model->GetCommunityInfo(Racing).Catch([](const std::exception_ptr&) {});
     }
-    Contents = {contentPlug, tasksContent, leaguesContent, ratingContent, rewardsContent,
-        engine::Handle<engine::GameObject>(tutorContent ? &tutorContent->GetGameObject() : nullptr)};
+    Contents = {contentPlug, NodeOf(tasksContent), leaguesContent, ratingContent, rewardsContent, NodeOf(tutorContent)};
     for (int i = 0; i < static_cast<int>(bookmarks.size()); ++i) {
         BasicButton* bookmark = bookmarks[i].Get();
         if (bookmark == nullptr) {
@@ -366,6 +372,9 @@ void RacingWindow::ShowTasks()
         return;
     }
     Show(CONTENT_TASKS);
+    if (tasksContent) {
+        tasksContent->Init();
+    }
 }
 
 void RacingWindow::ShowRating()

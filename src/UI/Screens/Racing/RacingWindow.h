@@ -23,6 +23,7 @@ class Text;
 class BasicButton;
 class CommunityEmblemView;
 class RacingCommunity;
+class RacingTasksContentView;
 class RacingTutorContent;
 class UserCommunity;
 class WindowsController;
@@ -43,7 +44,7 @@ public:
     engine::Handle<engine::GameObject> infoBox;
     engine::Handle<engine::Text> infoText;
     engine::Handle<engine::GameObject> contentPlug;
-    engine::Handle<engine::GameObject> tasksContent;
+    engine::Handle<RacingTasksContentView> tasksContent;
     engine::Handle<engine::GameObject> leaguesContent;
     engine::Handle<engine::GameObject> ratingContent;
     engine::Handle<engine::GameObject> rewardsContent;

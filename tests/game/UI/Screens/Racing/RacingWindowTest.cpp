@@ -3,7 +3,7 @@
 // unavailable tabs give way to the plug, the window closes when the race ends,
 // and the tutorial pages turn from 1/5 to 5/5.
 
-#include "game/User/GlobalRacing/RacingFixture.h"
+#include "game/UI/Screens/Racing/RacingWindowFixture.h"
 
 #include "Core/GameTime.h"
 #include "Game.h"
@@ -33,32 +33,8 @@
 
 namespace {
 
-// The device clock the game time reads; each test starts it at the fixture's now.
-std::int64_t Clock = 0;
-
-class RacingWindowTest : public test::RacingFixture {
+class RacingWindowTest : public test::RacingWindowFixture {
 protected:
-    RacingWindowTest()
-    {
-        Clock = NOW;
-        GameTime::SetDeviceClock([] { return Clock; });
-        GameTime::SetDirty();
-        Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
-    }
-
-    RacingWindow* Open(bool forTakePrize = false, bool needTutor = false)
-    {
-        RacingWindow* window = RacingWindow::Of(Windows, forTakePrize, needTutor);
-        Frame();
-        return window;
-    }
-    static bool Shown(const engine::Handle<engine::GameObject>& node) { return node && node->ActiveInHierarchy(); }
-    static std::string TextOf(const engine::Handle<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
-    static void Tap(BasicButton* button)
-    {
-        ASSERT_NE(button, nullptr);
-        button->onClick().OnNext(engine::Unit{});
-    }
     static void EndRace()
     {
         Mine()->EndTime = NOW - 10;
@@ -75,8 +51,6 @@ protected:
         none.Id = "";
         Game::User->Communities->UpdateUserCommunity(&none);
     }
-
-    WindowsController* Windows = nullptr;
 };
 
 TEST_F(RacingWindowTest, OpeningAFinishedRaceSettlesItsResultFirst)
@@ -243,12 +217,10 @@ TEST_F(RacingWindowTest, ARaceEndingWhileOpenClosesTheWindowOnTheNextTick)
     RacingWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextOf(window->time), "00:00:02");
-    Clock = NOW + 1;
-    GameTime::SetDirty();
+    SetClock(NOW + 1);
     Frames(55);
     EXPECT_FALSE(window->WasClose());
-    Clock = NOW + 2;
-    GameTime::SetDirty();
+    SetClock(NOW + 2);
     Frames(55);
     EXPECT_TRUE(window->WasClose());
 }
