@@ -28,6 +28,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Community/InfoScreenCommunityExtensions.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
+#include "UI/Screens/Racing/RacingTasksImplementersContent.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -49,6 +50,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
+#include "engine/core/Waits.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -259,6 +261,7 @@ RacingTasksContentView* RacingTasksContentView::On(engine::GameObject* node, Rac
     view.empty_task = WindowLayout::TextAt(root, "empty_task");
     view.flower_ribbon = WindowLayout::Node(root, "flower_ribbon");
     view.flowerHelpButton = WindowLayout::BasicButtonAt(root, "flowerHelpButton");
+    view.implementersContent = RacingTasksImplementersContent::On(WindowLayout::Node(root, "implementersContent"), &view, window);
     view.Create();
     return &view;
 }
@@ -330,6 +333,9 @@ void RacingTasksContentView::Init()
     if (count_expired_btn_add) {
         count_expired_btn_add->SetText(std::to_string(league != nullptr ? league->AdditionSlotPrice : 0));
     }
+    if (implementersContent) {
+        implementersContent->Init(CurrentTask);
+    }
     if (!inited) {
         Refresh();
         TimerListener.Dispose();
@@ -351,6 +357,9 @@ void RacingTasksContentView::OnRacingCommunityUpdate(const RacingCommunity& comm
 
 void RacingTasksContentView::Refresh()
 {
+    if (implementersContent) {
+        implementersContent->Refresh(CurrentTask);
+    }
     const auto racing = Racing();
     if (racing == nullptr) {
         return;
@@ -377,13 +386,32 @@ void RacingTasksContentView::Refresh()
             }
         }
     }
-    if (CurrentTask.Value() != nullptr && CurrentTask.Value()->IsRemoved()) {
-        CurrentTask.SetValue(nullptr);
+    RacingTasksImplementersContent* row = implementersContent.Get();
+    if (_needScrollToActive && row != nullptr && row->GetGameObject().ActiveSelf() && !row->Items().empty()) {
+        _needScrollToActive = false;
+        // The member's newly taken task is selected once the row has its views.
+        const engine::Handle<RacingTasksContentView> self(this);
+        engine::Waits::NextFrame().Done([self] {
+            RacingTasksContentView* live = self.Get();
+            RacingTasksImplementersContent* shown = live != nullptr ? live->implementersContent.Get() : nullptr;
+            if (shown == nullptr || !shown->GetGameObject().ActiveSelf() || shown->Items().empty()) {
+                return;
+            }
+            if (RacingTaskItemViewChoosable* first = shown->Items().front().Get()) {
+                live->onSelectTaskItem(first->Task, first);
+            }
+        });
+    } else {
+        if (CurrentTask.Value() != nullptr && CurrentTask.Value()->IsRemoved()) {
+            CurrentTask.SetValue(nullptr);
+        }
+        UpdateTarget();
+        UpdateButtons();
+        UpdateFlowerRibbon();
     }
-    UpdateTarget();
-    UpdateButtons();
-    UpdateFlowerRibbon();
-    _needScrollToActive = false;
+    if (!inited) {
+        _needScrollToActive = false;
+    }
     inited = true;
 }
 

@@ -24,6 +24,7 @@ class RacingCommunity;
 class RacingTask;
 class RacingTaskItemView;
 class RacingTaskNewItemView;
+class RacingTasksImplementersContent;
 class RacingWindow;
 
 class RacingTasksContentView : public engine::Component {
@@ -38,6 +39,7 @@ public:
     RacingWindow* Window = nullptr;
     engine::Handle<engine::GameObject> tasksContainer;
     engine::Handle<engine::GameObject> tasksScrollContent;
+    engine::Handle<RacingTasksImplementersContent> implementersContent;
     engine::Handle<engine::GameObject> task_desc;
     engine::Handle<engine::Text> task_desk_title;
     engine::Handle<engine::Text> task_desk_title_right;

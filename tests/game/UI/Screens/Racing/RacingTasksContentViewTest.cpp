@@ -11,6 +11,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
+#include "UI/Screens/Racing/RacingTasksImplementersContent.h"
 #include "User/Racing/ActiveRacingTask.h"
 #include "User/Racing/NewRacingTask.h"
 #include "User/Racing/RacingCommunity.h"
@@ -257,6 +258,55 @@ TEST_F(RacingTasksContentViewTest, ARunningTaskThatTimesOutFailsAtOnce)
     Frames(55);
     EXPECT_TRUE(task->IsFailed());
     EXPECT_EQ(refreshes, 1) << "the failure is reported once";
+}
+
+} // namespace
+
+namespace {
+
+class RacingTasksImplementersContentTest : public RacingTasksContentViewTest {
+protected:
+    static std::string Running(const char* uid, int num)
+    {
+        return std::string(R"(")") + uid + R"(": [{"num": )" + std::to_string(num) + R"(, "type": 4, "cnt": 2, "tm": )"
+            + std::to_string(NOW + 600) + "}]";
+    }
+    static std::vector<std::string> Kinds(const RacingTasksImplementersContent& row)
+    {
+        std::vector<std::string> kinds;
+        for (const auto& view : row.Items()) {
+            kinds.push_back(dynamic_cast<const RacingTaskNewItemView*>(view.Get()) != nullptr ? "own" : view->Task->ImplementerId);
+        }
+        return kinds;
+    }
+};
+
+TEST_F(RacingTasksImplementersContentTest, TheRowShowsTheMembersAtWorkThePlayerFirst)
+{
+    RacingTasksContentView& tab = Tab();
+    RacingTasksImplementersContent& row = *tab.implementersContent;
+    EXPECT_FALSE(row.GetGameObject().ActiveSelf()) << "nobody at work";
+
+    ApplyTasks(R"({"data": {)" + Running("u2", 1) + "}}");
+    EXPECT_TRUE(row.GetGameObject().ActiveSelf());
+    EXPECT_EQ(Kinds(row), std::vector<std::string>{"u2"});
+
+    tab.onSelectTaskItem(Board(1), nullptr);
+    tab.OnInitClick();
+    ApplyTasks(R"({"data": {)" + Running("u42", 1) + ", " + Running("u2", 1) + "}}");
+    EXPECT_EQ(Kinds(row), (std::vector<std::string>{"own", "u2"})) << "the player's slot view stands first";
+    Frames(3);
+    EXPECT_EQ(tab.CurrentTask.Value(), row.Items().front()->Task) << "the newly taken task is selected";
+
+    tab.onSelectTaskItem(row.Items().back()->Task, row.Items().back().Get());
+    EXPECT_FALSE(row.Items().front()->IsChoosed);
+    EXPECT_TRUE(row.Items().back()->IsChoosed);
+    tab.onSelectTaskItem(Board(1), nullptr);
+    EXPECT_FALSE(row.Items().back()->IsChoosed) << "a pool task marks no view of the row";
+
+    SetClock(NOW + 601);
+    Frames(55);
+    EXPECT_TRUE(row.Items().empty()) << "views go when their time runs out";
 }
 
 } // namespace
