@@ -294,10 +294,13 @@ void RacingTasksContentView::Create()
         _clicks.Add(btnRemove->onClick().Subscribe([this](engine::Unit) { OnRemoveClick(); }));
     }
     if (flowerHelpButton) {
-        // The flower task's information window comes with the info panels.
+        // The flower task's information, without minimising the window below; a plain window
+        // until its own behaviour comes with the info panels.
         _clicks.Add(flowerHelpButton->onClick().Subscribe([](engine::Unit) {
             if (WindowsController* windows = Game::Windows()) {
-                windows->ScreenChange("RacingInfoScreen", {}, {}, false, false, std::nullopt, false);
+                windows->ScreenChange(
+                    "RacingInfoScreen", [](engine::GameObject& node) -> AbstractWindow& { return node.AddComponent<AbstractWindow>(); },
+                    [](AbstractWindow&) {}, false, false, std::nullopt, false);
             }
         }));
     }
@@ -372,6 +375,8 @@ void RacingTasksContentView::Refresh()
                 break;
             }
             RacingTaskNewItemView* view = RacingTaskNewItemView::On(&slot->Instantiate(tasksContainer.Get()));
+            // Each slot by its number, so that scripts and reports can name it.
+            view->GetGameObject().SetName("slot_" + std::to_string(task->Id));
             view->Init(task, Window);
             _racingTaskViews.emplace_back(view);
             SetupTaskView(*view, task);

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingTutorContent.h"
@@ -28,12 +29,16 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
 
 constexpr std::int64_t RACING_WINDOW_TICK_MS = 1000;
 constexpr float RACING_WINDOW_TIMER_SECONDS = 1.0f;
+
+constexpr std::array<const char*, 4> BOOKMARK_KEYS = {
+    "racing_bookmark_tasks", "racing_bookmark_rating", "racing_bookmark_leagues", "racing_bookmark_rewards"};
 
 enum RacingContent : std::size_t { CONTENT_PLUG, CONTENT_TASKS, CONTENT_LEAGUES, CONTENT_RATING, CONTENT_REWARDS, CONTENT_TUTOR };
 
@@ -193,6 +198,9 @@ void RacingWindow::Init(bool needTutor)
             continue;
         }
         bookmarkInactiveWidths[bookmark] = engine::RectTransform::Ensure(bookmark->GetGameObject()).SizeDelta().x;
+        if (auto* labelled = dynamic_cast<ButtonText*>(bookmark); labelled != nullptr && i < static_cast<int>(BOOKMARK_KEYS.size())) {
+            labelled->SetText(Utils::Localize(BOOKMARK_KEYS[static_cast<std::size_t>(i)]));
+        }
         _clicks.Add(bookmark->onClick().Subscribe([this, i](engine::Unit) {
             if (SoundManager* sound = Game::Sound.Get()) {
                 sound->PlaySoundClickNavi();
