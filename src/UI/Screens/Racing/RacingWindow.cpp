@@ -7,6 +7,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
+#include "UI/Screens/Racing/RacingRatingClip.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingTutorContent.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -169,6 +170,7 @@ void RacingWindow::OnAwake()
     tasksContent = RacingTasksContentView::On(WindowLayout::Node(root, "tasksContent"), this);
     leaguesContent = WindowLayout::Node(root, "leaguesContent");
     ratingContent = WindowLayout::Node(root, "ratingContent");
+    ratingClip = RacingRatingClip::On(ratingContent.Get(), this);
     rewardsContent = WindowLayout::Node(root, "rewardsContent");
     tutorContent = RacingTutorContent::On(WindowLayout::Node(root, "tutorContent"));
     time = WindowLayout::TextAt(root, "time");
@@ -392,6 +394,9 @@ void RacingWindow::ShowRating()
         return;
     }
     Show(CONTENT_RATING);
+    if (ratingClip) {
+        ratingClip->Init();
+    }
 }
 
 void RacingWindow::ShowLeagues() { Show(CONTENT_LEAGUES); }

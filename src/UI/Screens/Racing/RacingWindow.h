@@ -23,6 +23,7 @@ class Text;
 class BasicButton;
 class CommunityEmblemView;
 class RacingCommunity;
+class RacingRatingClip;
 class RacingTasksContentView;
 class RacingTutorContent;
 class UserCommunity;
@@ -47,6 +48,7 @@ public:
     engine::Handle<RacingTasksContentView> tasksContent;
     engine::Handle<engine::GameObject> leaguesContent;
     engine::Handle<engine::GameObject> ratingContent;
+    engine::Handle<RacingRatingClip> ratingClip;
     engine::Handle<engine::GameObject> rewardsContent;
     engine::Handle<RacingTutorContent> tutorContent;
     engine::Handle<engine::Text> time;
