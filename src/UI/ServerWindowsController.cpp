@@ -17,6 +17,7 @@
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
+#include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
@@ -340,6 +341,11 @@ void ServerWindowsController::RegisterHandlers()
         {"marathon2_Action", {0, [](OnHide onHide, const std::vector<int>&) { Marathon2(std::move(onHide)); }}},
         {"story_map_Action", {0, [this](OnHide onHide, const std::vector<int>&) { StoryMap(std::move(onHide)); }}},
         {"rate_us_Action", {0, [](OnHide onHide, const std::vector<int>&) { RateUs(onHide); }}},
+        {"race_Action",
+            {0, [this](OnHide onHide, const std::vector<int>&) {
+                AddListenerForClass("RacingWindow", std::move(onHide));
+                RacingWindow::Of(false, false);
+            }}},
         // Goes on once the last community gift's window has closed.
         {"community_gifts_Action",
             {0, [](OnHide onHide, const std::vector<int>&) {

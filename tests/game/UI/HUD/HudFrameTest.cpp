@@ -17,6 +17,7 @@
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
+#include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
 #include "UI/Screens/Shop/ShopScreen.h"
 #include "User/CarOrders/UserCarOrder.h"
@@ -293,8 +294,8 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
         node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     }
     Frames(2);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{"Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'ChatScreen' not found"}));
+    EXPECT_NE(Windows->GetOpenWindow<RacingWindow>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<BuffsStoreWindow>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);

@@ -1,0 +1,63 @@
+// The community race on the sample farm against the development server: the
+// HUD's racing button opens the racing window on the tasks tab, a tap on a
+// board slot and on take sends the task ("cmmnttskinit"), and the rating
+// bookmark shows the rating tab. Headless screenshots of both tabs.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "UI/Screens/Racing/RacingTasksContentView.h"
+#include "UI/Screens/Racing/RacingWindow.h"
+#include "User/Racing/RacingTask.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class RacingWindowScriptTest : public ScreenScriptFixture {
+protected:
+    RacingWindowScriptTest() : ScreenScriptFixture("racing-window") {}
+};
+
+TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThenTheRating)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    ASSERT_NE(Game::Map(), nullptr);
+    EXPECT_NE(Game::Map()->GetObjectByEntityModelId("Mine"), nullptr) << "the board's mine task has its object on the farm";
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\ntap-ui btnRacing\nwait 2\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr) << "the HUD's racing button opens the window";
+    EXPECT_EQ(window->CurrentBookmark, RacingWindow::BOOKMARK_TASKS);
+    ASSERT_TRUE(window->tasksContent && window->tasksContent->GetGameObject().ActiveInHierarchy()) << "on the tasks tab";
+
+    const std::filesystem::path tasks = std::filesystem::temp_directory_path() / "a155_racing_tasks.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui slot_1\nwait 1\nscreenshot " + tasks.string() + "\ntap-ui btnInit\nwait 2\n"));
+    ASSERT_NE(window->tasksContent->CurrentTask.Value(), nullptr);
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskinit").empty(); })) << "take sends the slot's task";
+    EXPECT_EQ(Sent("cmmnttskinit").front().value("id", 0), 1);
+
+    const std::filesystem::path rating = std::filesystem::temp_directory_path() / "a155_racing_rating.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui bookmark_1\nwait 1\nscreenshot " + rating.string() + "\n"));
+    EXPECT_EQ(window->CurrentBookmark, RacingWindow::BOOKMARK_RATING);
+    EXPECT_TRUE(window->ratingContent && window->ratingContent->ActiveInHierarchy());
+}
+
+} // namespace
