@@ -52,6 +52,7 @@
 #include "tools/devserver/NeighbourRules.h"
 #include "tools/devserver/FriendRewardRules.h"
 #include "tools/devserver/FriendRules.h"
+#include "tools/devserver/FriendTrainRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/UserNameRules.h"
 #include "tools/devserver/PlayerStore.h"
@@ -236,6 +237,7 @@ private:
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     FriendRules _friendRules;
+    FriendTrainRules _friendTrainRules;
     FriendRewardRules _friendRewardRules;
     CommunityRules _communityRules;
     ShopUnlockRules _shopUnlockRules;
