@@ -98,6 +98,9 @@ void AttachPictures(engine::GameObject& root)
         item.image = icon;
         item.label = WindowLayout::TextAt(root, "itemCount");
     }
+    if (auto label = WindowLayout::TextAt(root, "count")) {
+        root.AddComponent<MessageComponentCount>().label = label;
+    }
     if (engine::GameObject* press = WindowLayout::Node(root, "itemClick")) {
         root.AddComponent<MessageComponentItemHint>().clickObject = press;
     }

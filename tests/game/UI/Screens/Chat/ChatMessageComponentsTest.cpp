@@ -91,8 +91,7 @@ TEST_F(ChatMessageComponentsTest, OnlineMarksFollowTheirWindows)
 TEST_F(ChatMessageComponentsTest, TheCountShowsFromTwo)
 {
     ChatBaseMessageView& view = View(R"(, {"name": "count", "text": {"value": "", "size": 16}})");
-    auto& count = view.GetGameObject().AddComponent<MessageComponentCount>();
-    count.label = WindowLayout::TextAt(view.GetGameObject(), "count");
+    auto& count = *view.GetComponent<MessageComponentCount>();
     for (const auto& [n, shown] : {std::pair{1, ""}, std::pair{2, "x2"}, std::pair{3, "x3"}}) {
         count.SetCount(n);
         EXPECT_EQ(count.label->GetText(), shown) << n;
