@@ -144,6 +144,7 @@ void EngineHost::DispatchToUi(const InputEvent& event)
     case InputEventType::MouseDown: eventSystem->PointerDown(point); break;
     case InputEventType::MouseMove: eventSystem->PointerMove(point); break;
     case InputEventType::MouseUp: eventSystem->PointerUp(point); break;
+    case InputEventType::MouseWheel: eventSystem->Scroll(point, event.Delta); break;
     case InputEventType::TouchDown: eventSystem->PointerDown(point, pointer); break;
     case InputEventType::TouchMove: eventSystem->PointerMove(point, pointer); break;
     case InputEventType::TouchUp: eventSystem->PointerUp(point, pointer); break;

@@ -6,6 +6,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 
@@ -80,6 +81,14 @@ void EventSystem::PointerDown(Vector2 screenPoint, int pointerId)
     Hover(data, over.Get());
     DeselectIfSelectionChanged(over.Get());
     Press(data, over);
+}
+
+void EventSystem::Scroll(Vector2 screenPoint, Vector2 wheelDelta)
+{
+    GameObject* over = RaycastTop(screenPoint).Object.Get();
+    if (ScrollRect* scroll = over != nullptr ? over->GetComponentInParent<ScrollRect>() : nullptr) {
+        scroll->OnScroll(wheelDelta);
+    }
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint, int pointerId)

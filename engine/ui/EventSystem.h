@@ -34,6 +34,8 @@ public:
     void PointerDown(Vector2 screenPoint, int pointerId = MousePointerId);
     void PointerMove(Vector2 screenPoint, int pointerId = MousePointerId);
     void PointerUp(Vector2 screenPoint, int pointerId = MousePointerId);
+    // Wheel steps over the point (y up) go to the nearest scroll view above what is hit.
+    void Scroll(Vector2 screenPoint, Vector2 wheelDelta);
     // The platform's back key went down; IsBackKeyDown answers for this frame.
     void PressBack();
     bool IsBackKeyDown() const;

@@ -170,6 +170,28 @@ void ScrollRect::OnEndDrag(PointerEventData&)
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(Vector2 wheelDelta)
+{
+    RectTransform* content = _content.Get();
+    if (_dragging || !IsActiveAndEnabled() || content == nullptr) {
+        return;
+    }
+    Canvas::ForceUpdateCanvases();
+    // A single-axis view takes the wheel's main axis, whichever way it turned.
+    if (_vertical && !_horizontal && std::fabs(wheelDelta.x) > std::fabs(wheelDelta.y)) {
+        wheelDelta.y = wheelDelta.x;
+    }
+    if (_horizontal && !_vertical && std::fabs(wheelDelta.y) > std::fabs(wheelDelta.x)) {
+        wheelDelta.x = wheelDelta.y;
+    }
+    // The content moves against the wheel along y: rolling up brings the top into view.
+    Vector2 position = content->AnchoredPosition() + Vector2{wheelDelta.x, -wheelDelta.y} * _scrollSensitivity;
+    if (_movementType == MovementType::Clamped) {
+        position += CalculateOffset(position - content->AnchoredPosition());
+    }
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::LateUpdate()
 {
     Move(Time::UnscaledDeltaTime());

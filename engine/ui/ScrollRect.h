@@ -6,7 +6,8 @@
 // frame by the unscaled frame time. The normalised position runs per axis from
 // 0 (left, bottom) to 1 (right, top); it is pushed to OnValueChanged in each
 // frame in which the content, its bounds or the view changed (the first frame
-// a content is seen counts as a change).
+// a content is seen counts as a change). A wheel step moves the content by
+// the scroll sensitivity, in units per step.
 
 #include "engine/core/Reactive.h"
 #include "engine/core/Vector.h"
@@ -43,6 +44,8 @@ public:
     void SetInertia(bool value) { _inertia = value; }
     float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate) { _decelerationRate = rate; }
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float unitsPerStep) { _scrollSensitivity = unitsPerStep; }
 
     // Units per second.
     Vector2 Velocity() const { return _velocity; }
@@ -68,6 +71,8 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    // Wheel steps, y up: a step up shows what lies above. Ignored during a drag.
+    void OnScroll(Vector2 wheelDelta);
 
 protected:
     void LateUpdate() override;
@@ -91,6 +96,7 @@ private:
     float _elasticity = 0.1f;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
+    float _scrollSensitivity = 1.0f;
 
     Vector2 _velocity;
     bool _dragging = false;

@@ -138,6 +138,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
           [this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _friendRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
+    , _friendTrainRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _friendRewardRules([this](std::string_view uid) { return OtherPlayerRecord(uid); })
     , _communityRules({CatalogueFile(data, "cmmnt.json"), CatalogueFile(data, "sett.json")}, data.Communities(), SecondsNow)
     , _tutorRules(CatalogueFile(data, "entity.json"))
@@ -454,6 +455,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"cmmnt_request_send", {true, RecordHandler(_communityRules, &CommunityRules::AskItems)}},
         {"cmmnt_request_get_items", {true, RecordHandler(_communityRules, &CommunityRules::CollectItems)}},
         {"cmmnt_request_add_items", {true, RecordHandler(_communityRules, &CommunityRules::GiveItem)}},
+        {"cmmntfixmsg", {true, RecordHandler(_communityRules, &CommunityRules::PinMessage)}},
+        {"frndtraininfo", {true, RecordHandler(_friendTrainRules, &FriendTrainRules::TrainInfo)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},

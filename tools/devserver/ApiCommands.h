@@ -53,6 +53,7 @@
 #include "tools/devserver/NeighbourRules.h"
 #include "tools/devserver/FriendRewardRules.h"
 #include "tools/devserver/FriendRules.h"
+#include "tools/devserver/FriendTrainRules.h"
 #include "tools/devserver/NotificationRules.h"
 #include "tools/devserver/UserNameRules.h"
 #include "tools/devserver/PlayerStore.h"
@@ -237,6 +238,7 @@ private:
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;
     FriendRules _friendRules;
+    FriendTrainRules _friendTrainRules;
     FriendRewardRules _friendRewardRules;
     CommunityRules _communityRules;
     ShopUnlockRules _shopUnlockRules;

@@ -48,6 +48,7 @@ public:
     Json AskItems(Json& record, const Json& request) const;      // "cmmnt_request_send"
     Json CollectItems(Json& record, const Json& request) const;  // "cmmnt_request_get_items"
     Json GiveItem(Json& record, const Json& request) const;      // "cmmnt_request_add_items"
+    Json PinMessage(Json& record, const Json& request) const;    // "cmmntfixmsg"
 
 private:
     Json* Community(std::string_view id) const;

@@ -281,3 +281,22 @@ TEST_F(PageScrollerTest, PagesRemovedAtTheBackTakeTheCurrentPageAndTheArrowsAlon
 }
 
 } // namespace
+
+// The view scrolls sideways only, so the wheel's vertical turn moves it; a
+// step moves the content by the sensitivity, held at the edges when clamped,
+// and a wheel over the view reaches it through the event system.
+TEST_F(ScrollTest, AWheelStepMovesTheContentByTheSensitivity)
+{
+    Scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    Scroll->SetScrollSensitivity(148);
+    Scroll->OnScroll({0, -1});
+    EXPECT_NEAR(ContentX(), -148, 1e-3f) << "rolling down shows what lies further on";
+    Scroll->OnScroll({0, -2});
+    EXPECT_NEAR(ContentX(), -400, 1e-3f) << "held at the end";
+    Scroll->OnScroll({0, 1});
+    EXPECT_NEAR(ContentX(), -252, 1e-3f);
+    Events->Scroll({400, 300}, {0, 1});
+    EXPECT_NEAR(ContentX(), -104, 1e-3f);
+    Events->Scroll({100, 100}, {0, 1});
+    EXPECT_NEAR(ContentX(), -104, 1e-3f) << "a wheel elsewhere leaves it";
+}

@@ -15,6 +15,8 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/General/ItemCountViewWithName.h"
 #include "UI/Screens/Delivery/DeliveryChooseItemView.h"
 #include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
 #include "UI/Screens/Delivery/DeliveryChooseResultView.h"
