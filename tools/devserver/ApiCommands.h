@@ -86,6 +86,7 @@
 #include "tools/devserver/TutorRules.h"
 #include "tools/devserver/SawmillRules.h"
 #include "tools/devserver/PaymentRules.h"
+#include "tools/devserver/NewspaperRules.h"
 
 #include <functional>
 #include <initializer_list>
@@ -248,6 +249,7 @@ private:
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;
     ForestFieldRules _forestFieldRules;
+    NewspaperRules _newspaperRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 
