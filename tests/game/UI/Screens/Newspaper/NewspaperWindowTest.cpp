@@ -27,13 +27,13 @@
 
 namespace {
 
-constexpr int CRYSTALS = 2;
+constexpr int NEWSPAPER_CRYSTALS = 2;
 
 class NewspaperWindowTest : public test::CommunityFixture {
 protected:
     NewspaperWindowTest()
     {
-        Game::User->Items->Set(*Game::Static->Items->Get(CRYSTALS), 1, 500);
+        Game::User->Items->Set(*Game::Static->Items->Get(NEWSPAPER_CRYSTALS), 1, 500);
         Game::Checks = std::make_shared<GameChecks>();
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
     }
@@ -122,7 +122,7 @@ TEST_F(NewspaperWindowTest, ABidLocksTheButtonAtOnceAndSendsTheCostAsText)
 TEST_F(NewspaperWindowTest, ABidBeyondTheCrystalsSendsNothing)
 {
     Enter();
-    Game::User->Items->Set(*Game::Static->Items->Get(CRYSTALS), 1, 159);
+    Game::User->Items->Set(*Game::Static->Items->Get(NEWSPAPER_CRYSTALS), 1, 159);
     NewspaperWindow& window = Open(Auction(""));
     window.auction->aucBtn->onClick().OnNext(engine::Unit{});
     Settle();

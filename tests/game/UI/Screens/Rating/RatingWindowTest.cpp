@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::int64_t NOW = 1'700'000'000;
+constexpr std::int64_t RATING_NOW = 1'700'000'000;
 
 class RatingWindowTest : public QueryManagerFixture {
 protected:
@@ -61,7 +61,7 @@ protected:
     }
 
     // Page 1 runs until `end` with `page1` as its lists; page 2 has no activity; `own` is the player's line.
-    static void Apply(const std::string& page1, const std::string& own = "{}", std::int64_t end = NOW + 100)
+    static void Apply(const std::string& page1, const std::string& own = "{}", std::int64_t end = RATING_NOW + 100)
     {
         const std::string text = R"({"users": {"u42": {"info": {"uid": "u42"}, "rating": {"1": )" + own
             + R"(}}}, "global": {"ratings": {"data": {"1": {"etm": )" + std::to_string(end)
@@ -92,7 +92,7 @@ protected:
         return ranks;
     }
 
-    std::int64_t _now = NOW;
+    std::int64_t _now = RATING_NOW;
     WindowsController* Windows = nullptr;
 };
 
@@ -143,10 +143,10 @@ TEST_F(RatingWindowTest, TheLowerListStartsByThePlayersPlace)
 
 TEST_F(RatingWindowTest, TheTimeReachingZeroChangesTheLabelOnce)
 {
-    Apply(R"("list": {"1": )" + Places(1, 6) + "}", "{}", NOW + 2);
+    Apply(R"("list": {"1": )" + Places(1, 6) + "}", "{}", RATING_NOW + 2);
     RatingWindow& window = Open();
     EXPECT_EQ(window.leftTimerText->GetText(), "rating_title_time");
-    _now = NOW + 2;
+    _now = RATING_NOW + 2;
     GameTime::SetDirty();
     Seconds(1.1f);
     EXPECT_EQ(window.leftTimerText->GetText(), "rating_title_time_zero");
