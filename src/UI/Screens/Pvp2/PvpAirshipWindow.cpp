@@ -49,7 +49,7 @@ engine::Handle<engine::RectTransform> PvpAirshipRectAt(engine::GameObject& root,
     return node != nullptr ? &engine::RectTransform::Ensure(*node) : nullptr;
 }
 
-UserPVP* Contest() { return MapObjectFeatures::Instance().PVP(); }
+UserPVP* AirshipContest() { return MapObjectFeatures::Instance().PVP(); }
 
 int ItemIdOf(const std::shared_ptr<Item>& item) { return item != nullptr ? item->Id : 0; }
 
@@ -57,7 +57,7 @@ int ItemIdOf(const std::shared_ptr<Item>& item) { return item != nullptr ? item-
 
 PvpAirshipWindow* PvpAirshipWindow::Of()
 {
-    const UserPVP* contest = Contest();
+    const UserPVP* contest = AirshipContest();
     return Of(contest != nullptr ? contest->Offer : nullptr);
 }
 
@@ -336,7 +336,7 @@ void PvpAirshipWindow::IncreaseCapacity(bool onCapasityCalc)
 
 void PvpAirshipWindow::BuyCapacity()
 {
-    UserPVP* contest = Contest();
+    UserPVP* contest = AirshipContest();
     if (contest == nullptr) {
         return;
     }
@@ -365,7 +365,7 @@ std::vector<std::pair<std::shared_ptr<UserPVPOrder>, int>> PvpAirshipWindow::get
 
 void PvpAirshipWindow::Send()
 {
-    UserPVP* contest = Contest();
+    UserPVP* contest = AirshipContest();
     const auto cargo = getInItems();
     if (contest == nullptr || cargo.empty()) {
         return;
