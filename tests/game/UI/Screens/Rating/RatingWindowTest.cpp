@@ -7,6 +7,7 @@
 
 #include "Network/Queries/BaseApiResponse.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Rating/RatingItemView.h"
 #include "UI/Screens/Rating/RatingResultWindow.h"
 #include "UI/Screens/Rating/RatingWindow.h"
