@@ -16,9 +16,11 @@
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
+#include "UI/Screens/Newspaper/NewspaperWindow.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
+#include "User/DropBox/UserDropBox.h"
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -371,6 +373,26 @@ void ServerWindowsController::RegisterHandlers()
                     return;
                 }
                 AddListenerForClass("CinemaScreen", std::move(onHide));
+            }}},
+        // The waiting auction refund first, then the newspaper; the queue goes on once it has closed.
+        {"newspaper_Action",
+            {0, [this](OnHide onHide, const std::vector<int>&) {
+                const auto user = Game::User;
+                if (user == nullptr || user->Newspaper == nullptr) {
+                    onHide();
+                    return;
+                }
+                if (user->DropBox != nullptr && user->DropBox->IsAvailable(UserDropBox::AUCTION_BACK)) {
+                    user->DropBox->GetDropBox(UserDropBox::AUCTION_BACK).Done([] {}, [](const std::exception_ptr&) {});
+                }
+                AddListenerForClass("NewspaperWindow", onHide);
+                NewspaperWindow::Of(user->Newspaper).Done(
+                    [onHide](NewspaperWindow* window) {
+                        if (window == nullptr) {
+                            onHide();
+                        }
+                    },
+                    [onHide](const std::exception_ptr&) { onHide(); });
             }}},
         {"bank_Action",
             {1, [this](OnHide onHide, const std::vector<int>& arguments) {

@@ -150,6 +150,11 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _advertPartnerRules(CatalogueFile(data, "entity.json"))
     , _forestFieldRules(CatalogueFile(data, "forest_settings.json"), SecondsNow)
     , _forestRewardRules("forest", "lollipop", CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)
+    , _newspaperRules(data.Newspaper(), data.Communities(), SecondsNow,
+          [this](std::string_view uid) -> Json* {
+              Player* player = _players.Find(uid);
+              return player != nullptr ? &player->Record : nullptr;
+          })
 {
     AddUnique({
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
@@ -179,6 +184,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"objaddslot", {true, RecordHandler(_productionRules, &ProductionRules::BuySlot)}},
         {"objgetstar", {true, RecordHandler(_starRules, &StarRules::BuyStar)}},
         {"dropbox", {true, RecordHandler(_starRules, &StarRules::OpenDropBox)}},
+        {"newspaper", {true, RecordHandler(_newspaperRules, &NewspaperRules::Newspaper)}},
+        {"auction", {true, RecordHandler(_newspaperRules, &NewspaperRules::Bid)}},
         {"buffputstore", {true, RecordHandler(_buffRules, &BuffRules::PutToStore)}},
         {"buffactivation", {true, RecordHandler(_buffRules, &BuffRules::Activate)}},
         {"bufftrash", {true, RecordHandler(_buffRules, &BuffRules::TrashHeld)}},

@@ -88,6 +88,7 @@
 #include "tools/devserver/TutorRules.h"
 #include "tools/devserver/SawmillRules.h"
 #include "tools/devserver/PaymentRules.h"
+#include "tools/devserver/NewspaperRules.h"
 
 #include <functional>
 #include <initializer_list>
@@ -252,6 +253,7 @@ private:
     AdvertPartnerRules _advertPartnerRules;
     ForestFieldRules _forestFieldRules;
     MiniGameRewardRules _forestRewardRules;
+    NewspaperRules _newspaperRules;
     std::map<std::string, Command, std::less<>> _commands;
 };
 

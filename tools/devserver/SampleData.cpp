@@ -45,7 +45,8 @@ bool SampleData::Load(const std::filesystem::path& folder, std::string_view play
         && (!std::filesystem::exists(folder / "neighbours.json")
             || ReadObject(folder / "neighbours.json", _neighbours, error))
         && (!std::filesystem::exists(folder / "communities.json")
-            || ReadObject(folder / "communities.json", _communities, error));
+            || ReadObject(folder / "communities.json", _communities, error))
+        && (!std::filesystem::exists(folder / "newspaper.json") || ReadObject(folder / "newspaper.json", _newspaper, error));
     if (loaded) {
         IndexStoryLocations();
     }

@@ -45,6 +45,8 @@ public:
     // The communities the server starts with by id, "communities.json" (optional):
     // each a community record; empty without the file.
     const Json& Communities() const { return _communities; }
+    // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
+    const Json& Newspaper() const { return _newspaper; }
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
     std::string WebSocketVhost() const;
@@ -59,6 +61,7 @@ private:
     Json _storyLocations = Json::object();
     Json _neighbours = Json::object();
     Json _communities = Json::object();
+    Json _newspaper = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 

@@ -10,6 +10,7 @@
 #include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Airship/AirshipWindows.h"
+#include "UI/Screens/Pvp2/PvpWindows.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
@@ -94,6 +95,9 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     }
     if (std::optional<engine::Promise<void>> airship = AirshipWindows::OpenNamed(window)) {
         return *airship;
+    }
+    if (std::optional<engine::Promise<void>> contest = PvpWindows::OpenNamed(window)) {
+        return *contest;
     }
     if (window == "OpenMuseumScreen") {
         if (WindowsController* windows = Game::Windows(); windows != nullptr && Game::User != nullptr) {

@@ -18,6 +18,7 @@
 #include "UI/DropController.h"
 #include "UI/HUD/BackpackPanel.h"
 #include "UI/HUD/ButtonBuffs.h"
+#include "UI/Screens/Newspaper/NewspaperWindow.h"
 #include "UI/Screens/Buffs/BuffsStoreWindow.h"
 #include "UI/HUD/ButtonDynamite.h"
 #include "UI/HUD/ButtonShop.h"
@@ -205,6 +206,14 @@ void WireOrderButtons(const HudContent& c)
             Game::User->Rating->getReward(1);
         }
         PlayFriendsCloseSound();
+    });
+    OnHudButton(c.btnNews, [] {
+        if (SoundManager* sound = Game::Sound.Get()) {
+            sound->PlaySoundClick();
+        }
+        if (Game::User != nullptr && Game::User->Newspaper != nullptr) {
+            NewspaperWindow::Of(Game::User->Newspaper).Done([](NewspaperWindow*) {}, [](const std::exception_ptr&) {});
+        }
     });
     OnHudButton(c.btnHelicopter, [] { OrdersHelicopterWindow::Of().Done(); });
     OnHudButton(c.btnAirship, TapFirstMapObject<MapObjectAirShip>);

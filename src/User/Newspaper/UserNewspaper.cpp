@@ -67,6 +67,11 @@ void UserNewspaper::Update(const ServerNewspaper* newspaper)
     ReplaceWhenPresent(CommunityLeader, newspaper->CommuityLeader);
     ReplaceWhenPresent(UserLeader, newspaper->UserLeader);
     ReplaceWhenPresent(Auction, newspaper->Auction);
+    HasCommunityLeaders = HasCommunityLeaders || newspaper->CommuityLeaders.has_value();
+    HasUserLeaders = HasUserLeaders || newspaper->UserLeaders.has_value();
+    HasCommunityLeader = HasCommunityLeader || newspaper->CommuityLeader.has_value();
+    HasUserLeader = HasUserLeader || newspaper->UserLeader.has_value();
+    HasAuction = HasAuction || newspaper->Auction.has_value();
     onUpdate.Invoke();
 }
 

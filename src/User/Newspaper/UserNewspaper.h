@@ -33,6 +33,12 @@ public:
     ServerNewspaperCommunityLeader CommunityLeader;
     ServerNewspaperUserLeader UserLeader;
     ServerNewspaperAuction Auction;
+    // Whether any newspaper so far carried the part: the screens show only what came.
+    bool HasCommunityLeaders = false;
+    bool HasUserLeaders = false;
+    bool HasCommunityLeader = false;
+    bool HasUserLeader = false;
+    bool HasAuction = false;
 
     // Raised after each applied newspaper.
     engine::Event<> onUpdate;

@@ -1,14 +1,53 @@
 #pragma once
-// The rating result window shown with a rating prize. Least form: it opens
-// from its template keeping the drop-box type it was asked with; the result
-// and the prize come with the window's own issue.
+// Congratulates the player after a rating period: the three winners of the
+// rating the prize came from, the player's place among them and a button to
+// take the prize (the drop box was already taken by the caller).
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
+#include "engine/core/Disposable.h"
+#include "engine/scene/Handle.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+} // namespace engine
+class ButtonText;
+class RatingItemView;
+class UsersRating;
+class WindowsController;
+
 class RatingResultWindow : public AbstractWindow {
 public:
-    // Over the open windows; null when refused.
-    static RatingResultWindow* Of(int type);
+    // Over the open windows, for the rating of drop box `id` (page id - 1); null when refused.
+    static RatingResultWindow* Of(int id);
+    static RatingResultWindow* Of(WindowsController& windows, int id);
 
-    int Type = 0;
+    ~RatingResultWindow() override { _take.Dispose(); }
+
+    void Init(int id);
+    // The prize is already the player's: the window only closes.
+    void getPrize() { Close(); }
+    std::string ClassName() const override { return "RatingResultWindow"; }
+
+    engine::Handle<engine::Text> title;
+    engine::Handle<engine::Text> desc;
+    engine::Handle<ButtonText> btn;
+    engine::Handle<engine::GameObject> chest;
+    std::array<engine::Handle<RatingItemView>, 3> winners;
+    std::shared_ptr<UsersRating> rating;
+    int page = 0;
+    std::int32_t myRank = 0;
+    std::string cat;
+
+protected:
+    void OnAwake() override;
+
+private:
+    engine::Disposable _take;
 };

@@ -1,0 +1,166 @@
+#include "UI/Screens/Pvp2/PvpAirRewardhWindow.h"
+
+#include "Game.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/DropController.h"
+#include "UI/HUD/HUD.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Pvp2/PvpRatingWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "User/PvP/UserPVP.h"
+#include "User/PvP/UserPVPOffer.h"
+#include "User/PvP/UserPVPOrder.h"
+#include "User/PvP/UserPVPPlayer.h"
+#include "Utils/TextFormatting.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/FrameStreams.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+// The load's score: each order's points times the units on board.
+int LoadScore(const UserPVPPlayer& player)
+{
+    int score = 0;
+    for (const auto& [order, count] : player.AirshipOrders) {
+        if (order != nullptr && count > 0) {
+            score += order->Score * count;
+        }
+    }
+    return score;
+}
+
+} // namespace
+
+std::optional<engine::Promise<void>> PvpAirRewardhWindow::Of(std::shared_ptr<UserPVPOffer> contest, PvpRatingWindow* ratingWindow)
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? Of(*windows, std::move(contest), ratingWindow) : std::nullopt;
+}
+
+std::optional<engine::Promise<void>> PvpAirRewardhWindow::Of(
+    WindowsController& windows, std::shared_ptr<UserPVPOffer> contest, PvpRatingWindow* ratingWindow)
+{
+    if (isOpened) {
+        return std::nullopt;
+    }
+    isOpened = true;
+    engine::Handle<PvpRatingWindow> rating(ratingWindow);
+    PvpAirRewardhWindow* window = windows.ScreenChange<PvpAirRewardhWindow>(
+        false, [contest, rating](PvpAirRewardhWindow& made) { made.Init(contest, rating.Get()); });
+    if (window == nullptr) {
+        isOpened = false;
+        return std::nullopt;
+    }
+    return window->ClosePromise();
+}
+
+PvpAirRewardhWindow::~PvpAirRewardhWindow()
+{
+    TimerListener.Dispose();
+    _click.Dispose();
+}
+
+void PvpAirRewardhWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    title = WindowLayout::TextAt(root, "title");
+    desc = WindowLayout::TextAt(root, "desc");
+    timer = WindowLayout::TextAt(root, "timer");
+    btn = WindowLayout::ButtonAt(root, "btn");
+    backImg = WindowLayout::ImageAt(root, "backImg");
+    WindowLayout::AddCloser(*this);
+}
+
+void PvpAirRewardhWindow::Init(std::shared_ptr<UserPVPOffer> contest, PvpRatingWindow* rating)
+{
+    isOpened = true;
+    pvpOffer = std::move(contest);
+    ratingWindow = rating;
+    if (backImg) {
+        IconPlacer::LoadFromAssets(backImg.Get(), "img/pvp_open_pic").Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    }
+    WindowLayout::SetText(title, Utils::Localize("pvp_title_info"));
+    WindowLayout::SetText(desc, Utils::Localize("pvp_airship_reward_text"));
+    engine::Handle<PvpAirRewardhWindow> self(this);
+    if (ButtonText* button = btn.Get()) {
+        button->SetText(Utils::Localize("take_it"));
+        _click.Dispose();
+        _click = button->onClick().Subscribe([self](const engine::Unit&) {
+            if (PvpAirRewardhWindow* window = self.Get()) {
+                window->Collect();
+            }
+        });
+    }
+    TimerListener.Dispose();
+    TimerListener = engine::FrameStreams::Interval(1.0f, [self] {
+        if (PvpAirRewardhWindow* window = self.Get()) {
+            window->ShowTime();
+        }
+    });
+    ShowTime();
+}
+
+void PvpAirRewardhWindow::ShowTime()
+{
+    WindowLayout::SetText(timer, TextFormatting::GetNumericTime(pvpOffer != nullptr ? pvpOffer->TimeLeft() : 0, true, true));
+}
+
+void PvpAirRewardhWindow::Collect()
+{
+    UserPVP* contest = MapObjectFeatures::Instance().PVP();
+    const std::shared_ptr<UserPVPPlayer> own = pvpOffer != nullptr ? pvpOffer->CurrentPlayer() : nullptr;
+    if (contest == nullptr || own == nullptr) {
+        Close();
+        return;
+    }
+    const int score = LoadScore(*own);
+    engine::Handle<PvpAirRewardhWindow> self(this);
+    contest->CollectOrder().Done(
+        [self, own, score] {
+            PvpAirRewardhWindow* window = self.Get();
+            PvpRatingWindow* rating = window != nullptr ? window->ratingWindow.Get() : nullptr;
+            DropController* drops = DropController::Instance();
+            ::HUD* hud = Game::HUD.Get();
+            engine::GameObject* layer = hud != nullptr ? hud->hudTopLayer.Get() : nullptr;
+            engine::GameObject* target = rating != nullptr ? rating->coinsContent.Get() : nullptr;
+            if (drops != nullptr && layer != nullptr && target != nullptr) {
+                // The score counter flies from the screen's centre to the rating's score.
+                engine::GameObject& counter = engine::GameObject::Create("PvpScoreCounter", layer);
+                counter.AddComponent<engine::Text>().SetText(std::to_string(score));
+                const engine::Vector3 centre{static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2, 0};
+                drops->DropClip(counter, centre, target->GetTransform().Position()).Done([] {}, [](const std::exception_ptr&) {});
+            }
+            own->resetAirship();
+            if (rating != nullptr) {
+                rating->onPlayerUpdate();
+            }
+            if (window != nullptr) {
+                window->Close();
+            }
+        },
+        [](const std::exception_ptr&) {});
+}
+
+void PvpAirRewardhWindow::Close()
+{
+    TimerListener.Dispose();
+    AbstractWindow::Close();
+    isOpened = false;
+}
+
+void PvpAirRewardhWindow::OnHideEnd()
+{
+    isOpened = false;
+    AbstractWindow::OnHideEnd();
+}
