@@ -1,14 +1,15 @@
 #pragma once
 // The running party event as an offer of the player. The party subsystem
-// loads its static data; the map model reads only the item types that the
-// party storage holds.
+// loads its static data; until it has, the party reads as having none.
 
 #include "User/Offers/Party/BattlePass.h"
-#include "User/Offers/Party/LeaderboardRoomRating.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/Party/PartyProgress.h"
 #include "User/Offers/Party/PartyStorage.h"
+#include "User/Offers/Party/ServerPartyLeaderboardRoomRating.h"
 #include "User/Offers/UserStoryOffer.h"
+
+#include "Network/Queries/ServerObjects/Party/PartyStaticData.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ public:
     engine::Promise<OfferIcon*> GetIcon() override;
 
     // The item types of the party storage; none until the party's static data is loaded.
-    virtual std::vector<std::string> GetStorageItemTypes() const { return {}; }
+    virtual std::vector<std::string> GetStorageItemTypes() const;
     // The player owns the premium item of that guest task type; none is owned until the party's items are known.
     virtual bool HasPremiumSkin(int /*taskType*/) const { return false; }
     // Something of the party waits for the player; nothing does until the party's tasks are loaded.
@@ -41,11 +42,13 @@ public:
     std::vector<std::shared_ptr<PartyGuest>> Guests;
     std::shared_ptr<PartyGuest> MainGuest;
     std::shared_ptr<PartyProgress> Progress = std::make_shared<PartyProgress>(this);
-    std::shared_ptr<PartyStorage> Storage = std::make_shared<PartyStorage>();
+    std::shared_ptr<PartyStorage> Storage = std::make_shared<PartyStorage>(this);
     std::shared_ptr<::BattlePass> BattlePass = std::make_shared<::BattlePass>(this);
-    // None until the room's leaderboard has come.
-    std::shared_ptr<::LeaderboardRoomRating> LeaderboardRoomRating;
+    // Empty until the room's records come.
+    std::shared_ptr<ServerPartyLeaderboardRoomRating> LeaderboardRoomRating = std::make_shared<ServerPartyLeaderboardRoomRating>();
     bool IsPremiumBuyed = false;
+    // The party's own catalogue files; none until they have come.
+    std::shared_ptr<PartyStaticData> Static;
     // The shop tab that sells the guests' dishes, drinks and care items.
     int ShopBookmark = 0;
     // The map the party is played on.

@@ -28,6 +28,7 @@
 #include "Map/Components/MapObjectPartyTotemComponent.h"
 #include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjectPanels.h"
+#include "Network/Queries/ServerObjects/Party/PartyStorageStatic.h"
 #include "Static/Entities/EntityParty.h"
 #include "UI/Floating/Estate/EstateTimerBubble.h"
 #include "User/Estate/UserEstateSkinComponent.h"
@@ -106,6 +107,15 @@ protected:
         party->Type = "party_hawaii";
         Game::User->Offers->All.push_back(party);
         return *party;
+    }
+    // Levels 1 to `count`, each with nothing to pay.
+    static void StorageLevels(UserStoryOfferParty& party, int count)
+    {
+        party.Static = std::make_shared<PartyStaticData>();
+        party.Static->PartyStorageStatic = std::make_shared<PartyStaticData::StorageLevels>();
+        for (int level = 1; level <= count; ++level) {
+            (*party.Static->PartyStorageStatic)[level] = std::make_shared<PartyStorageStatic>(PartyStorageStatic{level, 10 * level, {}});
+        }
     }
 
     // An object of the party catalogue at a cell of its own.
@@ -237,7 +247,7 @@ TEST_F(MapObjectPartyComponentsTest, AnUpgradePlaysOnlyTheLastStagesChangeAndNot
 {
     HawaiiParty& party = RunParty();
     party.Storage->StorageLevel = 2;
-    party.Storage->MaxLevel = 10;
+    StorageLevels(party, 10);
     Station(1, "party_barn", "", 4);
     ASSERT_TRUE(LoadParty());
     auto& barn = Component<MapObjectPartyBarnComponent>(1);
@@ -274,10 +284,11 @@ TEST_F(MapObjectPartyComponentsTest, TheBarnsBubbleShowsWhileTheStorageCanBeUpgr
     ASSERT_TRUE(barn.alarmIcon.IsAlive());
     EXPECT_FALSE(barn.alarmIcon->ActiveSelf());
 
-    party.Storage->CanUpgrade = true;
+    StorageLevels(party, 1);
     Frames(55);
     EXPECT_TRUE(barn.alarmIcon->ActiveSelf()) << "checked once a second";
-    party.Storage->CanUpgrade = false;
+    party.Storage->StorageLevel = 1; // no next level
+
     Frames(55);
     EXPECT_FALSE(barn.alarmIcon->ActiveSelf());
 }

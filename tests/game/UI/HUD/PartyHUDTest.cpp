@@ -102,7 +102,7 @@ TEST_F(PartyHUDTest, AnotherPartyShowsThePassAndTheLeaderboardOnceItsPlayersCame
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
     EXPECT_EQ(Update(), Names{"battlePassBtn"});
-    party->LeaderboardRoomRating = std::make_shared<LeaderboardRoomRating>();
+    party->LeaderboardRoomRating = std::make_shared<ServerPartyLeaderboardRoomRating>();
     EXPECT_EQ(Update(), Names{"battlePassBtn"}) << "no players data yet";
     party->LeaderboardRoomRating->RoomPlayersByUserId.emplace();
     party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
