@@ -4,6 +4,7 @@
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/Party/PartyLeaderboardGetRoomRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "User/Offers/Party/PartyBoardOrder.h"
 #include "UI/OffersController.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/Sockets/UserSockets.h"
@@ -72,13 +73,7 @@ std::vector<std::shared_ptr<ServerPartyLeaderboardRoomPlayerData>> ServerPartyLe
         }
     }
     std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
-        if (a->Progress != b->Progress) {
-            // A missing progress ranks below every present one.
-            return a->Progress.has_value() && (!b->Progress.has_value() || *a->Progress > *b->Progress);
-        }
-        // A missing time ranks above every present one.
-        return a->ProgressTime != b->ProgressTime
-            && (!a->ProgressTime.has_value() || (b->ProgressTime.has_value() && *a->ProgressTime < *b->ProgressTime));
+        return PartyBoardRanksAbove(a->Progress, a->ProgressTime, b->Progress, b->ProgressTime);
     });
     return players;
 }

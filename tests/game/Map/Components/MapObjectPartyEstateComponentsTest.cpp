@@ -30,6 +30,8 @@
 #include "Map/MapObjectPanels.h"
 #include "Network/Queries/ServerObjects/Party/PartyStorageStatic.h"
 #include "Static/Entities/EntityParty.h"
+#include "Tutors/Party/PartyForestStartTutor.h"
+#include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Floating/Estate/EstateTimerBubble.h"
 #include "User/Estate/UserEstateSkinComponent.h"
 #include "User/Estate/UserMapEstateRegionComponent.h"
@@ -199,17 +201,18 @@ TEST_F(MapObjectPartyComponentsTest, EachStationsTapOpensItsWindowAndPassesTheTa
 
 TEST_F(MapObjectPartyComponentsTest, TheForestAndTheSubmarineOpenOnceTheirTutorialsHaveCome)
 {
-    HawaiiParty& party = RunParty();
+    RunParty();
     Station(1, "party_forest");
     Station(2, "party_bathiskaf");
     ASSERT_TRUE(LoadParty());
+    Game::User->Settings = std::make_shared<UserSettings>();
 
-    party.IsForestAvailable = true;
+    Game::User->Settings->SetInt(PartyForestStartTutor::KEY, 1);
     Shown(1).OnClick();
     Shown(2).OnClick();
     EXPECT_EQ(*Opened, std::vector<std::string>{"PartyForestWindow"});
 
-    party.IsSubmarineAvailable = true;
+    Game::User->Settings->SetInt(PartySubmarineTutor::KEY, 1 << PartySubmarineTutor::LaunchTutor);
     Shown(2).OnClick();
     EXPECT_EQ(*Opened, (std::vector<std::string>{"PartyForestWindow", "PartySubmarineWindow"}));
 }
