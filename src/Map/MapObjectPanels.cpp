@@ -19,6 +19,7 @@
 #include "UI/Screens/EnergyContract/EnergyContractWindow.h"
 #include "UI/Screens/NeedBuy/NeedBuyWindow.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
+#include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -302,6 +303,13 @@ void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectP
 void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
 {
     GameLogger::info("[MapObjectPanels] No window for a full fish storage");
+}
+
+void MapObjectPanels::OpenNotEnoughSpaceInPartyStorage(const std::vector<ItemCount>& items)
+{
+    if (WindowsController* windows = Game::Windows()) {
+        InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorage(*windows, &items);
+    }
 }
 
 void MapObjectPanels::OpenNotEnoughSpaceFor(const Item& item)

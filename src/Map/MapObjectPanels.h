@@ -15,8 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FloatingPanelsManager;
+struct ItemCount;
 class Item;
 class MapObject;
 class MapObjectProduction;
@@ -103,6 +105,8 @@ public:
     // The windows that report too little space in the silo and in the fish storage.
     virtual void OpenNotEnoughSpaceInSilo();
     virtual void OpenNotEnoughSpaceInFishStorage();
+    // The party storage's full window, naming the goods that did not fit.
+    virtual void OpenNotEnoughSpaceInPartyStorage(const std::vector<ItemCount>& items);
     // The one of those three windows whose storage keeps the item's type; none for another type.
     void OpenNotEnoughSpaceFor(const Item& item);
     // A concrete panel of `type` over the owner (at `heightPercent` of its

@@ -133,7 +133,7 @@ void MapParty::CreateGuests(bool isInit)
     if (!HasParty("its guests are")) {
         return;
     }
-    for (const std::shared_ptr<PartyGuest>& guest : party->Guests) {
+    for (const std::shared_ptr<PartyGuest>& guest : party->Guests()) {
         CreateGuest(guest, isInit);
     }
 }
@@ -196,7 +196,7 @@ void MapParty::OnStageChanged(const PartyEvents::StageChanged& e)
     if (!HasParty("a stage change is")) {
         return;
     }
-    if (e.Progress == nullptr || e.Progress != party->Progress || !e.Progress->IsStageMainGuest() || party->MainGuest == nullptr) {
+    if (e.Progress == nullptr || e.Progress != party->Progress || !e.Progress->IsStageMainGuest() || party->MainGuest() == nullptr) {
         return;
     }
     const std::vector<MapObjectPartyGuest*> guests = Guests();
@@ -204,7 +204,7 @@ void MapParty::OnStageChanged(const PartyEvents::StageChanged& e)
         return guest->PartyGuest != nullptr && guest->PartyGuest->IsMainGuest;
     });
     if (!mainGuestShown) {
-        CreateGuest(party->MainGuest, true);
+        CreateGuest(party->MainGuest(), true);
     }
 }
 
@@ -252,7 +252,7 @@ void MapParty::ShowGuestCanComplete(int type)
         if (map == nullptr || map->party == nullptr) {
             return;
         }
-        const auto& guests = map->party->Guests;
+        const auto guests = map->party->Guests();
         const auto ready = std::find_if(guests.begin(), guests.end(), [type](const std::shared_ptr<PartyGuest>& guest) {
             return guest != nullptr && guest->ActiveTask() != nullptr && guest->ActiveTask()->Type == type && guest->ActiveTask()->CanComplete();
         });

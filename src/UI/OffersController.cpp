@@ -591,7 +591,14 @@ std::shared_ptr<UserStoryOfferParty> OffersController::GetStoryOfferParty()
     if (Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
     }
-    return Game::User->Offers->GetByType<UserStoryOfferParty>();
+    // An ended party stays in the list until the server disables it; a newer one may follow it.
+    for (const auto& offer : Game::User->Offers->All) {
+        auto party = std::dynamic_pointer_cast<UserStoryOfferParty>(offer);
+        if (party != nullptr && party->IsAvailable()) {
+            return party;
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1()

@@ -226,6 +226,16 @@ bool GameChecks::IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemC
     return false;
 }
 
+bool GameChecks::IsEnoughPlaceInPartyStorage(const std::vector<ItemCount>& itemCounts) const
+{
+    const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    if (items != nullptr && items->IsEnoughPlaceInPartyStore(itemCounts)) {
+        return true;
+    }
+    MapObjectPanels::Instance().OpenNotEnoughSpaceInPartyStorage(itemCounts);
+    return false;
+}
+
 std::shared_ptr<UserOfferMonthOffer> GameChecks::IsMonthOffer()
 {
     if (Game::User == nullptr || Game::User->Offers == nullptr) {

@@ -165,6 +165,8 @@ public:
     // Room in the storage the item goes to; when there is none, that
     // storage's full window opens.
     bool IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCount) const;
+    // Room in the party storage for the goods; when there is none, its full window opens.
+    bool IsEnoughPlaceInPartyStorage(const std::vector<ItemCount>& itemCounts) const;
     // The month offer when the player has bought it; none otherwise.
     static std::shared_ptr<UserOfferMonthOffer> IsMonthOffer();
     // The first VIP offer, in the order of the VIP rows, that is bought and running; none otherwise.

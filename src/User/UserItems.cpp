@@ -17,6 +17,8 @@
 #include "User/Map/UserMapObjectShed.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserMaps.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferParty.h"
 #include "User/Shop/UserShop.h"
 #include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
@@ -533,6 +535,24 @@ bool UserItems::IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCo
         return IsEnoughPlaceInFishStorage(itemCount);
     }
     return true;
+}
+
+bool UserItems::IsEnoughPlaceInPartyStore(const std::vector<ItemCount>& itemCounts) const
+{
+    const UserData* owner = Owner();
+    const auto party = owner != nullptr && owner->Offers != nullptr ? owner->Offers->GetByType<UserStoryOfferParty>() : nullptr;
+    if (party == nullptr || party->Storage == nullptr) {
+        return false;
+    }
+    const PartyStorage& storage = *party->Storage;
+    long long adding = 0;
+    for (const ItemCount& entry : itemCounts) {
+        const auto item = entry.GetItem();
+        if (item != nullptr && storage.IsPartyItemType(item->Type)) {
+            adding += entry.Count;
+        }
+    }
+    return storage.CurrentCapacity() >= adding + storage.GetStorageCount();
 }
 
 bool UserItems::NeedLog() const

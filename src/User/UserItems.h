@@ -116,6 +116,9 @@ public:
     bool IsEnoughPlaceInFishStorage(const ItemCount& itemCount) const;
     // The check of the storage the item's type goes to; true for any other type.
     bool IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCount) const;
+    // The party storage takes the party goods among the counts on top of what
+    // it holds; no room without a party.
+    bool IsEnoughPlaceInPartyStore(const std::vector<ItemCount>& itemCounts) const;
 
     // --- Buying from the shop
 

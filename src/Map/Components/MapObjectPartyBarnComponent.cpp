@@ -98,7 +98,7 @@ void MapObjectPartyBarnComponent::Destroy()
 std::int32_t MapObjectPartyBarnComponent::GetSkinStage() const
 {
     const PartyStorage* storage = Storage();
-    return storage != nullptr ? SkinStageOf(storage->StorageLevel, storage->MaxLevel, MaxSkinStage()) : 0;
+    return storage != nullptr ? SkinStageOf(storage->StorageLevel, storage->MaxLevel(), MaxSkinStage()) : 0;
 }
 
 void MapObjectPartyBarnComponent::UpdateContent()
@@ -167,7 +167,7 @@ void MapObjectPartyBarnComponent::CheckAlarm()
         return;
     }
     const PartyStorage* storage = Storage();
-    StopStartAnim(storage != nullptr && storage->CanUpgrade);
+    StopStartAnim(storage != nullptr && storage->CanUpgrade());
 }
 
 void MapObjectPartyBarnComponent::StopStartAnim(bool start) { MapObjectAlarmIcon::SetShown(alarmIcon, start); }

@@ -4,7 +4,10 @@
 #include "UI/Screens/Party/PartyForestWindow.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 
-bool MapObjectPartyForestComponent::IsAvailable(const UserStoryOfferPartyHawaii& party) const { return party.IsForestAvailable; }
+bool MapObjectPartyForestComponent::IsAvailable(const UserStoryOfferPartyHawaii& /*party*/) const
+{
+    return UserStoryOfferPartyHawaii::IsForestAvailable();
+}
 
 void MapObjectPartyForestComponent::OpenWindow()
 {

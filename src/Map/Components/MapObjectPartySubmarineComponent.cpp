@@ -4,7 +4,10 @@
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 
-bool MapObjectPartySubmarineComponent::IsAvailable(const UserStoryOfferPartyHawaii& party) const { return party.IsSubmarineAvailable; }
+bool MapObjectPartySubmarineComponent::IsAvailable(const UserStoryOfferPartyHawaii& /*party*/) const
+{
+    return UserStoryOfferPartyHawaii::IsSubmarineAvailable();
+}
 
 void MapObjectPartySubmarineComponent::OpenWindow()
 {

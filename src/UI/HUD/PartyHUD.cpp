@@ -1,8 +1,6 @@
 #include "UI/HUD/PartyHUD.h"
 
 #include "Tutors/Party/PartyForestStartTutor.h"
-#include "Tutors/Party/PartySubmarineTutor.h"
-#include "Tutors/Party/PartyTutorHawaii.h"
 #include "UI/ControlElements/BasicButtonWithAlarm.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
@@ -86,17 +84,17 @@ void PartyHUD::UpdateVisual()
     const auto* hawaii = dynamic_cast<const UserStoryOfferPartyHawaii*>(party.get());
     const bool hawaiiShown = visible && hawaii != nullptr;
 
-    const bool forestShown = hawaiiShown && PartyForestStartTutor::WasStarted();
-    const bool submarineShown = hawaiiShown && PartySubmarineTutor::WasTutor(PartySubmarineTutor::LaunchTutor);
+    const bool forestShown = hawaiiShown && UserStoryOfferPartyHawaii::IsForestAvailable();
+    const bool submarineShown = hawaiiShown && UserStoryOfferPartyHawaii::IsSubmarineAvailable();
     PartyShowButton(battlePassBtn, visible);
     PartyShowButton(leadersBtn, visible && PartyHasRoomPlayers(party.get()));
-    PartyShowButton(beautySaloonBtn, hawaiiShown && PartyTutorHawaii::WasTutorStatic(SALOON_TUTOR_STEP));
+    PartyShowButton(beautySaloonBtn, hawaiiShown && UserStoryOfferPartyHawaii::IsSaloonAvailable());
     PartyShowButton(forestBtn, forestShown);
     PartyShowButton(submarineBtn, submarineShown);
 
     PartyMarkButton(forestBtn, forestShown && PartyForestStartTutor::WasTutor()
-            && (hawaii->CanGetFreePack || hawaii->CanGetForFlower || hawaii->CanGetChest));
-    PartyMarkButton(submarineBtn, submarineShown && hawaii->HasSubmarineState
-            && (hawaii->CanGetFreeFuel || hawaii->CanGetFuelForMoney));
+            && (hawaii->Forest->CanGetFreePack || hawaii->Forest->CanGetForFlower || hawaii->Forest->CanGetChest));
+    PartyMarkButton(submarineBtn, submarineShown && hawaii->Submarine->HasSubmarineState
+            && (hawaii->Submarine->CanGetFreeFuel || hawaii->Submarine->CanGetFuelForMoney));
     PartyMarkButton(battlePassBtn, party != nullptr && party->BattlePass != nullptr && party->BattlePass->HasReward());
 }

@@ -6,6 +6,7 @@
 #include "game/Map/IslandSceneFixture.h"
 #include "game/User/Quests/HeldTask.h"
 
+#include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/PartyEvents.h"
 #include "Map/Components/MapObjectPartyGuestBubbleComponent.h"
@@ -23,6 +24,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +44,11 @@ protected:
         Party_ = std::make_shared<UserStoryOfferParty>(5);
         Party_->Type = "party";
         for (int id = 1; id <= guests; ++id) {
-            Party_->Guests.push_back(Guest(id));
+            Party_->AllGuests.push_back(Guest(id));
         }
-        Party_->MainGuest = Guest(99);
-        Party_->MainGuest->IsMainGuest = true;
+        auto mainGuest = Guest(99);
+        mainGuest->IsMainGuest = true;
+        Party_->AllGuests.push_back(mainGuest);
         Game::User->Offers->All.push_back(Party_);
     }
 
@@ -175,7 +178,7 @@ TEST_F(MapPartyTest, ANewGuestAndTheMainGuestStageEachAddOneGuest)
 TEST_F(MapPartyTest, AServerStageChangeOnThePartyIslandIsRaisedBeforeItsEndTimeApplies)
 {
     RunParty(0);
-    Party_->IslandId = PARTY_AREA;
+    Party_->AllGuests.front()->IslandId = PARTY_AREA;
     ASSERT_TRUE(LoadParty());
     std::vector<std::int64_t> endTimes;
     const EventController::EventDelegate<PartyEvents::StageChanged> listener(
@@ -198,7 +201,7 @@ TEST_F(MapPartyTest, AServerStageChangeOnThePartyIslandIsRaisedBeforeItsEndTimeA
 TEST_F(MapPartyTest, TheGuestWhoseTaskCanBeCompletedGetsItsBigBubble)
 {
     RunParty(2);
-    for (const auto& guest : Party_->Guests) {
+    for (const auto& guest : Party_->Guests()) {
         auto task = std::make_shared<GuestTask>();
         task->Type = GuestTask::Food;
         task->Price = {ItemCount(guest->Id == 2 ? EGG : MILK, 3)};
@@ -225,6 +228,26 @@ TEST_F(MapPartyTest, TheGuestWhoseTaskCanBeCompletedGetsItsBigBubble)
     Frame();
     EXPECT_FALSE(bubbleOf(1)->IsBig());
     EXPECT_TRUE(bubbleOf(2)->IsBig());
+}
+
+TEST_F(MapPartyTest, TheMainTimersEndIsRaisedOnceAndOnlyOnThePartyIsland)
+{
+    RunParty(1);
+    Party_->AllGuests.front()->IslandId = PARTY_AREA;
+    Party_->TimeEnd = GameTime::Now() - 1;
+    int ends = 0;
+    engine::Disposable counted = Party_->TimerEnd.Subscribe([&ends] { ++ends; });
+    Party_->AddListeners();
+    Frames(150);
+    EXPECT_EQ(ends, 0) << "off the island the end waits";
+
+    ASSERT_TRUE(LoadParty());
+    Frames(150);
+    EXPECT_EQ(ends, 1);
+    Frames(150);
+    EXPECT_EQ(ends, 1) << "the timer stopped with the end";
+    Party_->RemoveListeners();
+    counted.Dispose();
 }
 
 TEST_F(MapPartyTest, WithoutARunningPartyTheMapMakesNoGuestsAndIgnoresThePartysEvents)

@@ -27,7 +27,7 @@ void PartyProgress::Update(const PartyProgressData* data)
         const PartyStage previous = Stage;
         Stage = *data->Stage;
         const MapBase* map = Game::Map();
-        if (Stage != previous && map != nullptr && Party != nullptr && map->Id() == Party->IslandId) {
+        if (Stage != previous && map != nullptr && Party != nullptr && map->Id() == Party->IslandId()) {
             RaiseStageChanged();
         }
     }
@@ -141,9 +141,9 @@ void PartyProgress::RaiseStageChanged()
 // the party's timer ends it at once rather than leaving the island waiting.
 std::int32_t PartyProgress::MainGuestTime() const
 {
-    if (Party == nullptr || Party->MainGuest == nullptr) {
+    if (Party == nullptr || Party->MainGuest() == nullptr) {
         GameLogger::warning("[PartyProgress] The main guest stage began without a main guest: it lasts 0 s");
         return 0;
     }
-    return Party->MainGuest->MainGuestTime;
+    return Party->MainGuest()->MainGuestTime;
 }

@@ -28,7 +28,10 @@
 #include "Map/Components/MapObjectPartyTotemComponent.h"
 #include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjectPanels.h"
+#include "Network/Queries/ServerObjects/Party/PartyStorageStatic.h"
 #include "Static/Entities/EntityParty.h"
+#include "Tutors/Party/PartyForestStartTutor.h"
+#include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Floating/Estate/EstateTimerBubble.h"
 #include "User/Estate/UserEstateSkinComponent.h"
 #include "User/Estate/UserMapEstateRegionComponent.h"
@@ -106,6 +109,15 @@ protected:
         party->Type = "party_hawaii";
         Game::User->Offers->All.push_back(party);
         return *party;
+    }
+    // Levels 1 to `count`, each with nothing to pay.
+    static void StorageLevels(UserStoryOfferParty& party, int count)
+    {
+        party.Static = std::make_shared<PartyStaticData>();
+        party.Static->PartyStorageStatic = std::make_shared<PartyStaticData::StorageLevels>();
+        for (int level = 1; level <= count; ++level) {
+            (*party.Static->PartyStorageStatic)[level] = std::make_shared<PartyStorageStatic>(PartyStorageStatic{level, 10 * level, {}});
+        }
     }
 
     // An object of the party catalogue at a cell of its own.
@@ -189,17 +201,18 @@ TEST_F(MapObjectPartyComponentsTest, EachStationsTapOpensItsWindowAndPassesTheTa
 
 TEST_F(MapObjectPartyComponentsTest, TheForestAndTheSubmarineOpenOnceTheirTutorialsHaveCome)
 {
-    HawaiiParty& party = RunParty();
+    RunParty();
     Station(1, "party_forest");
     Station(2, "party_bathiskaf");
     ASSERT_TRUE(LoadParty());
+    Game::User->Settings = std::make_shared<UserSettings>();
 
-    party.IsForestAvailable = true;
+    Game::User->Settings->SetInt(PartyForestStartTutor::KEY, 1);
     Shown(1).OnClick();
     Shown(2).OnClick();
     EXPECT_EQ(*Opened, std::vector<std::string>{"PartyForestWindow"});
 
-    party.IsSubmarineAvailable = true;
+    Game::User->Settings->SetInt(PartySubmarineTutor::KEY, 1 << PartySubmarineTutor::LaunchTutor);
     Shown(2).OnClick();
     EXPECT_EQ(*Opened, (std::vector<std::string>{"PartyForestWindow", "PartySubmarineWindow"}));
 }
@@ -237,7 +250,7 @@ TEST_F(MapObjectPartyComponentsTest, AnUpgradePlaysOnlyTheLastStagesChangeAndNot
 {
     HawaiiParty& party = RunParty();
     party.Storage->StorageLevel = 2;
-    party.Storage->MaxLevel = 10;
+    StorageLevels(party, 10);
     Station(1, "party_barn", "", 4);
     ASSERT_TRUE(LoadParty());
     auto& barn = Component<MapObjectPartyBarnComponent>(1);
@@ -274,10 +287,11 @@ TEST_F(MapObjectPartyComponentsTest, TheBarnsBubbleShowsWhileTheStorageCanBeUpgr
     ASSERT_TRUE(barn.alarmIcon.IsAlive());
     EXPECT_FALSE(barn.alarmIcon->ActiveSelf());
 
-    party.Storage->CanUpgrade = true;
+    StorageLevels(party, 1);
     Frames(55);
     EXPECT_TRUE(barn.alarmIcon->ActiveSelf()) << "checked once a second";
-    party.Storage->CanUpgrade = false;
+    party.Storage->StorageLevel = 1; // no next level
+
     Frames(55);
     EXPECT_FALSE(barn.alarmIcon->ActiveSelf());
 }

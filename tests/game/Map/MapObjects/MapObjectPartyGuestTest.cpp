@@ -131,7 +131,7 @@ protected:
             guest->SubTasks.push_back(task);
             task->Init(guest.get());
         }
-        Party_->Guests.push_back(guest);
+        Party_->AllGuests.push_back(guest);
         return guest;
     }
     static MapObjectPartyGuest& Spawn(std::shared_ptr<PartyGuest> guest, bool isFirstInit)

@@ -102,7 +102,7 @@ TEST_F(PartyHUDTest, AnotherPartyShowsThePassAndTheLeaderboardOnceItsPlayersCame
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
     EXPECT_EQ(Update(), Names{"battlePassBtn"});
-    party->LeaderboardRoomRating = std::make_shared<LeaderboardRoomRating>();
+    party->LeaderboardRoomRating = std::make_shared<ServerPartyLeaderboardRoomRating>();
     EXPECT_EQ(Update(), Names{"battlePassBtn"}) << "no players data yet";
     party->LeaderboardRoomRating->RoomPlayersByUserId.emplace();
     party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
@@ -112,9 +112,9 @@ TEST_F(PartyHUDTest, AnotherPartyShowsThePassAndTheLeaderboardOnceItsPlayersCame
 TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
 {
     auto party = Run<UserStoryOfferPartyHawaii>();
-    party->CanGetFreePack = true;
-    party->HasSubmarineState = true;
-    party->CanGetFuelForMoney = true;
+    party->Forest->CanGetFreePack = true;
+    party->Submarine->HasSubmarineState = true;
+    party->Submarine->CanGetFuelForMoney = true;
     struct Case {
         const char* name;
         int hawaii, forest, submarine;
@@ -134,8 +134,8 @@ TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
         EXPECT_EQ(Update(), c.shown) << c.name;
     }
 
-    party->CanGetFreePack = false;
-    party->CanGetFuelForMoney = false;
+    party->Forest->CanGetFreePack = false;
+    party->Submarine->CanGetFuelForMoney = false;
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
     EXPECT_EQ(Update(), (Names{"battlePassBtn", "forestBtn", "submarineBtn"})) << "nothing to give";
@@ -145,8 +145,8 @@ TEST_F(PartyHUDTest, AHiddenPanelHidesEveryButtonButThePassAlarmStillFollowsTheP
 {
     auto party = Run<UserStoryOfferPartyHawaii>();
     party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
-    party->CanGetFreePack = true;
-    party->HasSubmarineState = party->CanGetFreeFuel = true;
+    party->Forest->CanGetFreePack = true;
+    party->Submarine->HasSubmarineState = party->Submarine->CanGetFreeFuel = true;
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
     Panel->GetGameObject().SetActive(false);

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(PartyProgressTest, TheLastStarBringsTheMainGuestWithoutACommand)
 {
-    Party->MainGuest = std::make_shared<PartyGuest>(-1, Party.get());
-    Party->MainGuest->MainGuestTime = 120;
+    Party->AllGuests.push_back(std::make_shared<PartyGuest>(-1, Party.get()));
+    Party->MainGuest()->MainGuestTime = 120;
     Collecting(0, 0, 0);
 
     Progress().Add(1);
@@ -95,8 +95,8 @@ TEST_F(PartyProgressTest, TheNextLossIsTheFirstIntervalStepNotBeforeNow)
 
 TEST_F(PartyProgressTest, StageChangesSetTheEndTimeOfTimedStages)
 {
-    Party->MainGuest = std::make_shared<PartyGuest>(-1, Party.get());
-    Party->MainGuest->MainGuestTime = 300;
+    Party->AllGuests.push_back(std::make_shared<PartyGuest>(-1, Party.get()));
+    Party->MainGuest()->MainGuestTime = 300;
     Apply(R"({"stars": 4, "down_tm": 90, "last_calc": 1000})");
 
     Progress().SetStage(PartyStage::MainGuest, false);
@@ -136,7 +136,8 @@ TEST_F(PartyProgressTest, TheTimersStageChangeSendsStageZeroAloneWithTheOfferId)
 
 TEST_F(PartyProgressTest, AServerStageIsTakenAsItIsAndRaisesNoEventOffTheIsland)
 {
-    Party->IslandId = 201;
+    Party->AllGuests.push_back(std::make_shared<PartyGuest>(5, Party.get()));
+    Party->AllGuests.back()->IslandId = 201;
     Apply(R"({"stage": 1, "stars": 6, "last_calc": 4000})");
     EXPECT_TRUE(Progress().IsStageMainGuest());
     EXPECT_EQ(Progress().Stars, 6) << "no stage change ran";

@@ -1,0 +1,186 @@
+#include "Tutors/Party/PartyTutor.h"
+
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Game.h"
+#include "Tutors/TutorHand.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Screens/DialogueWindow.h"
+#include "User/UserCharacter.h"
+#include "User/UserData.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A half turn about x has no 2D rotation of its own: it flips the picture top to bottom.
+void ApplyHandRotation(engine::Transform& transform, engine::Vector3 rotation)
+{
+    transform.SetLocalRotation(rotation.z);
+    if (rotation.x != 0) {
+        engine::Vector3 scale = transform.LocalScale();
+        scale.y = -scale.y;
+        transform.SetLocalScale(scale);
+    }
+}
+
+void SwapSharedHand(const engine::Handle<::TutorHand>& hand)
+{
+    PartyTutor::RemoveTutorHand();
+    PartyTutor::Hand = hand;
+}
+
+// A hand that cannot be made is reported as unhandled; the caller sees nothing.
+template <class F>
+void WhenHand(engine::Promise<engine::Handle<::TutorHand>> created, F onHand)
+{
+    created
+        .Then([onHand = std::move(onHand)](const engine::Handle<::TutorHand>& hand) mutable {
+            if (hand) {
+                onHand(hand);
+            }
+        })
+        .Done();
+}
+
+} // namespace
+
+void PartyTutor::Dispose(bool needSave)
+{
+    if (DialogueWindow* window = currentDialogue.Get()) {
+        window->Close();
+    }
+    currentDialogue = {};
+    AbstractTutor::Dispose(needSave);
+}
+
+std::string PartyTutor::TutorPersIcon(const std::optional<std::string>& emotion) const
+{
+    return DialogueWindow::GetIconName(PERS_ICON() + "_" + emotion.value_or(EMO_JOY()));
+}
+
+void PartyTutor::AssetsPreload() const
+{
+    AssetsManager* assets = AssetsManager::Instance();
+    if (assets == nullptr || !assets->Loader) {
+        return;
+    }
+    for (const std::string& emotion : {EMO_NORMAL(), EMO_JOY(), EMO_SAD(), EMO_PENSIVE(), EMO_SURPRISED()}) {
+        assets->Loader->LoadAndCache<engine::Sprite>(TutorPersIcon(emotion)).Catch([](const std::exception_ptr&) {});
+    }
+}
+
+engine::Promise<void> PartyTutor::ShowTutorDialogue(
+    const std::string& message, const std::optional<std::string>& emotion, bool isLeft)
+{
+    return ShowDialogue(message, false, emotion.value_or(EMO_NORMAL()), isLeft);
+}
+
+engine::Promise<void> PartyTutor::ShowDialogue(
+    const std::string& dialogue, bool showPlayerPers, const std::string& metaEmotion, bool isLeftActive)
+{
+    AssetsPreload();
+    const Pers host{PERS_ICON() + "_" + metaEmotion, Utils::Localize(PERS_NAME())};
+    Pers left;
+    Pers right;
+    if (showPlayerPers) {
+        const std::string sex =
+            Game::User != nullptr && Game::User->Character != nullptr ? Game::User->Character->Sex() : std::string();
+        left = {sex, Utils::Localize(sex)};
+        right = host;
+    } else {
+        if (isLeftActive) {
+            left = host;
+        }
+        if (left.first.empty()) {
+            right = host;
+        }
+    }
+    return ShowDialogue(dialogue, left, right, isLeftActive);
+}
+
+engine::Promise<void> PartyTutor::ShowDialogue(
+    const std::string& dialogue, const Pers& leftPers, const Pers& rightPers, bool isLeftActive)
+{
+    engine::Promise<void> hidden;
+    const std::string text = Utils::Localize(dialogue);
+    auto onHide = [hidden] { Utils::ResolveOnce(hidden); };
+    if (DialogueWindow* window = currentDialogue.Get()) {
+        window->ShowDialogue(text, leftPers, rightPers, isLeftActive, onHide, nullptr);
+    } else {
+        currentDialogue = DialogueWindow::OfLocalized(text, leftPers, rightPers, isLeftActive, false, onHide, nullptr);
+    }
+    DialogueWindow* window = currentDialogue.Get();
+    if (window == nullptr) {
+        return engine::Promise<void>::Rejected(
+            std::make_exception_ptr(std::runtime_error("[PartyTutor] No dialogue window for " + dialogue)));
+    }
+    window->SetSkipBtn(false);
+    return hidden;
+}
+
+engine::Vector3 PartyTutor::HandRotation(float angle, bool mirrorPastHalfTurn)
+{
+    return {mirrorPastHalfTurn && angle > 180 ? 180.0f : 0.0f, 0.0f, angle};
+}
+
+void PartyTutor::CreateTurorHand(engine::Transform* parent, HandDirection direction, engine::Vector2 offset)
+{
+    CreateTurorHand(parent, static_cast<float>(direction), offset);
+}
+
+void PartyTutor::CreateTurorHand(engine::Transform* parent, float angle, engine::Vector2 offset)
+{
+    PlaceUIHand(parent, angle, offset, false);
+}
+
+void PartyTutor::CreateTurorHandOnParent(engine::Transform* parent, float angle, engine::Vector2 offset)
+{
+    PlaceUIHand(parent, angle, offset, true);
+}
+
+void PartyTutor::PlaceUIHand(engine::Transform* parent, float angle, engine::Vector2 offset, bool onParent)
+{
+    WhenHand(::TutorHand::CreateHandUI(parent, 0.0f), [angle, offset, onParent](const engine::Handle<::TutorHand>& hand) {
+        SwapSharedHand(hand);
+        if (angle != 0) {
+            ApplyHandRotation(hand->GetTransform(), HandRotation(angle, !onParent));
+        }
+        if (IsOffset(offset)) {
+            hand->SetOffset(offset.x, offset.y);
+        }
+        engine::GameObject* topLayer = Game::HUD ? Game::HUD->hudTopLayer.Get() : nullptr;
+        if (!onParent && topLayer != nullptr) {
+            hand->GetGameObject().SetParent(topLayer, true);
+        }
+        hand->SetMaskable(false);
+    });
+}
+
+void PartyTutor::CreateHand(MapObject* mapObject, engine::Vector2 offset, float showTime)
+{
+    RemoveTutorHand();
+    auto created = showTime > 0 ? ::TutorHand::CreateHand(mapObject, showTime) : ::TutorHand::CreateHand(mapObject);
+    WhenHand(std::move(created), [offset](const engine::Handle<::TutorHand>& hand) {
+        hand->SetOffset(offset.x, offset.y);
+        Hand = hand;
+    });
+}
+
+void PartyTutor::CreateUIHand(engine::Transform* target, engine::Vector2 /*offset*/)
+{
+    RemoveTutorHand();
+    WhenHand(::TutorHand::CreateHandUI(target, 0.0f), [](const engine::Handle<::TutorHand>& hand) { Hand = hand; });
+}
+
+void PartyTutor::RemoveTutorHand()
+{
+    if (::TutorHand* hand = Hand.Get()) {
+        hand->Close();
+    }
+}
