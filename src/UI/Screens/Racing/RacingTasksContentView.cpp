@@ -28,6 +28,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Community/InfoScreenCommunityExtensions.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
+#include "UI/Screens/Racing/RacingProtocolContent.h"
 #include "UI/Screens/Racing/RacingTasksImplementersContent.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -262,6 +263,7 @@ RacingTasksContentView* RacingTasksContentView::On(engine::GameObject* node, Rac
     view.flower_ribbon = WindowLayout::Node(root, "flower_ribbon");
     view.flowerHelpButton = WindowLayout::BasicButtonAt(root, "flowerHelpButton");
     view.implementersContent = RacingTasksImplementersContent::On(WindowLayout::Node(root, "implementersContent"), &view, window);
+    view.protocolContent = RacingProtocolContent::On(WindowLayout::Node(root, "protocolContent"), &view, window);
     view.Create();
     return &view;
 }
@@ -339,6 +341,9 @@ void RacingTasksContentView::Init()
     if (implementersContent) {
         implementersContent->Init(CurrentTask);
     }
+    if (protocolContent) {
+        protocolContent->Init();
+    }
     if (!inited) {
         Refresh();
         TimerListener.Dispose();
@@ -362,6 +367,9 @@ void RacingTasksContentView::Refresh()
 {
     if (implementersContent) {
         implementersContent->Refresh(CurrentTask);
+    }
+    if (protocolContent && protocolContent->inited) {
+        protocolContent->Refresh();
     }
     const auto racing = Racing();
     if (racing == nullptr) {

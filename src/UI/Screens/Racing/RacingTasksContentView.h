@@ -24,6 +24,7 @@ class RacingCommunity;
 class RacingTask;
 class RacingTaskItemView;
 class RacingTaskNewItemView;
+class RacingProtocolContent;
 class RacingTasksImplementersContent;
 class RacingWindow;
 
@@ -40,6 +41,7 @@ public:
     engine::Handle<engine::GameObject> tasksContainer;
     engine::Handle<engine::GameObject> tasksScrollContent;
     engine::Handle<RacingTasksImplementersContent> implementersContent;
+    engine::Handle<RacingProtocolContent> protocolContent;
     engine::Handle<engine::GameObject> task_desc;
     engine::Handle<engine::Text> task_desk_title;
     engine::Handle<engine::Text> task_desk_title_right;

@@ -10,6 +10,8 @@
 #include "Static/StaticData.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
+#include "UI/Screens/Racing/RacingProtocolContent.h"
+#include "UI/Screens/Racing/RacingProtocolItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingTasksImplementersContent.h"
 #include "User/Racing/ActiveRacingTask.h"
@@ -243,6 +245,40 @@ TEST_F(RacingTasksContentViewTest, NoTaskLeftShowsTheSlotPurchaseOnlyWhileNoneWa
         EXPECT_EQ(TextOf(tab.count_expired_desc3), "racing_task_count_expire_desc1");
         EXPECT_EQ(TextOf(tab.available_count_count), "0/" + std::to_string(2 + extra));
     }
+}
+
+TEST_F(RacingTasksContentViewTest, TheProtocolListsThePlayersOwnTasksWithOneStateMarkEach)
+{
+    RacingTasksContentView& tab = Tab();
+    ASSERT_TRUE(tab.protocolContent);
+    RacingProtocolContent& protocol = *tab.protocolContent;
+    EXPECT_FALSE(protocol.GetGameObject().ActiveSelf()) << "no task of the player's yet";
+    EXPECT_EQ(TextOf(protocol.text), "racing_tasks_line_protocol");
+
+    ApplyTasks(R"({"data": {"u42": [{"num": 1, "type": 4, "cnt": 2, "rwrd": 10, "tm": )" + std::to_string(NOW + 600)
+        + R"(}, {"num": 2, "type": 4, "rwrd": 7, "tm": 1699999500, "end": 1}, {"num": 3, "type": 4, "tm": 1699999500, "rm": 1},
+        {"num": 4, "type": 4, "cnt": 2, "tm": 1699999500}]}, "u2": [{"num": 5, "type": 4, "tm": )" + std::to_string(NOW + 600) + "}]}");
+    ASSERT_TRUE(protocol.GetGameObject().ActiveSelf());
+    ASSERT_EQ(protocol.items.size(), 4U) << "only the player's own tasks";
+    // Task number to its one mark.
+    const std::map<int, std::string> expected = {{1, "work"}, {2, "succes"}, {3, "removed"}, {4, "failed"}};
+    const RacingProtocolItemView* running = nullptr;
+    for (const auto& item : protocol.items) {
+        const RacingProtocolItemView& row = *item;
+        ASSERT_TRUE(expected.contains(row.Task->Id));
+        SCOPED_TRACE(expected.at(row.Task->Id));
+        const std::map<std::string, bool> marks = {{"work", Shown(row.work)}, {"succes", Shown(row.succes)},
+            {"removed", Shown(row.removed)}, {"failed", Shown(row.failed)}};
+        for (const auto& [mark, shown] : marks) {
+            EXPECT_EQ(shown, mark == expected.at(row.Task->Id)) << mark;
+        }
+        running = row.Task->Id == 1 ? &row : running;
+    }
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(TextOf(running->award), "12") << "the award with the animal's bonus";
+
+    Tap(protocol.items[1]->button.Get());
+    EXPECT_EQ(tab.CurrentTask.Value(), protocol.items[1]->Task) << "a tap selects the task in the tab";
 }
 
 TEST_F(RacingTasksContentViewTest, ARunningTaskThatTimesOutFailsAtOnce)
