@@ -99,7 +99,19 @@ void InputField::DeleteBackward()
 
 void InputField::Submit()
 {
+    if (!_focused) {
+        return;
+    }
     DeactivateInputField();
+    _onSubmit.OnNext(_text);
+}
+
+void InputField::SetKeyboardStatus(KeyboardStatus status)
+{
+    if (status == KeyboardStatus::Done || status == KeyboardStatus::Canceled) {
+        DeactivateInputField();
+    }
+    _onKeyboardStatus.OnNext(status);
 }
 
 void InputField::OnPointerClick(PointerEventData&)

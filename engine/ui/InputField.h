@@ -2,7 +2,9 @@
 // A one-line text entry. A click focuses it; typed text goes in while it is
 // focused, filtered by the content type and cut to the character limit
 // (counted in characters, never splitting one). Every change is pushed to
-// OnValueChanged; losing focus or submitting pushes the text to OnEndEdit. The
+// OnValueChanged; losing focus or submitting pushes the text to OnEndEdit, and
+// submitting (the enter key) to OnSubmit as well. A platform with an on-screen
+// keyboard reports its status through OnKeyboardStatusChanged. The
 // text component shows the text and the placeholder shows while it is empty.
 
 #include "engine/core/Reactive.h"
@@ -20,6 +22,7 @@ class Text;
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class ContentType { Standard, Digits };
+    enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
 
     const std::string& GetText() const { return _text; }
     // Filtered and cut like typed text.
@@ -33,6 +36,11 @@ public:
     Subject<std::string>& OnEndEdit() { return _onEndEdit; }
     // Pushed with the text each time the field takes the focus.
     Subject<std::string>& OnSelected() { return _onSelect; }
+    // Pushed with the text when the field is submitted, after OnEndEdit.
+    Subject<std::string>& OnSubmit() { return _onSubmit; }
+    Subject<KeyboardStatus>& OnKeyboardStatusChanged() { return _onKeyboardStatus; }
+    // The on-screen keyboard's report; "done" also ends the edit.
+    void SetKeyboardStatus(KeyboardStatus status);
 
     engine::Text* TextComponent() const { return _textComponent.Get(); }
     void SetTextComponent(engine::Text* text);
@@ -65,6 +73,8 @@ private:
     Subject<std::string> _onValueChanged;
     Subject<std::string> _onEndEdit;
     Subject<std::string> _onSelect;
+    Subject<std::string> _onSubmit;
+    Subject<KeyboardStatus> _onKeyboardStatus;
     Handle<engine::Text> _textComponent;
     Handle<engine::Graphic> _placeholder;
 };

@@ -1,8 +1,7 @@
 #include "UI/HUD/ChatAlarmController.h"
 
 #include "Game.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/Screens/Chat/ChatScreen.h"
 #include "User/Chat/UserChat.h"
 #include "User/UserData.h"
 
@@ -13,20 +12,12 @@ namespace {
 
 UserChat* PlayersChat() { return Game::User != nullptr ? Game::User->Chat.get() : nullptr; }
 
-void OpenChatScreen()
-{
-    const std::string name = "ChatScreen";
-    if (WindowsController* windows = Game::Windows()) {
-        windows->ScreenChange(name, RegisteredWindow::AttacherFor(name), nullptr, false, true, std::nullopt, false);
-    }
-}
-
 } // namespace
 
 void ChatAlarmController::Init()
 {
     Detach();
-    _subs.push_back(onClick().Subscribe([](engine::Unit) { OpenChatScreen(); }));
+    _subs.push_back(onClick().Subscribe([](engine::Unit) { ChatScreen::Of(); }));
     if (UserChat* chat = PlayersChat()) {
         for (engine::Event<>* event : {&chat->OnCommunityItemRequestsUpdated, &chat->OnNewCommunityItemRequest}) {
             _subs.push_back(event->Subscribe([this] { CheckAlarm(); }));

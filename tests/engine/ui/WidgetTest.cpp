@@ -124,6 +124,48 @@ TEST_F(WidgetTest, InputFieldFiltersLimitsAndEndsEditingWhenLeft)
     EXPECT_EQ(ended, (std::vector<std::string>{"123"}));
 }
 
+TEST_F(WidgetTest, SubmitAndTheKeyboardsDoneEndTheEditOnlyWhileFocused)
+{
+    using Status = engine::InputField::KeyboardStatus;
+    struct Case {
+        const char* what;
+        bool focused;
+        std::function<void(engine::InputField&)> act;
+        int submits;
+        int ends;
+    };
+    const std::vector<Case> cases{
+        {"submit while focused", true, [](engine::InputField& f) { f.Submit(); }, 1, 1},
+        {"submit unfocused", false, [](engine::InputField& f) { f.Submit(); }, 0, 0},
+        {"keyboard done", true, [](engine::InputField& f) { f.SetKeyboardStatus(Status::Done); }, 0, 1},
+        {"keyboard shown", true, [](engine::InputField& f) { f.SetKeyboardStatus(Status::Visible); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& input = uitest::MakeBox("Message", *Canvas, {400, 300}, {200, 40}).AddComponent<engine::InputField>();
+        int submits = 0;
+        int ends = 0;
+        std::vector<Status> statuses;
+        auto submitted = input.OnSubmit().Subscribe([&submits](const std::string& text) {
+            EXPECT_EQ(text, "hi");
+            ++submits;
+        });
+        auto ended = input.OnEndEdit().Subscribe([&ends](const std::string&) { ++ends; });
+        auto status = input.OnKeyboardStatusChanged().Subscribe([&statuses](Status s) { statuses.push_back(s); });
+        input.SetText("hi");
+        if (c.focused) {
+            input.ActivateInputField();
+        }
+        c.act(input);
+        EXPECT_EQ(submits, c.submits);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(statuses.size(), std::string(c.what).starts_with("keyboard") ? 1u : 0u);
+        submitted.Dispose();
+        ended.Dispose();
+        status.Dispose();
+    }
+}
+
 TEST_F(WidgetTest, CharacterLimitCountsCharactersNotBytes)
 {
     auto& input = uitest::MakeBox("Name", *Canvas, {400, 300}, {200, 40}).AddComponent<engine::InputField>();

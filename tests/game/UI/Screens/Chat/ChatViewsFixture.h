@@ -151,9 +151,10 @@ protected:
             {"name": "tintCanvas", "canvasGroup": true})";
     }
 
-    MessageViewFactory& MakeFactory()
+    // On its own node, or on `holder` (a screen carries its factories itself).
+    MessageViewFactory& MakeFactory(engine::GameObject* holderNode = nullptr)
     {
-        engine::GameObject& holder = engine::GameObject::Create("MessageViewFactory", Canvas);
+        engine::GameObject& holder = holderNode != nullptr ? *holderNode : engine::GameObject::Create("MessageViewFactory", Canvas);
         auto& factory = holder.AddComponent<MessageViewFactory>();
         factory.friendMessageTemplate = ViewTemplate("Chat/FriendMessage", FriendParts(), ChatMessageViewType::FriendMessage);
         factory.pinnedFriendMessageTemplate = ViewTemplate("Chat/FriendMessagePinned",
