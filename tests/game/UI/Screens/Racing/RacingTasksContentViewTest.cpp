@@ -18,6 +18,7 @@
 #include "User/Racing/NewRacingTask.h"
 #include "User/Racing/RacingCommunity.h"
 #include "User/Racing/RacingParticipant.h"
+#include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
