@@ -9,6 +9,7 @@
 #include "Network/Queries/Operations/Api/Racing/RacingGenerateRewardOperation.h"
 #include "Network/Queries/Operations/Api/Racing/RacingGetRewardOperation.h"
 #include "Network/Queries/Operations/Api/Racing/RacingGetThresholdRewardOperation.h"
+#include "Network/Queries/Operations/Api/Racing/RacingInitOperation.h"
 #include "Network/Queries/Operations/Api/Racing/RacingMixRewardOperation.h"
 #include "Network/Queries/Operations/Api/Racing/RacingTaskAddOperation.h"
 #include "Network/Queries/Operations/Api/Racing/RacingTaskInitOperation.h"
@@ -29,6 +30,7 @@
 #include "User/Communities/UserCommunities.h"
 #include "User/GameChecks.h"
 #include "User/Racing/ActiveRacingTask.h"
+#include "User/Racing/EventSchedule.h"
 #include "User/Racing/EventSchedules.h"
 #include "User/Racing/NewRacingTask.h"
 #include "User/Racing/RacingCommunity.h"
@@ -297,6 +299,30 @@ void UserGlobalRacing::TaskEnd()
 {
     ClearRacingShowed();
     SendRacingAndForget(std::make_shared<RacingTaskTakeEndOperation>());
+}
+
+engine::Promise<void> UserGlobalRacing::Init(int animalId)
+{
+    EventSchedules* schedules = Game::User != nullptr ? Game::User->RacingSchedules.get() : nullptr;
+    const std::shared_ptr<EventSchedule> active = schedules != nullptr ? schedules->GetFirstActiveSchedule() : nullptr;
+    if (active == nullptr) {
+        return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("No race to join")));
+    }
+    if (UserSettings* settings = RacingSettings()) {
+        settings->SetLastRacingPositions(std::vector<int>{0});
+        settings->SaveLastRacingInternalPositions(std::string(), std::nullopt);
+        settings->SetNearestNotifyTaskId(0);
+    }
+    QueryManager* queries = RacingQueries();
+    if (queries == nullptr) {
+        return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("No server")));
+    }
+    auto operation = std::make_shared<RacingInitOperation>(active->Id, animalId);
+    return queries->RequestPromise(std::move(operation), true).Then([this](const std::shared_ptr<BaseApiResponse>& answer) {
+        // The new race replaces whatever the last one left.
+        ClearOldData();
+        ApplyRacingAnswer(answer.get());
+    });
 }
 
 engine::Promise<void> UserGlobalRacing::GetCommunityInfo(const std::shared_ptr<RacingCommunity>& community)

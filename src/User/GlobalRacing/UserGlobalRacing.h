@@ -46,6 +46,9 @@ public:
     void ClearOldData();
     void DispachUpdateCommunityEvent(const RacingCommunity& community);
 
+    // Enters the active race with a racing animal ("cmmntraceinit"); rejected
+    // while no race can be joined. The stored track and rating places restart.
+    engine::Promise<void> Init(int animalId);
     // Takes a board task ("cmmnttskinit"); the next task id is kept first.
     void TaskInit(const RacingTask& task);
     // Buys a task slot ("cmmnttskbuy") when the player holds the crystals.

@@ -28,6 +28,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Community/InfoScreenCommunityExtensions.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
+#include "UI/Screens/Racing/RacingInfoScreen.h"
 #include "UI/Screens/Racing/RacingProtocolContent.h"
 #include "UI/Screens/Racing/RacingTasksImplementersContent.h"
 #include "UI/Screens/Racing/RacingWindow.h"
@@ -296,15 +297,7 @@ void RacingTasksContentView::Create()
         _clicks.Add(btnRemove->onClick().Subscribe([this](engine::Unit) { OnRemoveClick(); }));
     }
     if (flowerHelpButton) {
-        // The flower task's information, without minimising the window below; a plain window
-        // until its own behaviour comes with the info panels.
-        _clicks.Add(flowerHelpButton->onClick().Subscribe([](engine::Unit) {
-            if (WindowsController* windows = Game::Windows()) {
-                windows->ScreenChange(
-                    "RacingInfoScreen", [](engine::GameObject& node) -> AbstractWindow& { return node.AddComponent<AbstractWindow>(); },
-                    [](AbstractWindow&) {}, false, false, std::nullopt, false);
-            }
-        }));
+        _clicks.Add(flowerHelpButton->onClick().Subscribe([](engine::Unit) { RacingInfoScreen::Of().Catch([](const std::exception_ptr&) {}); }));
     }
     if (count_expired_btn_add) {
         count_expired_btn_add->SetOnDoubleClick([this] { onAddClick(); });

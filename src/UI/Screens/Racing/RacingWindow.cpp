@@ -7,6 +7,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
+#include "UI/Screens/Racing/RacingPlugClip.h"
 #include "UI/Screens/Racing/RacingRatingClip.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingTutorContent.h"
@@ -167,6 +168,7 @@ void RacingWindow::OnAwake()
     infoBox = WindowLayout::Node(root, "infoBox");
     infoText = WindowLayout::TextAt(root, "infoText");
     contentPlug = WindowLayout::Node(root, "contentPlug");
+    plugClip = RacingPlugClip::On(contentPlug.Get());
     tasksContent = RacingTasksContentView::On(WindowLayout::Node(root, "tasksContent"), this);
     leaguesContent = WindowLayout::Node(root, "leaguesContent");
     ratingContent = WindowLayout::Node(root, "ratingContent");
@@ -371,7 +373,13 @@ void RacingWindow::Show(std::size_t content)
     }
 }
 
-void RacingWindow::ShowPlug() { Show(CONTENT_PLUG); }
+void RacingWindow::ShowPlug()
+{
+    Show(CONTENT_PLUG);
+    if (plugClip) {
+        plugClip->Init(this);
+    }
+}
 
 void RacingWindow::ShowTasks()
 {

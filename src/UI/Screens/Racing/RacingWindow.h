@@ -23,6 +23,7 @@ class Text;
 class BasicButton;
 class CommunityEmblemView;
 class RacingCommunity;
+class RacingPlugClip;
 class RacingRatingClip;
 class RacingTasksContentView;
 class RacingTutorContent;
@@ -45,6 +46,7 @@ public:
     engine::Handle<engine::GameObject> infoBox;
     engine::Handle<engine::Text> infoText;
     engine::Handle<engine::GameObject> contentPlug;
+    engine::Handle<RacingPlugClip> plugClip;
     engine::Handle<RacingTasksContentView> tasksContent;
     engine::Handle<engine::GameObject> leaguesContent;
     engine::Handle<engine::GameObject> ratingContent;
