@@ -12,6 +12,7 @@
 #include "UI/Screens/Chat/ChatJournalContent.h"
 #include "UI/Screens/Chat/ChatMessagesContent.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
+#include "UI/Screens/Chat/ChatScreenLayout.h"
 #include "UI/Screens/Chat/ChatUserGotoBubble.h"
 #include "UI/Screens/Chat/MessageViewFactory.h"
 #include "UI/Screens/Chat/NewMessageView.h"
@@ -77,6 +78,7 @@ void ChatScreen::OnAwake()
 {
     ScaleOnAppear = false;
     engine::GameObject& root = GetGameObject();
+    ChatScreenLayout::Attach(root);
     if (engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel")) {
         auto* panel = tabs->GetComponent<TabPanel>();
         if (panel == nullptr) {

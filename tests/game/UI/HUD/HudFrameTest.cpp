@@ -6,6 +6,7 @@
 
 #include "Game.h"
 #include "UI/Screens/Buffs/BuffsStoreWindow.h"
+#include "UI/Screens/Chat/ChatScreen.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/HUD/ButtonDynamite.h"
@@ -294,7 +295,8 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     }
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-        (std::vector<std::string>{"Screen 'ChatScreen' not found", "Screen 'RacingWindow' not found"}));
+        (std::vector<std::string>{"Screen 'RacingWindow' not found"}));
+    EXPECT_NE(Windows->GetOpenWindow<ChatScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<BuffsStoreWindow>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);
