@@ -86,6 +86,9 @@ void ChatScreen::OnAwake()
             for (engine::GameObject* node : tabs->Children()) {
                 panel->buttons.emplace_back(WindowLayout::IconButtonAt(*node, node->Name()));
             }
+            // The bar offers the tabs not shown; its buttons came after its awakening.
+            panel->activateOnlyChosen = false;
+            panel->Init();
         }
         inactiveTabPanel = panel;
     }
