@@ -84,7 +84,10 @@ void ChatScreen::OnAwake()
         if (panel == nullptr) {
             panel = &tabs->AddComponent<TabPanel>();
             for (engine::GameObject* node : tabs->Children()) {
-                panel->buttons.emplace_back(WindowLayout::IconButtonAt(*node, node->Name()));
+                ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
+                // A press tints a tab over its own colours, so its title stays readable.
+                tab->ColorMultiply = true;
+                panel->buttons.emplace_back(tab);
             }
             // The bar offers the tabs not shown; its buttons came after its awakening.
             panel->activateOnlyChosen = false;

@@ -148,6 +148,12 @@ void AttachChatLabels(engine::GameObject& root)
     }
     ChatLabel(WindowLayout::Node(root, "buttonWrite"), "chat_write_message");
     ChatLabel(WindowLayout::Node(root, "buttonSend"), "chat_send");
+    // A press tints the input's buttons over their own colours, so their labels stay readable.
+    for (const char* name : {"buttonWrite", "buttonSend"}) {
+        if (BasicButton* button = WindowLayout::BasicButtonAt(root, name)) {
+            button->ColorMultiply = true;
+        }
+    }
 }
 
 void AttachChatBubble(engine::GameObject& root)
