@@ -31,16 +31,6 @@
 
 namespace {
 
-// Each character typed into the focused field.
-std::string Typed(const std::string& text)
-{
-    std::string keys;
-    for (const char c : text) {
-        keys += std::string("key ") + (c == ' ' ? std::string("Space") : std::string(1, c)) + "\n";
-    }
-    return keys;
-}
-
 class CommunityWindowScriptTest : public ScreenScriptFixture {
 protected:
     // The sample player leaves the sample community and holds the crystals the price asks for.

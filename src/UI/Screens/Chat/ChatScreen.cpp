@@ -12,6 +12,7 @@
 #include "UI/Screens/Chat/ChatJournalContent.h"
 #include "UI/Screens/Chat/ChatMessagesContent.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
+#include "UI/Screens/Chat/ChatScreenLayout.h"
 #include "UI/Screens/Chat/ChatUserGotoBubble.h"
 #include "UI/Screens/Chat/MessageViewFactory.h"
 #include "UI/Screens/Chat/NewMessageView.h"
@@ -77,13 +78,20 @@ void ChatScreen::OnAwake()
 {
     ScaleOnAppear = false;
     engine::GameObject& root = GetGameObject();
+    ChatScreenLayout::Attach(root);
     if (engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel")) {
         auto* panel = tabs->GetComponent<TabPanel>();
         if (panel == nullptr) {
             panel = &tabs->AddComponent<TabPanel>();
             for (engine::GameObject* node : tabs->Children()) {
-                panel->buttons.emplace_back(WindowLayout::IconButtonAt(*node, node->Name()));
+                ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
+                // A press tints a tab over its own colours, so its title stays readable.
+                tab->ColorMultiply = true;
+                panel->buttons.emplace_back(tab);
             }
+            // The bar offers the tabs not shown; its buttons came after its awakening.
+            panel->activateOnlyChosen = false;
+            panel->Init();
         }
         inactiveTabPanel = panel;
     }

@@ -6,6 +6,7 @@
 
 #include "Game.h"
 #include "UI/Screens/Buffs/BuffsStoreWindow.h"
+#include "UI/Screens/Chat/ChatScreen.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/HUD/ButtonDynamite.h"
@@ -294,8 +295,9 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
         node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     }
     Frames(2);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'ChatScreen' not found"}));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
     EXPECT_NE(Windows->GetOpenWindow<RacingWindow>(), nullptr);
+    EXPECT_NE(Windows->GetOpenWindow<ChatScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<ShopScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<BuffsStoreWindow>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<SettingsWindow>(), nullptr);

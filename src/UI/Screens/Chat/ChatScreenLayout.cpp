@@ -1,0 +1,208 @@
+#include "UI/Screens/Chat/ChatScreenLayout.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/General/ScrollViewDynamic.h"
+#include "UI/Screens/Chat/ChatJournalContent.h"
+#include "UI/Screens/Chat/ChatJournalItemView.h"
+#include "UI/Screens/Chat/ChatMessageViewType.h"
+#include "UI/Screens/Chat/ChatMessagesContent.h"
+#include "UI/Screens/Chat/ChatNotificationsContent.h"
+#include "UI/Screens/Chat/ChatUserGotoBubble.h"
+#include "UI/Screens/Chat/MessageViewFactory.h"
+#include "UI/Screens/Chat/MessageViewLayout.h"
+#include "UI/Screens/Chat/NotificationViewFactory.h"
+#include "UI/Screens/Chat/RequestViewFactory.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr float CHAT_LIST_SPACING = 8;
+
+// A list laid out downwards from the top of the node's "content" child.
+template <typename Scroll>
+Scroll* ChatListAt(engine::GameObject& owner, const char* name)
+{
+    engine::GameObject* node = WindowLayout::Node(owner, name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (auto* existing = node->GetComponent<Scroll>()) {
+        return existing;
+    }
+    auto& scroll = node->AddComponent<Scroll>();
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    scroll.SetInertia(false);
+    scroll.SetViewport(&engine::RectTransform::Ensure(*node));
+    engine::GameObject* content = WindowLayout::Node(*node, "content");
+    if (content == nullptr) {
+        content = &engine::GameObject::Create("content", node);
+    }
+    engine::RectTransform& rect = engine::RectTransform::Ensure(*content);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    auto& layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(CHAT_LIST_SPACING);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandHeight(false);
+    content->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(&rect);
+    return &scroll;
+}
+
+template <ChatMessageViewType Type>
+void AttachChatView(engine::GameObject& root)
+{
+    MessageViewLayout::Attach(root, Type);
+}
+
+template <ChatMessageViewType Type>
+std::optional<engine::Template> ChatViewTemplate(const char* name)
+{
+    return WindowTemplates::Load(std::string(ChatScreenLayout::VIEWS) + name, &AttachChatView<Type>);
+}
+
+void AttachChatMessages(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "chatMessagesContent");
+    if (node == nullptr || node->GetComponent<ChatMessagesContent>() != nullptr) {
+        return;
+    }
+    auto& messages = node->AddComponent<ChatMessagesContent>();
+    if (ScrollViewDynamic* scroll = ChatListAt<ScrollViewDynamic>(*node, "scroll")) {
+        messages.scroll = scroll;
+        messages.chatContent = scroll->Content();
+    }
+    if (engine::GameObject* pinned = WindowLayout::Node(*node, "pinned")) {
+        messages.pinnedMessageContainer = &engine::RectTransform::Ensure(*pinned);
+    }
+    messages.lastMsgContainer = WindowLayout::Node(*node, "lastMsgContainer");
+    messages.btnScrollDown = WindowLayout::ButtonAt(*node, "btnScrollDown");
+}
+
+void AttachChatJournal(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "chatJournalContent");
+    if (node == nullptr || node->GetComponent<ChatJournalContent>() != nullptr) {
+        return;
+    }
+    auto& journal = node->AddComponent<ChatJournalContent>();
+    journal.scroll = ChatListAt<engine::ScrollRect>(*node, "scroll");
+    journal.startNameText = WindowLayout::TextAt(*node, "startNameText");
+    journal.txt_player = WindowLayout::TextAt(*node, "txt_player");
+    journal.btn_removed = WindowLayout::ButtonAt(*node, "btn_removed");
+    journal.btn_info = WindowLayout::BasicButtonAt(*node, "btn_info");
+    journal.itemTemplate = WindowTemplates::Load(std::string(ChatScreenLayout::VIEWS) + "JournalItem",
+        [](engine::GameObject& item) { ChatJournalItemView::Attach(item); });
+}
+
+void AttachChatNotifications(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "chatNotificationsContent");
+    if (node == nullptr || node->GetComponent<ChatNotificationsContent>() != nullptr) {
+        return;
+    }
+    auto& notifications = node->AddComponent<ChatNotificationsContent>();
+    notifications.scroll = ChatListAt<engine::ScrollRect>(*node, "scroll");
+    notifications.notificationLabel = WindowLayout::TextAt(*node, "notificationLabel");
+    notifications.disabledLabel = WindowLayout::TextAt(*node, "disabledLabel");
+    notifications.isEmptyLabel = WindowLayout::TextAt(*node, "isEmptyLabel");
+    notifications.lever = WindowLayout::BasicButtonAt(*node, "lever");
+    if (engine::GameObject* lever = notifications.lever ? &notifications.lever->GetGameObject() : nullptr) {
+        notifications.leverOn = WindowLayout::Node(*lever, "leverOn");
+        notifications.leverOff = WindowLayout::Node(*lever, "leverOff");
+    }
+}
+
+// The tabs' and the input's buttons carry the player's language.
+void ChatLabel(engine::GameObject* button, const std::string& key)
+{
+    engine::GameObject* label = button != nullptr ? button->Find("text") : nullptr;
+    if (engine::Text* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr) {
+        text->SetText(Utils::Localize(key));
+    }
+}
+
+void AttachChatLabels(engine::GameObject& root)
+{
+    if (engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel")) {
+        int index = 0;
+        for (engine::GameObject* tab : tabs->Children()) {
+            ChatLabel(tab, "hint_chat_bm_" + std::to_string(index++));
+        }
+    }
+    ChatLabel(WindowLayout::Node(root, "buttonWrite"), "chat_write_message");
+    ChatLabel(WindowLayout::Node(root, "buttonSend"), "chat_send");
+    // A press tints the input's buttons over their own colours, so their labels stay readable.
+    for (const char* name : {"buttonWrite", "buttonSend"}) {
+        if (BasicButton* button = WindowLayout::BasicButtonAt(root, name)) {
+            button->ColorMultiply = true;
+        }
+    }
+}
+
+void AttachChatBubble(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "gotoBubble");
+    if (node == nullptr || node->GetComponent<ChatUserGotoBubble>() != nullptr) {
+        return;
+    }
+    auto& bubble = node->AddComponent<ChatUserGotoBubble>();
+    bubble.button = WindowLayout::ButtonAt(*node, "button");
+    node->SetActive(false);
+}
+
+void AttachChatFactories(engine::GameObject& root)
+{
+    if (root.GetComponent<MessageViewFactory>() == nullptr) {
+        auto& factory = root.AddComponent<MessageViewFactory>();
+        factory.myMessageTemplate = ChatViewTemplate<ChatMessageViewType::MyMessage>("MyMessage");
+        factory.friendMessageTemplate = ChatViewTemplate<ChatMessageViewType::FriendMessage>("FriendMessage");
+        factory.systemMessageTemplate = ChatViewTemplate<ChatMessageViewType::SystemMessage>("SystemMessage");
+        factory.pinnedMyMessageTemplate = ChatViewTemplate<ChatMessageViewType::MyMessagePinned>("MyMessagePinned");
+        factory.pinnedFriendMessageTemplate
+            = ChatViewTemplate<ChatMessageViewType::FriendMessagePinned>("FriendMessagePinned");
+        factory.pinnedSystemMessageTemplate
+            = ChatViewTemplate<ChatMessageViewType::SystemMessagePinned>("SystemMessagePinned");
+        // Views the list lets go of wait here, out of sight, for reuse.
+        engine::GameObject& cache = engine::GameObject::Create("viewCache", &root);
+        cache.SetActive(false);
+        factory.cacheParent = &cache;
+    }
+    if (root.GetComponent<NotificationViewFactory>() == nullptr) {
+        auto& factory = root.AddComponent<NotificationViewFactory>();
+        factory.myTemplate = ChatViewTemplate<ChatMessageViewType::MyMessage>("MyMessage");
+        factory.friendTemplate = ChatViewTemplate<ChatMessageViewType::FriendMessage>("FriendMessage");
+        factory.systemTemplate = ChatViewTemplate<ChatMessageViewType::SystemMessage>("SystemMessage");
+    }
+    if (root.GetComponent<RequestViewFactory>() == nullptr) {
+        root.AddComponent<RequestViewFactory>();
+    }
+}
+
+} // namespace
+
+void ChatScreenLayout::Attach(engine::GameObject& root)
+{
+    AttachChatMessages(root);
+    AttachChatJournal(root);
+    AttachChatNotifications(root);
+    AttachChatBubble(root);
+    AttachChatFactories(root);
+    AttachChatLabels(root);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The chat screen's parts its template file cannot describe: the tabs'
+// contents with their lists, the go-to bubble and the view factories with
+// their view templates. Each part is added only where its node lacks it, so a
+// template builder that brings its own parts keeps them.
+
+namespace engine {
+class GameObject;
+}
+
+class ChatScreenLayout {
+public:
+    // The folder of the chat's view templates ("Windows/Chat/MyMessage", ...).
+    static constexpr const char* VIEWS = "Windows/Chat/";
+
+    static void Attach(engine::GameObject& root);
+};
