@@ -1,0 +1,182 @@
+// The paged frame tutor: pages turn within their range only (silently at the
+// ends), the shown page's marker is lit, a portrait is loaded once while it
+// stays, and swipes turn pages only past the threshold and only on top.
+
+#include "game/GameLoopFixture.h"
+#include "game/UI/Screens/RewardWindowFixture.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/Offers/Meta2/Meta2FrameTutor.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/Audio.h"
+#include "engine/render/InputEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Meta2FrameTutorTest : public test::RewardWindowFixture {
+protected:
+    Meta2FrameTutorTest()
+    {
+        Game::AudioOutput = &Output;
+        if (Game::User->Settings == nullptr) {
+            Game::User->Settings = std::make_shared<UserSettings>();
+        }
+        Game::User->Settings->SetInt(UserSettings::SOUND, 1);
+        for (const char* name : {"prohibited", "book_page_turning"}) {
+            engine::Resources::Add(SoundManager::GetSoundUrl(name),
+                engine::Asset::Of(std::make_shared<const engine::AudioClip>(
+                    engine::AudioClip{SoundManager::GetSoundUrl(name) + ".wav", 0.1, name})));
+        }
+        engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+        _input = _application.AddHook(engine::FramePhase::Input, [this] {
+            for (const auto& event : _pending) {
+                PointerInputState::Shared().Feed(event);
+            }
+            _pending.clear();
+        });
+        Frame();
+    }
+    ~Meta2FrameTutorTest() override
+    {
+        _input.Dispose();
+        Windows->CloseAllScreens();
+        Frames(30);
+        Game::Sound = nullptr;
+        Game::AudioOutput = nullptr;
+    }
+
+    Meta2FrameTutor* Open()
+    {
+        Meta2FrameTutor::Of(*Windows).Done();
+        auto* window = dynamic_cast<Meta2FrameTutor*>(Windows->CurrentScreen.Value().Get());
+        Frames(20);
+        return window;
+    }
+    int Played(const std::string& name) const
+    {
+        return static_cast<int>(std::ranges::count_if(Output.Record(),
+            [&name](const auto& clip) { return clip.Clip == SoundManager::GetSoundUrl(name) + ".wav"; }));
+    }
+    void Swipe(float dx)
+    {
+        for (const auto& [type, x] : {std::pair{engine::InputEventType::MouseDown, 300.0f},
+                 std::pair{engine::InputEventType::MouseMove, 300.0f + dx},
+                 std::pair{engine::InputEventType::MouseUp, 300.0f + dx}}) {
+            engine::InputEvent event;
+            event.Type = type;
+            event.Position = {x, 300};
+            event.Button = 1;
+            _pending.push_back(event);
+            Frame();
+        }
+        Frames(15); // past the sound manager's guard against repeats
+    }
+    static std::vector<bool> Lit(const Meta2FrameTutor& window)
+    {
+        std::vector<bool> lit;
+        for (const auto& page : window.pages) {
+            lit.push_back(page.PageMarker && page.PageMarker->GetColor() == window.pageActive);
+        }
+        return lit;
+    }
+
+    engine::NullAudio Output;
+
+private:
+    std::vector<engine::InputEvent> _pending;
+    engine::Disposable _input;
+};
+
+TEST_F(Meta2FrameTutorTest, PagesTurnWithinTheirRangeAndTheEndsStaySilent)
+{
+    Meta2FrameTutor* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->pages.size(), 3u);
+    EXPECT_EQ(Played("prohibited"), 1) << "its own opening sound";
+    EXPECT_FALSE(window->pageMarkerTemplate->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Lit(*window), (std::vector<bool>{true, false, false}));
+
+    struct Step {
+        int Direction;
+        int Page;
+        int Clicks;
+    };
+    int clicks = 0;
+    for (const Step& step : {Step{-1, 0, 0}, Step{1, 1, 1}, Step{1, 2, 1}, Step{1, 2, 0}, Step{-1, 1, 1}}) {
+        window->ChangePage(step.Direction);
+        Frames(15);
+        clicks += step.Clicks;
+        EXPECT_EQ(window->currentPage, step.Page) << "turning by " << step.Direction;
+        EXPECT_EQ(Played("book_page_turning"), clicks) << "turning by " << step.Direction << " to page " << step.Page;
+        std::vector<bool> expected(3, false);
+        expected[static_cast<std::size_t>(step.Page)] = true;
+        EXPECT_EQ(Lit(*window), expected);
+    }
+    EXPECT_TRUE(window->prevPageButton->Touchable()) << "the buttons are never locked";
+    EXPECT_TRUE(window->nextPageButton->Touchable());
+}
+
+TEST_F(Meta2FrameTutorTest, AnEqualPortraitIsLoadedOnceEvenAcrossAPageWithoutOne)
+{
+    LogRecord log;
+    Meta2FrameTutor* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->pages = {{"a", "girl", "", {}}, {"b", "girl", "", {}}, {"c", "", "", {}}, {"d", "girl", "", {}},
+        {"e", "boy", "", {}}};
+    for (int turn = 0; turn < 4; ++turn) {
+        window->ChangePage(1);
+        Frames(5);
+        if (turn == 1) {
+            EXPECT_FALSE(window->pers->GetGameObject().ActiveSelf()) << "a page without a portrait hides it";
+        }
+    }
+    Frames(10);
+    const auto loads = [&log](const std::string& name) {
+        const auto lines = log.Texts(engine::LogLevel::Warning);
+        return std::ranges::count(lines, "No image img/dialog_perses/" + name);
+    };
+    EXPECT_EQ(loads("girl"), 1) << "kept while it stays, also across a page without a portrait";
+    EXPECT_EQ(loads("boy"), 1);
+    EXPECT_EQ(window->lastPers, "boy");
+}
+
+TEST_F(Meta2FrameTutorTest, SwipesTurnPastTheThresholdAndOnlyOnTop)
+{
+    Meta2FrameTutor* window = Open();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        const char* Name;
+        float Dx;
+        int Page;
+    };
+    for (const Case& c : {Case{"too short to the left", -15, 0}, Case{"to the left", -60, 1}, Case{"again", -60, 2},
+             Case{"past the last page", -60, 2}, Case{"to the right", 60, 1}}) {
+        Swipe(c.Dx);
+        EXPECT_EQ(window->currentPage, c.Page) << c.Name;
+    }
+    Meta2FrameTutor::Of(*Windows).Done();
+    auto* above = dynamic_cast<Meta2FrameTutor*>(Windows->CurrentScreen.Value().Get());
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(above, window);
+    Frames(20);
+    Swipe(-60);
+    EXPECT_EQ(window->currentPage, 1) << "the window below ignores the swipe";
+    EXPECT_EQ(above->currentPage, 1);
+}
+
+} // namespace
