@@ -408,8 +408,8 @@ engine::Promise<void> UserOfferFlowers::TryToShowWindow(bool queue)
         return engine::Promise<void>::Resolved();
     }
     const bool started = current->CurStep >= 1;
-    return ShowWindowAfter(started ? engine::Promise<Answer>::Resolved(nullptr) : SendStep(), [queue] {
-        return engine::Promise<AbstractWindow*>::Resolved(OfferFlowersWindow::Of<OfferFlowersWindow>(queue));
+    return ShowWindowAfter(started ? engine::Promise<Answer>::Resolved(nullptr) : SendStep(), [current, queue] {
+        return engine::Promise<AbstractWindow*>::Resolved(OfferFlowersWindow::Of(current, queue));
     });
 }
 

@@ -1,0 +1,57 @@
+#include "UI/Screens/Offers/Flowers/OfferFlowersHelpWindow.h"
+
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/ControlElements/TutorCarousel.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+OfferFlowersHelpWindow* OfferFlowersHelpWindow::Of()
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? Of(*windows) : nullptr;
+}
+
+OfferFlowersHelpWindow* OfferFlowersHelpWindow::Of(WindowsController& windows)
+{
+    return windows.ScreenChange<OfferFlowersHelpWindow>(false, [](OfferFlowersHelpWindow& made) { made.Init(); }, false);
+}
+
+void OfferFlowersHelpWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    if (engine::GameObject* node = WindowLayout::Node(root, "carousel")) {
+        TutorCarousel& made = node->AddComponent<TutorCarousel>();
+        if (engine::GameObject* pages = WindowLayout::Node(*node, "pages")) {
+            for (engine::GameObject* page : pages->Children()) {
+                made.panels.emplace_back(page);
+            }
+        }
+        for (auto [name, arrow] : {std::pair{"btnNext", &made.btnNext}, std::pair{"btnPrev", &made.btnPrev}}) {
+            if (engine::GameObject* button = WindowLayout::Node(*node, name)) {
+                auto* found = button->GetComponent<engine::Button>();
+                *arrow = engine::Handle<engine::Button>(found != nullptr ? found : &button->AddComponent<engine::Button>());
+            }
+        }
+        made.SetMax(static_cast<int>(made.panels.size()));
+        carousel = engine::Handle<TutorCarousel>(&made);
+    }
+    WindowLayout::AddCloser(*this);
+}
+
+void OfferFlowersHelpWindow::Init()
+{
+    if (TutorCarousel* pages = carousel.Get()) {
+        pages->Init();
+    }
+}
+
+void OfferFlowersHelpWindow::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBookOpen();
+    }
+}

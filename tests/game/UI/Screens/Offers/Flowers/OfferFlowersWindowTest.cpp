@@ -1,0 +1,169 @@
+// The flower event's window: tabs lock for weeks not open and warn of waiting
+// rewards, the countdown stands in for a week not started, a day's reward is
+// claimed once (also when it has nothing to show), and a week's last day
+// presents the week's rewards before the next week's tab is shown.
+
+#include "game/UI/Screens/Offers/Flowers/FlowersWindowFixture.h"
+
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersBookmark.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersDialogController.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersPot.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersRightContainer.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersTimerPanel.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersWeekRewardWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "User/Offers/Flowers/UserOfferFlowersDay.h"
+#include "User/Offers/Flowers/UserOfferFlowersWeek.h"
+
+#include "engine/core/Unit.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class OfferFlowersWindowTest : public test::FlowersWindowFixture {
+protected:
+    OfferFlowersWindowTest() { Game::User->Settings->SaveFlowersDialog(1, true); }
+
+    // Every dialogue of the event seen (the settings keep the last week seen of each side).
+    static void AllDialoguesSeen()
+    {
+        Game::User->Settings->SaveFlowersDialog(4, false);
+        Game::User->Settings->SaveFlowersDialog(4, true);
+    }
+    void TakeSelected(OfferFlowersWindow& window)
+    {
+        window.BtnGet->onClick().OnNext(engine::Unit{});
+        Frames(30);
+    }
+    // The reward window's take button, as the player presses it.
+    void TakeReward()
+    {
+        auto* reward = Top<YouGotItemsWindow>(*Windows);
+        ASSERT_NE(reward, nullptr) << "the reward window is on top";
+        reward->Close();
+        Frames(30);
+    }
+};
+
+TEST_F(OfferFlowersWindowTest, TabsLockForWeeksNotOpenAndWarnOfWaitingRewards)
+{
+    AllDialoguesSeen();
+    auto offer = MakeOffer(1, 30 * 86400, {Week(-100, Days(1, true)), Week(3600, Days(0, false)), Week(7200, Days(0, false))});
+    OfferFlowersWindow* window = Open(offer);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Bookmarks.size(), 4u);
+    struct Tab {
+        bool Locked;
+        bool Alarm;
+    };
+    const Tab expected[] = {{false, true}, {true, false}, {true, false}, {true, false}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(window->Bookmarks[i]->Btn->Touchable(), !expected[i].Locked) << "tab " << i;
+        EXPECT_EQ(window->Bookmarks[i]->Alarm->ActiveInHierarchy(), expected[i].Alarm) << "tab " << i;
+        EXPECT_EQ(window->Bookmarks[i]->IsSelected(), i == 0);
+    }
+    ASSERT_NE(window->CurSockItem(), nullptr);
+    EXPECT_EQ(window->CurSockItem()->Data->Id, 2) << "the current day is the first not taken";
+    EXPECT_TRUE(Active(window->BtnGet.Get())) << "day 2 is done and waits";
+    EXPECT_FALSE(Active(window->BtnGo.Get()));
+    EXPECT_FALSE(window->CurSockItem()->Btn->Touchable()) << "the selected pot";
+    const int states[] = {2, 1, 0, 0, 0};
+    for (std::size_t i = 0; i < window->Pots.size(); ++i) {
+        EXPECT_EQ(window->Pots[i]->State(), states[i]) << "pot " << i;
+    }
+    window->Pots[0]->OnClick();
+    EXPECT_EQ(window->CurSockItem()->Data->Id, 1) << "an ended day stays tappable";
+    EXPECT_FALSE(Active(window->BtnGet.Get()));
+    EXPECT_FALSE(Active(window->BtnGo.Get()));
+    window->Pots[3]->OnClick();
+    EXPECT_EQ(window->CurSockItem()->Data->Id, 1) << "a later day ignores the tap";
+}
+
+TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
+{
+    AllDialoguesSeen();
+    auto offer = MakeOffer(1, 30 * 86400, {Week(-100, Days(5, false)), Week(3 * 3600 + 120, Days(0, false))});
+    OfferFlowersWindow* window = Open(offer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CurrentBookmarkIndex(), 1) << "the current week is the second";
+    EXPECT_TRUE(Active(window->TimerPanel.Get()));
+    EXPECT_FALSE(Active(window->RightContainer.Get()));
+    EXPECT_FALSE(Active(window->BtnGet.Get()));
+    EXPECT_FALSE(Active(window->BtnGo.Get()));
+    EXPECT_FALSE(Active(window->TimerPanel->Btn.Get())) << "no price, no early start";
+    EXPECT_FLOAT_EQ(window->TimerPanel->Title->GetGameObject().GetTransform().LocalPosition().y, 30);
+    EXPECT_FLOAT_EQ(window->TimerPanel->Clock->GetGameObject().GetTransform().LocalPosition().y, -31);
+    EXPECT_FLOAT_EQ(window->TimerPanel->TimeLeft->GetGameObject().GetTransform().LocalPosition().y, -36);
+    EXPECT_FALSE(window->TimerPanel->TimeLeft->GetText().empty());
+    window->OnBookmarkClick(0, true);
+    EXPECT_FALSE(Active(window->TimerPanel.Get())) << "the first week has started";
+    EXPECT_TRUE(Active(window->RightContainer.Get()));
+}
+
+TEST_F(OfferFlowersWindowTest, ADayIsClaimedOnceWhetherOrNotItsRewardShowsAnything)
+{
+    AllDialoguesSeen();
+    struct Case {
+        const char* Name;
+        Json Reward;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"ten coins", Json::array({{{"id", 1}, {"cnt", 10}}}), true},
+             Case{"nothing of a positive count", Json::array({{{"id", 1}, {"cnt", 0}}}), false},
+             Case{"no reward at all", Json::array(), false}}) {
+        Server.Push({200, R"({"responses": [{}]})"});
+        Json days = Days(0, false);
+        days["1"] = Day(1, 1, false, c.Reward);
+        auto offer = MakeOffer(1, 30 * 86400, {Week(-100, days)});
+        OfferFlowersWindow* window = Open(offer);
+        ASSERT_NE(window, nullptr) << c.Name;
+        const int before = Claims();
+        TakeSelected(*window);
+        if (c.Shown) {
+            EXPECT_EQ(Claims(), before) << c.Name << ": claimed as the reward window closes";
+            TakeReward();
+        }
+        EXPECT_EQ(Claims(), before + 1) << c.Name;
+        EXPECT_FALSE(window->IsUpdateDisabled()) << c.Name << ": the window follows the player's state again";
+        EXPECT_FALSE(window->DialogController()->IsDisabled()) << c.Name;
+        Windows->CloseAllScreens();
+        Frames(30);
+        Game::User->Offers = std::make_shared<UserOffers>();
+    }
+}
+
+TEST_F(OfferFlowersWindowTest, AWeeksLastDayPresentsItsRewardsThenTheNextWeek)
+{
+    Game::User->Settings->SaveFlowersDialog(2, false);
+    Json second = Week(-50, Days(4, true));
+    second["rwrd"] = Json::array({{{"id", 1}, {"cnt", 100}}, {{"id", 2}, {"cnt", 5}}});
+    auto offer = MakeOffer(2, 30 * 86400, {Week(-100, Days(5, false)), second, Week(-10, Days(0, false))});
+    OfferFlowersWindow* window = Open(offer);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->CurrentBookmarkIndex(), 1);
+    ASSERT_EQ(window->CurSockItem()->Data->Id, 5);
+    Server.Push({200, R"({"responses": [{}]})"});
+    TakeSelected(*window);
+    // The server's answer: day 5 taken, week 3 open.
+    Change({{"stp", 3}, {"week", {{"2", {{"task", {{"5", {{"end", 1}}}}}}}}}});
+    TakeReward();
+    int presented = 0;
+    while (auto* reward = Top<OfferFlowersWeekRewardWindow>(*Windows)) {
+        ++presented;
+        reward->Close();
+        Frames(30);
+        ASSERT_LE(presented, 2);
+    }
+    EXPECT_EQ(presented, 2) << "one window per week reward";
+    Frames(10);
+    EXPECT_TRUE(Game::User->Settings->WasFlowerDialog(2, true)) << "week 2's end dialogue ran";
+    EXPECT_EQ(window->CurrentBookmarkIndex(), 2) << "then week 3's tab is shown";
+    EXPECT_TRUE(window->Bookmarks[2]->IsSelected());
+}
+
+} // namespace
