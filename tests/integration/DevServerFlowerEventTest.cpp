@@ -1,8 +1,10 @@
 // The development server's flower events on the sample player: a running
-// event (520) at week 1 whose week 2 is not due yet and whose week 3 waits for
+// event (520) at week 1 (its day 3 behind advert point 58, whose partner 580
+// offers a view) whose week 2 is not due yet and whose week 3 waits for
 // a building, and one whose time is over with a week left (521). Weeks start
 // only when due or paid for, each reached day pays once, and the final prize
-// pays once and removes the event; a refusal changes nothing.
+// pays once and removes the event; a watched advert doubles a day's reward; a
+// refusal changes nothing.
 
 #include "integration/DevServerFixture.h"
 
@@ -24,10 +26,14 @@ protected:
             player["action"]["520"] = {{"id", 520}, {"type", "fw2"}, {"tm", now + 3600}, {"stp", 1},
                 {"rits", {{{"id", 1}, {"cnt", 500}}}},
                 {"week", {{"1", {{"stm", now - 100}, {"task", {{"1", {{"cnt", 2}, {"prg", 2}, {"rwrd", {{{"id", 1}, {"cnt", 10}}}}}},
-                                                              {"2", {{"cnt", 3}, {"prg", 1}}}}}}},
+                                                              {"2", {{"cnt", 3}, {"prg", 1}}},
+                                                              {"3", {{"cnt", 1}, {"prg", 1}, {"advert_id", 58},
+                                                                        {"rwrd", {{{"id", 1}, {"cnt", 15}}}}}}}}}},
                              {"2", {{"stm", now + 1000}, {"buy", {{"id", 1}, {"cnt", 5}}},
                                        {"task", {{"1", {{"cnt", 1}, {"prg", 1}, {"rwrd", {{{"id", 1}, {"cnt", 20}}}}}}}}}},
                              {"3", {{"stm", now - 10}, {"build_eid", MissingBuilding}, {"task", Json::object()}}}}}};
+            player["adverts"] = Json::parse(R"({"58": {"type": "reward", "cnt": 0, "max": 5, "partners": [
+                {"id": 580, "partner": "scripted", "available": 1, "reward": {"items": [{"id": 2, "cnt": 3}]}}]}})");
             player["action"]["521"] = {{"id", 521}, {"type", "fw"}, {"tm", now - 10}, {"stp", 1},
                 {"rits", {{{"id", 1}, {"cnt", 70}}}},
                 {"week", {{"1", {{"stm", now - 1000}, {"task", {{"1", {{"cnt", 1}, {"prg", 0}}}}}}},
@@ -67,6 +73,16 @@ TEST_F(DevServerFlowerEventTest, AReachedDayOfAStartedWeekIsPaidOnce)
     EXPECT_EQ(taken["drop"][0]["drop"][0]["cnt"], 10);
     ExpectRefused({{"the same day again", "actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 1}}}});
     EXPECT_EQ(Coins(), before + 10);
+}
+
+TEST_F(DevServerFlowerEventTest, AWatchedAdvertOfTheDaysPointDoublesItsReward)
+{
+    const int before = Coins();
+    const Json taken = Command("actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 3}, {"adp_id", 580}, {"tp", 1}, {"stm", 0}});
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(taken["drop"][0]["drop"][0]["cnt"], 30) << taken.dump();
+    EXPECT_EQ(Coins(), before + 30);
+    EXPECT_EQ(Record()["adverts"]["58"]["partners"][0]["available"], 0) << "the advert is used up";
 }
 
 TEST_F(DevServerFlowerEventTest, TheFinalPrizeIsPaidOnceWhenTheTimeIsOverAndRemovesTheEvent)

@@ -147,7 +147,15 @@ Json FlowerEventRules::TakeDay(Json& record, const Json& request, Json& offer)
             return ErrorAnswer("actionrwrs: no watched advert of the day's point");
         }
     }
-    const Json prize = ArrayField(day, "rwrd");
+    // A watched advert doubles the day's reward.
+    Json prize = ArrayField(day, "rwrd");
+    if (byAdvert) {
+        for (Json& entry : prize) {
+            if (entry.is_object() && entry.contains("cnt") && entry["cnt"].is_number_integer()) {
+                entry["cnt"] = entry["cnt"].get<std::int64_t>() * 2;
+            }
+        }
+    }
     day["end"] = 1;
     HeldItems::AddAll(record, prize, 1);
     return PrizeAnswer(record, prize, byAdvert);

@@ -8,7 +8,7 @@
 // on a map; with "pay" 1 it starts it early for its price. Both are refused
 // once the event's time is over. "actionrwrs" with "week" and "task_num" pays
 // a started week's day whose progress has reached its count, once; an advert
-// variant must name a watched advert of the day's point. "actionrwrs" with
+// variant must name a watched advert of the day's point and pays it doubled. "actionrwrs" with
 // "close" 1 pays the final prize ("rits") once every week is completed or the
 // time is over, and removes the offer. A refusal changes nothing.
 

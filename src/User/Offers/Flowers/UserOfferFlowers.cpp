@@ -480,6 +480,8 @@ void UserOfferFlowers::SaveDialog(int week, bool isEnd) const
     }
 }
 
+void UserOfferFlowers::TryOpenWindow(const std::optional<ServerLogsParams::Map>&) { TryToShowWindow(false).Done(); }
+
 engine::Promise<OfferIcon*> UserOfferFlowers::GetIcon()
 {
     return UserOffer::GetIcon<OfferIconFlowers>();

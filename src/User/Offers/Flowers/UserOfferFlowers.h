@@ -100,6 +100,8 @@ public:
     void SaveDialog(int week, bool isEnd) const;
 
     engine::Promise<OfferIcon*> GetIcon() override;
+    // The HUD icon's tap: the edition's window over the others.
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
     void Update(const nlohmann::ordered_json& data) override;
     void OnAdd() override;
     void OnRemove() override;

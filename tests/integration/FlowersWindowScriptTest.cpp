@@ -1,0 +1,64 @@
+// The flower event on the sample farm against the development server: a tap
+// on the HUD's flower icon opens the event's window on week 1, whose first day
+// is done; the player selects it and takes its reward, which is claimed with
+// "actionrwrs" naming the event, the week and the day ("task_num"), and the
+// server marks the day taken. A headless screenshot of the window is kept for
+// a person to look at.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/Offers/OfferFlowersWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class FlowersWindowScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int EVENT = 504;
+
+    FlowersWindowScriptTest() : ScreenScriptFixture("flowers-window") {}
+};
+
+TEST_F(FlowersWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "f168_flowers.png";
+    std::filesystem::remove(shot);
+    ASSERT_TRUE(Play(*host, view,
+        "wait 1\nkey Escape\nwait 2\ntap-ui OfferIconFlowers/button\nwait 2\ntap-ui Pot0\nwait 1\nscreenshot "
+            + shot.string() + "\n"));
+    ASSERT_NE(Open<OfferFlowersWindow>(), nullptr) << "the flower icon opens the event's window";
+    ASSERT_TRUE(Play(*host, view, "tap-ui BtnGet\nwait 2\n"));
+    ASSERT_NE(Open<YouGotItemsWindow>(), nullptr) << "the day's reward is shown";
+    EXPECT_TRUE(Sent("actionrwrs").empty()) << "claimed only as the reward is taken";
+    ASSERT_TRUE(Play(*host, view, "tap-ui getRwdBtn\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("actionrwrs").empty(); }));
+    const auto claim = Sent("actionrwrs").front();
+    EXPECT_EQ(claim.value("aid", 0), EVENT) << claim.dump();
+    EXPECT_EQ(claim.value("week", 0), 1) << claim.dump();
+    EXPECT_EQ(claim.value("task_num", 0), 1) << claim.dump();
+    EXPECT_FALSE(claim.contains("close")) << claim.dump();
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["action"][std::to_string(EVENT)]["week"]["1"]["task"]["1"].value("end", 0), 1)
+        << "the server marks the day taken";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+} // namespace
