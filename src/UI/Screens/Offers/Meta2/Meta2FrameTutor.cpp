@@ -19,10 +19,19 @@
 
 namespace {
 
-std::string PageField(engine::GameObject& page, std::string_view name)
+// The page's localisation key is its "Text" node's text.
+std::string PageText(engine::GameObject& page)
 {
-    const engine::Handle<engine::Text> field = WindowLayout::TextAt(page, name);
+    const engine::Handle<engine::Text> field = WindowLayout::TextAt(page, "Text");
     return field ? field->GetText() : std::string();
+}
+
+// A portrait or picture is named by the only child of its node; none without one.
+std::string PageName(engine::GameObject& page, std::string_view field)
+{
+    engine::GameObject* node = WindowLayout::Node(page, field);
+    const std::vector<engine::GameObject*> named = node != nullptr ? node->Children() : std::vector<engine::GameObject*>{};
+    return named.empty() ? std::string() : named.front()->Name();
 }
 
 } // namespace
@@ -66,7 +75,7 @@ void Meta2FrameTutor::OnAwake()
     pages.clear();
     if (engine::GameObject* list = WindowLayout::Node(root, "pages")) {
         for (engine::GameObject* page : list->Children()) {
-            pages.push_back({PageField(*page, "Text"), PageField(*page, "PersIcon"), PageField(*page, "ImagePath"), {}});
+            pages.push_back({PageText(*page), PageName(*page, "PersIcon"), PageName(*page, "ImagePath"), {}});
         }
     }
     WindowLayout::AddCloser(*this);

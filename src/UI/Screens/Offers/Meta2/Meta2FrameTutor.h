@@ -2,7 +2,8 @@
 // A few illustrated pages explaining an event: a portrait, a speech bubble with
 // a text and an optional picture, page markers, previous and next buttons and
 // horizontal swipes. The template holds the pages (node "pages", one child per
-// page with the texts "Text", "PersIcon" and "ImagePath"); the frame tutors of
+// page: the text "Text" with its key, and the nodes "PersIcon" and "ImagePath"
+// whose only child is named after the portrait or the picture); the frame tutors of
 // the later events derive from it and bring only their own template.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"

@@ -6,6 +6,7 @@
 #include "game/UI/Screens/Offers/Flowers/FlowersWindowFixture.h"
 
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersBookmark.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersDialogController.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersPot.h"
@@ -17,6 +18,7 @@
 #include "User/Offers/Flowers/UserOfferFlowersWeek.h"
 
 #include "engine/core/Unit.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
