@@ -403,10 +403,9 @@ void ForestFieldCellView::UpdateTrollInfoBubble()
                     return;
                 }
                 engine::PointerEventData tap;
+                // The board lies on the overlay canvas: its world point is the screen point.
                 const engine::Vector3 centre = view->GetWorldCenter();
-                const engine::Camera* camera = engine::Camera::Main();
-                const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(centre) : centre;
-                tap.Position = {screen.x, screen.y};
+                tap.Position = {centre.x, centre.y};
                 tap.PressPosition = tap.Position;
                 view->OnPointerClick(tap);
             });

@@ -9,11 +9,11 @@
 #include "User/MiniGames/IForestGameData.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -63,9 +63,11 @@ engine::Promise<void> ForestGameFieldView::DrawField()
     const float budget = 1.0f / static_cast<float>(Game::LOAD_MAP_TARGET_FPS);
     engine::Handle<ForestGameFieldView> self(this);
     engine::Promise<void> done;
-    // One step per cell; a step after a slow frame waits for the next one.
+    // One step per cell; once this frame's building has used the budget, the
+    // rest waits for the next frame.
     auto step = std::make_shared<std::function<void(int)>>();
     *step = [self, budget, done, weakStep = std::weak_ptr<std::function<void(int)>>(step)](int index) mutable {
+        const auto started = std::chrono::steady_clock::now();
         for (; index < CELLS; ++index) {
             ForestGameFieldView* view = self.Get();
             if (view == nullptr) {
@@ -73,7 +75,8 @@ engine::Promise<void> ForestGameFieldView::DrawField()
                 return;
             }
             view->BuildCell(index);
-            if (index + 1 < CELLS && engine::Time::UnscaledDeltaTime() >= budget) {
+            const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - started;
+            if (index + 1 < CELLS && spent.count() >= budget) {
                 auto next = weakStep.lock();
                 Utils::NextFrame().Done([next, index] {
                     if (next) {

@@ -51,9 +51,12 @@ ForestGameMouseController::~ForestGameMouseController()
     }
 }
 
-engine::Vector3 ForestGameMouseController::ToWorld(engine::Vector2 screen)
+engine::Vector3 ForestGameMouseController::ToWorld(const engine::PointerEventData& touch)
 {
-    const engine::Camera* camera = engine::Camera::Main();
+    // The board lies on the overlay canvas, where a screen point is the world
+    // point; a canvas drawn by a camera converts through that camera.
+    const engine::Camera* camera = touch.PressEventCamera.Get();
+    const engine::Vector2 screen = touch.Position;
     return camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Vector3{screen.x, screen.y, 0};
 }
 
@@ -100,7 +103,7 @@ void ForestGameMouseController::ShowBoostCursor(const engine::PointerEventData& 
     engine::GameObject& object = engine::GameObject::Create("ForestCursor", layer);
     auto& rect = engine::RectTransform::Ensure(object);
     object.GetTransform().SetLocalScale({1, 1, 1});
-    object.GetTransform().SetPosition(ToWorld(touch.Position));
+    object.GetTransform().SetPosition(ToWorld(touch));
     rect.SetSizeDelta(CURSOR_SIZE);
     auto& image = object.AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
@@ -124,13 +127,13 @@ void ForestGameMouseController::OnTouch(const engine::PointerEventData& touch)
 {
     if (engine::GameObject* shown = cursor.Get()) {
         const float z = shown->GetTransform().Position().z;
-        const engine::Vector3 at = ToWorld(touch.Position);
+        const engine::Vector3 at = ToWorld(touch);
         shown->GetTransform().SetPosition({at.x, at.y, z});
     }
     const ForestGameView* view = _fieldView != nullptr ? _fieldView->GameView : nullptr;
     if (view != nullptr) {
         const auto& rect = engine::RectTransform::Ensure(view->GetGameObject());
-        const engine::Vector3 local = view->GetTransform().InverseTransformPoint(ToWorld(touch.Position));
+        const engine::Vector3 local = view->GetTransform().InverseTransformPoint(ToWorld(touch));
         const engine::Rect area = rect.LocalRect();
         const bool inside = local.x >= area.x && local.x < area.x + area.width && local.y >= area.y
             && local.y < area.y + area.height;
@@ -155,7 +158,7 @@ void ForestGameMouseController::OnBoostTouch(const engine::PointerEventData& tou
 
 bool ForestGameMouseController::OnBoostSimpleTouch(const engine::PointerEventData& touch, bool isTouchEnd)
 {
-    const engine::Vector3 world = ToWorld(touch.Position);
+    const engine::Vector3 world = ToWorld(touch);
     const std::shared_ptr<Item> boost = currentBoost;
     if (CanClickOnPoint(world.x, world.y)) {
         ForestFieldCellView* cell = GetCell(world.x, world.y, world.z);
@@ -192,7 +195,7 @@ void ForestGameMouseController::OnEndTouch(const engine::PointerEventData& touch
         OnBoostTouch(touch, true);
         return;
     }
-    const engine::Vector3 world = ToWorld(touch.Position);
+    const engine::Vector3 world = ToWorld(touch);
     ForestFieldCellView* cell = CanClickOnPoint(world.x, world.y) ? GetCell(world.x, world.y, world.z) : nullptr;
     if (cell == nullptr) {
         return;

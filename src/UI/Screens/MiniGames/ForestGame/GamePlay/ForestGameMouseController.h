@@ -46,8 +46,8 @@ public:
     engine::GameObject* Cursor() const { return cursor.Get(); }
     const std::optional<std::vector<ForestFieldCellView*>>& BlinkObjects() const { return blinkObjects; }
 
-    // The world point of a screen point (main camera; depth 0).
-    static engine::Vector3 ToWorld(engine::Vector2 screen);
+    // The world point of the touch's screen point (depth 0).
+    static engine::Vector3 ToWorld(const engine::PointerEventData& touch);
 
 protected:
     ForestGameController* _controller;

@@ -376,7 +376,7 @@ void ForestGameView::OnTrollClick(ForestFieldCellView* cellView)
     infoClipSubscribe.Dispose();
     engine::Handle<ForestTrollInfoClip> clip(trollInfoClip);
     infoClipSubscribe = ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
-        &engine::RectTransform::Ensure(trollInfoClip->GetGameObject()), engine::Camera::Main(), [this, clip] {
+        &engine::RectTransform::Ensure(trollInfoClip->GetGameObject()), nullptr, [this, clip] {
             if (ForestTrollInfoClip* panel = clip.Get()) {
                 panel->Hide();
             }
