@@ -13,7 +13,11 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "Static/Areas/Areas.h"
+#include "UI/Screens/MiniGames/ForestGame/ForestChestUnlockWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/core/Random.h"
@@ -34,9 +38,11 @@ class ForestBoardScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int LOLLIPOP = 1611;
     static constexpr int SECATEURS = 1612;
+    static constexpr int CRYSTALS = 2;
 
     // The player's field: the middle row cleared up to column 14, a lollipop
-    // left uncovered on column 13 above it, grass everywhere else; two
+    // left uncovered on column 13 above it and a chest on column 12 below it,
+    // grass everywhere else; two
     // secateurs. The submarine's room and the offers are taken out so the
     // HUD's left panel shows the forest's icon alone.
     ForestBoardScriptTest() : ScreenScriptFixture("forest-board")
@@ -55,6 +61,9 @@ protected:
             }
             cells["13"]["2"] = {{"type", 1}, {"hp", 0},
                 {"reward", {{"type", 1}, {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 2}}})}}}};
+            cells["12"]["4"] = {{"type", 1}, {"hp", 0},
+                {"reward", {{"type", 5}, {"in_items", Json::array({{{"id", CRYSTALS}, {"cnt", 7}}})},
+                               {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 9}}})}}}};
             Json& entry = player["mini_games"]["forest"]["Data"]["players"]["1"];
             entry["cell"] = cells;
             entry["last_coll"] = 23;
@@ -87,6 +96,17 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
     EXPECT_EQ(rewards[0].value("c", -1), 13) << rewards[0].dump();
     EXPECT_EQ(rewards[0].value("r", -1), 2) << rewards[0].dump();
     EXPECT_FALSE(rewards[0].contains("del")) << "a reward taken is not given up";
+
+    // The chest's dialog closed with its close button gives the chest up and spends nothing.
+    const int crystals = Game::User->Items->Get(CRYSTALS, Areas::FARM);
+    ASSERT_TRUE(Play(*host, view, "tap 885 607\nwait 1\nscreenshot /tmp/c164_chest.png\ntap 1320 320\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("forest_map_reward").size() >= 2; }));
+    const auto givenUp = Sent("forest_map_reward").back();
+    EXPECT_EQ(givenUp.value("c", -1), 12) << givenUp.dump();
+    EXPECT_EQ(givenUp.value("r", -1), 4) << givenUp.dump();
+    EXPECT_EQ(givenUp.value("del", 0), 1) << givenUp.dump();
+    EXPECT_EQ(Game::User->Items->Get(CRYSTALS, Areas::FARM), crystals) << "no crystal was spent";
+    EXPECT_EQ(Open<ForestChestUnlockWindow>(), nullptr);
 
     // Each clear moves the board a column on, so the next grass comes to the same place.
     ASSERT_TRUE(Play(*host, view, "drag 715 845 1335 502 0.6\nwait 2\ndrag 715 845 1335 502 0.6\nwait 3\n"));
