@@ -5,15 +5,20 @@
 
 #include "game/UI/Screens/MiniGames/ForestGame/ForestBoardHost.h"
 
+#include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestTrollInfoClip.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/CombinationBuilder.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameMouseController.h"
 #include "User/MiniGames/ForestCellType.h"
+#include "Static/Areas/Areas.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,6 +322,40 @@ TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTh
         EXPECT_EQ(panel.pipkaDown->GetGameObject().ActiveSelf(), !c.PointsUp);
         EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
     }
+}
+
+TEST_F(ForestBoardTest, ABoostStartsOnlyOnceAPressIsDraggedMoreThan50UnitsToTheRight)
+{
+    Game::User = std::make_shared<UserData>();
+    Game::User->Items = std::make_shared<UserItems>(*Game::User);
+    Game::User->Items->Set(*Boost(1), Areas::FARM, 2);
+    ASSERT_EQ(Game::User->Items->GetCount(Boost(1)->Id, true, Areas::FARM), 2);
+    Feed(ClearedTo(6));
+    Open();
+    ForestBoostOnPanel& button = *Layout.Boosts[0];
+    button.Init(0, Boost(1), Layout.Game);
+    const ForestGameMouseController& mouse = *Controller().MouseController;
+    struct Case {
+        float Dx;
+        float Dy;
+        bool Starts;
+    };
+    for (const Case& c : {Case{50, 0, false}, Case{51, 0, true}, Case{-80, 0, false}, Case{30, 120, false}}) {
+        SCOPED_TRACE(c.Dx);
+        engine::PointerEventData press;
+        press.Position = {500, 200};
+        button.OnBeginDrag(press);
+        engine::PointerEventData moved = press;
+        moved.Position = {press.Position.x + c.Dx, press.Position.y + c.Dy};
+        button.OnDrag(moved);
+        EXPECT_EQ(mouse.CurrentBoost() != nullptr, c.Starts);
+        EXPECT_EQ(button.IsDragging(), c.Starts);
+        button.OnEndDrag(moved);
+        EXPECT_EQ(mouse.CurrentBoost(), nullptr) << "a release off the board ends the drag";
+        EXPECT_FALSE(button.IsDragging());
+    }
+    EXPECT_TRUE(Data.Used.empty());
+    Game::User.reset();
 }
 
 } // namespace
