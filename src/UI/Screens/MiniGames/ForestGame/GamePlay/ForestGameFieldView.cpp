@@ -71,7 +71,8 @@ engine::Promise<void> ForestGameFieldView::DrawField()
         for (; index < CELLS; ++index) {
             ForestGameFieldView* view = self.Get();
             if (view == nullptr) {
-                done.Reject();
+                // The board closed while it was being built: nothing is left to wait for.
+                done.Resolve();
                 return;
             }
             view->BuildCell(index);
