@@ -21,6 +21,7 @@
 #include "Tutors/TutorController.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -73,11 +74,16 @@ engine::Promise<void> OpenLobby()
     if (windows == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    // The lobby's own window has no tabs yet: it opens on its first.
+    // The lobby's least form has its game tab alone; the board draws itself
+    // over the next frames while the lobby shows.
     return windows
-        ->ScreenChangeAsync(ForestEventController::MAIN_WINDOW, RegisteredWindow::AttacherFor(ForestEventController::MAIN_WINDOW),
-            nullptr, false, true, false, std::nullopt)
-        .Then([](AbstractWindow*) {});
+        ->ScreenChangeAsync<ForestMainWindow>(false,
+            [](ForestMainWindow& lobby) {
+                lobby.Init().Done();
+                return engine::Promise<void>::Resolved();
+            },
+            true, false)
+        .Then([](ForestMainWindow*) {});
 }
 
 void RunWhenClosed(const char* className, std::function<void()> onClose)

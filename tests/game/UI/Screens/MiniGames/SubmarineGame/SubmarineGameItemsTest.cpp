@@ -4,6 +4,7 @@
 #include "SubmarineRunHost.h"
 
 #include "engine/scene/Physics2D.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <set>

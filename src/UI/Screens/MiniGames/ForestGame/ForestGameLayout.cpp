@@ -1,0 +1,297 @@
+#include "UI/Screens/MiniGames/ForestGame/ForestGameLayout.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
+#include "UI/Screens/MiniGames/ForestGame/ForestTrollInfoClip.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameBackContainer.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
+
+#include "engine/core/Color32.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PixelImage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float CELL_W = ForestFieldCellView::WIDTH;
+constexpr float CELL_H = ForestFieldCellView::HEIGHT;
+constexpr engine::Vector2 CONTENT{CELL_W * ForestGameFieldView::MAX_COLUMNS, CELL_H * ForestGameFieldView::NUM_ROWS};
+
+// A rectangle anchored and pivoted at the same point of its parent and of itself.
+engine::RectTransform& Placed(engine::GameObject& object, engine::Vector2 point, engine::Vector2 at, engine::Vector2 size)
+{
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.SetAnchors(point, point);
+    rect.SetPivot(point);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+engine::RectTransform& TopLeft(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size)
+{
+    return Placed(object, {0, 1}, at, size);
+}
+
+engine::RectTransform& Centred(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size)
+{
+    return Placed(object, {0.5f, 0.5f}, at, size);
+}
+
+engine::Image& Picture(engine::GameObject& object, engine::Color color, bool raycast = false)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& object, const std::string& value, int size, engine::Color color)
+{
+    auto& text = object.AddComponent<engine::Text>();
+    text.SetText(value);
+    text.SetFontSize(size);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(color);
+    return text;
+}
+
+// A one-colour picture: the look of a layer without art of its own.
+engine::Sprite Solid(const std::string& name, engine::Color color)
+{
+    auto pixels = std::make_shared<engine::PixelImage>(1, 1);
+    pixels->SetPixel(0, 0, engine::Color32::From(color));
+    pixels->Apply();
+    engine::Sprite sprite;
+    sprite.PicturePath = name;
+    sprite.Size = {1, 1};
+    sprite.Image = pixels;
+    return sprite;
+}
+
+BasicButton& MakeButton(engine::GameObject& object)
+{
+    object.AddComponent<engine::Button>();
+    return object.AddComponent<BasicButton>();
+}
+
+std::vector<FieldCellType> CellLooks()
+{
+    const auto look = [](const std::string& name, engine::Color back, engine::Color middle,
+                          std::optional<engine::Color> front, std::vector<engine::Color> hp) {
+        FieldCellType type;
+        type.BackSprite = Solid("forest_" + name + "_back", back);
+        type.MiddleSprite = Solid("forest_" + name + "_middle", middle);
+        if (front) {
+            type.FrontSprite = Solid("forest_" + name + "_front", *front);
+        }
+        for (std::size_t i = 0; i < hp.size(); ++i) {
+            type.HpSprites.emplace_back(Solid("forest_" + name + "_hp" + std::to_string(i + 1), hp[i]));
+        }
+        return type;
+    };
+    return {
+        look("cleared", {0.62f, 0.5f, 0.32f, 1}, {0.68f, 0.56f, 0.37f, 1}, std::nullopt, {}),
+        look("rock", {0.45f, 0.45f, 0.47f, 1}, {0.58f, 0.58f, 0.6f, 1}, engine::Color{0.36f, 0.36f, 0.38f, 1}, {}),
+        look("grass", {0.3f, 0.62f, 0.25f, 1}, {0.38f, 0.72f, 0.3f, 1}, std::nullopt, {{0.5f, 0.8f, 0.35f, 1}}),
+        look("bush", {0.14f, 0.42f, 0.16f, 1}, {0.2f, 0.5f, 0.2f, 1}, engine::Color{0.1f, 0.34f, 0.12f, 1},
+            {{0.3f, 0.62f, 0.25f, 1}, {0.08f, 0.28f, 0.1f, 1}}),
+    };
+}
+
+void BuildCell(engine::GameObject& root)
+{
+    TopLeft(root, {0, 0}, {CELL_W, CELL_H});
+    auto& view = root.AddComponent<ForestFieldCellView>();
+    engine::GameObject& content = engine::GameObject::Create("content", &root);
+    view.content = &TopLeft(content, {0, 0}, {CELL_W, CELL_H});
+    content.AddComponent<engine::CanvasGroup>();
+    const auto layer = [&content](const char* name, engine::Vector2 at, engine::Vector2 size, bool raycast) {
+        engine::GameObject& object = engine::GameObject::Create(name, &content);
+        TopLeft(object, at, size);
+        return &Picture(object, {1, 1, 1, 1}, raycast);
+    };
+    view.backImage = layer("back", {0, 0}, {CELL_W, CELL_H}, true);
+    view.middleImage = layer("middle", {6, -6}, {CELL_W - 12, CELL_H - 12}, false);
+    engine::GameObject& item = engine::GameObject::Create("itemClip", &content);
+    view.itemClip = &Centred(item, {0, 0}, ForestFieldCellView::ITEM_SIZE);
+    view.itemClip->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    item.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& picture = engine::GameObject::Create("image", &item);
+    Centred(picture, {0, 0}, ForestFieldCellView::ITEM_SIZE);
+    view.itemImage = &Picture(picture, {1, 1, 1, 1});
+    item.SetActive(false);
+    view.frontImage = layer("front", {22, -18}, {CELL_W - 44, CELL_H - 36}, false);
+    view.flowersImage = layer("flowers", {96, -10}, {36, 28}, false);
+    view.flowersImage->SetSprite(Solid("forest_flowers", {0.95f, 0.85f, 0.3f, 1}));
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& hp = engine::GameObject::Create("hp" + std::to_string(i + 1), &content);
+        TopLeft(hp, {30, -24}, {CELL_W - 60, CELL_H - 48});
+        hp.AddComponent<engine::CanvasGroup>();
+        view.HpImages.push_back(&Picture(hp, {1, 1, 1, 1}));
+        hp.SetActive(false);
+    }
+    engine::GameObject& top = engine::GameObject::Create("topClip", &root);
+    view.topClip = &Centred(top, {0, 0}, {CELL_W, CELL_H});
+    view.topClip->SetAnchors({0, 1}, {0, 1});
+    top.AddComponent<engine::CanvasGroup>();
+    Picture(top, {0.05f, 0.08f, 0.05f, 1});
+}
+
+// The bubble over a waiting troll: one slot (child 0) or two slots (child 1).
+void BuildTrollBubble(engine::GameObject& root)
+{
+    Centred(root, {0, 0}, {130, 70});
+    Picture(root, {1, 1, 1, 0.9f}, true);
+    MakeButton(root);
+    for (int slots = 1; slots <= 2; ++slots) {
+        engine::GameObject& holder = engine::GameObject::Create(slots == 1 ? "one" : "two", &root);
+        Centred(holder, {0, 0}, {130, 70});
+        for (int k = 0; k < slots; ++k) {
+            engine::GameObject& slot = engine::GameObject::Create("slot" + std::to_string(k), &holder);
+            const float x = slots == 1 ? 0.0f : (k == 0 ? -32.0f : 32.0f);
+            Centred(slot, {x, 0}, {56, 56});
+            engine::GameObject& icon = engine::GameObject::Create("icon", &slot);
+            Centred(icon, {0, 0}, {56, 56});
+            Picture(icon, {1, 1, 1, 1});
+            engine::GameObject& tick = engine::GameObject::Create("tick", &slot);
+            Centred(tick, {0, 0}, {40, 40});
+            Picture(tick, {0.2f, 0.75f, 0.25f, 1});
+        }
+    }
+}
+
+void BuildLeafs(engine::GameObject& root)
+{
+    Centred(root, {0, 0}, {90, 70});
+    root.AddComponent<engine::CanvasGroup>();
+    Picture(root, {0.35f, 0.75f, 0.3f, 0.8f});
+}
+
+void BuildBackTile(engine::GameObject& root)
+{
+    TopLeft(root, {0, 0}, ForestGameLayout::BOARD);
+    Picture(root, {0.16f, 0.3f, 0.14f, 1});
+}
+
+ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
+{
+    engine::GameObject& root = engine::GameObject::Create("trollInfoClip", &parent);
+    auto& rect = Centred(root, {0, 0}, {300, 170});
+    rect.SetAnchors({0, 1}, {0, 1});
+    root.AddComponent<engine::CanvasGroup>();
+    Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
+    auto& clip = root.AddComponent<ForestTrollInfoClip>();
+    engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
+    clip.itemsContainer = &Centred(items, {0, 30}, {260, 80});
+    clip.itemTemplate.emplace("Panels/ForestTrollInfoItem", [](engine::GameObject& counter) {
+        Centred(counter, {0, 0}, {110, 80});
+        engine::GameObject& icon = engine::GameObject::Create("icon", &counter);
+        Centred(icon, {-25, 0}, {60, 60});
+        Picture(icon, {1, 1, 1, 1});
+        engine::GameObject& count = engine::GameObject::Create("count", &counter);
+        Centred(count, {30, 0}, {60, 40});
+        Label(count, "", 24, {0.25f, 0.15f, 0.05f, 1});
+    });
+    engine::GameObject& button = engine::GameObject::Create("btn", &root);
+    Centred(button, {0, -45}, {220, 56});
+    Picture(button, {0.3f, 0.7f, 0.3f, 1}, true);
+    clip.btn = &MakeButton(button);
+    engine::GameObject& text = engine::GameObject::Create("text", &button);
+    Centred(text, {0, 0}, {220, 56});
+    clip.btnText = &Label(text, "", 26, {1, 1, 1, 1});
+    engine::GameObject& up = engine::GameObject::Create("pipkaUp", &root);
+    clip.pipkaUp = &Centred(up, {0, 95}, {30, 20});
+    Picture(up, {0.98f, 0.95f, 0.86f, 1});
+    engine::GameObject& down = engine::GameObject::Create("pipkaDown", &root);
+    clip.pipkaDown = &Centred(down, {0, -95}, {30, 20});
+    Picture(down, {0.98f, 0.95f, 0.86f, 1});
+    return clip;
+}
+
+ForestBoostOnPanel& BuildBoostButton(engine::GameObject& parent, int index)
+{
+    engine::GameObject& root = engine::GameObject::Create("boost" + std::to_string(index + 1), &parent);
+    TopLeft(root, {static_cast<float>(index) * 230.0f, 0}, {200, 120});
+    Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
+    auto& panel = root.AddComponent<ForestBoostOnPanel>();
+    engine::GameObject& image = engine::GameObject::Create("image", &root);
+    Centred(image, {-30, 0}, {100, 100});
+    panel.image = &Picture(image, {1, 1, 1, 1});
+    engine::GameObject& count = engine::GameObject::Create("countText", &root);
+    Centred(count, {55, -30}, {80, 40});
+    panel.countText = &Label(count, "", 28, {0.25f, 0.15f, 0.05f, 1});
+    engine::GameObject& buy = engine::GameObject::Create("btnBuy", &root);
+    Centred(buy, {55, 25}, {70, 50});
+    Picture(buy, {0.3f, 0.7f, 0.3f, 1}, true);
+    panel.btnBuy = &MakeButton(buy);
+    engine::GameObject& plus = engine::GameObject::Create("text", &buy);
+    Centred(plus, {0, 0}, {70, 50});
+    Label(plus, "+", 34, {1, 1, 1, 1});
+    return panel;
+}
+
+} // namespace
+
+ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vector2 at)
+{
+    ForestGameLayout L;
+    engine::GameObject& board = engine::GameObject::Create("ForestGame", &parent);
+    TopLeft(board, at, BOARD);
+    L.Game = &board.AddComponent<ForestGame>();
+
+    engine::GameObject& viewObject = engine::GameObject::Create("GameView", &board);
+    TopLeft(viewObject, {0, 0}, BOARD);
+    L.View = &viewObject.AddComponent<ForestGameView>();
+    L.Game->View = L.View;
+
+    engine::GameObject& scroll = engine::GameObject::Create("scrollContainer", &viewObject);
+    L.View->scrollContainer = &TopLeft(scroll, {0, 0}, BOARD);
+    scroll.AddComponent<engine::RectMask2D>();
+    engine::GameObject& content = engine::GameObject::Create("scrollableContent", &scroll);
+    L.View->scrollableContent = &TopLeft(content, {0, 0}, CONTENT);
+
+    engine::GameObject& back = engine::GameObject::Create("backContainer", &content);
+    TopLeft(back, {0, 0}, CONTENT);
+    L.Back = &back.AddComponent<ForestGameBackContainer>();
+    BuildBackTile(engine::GameObject::Create("back", &back));
+    L.Back->tileTemplate.emplace("Panels/ForestBackTile", BuildBackTile);
+    L.View->backContainer = L.Back;
+
+    engine::GameObject& fieldObject = engine::GameObject::Create("gameFieldView", &content);
+    TopLeft(fieldObject, {0, 0}, CONTENT);
+    L.Field = &fieldObject.AddComponent<ForestGameFieldView>();
+    engine::GameObject& cells = engine::GameObject::Create("cellsLayer", &fieldObject);
+    L.Field->cellsLayer = &TopLeft(cells, {0, 0}, CONTENT);
+    L.Field->cellTypes = CellLooks();
+    L.Field->chestSprites = {Solid("forest_chest", {0.72f, 0.45f, 0.15f, 1})};
+    L.Field->cellTemplate.emplace("Panels/ForestFieldCellView", BuildCell);
+    L.Field->trollHelpBubble.emplace("Panels/ForestTrollHelpBubble", BuildTrollBubble);
+    L.Field->leafsTemplate.emplace("Panels/ForestLeafs", BuildLeafs);
+    L.View->gameFieldView = L.Field;
+
+    engine::GameObject& inactive = engine::GameObject::Create("inactiveLayer", &content);
+    L.Field->inactiveLayer = &TopLeft(inactive, {0, 0}, CONTENT);
+    engine::GameObject& effects = engine::GameObject::Create("effectsContainer", &content);
+    L.View->effectsContainer = &TopLeft(effects, {0, 0}, CONTENT);
+    L.TrollInfo = &BuildTrollInfo(content);
+    L.View->trollInfoClip = L.TrollInfo;
+
+    engine::GameObject& boosts = engine::GameObject::Create("boostPanel", &parent);
+    TopLeft(boosts, {at.x + 255, at.y - BOARD.y - 20}, {690, 120});
+    for (int i = 0; i < 3; ++i) {
+        L.Boosts.push_back(&BuildBoostButton(boosts, i));
+    }
+    return L;
+}

@@ -1,0 +1,127 @@
+// The forest board on the sample farm against the development server: a tap
+// on the HUD's forest icon opens the lobby on its board; a tap on a cleared
+// cell takes its lollipop ("forest_map_reward" in the batch), the secateurs
+// dragged from their button onto grass clear it ("forest_map_clean" after the
+// hit), and once the way passes column 16 the board scrolls and asks for the
+// next stretch ("forest_map_gen", once). A headless screenshot of the board.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Static/Areas/Areas.h"
+#include "UI/Screens/MiniGames/ForestGame/ForestChestUnlockWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using devserver_wire::Json;
+
+class ForestBoardScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int LOLLIPOP = 1611;
+    static constexpr int SECATEURS = 1612;
+    static constexpr int CRYSTALS = 2;
+
+    // The player's field: the middle row cleared up to column 14, a lollipop
+    // left uncovered on column 13 above it and a chest on column 12 below it,
+    // grass everywhere else; two
+    // secateurs. The submarine's room and the offers are taken out so the
+    // HUD's left panel shows the forest's icon alone.
+    ForestBoardScriptTest() : ScreenScriptFixture("forest-board")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
+            player["items"][std::to_string(SECATEURS)] = 2;
+            player["mini_games"].erase("submarine");
+            player["action"] = Json::object();
+            Json cells = Json::object();
+            for (int column = 0; column < 24; ++column) {
+                for (int row = 1; row <= 5; ++row) {
+                    const bool cleared = row == 3 && column <= 14;
+                    cells[std::to_string(column)][std::to_string(row)] = {{"type", cleared ? 1 : 3}, {"hp", cleared ? 0 : 1}};
+                }
+            }
+            cells["13"]["2"] = {{"type", 1}, {"hp", 0},
+                {"reward", {{"type", 1}, {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 2}}})}}}};
+            cells["12"]["4"] = {{"type", 1}, {"hp", 0},
+                {"reward", {{"type", 5}, {"in_items", Json::array({{{"id", CRYSTALS}, {"cnt", 7}}})},
+                               {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 9}}})}}}};
+            Json& entry = player["mini_games"]["forest"]["Data"]["players"]["1"];
+            entry["cell"] = cells;
+            entry["last_coll"] = 23;
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+};
+
+TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClearAndTheFieldGrows)
+{
+    engine::Random::Seed(164);
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path board = "/tmp/c164_board.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 5\nscreenshot " + board.string() + "\n"));
+    ASSERT_NE(Open<ForestMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
+    EXPECT_TRUE(Sent("forest_map_gen").empty()) << "the stored field needs no new stretch yet";
+
+    // The board opens on column 16 eighth from its left edge (offset -1350): column 13's
+    // lollipop sits at (1035, 398) counted from the top, the grass of column 15 in the
+    // middle row at (1335, 502), the secateurs' button at (715, 845).
+    ASSERT_TRUE(Play(*host, view, "tap 1035 398\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_map_reward").empty(); }));
+    const auto rewards = Sent("forest_map_reward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].value("c", -1), 13) << rewards[0].dump();
+    EXPECT_EQ(rewards[0].value("r", -1), 2) << rewards[0].dump();
+    EXPECT_FALSE(rewards[0].contains("del")) << "a reward taken is not given up";
+
+    // The chest's dialog closed with its close button gives the chest up and spends nothing.
+    const int crystals = Game::User->Items->Get(CRYSTALS, Areas::FARM);
+    ASSERT_TRUE(Play(*host, view, "tap 885 607\nwait 1\nscreenshot /tmp/c164_chest.png\ntap 1320 320\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("forest_map_reward").size() >= 2; }));
+    const auto givenUp = Sent("forest_map_reward").back();
+    EXPECT_EQ(givenUp.value("c", -1), 12) << givenUp.dump();
+    EXPECT_EQ(givenUp.value("r", -1), 4) << givenUp.dump();
+    EXPECT_EQ(givenUp.value("del", 0), 1) << givenUp.dump();
+    EXPECT_EQ(Game::User->Items->Get(CRYSTALS, Areas::FARM), crystals) << "no crystal was spent";
+    EXPECT_EQ(Open<ForestChestUnlockWindow>(), nullptr);
+
+    // Each clear moves the board a column on, so the next grass comes to the same place.
+    ASSERT_TRUE(Play(*host, view, "drag 715 845 1335 502 0.6\nwait 2\ndrag 715 845 1335 502 0.6\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("forest_map_clean").size() >= 2; }));
+    const auto cleans = Sent("forest_map_clean");
+    ASSERT_EQ(cleans.size(), 2u);
+    for (std::size_t k = 0; k < cleans.size(); ++k) {
+        EXPECT_EQ(cleans[k].value("c", -1), 15 + static_cast<int>(k)) << cleans[k].dump();
+        EXPECT_EQ(cleans[k].value("r", -1), 3) << cleans[k].dump();
+        EXPECT_EQ(cleans[k].value("item_id", 0), SECATEURS) << cleans[k].dump();
+    }
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_map_gen").empty(); }));
+    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot /tmp/c164_board_after.png\n"));
+    EXPECT_EQ(Sent("forest_map_gen").size(), 1u) << "the way past column 16 asks for one new stretch";
+    EXPECT_TRUE(render_test::Image(board).Loaded());
+}
+
+} // namespace
