@@ -24,6 +24,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
+#include "UI/Screens/MiniGames/SubmarineUpgradeWindow/SubmarineUpgradeWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
@@ -253,7 +254,11 @@ void SubmarineEventController::ShowSkipTutor()
 void SubmarineEventController::ShowUpgradeWindow()
 {
     const engine::Handle<SubmarineMainWindow> opener = SubmarineMainWindow::Instance;
-    RegisteredWindow::OpenUntilClosed(UPGRADE_WINDOW).Done([opener] {
+    SubmarineUpgradeWindow* window = SubmarineUpgradeWindow::Of(&SubmarineEventController::OnUpgradeElement);
+    if (window == nullptr) {
+        return;
+    }
+    window->ClosePromise().Done([opener] {
         SubmarineMainWindow* window = opener.Get();
         if (window != nullptr && !window->IsClosing() && window->stationContent != nullptr) {
             window->stationContent->UpdateUpgradeButton();

@@ -36,7 +36,6 @@ public:
     static constexpr const char* EVENT_TYPE = "submarine";
     static constexpr const char* PREMIUM_WINDOW = "MiniGamePassMainPremiumWindow";
     static constexpr const char* SKIP_TUTOR_WINDOW = "MiniGameSkipTutorWindow";
-    static constexpr const char* UPGRADE_WINDOW = "SubmarineUpgradeWindow";
     static constexpr const char* RATING_WINDOW = "SubmarineGameRatingWindow";
     static constexpr const char* HELP_WINDOW = "SubmarineGameHelpWindow";
     static constexpr const char* ANIM_TUTOR_WINDOW = "SubmarineGameAnimTutorWindow";
