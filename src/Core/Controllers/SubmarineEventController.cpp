@@ -6,6 +6,9 @@
 #include "GameLogger.h"
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameGetFreeRewardOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameSpeedUpContractOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameStartContractOperation.h"
 #include "Network/Queries/Operations/Api/StaticData/ManyDataOperation.h"
 #include "Network/Queries/Operations/Api/Submarine/SubmarineMapEndOperation.h"
 #include "Network/Queries/Operations/Api/Submarine/SubmarineMapStartOperation.h"
@@ -418,6 +421,23 @@ std::shared_ptr<SubmarineElementLevel> SubmarineEventController::CanUpgradeAnyEl
         }
     }
     return nullptr;
+}
+
+// --- Fuel
+
+engine::Promise<SubmarineEventController::Answer> SubmarineEventController::StartContract(int slotId)
+{
+    return SubmarineFlow().SendAwaited(std::make_shared<MiniGameStartContractOperation>(EVENT_TYPE, slotId));
+}
+
+engine::Promise<SubmarineEventController::Answer> SubmarineEventController::SpeedUpContract(int slotId)
+{
+    return SubmarineFlow().SendAwaited(std::make_shared<MiniGameSpeedUpContractOperation>(EVENT_TYPE, slotId));
+}
+
+engine::Promise<SubmarineEventController::Answer> SubmarineEventController::GetFreeFuel(const AdOptions* adOptions)
+{
+    return SubmarineFlow().SendAwaited(std::make_shared<MiniGameGetFreeRewardOperation>(EVENT_TYPE, adOptions));
 }
 
 // --- Commands and the reward chain

@@ -15,6 +15,7 @@
 #include <vector>
 
 class AbstractAnimationController;
+class AdOptions;
 class BaseApiResponse;
 class CurrentSubmarine;
 class GlobalSubmarine;
@@ -98,6 +99,12 @@ public:
     // The current level of the first element, in the static record's order, whose
     // next level the current player can pay; none outside a room.
     static std::shared_ptr<SubmarineElementLevel> CanUpgradeAnyElement();
+
+    // --- Fuel: each sent alone, its answer applied before the promise resolves
+    static engine::Promise<Answer> StartContract(int slotId);
+    static engine::Promise<Answer> SpeedUpContract(int slotId);
+    // For a watched advert when `adOptions` is given.
+    static engine::Promise<Answer> GetFreeFuel(const AdOptions* adOptions);
 
     // --- Commands and the reward chain
     static engine::Promise<Answer> OnGetThreshold(const std::shared_ptr<MiniGameThreshold>& threshold, bool isPremium);

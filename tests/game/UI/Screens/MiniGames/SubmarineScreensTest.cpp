@@ -8,6 +8,7 @@
 #include "Static/MiniGames/SubmarineGameConfig.h"
 #include "Static/MiniGames/SubmarineGameMap.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/HintMiniGameBox.h"
 #include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
