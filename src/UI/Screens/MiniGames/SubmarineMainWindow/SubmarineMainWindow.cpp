@@ -125,7 +125,7 @@ void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
         if (engine::GameObject* side = TrainLayout::Node(*node, "timerSide")) {
             ticket.timerSide = side->GetComponent<engine::CanvasGroup>();
         }
-        ticket.ownButton = node->GetComponent<BasicButton>() != nullptr ? node->GetComponent<BasicButton>() : &node->AddComponent<BasicButton>();
+        ticket.ownButton = TrainLayout::PlainButton(*node, "clipButton");
         fuel.fuelItems.emplace_back(&ticket);
     }
     for (int i = 0; i < SubmarineMainWindowFuel::SHOP_ITEMS_COUNT; ++i) {
@@ -139,7 +139,7 @@ void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
         clip.panel = TrainLayout::Node(*node, "panel");
         clip.bluePanel = TrainLayout::Node(*node, "bluePanel");
         clip.salePanel = TrainLayout::Node(*node, "salePanel");
-        clip.ownButton = node->GetComponent<BasicButton>() != nullptr ? node->GetComponent<BasicButton>() : &node->AddComponent<BasicButton>();
+        clip.ownButton = TrainLayout::PlainButton(*node, "clipButton");
         fuel.shopItemClips.emplace_back(&clip);
     }
     for (int i = 0; i < SubmarineMainWindowFuel::OFFER_ITEMS_COUNT; ++i) {
@@ -148,7 +148,7 @@ void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
             continue;
         }
         auto& clip = node->AddComponent<SubmarineFuelOfferItemClip>();
-        clip.panelButton = node->GetComponent<BasicButton>() != nullptr ? node->GetComponent<BasicButton>() : &node->AddComponent<BasicButton>();
+        clip.panelButton = TrainLayout::PlainButton(*node, "clipButton");
         clip.itemCountView = TrainLayout::Cell(*node, "itemCountView");
         clip.panel = TrainLayout::Node(*node, "panel");
         clip.bluePanel = TrainLayout::Node(*node, "bluePanel");
@@ -166,7 +166,7 @@ void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
         free.image = TrainLayout::Image(*node, "image");
         free.timerContainer = TrainLayout::Node(*node, "timerContainer");
         free.getButton = TrainLayout::TextButton(*node, "getButton");
-        free._clipButton = node->GetComponent<BasicButton>() != nullptr ? node->GetComponent<BasicButton>() : &node->AddComponent<BasicButton>();
+        free._clipButton = TrainLayout::PlainButton(*node, "clipButton");
         fuel.freeFuelItem = &free;
     }
 }

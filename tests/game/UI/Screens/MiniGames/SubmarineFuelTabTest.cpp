@@ -20,6 +20,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -124,6 +125,9 @@ TEST_F(SubmarineFuelTabTest, ATicketTurnsBackToItsExchangeAtZeroAndItsTimerWaits
     EXPECT_TRUE(Shown(ticket.btnStart.Get()));
     EXPECT_FALSE(Shown(ticket.btnSpeedup.Get()));
     EXPECT_EQ(ticket.itemsContainer->ChildCount(), 1u) << "a fresh need list";
+    Frames(30);
+    EXPECT_FLOAT_EQ(ticket.exchangeSide->Alpha(), 1) << "faded in";
+    EXPECT_FALSE(ticket.timerSide->GetGameObject().ActiveSelf()) << "faded out and put away";
 }
 
 TEST_F(SubmarineFuelTabTest, ASpeedUpWithoutCrystalsRecordsItsBankReferrerAndSendsNothing)
