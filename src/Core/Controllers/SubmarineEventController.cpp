@@ -23,6 +23,7 @@
 #include "Static/MiniGames/SubmarineStatic.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
@@ -294,14 +295,21 @@ void SubmarineEventController::ShowAnimTutor(std::function<void()> onClose)
     });
 }
 
-// The window sells nothing yet: there is no purchase to report to `onBuy`.
-void SubmarineEventController::ShowPremiumWindow(std::function<void()>, std::function<void()> onClose)
+void SubmarineEventController::ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
 {
-    RegisteredWindow::OpenUntilClosed(PREMIUM_WINDOW).Done([onClose = std::move(onClose)] {
-        if (onClose) {
-            onClose();
-        }
-    });
+    // A bought pass first takes every open threshold, then tells the caller.
+    auto afterBuy = [onBuy = std::move(onBuy)] {
+        GetAllThresholdsWithYouGotWindow().Done(
+            [onBuy] {
+                if (onBuy) {
+                    onBuy();
+                }
+            },
+            [](const std::exception_ptr&) {});
+    };
+    if (MiniGamePassMainPremiumWindow::Of(Current(), std::move(afterBuy), std::move(onClose)) == nullptr) {
+        GameLogger::warning("[SubmarineEventController] The premium window was refused");
+    }
 }
 
 void SubmarineEventController::RemoveAllActiveTutors()
