@@ -51,4 +51,40 @@ TEST_F(DevServerSubmarineTest, AnUpgradeNeedsItsPriceAndTheRewardsWaitForTheCoun
     EXPECT_FALSE(Command("submarine_rating", {{"type", 1}}).contains("error")) << "the rating answers at any time";
 }
 
+TEST_F(DevServerSubmarineTest, AFuelContractTradesItsPriceThenCoolsDownUntilCrystalsEndIt)
+{
+    constexpr int CRYSTALS = 2;
+    // Slot 1 trades 5 coins for 1 fuel and cools down for 600 s at a full price of 10 crystals.
+    ExpectRefused({{"short of the price", "submarine_start_contract", {{"slot", 1}}},
+        {"unknown slot", "submarine_start_contract", {{"slot", 7}}},
+        {"nothing running", "submarine_speedup_contract", {{"slot", 1}}}});
+    ASSERT_EQ(Control("player_items", {{"uid", Player.Uid}, {"items", {{std::to_string(COIN), 6}, {std::to_string(CRYSTALS), 14}}}})
+                  .Status,
+        200);
+
+    const Json started = Command("submarine_start_contract", {{"slot", 1}});
+    ASSERT_FALSE(started.contains("error")) << started.dump();
+    Json record = Record();
+    EXPECT_EQ(Held(record, COIN), 1);
+    EXPECT_EQ(Held(record, FUEL), 1);
+    EXPECT_GT(Me(record)["slot"]["1"]["contr_tm"].get<std::int64_t>(), 0);
+    ExpectRefused({{"a second start while cooling", "submarine_start_contract", {{"slot", 1}}}});
+
+    const int crystals = Held(record, CRYSTALS);
+    const Json sped = Command("submarine_speedup_contract", {{"slot", 1}});
+    ASSERT_FALSE(sped.contains("error")) << sped.dump();
+    EXPECT_EQ(Held(Record(), CRYSTALS), crystals - 10) << "the full time left costs the full price";
+    ExpectRefused({{"a second speed-up", "submarine_speedup_contract", {{"slot", 1}}},
+        {"short of the price again", "submarine_start_contract", {{"slot", 1}}}});
+}
+
+TEST_F(DevServerSubmarineTest, TheFreeFuelIsGivenOnceAndRefusedBeforeItsTime)
+{
+    const Json given = Command("submarine_free", Json::object());
+    ASSERT_FALSE(given.contains("error")) << given.dump();
+    EXPECT_EQ(Held(Record(), FUEL), 1);
+    ExpectRefused({{"before its time", "submarine_free", Json::object()}});
+    EXPECT_EQ(Held(Record(), FUEL), 1);
+}
+
 } // namespace

@@ -132,6 +132,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _submarineEventRules({CatalogueFile(data, "submarine.json"), CatalogueFile(data, "submarine_settings.json"),
                                CatalogueFile(data, "submarine_maps.json")},
           _submarineRules, SecondsNow)
+    , _submarineFuelRules(CatalogueFile(data, "submarine_settings.json"), _submarineRules, SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
     , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
@@ -325,6 +326,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"submarine_rating_reward", {true, RecordHandler(_submarineEventRules, &SubmarineRules::RatingReward)}},
         {"submarine_end", {true, RecordHandler(_submarineEventRules, &SubmarineRules::End)}},
         {"submarine_rating", {true, RecordHandler(_submarineEventRules, &SubmarineRules::Rating)}},
+        {"submarine_start_contract", {true, RecordHandler(_submarineFuelRules, &SubmarineFuelRules::StartContract)}},
+        {"submarine_speedup_contract", {true, RecordHandler(_submarineFuelRules, &SubmarineFuelRules::SpeedupContract)}},
+        {"submarine_free", {true, RecordHandler(_submarineFuelRules, &SubmarineFuelRules::Free)}},
         {"story_start_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Start)}},
         {"story_end_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::Collect)}},
         {"story_speedup_contract", {true, RecordHandler(_storyProductionRules, &StoryProductionRules::SpeedUp)}},

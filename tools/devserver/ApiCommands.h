@@ -74,6 +74,7 @@
 #include "tools/devserver/StoryProductionRules.h"
 #include "tools/devserver/StoryObjectRules.h"
 #include "tools/devserver/MiniGameRules.h"
+#include "tools/devserver/SubmarineFuelRules.h"
 #include "tools/devserver/SubmarineRules.h"
 #include "tools/devserver/StoryOfferRules.h"
 #include "tools/devserver/TrainOrderRules.h"
@@ -234,6 +235,7 @@ private:
     MiniGameRules _submarineRules{"submarine"};
     MiniGameRules _forestRules{"forest"};
     SubmarineRules _submarineEventRules;
+    SubmarineFuelRules _submarineFuelRules;
     ItemBuyRules _itemBuyRules;
     TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;

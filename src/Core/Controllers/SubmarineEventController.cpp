@@ -6,6 +6,9 @@
 #include "GameLogger.h"
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameGetFreeRewardOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameSpeedUpContractOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameStartContractOperation.h"
 #include "Network/Queries/Operations/Api/StaticData/ManyDataOperation.h"
 #include "Network/Queries/Operations/Api/Submarine/SubmarineMapEndOperation.h"
 #include "Network/Queries/Operations/Api/Submarine/SubmarineMapStartOperation.h"
@@ -20,10 +23,12 @@
 #include "Static/MiniGames/SubmarineStatic.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
+#include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
+#include "UI/Screens/MiniGames/SubmarineUpgradeWindow/SubmarineUpgradeWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
@@ -253,7 +258,11 @@ void SubmarineEventController::ShowSkipTutor()
 void SubmarineEventController::ShowUpgradeWindow()
 {
     const engine::Handle<SubmarineMainWindow> opener = SubmarineMainWindow::Instance;
-    RegisteredWindow::OpenUntilClosed(UPGRADE_WINDOW).Done([opener] {
+    SubmarineUpgradeWindow* window = SubmarineUpgradeWindow::Of(&SubmarineEventController::OnUpgradeElement);
+    if (window == nullptr) {
+        return;
+    }
+    window->ClosePromise().Done([opener] {
         SubmarineMainWindow* window = opener.Get();
         if (window != nullptr && !window->IsClosing() && window->stationContent != nullptr) {
             window->stationContent->UpdateUpgradeButton();
@@ -286,14 +295,21 @@ void SubmarineEventController::ShowAnimTutor(std::function<void()> onClose)
     });
 }
 
-// The window sells nothing yet: there is no purchase to report to `onBuy`.
-void SubmarineEventController::ShowPremiumWindow(std::function<void()>, std::function<void()> onClose)
+void SubmarineEventController::ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
 {
-    RegisteredWindow::OpenUntilClosed(PREMIUM_WINDOW).Done([onClose = std::move(onClose)] {
-        if (onClose) {
-            onClose();
-        }
-    });
+    // A bought pass first takes every open threshold, then tells the caller.
+    auto afterBuy = [onBuy = std::move(onBuy)] {
+        GetAllThresholdsWithYouGotWindow().Done(
+            [onBuy] {
+                if (onBuy) {
+                    onBuy();
+                }
+            },
+            [](const std::exception_ptr&) {});
+    };
+    if (MiniGamePassMainPremiumWindow::Of(Current(), std::move(afterBuy), std::move(onClose)) == nullptr) {
+        GameLogger::warning("[SubmarineEventController] The premium window was refused");
+    }
 }
 
 void SubmarineEventController::RemoveAllActiveTutors()
@@ -413,6 +429,23 @@ std::shared_ptr<SubmarineElementLevel> SubmarineEventController::CanUpgradeAnyEl
         }
     }
     return nullptr;
+}
+
+// --- Fuel
+
+engine::Promise<SubmarineEventController::Answer> SubmarineEventController::StartContract(int slotId)
+{
+    return SubmarineFlow().SendAwaited(std::make_shared<MiniGameStartContractOperation>(EVENT_TYPE, slotId));
+}
+
+engine::Promise<SubmarineEventController::Answer> SubmarineEventController::SpeedUpContract(int slotId)
+{
+    return SubmarineFlow().SendAwaited(std::make_shared<MiniGameSpeedUpContractOperation>(EVENT_TYPE, slotId));
+}
+
+engine::Promise<SubmarineEventController::Answer> SubmarineEventController::GetFreeFuel(const AdOptions* adOptions)
+{
+    return SubmarineFlow().SendAwaited(std::make_shared<MiniGameGetFreeRewardOperation>(EVENT_TYPE, adOptions));
 }
 
 // --- Commands and the reward chain

@@ -15,6 +15,7 @@
 #include <vector>
 
 class AbstractAnimationController;
+class AdOptions;
 class BaseApiResponse;
 class CurrentSubmarine;
 class GlobalSubmarine;
@@ -34,9 +35,7 @@ class RectTransform;
 class SubmarineEventController {
 public:
     static constexpr const char* EVENT_TYPE = "submarine";
-    static constexpr const char* PREMIUM_WINDOW = "MiniGamePassMainPremiumWindow";
     static constexpr const char* SKIP_TUTOR_WINDOW = "MiniGameSkipTutorWindow";
-    static constexpr const char* UPGRADE_WINDOW = "SubmarineUpgradeWindow";
     static constexpr const char* RATING_WINDOW = "SubmarineGameRatingWindow";
     static constexpr const char* HELP_WINDOW = "SubmarineGameHelpWindow";
     static constexpr const char* ANIM_TUTOR_WINDOW = "SubmarineGameAnimTutorWindow";
@@ -99,6 +98,12 @@ public:
     // The current level of the first element, in the static record's order, whose
     // next level the current player can pay; none outside a room.
     static std::shared_ptr<SubmarineElementLevel> CanUpgradeAnyElement();
+
+    // --- Fuel: each sent alone, its answer applied before the promise resolves
+    static engine::Promise<Answer> StartContract(int slotId);
+    static engine::Promise<Answer> SpeedUpContract(int slotId);
+    // For a watched advert when `adOptions` is given.
+    static engine::Promise<Answer> GetFreeFuel(const AdOptions* adOptions);
 
     // --- Commands and the reward chain
     static engine::Promise<Answer> OnGetThreshold(const std::shared_ptr<MiniGameThreshold>& threshold, bool isPremium);

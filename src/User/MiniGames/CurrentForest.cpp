@@ -4,7 +4,7 @@
 #include "Game.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameData.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameForestPlayer.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
+#include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "User/MiniGames/ForestField.h"
 #include "User/MiniGames/GlobalMiniGame.h"
 #include "User/MiniGames/MiniGameThresholds.h"
@@ -17,7 +17,6 @@ namespace {
 
 // The forest game locks input under the forest lobby's name.
 constexpr const char* FOREST_LOCK_KEY = "ForestMainWindow";
-constexpr const char* FOREST_NOT_ENOUGH_WINDOW = "MiniGameNotEnoughWindow";
 
 } // namespace
 
@@ -117,14 +116,13 @@ std::shared_ptr<UserForestData> CurrentForest::CurUserForestData() const
     return std::dynamic_pointer_cast<UserForestData>(CurrentUser());
 }
 
-// The window's own component comes with the mini-game screens; until then its
-// stand-in opens and `onClose` runs once it has closed.
-void CurrentForest::OpenMiniGameNotEnoughWindow(const std::vector<ItemCount>&, const std::string&, const std::string&,
-    std::function<void()> onClose, bool)
+void CurrentForest::OpenMiniGameNotEnoughWindow(const std::vector<ItemCount>& needItems, const std::string& title,
+    const std::string& desc, std::function<void()> onClose, bool needSearch)
 {
-    RegisteredWindow::OpenUntilClosed(FOREST_NOT_ENOUGH_WINDOW).Done([onClose = std::move(onClose)] {
-        if (onClose) {
-            onClose();
-        }
-    });
+    // The window keeps the event's own record of this room, never a second owner of it.
+    std::shared_ptr<CurrentMiniGame> room = ForestEventController::Current();
+    if (room.get() != this) {
+        room = nullptr;
+    }
+    MiniGameNotEnoughWindow::Of(std::move(room), needItems, title, desc, std::move(onClose), needSearch);
 }

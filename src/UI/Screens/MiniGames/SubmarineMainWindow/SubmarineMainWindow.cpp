@@ -2,6 +2,8 @@
 
 #include "Core/Controllers/SubmarineEventController.h"
 #include "Core/Sound/SoundManager.h"
+#include "Network/Queries/ServerObjects/Offers/OfferBuyTimePositionData.h"
+#include "Core/Ads/AdOptions.h"
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
@@ -9,9 +11,16 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/DropController.h"
 #include "UI/General/UpgradeBar.h"
 #include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelFreeItemClip.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelOfferItemClip.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelShopItemClip.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelTicketItem.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowFuel.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -20,6 +29,7 @@
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/MiniGames/MiniGameThresholds.h"
 #include "User/MiniGames/UserSubmarineData.h"
+#include "User/ServerDataUpdater.h"
 #include "User/Offers/UserOfferSubmarineFuel.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -27,6 +37,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -88,6 +99,78 @@ void LobbyBindStation(SubmarineMainWindowStation& station)
     station.coinsBtn = TrainLayout::PlainButton(root, "coinsBtn");
 }
 
+// The fuel tab's clips from its rows' nodes, named after their fields.
+void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
+{
+    engine::GameObject& root = fuel.GetGameObject();
+    fuel.headText = TrainLayout::Text(root, "headText");
+    fuel.topRow = TrainLayout::Node(root, "topRow");
+    fuel.bottomRow = TrainLayout::Node(root, "bottomRow");
+    for (int i = 0; i < SubmarineMainWindowFuel::CONTRACTS_COUNT; ++i) {
+        engine::GameObject* node = TrainLayout::Node(root, "ticket" + std::to_string(i));
+        if (node == nullptr) {
+            continue;
+        }
+        auto& ticket = node->AddComponent<SubmarineFuelTicketItem>();
+        ticket.btnStart = TrainLayout::TextIconButton(*node, "btnStart");
+        ticket.btnSpeedup = TrainLayout::TextIconButton(*node, "btnSpeedup");
+        ticket.itemsContainer = TrainLayout::Node(*node, "itemsContainer");
+        ticket.timerDescText = TrainLayout::Text(*node, "timerDescText");
+        ticket.timerText = TrainLayout::Text(*node, "timerText");
+        ticket.fuelItemCount = TrainLayout::Cell(*node, "fuelItemCount");
+        ticket.timerContainer = TrainLayout::Node(*node, "timerContainer");
+        if (engine::GameObject* side = TrainLayout::Node(*node, "exchangeSide")) {
+            ticket.exchangeSide = side->GetComponent<engine::CanvasGroup>();
+        }
+        if (engine::GameObject* side = TrainLayout::Node(*node, "timerSide")) {
+            ticket.timerSide = side->GetComponent<engine::CanvasGroup>();
+        }
+        ticket.ownButton = TrainLayout::PlainButton(*node, "clipButton");
+        fuel.fuelItems.emplace_back(&ticket);
+    }
+    for (int i = 0; i < SubmarineMainWindowFuel::SHOP_ITEMS_COUNT; ++i) {
+        engine::GameObject* node = TrainLayout::Node(root, "shop" + std::to_string(i));
+        if (node == nullptr) {
+            continue;
+        }
+        auto& clip = node->AddComponent<SubmarineFuelShopItemClip>();
+        clip.itemCountView = TrainLayout::Cell(*node, "itemCountView");
+        clip.buyButton = TrainLayout::TextIconButton(*node, "buyButton");
+        clip.panel = TrainLayout::Node(*node, "panel");
+        clip.bluePanel = TrainLayout::Node(*node, "bluePanel");
+        clip.salePanel = TrainLayout::Node(*node, "salePanel");
+        clip.ownButton = TrainLayout::PlainButton(*node, "clipButton");
+        fuel.shopItemClips.emplace_back(&clip);
+    }
+    for (int i = 0; i < SubmarineMainWindowFuel::OFFER_ITEMS_COUNT; ++i) {
+        engine::GameObject* node = TrainLayout::Node(root, "offer" + std::to_string(i));
+        if (node == nullptr) {
+            continue;
+        }
+        auto& clip = node->AddComponent<SubmarineFuelOfferItemClip>();
+        clip.panelButton = TrainLayout::PlainButton(*node, "clipButton");
+        clip.itemCountView = TrainLayout::Cell(*node, "itemCountView");
+        clip.panel = TrainLayout::Node(*node, "panel");
+        clip.bluePanel = TrainLayout::Node(*node, "bluePanel");
+        clip.salePanel = TrainLayout::Node(*node, "salePanel");
+        clip.saleText = TrainLayout::Text(*node, "saleText");
+        clip.buyButton = TrainLayout::TextIconButton(*node, "buyButton");
+        clip.adBtn = TrainLayout::TextIconButton(*node, "adBtn");
+        fuel.offerItemsClips.emplace_back(&clip);
+    }
+    if (engine::GameObject* node = TrainLayout::Node(root, "freeFuelItem")) {
+        auto& free = node->AddComponent<SubmarineFuelFreeItemClip>();
+        free.text = TrainLayout::Text(*node, "text");
+        free.timerText = TrainLayout::Text(*node, "timerText");
+        free.countText = TrainLayout::Text(*node, "countText");
+        free.image = TrainLayout::Image(*node, "image");
+        free.timerContainer = TrainLayout::Node(*node, "timerContainer");
+        free.getButton = TrainLayout::TextButton(*node, "getButton");
+        free._clipButton = TrainLayout::PlainButton(*node, "clipButton");
+        fuel.freeFuelItem = &free;
+    }
+}
+
 std::optional<engine::Vector3> LobbyPointOf(const engine::Component* part)
 {
     if (part == nullptr) {
@@ -143,6 +226,10 @@ void SubmarineMainWindow::BindLayout()
         stationContent = station;
     }
     fuelContent = TrainLayout::Node(root, "fuelContent");
+    if (auto* fuel = LobbyAdd<SubmarineMainWindowFuel>(root, "fuelContent")) {
+        LobbyBindFuel(*fuel);
+        fuelPanel = fuel;
+    }
     ratingContent = TrainLayout::Node(root, "ratingContent");
     rewardContent = TrainLayout::Node(root, "rewardContent");
     _nativeAd = TrainLayout::Node(root, "_nativeAd");
@@ -159,6 +246,9 @@ void SubmarineMainWindow::Init(int needBookmark)
     OnTabClick(needBookmark, false);
     if (SubmarineMainWindowStation* station = stationContent.Get()) {
         station->Init(*this);
+    }
+    if (SubmarineMainWindowFuel* fuel = fuelPanel.Get()) {
+        fuel->Init(*this);
     }
     OnTimer();
     CheckRewardAlarm();
@@ -241,6 +331,9 @@ void SubmarineMainWindow::OnTimer()
 {
     if (SubmarineMainWindowStation* station = stationContent.Get()) {
         station->OnTimer();
+    }
+    if (SubmarineMainWindowFuel* fuel = fuelPanel.Get()) {
+        fuel->OnTimer();
     }
     MiniGameBookmarkClip* fuelTab = GetBookmark(BM_FUEL);
     if (fuelTab == nullptr) {
@@ -428,4 +521,133 @@ void SubmarineMainWindow::OnDestroy()
         }
     }
     MiniGameDefaultWindow::OnDestroy();
+}
+
+void SubmarineMainWindow::BuyPos(const std::shared_ptr<OfferBuyTimePositionData>& position, engine::Transform* buttonTransform)
+{
+    SubmarineMainWindowFuel* fuel = fuelPanel.Get();
+    if (fuel == nullptr || position == nullptr || fuel->BuyInProgress || fuel->OfferBuyItems == nullptr) {
+        return;
+    }
+    if (!IsCanPlay()) {
+        if (buttonTransform != nullptr) {
+            Utils::ShowFloatingText(*buttonTransform, Utils::Localize("not_available"));
+        }
+        return;
+    }
+    const auto offer = fuel->OfferBuyItems;
+    const engine::Vector3 from = buttonTransform != nullptr ? buttonTransform->Position() : engine::Vector3{};
+    const engine::Handle<SubmarineMainWindow> self(this);
+    const int clipIndex = position->Id - 1;
+    const auto flyItem = [position, from] {
+        DropController* drops = DropController::Instance();
+        if (const auto item = position->GetItem(); item && drops != nullptr) {
+            drops->DropItems(*item, from);
+        }
+    };
+    const auto release = [self] {
+        if (SubmarineMainWindow* window = self.Get()) {
+            if (SubmarineMainWindowFuel* panel = window->fuelPanel.Get()) {
+                panel->BuyInProgress = false;
+            }
+            window->CanClose.SetValue(true);
+        }
+    };
+    const auto afterBuy = [self, clipIndex] {
+        if (SubmarineMainWindow* window = self.Get()) {
+            if (SubmarineMainWindowFuel* panel = window->fuelPanel.Get()) {
+                panel->ReinitOfferPos(clipIndex);
+            }
+            window->OnTimer();
+        }
+    };
+    if (position->HasRealPos()) {
+        fuel->BuyInProgress = true;
+        CanClose.SetValue(false);
+        engine::Promise<void> loaderDone;
+        if (Loader* loader = Game::Loader()) {
+            loader->ShowByPromise(loaderDone);
+        }
+        ServerDataUpdater* updater = Game::ServerDataUpdater.get();
+        if (updater != nullptr) {
+            updater->LockPaymentPromise();
+        }
+        const auto settle = [loaderDone, updater] {
+            if (updater != nullptr) {
+                updater->UnlockPaymentPromise();
+            }
+            engine::Promise<void> hide = loaderDone;
+            if (hide.IsPending()) {
+                hide.Resolve();
+            }
+        };
+        offer->BuyBankItem(*position,
+            [flyItem, release, afterBuy, settle, updater] {
+                flyItem();
+                release();
+                if (updater != nullptr) {
+                    updater->MinimizeOnTopPaymentReward = true;
+                    updater->PaymentPromise.Done([updater] { updater->MinimizeOnTopPaymentReward = false; }, [](const std::exception_ptr&) {});
+                }
+                settle();
+                afterBuy();
+            },
+            [release, settle, self] {
+                release();
+                settle();
+                if (SubmarineMainWindow* window = self.Get()) {
+                    window->OnTimer();
+                }
+            });
+        return;
+    }
+    if (!position->HasAd()) {
+        if (SoundManager* sound = Game::Sound.Get()) {
+            sound->PlaySoundPurchase();
+        }
+        if (offer->BuyPosition(*position, nullptr)) {
+            flyItem();
+            if (fuel != nullptr) {
+                fuel->ReinitOfferPos(clipIndex);
+            }
+        }
+        OnTimer();
+        return;
+    }
+    fuel->BuyInProgress = true;
+    CanClose.SetValue(false);
+    AdvertisingController* adverts = Game::AdvertisingController();
+    if (adverts == nullptr) {
+        release();
+        Close();
+        return;
+    }
+    engine::Transform* button = buttonTransform;
+    adverts->ShowAdPromise(*position->AdPoint)
+        .Done(
+            [self, offer, position, flyItem, release, afterBuy, button](const AdOptions& options) {
+                if (SoundManager* sound = Game::Sound.Get()) {
+                    sound->PlaySoundPurchase();
+                }
+                if (!offer->BuyPosition(*position, &options)) {
+                    if (button != nullptr && self.Get() != nullptr) {
+                        Utils::ShowFloatingText(*button, Utils::Localize("no_reward_text"));
+                    }
+                    release();
+                    if (SubmarineMainWindow* window = self.Get()) {
+                        window->Close();
+                    }
+                    return;
+                }
+                flyItem();
+                release();
+                afterBuy();
+            },
+            [self, release](const std::exception_ptr&) {
+                // A cancelled or failed advert closes the lobby.
+                release();
+                if (SubmarineMainWindow* window = self.Get()) {
+                    window->Close();
+                }
+            });
 }

@@ -21,11 +21,14 @@ class BasicButton;
 class CurrentSubmarine;
 class MiniGameBookmarkClip;
 class SubmarineGameMap;
+class SubmarineMainWindowFuel;
 class SubmarineMainWindowStation;
+struct OfferBuyTimePositionData;
 
 namespace engine {
 class GameObject;
 class RectTransform;
+class Transform;
 } // namespace engine
 
 class SubmarineMainWindow : public MiniGameDefaultWindow {
@@ -57,6 +60,8 @@ public:
     // A one-shot action the next time tab `id` shows; a second call replaces the first.
     void SetCallbackOnBookmarkShow(int id, std::function<void()> callback);
     void OnStartGame();
+    // Buys a position of the timed fuel offer; one purchase at a time, the lobby kept open meanwhile.
+    void BuyPos(const std::shared_ptr<OfferBuyTimePositionData>& position, engine::Transform* buttonTransform);
     void Tutor1Prepare(bool enable);
     void TutorRewardPrepare(bool enable);
     engine::Promise<void> SetWaitForRedraw();
@@ -77,6 +82,7 @@ public:
     std::vector<engine::Handle<MiniGameBookmarkClip>> bookmarks;
     engine::Handle<SubmarineMainWindowStation> stationContent;
     engine::Handle<engine::GameObject> fuelContent;
+    engine::Handle<SubmarineMainWindowFuel> fuelPanel;
     engine::Handle<engine::GameObject> ratingContent;
     engine::Handle<engine::GameObject> rewardContent;
     std::vector<engine::Handle<engine::GameObject>> contents;
