@@ -19,12 +19,22 @@ protected:
     DevServerCommunityTest() { Command("info", Json::object()); }
 };
 
-TEST_F(DevServerCommunityTest, AMembersMessageIsStoredAndAnsweredAsTheNewMessage)
+TEST_F(DevServerCommunityTest, AMembersMessageIsStoredAndReachesEveryMemberOnceByTheChannel)
 {
+    devserver_wire::PushClient member(Server.TcpPort());
+    member.Send("subscribe cmmnt:7\r\n");
+    member.Send("ping\n");
+    ASSERT_EQ(member.ReadFrame(), "pong");
+
     const Json sent = Command("cmmntchat", {{"id", "7"}, {"text", "Hello, growers"}});
     ASSERT_FALSE(sent.contains("error")) << sent.dump();
-    EXPECT_EQ(sent["global"]["cmmnt"]["newmsg"]["src"], Player.Uid);
-    EXPECT_EQ(sent["global"]["cmmnt"]["newmsg"]["txt"], "Hello, growers");
+    EXPECT_FALSE(sent.contains("global")) << "the sender gets it by the channel, as every member: " << sent.dump();
+    const auto frame = member.ReadFrame();
+    ASSERT_TRUE(frame.has_value());
+    const Json pushed = Json::parse(*frame, nullptr, false);
+    EXPECT_EQ(pushed["global"]["cmmnt"]["id"], "7");
+    EXPECT_EQ(pushed["global"]["cmmnt"]["newmsg"]["src"], Player.Uid);
+    EXPECT_EQ(pushed["global"]["cmmnt"]["newmsg"]["txt"], "Hello, growers");
     const Json info = Command("cmmntinfo", {{"id", "7"}});
     EXPECT_EQ(info["global"]["cmmnt"]["chat"].back()["txt"], "Hello, growers");
     EXPECT_TRUE(Command("cmmntchat", {{"id", "7"}, {"text", ""}}).contains("error")) << "no text";

@@ -57,7 +57,8 @@ private:
     Json Membership(Json& record, const std::string& id) const;
     void Join(Json& record, Json& community, int role) const;
     Json Answer(const Json& record, const Json& community, std::initializer_list<const char*> changedSections) const;
-    void Publish(const Json& community, const Json& part) const;
+    // False when the community has no channel to push on (or the server pushes nothing).
+    bool Publish(const Json& community, const Json& part) const;
     int MaxUsers() const;
 
     Catalogue _catalogue;
