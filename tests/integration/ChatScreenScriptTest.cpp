@@ -3,7 +3,9 @@
 // button shows the input, and a typed text sent with the send button reaches
 // the server ("cmmntchat") with the community's id, as does one sent with
 // Return; each comes back once, on the community's channel, and shows once in
-// the list. A headless screenshot of the screen with the sent messages.
+// the list. On the requests tab the free request button opens the item request
+// window, where a chosen item is asked for ("cmmnt_request_send"). Headless
+// screenshots of the messages, the requests tab and the item request window.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -11,8 +13,10 @@
 #include "GameInputScriptView.h"
 #include "UI/Screens/Chat/ChatBaseMessageView.h"
 #include "UI/Screens/Chat/ChatMessagesContent.h"
+#include "UI/Screens/Chat/ChatRequestItemWindow.h"
 #include "UI/Screens/Chat/ChatScreen.h"
 #include "UI/Screens/Chat/NewMessageView.h"
+#include "Static/Items/Item.h"
 #include "User/Chat/UserChat.h"
 #include "User/Chat/UserMessage.h"
 #include "User/Communities/UserCommunities.h"
@@ -88,6 +92,23 @@ TEST_F(ChatScreenScriptTest, TheHudButtonOpensTheChatWhereATypedMessageIsSent)
     EXPECT_EQ(sent.front().value("id", ""), community->Id) << sent.front().dump();
     EXPECT_TRUE(screen->newMessageView->input->GetText().empty()) << "a sent text leaves the input";
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+
+    const std::filesystem::path requestsShot = std::filesystem::temp_directory_path() / "b156_chat_requests.png";
+    const std::filesystem::path windowShot = std::filesystem::temp_directory_path() / "b156_chat_request_window.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui tab3\nwait 2\nscreenshot " + requestsShot.string() + "\ntap-ui btnFreeRequest\nwait 2\n"));
+    ChatRequestItemWindow* window = Open<ChatRequestItemWindow>();
+    ASSERT_NE(window, nullptr) << "the free request button opens the item request window";
+    ASSERT_FALSE(window->ShownItems().empty()) << "the sample's silo goods that may be asked for";
+    const int firstItem = window->ShownItems().front()->Id;
+    ASSERT_TRUE(Play(*host, view, "tap-ui itemView\nwait 1\nscreenshot " + windowShot.string() + "\ntap-ui btnRequest\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnt_request_send").empty(); }));
+    const std::vector<engine::json::Value> asked = Sent("cmmnt_request_send");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().value("item_id", 0), firstItem) << asked.front().dump();
+    EXPECT_GT(asked.front().value("item_cnt", 0), 0) << asked.front().dump();
+    EXPECT_EQ(Open<ChatRequestItemWindow>(), nullptr) << "the request closes the window";
+    EXPECT_TRUE(render_test::Image(requestsShot).Loaded());
+    EXPECT_TRUE(render_test::Image(windowShot).Loaded());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // of the sample community "7" whose leader is 9001 and co-leader 9002: the
 // chat, leaving, entering and founding with their refusals, the rights by
 // role, and the item requests with their one free request, the ticket and
-// full requests.
+// full requests, and the advert that ends the free request's wait.
 
 #include "integration/DevServerFixture.h"
 
@@ -111,6 +111,22 @@ TEST_F(DevServerCommunityTest, OneFreeRequestAtATimeAndOneItemAGiveUntilTheReque
     EXPECT_TRUE(Command("cmmnt_request_add_items", {{"fid", "9002"}, {"item_cnt", 1}, {"request_id", 0}}).contains("error"))
         << "the request is full";
     EXPECT_EQ(Record()["items"]["20"], 1) << "a refusal takes nothing";
+}
+
+TEST_F(DevServerCommunityTest, TheRequestPointsAdvertEndsTheFreeRequestsWaitOnce)
+{
+    // The sample communities' request point is advert 12.
+    EXPECT_TRUE(Command("cmmnt_request_speedup", {{"adp_id", 12}}).contains("error")) << "no wait to end";
+    ASSERT_FALSE(Command("cmmnt_request_send", {{"item_id", 20}, {"item_cnt", 2}, {"token", 0}}).contains("error"));
+    ExpectRefused({{"no advert", "cmmnt_request_speedup", Json::object()},
+        {"another point's advert", "cmmnt_request_speedup", {{"adp_id", 13}}}});
+
+    const Json sped = Command("cmmnt_request_speedup", {{"adp_id", 12}});
+    ASSERT_FALSE(sped.contains("error")) << sped.dump();
+    EXPECT_LE(sped["global"]["cmmnt"]["requests"][Player.Uid]["0"]["etm"].get<std::int64_t>(), WallSecondsNow());
+    EXPECT_TRUE(Command("cmmnt_request_speedup", {{"adp_id", 12}}).contains("error")) << "the wait is over already";
+    const Json again = Command("cmmnt_request_send", {{"item_id", 20}, {"item_cnt", 1}, {"token", 0}});
+    EXPECT_FALSE(again.contains("error")) << "a new free request may go out: " << again.dump();
 }
 
 } // namespace

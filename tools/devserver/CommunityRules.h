@@ -49,6 +49,7 @@ public:
     Json CollectItems(Json& record, const Json& request) const;  // "cmmnt_request_get_items"
     Json GiveItem(Json& record, const Json& request) const;      // "cmmnt_request_add_items"
     Json PinMessage(Json& record, const Json& request) const;    // "cmmntfixmsg"
+    Json SpeedUpRequest(Json& record, const Json& request) const; // "cmmnt_request_speedup"
 
 private:
     Json* Community(std::string_view id) const;

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 }
+class TabPanel;
 
 class ChatScreenLayout {
 public:
@@ -14,4 +15,6 @@ public:
     static constexpr const char* VIEWS = "Windows/Chat/";
 
     static void Attach(engine::GameObject& root);
+    // The node "inactiveTabPanel" as a bar of the tabs not shown, a tab per child; null without the node.
+    static TabPanel* InactiveTabBar(engine::GameObject& root);
 };
