@@ -267,3 +267,8 @@ TabPanel* ChatScreenLayout::InactiveTabBar(engine::GameObject& root)
     panel.Init();
     return &panel;
 }
+
+engine::ScrollRect* ChatScreenLayout::ListAt(engine::GameObject& owner, const char* name)
+{
+    return ChatListAt<engine::ScrollRect>(owner, name);
+}
