@@ -1,12 +1,15 @@
-// The item-requests tab: the free button's wait, the ticket button with the
-// player's count (and without a ticket item in the catalogue), and which
-// requests get a card.
+// The item-requests tab: the free button's wait and the one refresh when a
+// wait the player started runs out, the ticket button with the player's count
+// (and without a ticket item in the catalogue), and which requests get a card.
 
 #include "game/UI/Screens/Chat/ChatViewsFixture.h"
+
+#include "Core/GameTime.h"
 
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Network/Queries/ServerObjects/Community/ChatMessageRequestServer.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Chat/ChatRequestsContent.h"
 #include "UI/Screens/Chat/RequestViewFactory.h"
@@ -15,6 +18,7 @@
 #include "User/UserItems.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Unit.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +162,35 @@ TEST_F(ChatRequestsContentTest, AnOpenRequestGetsACardAndATakenOneNone)
     tab.Clear();
     tab.CheckThereIsNoRequests();
     EXPECT_TRUE(tab.isEmptyLabel->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ChatRequestsContentTest, TheListRefreshesOnceWhenTheWaitThePlayerStartedRunsOut)
+{
+    Catalogue(true);
+    Requests(R"({"u42": {"0": {"stm": 1699999000, "etm": 1700000005, "item": 20, "cnt": 3}}})");
+    ChatRequestsContent& tab = Tab();
+    const std::size_t shown = tab.Items().size();
+    tab.btnFreeRequest->onClick().OnNext(engine::Unit{});
+    // Requests held without the news of a new one: only a refresh shows them.
+    const auto arrive = [](const char* uid, int stm) {
+        ChatMessageRequestServer record;
+        record.stm = stm;
+        record.etm = 1700009000;
+        record.item = 20;
+        record.cnt = 3;
+        Chat().ItemRequests.push_back(std::make_shared<CommunityItemRequest>(uid, 0, record));
+    };
+    arrive("u7", 1699999100);
+    tab.UpdateButton();
+    EXPECT_EQ(tab.Items().size(), shown) << "still waiting";
+
+    GameTime::SetDeviceClock([] { return NOW + 10; });
+    GameTime::SetDirty();
+    tab.UpdateButton();
+    EXPECT_EQ(tab.Items().size(), shown + 1) << "the wait ran out: the list is refreshed";
+    arrive("u8", 1699999200);
+    tab.UpdateButton();
+    EXPECT_EQ(tab.Items().size(), shown + 1) << "once only";
 }
 
 } // namespace
