@@ -2,7 +2,7 @@
 // of the sample community "7" whose leader is 9001 and co-leader 9002: the
 // chat, leaving, entering and founding with their refusals, the rights by
 // role, and the item requests with their one free request, the ticket and
-// full requests.
+// full requests, and the advert that ends the free request's wait.
 
 #include "integration/DevServerFixture.h"
 
@@ -19,12 +19,22 @@ protected:
     DevServerCommunityTest() { Command("info", Json::object()); }
 };
 
-TEST_F(DevServerCommunityTest, AMembersMessageIsStoredAndAnsweredAsTheNewMessage)
+TEST_F(DevServerCommunityTest, AMembersMessageIsStoredAndReachesEveryMemberOnceByTheChannel)
 {
+    devserver_wire::PushClient member(Server.TcpPort());
+    member.Send("subscribe cmmnt:7\r\n");
+    member.Send("ping\n");
+    ASSERT_EQ(member.ReadFrame(), "pong");
+
     const Json sent = Command("cmmntchat", {{"id", "7"}, {"text", "Hello, growers"}});
     ASSERT_FALSE(sent.contains("error")) << sent.dump();
-    EXPECT_EQ(sent["global"]["cmmnt"]["newmsg"]["src"], Player.Uid);
-    EXPECT_EQ(sent["global"]["cmmnt"]["newmsg"]["txt"], "Hello, growers");
+    EXPECT_FALSE(sent.contains("global")) << "the sender gets it by the channel, as every member: " << sent.dump();
+    const auto frame = member.ReadFrame();
+    ASSERT_TRUE(frame.has_value());
+    const Json pushed = Json::parse(*frame, nullptr, false);
+    EXPECT_EQ(pushed["global"]["cmmnt"]["id"], "7");
+    EXPECT_EQ(pushed["global"]["cmmnt"]["newmsg"]["src"], Player.Uid);
+    EXPECT_EQ(pushed["global"]["cmmnt"]["newmsg"]["txt"], "Hello, growers");
     const Json info = Command("cmmntinfo", {{"id", "7"}});
     EXPECT_EQ(info["global"]["cmmnt"]["chat"].back()["txt"], "Hello, growers");
     EXPECT_TRUE(Command("cmmntchat", {{"id", "7"}, {"text", ""}}).contains("error")) << "no text";
@@ -101,6 +111,22 @@ TEST_F(DevServerCommunityTest, OneFreeRequestAtATimeAndOneItemAGiveUntilTheReque
     EXPECT_TRUE(Command("cmmnt_request_add_items", {{"fid", "9002"}, {"item_cnt", 1}, {"request_id", 0}}).contains("error"))
         << "the request is full";
     EXPECT_EQ(Record()["items"]["20"], 1) << "a refusal takes nothing";
+}
+
+TEST_F(DevServerCommunityTest, TheRequestPointsAdvertEndsTheFreeRequestsWaitOnce)
+{
+    // The sample communities' request point is advert 12.
+    EXPECT_TRUE(Command("cmmnt_request_speedup", {{"adp_id", 12}}).contains("error")) << "no wait to end";
+    ASSERT_FALSE(Command("cmmnt_request_send", {{"item_id", 20}, {"item_cnt", 2}, {"token", 0}}).contains("error"));
+    ExpectRefused({{"no advert", "cmmnt_request_speedup", Json::object()},
+        {"another point's advert", "cmmnt_request_speedup", {{"adp_id", 13}}}});
+
+    const Json sped = Command("cmmnt_request_speedup", {{"adp_id", 12}});
+    ASSERT_FALSE(sped.contains("error")) << sped.dump();
+    EXPECT_LE(sped["global"]["cmmnt"]["requests"][Player.Uid]["0"]["etm"].get<std::int64_t>(), WallSecondsNow());
+    EXPECT_TRUE(Command("cmmnt_request_speedup", {{"adp_id", 12}}).contains("error")) << "the wait is over already";
+    const Json again = Command("cmmnt_request_send", {{"item_id", 20}, {"item_cnt", 1}, {"token", 0}});
+    EXPECT_FALSE(again.contains("error")) << "a new free request may go out: " << again.dump();
 }
 
 } // namespace

@@ -467,6 +467,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"cmmnt_request_get_items", {true, RecordHandler(_communityRules, &CommunityRules::CollectItems)}},
         {"cmmnt_request_add_items", {true, RecordHandler(_communityRules, &CommunityRules::GiveItem)}},
         {"cmmntfixmsg", {true, RecordHandler(_communityRules, &CommunityRules::PinMessage)}},
+        {"cmmnt_request_speedup", {true, RecordHandler(_communityRules, &CommunityRules::SpeedUpRequest)}},
         {"frndtraininfo", {true, RecordHandler(_friendTrainRules, &FriendTrainRules::TrainInfo)}},
         {"buffuse", {true, [this](CommandCall& call) { return UseTrainFillBuff(call); }}},
         {"shop_unlock", {true, RecordHandler(_shopUnlockRules, &ShopUnlockRules::Unlock)}},

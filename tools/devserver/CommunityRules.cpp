@@ -195,13 +195,15 @@ Json CommunityRules::Answer(const Json& record, const Json& community, std::init
     return answer;
 }
 
-void CommunityRules::Publish(const Json& community, const Json& part) const
+bool CommunityRules::Publish(const Json& community, const Json& part) const
 {
     const Json* channel = ObjectField(community, "channels");
     const std::string name = channel != nullptr ? TextField(*channel, "name") : std::string();
-    if (_publish && !name.empty()) {
-        _publish(name, Dump(Json{{"global", {{"cmmnt", part}}}}));
+    if (!_publish || name.empty()) {
+        return false;
     }
+    _publish(name, Dump(Json{{"global", {{"cmmnt", part}}}}));
+    return true;
 }
 
 void CommunityRules::AddToInfo(const Json& record, Json& answer) const
@@ -233,9 +235,12 @@ Json CommunityRules::Chat(Json& record, const Json& request) const
     }
     (*community)["chat"].push_back(message);
     const Json part{{"id", (*community)["id"]}, {"newmsg", message}};
-    Publish(*community, part);
     Json answer = Json::object();
-    answer["global"]["cmmnt"] = part;
+    // The sender is a member on the channel too: a message in the answer as well
+    // would show twice, as the chat appends every new message it is given.
+    if (!Publish(*community, part)) {
+        answer["global"]["cmmnt"] = part;
+    }
     return answer;
 }
 

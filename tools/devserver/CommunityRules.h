@@ -49,6 +49,7 @@ public:
     Json CollectItems(Json& record, const Json& request) const;  // "cmmnt_request_get_items"
     Json GiveItem(Json& record, const Json& request) const;      // "cmmnt_request_add_items"
     Json PinMessage(Json& record, const Json& request) const;    // "cmmntfixmsg"
+    Json SpeedUpRequest(Json& record, const Json& request) const; // "cmmnt_request_speedup"
 
 private:
     Json* Community(std::string_view id) const;
@@ -57,7 +58,8 @@ private:
     Json Membership(Json& record, const std::string& id) const;
     void Join(Json& record, Json& community, int role) const;
     Json Answer(const Json& record, const Json& community, std::initializer_list<const char*> changedSections) const;
-    void Publish(const Json& community, const Json& part) const;
+    // False when the community has no channel to push on (or the server pushes nothing).
+    bool Publish(const Json& community, const Json& part) const;
     int MaxUsers() const;
 
     Catalogue _catalogue;

@@ -8,7 +8,7 @@
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/Hints/TextRightHint.h"
 #include "UI/Screens/Chat/ChatJournalItemView.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
+#include "UI/Screens/Chat/RacingJournalLogWindow.h"
 #include "User/Communities/UserCommunities.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/RacingCommunity.h"
@@ -92,7 +92,7 @@ void ChatJournalContent::Clear()
 
 void ChatJournalContent::OnRemovedClick()
 {
-    RegisteredWindow::OpenUntilClosed(JOURNAL_LOG_WINDOW).Catch([](const std::exception_ptr&) {});
+    RacingJournalLogWindow::Of();
 }
 
 void ChatJournalContent::PlaySoundNavi()

@@ -23,7 +23,6 @@ class ChatUserGotoBubble;
 
 class ChatJournalContent : public engine::Component {
 public:
-    static constexpr const char* JOURNAL_LOG_WINDOW = "RacingJournalLogWindow";
 
     engine::Handle<engine::ScrollRect> scroll;
     engine::Handle<engine::Text> startNameText;

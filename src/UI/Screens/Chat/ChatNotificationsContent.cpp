@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Chat/ChatBaseMessageView.h"
+#include "UI/Screens/Chat/ChatCardList.h"
 #include "UI/Screens/Chat/MessageComponentCount.h"
 #include "UI/Screens/Chat/NotificationViewFactory.h"
 #include "User/Chat/CommunityNotification.h"
@@ -125,18 +126,7 @@ void ChatNotificationsContent::Refresh()
     isFirstDraw = false;
 }
 
-void ChatNotificationsContent::RestoreScrollPosition()
-{
-    engine::ScrollRect* view = scroll.Get();
-    engine::RectTransform* content = view != nullptr ? view->Content() : nullptr;
-    if (content == nullptr) {
-        return;
-    }
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-    const float height = content->LocalRect().height;
-    // An empty list has no height to measure the old place against: it stays at the bottom.
-    view->SetVerticalNormalizedPosition(height > 0 ? 1 - lastVerticalPosFromTop / height : 0.0f);
-}
+void ChatNotificationsContent::RestoreScrollPosition() { ChatCardList::RestorePosition(scroll.Get(), lastVerticalPosFromTop); }
 
 void ChatNotificationsContent::QueueMessageLast(const std::shared_ptr<CommunityNotification>& notification, std::int64_t enterTime)
 {
@@ -181,39 +171,11 @@ void ChatNotificationsContent::CheckThereIsNotItems()
     }
 }
 
-void ChatNotificationsContent::ScrollToBottom()
-{
-    engine::Handle<engine::ScrollRect> view = scroll;
-    engine::Waits::UnscaledSeconds(SCROLL_TO_BOTTOM_DELAY).Then([view] {
-        if (view) {
-            view->SetVerticalNormalizedPosition(0);
-        }
-    });
-}
+void ChatNotificationsContent::ScrollToBottom() { ChatCardList::ScrollToBottomAfter(scroll, SCROLL_TO_BOTTOM_DELAY); }
 
-void ChatNotificationsContent::OnTimer()
-{
-    NotificationViewFactory* factory = _viewFactory.Get();
-    if (factory == nullptr) {
-        return;
-    }
-    const std::int64_t now = GameTime::Now();
-    for (const auto& view : _items) {
-        if (view) {
-            factory->UpdateView(*view, now);
-        }
-    }
-}
+void ChatNotificationsContent::OnTimer() { ChatCardList::UpdateTimes(_viewFactory.Get(), _items); }
 
-void ChatNotificationsContent::Clear()
-{
-    for (const auto& view : _items) {
-        if (view) {
-            engine::Object::Destroy(&view->GetGameObject());
-        }
-    }
-    _items.clear();
-}
+void ChatNotificationsContent::Clear() { ChatCardList::Destroy(_items); }
 
 void ChatNotificationsContent::OnDestroy()
 {
@@ -223,7 +185,5 @@ void ChatNotificationsContent::OnDestroy()
     }
     _updateTimer.Dispose();
     _newNotification.Dispose();
-    if (engine::ScrollRect* view = scroll.Get(); view != nullptr && view->Content() != nullptr) {
-        lastVerticalPosFromTop = view->Content()->LocalRect().height * (1 - view->VerticalNormalizedPosition());
-    }
+    lastVerticalPosFromTop = ChatCardList::DistanceFromTop(scroll.Get(), lastVerticalPosFromTop);
 }

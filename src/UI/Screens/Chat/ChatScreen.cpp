@@ -11,6 +11,8 @@
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Chat/ChatJournalContent.h"
 #include "UI/Screens/Chat/ChatMessagesContent.h"
+#include "UI/Screens/Chat/ChatMyNoticeContent.h"
+#include "UI/Screens/Chat/ChatRequestsContent.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
 #include "UI/Screens/Chat/ChatScreenLayout.h"
 #include "UI/Screens/Chat/ChatUserGotoBubble.h"
@@ -23,9 +25,13 @@
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Chat/CommunityInvite.h"
+#include "User/Chat/CommunityNotice.h"
 #include "User/Chat/CommunityNotification.h"
+#include "User/Chat/CommunityRequest.h"
 #include "User/Chat/UserChat.h"
 #include "User/Communities/UserCommunities.h"
+#include "User/Communities/CommunityParticipant.h"
 #include "User/Communities/UserCommunity.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/RacingCommunity.h"
@@ -79,22 +85,7 @@ void ChatScreen::OnAwake()
     ScaleOnAppear = false;
     engine::GameObject& root = GetGameObject();
     ChatScreenLayout::Attach(root);
-    if (engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel")) {
-        auto* panel = tabs->GetComponent<TabPanel>();
-        if (panel == nullptr) {
-            panel = &tabs->AddComponent<TabPanel>();
-            for (engine::GameObject* node : tabs->Children()) {
-                ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
-                // A press tints a tab over its own colours, so its title stays readable.
-                tab->ColorMultiply = true;
-                panel->buttons.emplace_back(tab);
-            }
-            // The bar offers the tabs not shown; its buttons came after its awakening.
-            panel->activateOnlyChosen = false;
-            panel->Init();
-        }
-        inactiveTabPanel = panel;
-    }
+    inactiveTabPanel = ChatScreenLayout::InactiveTabBar(root);
     messagesAlarm = WindowLayout::Node(root, "messagesAlarm");
     noticesAlarm = WindowLayout::Node(root, "noticesAlarm");
     itemRequestsAlarm = WindowLayout::Node(root, "itemRequestsAlarm");
@@ -105,8 +96,15 @@ void ChatScreen::OnAwake()
     communityName = WindowLayout::TextAt(root, "communityName");
     emblemView = CommunityEmblemView::On(WindowLayout::Node(root, "emblemView"));
     emblemButton = WindowLayout::BasicButtonAt(root, "emblemButton");
-    chatMyNoticesContent = WindowLayout::Node(root, "chatMyNoticesContent");
-    chatRequestsContent = WindowLayout::Node(root, "chatRequestsContent");
+    if (engine::GameObject* node = WindowLayout::Node(root, "chatMyNoticesContent")) {
+        chatMyNoticesContent = node->GetComponent<ChatMyNoticeContent>();
+        if (ChatMyNoticeContent* notices = chatMyNoticesContent.Get()) {
+            notices->window = this;
+        }
+    }
+    if (engine::GameObject* node = WindowLayout::Node(root, "chatRequestsContent")) {
+        chatRequestsContent = node->GetComponent<ChatRequestsContent>();
+    }
     if (engine::GameObject* node = WindowLayout::Node(root, "chatMessagesContent")) {
         chatMessagesContent = node->GetComponent<ChatMessagesContent>();
     }
@@ -146,8 +144,8 @@ void ChatScreen::Init()
     if (RequestViewFactory* factory = _requestViewFactory.Get()) {
         factory->Init();
     }
-    _contents = {NodeOf(chatMessagesContent.Get()), chatMyNoticesContent, NodeOf(chatJournalContent.Get()),
-        chatRequestsContent, NodeOf(chatNotificationsContent.Get())};
+    _contents = {NodeOf(chatMessagesContent.Get()), NodeOf(chatMyNoticesContent.Get()), NodeOf(chatJournalContent.Get()),
+        NodeOf(chatRequestsContent.Get()), NodeOf(chatNotificationsContent.Get())};
     _clicks.Clear();
     if (TabPanel* tabs = inactiveTabPanel.Get()) {
         for (int i = 0; i < static_cast<int>(tabs->buttons.size()); ++i) {
@@ -300,11 +298,18 @@ void ChatScreen::ShowMyNotices()
     ShowText(loneTitle, !IsInCommunity());
     WindowLayout::SetText(loneTitle, Utils::Localize("chat_notice_title"));
     WindowLayout::SetText(loneDescription, Utils::Localize("chat_notice_empty"));
-    if (const auto chat = Chat()) {
+    const auto chat = Chat();
+    if (chat != nullptr) {
         chat->SaveChatNoticesViewTime();
     }
-    // The own notices' list comes with its own content; until then the tab says it is empty.
-    ShowText(loneDescription, true);
+    ChatMyNoticeContent* notices = chatMyNoticesContent.Get();
+    const bool any = notices != nullptr && !GetAllNotices().empty();
+    if (any) {
+        notices->GetGameObject().SetActive(true);
+        notices->Init(chat, _notificationViewFactory.Get(), gotoBubble.Get());
+        notices->Refresh();
+    }
+    ShowText(loneDescription, !any);
     CheckNoticesAlarm();
 }
 
@@ -347,7 +352,11 @@ void ChatScreen::ShowRequests()
     }
     if (IsInCommunity()) {
         Show(communityContent, true);
-        Show(chatRequestsContent, true);
+        if (ChatRequestsContent* requests = chatRequestsContent.Get()) {
+            requests->GetGameObject().SetActive(true);
+            requests->Init(Chat(), _requestViewFactory.Get(), gotoBubble.Get());
+            requests->Refresh();
+        }
     } else {
         WindowLayout::SetText(loneTitle, Utils::Localize("chat_item_requests_title"));
         WindowLayout::SetText(loneDescription, Utils::Localize("chat_item_requests_is_empty_community"));
@@ -420,6 +429,38 @@ std::vector<std::shared_ptr<CommunityNotification>> ChatScreen::GetAllNotificati
     return all;
 }
 
+std::vector<std::shared_ptr<UserCommonMessage>> ChatScreen::GetAllNotices() const
+{
+    const auto chat = Chat();
+    if (chat == nullptr) {
+        return {};
+    }
+    std::vector<std::shared_ptr<UserCommonMessage>> all;
+    if (Community != nullptr) {
+        const std::shared_ptr<CommunityParticipant> me = Community->GetMe();
+        if (me != nullptr && me->CanAnswerInvites()) {
+            all.insert(all.end(), chat->Requests.begin(), chat->Requests.end());
+        }
+    }
+    for (const auto& invite : chat->AllInvites) {
+        const std::shared_ptr<CommunityNotice> notice = invite != nullptr ? chat->GetNoticeByCommunityId(invite->CommunityId) : nullptr;
+        if (notice != nullptr && notice->Community.has_value()) {
+            invite->SetCommunityBySearch(*notice->Community);
+            all.push_back(invite);
+        }
+    }
+    all.insert(all.end(), chat->AllNotice.begin(), chat->AllNotice.end());
+    const std::string uid = Game::User != nullptr ? Game::User->Uid() : std::string();
+    for (const auto& notification : chat->AllNotification) {
+        if (notification != nullptr && CommunityNotification::IsHelpTask(notification->type)
+            && std::find(notification->Friends.begin(), notification->Friends.end(), uid) != notification->Friends.end()) {
+            all.push_back(notification);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& x, const auto& y) { return x->Time() < y->Time(); });
+    return all;
+}
+
 void ChatScreen::Close()
 {
     UnsubscribeAlarms();
@@ -460,7 +501,16 @@ void ChatScreen::OnCommunityUpdate()
     }
 }
 
-void ChatScreen::OnUsersWishesUpdated() { CheckItemRequestsAlarm(); }
+void ChatScreen::OnUsersWishesUpdated()
+{
+    if (ChatRequestsContent* requests = chatRequestsContent.Get()) {
+        requests->Clear();
+        if (_currentBookmark == BM_ITEM_REQUESTS && requests->GetGameObject().ActiveSelf()) {
+            requests->Refresh();
+        }
+    }
+    CheckItemRequestsAlarm();
+}
 
 void ChatScreen::Update()
 {

@@ -23,6 +23,8 @@ class Text;
 class BasicButton;
 class ChatJournalContent;
 class ChatMessagesContent;
+class ChatMyNoticeContent;
+class ChatRequestsContent;
 class ChatNotificationsContent;
 class ChatUserGotoBubble;
 class CommunityEmblemView;
@@ -33,6 +35,7 @@ class NotificationViewFactory;
 class RequestViewFactory;
 class TabPanel;
 class UserChat;
+class UserCommonMessage;
 class UserCommunity;
 class WindowsController;
 
@@ -49,9 +52,9 @@ public:
 
     engine::Handle<TabPanel> inactiveTabPanel;
     engine::Handle<ChatMessagesContent> chatMessagesContent;
-    engine::Handle<engine::GameObject> chatMyNoticesContent;
+    engine::Handle<ChatMyNoticeContent> chatMyNoticesContent;
     engine::Handle<ChatJournalContent> chatJournalContent;
-    engine::Handle<engine::GameObject> chatRequestsContent;
+    engine::Handle<ChatRequestsContent> chatRequestsContent;
     engine::Handle<ChatNotificationsContent> chatNotificationsContent;
     engine::Handle<engine::GameObject> messagesAlarm;
     engine::Handle<engine::GameObject> noticesAlarm;
@@ -93,6 +96,10 @@ public:
     void CheckNotificationsAlarm();
     // The chat's notifications, oldest first, equal times in their stored order.
     std::vector<std::shared_ptr<CommunityNotification>> GetAllNotifications() const;
+    // The own-notices tab's list, oldest first: join requests for those who may
+    // answer them, invitations with their community's notice, the notices, and
+    // the help other members gave the player.
+    std::vector<std::shared_ptr<UserCommonMessage>> GetAllNotices() const;
     void Close() override;
     void OnEmblemClick();
     void OnCommunityUpdate();

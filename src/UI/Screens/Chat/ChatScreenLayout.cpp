@@ -2,12 +2,16 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/TabPanel.h"
 #include "UI/General/ScrollViewDynamic.h"
 #include "UI/Screens/Chat/ChatJournalContent.h"
 #include "UI/Screens/Chat/ChatJournalItemView.h"
 #include "UI/Screens/Chat/ChatMessageViewType.h"
 #include "UI/Screens/Chat/ChatMessagesContent.h"
+#include "UI/Screens/Chat/ChatMyNoticeContent.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
+#include "UI/Screens/Chat/ChatRequestsContent.h"
 #include "UI/Screens/Chat/ChatUserGotoBubble.h"
 #include "UI/Screens/Chat/MessageViewFactory.h"
 #include "UI/Screens/Chat/MessageViewLayout.h"
@@ -129,6 +133,34 @@ void AttachChatNotifications(engine::GameObject& root)
     }
 }
 
+void AttachChatNotices(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "chatMyNoticesContent");
+    if (node == nullptr || node->GetComponent<ChatMyNoticeContent>() != nullptr) {
+        return;
+    }
+    auto& notices = node->AddComponent<ChatMyNoticeContent>();
+    notices.titleText = WindowLayout::TextAt(*node, "titleText");
+    notices.scroll = ChatListAt<engine::ScrollRect>(*node, "scroll");
+}
+
+void AttachChatRequests(engine::GameObject& root)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "chatRequestsContent");
+    if (node == nullptr || node->GetComponent<ChatRequestsContent>() != nullptr) {
+        return;
+    }
+    auto& requests = node->AddComponent<ChatRequestsContent>();
+    requests.scroll = ChatListAt<engine::ScrollRect>(*node, "scroll");
+    if (engine::RectTransform* content = requests.scroll ? requests.scroll->Content() : nullptr) {
+        requests.content = &content->GetGameObject();
+    }
+    requests.isEmptyLabel = WindowLayout::TextAt(*node, "isEmptyLabel");
+    requests.btnFreeRequest = WindowLayout::ButtonAt(*node, "btnFreeRequest");
+    requests.btnTicketRequest = WindowLayout::ButtonAt(*node, "btnTicketRequest");
+    requests.btnAdvertisementRequest = WindowLayout::ButtonAt(*node, "btnAdvertisementRequest");
+}
+
 // The tabs' and the input's buttons carry the player's language.
 void ChatLabel(engine::GameObject* button, const std::string& key)
 {
@@ -189,9 +221,14 @@ void AttachChatFactories(engine::GameObject& root)
         factory.myTemplate = ChatViewTemplate<ChatMessageViewType::MyMessage>("MyMessage");
         factory.friendTemplate = ChatViewTemplate<ChatMessageViewType::FriendMessage>("FriendMessage");
         factory.systemTemplate = ChatViewTemplate<ChatMessageViewType::SystemMessage>("SystemMessage");
+        factory.systemRequestTemplate = ChatViewTemplate<ChatMessageViewType::None>("NoticeRequest");
+        factory.systemInviteTemplate = ChatViewTemplate<ChatMessageViewType::None>("NoticeInvite");
     }
     if (root.GetComponent<RequestViewFactory>() == nullptr) {
-        root.AddComponent<RequestViewFactory>();
+        auto& factory = root.AddComponent<RequestViewFactory>();
+        factory.treeRequestTemplate = ChatViewTemplate<ChatMessageViewType::None>("TreeRequest");
+        factory.trainRequestTemplate = ChatViewTemplate<ChatMessageViewType::None>("TrainRequest");
+        factory.itemRequestTemplate = ChatViewTemplate<ChatMessageViewType::None>("ItemRequest");
     }
 }
 
@@ -202,7 +239,36 @@ void ChatScreenLayout::Attach(engine::GameObject& root)
     AttachChatMessages(root);
     AttachChatJournal(root);
     AttachChatNotifications(root);
+    AttachChatNotices(root);
+    AttachChatRequests(root);
     AttachChatBubble(root);
     AttachChatFactories(root);
     AttachChatLabels(root);
+}
+
+TabPanel* ChatScreenLayout::InactiveTabBar(engine::GameObject& root)
+{
+    engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel");
+    if (tabs == nullptr) {
+        return nullptr;
+    }
+    if (auto* existing = tabs->GetComponent<TabPanel>()) {
+        return existing;
+    }
+    auto& panel = tabs->AddComponent<TabPanel>();
+    for (engine::GameObject* node : tabs->Children()) {
+        ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
+        // A press tints a tab over its own colours, so its title stays readable.
+        tab->ColorMultiply = true;
+        panel.buttons.emplace_back(tab);
+    }
+    // The bar offers the tabs not shown; its buttons came after its awakening.
+    panel.activateOnlyChosen = false;
+    panel.Init();
+    return &panel;
+}
+
+engine::ScrollRect* ChatScreenLayout::ListAt(engine::GameObject& owner, const char* name)
+{
+    return ChatListAt<engine::ScrollRect>(owner, name);
 }

@@ -7,6 +7,10 @@
 namespace engine {
 class GameObject;
 }
+class TabPanel;
+namespace engine {
+class ScrollRect;
+}
 
 class ChatScreenLayout {
 public:
@@ -14,4 +18,8 @@ public:
     static constexpr const char* VIEWS = "Windows/Chat/";
 
     static void Attach(engine::GameObject& root);
+    // The node "inactiveTabPanel" as a bar of the tabs not shown, a tab per child; null without the node.
+    static TabPanel* InactiveTabBar(engine::GameObject& root);
+    // The node as a list laid out downwards from the top of its child "content"; null without the node.
+    static engine::ScrollRect* ListAt(engine::GameObject& owner, const char* name);
 };

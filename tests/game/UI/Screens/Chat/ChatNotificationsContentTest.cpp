@@ -34,13 +34,7 @@ protected:
         ChatNotificationsContent::isFirstDraw = true;
         ChatNotificationsContent::lastVerticalPosFromTop = 0;
         Game::User->Settings->SetIsChatNotificationOn(true);
-        engine::GameObject& holder = engine::GameObject::Create("NotificationViewFactory", Canvas);
-        Factory = &holder.AddComponent<NotificationViewFactory>();
-        const std::string parts = R"(, {"name": "count", "text": {"value": "", "size": 16}})";
-        Factory->friendTemplate = ViewTemplate("Chat/FriendNotification", FriendParts() + parts, ChatMessageViewType::None);
-        Factory->myTemplate = ViewTemplate("Chat/MyNotification", parts, ChatMessageViewType::None);
-        Factory->systemTemplate = ViewTemplate("Chat/Notice", "", ChatMessageViewType::None);
-        Factory->Init();
+        Factory = &MakeNotificationFactory();
     }
     ~ChatNotificationsContentTest() override { ChatNotificationsContent::isFirstDraw = true; }
 

@@ -1,7 +1,7 @@
 // The chat screen as the player meets it: the tab it opens on, the view times
 // its tabs save, the message input and its kept draft, the outside tap that
-// closes it, the tabs without a community and the screen made anew when the
-// player's community changes.
+// closes it, the tabs without a community, the screen made anew when the
+// player's community changes, and what the own-notices tab lists.
 
 #include "game/UI/Screens/Chat/ChatViewsFixture.h"
 
@@ -14,12 +14,20 @@
 #include "UI/Screens/Chat/ChatScreen.h"
 #include "UI/Screens/Chat/NewMessageView.h"
 #include "UI/Screens/Chat/NotificationViewFactory.h"
+#include "Network/Queries/ServerObjects/Community/ChatMessageInviteServer.h"
+#include "Network/Queries/ServerObjects/Community/ChatMessageNoticeServer.h"
+#include "Network/Queries/ServerObjects/Community/ChatMessageNotificationServer.h"
+#include "User/Chat/CommunityInvite.h"
+#include "User/Chat/CommunityNotice.h"
+#include "User/Chat/CommunityNotification.h"
+#include "User/Chat/CommunityRequest.h"
 #include "UI/Screens/Chat/RequestViewFactory.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
+#include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/InputField.h"
@@ -277,6 +285,57 @@ TEST_F(ChatScreenTest, LeavingTheCommunityWhileOpenMakesTheScreenAnew)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, &first);
     EXPECT_FALSE(second->IsInCommunity());
+}
+
+TEST_F(ChatScreenTest, TheNoticesListJoinRequestsForThoseWhoMayAnswerAndInvitationsWithTheirNotice)
+{
+    Chat().SetNewRequest("u500", static_cast<std::int32_t>(NOW - 40));
+    for (const char* record : {R"({"tm": 1699999930, "cid": "c9"})", R"({"tm": 1699999920, "cid": "c8"})"}) {
+        const auto invite = engine::json::FromText<ChatMessageInviteServer>(record);
+        ASSERT_TRUE(invite.has_value()) << record;
+        Chat().AllInvites.push_back(std::make_shared<CommunityInvite>(*invite));
+    }
+    const auto notice = engine::json::FromText<ChatMessageNoticeServer>(
+        R"({"tm": 1699999910, "type": 3, "cmmnt": {"id": "c9", "nm": "Growers"}})");
+    ASSERT_TRUE(notice.has_value());
+    Chat().AllNotice.push_back(std::make_shared<CommunityNotice>(*notice));
+    // A community summary takes its id from where it is listed, not from the record.
+    ASSERT_TRUE(Chat().AllNotice.back()->Community.has_value());
+    Chat().AllNotice.back()->Community->Id = "c9";
+    for (const char* friends : {"u42", "u8"}) {
+        ChatMessageNotificationServer record;
+        record.Time = static_cast<int>(NOW - 60);
+        record.Type = CommunityNotification::TYPE_TREE_HELP;
+        record.Uid1 = "u7";
+        record.Friends = std::vector<std::string>{friends};
+        Chat().AllNotification.push_back(std::make_shared<CommunityNotification>(record));
+    }
+    struct Case {
+        const char* name;
+        int role;
+        std::vector<std::string> kinds;
+    };
+    for (const Case& c : {Case{"a leader", 1, {"notice", "invite c9", "help", "request"}},
+             Case{"an ordinary member", 4, {"notice", "invite c9", "help"}}}) {
+        SCOPED_TRACE(c.name);
+        Members(c.role);
+        ChatScreen& screen = Open();
+        std::vector<std::string> kinds;
+        for (const auto& message : screen.GetAllNotices()) {
+            if (const auto* invite = dynamic_cast<const CommunityInvite*>(message.get())) {
+                kinds.push_back("invite " + invite->CommunityId);
+                EXPECT_TRUE(invite->CommunityBySearch.has_value()) << "it takes its notice's community";
+            } else if (dynamic_cast<const CommunityRequest*>(message.get()) != nullptr) {
+                kinds.push_back("request");
+            } else if (dynamic_cast<const CommunityNotice*>(message.get()) != nullptr) {
+                kinds.push_back("notice");
+            } else if (dynamic_cast<const CommunityNotification*>(message.get()) != nullptr) {
+                kinds.push_back("help");
+            }
+        }
+        EXPECT_EQ(kinds, c.kinds) << "oldest first; the help to another member and the invitation without its notice left out";
+        CloseAndSettle(screen);
+    }
 }
 
 } // namespace

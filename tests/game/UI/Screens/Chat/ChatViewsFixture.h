@@ -19,6 +19,7 @@
 #include "UI/Screens/Chat/ChatUserGotoBubble.h"
 #include "UI/Screens/Chat/MessageViewFactory.h"
 #include "UI/Screens/Chat/MessageViewLayout.h"
+#include "UI/Screens/Chat/NotificationViewFactory.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Chat/UserChat.h"
 #include "User/Chat/UserMessage.h"
@@ -174,6 +175,19 @@ protected:
         engine::GameObject& cache = engine::GameObject::Create("cache", Canvas);
         cache.SetActive(false);
         factory.cacheParent = &cache;
+        factory.Init();
+        return factory;
+    }
+
+    // Notification views with a count label: a friend's, the player's own and a notice.
+    NotificationViewFactory& MakeNotificationFactory()
+    {
+        engine::GameObject& holder = engine::GameObject::Create("NotificationViewFactory", Canvas);
+        auto& factory = holder.AddComponent<NotificationViewFactory>();
+        const std::string parts = R"(, {"name": "count", "text": {"value": "", "size": 16}})";
+        factory.friendTemplate = ViewTemplate("Chat/FriendNotification", FriendParts() + parts, ChatMessageViewType::None);
+        factory.myTemplate = ViewTemplate("Chat/MyNotification", parts, ChatMessageViewType::None);
+        factory.systemTemplate = ViewTemplate("Chat/Notice", "", ChatMessageViewType::None);
         factory.Init();
         return factory;
     }
