@@ -6,6 +6,7 @@
 
 #include "Core/GameTime.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
