@@ -59,7 +59,15 @@ void RacingRewardItemClip::Refresh(const std::optional<ItemCount>& itemCount, in
     }
     WindowLayout::SetText(count, std::to_string(itemCount->Count));
     if (icon) {
-        IconPlacer::SpawnIcon(itemCount->GetItem().get(), &icon->GetGameObject()).Catch([](const std::exception_ptr&) {});
+        const engine::Handle<engine::RectTransform> place = icon;
+        IconPlacer::SpawnIcon(itemCount->GetItem().get(), &icon->GetGameObject())
+            .Then([place](engine::Image* shown) {
+                // The item's picture comes at its own size: it is fitted to the slot.
+                if (shown != nullptr && place) {
+                    engine::RectTransform::Ensure(shown->GetGameObject()).SetSizeDelta(place->SizeDelta());
+                }
+            })
+            .Catch([](const std::exception_ptr&) {});
     }
     if (button) {
         _click = button->onClick().Subscribe([this](engine::Unit) { OnClick(); });
