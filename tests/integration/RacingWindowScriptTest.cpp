@@ -73,6 +73,8 @@ TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThen
     ASSERT_NE(shown->Community(), nullptr);
     EXPECT_EQ(shown->Community()->Cid, "7");
     EXPECT_FALSE(shown->btn_visit->GetGameObject().ActiveSelf()) << "no visit to the player's own community";
+    // Its details ask the server again; the answer must not keep the player's record alive at exit.
+    ASSERT_TRUE(Play(*host, view, "tap-ui btn_details\nwait 2\n"));
 }
 
 } // namespace
