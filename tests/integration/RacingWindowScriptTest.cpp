@@ -1,7 +1,8 @@
 // The community race on the sample farm against the development server: the
 // HUD's racing button opens the racing window on the tasks tab, a tap on a
 // board slot and on take sends the task ("cmmnttskinit"), and the rating
-// bookmark shows the rating tab. Headless screenshots of both tabs.
+// bookmark shows the rating tab, where the community's emblem opens its card.
+// Headless screenshots of both tabs and the card.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -11,8 +12,11 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/RacingCommunityEmblemHint.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingWindow.h"
+#include "User/Racing/RacingCommunity.h"
 #include "User/Racing/RacingTask.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -20,6 +24,7 @@
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,18 @@ TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThen
     ASSERT_TRUE(Play(*host, view, "tap-ui bookmark_1\nwait 1\nscreenshot " + rating.string() + "\n"));
     EXPECT_EQ(window->CurrentBookmark, RacingWindow::BOOKMARK_RATING);
     EXPECT_TRUE(window->ratingContent && window->ratingContent->ActiveInHierarchy());
+
+    // The own community's emblem beside the track opens its card.
+    const std::filesystem::path card = std::filesystem::temp_directory_path() / "a155_racing_card.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui btnShowInfoPanel\nwait 1\nscreenshot " + card.string() + "\n"));
+    HintBuilder* hints = HintBuilder::Current();
+    auto* shown = hints != nullptr ? dynamic_cast<RacingCommunityEmblemHint*>(hints->CurrentHint()) : nullptr;
+    ASSERT_NE(shown, nullptr) << "the emblem opens the community's card";
+    ASSERT_NE(shown->Community(), nullptr);
+    EXPECT_EQ(shown->Community()->Cid, "7");
+    EXPECT_FALSE(shown->btn_visit->GetGameObject().ActiveSelf()) << "no visit to the player's own community";
+    // Its details ask the server again; the answer must not keep the player's record alive at exit.
+    ASSERT_TRUE(Play(*host, view, "tap-ui btn_details\nwait 2\n"));
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "UI/Hints/PartyForestChestHint.h"
 #include "UI/Hints/PetHint.h"
 #include "UI/Hints/QuestItemsHint.h"
+#include "UI/Hints/RacingCommunityEmblemHint.h"
 #include "UI/Hints/TextHint.h"
 #include "UI/Hints/TextHintBtnBubble.h"
 #include "UI/Hints/TextHintBubble.h"
@@ -40,6 +41,7 @@
 #include "UI/Hints/TextRightHint.h"
 #include "UI/Hints/TicketRacingHint.h"
 #include "UI/Hints/TrainRewardHint.h"
+#include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
@@ -335,6 +337,15 @@ void AttachHintMiniGameBox(engine::GameObject& root)
     hint.entityTemplate = PartTemplate("HintMiniGameBoxEntity");
 }
 
+void AttachRacingCommunityEmblemHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<RacingCommunityEmblemHint>(root);
+    hint.emblem = CommunityEmblemView::On(root.Find("emblem"));
+    hint.commName = TextAt(root, "commName");
+    hint.btn_details = Node<engine::Button>(root, "btn_details");
+    hint.btn_visit = Node<engine::Button>(root, "btn_visit");
+}
+
 void AttachHintMiniGameText(engine::GameObject& root) { AddHint<HintMiniGameText>(root).descText = TextAt(root, "descText"); }
 
 // The hint class of each resource, by resource name.
@@ -358,6 +369,7 @@ const std::map<std::string, AttachHint, std::less<>>& HintClasses()
         {"Estate2RestorerHint", &AttachTextImage<Estate2RestorerHint>},
         {"EstateTreasuryElementHint", &AttachHeaderText<EstateTreasuryElementHint>},
         {"TicketRacingHint", &AttachTitleDesc<TicketRacingHint>},
+        {"RacingCommunityEmblemHint", &AttachRacingCommunityEmblemHint},
         {"ItemCountsHint", &AttachItemCountsHint},
         {"TrainRewardHint", &AttachPrizeList<TrainRewardHint>},
         {"QuestItemsHint", &AttachPrizeList<QuestItemsHint>},

@@ -26,7 +26,9 @@
 #include "Static/StaticData.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudCenterTaskNotify.h"
+#include "UI/Screens/Racing/RacingResultRewardWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Communities/UserCommunities.h"
 #include "User/GameChecks.h"
 #include "User/Racing/ActiveRacingTask.h"
@@ -390,13 +392,28 @@ void UserGlobalRacing::GenerateReward()
 void UserGlobalRacing::GetPrize()
 {
     const auto mine = MyRacingCommunity();
-    if (mine == nullptr || mine->ResultReward.empty() || mine->ResultRewardTaken) {
+    if (mine == nullptr || (!mine->ResultReward.empty() && mine->ResultRewardTaken)) {
         RacingWindow::Of(true, false);
         return;
     }
-    GetReward()
-        .Then([](const std::vector<ItemCount>&) { RacingWindow::Of(true, false); })
-        .Catch([](const std::exception_ptr&) {});
+    const bool takesReward = !mine->ResultReward.empty();
+    // A result window that cannot open must not keep the reward from the player.
+    const auto afterResult = [this, takesReward] {
+        if (!takesReward) {
+            RacingWindow::Of(true, false);
+            return;
+        }
+        GetReward()
+            .Then([](const std::vector<ItemCount>& items) {
+                return YouGotItemsWindow::Of(items, YouGotItemsWindow::TYPE_GOT);
+            })
+            .Then([] { RacingWindow::Of(true, false); })
+            .Catch([](const std::exception_ptr&) {});
+    };
+    RacingResultRewardWindow::Of().Then(afterResult).Catch([afterResult](const std::exception_ptr&) {
+        GameLogger::warning("[UserGlobalRacing] The race result window did not open");
+        afterResult();
+    });
 }
 
 bool UserGlobalRacing::CheckRacingPrize()

@@ -10,6 +10,7 @@
 #include "Static/Racing/RacingLeague.h"
 #include "Static/StaticData.h"
 #include "User/AllUsers.h"
+#include "User/Communities/CommunitiesEmblem.h"
 #include "User/Communities/UserCommunity.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -190,6 +194,16 @@ std::shared_ptr<NewRacingTask> RacingCommunity::GetNewTaskById(int id) const
 {
     const auto found = std::find_if(AllNew.begin(), AllNew.end(), [id](const auto& task) { return task->Id == id; });
     return found != AllNew.end() ? *found : nullptr;
+}
+
+CommunitiesEmblem RacingCommunity::GetEmblem() const
+{
+    try {
+        return CommunitiesEmblem(emblem.empty() ? std::nullopt : std::optional<std::string_view>(emblem));
+    } catch (const std::invalid_argument&) {
+        GameLogger::warning("[RacingCommunity] Malformed emblem of community " + Cid + ": " + emblem);
+        return CommunitiesEmblem();
+    }
 }
 
 int RacingCommunity::GetPlace() const

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ActiveRacingTask;
+class CommunitiesEmblem;
 class NewRacingTask;
 class RacingLeague;
 class RacingParticipant;
@@ -40,6 +41,8 @@ public:
     std::shared_ptr<RacingParticipant> GetUser(const std::string& uid) const;
     std::shared_ptr<NewRacingTask> GetNewTaskById(int id) const;
     int GetPlace() const;
+    // The emblem drawn for the community; a malformed text draws the default one.
+    CommunitiesEmblem GetEmblem() const;
     int GetScore() const { return score; }
     std::int64_t TimeLeft() const;
     bool CanJoinToRacing() const { return TimeLeft() > 0; }

@@ -18,7 +18,13 @@ RacingParticipant::RacingParticipant(std::string uid, std::weak_ptr<::RacingComm
 
 void RacingParticipant::SetUser(std::shared_ptr<UserData> user)
 {
-    User = std::move(user);
+    _player.reset();
+    _user.reset();
+    if (user != nullptr && user == Game::User) {
+        _player = user;
+    } else {
+        _user = std::move(user);
+    }
     Updated.Invoke();
 }
 

@@ -18,6 +18,9 @@ public:
     RacingParticipant(std::string uid, std::weak_ptr<RacingCommunity> community);
 
     void SetUser(std::shared_ptr<UserData> user);
+    // The member's model. The current player's is only looked at, not held:
+    // that model holds the race, which would otherwise hold it back.
+    std::shared_ptr<UserData> User() const { return _user != nullptr ? _user : _player.lock(); }
     void SetAnimal(int animalId, int levelId);
     // The task of that number; made, with the member's bonus, when missing.
     std::shared_ptr<ActiveRacingTask> GetTaskById(int id);
@@ -35,8 +38,11 @@ public:
     int AnimalId = 1;
     int AnimalLevelId = 1;
     int Bonus = 0;
-    std::shared_ptr<UserData> User;
     std::vector<std::shared_ptr<ActiveRacingTask>> Tasks;
     std::weak_ptr<::RacingCommunity> RacingCommunity;
     engine::Event<> Updated;
+
+private:
+    std::shared_ptr<UserData> _user;
+    std::weak_ptr<UserData> _player;
 };

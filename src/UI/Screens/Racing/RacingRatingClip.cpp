@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Static/Racing/RacingLeague.h"
+#include "UI/Screens/Racing/RacingCommunityEmblemPlace.h"
 #include "UI/Screens/Racing/RacingRatingItemView.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -69,6 +71,7 @@ RacingRatingClip* RacingRatingClip::On(engine::GameObject* node, RacingWindow* w
     clip.otherPlayerScroll = ScrollAt(*node, "otherPlayerScroll", true, true);
     clip.emblemsScroll = ScrollAt(*node, "emblemsScroll", false, true);
     clip.myScroll = ScrollAt(*node, "myScroll", true, false);
+    clip.myEmblemNode = WindowLayout::Node(*node, "myEmblem");
     return &clip;
 }
 
@@ -105,6 +108,42 @@ RacingRatingItemView* RacingRatingClip::AddLane(engine::ScrollRect* scroll, int 
     return RacingRatingItemView::On(&node);
 }
 
+RacingCommunityEmblemPlace* RacingRatingClip::AddEmblem(engine::GameObject* parent, int row)
+{
+    const std::optional<engine::Template> made = WindowTemplates::Load(RacingCommunityEmblemPlace::TEMPLATE);
+    if (!made || parent == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject& node = made->Instantiate(parent);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    rect.SetAnchoredPosition({0, -rect.SizeDelta().y * static_cast<float>(row)});
+    return RacingCommunityEmblemPlace::On(&node);
+}
+
+void RacingRatingClip::AddOtherEmblem(const std::shared_ptr<RacingCommunity>& community)
+{
+    engine::GameObject* column = ContentOf(emblemsScroll.Get());
+    // The emblems keep step with the lanes beside them.
+    const int row = static_cast<int>(OtherEmblems.size());
+    RacingCommunityEmblemPlace* place = AddEmblem(column, row);
+    if (place == nullptr) {
+        return;
+    }
+    const float laneHeight = OtherCommunities.empty() ? 0.0f : engine::RectTransform::Ensure(OtherCommunities.back()->GetGameObject()).SizeDelta().y;
+    engine::RectTransform& rect = engine::RectTransform::Ensure(place->GetGameObject());
+    if (laneHeight > 0) {
+        rect.SetAnchoredPosition({0, -laneHeight * static_cast<float>(row)});
+    }
+    if (emblemsScroll && emblemsScroll->Content() != nullptr) {
+        const float height = std::max(laneHeight, rect.SizeDelta().y) * static_cast<float>(row + 1);
+        if (emblemsScroll->Content()->SizeDelta().y < height) {
+            emblemsScroll->Content()->SetSizeDelta({emblemsScroll->Content()->SizeDelta().x, height});
+        }
+    }
+    place->Init(community, otherPlayerScroll.Get());
+    OtherEmblems.emplace_back(place);
+}
+
 void RacingRatingClip::Init()
 {
     if (inited) {
@@ -125,6 +164,10 @@ void RacingRatingClip::Init()
         if (MyCommunityClip) {
             loads.push_back(MyCommunityClip->Init(mine, thresholds, true));
         }
+        myEmblem = AddEmblem(myEmblemNode.Get(), 0);
+        if (myEmblem) {
+            myEmblem->Init(mine, nullptr);
+        }
     }
     SetContentWidth(myScroll.Get(), width);
     SetContentWidth(otherPlayerScroll.Get(), width);
@@ -135,6 +178,7 @@ void RacingRatingClip::Init()
         if (RacingRatingItemView* lane = AddLane(otherPlayerScroll.Get(), static_cast<int>(OtherCommunities.size()), width)) {
             loads.push_back(lane->Init(community, thresholds, false));
             OtherCommunities.emplace_back(lane);
+            AddOtherEmblem(community);
         }
     }
     if (OtherCommunities.empty() && otherPlayerScroll) {

@@ -11,12 +11,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 class GameObject;
 class ScrollRect;
 } // namespace engine
+class RacingCommunityEmblemPlace;
+class RacingCommunity;
 class RacingRatingItemView;
 class RacingWindow;
 
@@ -31,6 +34,9 @@ public:
     engine::Handle<engine::ScrollRect> otherPlayerScroll;
     engine::Handle<engine::ScrollRect> emblemsScroll;
     engine::Handle<engine::ScrollRect> myScroll;
+    engine::Handle<engine::GameObject> myEmblemNode;
+    engine::Handle<RacingCommunityEmblemPlace> myEmblem;
+    std::vector<engine::Handle<RacingCommunityEmblemPlace>> OtherEmblems;
     engine::Handle<RacingRatingItemView> MyCommunityClip;
     std::vector<engine::Handle<RacingRatingItemView>> OtherCommunities;
     bool _wasScrolledOnThisFrame = false;
@@ -51,6 +57,9 @@ protected:
 private:
     RacingThresholds CurrentThresholds() const;
     RacingRatingItemView* AddLane(engine::ScrollRect* scroll, int place, float width);
+    // An emblem place under `parent`, `row` places down; null without its template.
+    static RacingCommunityEmblemPlace* AddEmblem(engine::GameObject* parent, int row);
+    void AddOtherEmblem(const std::shared_ptr<RacingCommunity>& community);
     void LinkScrolls();
     void OnOtherMoved();
     void OnMyMoved();

@@ -136,7 +136,7 @@ void RacingTaskNewItemView::SetState(int state)
     if (UserView* picture = playerContainer.Get()) {
         picture->GetGameObject().SetActive(RacingParticipant != nullptr);
         if (RacingParticipant != nullptr) {
-            picture->Init(CommunityParticipant != nullptr ? CommunityParticipant->User() : RacingParticipant->User,
+            picture->Init(CommunityParticipant != nullptr ? CommunityParticipant->User() : RacingParticipant->User(),
                 UserView::UserDisplayOptions::All);
         }
     }

@@ -7,8 +7,10 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
+#include "UI/Screens/Racing/RacingLeaguesContentView.h"
 #include "UI/Screens/Racing/RacingPlugClip.h"
 #include "UI/Screens/Racing/RacingRatingClip.h"
+#include "UI/Screens/Racing/RacingRewardContent.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingTutorContent.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -171,9 +173,11 @@ void RacingWindow::OnAwake()
     plugClip = RacingPlugClip::On(contentPlug.Get());
     tasksContent = RacingTasksContentView::On(WindowLayout::Node(root, "tasksContent"), this);
     leaguesContent = WindowLayout::Node(root, "leaguesContent");
+    leaguesView = RacingLeaguesContentView::On(leaguesContent.Get(), this);
     ratingContent = WindowLayout::Node(root, "ratingContent");
     ratingClip = RacingRatingClip::On(ratingContent.Get(), this);
     rewardsContent = WindowLayout::Node(root, "rewardsContent");
+    rewardContent = RacingRewardContent::On(rewardsContent.Get(), this);
     tutorContent = RacingTutorContent::On(WindowLayout::Node(root, "tutorContent"));
     time = WindowLayout::TextAt(root, "time");
     timeContent = WindowLayout::Node(root, "timeContent");
@@ -407,7 +411,14 @@ void RacingWindow::ShowRating()
     }
 }
 
-void RacingWindow::ShowLeagues() { Show(CONTENT_LEAGUES); }
+void RacingWindow::ShowLeagues()
+{
+    Show(CONTENT_LEAGUES);
+    if (leaguesView) {
+        leaguesView->Init();
+        leaguesView->Refresh();
+    }
+}
 
 void RacingWindow::ShowReward()
 {
@@ -416,6 +427,10 @@ void RacingWindow::ShowReward()
         return;
     }
     Show(CONTENT_REWARDS);
+    if (rewardContent) {
+        rewardContent->Init();
+        rewardContent->Refresh();
+    }
 }
 
 void RacingWindow::ShowTutor()

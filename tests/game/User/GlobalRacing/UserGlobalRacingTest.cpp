@@ -154,6 +154,31 @@ TEST_F(UserGlobalRacingTest, MembersGoLowestScoreFirstWithThePlayerLastBeforeJoi
     EXPECT_EQ(Racing().GetRacingByCid("9")->GetSortedActiveParticipants(), std::vector<std::string>{"t1"});
 }
 
+// The player's model holds the race, so a member holding it back would keep
+// the whole record alive after the game lets it go.
+TEST_F(UserGlobalRacingTest, AMemberHoldsAnotherPlayersModelButOnlyLooksAtThePlayersOwn)
+{
+    StartRace();
+    ApplyTasks(R"({"data": {"u2": [{"num": 1, "end": 1}], "u42": [{"num": 1, "end": 1}]}})");
+    const struct {
+        std::string Uid;
+        bool Own;
+    } cases[] = {{"u42", true}, {"u2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Uid);
+        const auto member = Mine()->GetUser(c.Uid);
+        ASSERT_NE(member, nullptr);
+        auto model = c.Own ? Game::User : std::make_shared<UserData>(c.Uid);
+        const std::weak_ptr<UserData> watched = model;
+        const long before = model.use_count();
+        member->SetUser(model);
+        EXPECT_EQ(model.use_count(), c.Own ? before : before + 1);
+        model.reset();
+        EXPECT_EQ(member->User(), watched.lock()) << "the member still shows its model";
+        EXPECT_NE(member->User(), nullptr);
+    }
+}
+
 TEST_F(UserGlobalRacingTest, TheOwnTaskReachingItsCountIsAnnouncedThenEndedOnce)
 {
     StartRace(R"(, "au": ["u42", "u2"])");
