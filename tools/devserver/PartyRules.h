@@ -25,6 +25,12 @@ public:
     // {"aid"}: the oldest waiting idol reward.
     Json TakeIdolReward(Json& record, const Json& request) const;
 
+    // The party offer ("party..." type) that the request's "aid" names; none when absent or ended.
+    static Json* PartyOffer(Json& record, const Json& request);
+    static const Json* PartyOffer(const Json& record, const Json& request);
+    // The answer: the player's items and store, and the party offer whole.
+    static Json PartyAnswer(const Json& record, const Json& request, const Json& offer);
+
 private:
     Clock _clock;
 };
