@@ -69,7 +69,7 @@ TEST_F(DevServerPartyRoomTest, TheRoomsProgressIsSavedIntoTheParty)
 {
     const Json answer = Command("story_action_room_save_progress", {{"aid", PARTY}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    const Json saved = Record()["action"][std::to_string(PARTY)]["room_progress"];
+    const Json saved = Record()["story_actions"][std::to_string(PARTY)]["room_progress"];
     EXPECT_EQ(saved.size(), 4u);
     EXPECT_EQ(saved["9040"]["progress"], 14);
     EXPECT_EQ(saved["9040"]["progress_tm"], 1798500000);

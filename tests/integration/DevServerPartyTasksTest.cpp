@@ -22,7 +22,7 @@ protected:
     static constexpr int PUNCH = 1761;  // 2 held; clears for 2 coins, sells for 4
     static constexpr int SAMPLE_COINS = 1500;
 
-    static Json& Offer(Json& record) { return record["action"][std::to_string(PARTY)]; }
+    static Json& Offer(Json& record) { return record["story_actions"][std::to_string(PARTY)]; }
     static int Held(const Json& record, int item) { return record["items"].value(std::to_string(item), 0); }
     Json Ended(int guest, int subtask) { return Command("story_action_subtask_end", {{"aid", PARTY}, {"task", guest}, {"subtask", subtask}}); }
     // Moves the party's timers this many seconds from now.
@@ -37,7 +37,7 @@ TEST_F(DevServerPartyTasksTest, ATaskTakesItsPriceAndAddsItsStarsOnce)
 {
     const Json answer = Ended(1, 0);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    const Json offer = Changed(answer)["action"][std::to_string(PARTY)];
+    const Json offer = Changed(answer)["story_actions"][std::to_string(PARTY)];
     EXPECT_EQ(Changed(answer)["items"][std::to_string(BOWL)], 2);
     EXPECT_EQ(offer["progress"]["stars"], 6 + 2);
     EXPECT_EQ(offer["battlepass"]["progress"], 6 + 2);
@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
-            player["action"][std::to_string(PARTY)]["progress"]["need_stars"] = 7;
+            player["story_actions"][std::to_string(PARTY)]["progress"]["need_stars"] = 7;
         });
         DevServerPartyTasksTest::SetUp();
     }
@@ -73,7 +73,7 @@ TEST_F(DevServerPartyNearMainGuestTest, TheStageStarsStopAtTheMainGuestButThePas
 {
     const Json answer = Ended(1, 1);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    const Json offer = Changed(answer)["action"][std::to_string(PARTY)];
+    const Json offer = Changed(answer)["story_actions"][std::to_string(PARTY)];
     EXPECT_EQ(offer["progress"]["stars"], 7);
     EXPECT_EQ(offer["battlepass"]["progress"], 6 + 3);
 }
@@ -82,7 +82,7 @@ TEST_F(DevServerPartyTasksTest, TheStorageClimbsOneLevelForItsPriceUpToTheTop)
 {
     Json answer = Command("story_action_upd_store", {{"aid", PARTY}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Changed(answer)["action"][std::to_string(PARTY)]["store_level"], 2);
+    EXPECT_EQ(Changed(answer)["story_actions"][std::to_string(PARTY)]["store_level"], 2);
     EXPECT_EQ(Changed(answer)["items"][std::to_string(COIN)], SAMPLE_COINS - 500);
     EXPECT_TRUE(Command("story_action_upd_store", {{"aid", PARTY}}).contains("error")) << "level 3 costs 1500 coins";
 
@@ -159,8 +159,9 @@ TEST_F(DevServerPartyTasksTest, MovingTheTimersNeedsAPlayerWithAPartyAndTellsThe
     const auto frame = client.ReadFrame();
     ASSERT_TRUE(frame.has_value());
     const Json pushed = Json::parse(*frame, nullptr, false);
-    EXPECT_EQ(pushed["users"][Player.Uid]["action"][std::to_string(PARTY)]["tm"], now - 5);
-    EXPECT_EQ(pushed["users"][Player.Uid]["action"][std::to_string(PARTY)]["ctm"], now + 60);
+    EXPECT_EQ(pushed["users"][Player.Uid]["story_actions"][std::to_string(PARTY)]["tm"], now - 5);
+    EXPECT_EQ(pushed["users"][Player.Uid]["story_actions"][std::to_string(PARTY)]["ctm"], now + 60);
+    EXPECT_EQ(pushed["users"][Player.Uid]["story_actions"][std::to_string(PARTY)]["id"], PARTY) << "so the client keeps the offer";
 }
 
 } // namespace

@@ -78,7 +78,10 @@ void TakeRows(Json& record, Json& pass, const Track& track, const std::vector<st
 
 const Json* PartyRules::PartyOffer(const Json& record, const Json& request)
 {
-    const Json* offer = RecordLookups::OfferOfRequest(record, request);
+    // A party is a story offer: it lives among the record's "story_actions".
+    const auto offerId = IntegerField(request, "aid");
+    const Json* offers = offerId ? ObjectField(record, "story_actions") : nullptr;
+    const Json* offer = offers != nullptr ? ObjectField(*offers, std::to_string(*offerId)) : nullptr;
     // An ended party (its "id" 0) serves nothing more.
     return offer != nullptr && offer->is_object() && TextField(*offer, "type").rfind("party", 0) == 0
             && IntegerField(*offer, "id").value_or(0) != 0
@@ -94,7 +97,8 @@ Json* PartyRules::PartyOffer(Json& record, const Json& request)
 Json PartyRules::PartyAnswer(const Json& record, const Json& request, const Json& offer)
 {
     Json answer = RecordLookups::ChangedSections(record, {"items", "store"});
-    RecordLookups::ChangedUser(answer, record)["action"][std::to_string(IntegerField(request, "aid").value_or(0))] = offer;
+    RecordLookups::ChangedUser(answer, record)["story_actions"][std::to_string(IntegerField(request, "aid").value_or(0))]
+        = offer;
     return answer;
 }
 

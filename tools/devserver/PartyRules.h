@@ -1,5 +1,6 @@
 #pragma once
-// The game server's rules for the player's party offer ("party..." types):
+// The game server's rules for the player's party offer ("party..." types, a
+// story offer of the record's "story_actions"):
 // "story_action_stage" ends a timed stage once its end has passed,
 // "story_action_battlepass" pays open pass rows once each (premium rows only
 // with the premium pass, "prm"), and "story_action_battlepass_totem" pays the

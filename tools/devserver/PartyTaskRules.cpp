@@ -154,12 +154,12 @@ Json PartyTaskRules::End(Json& record, const Json& request) const
         return ErrorAnswer("story_action_end: the party's timers are not over");
     }
     (*offer)["id"] = 0;
-    return RecordLookups::ChangedSections(record, {"items", "action"});
+    return RecordLookups::ChangedSections(record, {"items", "story_actions"});
 }
 
 std::optional<Json> PartyTaskRules::MoveTimes(Json& record, std::int64_t mainEnd, std::int64_t extraEnd, std::string& channel)
 {
-    const Json* offers = ObjectField(record, "action");
+    const Json* offers = ObjectField(record, "story_actions");
     if (offers == nullptr) {
         return std::nullopt;
     }
@@ -176,7 +176,8 @@ std::optional<Json> PartyTaskRules::MoveTimes(Json& record, std::int64_t mainEnd
         const Json* roomChannel = room != nullptr ? ObjectField(*room, "ch") : nullptr;
         channel = roomChannel != nullptr ? TextField(*roomChannel, "name") : "";
         Json change = Json::object();
-        RecordLookups::ChangedUser(change, record)["action"][key] = Json{{"tm", mainEnd}, {"ctm", extraEnd}};
+        // The offer whole: a record without its "id" would read as the offer's end.
+        RecordLookups::ChangedUser(change, record)["story_actions"][key] = *offer;
         return change;
     }
     return std::nullopt;

@@ -45,7 +45,9 @@ bool IsCatalogueArea(const Json& areas, std::int64_t areaId)
 const Json* StoryRules::IslandOf(std::int64_t areaId) const
 {
     const Json* area = ObjectField(_catalogues.Areas, std::to_string(areaId));
-    if (area == nullptr || IntegerField(*area, "type") != IslandAreaType) {
+    // A party's island starts and ends its story as a story island does.
+    const auto type = area != nullptr ? IntegerField(*area, "type") : std::nullopt;
+    if (type != IslandAreaType && type != PartyIslandAreaType) {
         return nullptr;
     }
     return ObjectField(_catalogues.Locations, std::to_string(areaId));
