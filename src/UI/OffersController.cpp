@@ -31,6 +31,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserOfferVipSN.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
+#include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Quests/UserMapQuestComponent.h"
@@ -330,9 +331,10 @@ bool OffersController::NeedRetireAtZero(IOfferIconTimerData& data)
         }
         return false;
     }
-    // A production or month offer may still wait for its reward to be taken; a flower event outlives its time.
+    // A production or month offer may still wait for its reward to be taken; a flower event and a story
+    // offer (a party runs its end from its icon) outlive their time.
     if (dynamic_cast<const UserOfferProd*>(&data) != nullptr || dynamic_cast<const UserOfferMonthOffer*>(&data) != nullptr
-        || dynamic_cast<const UserOfferFlowers*>(&data) != nullptr) {
+        || dynamic_cast<const UserOfferFlowers*>(&data) != nullptr || dynamic_cast<const UserStoryOffer*>(&data) != nullptr) {
         return !data.NeedShowIcon();
     }
     return true;

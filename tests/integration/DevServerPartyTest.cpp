@@ -35,17 +35,17 @@ protected:
                     {"progress", {{"stage", stage}, {"stars", 4}, {"need_stars", 10}, {"last_calc", end}}},
                     {"battlepass", pass}};
             };
-            player["action"][std::to_string(PARTY)] = party(PARTY, 1, WallSecondsNow() + 3600);
-            player["action"][std::to_string(COOLED)] = party(COOLED, 2, WallSecondsNow() - 5);
+            player["story_actions"][std::to_string(PARTY)] = party(PARTY, 1, WallSecondsNow() + 3600);
+            player["story_actions"][std::to_string(COOLED)] = party(COOLED, 2, WallSecondsNow() - 5);
             Json premium = party(PREMIUM, 0, WallSecondsNow());
             premium["prm"] = 1;
             premium["battlepass"]["premium_reward_end"] = Json::array({0});
-            player["action"][std::to_string(PREMIUM)] = premium;
+            player["story_actions"][std::to_string(PREMIUM)] = premium;
         });
         DevServerMapTest::SetUp();
     }
 
-    static Json& Offer(Json& record, int id) { return record["action"][std::to_string(id)]; }
+    static Json& Offer(Json& record, int id) { return record["story_actions"][std::to_string(id)]; }
     static int Held(const Json& record, int item) { return record["items"].value(std::to_string(item), 0); }
 };
 
@@ -71,7 +71,7 @@ TEST_F(DevServerPartyTest, ATimedStageEndsOnlyOnceItsEndHasPassed)
 
     const Json answer = Command("story_action_stage", {{"aid", COOLED}, {"stage", 0}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    const Json progress = Changed(answer)["action"][std::to_string(COOLED)]["progress"];
+    const Json progress = Changed(answer)["story_actions"][std::to_string(COOLED)]["progress"];
     EXPECT_EQ(progress["stage"], 0);
     EXPECT_EQ(progress["stars"], 0);
     EXPECT_EQ(Offer(record = Record(), COOLED)["progress"]["stage"], 0);
@@ -83,7 +83,7 @@ TEST_F(DevServerPartyTest, APassRowIsPaidOnceAndAPremiumRowOnlyWithThePremiumPas
     const Json answer = Command("story_action_battlepass", {{"aid", PARTY}, {"tid", 1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["items"][std::to_string(COIN)], coins + 7);
-    EXPECT_EQ(Changed(answer)["action"][std::to_string(PARTY)]["battlepass"]["reward_end"], Json::array({1}));
+    EXPECT_EQ(Changed(answer)["story_actions"][std::to_string(PARTY)]["battlepass"]["reward_end"], Json::array({1}));
 
     struct Refused {
         Json Request;
@@ -128,7 +128,7 @@ TEST_F(DevServerPartyTest, TheIdolPaysItsOldestRewardAndRemovesIt)
     Json answer = Command("story_action_battlepass_totem", {{"aid", PARTY}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["items"][std::to_string(CAKE)], 4);
-    EXPECT_EQ(Changed(answer)["action"][std::to_string(PARTY)]["battlepass"]["totem"]["reward"].size(), 1u);
+    EXPECT_EQ(Changed(answer)["story_actions"][std::to_string(PARTY)]["battlepass"]["totem"]["reward"].size(), 1u);
     answer = Command("story_action_battlepass_totem", {{"aid", PARTY}});
     EXPECT_EQ(Changed(answer)["items"][std::to_string(SHAKER)], 6);
     EXPECT_TRUE(Command("story_action_battlepass_totem", {{"aid", PARTY}}).contains("error")) << "none waits";

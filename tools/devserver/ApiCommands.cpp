@@ -124,6 +124,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _slotsOfferRules(SecondsNow)
     , _tutorRewardRules(SecondsNow)
     , _partyRules(SecondsNow)
+    , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
+    , _partyRoomRules(SecondsNow)
     , _inviteFriendsRules(SecondsNow)
     , _tntOfferRules(SecondsNow)
     , _timedPositionsRules(SecondsNow)
@@ -304,10 +306,31 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"gift", {true, RecordHandler(_giftRules, &GiftRules::Take)}},
         {"friendreward", {true, RecordHandler(_friendRewardRules, &FriendRewardRules::Take)}},
         {"story_action_task_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::EndTask)}},
-        {"story_action_end", {true, RecordHandler(_storyOfferRules, &StoryOfferRules::End)}},
+        // A party's end, else a story offer's.
+        {"story_action_end", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 return PartyTaskRules::ServesEnd(record, request) ? _partyTaskRules.End(record, request)
+                                                                  : _storyOfferRules.End(record, request);
+             });
+         }}},
         {"story_action_stage", {true, RecordHandler(_partyRules, &PartyRules::EndStage)}},
         {"story_action_battlepass", {true, RecordHandler(_partyRules, &PartyRules::TakePassRewards)}},
         {"story_action_battlepass_totem", {true, RecordHandler(_partyRules, &PartyRules::TakeIdolReward)}},
+        {"story_action_subtask_end", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 Json answer = _partyTaskRules.EndSubtask(record, request);
+                 if (!answer.contains("error")) {
+                     _partyRoomRules.RecordProgress(record, request, answer);
+                 }
+                 return answer;
+             });
+         }}},
+        {"story_action_upd_store", {true, RecordHandler(_partyTaskRules, &PartyTaskRules::UpgradeStorage)}},
+        {"story_action_clear_store", {true, RecordHandler(_partyTaskRules, &PartyTaskRules::ClearStorage)}},
+        {"story_action_rating", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::Rating)}},
+        {"story_action_room_save_progress", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::SaveProgress)}},
+        {"story_action_room_reward", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::TakeRoomReward)}},
+        {"story_action_rating_reward", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::TakeRatingReward)}},
         {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},
         {"forest_init", {true, RecordHandler(_forestRules, &MiniGameRules::Init)}},
         {"forest_map_gen", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Generate)}},
@@ -501,6 +524,7 @@ void ApiCommands::SetPushHub(PushHub& hub)
 {
     _fairRules.SetPublisher([&hub](std::string_view channel, const std::string& message) { hub.Publish(channel, message); });
     _communityRules.SetPublisher([&hub](std::string_view channel, const std::string& message) { hub.Publish(channel, message); });
+    _partyRoomRules.SetPublisher([&hub](std::string_view channel, const std::string& message) { hub.Publish(channel, message); });
 }
 
 const ApiCommands::Command* ApiCommands::Find(std::string_view action) const
@@ -545,6 +569,9 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
             answer[beside] = *section;
             answer["users"][player.Uid].erase(beside);
         }
+    }
+    if (answer.contains("global")) {
+        PartyRoomRules::ForClient(answer["global"]);
     }
     _communityRules.AddToInfo(player.Record, answer);
     // The mini-game events are game-wide too: each travels in "global" under its name.

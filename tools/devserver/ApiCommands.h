@@ -37,6 +37,8 @@
 #include "tools/devserver/StorageOfferRules.h"
 #include "tools/devserver/TutorRewardRules.h"
 #include "tools/devserver/PartyRules.h"
+#include "tools/devserver/PartyRoomRules.h"
+#include "tools/devserver/PartyTaskRules.h"
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
@@ -225,6 +227,8 @@ private:
     SlotsOfferRules _slotsOfferRules;
     TutorRewardRules _tutorRewardRules;
     PartyRules _partyRules;
+    PartyTaskRules _partyTaskRules;
+    PartyRoomRules _partyRoomRules;
     InviteFriendsRules _inviteFriendsRules;
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;

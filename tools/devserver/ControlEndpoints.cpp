@@ -4,6 +4,7 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/QuestRules.h"
 #include "tools/devserver/MiniGameRewardRules.h"
+#include "tools/devserver/PartyTaskRules.h"
 
 #include <array>
 #include <charconv>
@@ -46,7 +47,7 @@ std::optional<std::int64_t> HeldItemId(const std::string& key)
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 12> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 13> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -59,6 +60,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"player_items", &ControlEndpoints::GivePlayerItems},
         {"submarine_times", &ControlEndpoints::SetSubmarineTimes},
         {"forest_times", &ControlEndpoints::SetForestTimes},
+        {"party_times", &ControlEndpoints::SetPartyTimes},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -203,6 +205,24 @@ HttpReply ControlEndpoints::SetEventTimes(const Json& request, const std::string
     }
     _targets.Players.Save();
     return JsonReply(200, Json{{"etm", *playEnd}, {"ctm", *countEnd}});
+}
+
+HttpReply ControlEndpoints::SetPartyTimes(const Json& request)
+{
+    Player* player = _targets.Players.Find(TextField(request, "uid"));
+    const auto mainEnd = IntegerField(request, "tm");
+    const auto extraEnd = IntegerField(request, "ctm");
+    if (player == nullptr || !mainEnd || !extraEnd || *extraEnd < *mainEnd) {
+        return Refused("party_times needs a known \"uid\" and whole \"tm\" <= \"ctm\"");
+    }
+    std::string channel;
+    const std::optional<Json> change = PartyTaskRules::MoveTimes(player->Record, *mainEnd, *extraEnd, channel);
+    if (!change) {
+        return Refused("party_times: the player has no party offer");
+    }
+    _targets.Players.Save();
+    const bool told = !channel.empty() && _targets.Hub.Publish(channel, Dump(*change)) > 0;
+    return JsonReply(200, Json{{"tm", *mainEnd}, {"ctm", *extraEnd}, {"told", told}});
 }
 
 } // namespace devserver

@@ -12,7 +12,9 @@
 // items, "uid" and "items": {id: count}, a negative count taking away, and
 // answers the items held then) and "submarine_times" (moves the end of play
 // "etm" and of counting "ctm" of a stored player's submarine room, "uid")
-// and "forest_times" (the same for the forest room).
+// and "forest_times" (the same for the forest room) and "party_times" (moves
+// the main timer "tm" and the extra time "ctm" of a stored player's party
+// offer, "uid", and tells the client on the party room's channel).
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -62,6 +64,7 @@ private:
     HttpReply GivePlayerItems(const Json& request);
     HttpReply SetSubmarineTimes(const Json& request);
     HttpReply SetForestTimes(const Json& request);
+    HttpReply SetPartyTimes(const Json& request);
     HttpReply SetEventTimes(const Json& request, const std::string& eventType);
 
     ControlTargets _targets;

@@ -16,24 +16,10 @@ constexpr std::int64_t STARS_COLLECT = 0;
 constexpr std::int64_t MAIN_GUEST = 1;
 constexpr std::int64_t COOL_DOWN = 2;
 
-Json* PartyOffer(Json& record, const Json& request)
-{
-    Json* offer = RecordLookups::OfferOfRequest(record, request);
-    return offer != nullptr && offer->is_object() && TextField(*offer, "type").rfind("party", 0) == 0 ? offer : nullptr;
-}
-
 // The premium pass flag comes as 1 or true.
 bool HasPremium(const Json& offer)
 {
     return BoolField(offer, "prm") || IntegerField(offer, "prm").value_or(0) > 0;
-}
-
-// The answer: the player's items and store, and the party offer whole.
-Json PartyAnswer(const Json& record, const Json& request, const Json& offer)
-{
-    Json answer = RecordLookups::ChangedSections(record, {"items", "store"});
-    RecordLookups::ChangedUser(answer, record)["action"][std::to_string(IntegerField(request, "aid").value_or(0))] = offer;
-    return answer;
 }
 
 void GiveReward(Json& record, const Json& reward)
@@ -89,6 +75,32 @@ void TakeRows(Json& record, Json& pass, const Track& track, const std::vector<st
 }
 
 } // namespace
+
+const Json* PartyRules::PartyOffer(const Json& record, const Json& request)
+{
+    // A party is a story offer: it lives among the record's "story_actions".
+    const auto offerId = IntegerField(request, "aid");
+    const Json* offers = offerId ? ObjectField(record, "story_actions") : nullptr;
+    const Json* offer = offers != nullptr ? ObjectField(*offers, std::to_string(*offerId)) : nullptr;
+    // An ended party (its "id" 0) serves nothing more.
+    return offer != nullptr && offer->is_object() && TextField(*offer, "type").rfind("party", 0) == 0
+            && IntegerField(*offer, "id").value_or(0) != 0
+        ? offer
+        : nullptr;
+}
+
+Json* PartyRules::PartyOffer(Json& record, const Json& request)
+{
+    return const_cast<Json*>(PartyOffer(std::as_const(record), request));
+}
+
+Json PartyRules::PartyAnswer(const Json& record, const Json& request, const Json& offer)
+{
+    Json answer = RecordLookups::ChangedSections(record, {"items", "store"});
+    RecordLookups::ChangedUser(answer, record)["story_actions"][std::to_string(IntegerField(request, "aid").value_or(0))]
+        = offer;
+    return answer;
+}
 
 Json PartyRules::EndStage(Json& record, const Json& request) const
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The game server's rules for the player's party offer ("party..." types):
+// The game server's rules for the player's party offer ("party..." types, a
+// story offer of the record's "story_actions"):
 // "story_action_stage" ends a timed stage once its end has passed,
 // "story_action_battlepass" pays open pass rows once each (premium rows only
 // with the premium pass, "prm"), and "story_action_battlepass_totem" pays the
@@ -24,6 +25,12 @@ public:
     Json TakePassRewards(Json& record, const Json& request) const;
     // {"aid"}: the oldest waiting idol reward.
     Json TakeIdolReward(Json& record, const Json& request) const;
+
+    // The party offer ("party..." type) that the request's "aid" names; none when absent or ended.
+    static Json* PartyOffer(Json& record, const Json& request);
+    static const Json* PartyOffer(const Json& record, const Json& request);
+    // The answer: the player's items and store, and the party offer whole.
+    static Json PartyAnswer(const Json& record, const Json& request, const Json& offer);
 
 private:
     Clock _clock;

@@ -12,6 +12,7 @@ namespace {
 constexpr std::int64_t IslandAreaType = 1;
 constexpr std::int64_t EstateAreaType = 2;
 constexpr std::int64_t Estate2AreaType = 4;
+constexpr std::int64_t PartyIslandAreaType = 3;
 constexpr const char* StoryActive = "active";
 constexpr const char* StoryEnded = "end";
 
@@ -44,7 +45,9 @@ bool IsCatalogueArea(const Json& areas, std::int64_t areaId)
 const Json* StoryRules::IslandOf(std::int64_t areaId) const
 {
     const Json* area = ObjectField(_catalogues.Areas, std::to_string(areaId));
-    if (area == nullptr || IntegerField(*area, "type") != IslandAreaType) {
+    // A party's island starts and ends its story as a story island does.
+    const auto type = area != nullptr ? IntegerField(*area, "type") : std::nullopt;
+    if (type != IslandAreaType && type != PartyIslandAreaType) {
         return nullptr;
     }
     return ObjectField(_catalogues.Locations, std::to_string(areaId));
@@ -84,7 +87,7 @@ bool StoryRules::SeedEstateMap(Json& record, const Json& request) const
     const auto areaId = IntegerField(request, "id");
     const Json* area = areaId ? ObjectField(_catalogues.Areas, std::to_string(*areaId)) : nullptr;
     const auto type = area != nullptr ? IntegerField(*area, "type") : std::nullopt;
-    if (type != EstateAreaType && type != Estate2AreaType) {
+    if (type != EstateAreaType && type != Estate2AreaType && type != PartyIslandAreaType) {
         return false;
     }
     const std::string areaKey = std::to_string(*areaId);

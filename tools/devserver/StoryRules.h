@@ -31,7 +31,7 @@ public:
 
     // "id" (the area) of the stored player `owner`; nothing changes.
     Json GetMap(const Json& owner, const Json& request) const;
-    // An estate ("id") of which the record holds no map yet gets the rows and
+    // An estate or a party island ("id") of which the record holds no map yet gets the rows and
     // objects of its data file's "map" and "objects", as the game server
     // furnishes every player's estate, and the other map keys of its
     // "seed_record" (quest progress, viewed regions); true when the record changed.

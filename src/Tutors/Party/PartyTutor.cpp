@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
 #include "Tutors/TutorHand.h"
+#include "Tutors/TutorUISelector.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "User/UserCharacter.h"
@@ -46,6 +47,30 @@ void WhenHand(engine::Promise<engine::Handle<::TutorHand>> created, F onHand)
             }
         })
         .Done();
+}
+
+// The new selector replaces the shared one; a failed one leaves `tapped` pending.
+void WhenSelector(engine::Promise<engine::Handle<TutorUISelector>> created, std::function<void(TutorUISelector&)> onSelector)
+{
+    created
+        .Then([onSelector = std::move(onSelector)](const engine::Handle<TutorUISelector>& selector) {
+            PartyTutor::RemoveUISelector();
+            PartyTutor::tutorUISelector = selector;
+            if (onSelector && selector) {
+                onSelector(*selector.Get());
+            }
+        })
+        .Catch([](const std::exception_ptr&) {})
+        .Done();
+}
+
+engine::Promise<void> TapSelector(engine::Promise<engine::Handle<TutorUISelector>> created)
+{
+    engine::Promise<void> tapped;
+    WhenSelector(std::move(created), [tapped](TutorUISelector& selector) {
+        selector.OnClick([tapped] { Utils::ResolveOnce(tapped); });
+    });
+    return tapped;
 }
 
 } // namespace
@@ -182,5 +207,40 @@ void PartyTutor::RemoveTutorHand()
 {
     if (::TutorHand* hand = Hand.Get()) {
         hand->Close();
+    }
+}
+
+engine::Promise<void> PartyTutor::CreateBubbleUISelector(
+    engine::GameObject* target, const std::string& text, engine::Vector2 bubbleOffset)
+{
+    return TapSelector(TutorUISelector::CreateBubbleUISelector(target, Utils::Localize(text), bubbleOffset));
+}
+
+engine::Promise<void> PartyTutor::CreateArrowUISelector(
+    engine::GameObject* target, const std::string& text, engine::Vector2 arrowOffset)
+{
+    return TapSelector(TutorUISelector::CreateArrowUISelector(target, Utils::Localize(text), arrowOffset));
+}
+
+engine::Promise<void> PartyTutor::CreateButtonHandUISelector(engine::GameObject* targetBtn, std::function<void()> onClick,
+    engine::Vector2 handOffset, HandDirection direction, bool alphaBack)
+{
+    engine::Promise<void> pressed;
+    auto press = [onClick = std::move(onClick), pressed] {
+        if (onClick) {
+            onClick();
+        }
+        Utils::ResolveOnce(pressed);
+    };
+    WhenSelector(TutorUISelector::CreateButtonHandUISelector(
+                     targetBtn, std::move(press), handOffset, static_cast<float>(direction), alphaBack),
+        nullptr);
+    return pressed;
+}
+
+void PartyTutor::RemoveUISelector()
+{
+    if (TutorUISelector* selector = tutorUISelector.Get()) {
+        selector->Close();
     }
 }

@@ -19,8 +19,10 @@
 class DialogueWindow;
 class MapObject;
 class TutorHand;
+class TutorUISelector;
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -83,6 +85,19 @@ public:
     // Closes the shared hand when it still exists.
     static void RemoveTutorHand();
 
+    // A copy of the element with a bubble saying the localised text, replacing the
+    // previous selector; resolved at the first tap on it. Pending when no selector can be made.
+    static engine::Promise<void> CreateBubbleUISelector(
+        engine::GameObject* target, const std::string& text, engine::Vector2 bubbleOffset);
+    // The same with an arrow turned toward the copy.
+    static engine::Promise<void> CreateArrowUISelector(
+        engine::GameObject* target, const std::string& text, engine::Vector2 arrowOffset);
+    // A copy of the button with a hand on it: a press runs `onClick`, then resolves once.
+    static engine::Promise<void> CreateButtonHandUISelector(engine::GameObject* targetBtn, std::function<void()> onClick,
+        engine::Vector2 handOffset, HandDirection direction, bool alphaBack);
+    // Closes the shared selector when it still exists.
+    static void RemoveUISelector();
+
     // The turn of a hand as (x, y, z) degrees: a half turn about x mirrors it.
     static engine::Vector3 HandRotation(float angle, bool mirrorPastHalfTurn);
     // Offsets this small are taken for none.
@@ -92,6 +107,8 @@ public:
     static inline engine::Handle<DialogueWindow> currentDialogue;
     // The hand placed by the helpers.
     static inline engine::Handle<::TutorHand> Hand;
+    // The selector placed by the helpers.
+    static inline engine::Handle<TutorUISelector> tutorUISelector;
 
 private:
     static void PlaceUIHand(engine::Transform* parent, float angle, engine::Vector2 offset, bool onParent);

@@ -1,6 +1,6 @@
 #pragma once
 // The offer of the party's premium pass.
-// Least form: it opens from its template with its party and shows nothing of it yet.
+// Least form: its title and its close button; it sells nothing yet.
 
 #include "UI/Screens/Party/PartyWindow.h"
 
@@ -16,4 +16,7 @@ public:
     }
 
     std::string ClassName() const override { return "PartyBuyPremiumPassWindow"; }
+
+protected:
+    std::string TitleKey() const override { return "party_premium_pass_title"; }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The party's invitation: accepting takes the player to the party island.
-// Least form: it opens from its template with its party and its accept action.
+// Least form: its title, its accept button ("btnAccept") and its close button.
 
 #include "UI/Screens/Party/PartyWindow.h"
 
@@ -33,4 +33,13 @@ public:
     }
 
     std::function<void()> OnAccept;
+
+protected:
+    std::string TitleKey() const override { return "party_invite_title"; }
+    void OnAwake() override
+    {
+        PartyWindow::OnAwake();
+        SetText("acceptText", "party_invite_accept");
+        OnClick("btnAccept", [this] { Accept(); });
+    }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The party room's reward for the player's place.
-// Least form: it opens from its template with its party and shows nothing of it yet.
+// Least form: its title; closing it takes the reward.
 
 #include "UI/Screens/Party/PartyWindow.h"
 
@@ -16,4 +16,9 @@ public:
     }
 
     std::string ClassName() const override { return "PartyRoomRewardWindow"; }
+
+protected:
+    std::string TitleKey() const override { return "party_room_reward_title"; }
+    // Flies the player's group reward in and takes it on the server.
+    void BeforeClose() override;
 };

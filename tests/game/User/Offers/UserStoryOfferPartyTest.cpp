@@ -4,6 +4,7 @@
 
 #include "game/User/Offers/Party/PartyFixture.h"
 
+#include "Network/Queries/ServerObjects/Party/PartyStaticData.h"
 #include "User/Offers/Party/GuestTask.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/UserOffers.h"
@@ -177,6 +178,60 @@ TEST_F(UserStoryOfferPartyTest, TheGlobalSectionsRoomEntryOfThisPartyUpdatesBoth
     rooms[OFFER] = engine::json::Value::parse(R"({"rating": {"1": {"score": 1}}})");
     Game::User->OnGlobalSaRoomUpdate.Invoke(rooms);
     EXPECT_TRUE(Party->LeaderboardGlobalRating->Rating->empty()) << "no longer listening";
+}
+
+} // namespace
+
+namespace {
+
+// The party's end with the premium pass bought and no window to show: the
+// storage's goods are sold at their coin price, cleared with one command,
+// and the end command goes out alone after them.
+class UserStoryOfferPartyEndTest : public UserStoryOfferPartyTest {
+protected:
+    UserStoryOfferPartyEndTest()
+    {
+        // A command sent alone needs a server to go to; the batch is never answered here.
+        Game::Network->QueryManager->Server = "http://127.0.0.1:9/";
+        Party->Static = std::make_shared<PartyStaticData>();
+        Party->Static->LoadWithCrc(
+            *test::AnswerPart({{"party.json", R"({"store_item_types": {"data": {"1": {"val": "partyfood"}}}})"}}));
+        Apply(R"({"prm": true})");
+    }
+    void End()
+    {
+        Party->EndOffer().Done([this] { Ended = true; }, [](const std::exception_ptr&) {});
+        Frames(3);
+    }
+    bool Ended = false;
+};
+
+TEST_F(UserStoryOfferPartyEndTest, TheStorageIsSoldForItsCoinsBeforeTheEndCommand)
+{
+    struct Case {
+        const char* Name;
+        int Dishes;
+        std::vector<std::string> Sent;
+        int Coins;
+    };
+    const Case cases[] = {
+        {"an empty storage", 0, {"story_action_end"}, 0},
+        {"three dishes at 5 coins", 3, {"story_action_clear_store", "story_action_end"}, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Queued.clear();
+        Hold({{DISH, c.Dishes}, {1, 0}});
+        End();
+        EXPECT_EQ(Actions(), c.Sent);
+        EXPECT_EQ(Queued.back().value("id", 0), OFFER);
+        EXPECT_EQ(Items().Get(DISH, 1), 0);
+        EXPECT_EQ(Items().Get(1, 1), c.Coins);
+        if (c.Dishes > 0) {
+            EXPECT_EQ(Queued[0]["items"].value(std::to_string(DISH), 0), c.Dishes);
+        }
+        EXPECT_FALSE(Ended) << "the end waits for its answer";
+    }
 }
 
 } // namespace

@@ -41,7 +41,8 @@ protected:
     PartyFixture()
     {
         Load({{"items.json", R"({"items": {
-            "1730": {"id": 1730, "#id": "party_cake", "type": "partyfood"},
+            "1": {"id": 1, "#id": "Money1", "type": "Common"},
+            "1730": {"id": 1730, "#id": "party_cake", "type": "partyfood", "store_money1": 5},
             "1731": {"id": 1731, "#id": "party_juice", "type": "partydrink"},
             "1732": {"id": 1732, "#id": "party_coupon"},
             "1733": {"id": 1733, "#id": "party_flour"},

@@ -1,0 +1,161 @@
+// The sample Hawaii party played by an input script against the development
+// server. The test's copy of the sample player has not started the party's
+// island yet, so once the party's files have come and the game has loaded,
+// the invitation opens by itself; closed, it opens again from the party's
+// icon, and accepting it takes the player to the party island. When the
+// server moves the party's timers past their ends, the island sends the
+// player home to the end timer; the icon then runs the end chain, each of its
+// windows closed by a tap, and the storage is cleared before the party ends.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "UI/OffersController.h"
+#include "UI/Screens/Party/PartyEndTimerWindow.h"
+#include "UI/Screens/Party/PartyInviteWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserStoryOfferParty.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PartyScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int PARTY = 1551;
+    static constexpr int ISLAND = 3000;
+    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
+
+    PartyScriptTest() : ScreenScriptFixture("party")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["story_data"].erase(std::to_string(ISLAND));
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static bool OnIsland()
+    {
+        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
+        return map != nullptr && map->Id() == ISLAND;
+    }
+    static std::string TopWindow()
+    {
+        WindowsController* windows = Game::Windows();
+        const auto open = windows != nullptr ? windows->OpenWindows() : std::vector<AbstractWindow*>{};
+        return open.empty() ? std::string() : open.back()->ClassName();
+    }
+    // The actions the server heard, in order, among those named.
+    std::vector<std::string> Heard(const std::set<std::string>& names) const
+    {
+        std::vector<std::string> heard;
+        const auto list = devserver_wire::Json::parse(
+            devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body, nullptr, false);
+        for (const auto& entry : list.value("requests", devserver_wire::Json::array())) {
+            for (const auto& command : entry.value("sent", devserver_wire::Json::array())) {
+                const std::string action = command.value("action", "");
+                if (names.count(action) != 0) {
+                    heard.push_back(action);
+                }
+            }
+        }
+        return heard;
+    }
+};
+
+TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClearsTheStorageBeforeTheEnd)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+
+    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; })) << "the invitation opens by itself";
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/closeButton\nwait 1\n"));
+    ASSERT_EQ(Open<PartyInviteWindow>(), nullptr);
+    ASSERT_TRUE(Play(*host, view,
+        std::string("wait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait-ui PartyInviteWindow/Content/Panel/btnAccept\nwait 1\n"
+            + "tap-ui PartyInviteWindow/Content/Panel/btnAccept\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "accepting goes to the party island";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "e172r_party.png";
+    ASSERT_TRUE(Play(*host, view, "wait 3\nscreenshot " + shot.string() + "\n"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    std::vector<std::vector<std::string>> partyFiles;
+    for (const engine::json::Value& sent : Sent("getfiles")) {
+        std::vector<std::string> names;
+        for (const engine::json::Value& file : sent["files"]) {
+            names.push_back(file.value("name", ""));
+        }
+        if (std::find(names.begin(), names.end(), "party.json") != names.end()) {
+            partyFiles.push_back(names);
+        }
+    }
+    ASSERT_EQ(partyFiles.size(), 1u) << "one \"getfiles\" for the party";
+    const std::vector<std::string> nine = {"party.json", "party_store_levels.json", "party_beauty_saloon.json",
+        "party_submarine.json", "party_submarine_presets.json", "party_submarine_settings.json",
+        "party_submarine_maps.json", "party_forest_tools.json", "party_forest_settings.json"};
+    EXPECT_EQ(partyFiles.front(), nine);
+    const std::vector<engine::json::Value> started = Sent("story_init");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started.front().value("id", 0), ISLAND);
+
+    // Both timers end a few seconds apart: the island sends the player home to the end timer.
+    const std::string uid = FarmScriptRun::SavedRecord(_server)["info"].value("uid", "");
+    const std::int64_t now = WallSecondsNow();
+    const auto moved = devserver_wire::Post(_server.HttpPort(), "/devserver/party_times",
+        devserver_wire::Json{{"uid", uid}, {"tm", now - 5}, {"ctm", now + 4}}.dump());
+    ASSERT_EQ(moved.Status, 200u) << moved.Body;
+    ASSERT_TRUE(RunUntil([] { return !OnIsland() && Open<PartyEndTimerWindow>() != nullptr; }))
+        << "the main timer's end moves the player home to the end timer";
+    ASSERT_TRUE(Play(*host, view, "tap-ui PartyEndTimerWindow/Content/Panel/closeButton\nwait 1\n"));
+    const auto party = OffersController::GetStoryOfferParty();
+    ASSERT_NE(party, nullptr) << "an ended party is still the running one";
+    ASSERT_TRUE(RunUntil([&party] { return party->NeedEnd(); })) << "both timers run out";
+
+    ASSERT_TRUE(Play(*host, view, std::string("tap-ui ") + ICON + "\nwait 2\n"));
+    // Each window of the end chain by its close button, in turn.
+    const std::vector<std::pair<std::string, std::string>> chain = {
+        {"PartyRoomRewardWindow", "PartyRoomRewardWindow/Content/Panel/closeButton"},
+        {"PartyGlobalRatingRewardWindow", "PartyGlobalRatingRewardWindow/Content/Panel/closeButton"},
+        {"PartyBuyPremiumPassWindow", "PartyBuyPremiumPassWindow/Content/Panel/closeButton"},
+        {"YouGotItemsWindow", "YouGotItemsWindow/Content/Panel/getRwdBtn"},
+        {"StoryEndDialogWindow", "StoryEndDialogWindow/Content/btnClose"},
+    };
+    for (const auto& [window, close] : chain) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(RunUntil([&window] { return TopWindow() == window; })) << "now on top: " << TopWindow();
+        ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui " + close + "\nwait 1\n"));
+    }
+    ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_end"}).empty(); }));
+    const std::vector<std::string> heard = Heard({"story_action_room_reward", "story_action_rating_reward",
+        "story_action_battlepass", "story_action_clear_store", "story_action_end"});
+    const std::vector<std::string> order = {"story_action_room_reward", "story_action_rating_reward",
+        "story_action_battlepass", "story_action_clear_store", "story_action_end"};
+    EXPECT_EQ(heard, order);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["story_actions"][std::to_string(PARTY)].value("id", -1), 0) << "the party has ended on the server";
+    EXPECT_EQ(record["items"].value("1760", -1), 0) << "the storage was sold";
+}
+
+} // namespace
