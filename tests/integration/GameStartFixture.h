@@ -52,6 +52,8 @@ protected:
         , _folders(_folder, _folder / "cache", engine::AppFolders::RepositoryData())
     {
         _server.Start();
+        // The loader keeps the first folder it is given; a test before this one may have left it on its own.
+        FileLoader::Free();
         std::filesystem::create_directories(_folder);
         engine::Settings::Configure(_folder);
         Utils::SetDataFolder(_folder);

@@ -77,7 +77,7 @@ void ChatJournalItemView::Init(const std::string& uid, ChatUserGotoBubble* gotoB
     _click.Dispose();
     _goTo = false;
     const auto participant = Race->GetUser(uid);
-    User = participant != nullptr ? participant->User : nullptr;
+    User = participant != nullptr ? participant->User() : nullptr;
     if (User == nullptr) {
         User = community->GetUserData(uid);
     }

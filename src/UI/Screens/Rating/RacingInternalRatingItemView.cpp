@@ -97,7 +97,7 @@ void RacingInternalRatingItemView::LoadName()
     if (Participant == nullptr) {
         return;
     }
-    std::shared_ptr<UserData> player = Participant->User;
+    std::shared_ptr<UserData> player = Participant->User();
     if (player == nullptr && Community != nullptr && Community->IsCurrentUserCommunity()) {
         if (const auto mine = UserGlobalRacing::PlayersCommunity()) {
             player = mine->GetUserData(Participant->Uid);
