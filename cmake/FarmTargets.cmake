@@ -49,9 +49,12 @@ function(farm_tests name dir)
   # The speed of test files does not matter, their build time does: they are
   # not optimised. Line tables are enough for a failure's backtrace. The
   # sanitizer's alignment check on every load and store of the test code took
-  # a quarter of its compile time; the code under test keeps it.
+  # a quarter of its compile time, and its null check on every access half of
+  # a test object's size (a sanitized build folder outgrew a CI machine's
+  # disk); a null access in a test still stops it with AddressSanitizer's
+  # report, and the code under test keeps both checks.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>
-    $<$<CONFIG:Sanitize>:-O0 -fno-sanitize=alignment>)
+    $<$<CONFIG:Sanitize>:-O0 -fno-sanitize=alignment,null>)
   farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
