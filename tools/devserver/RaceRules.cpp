@@ -4,8 +4,10 @@
 #include "tools/devserver/RecordLookups.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -31,6 +33,31 @@ bool Contains(const Json& list, const std::string& uid)
 }
 
 std::int64_t Price(const Json& league, const char* key) { return IntegerField(league, key).value_or(0); }
+
+// The client's choice of threshold items: one field a threshold row, joined
+// by "|", each the 1-based place of the item marked in its row or empty.
+std::vector<std::string> ChoiceFields(const std::string& text)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+        fields.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+// The place chosen in row i; 0 when the row has no mark.
+std::size_t ChosenPlace(const std::vector<std::string>& fields, std::size_t i)
+{
+    if (i >= fields.size() || fields[i].empty()
+        || !std::all_of(fields[i].begin(), fields[i].end(), [](unsigned char c) { return std::isdigit(c) != 0; })
+        || fields[i].size() > 4) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::stoul(fields[i]));
+}
 
 bool Running(const Json& task, std::int64_t now)
 {
@@ -335,25 +362,34 @@ Json RaceRules::GenerateReward(Json& record, const Json&) const
     return Answer(record);
 }
 
-Json RaceRules::MixReward(Json& record, const Json&) const
+Json RaceRules::MixReward(Json& record, const Json& request) const
 {
     Race race;
     std::string error;
     if (!Find(record, race, error)) {
         return ErrorAnswer("cmmntgenrwrd2: " + error);
     }
-    Json& rewards = ObjectMember(ObjectMember(*race.Own, "tasks"), "rwrd");
-    const Json* final = ObjectField(rewards, "r");
+    Json& rows = ObjectMember(ObjectMember(*race.Own, "tasks"), "rwrd")["t"];
     const Json* league = League(race);
     const std::int64_t price = league != nullptr ? Price(*league, "gen_money2") : 0;
-    if (final == nullptr || IntegerField(*final, "end").value_or(0) > 0) {
-        return ErrorAnswer("cmmntgenrwrd2: no final reward to mix");
+    const bool open = rows.is_array()
+        && std::any_of(rows.begin(), rows.end(), [](const Json& row) { return IntegerField(row, "end").value_or(0) <= 0; });
+    if (!open) {
+        return ErrorAnswer("cmmntgenrwrd2: no threshold offers to mix");
     }
     if (HeldItems::Count(record, _crystals) < price) {
         return ErrorAnswer("cmmntgenrwrd2: not enough crystals");
     }
     HeldItems::Add(record, _crystals, -price);
-    rewards["r"]["its"] = Json::array({{{"id", _crystals}, {"cnt", price + 1}}});
+    // A marked item stays; every other open row draws anew, here the next of
+    // its offers first: the sample has no reward pool to draw from.
+    const std::vector<std::string> marks = ChoiceFields(TextField(request, "skip"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Json& items = rows[i]["its"];
+        if (IntegerField(rows[i], "end").value_or(0) <= 0 && ChosenPlace(marks, i) == 0 && items.is_array() && items.size() > 1) {
+            std::rotate(items.begin(), items.begin() + 1, items.end());
+        }
+    }
     return Answer(record);
 }
 
@@ -377,7 +413,7 @@ Json RaceRules::TakeReward(Json& record, const Json&) const
     return answer;
 }
 
-Json RaceRules::TakeThresholdRewards(Json& record, const Json&) const
+Json RaceRules::TakeThresholdRewards(Json& record, const Json& request) const
 {
     Race race;
     std::string error;
@@ -393,18 +429,27 @@ Json RaceRules::TakeThresholdRewards(Json& record, const Json&) const
     if (!rewards["t"].is_array()) {
         return ErrorAnswer("cmmntrwrdthr: no threshold rewards");
     }
+    const std::vector<std::string> choice = ChoiceFields(TextField(request, "its"));
+    std::vector<std::size_t> reached;
     Json paid = Json::array();
     for (std::size_t i = 0; i < rewards["t"].size() && i < steps.size(); ++i) {
-        Json& reward = rewards["t"][i];
-        if (IntegerField(reward, "end").value_or(0) <= 0 && score >= IntegerField(steps[i], "cnt").value_or(0)) {
-            reward["end"] = 1;
-            for (const Json& item : ArrayField(reward, "its")) {
-                paid.push_back(item);
-            }
+        const Json& reward = rewards["t"][i];
+        if (IntegerField(reward, "end").value_or(0) > 0 || score < IntegerField(steps[i], "cnt").value_or(0)) {
+            continue;
         }
+        const Json& offers = ArrayField(reward, "its");
+        const std::size_t place = std::max<std::size_t>(ChosenPlace(choice, i), 1);
+        if (place > offers.size()) {
+            return ErrorAnswer("cmmntrwrdthr: row " + std::to_string(i + 1) + " offers no item " + std::to_string(place));
+        }
+        reached.push_back(i);
+        paid.push_back(offers[place - 1]);
     }
     if (paid.empty()) {
         return ErrorAnswer("cmmntrwrdthr: no threshold reached and not taken");
+    }
+    for (std::size_t i : reached) {
+        rewards["t"][i]["end"] = 1;
     }
     HeldItems::AddAll(record, paid, 1);
     Json answer = Answer(record);
