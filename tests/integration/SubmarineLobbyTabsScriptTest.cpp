@@ -1,8 +1,9 @@
 // The submarine lobby's tabs on the sample farm against the development
 // server: the fuel tab's first ticket trades its coins for fuel with
-// "submarine_start_contract" sent alone and turns to its timer, and the
-// station's upgrade window raises the hull with a batched "submarine_upgrade".
-// A headless screenshot of the fuel tab.
+// "submarine_start_contract" sent alone and turns to its timer, the rewards
+// tab's first threshold gives its free fuel with "submarine_threshold_reward"
+// sent alone, and the station's upgrade window raises the hull with a batched
+// "submarine_upgrade". Headless screenshots of the fuel and rewards tabs.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -15,6 +16,10 @@
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelTicketItem.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowFuel.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewards.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewardsScrollController.h"
+#include "UI/Screens/MiniGame/MiniGameMainPassThresholdItem.h"
+#include "User/MiniGames/MiniGameThreshold.h"
 #include "UI/Screens/MiniGames/SubmarineUpgradeWindow/SubmarineUpgradeWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -72,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(SubmarineLobbyTabsScriptTest, AFuelContractStartsAloneAndAnUpgradeIsBatched)
+TEST_F(SubmarineLobbyTabsScriptTest, AFuelContractAndAThresholdRewardGoAloneAndAnUpgradeIsBatched)
 {
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
     engine::Disposable pointer =
@@ -98,6 +103,23 @@ TEST_F(SubmarineLobbyTabsScriptTest, AFuelContractStartsAloneAndAnUpgradeIsBatch
         << "the answer's cooldown turns the ticket to its timer";
     ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + fuelShot.string() + "\n"));
 
+    const std::filesystem::path rewardsShot = std::filesystem::temp_directory_path() / "d165_rewards.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui bookmark4\nwait 2\nscreenshot " + rewardsShot.string() + "\n"));
+    ASSERT_NE(lobby->rewardContent.Get(), nullptr);
+    SubmarineMainWindowRewardsScrollController* track = lobby->rewardContent->scrollController.Get();
+    ASSERT_NE(track, nullptr);
+    ASSERT_EQ(track->thresholdItems.size(), 3u) << "one item a threshold of the sample room";
+    ASSERT_TRUE(Play(*host, view, "tap-ui MiniGameMainPassThresholdItem/freeChest/takeButton\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_threshold_reward").empty(); }));
+    const auto claimed = Sent("submarine_threshold_reward");
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0].value("tid", 0), 1) << claimed[0].dump();
+    EXPECT_FALSE(claimed[0].contains("ptid"));
+    EXPECT_TRUE(SentAlone("submarine_threshold_reward"));
+    MiniGameMainPassThresholdItem* first = track->GetThresholdItemById(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([first] { return first->Data()->EndFree; })) << "the answer marks the reward taken";
+
     ASSERT_TRUE(Play(*host, view, "tap-ui bookmark1\nwait 1\ntap-ui upgradeButton\nwait 2\n"));
     ASSERT_NE(Open<SubmarineUpgradeWindow>(), nullptr) << "the station's upgrade button opens the window";
     ASSERT_TRUE(Play(*host, view, "tap-ui SubmarineUpgradeItemClip/button\nwait 2\n"));
@@ -106,10 +128,11 @@ TEST_F(SubmarineLobbyTabsScriptTest, AFuelContractStartsAloneAndAnUpgradeIsBatch
     EXPECT_EQ(Sent("submarine_upgrade").front().value("p", 0), 1);
 
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
-    EXPECT_EQ(record["items"].value(std::to_string(FUEL), -1), 1) << "one fuel from the contract";
+    EXPECT_EQ(record["items"].value(std::to_string(FUEL), -1), 1 + 2) << "one fuel from the contract, two from the threshold";
     EXPECT_EQ(record["items"].value(std::to_string(COIN), -1), 200 - 5 - 120) << record["items"].dump();
     EXPECT_EQ(record["mini_games"]["submarine"]["Data"]["players"]["1"]["upgrd"]["1"], 3);
     EXPECT_TRUE(render_test::Image(fuelShot).Loaded());
+    EXPECT_TRUE(render_test::Image(rewardsShot).Loaded());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Platform/Mobile/Advertising/UserAdType.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
@@ -21,6 +22,8 @@
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelShopItemClip.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelTicketItem.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowFuel.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewards.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewardsScrollController.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -171,6 +174,25 @@ void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
     }
 }
 
+// The rewards tab's fields from its nodes, named after them; the track finds its own parts.
+void LobbyBindRewards(SubmarineMainWindowRewards& rewards)
+{
+    engine::GameObject& root = rewards.GetGameObject();
+    if (engine::GameObject* track = TrainLayout::Node(root, "scrollController")) {
+        rewards.scrollController = &track->AddComponent<SubmarineMainWindowRewardsScrollController>();
+    }
+    rewards.buyPremiumPanel = TrainLayout::Node(root, "buyPremiumPanel");
+    rewards.buyPremiumText = TrainLayout::Text(root, "buyPremiumText");
+    rewards.boughPremiumPanel = TrainLayout::Node(root, "boughPremiumPanel");
+    rewards.boughPremiumText = TrainLayout::Text(root, "boughPremiumText");
+    rewards.buyPremiumButton = TrainLayout::TextButton(root, "buyPremiumButton");
+    rewards.scoreText = TrainLayout::Text(root, "scoreText");
+    rewards.timerText = TrainLayout::Text(root, "timerText");
+    rewards.premiumIcon = TrainLayout::Image(root, "premiumIcon");
+    rewards.premiumBack = TrainLayout::Node(root, "premiumBack");
+    rewards.premiumFrame = TrainLayout::Node(root, "premiumFrame");
+}
+
 std::optional<engine::Vector3> LobbyPointOf(const engine::Component* part)
 {
     if (part == nullptr) {
@@ -193,6 +215,13 @@ engine::Promise<void> SubmarineMainWindow::UpdateProgress()
     SubmarineMainWindow* window = Instance.Get();
     SubmarineMainWindowStation* station = window != nullptr ? window->stationContent.Get() : nullptr;
     return station != nullptr ? station->UpdateProgressBar() : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> SubmarineMainWindow::RewardsCentred() const
+{
+    const SubmarineMainWindowRewards* rewards = rewardContent.Get();
+    const MiniGameMainWindowRewardsScrollController* track = rewards != nullptr ? rewards->scrollController.Get() : nullptr;
+    return track != nullptr ? track->centerDeferred : engine::Promise<void>::Resolved();
 }
 
 std::string SubmarineMainWindow::IMAGE_PATH() { return "img/mini_games/" + SubmarineEventController::EVENT_NAME() + "/"; }
@@ -231,7 +260,10 @@ void SubmarineMainWindow::BindLayout()
         fuelPanel = fuel;
     }
     ratingContent = TrainLayout::Node(root, "ratingContent");
-    rewardContent = TrainLayout::Node(root, "rewardContent");
+    if (auto* rewards = LobbyAdd<SubmarineMainWindowRewards>(root, "rewardContent")) {
+        LobbyBindRewards(*rewards);
+        rewardContent = rewards;
+    }
     _nativeAd = TrainLayout::Node(root, "_nativeAd");
     TrainLayout::WireClose(*this, _clicks);
 }
@@ -249,6 +281,9 @@ void SubmarineMainWindow::Init(int needBookmark)
     }
     if (SubmarineMainWindowFuel* fuel = fuelPanel.Get()) {
         fuel->Init(*this);
+    }
+    if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
+        rewards->Init(*this);
     }
     OnTimer();
     CheckRewardAlarm();
@@ -335,6 +370,9 @@ void SubmarineMainWindow::OnTimer()
     if (SubmarineMainWindowFuel* fuel = fuelPanel.Get()) {
         fuel->OnTimer();
     }
+    if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
+        rewards->OnTimer();
+    }
     MiniGameBookmarkClip* fuelTab = GetBookmark(BM_FUEL);
     if (fuelTab == nullptr) {
         return;
@@ -372,8 +410,18 @@ void SubmarineMainWindow::AddListeners()
     _subscriptions.Clear();
     _subscriptions.Add(Utils::ForEachSecond([this] { OnTimer(); }));
     if (UserData* user = Game::User.get()) {
-        _subscriptions.Add(user->Updated.Subscribe([this] { CheckRewardAlarm(); }));
-        _subscriptions.Add(user->GlobalUpdated.Subscribe([this] { CheckRewardAlarm(); }));
+        _subscriptions.Add(user->Updated.Subscribe([this] {
+            CheckRewardAlarm();
+            if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
+                rewards->OnUpdated();
+            }
+        }));
+        _subscriptions.Add(user->GlobalUpdated.Subscribe([this] {
+            CheckRewardAlarm();
+            if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
+                rewards->OnGlobalUpdated();
+            }
+        }));
         if (user->Items != nullptr) {
             _subscriptions.Add(user->Items->OnDropFinishEvent.Subscribe([this](const ItemCount& item) {
                 const auto fuel = SubmarineEventController::FuelItem();
@@ -462,6 +510,10 @@ void SubmarineMainWindow::TutorRewardPrepare(bool enable)
     SubmarineMainWindowStation* station = stationContent.Get();
     if (station != nullptr && station->startButton) {
         station->startButton->SetButtonEnabled(enable);
+    }
+    SubmarineMainWindowRewards* rewards = rewardContent.Get();
+    if (rewards != nullptr && rewards->buyPremiumButton) {
+        rewards->buyPremiumButton->SetButtonEnabled(enable);
     }
 }
 

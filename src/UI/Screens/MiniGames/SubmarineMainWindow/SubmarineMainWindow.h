@@ -22,6 +22,7 @@ class CurrentSubmarine;
 class MiniGameBookmarkClip;
 class SubmarineGameMap;
 class SubmarineMainWindowFuel;
+class SubmarineMainWindowRewards;
 class SubmarineMainWindowStation;
 struct OfferBuyTimePositionData;
 
@@ -67,8 +68,8 @@ public:
     engine::Promise<void> SetWaitForRedraw();
     // Resolved once the opening animation has ended.
     engine::Promise<void> ScaleComplete() const { return OpenAnimEndPromise(); }
-    // The rewards tab's scroll has centred; at once while that tab has no scroll.
-    engine::Promise<void> RewardsCentred() const { return engine::Promise<void>::Resolved(); }
+    // The rewards tab's track has been shown and caught up with the score; at once without a track.
+    engine::Promise<void> RewardsCentred() const;
 
     bool IsCanPlay() const;
     bool IsUpgradeButtonEnabled() const;
@@ -84,7 +85,7 @@ public:
     engine::Handle<engine::GameObject> fuelContent;
     engine::Handle<SubmarineMainWindowFuel> fuelPanel;
     engine::Handle<engine::GameObject> ratingContent;
-    engine::Handle<engine::GameObject> rewardContent;
+    engine::Handle<SubmarineMainWindowRewards> rewardContent;
     std::vector<engine::Handle<engine::GameObject>> contents;
     engine::Handle<engine::GameObject> _nativeAd;
     engine::Handle<engine::RectTransform> _tabsContent;

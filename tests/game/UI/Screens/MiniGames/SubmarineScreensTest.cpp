@@ -19,6 +19,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewards.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/MiniGameTopReward.h"

@@ -1,0 +1,14 @@
+#pragma once
+// The submarine lobby's pass track: the shared track bound to the submarine
+// event's premium window and claims, and limited to threshold 1's free reward
+// while the first-reward tutorial runs.
+
+#include "UI/Screens/MiniGame/MiniGameMainWindowRewardsScrollController.h"
+
+class SubmarineMainWindowRewardsScrollController : public MiniGameMainWindowRewardsScrollController {
+protected:
+    bool CanClickItem(ThresholdItem& item, bool isPremium) override;
+    ThresholdItem& CreateThresholdItem(ThresholdItem& item, const std::shared_ptr<MiniGameThreshold>& threshold) override;
+    void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) override;
+    engine::Promise<Answer> OnGetThreshold(const std::shared_ptr<MiniGameThreshold>& threshold, bool isPremium) override;
+};
