@@ -31,6 +31,9 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserOfferVipSN.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferMeta5.h"
+#include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
@@ -610,6 +613,26 @@ std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1()
     }
     return Game::User->Offers->GetByType<UserStoryOfferMeta1>();
 }
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> AvailableStoryOffer()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<T> offer = Game::User->Offers->GetByType<T>();
+    return offer != nullptr && offer->IsAvailable() ? offer : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<UserStoryOfferMeta2> OffersController::GetStoryOfferMeta2() { return AvailableStoryOffer<UserStoryOfferMeta2>(); }
+
+std::shared_ptr<UserStoryOfferMeta5> OffersController::GetStoryOfferMeta5() { return AvailableStoryOffer<UserStoryOfferMeta5>(); }
+
+std::shared_ptr<UserStoryOfferMeta6> OffersController::GetStoryOfferMeta6() { return AvailableStoryOffer<UserStoryOfferMeta6>(); }
 
 std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise()
 {

@@ -30,6 +30,9 @@ class UserOffer;
 class UserOfferFlowers;
 class UserStoryOfferParty;
 class UserStoryOfferMeta1;
+class UserStoryOfferMeta2;
+class UserStoryOfferMeta5;
+class UserStoryOfferMeta6;
 class UserStoryOfferTortoise;
 class UserOfferInviteFriends;
 class UserOfferVipSN;
@@ -109,6 +112,10 @@ public:
     static std::shared_ptr<UserStoryOfferParty> GetStoryOfferParty();
     // The player's workshop story offer; none without one.
     static std::shared_ptr<UserStoryOfferMeta1> GetStoryOfferMeta1();
+    // The player's available zoo, fifth and sixth meta event offers; none without one.
+    static std::shared_ptr<UserStoryOfferMeta2> GetStoryOfferMeta2();
+    static std::shared_ptr<UserStoryOfferMeta5> GetStoryOfferMeta5();
+    static std::shared_ptr<UserStoryOfferMeta6> GetStoryOfferMeta6();
     // The player's tortoise story offer; none without one.
     static std::shared_ptr<UserStoryOfferTortoise> GetStoryOfferTortoise();
     // The icon of GetOfferFlowers's offer.

@@ -8,6 +8,7 @@
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/Academy/AcademyWindow.h"
+#include "UI/Screens/Offers/Meta2/AcademyNotAvailableWindow.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Airship/AirshipWindows.h"
 #include "UI/Screens/Pvp2/PvpWindows.h"
@@ -111,6 +112,10 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
     if (window == "AcademyWindow") {
         const AcademyWindow* academy = AcademyWindow::Of();
         return academy != nullptr ? academy->ClosePromise() : engine::Promise<void>::Resolved();
+    }
+    if (window == "AcademyNotAvailableWindow") {
+        AcademyNotAvailableWindow::Of();
+        return engine::Promise<void>::Resolved();
     }
     if (window == "AchievementsScreen.Of") {
         AchievementsScreen::Of();

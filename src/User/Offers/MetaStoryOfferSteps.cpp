@@ -1,5 +1,6 @@
 #include "User/Offers/MetaStoryOfferSteps.h"
 
+#include "Core/Locker.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
@@ -8,6 +9,7 @@
 #include "Map/MapHome.h"
 #include "Map/MapLoader.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectStoryOffer.h"
 #include "Static/Areas/Area.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Items/Item.h"
@@ -37,6 +39,34 @@ std::shared_ptr<SkinItem> MetaStoryOfferSteps::RewardSkin(const std::optional<It
         return nullptr;
     }
     return std::dynamic_pointer_cast<SkinItem>(reward->GetItem());
+}
+
+void MetaStoryOfferSteps::LockInput(std::string_view key, bool locked)
+{
+    if (Game::Locker == nullptr) {
+        return;
+    }
+    if (locked) {
+        Game::Locker->Lock(key);
+    } else {
+        Game::Locker->Unlock(key);
+    }
+}
+
+void MetaStoryOfferSteps::FocusEventBuilding()
+{
+    if (dynamic_cast<const MapHome*>(Game::Map()) == nullptr) {
+        return;
+    }
+    Utils::NextFrame(FOCUS_DELAY_FRAMES).Done([] {
+        // The map may have changed during the wait.
+        const auto* home = dynamic_cast<const MapHome*>(Game::Map());
+        const MapObjectStoryOffer* building = home != nullptr ? home->GetStoryOfferMapObject() : nullptr;
+        IsoViewPort* viewPort = home != nullptr ? home->ViewPort.Get() : nullptr;
+        if (building != nullptr && viewPort != nullptr) {
+            viewPort->ZoomAndMoveTo(building, {}, FOCUS_SECONDS).Done();
+        }
+    });
 }
 
 MapObject* MetaStoryOfferSteps::SkinBuilding(const SkinItem& skin)

@@ -25,6 +25,8 @@ public:
 
     static constexpr float HAND_ZOOM_SECONDS = 0.3f;
     static constexpr float HAND_SECONDS = 5.0f;
+    static constexpr int FOCUS_DELAY_FRAMES = 5;
+    static constexpr float FOCUS_SECONDS = 0.3f;
 
     // Ends a reward sequence: rejected without an exception.
     static engine::Promise<void> Ended() { return engine::Promise<void>::Rejected(nullptr); }
@@ -41,6 +43,11 @@ public:
     // The racing animal of the final reward in the training base, when the
     // player's home farm has one built and the level allows it.
     static void ShowFinal(std::string_view owner, const std::optional<ItemCount>& reward);
+    // On the home farm, a few frames on, the camera goes onto the event's
+    // building at the map's standard zoom; elsewhere, or without the building, nothing moves.
+    static void FocusEventBuilding();
+    // Locks or unlocks the input under the key.
+    static void LockInput(std::string_view key, bool locked);
     // The home farm is shown and its map is a farm: the return to the current task may run.
     static bool IsHomeFarmLoaded(const UserMap& userMap);
     // Runs `body` as the map's cut scene `cutScene`, after `start` (or the server's

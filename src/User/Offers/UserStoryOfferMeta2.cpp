@@ -128,7 +128,7 @@ engine::Promise<void> UserStoryOfferMeta2::EndTask(UserStoryOfferMeta2Task* task
 void UserStoryOfferMeta2::TryOpenWindow(const std::optional<ServerLogsParams::Map>&)
 {
     if (!IsAllComplete()) {
-        OpenWindow<StoryOfferMeta2Window>();
+        StoryOfferMeta2Window::Of(true);
     }
 }
 
@@ -138,7 +138,7 @@ engine::Promise<void> UserStoryOfferMeta2::TryToShowWindow(bool)
         ? Game::User->Offers->GetByType<UserStoryOfferMeta2>()
         : nullptr;
     StoryOfferMeta2Window* window
-        = zoo != nullptr && zoo->IsAvailable() && !zoo->IsAllComplete() ? OpenWindow<StoryOfferMeta2Window>() : nullptr;
+        = zoo != nullptr && zoo->IsAvailable() && !zoo->IsAllComplete() ? StoryOfferMeta2Window::Of(true) : nullptr;
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
@@ -180,7 +180,7 @@ engine::Promise<void> UserStoryOfferMeta2::PlayTaskEnd()
         return IsAllComplete() ? PlayFinal() : engine::Promise<void>::Resolved();
     }
     auto* task = dynamic_cast<UserStoryOfferMeta2Task*>(active->get());
-    OpenWindow<StoryOfferMeta2Window>();
+    const engine::Handle<StoryOfferMeta2Window> window(StoryOfferMeta2Window::Of(false));
     const std::string key(TYPE);
     if (Game::Locker != nullptr) {
         Game::Locker->Lock(key);
@@ -193,15 +193,38 @@ engine::Promise<void> UserStoryOfferMeta2::PlayTaskEnd()
                 Game::Locker->Unlock(key);
             }
         })
-        .Then([self] {
+        .Then([window] {
+            // The frames show the new key, the aviary opens, then the car drives on.
+            StoryOfferMeta2Window* shown = window.Get();
+            if (shown == nullptr) {
+                return engine::Promise<void>::Resolved();
+            }
+            shown->ReinitItems();
+            return shown->OpenAviary().Then([window] {
+                StoryOfferMeta2Window* reopened = window.Get();
+                if (reopened == nullptr) {
+                    return engine::Promise<void>::Resolved();
+                }
+                reopened->ReinitItems();
+                return reopened->MoveToNext();
+            });
+        })
+        .Then([self, window] {
             auto offer = std::static_pointer_cast<UserStoryOfferMeta2>(self.lock());
-            return offer != nullptr && offer->IsAllComplete() ? offer->PlayFinal() : engine::Promise<void>::Resolved();
+            if (offer == nullptr || !offer->IsAllComplete()) {
+                return engine::Promise<void>::Resolved();
+            }
+            StoryOfferMeta2Window* shown = window.Get();
+            return (shown != nullptr ? shown->PlayFinal() : engine::Promise<void>::Resolved()).Then([self] {
+                auto ended = std::static_pointer_cast<UserStoryOfferMeta2>(self.lock());
+                return ended != nullptr ? ended->PlayFinal() : engine::Promise<void>::Resolved();
+            });
         });
 }
 
 engine::Promise<void> UserStoryOfferMeta2::PlayFinal()
 {
-    Meta2AcademyOpeningWindow* notice = OpenWindow<Meta2AcademyOpeningWindow>();
+    Meta2AcademyOpeningWindow* notice = Meta2AcademyOpeningWindow::Of();
     const engine::Promise<void> closed = notice != nullptr ? notice->ClosePromise() : engine::Promise<void>::Resolved();
     const std::weak_ptr<UserOffer> self = weak_from_this();
     return closed.Then([] { return Utils::NextFrame(2); })

@@ -124,8 +124,7 @@ void UserStoryOfferMeta5::EndCurrentTaskAndShowReward(int taskId)
         return;
     }
     const auto self = std::static_pointer_cast<UserStoryOfferMeta5>(shared_from_this());
-    const Meta5RewardWindow* shown = Meta5RewardWindow::Of(task);
-    (shown != nullptr ? shown->ClosePromise() : engine::Promise<void>::Resolved())
+    Meta5RewardWindow::Of(task)
         .Then([] {
             WindowsController* windows = Game::Windows();
             return windows != nullptr ? windows->CloseAllScreensPromise("Meta5", false) : engine::Promise<void>::Resolved();
@@ -211,7 +210,7 @@ engine::Promise<void> UserStoryOfferMeta5::TryToShowPlayersWindow()
     if (offer->IsAllComplete()) {
         return offer->CheckFinal();
     }
-    StoryOfferMeta5Window* window = OpenWindow<StoryOfferMeta5Window>();
+    StoryOfferMeta5Window* window = StoryOfferMeta5Window::Of();
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
@@ -240,7 +239,7 @@ engine::Promise<void> UserStoryOfferMeta5::ReturnToCurrentTask() const
     const UserStoryOfferAbstractTask* current = CurTask();
     const int step = Tutor != nullptr ? Tutor->GetTutorStep() : 0;
     if (!IsAllComplete() && current != nullptr && current->IsActive() && current->Id >= step) {
-        if (StoryOfferMeta5Window* window = OpenWindow<StoryOfferMeta5Window>()) {
+        if (StoryOfferMeta5Window* window = StoryOfferMeta5Window::Of()) {
             window->MoveTo(current->Id);
         }
     }

@@ -66,6 +66,15 @@ void UserStoryOfferMeta6::Update(const nlohmann::ordered_json& data)
     }
 }
 
+std::vector<UserStoryOfferMeta6Task*> UserStoryOfferMeta6::OrderedTasks() const
+{
+    std::vector<UserStoryOfferMeta6Task*> ordered;
+    for (UserStoryOfferAbstractTask* task : TasksById()) {
+        ordered.push_back(static_cast<UserStoryOfferMeta6Task*>(task));
+    }
+    return ordered;
+}
+
 void UserStoryOfferMeta6::CalculateCurTask()
 {
     const auto byId = TasksById();
@@ -201,7 +210,7 @@ engine::Promise<void> UserStoryOfferMeta6::TryToShowPlayersWindow()
     if (offer->IsAllComplete()) {
         return offer->CheckFinal();
     }
-    StoryOfferMeta6Window* window = OpenWindow<StoryOfferMeta6Window>();
+    StoryOfferMeta6Window* window = StoryOfferMeta6Window::Of();
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
@@ -236,7 +245,7 @@ engine::Promise<void> UserStoryOfferMeta6::ReturnToCurrentTask()
     }
     const int taskId = current->Id;
     return ZoomToMapObject().Then([taskId] {
-        if (StoryOfferMeta6Window* window = OpenWindow<StoryOfferMeta6Window>()) {
+        if (StoryOfferMeta6Window* window = StoryOfferMeta6Window::Of()) {
             window->MoveTo(taskId);
         }
     });

@@ -41,6 +41,8 @@ public:
     // The lowest-numbered task not complete; none once all are.
     UserStoryOfferAbstractTask* CurTask() const override { return _curTask; }
     UserStoryOfferMeta6Task* GetTaskById(int id) const { return FindTask<UserStoryOfferMeta6Task>(id); }
+    // The tasks in ascending id.
+    std::vector<UserStoryOfferMeta6Task*> OrderedTasks() const;
     int DoneCount() const { return CompleteCount(); }
     bool HasAnyRewardToTake() const { return AnyTaskCanComplete(); }
     bool NeedFocusObject() const override { return HasAnyRewardToTake(); }
