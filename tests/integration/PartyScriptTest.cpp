@@ -19,6 +19,7 @@
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
+#include "UI/Screens/Party/PartyKitchenWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -156,6 +157,41 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(PARTY)].value("id", -1), 0) << "the party has ended on the server";
     EXPECT_EQ(record["items"].value("1760", -1), 0) << "the storage was sold";
+}
+
+// The kitchen stands at cells 3..4 of the island; the poke bowl, first on its
+// board, takes a pineapple and a tuna, which the sample player holds.
+TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubble)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/btnAccept\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+
+    const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "h173-kitchen.png";
+    ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\nscreenshot " + kitchen.string() + "\n"));
+    ASSERT_NE(Open<PartyKitchenWindow>(), nullptr) << "a tap on the kitchen opens it";
+    const std::string panel = "PartyKitchenWindow/Content/Panel/";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + panel + "cookBtn\nwait 3\ntap-ui " + panel + "takeDishBtn\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
+    const std::vector<engine::json::Value> bought = Sent("itembuy");
+    ASSERT_EQ(bought.size(), 1u) << "one cooking, paid with its ingredients";
+    EXPECT_EQ(bought.front()["buys"][0].value("id", 0), 1581) << bought.front().dump();
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + panel + "closeButton\nwait 2\n"));
+    EXPECT_EQ(Open<PartyKitchenWindow>(), nullptr);
+
+    const std::filesystem::path bubbles = std::filesystem::temp_directory_path() / "h173-bubbles.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\nscreenshot " + bubbles.string()
+            + "\ntap-ui PartyGuestBubbleSmall/button\nwait-ui PartyGuestBubbleBig/button\nwait 1\n"
+            + "tap-ui PartyGuestBubbleBig/button\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_subtask_end"}).empty(); }))
+        << "the big bubble's button hands the goods over";
+    EXPECT_TRUE(std::filesystem::exists(kitchen));
+    EXPECT_TRUE(std::filesystem::exists(bubbles));
 }
 
 } // namespace

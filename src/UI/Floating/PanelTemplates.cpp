@@ -24,6 +24,8 @@
 #include "UI/Floating/DecorRewardPanel.h"
 #include "UI/Floating/Estate/EstatePostmanPanelTemplates.h"
 #include "UI/Floating/FloatingPanelsManager.h"
+#include "UI/Floating/Party/GuestBubbleBig.h"
+#include "UI/Floating/Party/GuestBubbleSmall.h"
 #include "UI/Floating/FieldProcessPanelNew.h"
 #include "UI/Floating/FishFinishIcon.h"
 #include "UI/Floating/FloatingCanvas.h"
@@ -569,6 +571,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachPersBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_SMALL), &GuestBubbleSmall::Attach},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_BIG), &GuestBubbleBig::Attach},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},

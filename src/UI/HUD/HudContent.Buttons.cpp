@@ -14,6 +14,8 @@
 #include "UI/HUD/DynamiteOfferPanel.h"
 #include "UI/HUD/FPAlarmController.h"
 #include "UI/HUD/InviteFriendsButton.h"
+#include "UI/Screens/Storage/IconTextView.h"
+#include "UI/HUD/MainGuestIcon.h"
 #include "UI/HUD/PartyHUD.h"
 #include "UI/HUD/PartyProgressBar.h"
 #include "UI/HUD/QuestButton.h"
@@ -58,6 +60,27 @@ PartyProgressBar* AddPartyProgressBar(engine::GameObject* node)
     });
 }
 
+// The main guest's face, its stars on a slider and a timer per stage, each a child named as its field.
+MainGuestIcon* AddMainGuestIcon(engine::GameObject* node)
+{
+    return HudContent::AddAwake<MainGuestIcon>(node, [](MainGuestIcon& icon, engine::GameObject& root) {
+        icon.guestIcon = HudContent::ComponentAt<engine::Image>(&root, "guestIcon");
+        if (engine::GameObject* button = root.Find("button")) {
+            icon.button = &button->AddComponent<BasicButton>();
+        }
+        icon.slider = HudContent::AddDisplaySlider(root.Find("slider"));
+        icon.starsText = HudContent::ComponentAt<engine::Text>(&root, "starsText");
+        for (auto [field, name] : {std::pair{&icon.TimerStage0, "TimerStage0"}, {&icon.TimerStage1, "TimerStage1"},
+                 {&icon.TimerStage2, "TimerStage2"}}) {
+            if (engine::GameObject* timer = root.Find(name)) {
+                *field = &timer->AddComponent<IconTextView>();
+            }
+        }
+        icon.TimerInfinity = root.Find("TimerInfinity");
+        icon.regressIndicator = root.Find("regressIndicator");
+    });
+}
+
 // The party buttons are the panel's children named as its fields, each with its mark "alarm".
 void AddPartyHud(engine::GameObject* node, engine::GameObject* leftColumn, engine::GameObject* rightColumn)
 {
@@ -65,7 +88,7 @@ void AddPartyHud(engine::GameObject* node, engine::GameObject* leftColumn, engin
         party.leftBottomButtons = leftColumn;
         party.rightBottomButtons = rightColumn;
         party.PartyProgress = AddPartyProgressBar(root.Find("PartyProgress"));
-        party.MainGuestIcon = root.Find("MainGuestIcon");
+        party.MainGuestIcon = AddMainGuestIcon(root.Find("MainGuestIcon"));
         for (auto [field, name] : std::initializer_list<std::pair<engine::Handle<BasicButtonWithAlarm>*, const char*>>{
                  {&party.battlePassBtn, "battlePassBtn"}, {&party.leadersBtn, "leadersBtn"},
                  {&party.beautySaloonBtn, "beautySaloonBtn"}, {&party.forestBtn, "forestBtn"},

@@ -14,6 +14,7 @@
 #include <vector>
 
 class BasicButtonWithAlarm;
+class MainGuestIcon;
 class PartyProgressBar;
 class UserStoryOfferParty;
 
@@ -25,7 +26,7 @@ public:
     engine::Handle<engine::GameObject> leftBottomButtons, rightBottomButtons;
     // The star bar and the main guest's icon run by themselves; the panel only carries them.
     engine::Handle<PartyProgressBar> PartyProgress;
-    engine::Handle<engine::GameObject> MainGuestIcon;
+    engine::Handle<::MainGuestIcon> MainGuestIcon;
     engine::Handle<BasicButtonWithAlarm> battlePassBtn, leadersBtn, beautySaloonBtn, forestBtn, submarineBtn;
 
     static std::shared_ptr<UserStoryOfferParty> Offer();

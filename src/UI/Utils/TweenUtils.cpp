@@ -83,6 +83,35 @@ engine::Tween TweenUtils::FadeTo(engine::CanvasGroup& group, float alpha, float 
     return AlphaTween(group, alpha, duration).SetEase(ease);
 }
 
+engine::Tween TweenUtils::MoveTo(engine::Transform& transform, engine::Vector3 to, float duration, bool local)
+{
+    engine::Handle<engine::Transform> target(&transform);
+    return engine::Tween::To(
+        [target, local] { return !target ? engine::Vector3{} : local ? target->LocalPosition() : target->Position(); },
+        [target, local](engine::Vector3 position) {
+            if (target && local) {
+                target->SetLocalPosition(position);
+            } else if (target) {
+                target->SetPosition(position);
+            }
+        },
+        to, duration)
+        .SetLink(transform.GetGameObject().LifeToken());
+}
+
+engine::Tween TweenUtils::ScaleTo(engine::Transform& transform, engine::Vector3 to, float duration)
+{
+    engine::Handle<engine::Transform> target(&transform);
+    return engine::Tween::To([target] { return target ? target->LocalScale() : engine::Vector3{}; },
+        [target](engine::Vector3 scale) {
+            if (target) {
+                target->SetLocalScale(scale);
+            }
+        },
+        to, duration)
+        .SetLink(transform.GetGameObject().LifeToken());
+}
+
 engine::Tween TweenUtils::MoveFrom(engine::Transform& transform, engine::Vector3 from, float duration,
     engine::Ease ease)
 {

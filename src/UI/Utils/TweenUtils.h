@@ -30,6 +30,10 @@ public:
     static engine::Tween FadeTo(engine::CanvasGroup& group, float alpha, float duration, engine::Ease ease);
     // From `from`, where the transform is placed at once, back to where it stands now.
     static engine::Tween MoveFrom(engine::Transform& transform, engine::Vector3 from, float duration, engine::Ease ease);
+    // From where the transform stands to `to`, in its parent's space or in the world; dies with the object.
+    static engine::Tween MoveTo(engine::Transform& transform, engine::Vector3 to, float duration, bool local = true);
+    // From the current scale to `to`; dies with the object.
+    static engine::Tween ScaleTo(engine::Transform& transform, engine::Vector3 to, float duration);
 
     // Scale from nothing (or `start`) to the end and alpha from 0 to 1 together.
     static engine::Sequence AddAppearAnimation(engine::CanvasGroup& target, engine::Vector3 endScale,

@@ -497,7 +497,7 @@ engine::Promise<void> UserStoryOfferParty::EndOffer()
                 : engine::Promise<void>::Resolved();
         })
         .Then([self] {
-            return !self->IsPremiumBuyed ? Closed(PartyBuyPremiumPassWindow::Of(self)) : engine::Promise<void>::Resolved();
+            return !self->IsPremiumBuyed ? PartyBuyPremiumPassWindow::Of(nullptr) : engine::Promise<void>::Resolved();
         })
         .Then([self] {
             std::vector<ItemCount> taken;

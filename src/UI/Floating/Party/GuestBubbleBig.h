@@ -1,31 +1,60 @@
 #pragma once
-// The big bubble over a party guest: the wish with its reward stars, a button
-// that gives the items or changes the clothes, and a search button for item
-// wishes. Either button closes the bubble after its action, as a touch outside
-// it does; closing runs the close action once and removes the bubble. The
-// party subsystem draws it; until then it only keeps what it shows.
+// The big bubble over a party guest: the task's icon and stars, a button that
+// hands the goods over ("give", locked while short) or changes the clothes,
+// and for goods a search button that leads to where they are made. Either
+// button closes the bubble after its action, as a press outside it does;
+// closing runs the close action once.
 
-#include "engine/scene/Component.h"
+#include "UI/Floating/Party/GuestBubble.h"
+
+#include "engine/core/Disposable.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 #include <functional>
 #include <memory>
 
+namespace engine {
+class Image;
+} // namespace engine
+class BasicButton;
 class GuestTask;
+class IconTextView;
+class ItemCountView;
 
-class GuestBubbleBig : public engine::Component {
+class GuestBubbleBig : public GuestBubble {
 public:
-    void Init(std::shared_ptr<const GuestTask> task, std::function<void()> onApply, std::function<void()> onSearch,
+    static constexpr int SORTING_ORDER = 201;
+
+    engine::Handle<ItemCountView> reward;
+    engine::Handle<IconTextView> price;
+    engine::Handle<engine::Image> icon;
+    engine::Handle<BasicButton> search;
+    engine::Handle<BasicButton> button;
+    engine::Handle<engine::GameObject> glow;
+    std::function<void()> OnClose;
+
+    // Adds the bubble to a copy of its template, its parts found by name.
+    static void Attach(engine::GameObject& root);
+
+    void Init(std::shared_ptr<GuestTask> subTask, std::function<void()> onApply, std::function<void()> onSearch,
         std::function<void()> onClose);
+    // The button's and the search button's actions, each then closing the bubble.
     void Apply();
     void Search();
-    void Close();
+    void Close() override;
+    engine::Promise<void> ContentLoadPromise() override { return engine::Promise<void>::Resolved(); }
 
-    const std::shared_ptr<const GuestTask>& Task() const { return _task; }
+    const std::shared_ptr<GuestTask>& Task() const { return _task; }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
 
 private:
-    std::shared_ptr<const GuestTask> _task;
+    std::shared_ptr<GuestTask> _task;
     std::function<void()> _onApply;
     std::function<void()> _onSearch;
-    std::function<void()> _onClose;
-    bool _closed = false;
+    engine::CompositeDisposable _clicks;
+    engine::Disposable _outside;
 };

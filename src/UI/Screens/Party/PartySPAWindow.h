@@ -1,20 +1,18 @@
 #pragma once
-// The party spa, where guests are pampered. Least form: it opens from its template and shows
-// nothing of the party yet.
+// The party spa: the kitchen window for care items, with the kitchen tutorial.
 
-#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/Screens/Party/PartyKitchenWindow.h"
 
 #include <string>
 
-class Item;
-
-class PartySPAWindow : public AbstractWindow {
+class PartySPAWindow : public PartyKitchenWindow {
 public:
     // Null when there is no window controller or the window is refused. None preselects no item.
     static PartySPAWindow* Of(const Item* item);
 
     std::string ClassName() const override { return "PartySPAWindow"; }
-
-    // The item to show first; none for none.
-    const Item* PreselectedItem = nullptr;
+    GuestTask::TaskType TaskType() const override { return GuestTask::Spa; }
+    std::vector<Dish> Items() const override { return ItemsOfType("party_care"); }
+    std::string FabricName() const override { return "spa"; }
+    std::string BubbleTextCanNotCook() const override;
 };

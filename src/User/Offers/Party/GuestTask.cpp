@@ -127,7 +127,7 @@ void GuestTask::TryComplete()
         return;
     }
     if (IsClothesTask()) {
-        PartyDressWindow::Of(this);
+        PartyDressWindow::Of(weak_from_this().lock());
         return;
     }
     UserStoryOfferParty* party = Party();

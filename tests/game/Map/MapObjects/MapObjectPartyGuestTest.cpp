@@ -205,7 +205,7 @@ TEST_F(MapObjectPartyGuestTest, TheLastTaskTakesTheBubbleShowsTheHappyFaceAndThe
     Seconds(3.0f);
     EXPECT_EQ(Emotions["em_4"], 5) << "the happiest face, five icons";
     EXPECT_EQ(bar.lastCount, 3);
-    EXPECT_EQ(bar.count->GetText(), "3");
+    EXPECT_EQ(bar.count->GetText(), "3/0") << "the stars over the pass's next threshold, none without rows";
     Seconds(20.0f);
     EXPECT_FALSE(handle.IsAlive()) << "walked out and went";
 }
@@ -327,7 +327,7 @@ TEST_F(MapObjectPartyGuestTest, ApplyingAClothesTaskTriesItAndTheClosingBringsTh
     Frame();
     ASSERT_TRUE(Bubble(shown).BigBubble().IsAlive());
     Bubble(shown).BigBubble()->GetComponent<GuestBubbleBig>()->Apply();
-    Frames(2);
+    Seconds(0.3f);
     EXPECT_EQ(task->Tries, 1);
     EXPECT_FALSE(Bubble(shown).BigBubble().IsAlive());
     EXPECT_TRUE(Bubble(shown).SmallBubble().IsAlive()) << "the task is still open: its wish shows again";

@@ -1,0 +1,35 @@
+#pragma once
+// A party guest's face as a button: the picture, the main guest's mark and a click.
+
+#include "engine/core/Disposable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Image;
+} // namespace engine
+class BasicButton;
+
+class PartyGuestAvatar : public engine::Component {
+public:
+    engine::Handle<engine::Image> avatar;
+    // May be absent.
+    engine::Handle<engine::GameObject> extra;
+    // May be absent.
+    engine::Handle<BasicButton> button;
+
+    // Adds the face to a node, its parts found by name.
+    static PartyGuestAvatar& Attach(engine::GameObject& root);
+
+    void Init(const std::string& icon, bool showExtra, std::function<void()> onClick);
+
+protected:
+    void OnDestroy() override { _click.Dispose(); }
+
+private:
+    engine::Disposable _click;
+};
