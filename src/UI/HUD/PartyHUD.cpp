@@ -93,7 +93,7 @@ void PartyHUD::UpdateVisual()
     PartyShowButton(submarineBtn, submarineShown);
 
     PartyMarkButton(forestBtn, forestShown && PartyForestStartTutor::WasTutor()
-            && (hawaii->Forest->CanGetFreePack || hawaii->Forest->CanGetForFlower || hawaii->Forest->CanGetChest));
+            && (hawaii->Forest->CanGetFreePack() || hawaii->Forest->CanGetForFlower() || hawaii->Forest->CanGetChest()));
     PartyMarkButton(submarineBtn, submarineShown && hawaii->Submarine->HasSubmarineState
             && (hawaii->Submarine->CanGetFreeFuel || hawaii->Submarine->CanGetFuelForMoney));
     PartyMarkButton(battlePassBtn, party != nullptr && party->BattlePass != nullptr && party->BattlePass->HasReward());

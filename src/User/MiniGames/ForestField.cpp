@@ -18,28 +18,39 @@ void ForestField::Update(const ServerMiniGameForestPlayer* data)
     if (data == nullptr) {
         return;
     }
+    const bool wasShift = TakeLastColl(data->LastColl);
+    const ServerMiniGameForestFieldCells* cells = data->Cells ? &*data->Cells : nullptr;
+    ApplyToWindow(wasShift, [cells](ForestFieldCell& cell) { cell.Update(cells); });
+}
+
+bool ForestField::TakeLastColl(const std::optional<int>& lastColl)
+{
     bool wasShift = false;
     // No server column lies before -1 (nothing generated); such a value is not
     // a position and would run the column arithmetic out of range.
-    if (data->LastColl && *data->LastColl >= -1) {
-        wasShift = LastColl >= 1 && LastColl != *data->LastColl;
-        LastColl = *data->LastColl;
+    if (lastColl && *lastColl >= -1) {
+        wasShift = LastColl >= 1 && LastColl != *lastColl;
+        LastColl = *lastColl;
     }
     if (wasShift) {
         Shift();
     }
-    const ServerMiniGameForestFieldCells* cells = data->Cells ? &*data->Cells : nullptr;
+    return wasShift;
+}
+
+void ForestField::ApplyToWindow(bool wasShift, const std::function<void(ForestFieldCell&)>& apply)
+{
     bool dirty = false;
     for (int column = 0; column < MAX_COLUMNS; ++column) {
         const int serverColumn = LastColl - (MAX_COLUMNS - 1) + column;
         for (int row = 0; row < NUM_ROWS; ++row) {
             auto& cell = Cells[column * NUM_ROWS + row];
             if (cell == nullptr) {
-                cell = std::make_unique<ForestFieldCell>(column, row, serverColumn, row + 1, this);
+                cell = CreateCell(column, row, serverColumn, row + 1);
             } else {
                 cell->UpdatePos(column, row, serverColumn, row + 1);
             }
-            cell->Update(cells);
+            apply(*cell);
             dirty = dirty || cell->IsDirty();
         }
     }
@@ -49,13 +60,20 @@ void ForestField::Update(const ServerMiniGameForestPlayer* data)
         }
     }
     for (int index = 0; index < CELLS_COUNT; ++index) {
-        UpdateLink(*Cells[index], index, wasShift);
+        LinkCell(*Cells[index], index, wasShift);
     }
     CurrentColumn = CalculateCurrentColumn();
     if (dirty) {
         OnUpdate(wasShift);
     }
 }
+
+std::unique_ptr<ForestFieldCell> ForestField::CreateCell(int col, int row, int serverCol, int serverRow)
+{
+    return std::make_unique<ForestFieldCell>(col, row, serverCol, serverRow, this);
+}
+
+void ForestField::LinkCell(ForestFieldCell& cell, int index, bool force) { UpdateLink(cell, index, force); }
 
 void ForestField::Shift()
 {

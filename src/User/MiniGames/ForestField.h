@@ -5,7 +5,9 @@
 // Cells sit column by column: local column c, row r at index c * 5 + r.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ForestFieldCell;
@@ -57,6 +59,15 @@ public:
     virtual void OnUpdate(bool wasShift);
     // After the player changed cells locally.
     void OnUserUpdate();
+
+protected:
+    // Takes the record's last column when it is one; a new one scrolls the field by a block first.
+    bool TakeLastColl(const std::optional<int>& lastColl);
+    // Places every cell of the window on its server column, lets `apply` read the
+    // record into it, links the cells and recounts the current column.
+    void ApplyToWindow(bool wasShift, const std::function<void(ForestFieldCell&)>& apply);
+    virtual std::unique_ptr<ForestFieldCell> CreateCell(int col, int row, int serverCol, int serverRow);
+    virtual void LinkCell(ForestFieldCell& cell, int index, bool force);
 
 private:
     // Moves every cell's content one block to the left and empties the last block.

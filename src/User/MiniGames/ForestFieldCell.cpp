@@ -35,32 +35,37 @@ void ForestFieldCell::Update(const ServerMiniGameForestFieldCells* cells)
         return;
     }
     const auto& record = found->second;
-    if (record.Type && !WasAffectedByUser) {
-        CellType = *record.Type;
+    const ServerMiniGameForestFieldCellReward none;
+    const auto& reward = record.Reward ? *record.Reward : none;
+    ApplyRecord(record.Type, record.Hp, reward.Type, reward.InItems, reward.OutItems);
+}
+
+void ForestFieldCell::ApplyRecord(std::optional<int> type, std::optional<int> hp, std::optional<int> rewardType,
+    const std::optional<std::vector<::ItemCount>>& inItems, const std::optional<std::vector<::ItemCount>>& outItems)
+{
+    if (type && !WasAffectedByUser) {
+        CellType = *type;
         SetDirty();
     }
     // While the player's local hits are ahead of the server, the local value wins.
-    if (record.Hp && (!WasAffectedByUser || (Hp <= 0 && CellType > ForestCellType::EMPTY) || Hp >= *record.Hp)) {
-        Hp = *record.Hp;
+    if (hp && (!WasAffectedByUser || (Hp <= 0 && CellType > ForestCellType::EMPTY) || Hp >= *hp)) {
+        Hp = *hp;
         SetDirty();
     }
-    if (record.Reward) {
-        const auto& reward = *record.Reward;
-        if (reward.Type) {
-            RewardType = *reward.Type;
-            SetDirty();
+    if (rewardType) {
+        RewardType = *rewardType;
+        SetDirty();
+    }
+    if (inItems) {
+        InItems = inItems;
+        SetDirty();
+    }
+    if (outItems) {
+        OutItems = outItems;
+        if (!inItems) {
+            InItems.reset();
         }
-        if (reward.InItems) {
-            InItems = reward.InItems;
-            SetDirty();
-        }
-        if (reward.OutItems) {
-            OutItems = reward.OutItems;
-            if (!reward.InItems) {
-                InItems.reset();
-            }
-            SetDirty();
-        }
+        SetDirty();
     }
 }
 

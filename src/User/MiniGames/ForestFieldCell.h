@@ -89,6 +89,12 @@ public:
     // Whether any neighbour link is set.
     bool HasLinks() const;
 
+protected:
+    // Takes the server's values that are present; the player's local changes
+    // keep the kind, and the health while it is ahead of the server's.
+    void ApplyRecord(std::optional<int> type, std::optional<int> hp, std::optional<int> rewardType,
+        const std::optional<std::vector<::ItemCount>>& inItems, const std::optional<std::vector<::ItemCount>>& outItems);
+
 private:
     bool _dirty = false;
     bool _canUse = false;

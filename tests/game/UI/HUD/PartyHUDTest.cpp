@@ -4,11 +4,13 @@
 
 #include "game/UI/HUD/HudFixture.h"
 
+#include "Network/Queries/ServerObjects/Party/PartyForestData.h"
 #include "Tutors/Party/PartyForestStartTutor.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
 #include "Tutors/Party/PartyTutorHawaii.h"
 #include "UI/ControlElements/BasicButtonWithAlarm.h"
 #include "UI/HUD/PartyHUD.h"
+#include "User/Offers/Party/UserPartyForest.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "User/UserData.h"
@@ -16,11 +18,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A free pack that can be taken now, or one that waits.
+void SetFreePackReady(UserStoryOfferPartyHawaii& party, bool ready)
+{
+    PartyForestData data;
+    data.Packs.emplace()[1].EndTime = ready ? 0 : std::numeric_limits<std::int32_t>::max();
+    party.Forest->Update(&data);
+}
 
 class PartyHUDTest : public test::HudFixture {
 protected:
@@ -112,7 +124,7 @@ TEST_F(PartyHUDTest, AnotherPartyShowsThePassAndTheLeaderboardOnceItsPlayersCame
 TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
 {
     auto party = Run<UserStoryOfferPartyHawaii>();
-    party->Forest->CanGetFreePack = true;
+    SetFreePackReady(*party, true);
     party->Submarine->HasSubmarineState = true;
     party->Submarine->CanGetFuelForMoney = true;
     struct Case {
@@ -134,7 +146,7 @@ TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
         EXPECT_EQ(Update(), c.shown) << c.name;
     }
 
-    party->Forest->CanGetFreePack = false;
+    SetFreePackReady(*party, false);
     party->Submarine->CanGetFuelForMoney = false;
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
@@ -145,7 +157,7 @@ TEST_F(PartyHUDTest, AHiddenPanelHidesEveryButtonButThePassAlarmStillFollowsTheP
 {
     auto party = Run<UserStoryOfferPartyHawaii>();
     party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
-    party->Forest->CanGetFreePack = true;
+    SetFreePackReady(*party, true);
     party->Submarine->HasSubmarineState = party->Submarine->CanGetFreeFuel = true;
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);

@@ -21,5 +21,5 @@ void PartyStaticData::LoadWithCrc(const StaticDataResponse& response)
         BeautySaloonStatic = std::make_shared<PartyBeautySaloonStatic>();
     }
     SubmarineStatic->Load(files);
-    ForestStatic->Load(files);
+    ForestStatic->Update(files);
 }

@@ -88,19 +88,7 @@ BasicButton& MakeButton(engine::GameObject& object)
 
 std::vector<FieldCellType> CellLooks()
 {
-    const auto look = [](const std::string& name, engine::Color back, engine::Color middle,
-                          std::optional<engine::Color> front, std::vector<engine::Color> hp) {
-        FieldCellType type;
-        type.BackSprite = Solid("forest_" + name + "_back", back);
-        type.MiddleSprite = Solid("forest_" + name + "_middle", middle);
-        if (front) {
-            type.FrontSprite = Solid("forest_" + name + "_front", *front);
-        }
-        for (std::size_t i = 0; i < hp.size(); ++i) {
-            type.HpSprites.emplace_back(Solid("forest_" + name + "_hp" + std::to_string(i + 1), hp[i]));
-        }
-        return type;
-    };
+    const auto look = ForestGameLayout::Look;
     return {
         look("cleared", {0.62f, 0.5f, 0.32f, 1}, {0.68f, 0.56f, 0.37f, 1}, std::nullopt, {}),
         look("rock", {0.45f, 0.45f, 0.47f, 1}, {0.58f, 0.58f, 0.6f, 1}, engine::Color{0.36f, 0.36f, 0.38f, 1}, {}),
@@ -110,10 +98,10 @@ std::vector<FieldCellType> CellLooks()
     };
 }
 
-void BuildCell(engine::GameObject& root)
+void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
 {
     TopLeft(root, {0, 0}, {CELL_W, CELL_H});
-    auto& view = root.AddComponent<ForestFieldCellView>();
+    auto& view = parts.Cell ? parts.Cell(root) : root.AddComponent<ForestFieldCellView>();
     engine::GameObject& content = engine::GameObject::Create("content", &root);
     view.content = &TopLeft(content, {0, 0}, {CELL_W, CELL_H});
     content.AddComponent<engine::CanvasGroup>();
@@ -220,9 +208,8 @@ ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
     return clip;
 }
 
-ForestBoostOnPanel& BuildBoostButton(engine::GameObject& parent, int index)
+ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index)
 {
-    engine::GameObject& root = engine::GameObject::Create("boost" + std::to_string(index + 1), &parent);
     TopLeft(root, {static_cast<float>(index) * 230.0f, 0}, {200, 120});
     Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
     auto& panel = root.AddComponent<ForestBoostOnPanel>();
@@ -244,16 +231,44 @@ ForestBoostOnPanel& BuildBoostButton(engine::GameObject& parent, int index)
 
 } // namespace
 
+FieldCellType ForestGameLayout::Look(const std::string& name, engine::Color back, engine::Color middle,
+    std::optional<engine::Color> front, const std::vector<engine::Color>& hp)
+{
+    FieldCellType type;
+    type.BackSprite = Solid("forest_" + name + "_back", back);
+    type.MiddleSprite = Solid("forest_" + name + "_middle", middle);
+    if (front) {
+        type.FrontSprite = Solid("forest_" + name + "_front", *front);
+    }
+    for (std::size_t i = 0; i < hp.size(); ++i) {
+        type.HpSprites.emplace_back(Solid("forest_" + name + "_hp" + std::to_string(i + 1), hp[i]));
+    }
+    return type;
+}
+
+engine::Template ForestGameLayout::BoostTemplate(int index)
+{
+    return engine::Template("Panels/ForestBoostOnPanel", [index](engine::GameObject& root) {
+        root.SetName("boost" + std::to_string(index + 1));
+        BuildBoostButton(root, index);
+    });
+}
+
 ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vector2 at)
+{
+    return Build(parent, at, Parts{});
+}
+
+ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vector2 at, const Parts& parts)
 {
     ForestGameLayout L;
     engine::GameObject& board = engine::GameObject::Create("ForestGame", &parent);
     TopLeft(board, at, BOARD);
-    L.Game = &board.AddComponent<ForestGame>();
+    L.Game = parts.Game ? &parts.Game(board) : &board.AddComponent<ForestGame>();
 
     engine::GameObject& viewObject = engine::GameObject::Create("GameView", &board);
     TopLeft(viewObject, {0, 0}, BOARD);
-    L.View = &viewObject.AddComponent<ForestGameView>();
+    L.View = parts.View ? &parts.View(viewObject) : &viewObject.AddComponent<ForestGameView>();
     L.Game->View = L.View;
 
     engine::GameObject& scroll = engine::GameObject::Create("scrollContainer", &viewObject);
@@ -274,9 +289,10 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     L.Field = &fieldObject.AddComponent<ForestGameFieldView>();
     engine::GameObject& cells = engine::GameObject::Create("cellsLayer", &fieldObject);
     L.Field->cellsLayer = &TopLeft(cells, {0, 0}, CONTENT);
-    L.Field->cellTypes = CellLooks();
+    L.Field->cellTypes = parts.Looks.empty() ? CellLooks() : parts.Looks;
     L.Field->chestSprites = {Solid("forest_chest", {0.72f, 0.45f, 0.15f, 1})};
-    L.Field->cellTemplate.emplace("Panels/ForestFieldCellView", BuildCell);
+    L.Field->cellTemplate.emplace(
+        "Panels/ForestFieldCellView", [parts](engine::GameObject& root) { BuildCell(root, parts); });
     L.Field->trollHelpBubble.emplace("Panels/ForestTrollHelpBubble", BuildTrollBubble);
     L.Field->leafsTemplate.emplace("Panels/ForestLeafs", BuildLeafs);
     L.View->gameFieldView = L.Field;
@@ -290,8 +306,8 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
 
     engine::GameObject& boosts = engine::GameObject::Create("boostPanel", &parent);
     TopLeft(boosts, {at.x + 255, at.y - BOARD.y - 20}, {690, 120});
-    for (int i = 0; i < 3; ++i) {
-        L.Boosts.push_back(&BuildBoostButton(boosts, i));
+    for (int i = 0; i < parts.BoostCount; ++i) {
+        L.Boosts.push_back(&BuildBoostButton(engine::GameObject::Create("boost" + std::to_string(i + 1), &boosts), i));
     }
     return L;
 }

@@ -5,11 +5,19 @@
 // boost buttons under the board. The board is 8 columns of 150 by 5 rows of
 // 105 units; its top-left corner is the parent's `at` point.
 
-#include "engine/core/Vector.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/FieldCellType.h"
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Template.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class ForestBoostOnPanel;
+class ForestFieldCellView;
 class ForestGame;
 class ForestGameBackContainer;
 class ForestGameFieldView;
@@ -24,7 +32,23 @@ class RectTransform;
 struct ForestGameLayout {
     static constexpr engine::Vector2 BOARD{1200, 525};
 
+    // What a variant of the board puts in place of the forest event's own.
+    struct Parts {
+        std::function<ForestGame&(engine::GameObject&)> Game;
+        std::function<ForestGameView&(engine::GameObject&)> View;
+        std::function<ForestFieldCellView&(engine::GameObject&)> Cell;
+        // One look per cell kind, kind 1 first.
+        std::vector<FieldCellType> Looks;
+        int BoostCount = 3;
+    };
+
     static ForestGameLayout Build(engine::GameObject& parent, engine::Vector2 at);
+    static ForestGameLayout Build(engine::GameObject& parent, engine::Vector2 at, const Parts& parts);
+    // A look of one cell kind drawn in plain colours.
+    static FieldCellType Look(const std::string& name, engine::Color back, engine::Color middle,
+        std::optional<engine::Color> front, const std::vector<engine::Color>& hp);
+    // A further boost button, the `index`-th of the panel.
+    static engine::Template BoostTemplate(int index);
 
     ForestGame* Game = nullptr;
     ForestGameView* View = nullptr;

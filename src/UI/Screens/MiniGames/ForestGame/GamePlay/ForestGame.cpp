@@ -23,7 +23,7 @@ engine::Promise<void> ForestGame::Draw()
     if (Controller != nullptr) {
         Controller->Free();
     }
-    Controller = std::make_unique<ForestGameController>(this);
+    Controller = CreateController();
     if (View == nullptr) {
         return engine::Promise<void>::Resolved();
     }
@@ -36,6 +36,11 @@ engine::Promise<void> ForestGame::Draw()
             controller->Init();
         }
     });
+}
+
+std::unique_ptr<ForestGameController> ForestGame::CreateController()
+{
+    return std::make_unique<ForestGameController>(this);
 }
 
 void ForestGame::OnBookmarkChange()

@@ -29,5 +29,7 @@ public:
     bool IsShow() const;
 
 protected:
+    // The controller a new drawing of the board gets.
+    virtual std::unique_ptr<ForestGameController> CreateController();
     void OnDestroy() override;
 };
