@@ -1,0 +1,84 @@
+#include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
+
+#include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardGlobalPlayerData.h"
+#include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardRoomPlayerData.h"
+#include "UI/Screens/Party/Rating/PartyLeaderboardPosition.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+namespace {
+
+void AttachLeaderboardRow(engine::GameObject& root)
+{
+    auto& row = root.AddComponent<PartyLeaderboardPosition>();
+    row._userNameTextField = WindowLayout::TextAt(root, "_userNameTextField");
+    row._userLevelTextField = WindowLayout::TextAt(root, "_userLevelTextField");
+    row._userScoreTextField = WindowLayout::TextAt(root, "_userScoreTextField");
+    row._userAvatar = WindowLayout::ImageAt(root, "_userAvatar");
+    row._rankPositionTextField = WindowLayout::TextAt(root, "_rankPositionTextField");
+    row._rankCupImage = WindowLayout::ImageAt(root, "_rankCupImage");
+}
+
+} // namespace
+
+void PartyLeaderboardPositionElement::Attach(engine::GameObject& root)
+{
+    auto& slot = root.AddComponent<PartyLeaderboardPositionElement>();
+    slot.rowTemplate = WindowTemplates::Load(ROW_TEMPLATE, &AttachLeaderboardRow);
+}
+
+PartyLeaderboardPosition* PartyLeaderboardPositionElement::MakeRow(int index)
+{
+    _positionIndex = index;
+    if (!rowTemplate) {
+        return nullptr;
+    }
+    engine::GameObject& made = rowTemplate->Instantiate(&GetGameObject());
+    engine::RectTransform::Ensure(made).SetAnchoredPosition({0, 0});
+    auto* row = made.GetComponent<PartyLeaderboardPosition>();
+    _partyLeaderboardPosition = row;
+    return row;
+}
+
+void PartyLeaderboardPositionElement::Init(int index, std::shared_ptr<ServerPartyLeaderboardRoomPlayerData> player)
+{
+    if (PartyLeaderboardPosition* row = MakeRow(index)) {
+        row->Init(index, std::move(player));
+    }
+}
+
+void PartyLeaderboardPositionElement::Init(int index, const ServerPartyLeaderboardGlobalPlayerData& player)
+{
+    if (PartyLeaderboardPosition* row = MakeRow(index)) {
+        row->Init(index, player);
+    }
+}
+
+engine::Vector2 PartyLeaderboardPositionElement::PositionElementPosition() const
+{
+    return engine::RectTransform::Ensure(GetGameObject()).AnchoredPosition();
+}
+
+bool PartyLeaderboardPositionElement::ChangeLeaderboardPosition(PartyLeaderboardPositionElement& to)
+{
+    if (to.PositionIndex() == PositionIndex() || Row() == nullptr) {
+        return false;
+    }
+    Row()->ChangeRankPosition(to, PositionElementPosition().y - to.PositionElementPosition().y);
+    return true;
+}
+
+void PartyLeaderboardPositionElement::SetLeaderboardPosition(PartyLeaderboardPosition& row)
+{
+    row.GetGameObject().SetParent(&GetGameObject(), false);
+    engine::RectTransform::Ensure(row.GetGameObject()).SetAnchoredPosition({0, 0});
+    _partyLeaderboardPosition = &row;
+    row.SetRankPosition(_positionIndex);
+}
