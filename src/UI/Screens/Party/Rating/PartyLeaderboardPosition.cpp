@@ -22,6 +22,17 @@ std::string NumberOrEmpty(const std::optional<std::int32_t>& value) { return val
 
 } // namespace
 
+void PartyLeaderboardPosition::Attach(engine::GameObject& root)
+{
+    auto& row = root.AddComponent<PartyLeaderboardPosition>();
+    row._userNameTextField = WindowLayout::TextAt(root, "_userNameTextField");
+    row._userLevelTextField = WindowLayout::TextAt(root, "_userLevelTextField");
+    row._userScoreTextField = WindowLayout::TextAt(root, "_userScoreTextField");
+    row._userAvatar = WindowLayout::ImageAt(root, "_userAvatar");
+    row._rankPositionTextField = WindowLayout::TextAt(root, "_rankPositionTextField");
+    row._rankCupImage = WindowLayout::ImageAt(root, "_rankCupImage");
+}
+
 void PartyLeaderboardPosition::Init(int rank, std::shared_ptr<ServerPartyLeaderboardRoomPlayerData> player)
 {
     _currentPlayerData = std::move(player);

@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 } // namespace engine
@@ -21,6 +22,9 @@ class PartyLeaderboardPosition : public engine::Component {
 public:
     static constexpr const char* CUP_IMAGE_PATH = "img/airship/cup_";
     static constexpr float MOVE_DURATION = 0.5f;
+
+    // The row template's components.
+    static void Attach(engine::GameObject& root);
 
     void Init(int rank, std::shared_ptr<ServerPartyLeaderboardRoomPlayerData> player);
     void Init(int rank, const ServerPartyLeaderboardGlobalPlayerData& player);

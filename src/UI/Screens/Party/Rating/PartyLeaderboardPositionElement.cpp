@@ -4,34 +4,16 @@
 #include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardRoomPlayerData.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPosition.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
-#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <utility>
-
-namespace {
-
-void AttachLeaderboardRow(engine::GameObject& root)
-{
-    auto& row = root.AddComponent<PartyLeaderboardPosition>();
-    row._userNameTextField = WindowLayout::TextAt(root, "_userNameTextField");
-    row._userLevelTextField = WindowLayout::TextAt(root, "_userLevelTextField");
-    row._userScoreTextField = WindowLayout::TextAt(root, "_userScoreTextField");
-    row._userAvatar = WindowLayout::ImageAt(root, "_userAvatar");
-    row._rankPositionTextField = WindowLayout::TextAt(root, "_rankPositionTextField");
-    row._rankCupImage = WindowLayout::ImageAt(root, "_rankCupImage");
-}
-
-} // namespace
 
 void PartyLeaderboardPositionElement::Attach(engine::GameObject& root)
 {
     auto& slot = root.AddComponent<PartyLeaderboardPositionElement>();
-    slot.rowTemplate = WindowTemplates::Load(ROW_TEMPLATE, &AttachLeaderboardRow);
+    slot.rowTemplate = WindowTemplates::Load(ROW_TEMPLATE, &PartyLeaderboardPosition::Attach);
 }
 
 PartyLeaderboardPosition* PartyLeaderboardPositionElement::MakeRow(int index)

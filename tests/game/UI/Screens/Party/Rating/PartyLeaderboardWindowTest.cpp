@@ -10,11 +10,14 @@
 #include "UI/Screens/Party/Rating/PartyLeaderboardPosition.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPositionHeader.h"
+#include "UI/Screens/Party/Rating/PartyLeaderboardPositionHolder.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/Offers/Party/PartyLeaderboardSavedProgress.h"
 #include "User/Offers/Party/ServerPartyLeaderboardRoomRating.h"
 #include "User/UserRegisterData.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,21 @@ TEST_F(PartyLeaderboardWindowTest, EachGroupsHeaderStandsJustBeforeItsFirstPlace
         order.push_back(child->GetComponent<PartyLeaderboardPositionHeader>() != nullptr ? "header" : child->Name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"header", "pos_0", "pos_1", "header", "pos_2", "pos_3"}));
+}
+
+TEST_F(PartyLeaderboardWindowTest, AHolderMakesTheRowsOfItsRangeOnly)
+{
+    Room(R"({"plrs": {"3": {"progress": 90}, "7": {"progress": 40}, "9": {"progress": 10}}})");
+    auto& holder = engine::GameObject::Create("holder").AddComponent<PartyLeaderboardPositionHolder>();
+    holder._positionsHolder = &holder.GetGameObject();
+    holder.rowTemplate = WindowTemplates::Load(PartyLeaderboardPositionElement::ROW_TEMPLATE, &PartyLeaderboardPosition::Attach);
+    holder.Init(1, 5, Party->LeaderboardRoomRating->SortedPlayersList());
+    ASSERT_EQ(holder.Count(), 2) << "places 1 and 2; none past the players";
+    EXPECT_EQ(holder[0]->Player()->UserId, 7);
+    EXPECT_EQ(holder[1]->Player()->UserId, 9);
+    EXPECT_EQ(holder[2], nullptr);
+    EXPECT_EQ(holder[0]->_rankPositionTextField->GetText(), "2");
+    EXPECT_EQ(holder[1]->_rankPositionTextField->GetText(), "3");
 }
 
 } // namespace
