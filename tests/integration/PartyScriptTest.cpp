@@ -95,8 +95,8 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/closeButton\nwait 1\n"));
     ASSERT_EQ(Open<PartyInviteWindow>(), nullptr);
     ASSERT_TRUE(Play(*host, view,
-        std::string("wait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait-ui PartyInviteWindow/Content/Panel/btnAccept\nwait 1\n"
-            + "tap-ui PartyInviteWindow/Content/Panel/btnAccept\nwait 2\n"));
+        std::string("wait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait-ui PartyInviteWindow/Content/Panel/goToButton\nwait 1\n"
+            + "tap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "accepting goes to the party island";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "e172r_party.png";
     ASSERT_TRUE(Play(*host, view, "wait 3\nscreenshot " + shot.string() + "\n"));
@@ -169,7 +169,7 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
     Load();
     GameInputScriptView view;
     ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/btnAccept\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
 
     const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "h173-kitchen.png";
@@ -192,6 +192,44 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
         << "the big bubble's button hands the goods over";
     EXPECT_TRUE(std::filesystem::exists(kitchen));
     EXPECT_TRUE(std::filesystem::exists(bubbles));
+}
+
+TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+
+    const std::filesystem::path pass = std::filesystem::temp_directory_path() / "h174_party_pass.png";
+    const std::string line = "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow/container/"
+                             "PartyPremiumPassElementGroup/normalElement/button";
+    ASSERT_TRUE(Play(*host, view,
+        "wait 3\nwait-ui partyHUD/battlePassBtn\ntap-ui partyHUD/battlePassBtn\nwait-ui " + line + "\nwait 1\nscreenshot "
+            + pass.string() + "\ntap-ui " + line + "\nwait 1\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 1\n"));
+    EXPECT_TRUE(std::filesystem::exists(pass));
+    const std::filesystem::path leaders = std::filesystem::temp_directory_path() / "h174_party_leaders.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui partyHUD/leadersBtn\ntap-ui partyHUD/leadersBtn\nwait 2\nscreenshot " + leaders.string()
+            + "\nkey Escape\nwait 1\n"));
+    EXPECT_TRUE(std::filesystem::exists(leaders));
+
+    const std::string slot = "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/"
+                             "StorageSlotView";
+    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + slot + "\nwait 1\ntap-ui " + slot
+            + "\nwait-ui PartyStorageWindow/Content/Panel/sellPanel/apply\ntap-ui PartyStorageWindow/Content/Panel/sellPanel/apply\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
+    const std::vector<engine::json::Value> taken = Sent("story_action_battlepass");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken.front().value("tid", -1), 0) << "the first line's free reward";
+    const std::vector<engine::json::Value> cleared = Sent("story_action_clear_store");
+    ASSERT_EQ(cleared.size(), 1u);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("1760", -1), 2) << "one poke bowl cleared";
+    EXPECT_EQ(record["items"].value("1", -1), 1500 + 100 + 2) << "the pass's coins and the clear price";
 }
 
 } // namespace

@@ -10,11 +10,16 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <utility>
 
-ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontal(
-    engine::GameObject* node, engine::Template row, std::optional<engine::Template> content)
+namespace {
+
+// The list's rows go into the node's child "scrollContent", which grows along the axis the list scrolls.
+template <class Layout>
+ScrollViewAdvanced* AddScrolledList(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content,
+    engine::TextAnchor alignment, bool horizontal)
 {
     engine::GameObject* rows = node != nullptr ? node->Find("scrollContent") : nullptr;
     if (rows == nullptr) {
@@ -22,17 +27,39 @@ ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontal(
     }
     auto& list = node->AddComponent<ScrollViewAdvanced>();
     list.scrollContent = &engine::RectTransform::Ensure(*rows);
-    auto& layout = rows->AddComponent<engine::HorizontalLayoutGroup>();
-    layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    auto& layout = rows->AddComponent<Layout>();
+    layout.SetChildAlignment(alignment);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
-    rows->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& fitter = rows->AddComponent<engine::ContentSizeFitter>();
     auto& rect = node->AddComponent<engine::ScrollRect>();
     rect.SetContent(list.scrollContent.Get());
-    rect.SetVertical(false);
+    if (horizontal) {
+        fitter.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+        rect.SetVertical(false);
+    } else {
+        fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+        rect.SetHorizontal(false);
+    }
     list.rowTemplate = std::move(row);
     list.contentTemplate = std::move(content);
     return &list;
+}
+
+} // namespace
+
+ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontal(
+    engine::GameObject* node, engine::Template row, std::optional<engine::Template> content)
+{
+    return AddScrolledList<engine::HorizontalLayoutGroup>(
+        node, std::move(row), std::move(content), engine::TextAnchor::MiddleLeft, true);
+}
+
+ScrollViewAdvanced* ScrollViewAdvanced::AddVertical(
+    engine::GameObject* node, engine::Template row, std::optional<engine::Template> content)
+{
+    return AddScrolledList<engine::VerticalLayoutGroup>(
+        node, std::move(row), std::move(content), engine::TextAnchor::UpperCenter, false);
 }
 
 engine::Template ScrollViewAdvanced::FixedRow(std::string path, float width, float height)

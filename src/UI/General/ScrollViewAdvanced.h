@@ -37,6 +37,8 @@ public:
     // A list of rows side by side from the left, scrolled horizontally, over
     // the node's child "scrollContent"; null without the node or that child.
     static ScrollViewAdvanced* AddHorizontal(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content);
+    // The same from the top, scrolled vertically.
+    static ScrollViewAdvanced* AddVertical(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content);
     // Rows of one size, each with a container of that size for its content view.
     static engine::Template FixedRow(std::string path, float width, float height);
 

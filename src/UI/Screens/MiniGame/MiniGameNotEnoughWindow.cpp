@@ -204,6 +204,11 @@ void MiniGameNotEnoughWindow::ShowRailwayStation()
     map->ViewPort->ZoomAndMove(CAMERA_ZOOM, point, CAMERA_TIME).Done();
 }
 
+std::string MiniGameNotEnoughWindow::GameType() const
+{
+    return _currentMiniGame != nullptr ? _currentMiniGame->GameType : std::string();
+}
+
 void MiniGameNotEnoughWindow::OnClick()
 {
     UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
@@ -211,8 +216,7 @@ void MiniGameNotEnoughWindow::OnClick()
         return;
     }
     const auto first = _needItems.front().GetItem();
-    const std::string reference = "diamonds_buy_" + (_currentMiniGame != nullptr ? _currentMiniGame->GameType : std::string())
-        + "_" + (first != nullptr ? first->ModelId : std::string());
+    const std::string reference = "diamonds_buy_" + GameType() + "_" + (first != nullptr ? first->ModelId : std::string());
     if (!items->BuyItems(_needItems, 0, 0, nullptr, nullptr)) {
         return;
     }

@@ -50,6 +50,8 @@ public:
     // Buys every missing item; the window closes only when the purchase went through.
     void OnClick();
     void Close() override;
+    // The mini-game's type in the purchase's referrer name.
+    virtual std::string GameType() const;
 
     // The crystals all missing items cost; -1 when one of them has no shop entry.
     int Price() const { return _price; }

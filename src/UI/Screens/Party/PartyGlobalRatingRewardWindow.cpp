@@ -1,12 +1,129 @@
 #include "UI/Screens/Party/PartyGlobalRatingRewardWindow.h"
 
+#include "Core/BasePrefabs.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/DropController.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/HUD/HUD.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Party/PartyRewardItemsRow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/UserData.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 PartyGlobalRatingRewardWindow* PartyGlobalRatingRewardWindow::Of(const std::shared_ptr<UserStoryOfferParty>& party)
 {
     PartyGlobalRatingRewardWindow* window = OpenFor<PartyGlobalRatingRewardWindow>(party);
-    if (window != nullptr && party != nullptr && party->LeaderboardGlobalRating != nullptr) {
-        party->LeaderboardGlobalRating->GetGlobalReward();
+    if (window != nullptr) {
+        window->Init(party);
     }
     return window;
+}
+
+void PartyGlobalRatingRewardWindow::OnAwake()
+{
+    PartyWindow::OnAwake();
+    engine::GameObject& root = GetGameObject();
+    panel = WindowLayout::Node(root, "panel");
+    titleText = WindowLayout::TextAt(root, "titleText");
+    nameText = WindowLayout::TextAt(root, "nameText");
+    worldRatingText = WindowLayout::TextAt(root, "worldRatingText");
+    placeText = WindowLayout::TextAt(root, "placeText");
+    rewardText = WindowLayout::TextAt(root, "rewardText");
+    itemsContainer = WindowLayout::Node(root, "itemsContainer");
+    okButton = WindowLayout::ButtonAt(root, "okButton");
+    loader = WindowLayout::Node(root, "loader");
+    avatar = WindowLayout::ImageAt(root, "avatar");
+    cup = WindowLayout::ImageAt(root, "cup");
+}
+
+void PartyGlobalRatingRewardWindow::Init(const std::shared_ptr<UserStoryOfferParty>& party)
+{
+    Party = party;
+    WindowLayout::SetActive(loader, true);
+    DrawTexts();
+    if (okButton.Get() != nullptr) {
+        okButton->SetText(Utils::Localize("take_it"));
+    }
+    OnClick("okButton", [this] { Close(); });
+    if (avatar.Get() != nullptr) {
+        const std::string url = Game::User != nullptr ? Game::User->AvatarURL : std::string();
+        engine::Handle<engine::Image> picture = avatar;
+        IconPlacer::LoadTexture(picture.Get(), url).Catch([picture](const std::exception_ptr&) {
+            if (picture && Game::BasePrefabs) {
+                picture->SetSprite(Game::BasePrefabs->DefaultAvatar);
+            }
+        });
+    }
+    ShowContent(false);
+    engine::Handle<PartyGlobalRatingRewardWindow> self(this);
+    ServerPartyLeaderboardGlobalRating::GetGlobalReward().Done([self](const std::vector<ItemCount>& drop) {
+        if (self) {
+            self->OnAnswer(drop);
+        }
+    });
+}
+
+void PartyGlobalRatingRewardWindow::ShowContent(bool shown)
+{
+    if (panel != nullptr) {
+        for (engine::GameObject* child : panel->Children()) {
+            child->SetActive(shown);
+        }
+    }
+    if (cup.Get() != nullptr) {
+        cup->GetGameObject().SetActive(shown && NeedCup());
+    }
+    if (okButton.Get() != nullptr) {
+        okButton->SetLock(!shown);
+    }
+}
+
+void PartyGlobalRatingRewardWindow::OnAnswer(const std::vector<ItemCount>& drop)
+{
+    reward = drop;
+    const auto& room = Party != nullptr ? Party->LeaderboardRoomRating : nullptr;
+    place = room != nullptr ? room->GetGlobalRating() : -1;
+    WindowLayout::SetActive(loader, false);
+    itemsList = PartyRewardItemsRow::Fill(itemsContainer, reward);
+    DrawTexts();
+    DrawCup();
+    ShowContent(true);
+}
+
+void PartyGlobalRatingRewardWindow::DrawTexts()
+{
+    WindowLayout::SetText(titleText, Utils::Localize("submarine_reward_rating_title"));
+    WindowLayout::SetText(nameText, Game::User != nullptr ? Game::User->FirstName() : std::string());
+    WindowLayout::SetText(worldRatingText, Utils::Localize("submarine_reward_global_rating"));
+    WindowLayout::SetText(placeText, Utils::Localize("submarine_reward_rating_place", {std::to_string(place)}));
+    WindowLayout::SetText(rewardText, Utils::Localize("submarine_reward_rating_reward_text"));
+}
+
+void PartyGlobalRatingRewardWindow::DrawCup()
+{
+    if (cup.Get() == nullptr || !NeedCup()) {
+        return;
+    }
+    IconPlacer::LoadFromAssets(cup.Get(), CUP_IMAGE_PATH + std::to_string(place)).Done();
+    const float scale = 1 - static_cast<float>(place - 1) / 10;
+    cup->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
+}
+
+void PartyGlobalRatingRewardWindow::Close()
+{
+    const bool closing = !WasClose() && CanClose.Value();
+    PartyWindow::Close();
+    if (!closing || Game::HUD.Get() == nullptr) {
+        return;
+    }
+    for (ItemCountView* view : itemsList) {
+        Game::HUD->DropController().DropFakeItems(view->GetItemCount(), view->GetGameObject().GetTransform().Position());
+    }
 }

@@ -1,45 +1,46 @@
 #pragma once
-// The party's invitation: accepting takes the player to the party island.
-// Least form: its title, its accept button ("btnAccept") and its close button.
+// The party's invitation: its picture, title and text by the party's id; the
+// go-to button takes the player to the party island.
 
 #include "UI/Screens/Party/PartyWindow.h"
+
+#include "engine/scene/Handle.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+class ButtonText;
 
 class PartyInviteWindow : public PartyWindow {
 public:
-    static PartyInviteWindow* Of(const std::shared_ptr<UserStoryOfferParty>& party, std::function<void()> onAccept)
-    {
-        PartyInviteWindow* window = OpenFor<PartyInviteWindow>(party);
-        if (window != nullptr) {
-            window->OnAccept = std::move(onAccept);
-        }
-        return window;
-    }
+    static constexpr const char* ICON_PATH = "img/Party";
+
+    // Null without a party, without a window controller or when refused.
+    static PartyInviteWindow* Of(const std::shared_ptr<UserStoryOfferParty>& party, std::function<void()> onApply);
 
     std::string ClassName() const override { return "PartyInviteWindow"; }
 
-    // Runs the accept action once and closes.
-    void Accept()
-    {
-        auto accept = std::exchange(OnAccept, nullptr);
-        Close();
-        if (accept) {
-            accept();
-        }
-    }
+    void Init(const std::shared_ptr<UserStoryOfferParty>& party, std::function<void()> onApply);
+    // Rejects the close promise, so that the caller tells acceptance from a plain close, closes, then moves on.
+    void Apply();
+    int PartyId() const;
 
-    std::function<void()> OnAccept;
+    engine::Handle<engine::Image> Icon;
+    engine::Handle<ButtonText> goToButton;
+    engine::Handle<engine::Text> title;
+    engine::Handle<engine::Text> desc;
+
+    // The title, text and picture of the party's id; the end timer shares them.
+    static void DrawParty(int partyId, const std::string& descKey, const engine::Handle<engine::Text>& title,
+        const engine::Handle<engine::Text>& desc, const engine::Handle<engine::Image>& icon);
 
 protected:
-    std::string TitleKey() const override { return "party_invite_title"; }
-    void OnAwake() override
-    {
-        PartyWindow::OnAwake();
-        SetText("acceptText", "party_invite_accept");
-        OnClick("btnAccept", [this] { Accept(); });
-    }
+    void OnAwake() override;
+
+    std::function<void()> _onApply;
 };
