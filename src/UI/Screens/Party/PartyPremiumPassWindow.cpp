@@ -231,12 +231,8 @@ void PartyPremiumPassWindow::OnBuyPremiumClick()
     if (IsPremiumBuyed()) {
         return;
     }
-    PartyBuyPremiumPassWindow* offer = PartyBuyPremiumPassWindow::Of(Party);
-    if (offer == nullptr) {
-        return;
-    }
     engine::Handle<PartyPremiumPassWindow> self(this);
-    offer->ClosePromise().Done([self] {
+    PartyBuyPremiumPassWindow::Of([self] {
         if (self && self->IsPremiumBuyed()) {
             self->OnPremiumBought();
         }

@@ -12,6 +12,7 @@
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
 #include "User/Racing/RacingCommunity.h"
+#include "User/Racing/RacingParticipant.h"
 #include "User/Racing/RacingTask.h"
 #include "User/UserData.h"
 #include "Utils/TextFormatting.h"
