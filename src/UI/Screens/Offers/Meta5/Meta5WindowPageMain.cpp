@@ -4,9 +4,9 @@
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/Meta6/Meta6WindowPageMain.h"
+#include "UI/Screens/Offers/MetaRewardItem.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta5Window.h"
-#include "UI/Screens/StoryOffers/StoryOfferMeta6Window.h"
 #include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/MetaStoryOfferSteps.h"
@@ -58,7 +58,7 @@ void Meta5WindowPageMain::AfterInit()
     }
     if (rewardTooltip != nullptr) {
         Meta6WindowPageMain::SetupRewardHint(
-            *rewardTooltip, Game::Localize("meta5_reward_tooltip"), StoryOfferMeta6Window::HINT_MAX_WIDTH);
+            *rewardTooltip, Game::Localize("meta5_reward_tooltip"), MetaRewardItem::HINT_MAX_WIDTH);
     }
     SetupWindow();
 }
