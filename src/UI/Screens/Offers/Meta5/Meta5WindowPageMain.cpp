@@ -37,7 +37,8 @@ void Meta5WindowPageMain::FindFields()
     rewardTooltip = WindowLayout::Node(root, "rewardTooltip");
     replicaBubble = WindowLayout::Node(root, "replicaBubble");
     producerReplica = WindowLayout::TextAt(root, "producerReplica");
-    backAnim = engine::Handle<engine::SkeletonGraphic>(SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "backAnim"), SCENE_SKELETON));
+    backAnim = engine::Handle<engine::SkeletonGraphic>(
+        SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "backAnim"), SCENE_SKELETON));
     producerAnim = engine::Handle<engine::SkeletonGraphic>(
         SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "producerAnim"), SCENE_SKELETON));
     framesAnim = engine::Handle<engine::SkeletonGraphic>(
