@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,15 @@ engine::PageScroller* WindowLayout::CarouselAt(engine::GameObject& root, std::st
     scroll.SetContent(&engine::RectTransform::Ensure(*content));
     scroll.SetVertical(false);
     return &node->AddComponent<engine::PageScroller>();
+}
+
+engine::PageScroller* WindowLayout::ClippedCarouselAt(engine::GameObject& root, std::string_view name)
+{
+    engine::PageScroller* pages = CarouselAt(root, name);
+    if (pages != nullptr && pages->GetGameObject().GetComponent<engine::RectMask2D>() == nullptr) {
+        pages->GetGameObject().AddComponent<engine::RectMask2D>();
+    }
+    return pages;
 }
 
 void WindowLayout::WirePages(engine::CompositeDisposable& subscriptions,

@@ -37,6 +37,8 @@ public:
     // A page carousel made on the node: a horizontal scroll rect over its child
     // "content"; null without the node or its content.
     static engine::PageScroller* CarouselAt(engine::GameObject& root, std::string_view name);
+    // As CarouselAt, the pages drawn only inside the node's rectangle.
+    static engine::PageScroller* ClippedCarouselAt(engine::GameObject& root, std::string_view name);
 
     // The arrows turn the carousel's pages; a settled page change calls
     // `showPages`, and a page setting off plays the navigation click.

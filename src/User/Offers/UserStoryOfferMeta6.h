@@ -68,6 +68,8 @@ public:
     // The player's offer: its end once all is taken, else its window.
     static engine::Promise<void> TryToShowPlayersWindow();
     engine::Promise<void> TryToShowWindow(bool) override { return TryToShowPlayersWindow(); }
+    // Its icon's click.
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { TryToShowPlayersWindow().Done(); }
 
     using UserStoryOffer::CreateMapObject;
     MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;

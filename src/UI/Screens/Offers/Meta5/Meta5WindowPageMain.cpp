@@ -4,9 +4,9 @@
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/Meta6/Meta6WindowPageMain.h"
+#include "UI/Screens/Offers/MetaRewardItem.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta5Window.h"
-#include "UI/Screens/StoryOffers/StoryOfferMeta6Window.h"
 #include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/MetaStoryOfferSteps.h"
@@ -37,7 +37,8 @@ void Meta5WindowPageMain::FindFields()
     rewardTooltip = WindowLayout::Node(root, "rewardTooltip");
     replicaBubble = WindowLayout::Node(root, "replicaBubble");
     producerReplica = WindowLayout::TextAt(root, "producerReplica");
-    backAnim = engine::Handle<engine::SkeletonGraphic>(SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "backAnim"), SCENE_SKELETON));
+    backAnim = engine::Handle<engine::SkeletonGraphic>(
+        SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "backAnim"), SCENE_SKELETON));
     producerAnim = engine::Handle<engine::SkeletonGraphic>(
         SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "producerAnim"), SCENE_SKELETON));
     framesAnim = engine::Handle<engine::SkeletonGraphic>(
@@ -58,7 +59,7 @@ void Meta5WindowPageMain::AfterInit()
     }
     if (rewardTooltip != nullptr) {
         Meta6WindowPageMain::SetupRewardHint(
-            *rewardTooltip, Game::Localize("meta5_reward_tooltip"), StoryOfferMeta6Window::HINT_MAX_WIDTH);
+            *rewardTooltip, Game::Localize("meta5_reward_tooltip"), MetaRewardItem::HINT_MAX_WIDTH);
     }
     SetupWindow();
 }

@@ -23,7 +23,7 @@ void Meta5WindowPageRewards::AfterInit()
     takeRewardButton = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(root, "takeRewardButton"));
     rewardCaption = WindowLayout::TextAt(root, "rewardCaption");
     rewardDesc = WindowLayout::TextAt(root, "rewardDesc");
-    snapScroller = engine::Handle<engine::PageScroller>(WindowLayout::CarouselAt(root, "snapScroller"));
+    snapScroller = engine::Handle<engine::PageScroller>(WindowLayout::ClippedCarouselAt(root, "snapScroller"));
     itemsContainer = snapScroller ? WindowLayout::Node(snapScroller->GetGameObject(), "content") : nullptr;
     rewardItemTemplate = WindowTemplates::Load(Meta5RewardItem::TEMPLATE_PATH, Meta5RewardItem::Attach);
     const engine::Handle<Meta5WindowPageRewards> self(this);

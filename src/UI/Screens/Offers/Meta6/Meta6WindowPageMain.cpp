@@ -61,7 +61,7 @@ void Meta6WindowPageMain::FindFields()
     bubble = WindowLayout::Node(root, "bubble");
     bubbleText = WindowLayout::TextAt(root, "bubbleText");
     goToButton = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(root, "goToButton"));
-    snapScroller = engine::Handle<engine::PageScroller>(WindowLayout::CarouselAt(root, "snapScroller"));
+    snapScroller = engine::Handle<engine::PageScroller>(WindowLayout::ClippedCarouselAt(root, "snapScroller"));
     progressBar = engine::Handle<engine::SkeletonGraphic>(
         SkeletonGraphicPlay::Attach(WindowLayout::Node(root, "progressBar"), PROGRESS_SKELETON));
     rewardAlarm = WindowLayout::Node(root, "rewardAlarm");

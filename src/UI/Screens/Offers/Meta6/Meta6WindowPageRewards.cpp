@@ -26,7 +26,7 @@ void Meta6WindowPageRewards::FindFields()
     rewardCaption = WindowLayout::TextAt(root, "rewardCaption");
     rewardDesc1 = WindowLayout::TextAt(root, "rewardDesc1");
     rewardDesc2 = WindowLayout::TextAt(root, "rewardDesc2");
-    snapScroller = engine::Handle<engine::PageScroller>(WindowLayout::CarouselAt(root, "snapScroller"));
+    snapScroller = engine::Handle<engine::PageScroller>(WindowLayout::ClippedCarouselAt(root, "snapScroller"));
     itemsContainer = snapScroller ? WindowLayout::Node(snapScroller->GetGameObject(), "content") : nullptr;
     rewardItemTemplate = WindowTemplates::Load(Meta6RewardItem::TEMPLATE_PATH, Meta6RewardItem::Attach);
 }

@@ -108,10 +108,15 @@ TEST_F(StoryOfferMeta2WindowTest, TheCarStandsWhereTheEventIsAndOnlyAWaitingTask
         std::string Car;
         std::vector<State> States;
     };
-    Game::User->Expedition->UnlockAviaries = {{FIRST_ANIMAL, true}, {FIRST_ANIMAL + 1, true}, {FIRST_ANIMAL + 2, true}};
+    // The bubble on the frame of the task whose key is due; none on the others.
+    const auto bubbleOn = [](std::size_t frame) {
+        std::vector<State> states(6, State::None);
+        states[frame] = State::NeedKey;
+        return states;
+    };
     const std::vector<Case> cases = {
-        {"before the tutorial", {"", "", "", "", "", ""}, false, "st_0", {State::NeedKey, State::None, State::None, State::None, State::None, State::None}},
-        {"on the island of task 2", {"end", "", "", "", "", ""}, true, "st_2", {State::None, State::NeedKey, State::None, State::None, State::None, State::None}},
+        {"before the tutorial", {"", "", "", "", "", ""}, false, "st_0", bubbleOn(0)},
+        {"on the island of task 2", {"end", "", "", "", "", ""}, true, "st_2", bubbleOn(1)},
         {"the reward of task 2 waits", {"end", "active", "", "", "", ""}, true, "st_2", std::vector<State>(6, State::None)},
         {"all complete", {"end", "end", "end", "end", "end", "end"}, true, "st_6", std::vector<State>(6, State::None)},
     };

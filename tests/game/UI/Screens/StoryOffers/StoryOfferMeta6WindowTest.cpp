@@ -62,8 +62,8 @@ protected:
         for (std::size_t i = 0; i < statuses.size(); ++i) {
             tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 101}};
         }
-        nlohmann::ordered_json section{
-            {std::to_string(META6_OFFER), {{"id", META6_OFFER}, {"type", "tiger"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
+        nlohmann::ordered_json section{{std::to_string(META6_OFFER),
+            {{"id", META6_OFFER}, {"type", "tiger"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
         Game::User->Offers->Update(&section, true);
         auto offer = std::dynamic_pointer_cast<UserStoryOfferMeta6>(Game::User->Offers->GetById(META6_OFFER, true));
         if (offer != nullptr) {
