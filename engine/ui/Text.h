@@ -29,6 +29,11 @@ public:
     void SetFontSize(float size);
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    // An outline around the glyphs, as wide as a share of the font size; none at width 0.
+    Color OutlineColor() const { return _outlineColor; }
+    void SetOutlineColor(Color color) { _outlineColor = color; }
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutlineWidth(float width) { _outlineWidth = width; }
 
     bool FillDrawItem(UiDrawItem& item) const override;
 
@@ -48,6 +53,8 @@ private:
     std::string _text;
     float _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+    Color _outlineColor{0, 0, 0, 1};
+    float _outlineWidth = 0;
 };
 
 } // namespace engine

@@ -91,8 +91,12 @@ void MiniGameTopUserClip::DrawPlayer()
 {
     WriteRowText(nameText.Get(), User->Name);
     WriteRowText(levelText.Get(), std::to_string(User->Level));
-    engine::Image* picture = avatar.Get();
-    if (picture == nullptr || User->Avatar.empty()) {
+    LoadAvatar(avatar.Get(), User->Avatar);
+}
+
+void MiniGameTopUserClip::LoadAvatar(engine::Image* picture, const std::string& address)
+{
+    if (picture == nullptr || address.empty()) {
         return;
     }
     const std::optional<engine::Sprite> before = picture->GetSprite();
@@ -107,7 +111,7 @@ void MiniGameTopUserClip::DrawPlayer()
             live->SetColor(color);
         }
     };
-    IconPlacer::LoadTexture(picture, User->Avatar, nullptr, true).Done(restore, [restore](const std::exception_ptr&) { restore(); });
+    IconPlacer::LoadTexture(picture, address, nullptr, true).Done(restore, [restore](const std::exception_ptr&) { restore(); });
 }
 
 void MiniGameTopUserClip::DrawScore()

@@ -24,6 +24,8 @@ class Text;
 class MiniGameTopUserClip : public engine::Component, public IMiniGameCompetitions {
 public:
     void Init(std::shared_ptr<UserMiniGameData> user);
+    // The picture at the address, keeping the layout's picture when none loads; nothing without an address.
+    static void LoadAvatar(engine::Image* picture, const std::string& address);
     void UpdatePosition(float y, float time) override;
     float Position() const override;
     float OldPosition() const override;

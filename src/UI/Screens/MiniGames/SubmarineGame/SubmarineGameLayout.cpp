@@ -16,9 +16,14 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameCatapult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBottomDistanceMarkPlayer.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDistanceMark.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDistanceMarkContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDragArea.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGamePlayerContainer.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameRightPlayerPlace.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameRightPlayerPlacesContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 
@@ -66,6 +71,7 @@ void BuildRunBackground(engine::GameObject& scroll, SubmarineGameLayout& L);
 void BuildRunCatapult(engine::GameObject& scroll, SubmarineGameLayout& L);
 void BuildRunPlayer(engine::GameObject& scroll, SubmarineGameLayout& L);
 void BuildRunItemTemplates(SubmarineGameLayout& L);
+void BuildRunRuler(engine::GameObject& view, engine::GameObject& scroll, SubmarineGameLayout& L);
 
 void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L)
 {
@@ -91,6 +97,7 @@ void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L)
     BuildRunBackground(scroll, L);
     BuildRunCatapult(scroll, L);
     BuildRunPlayer(scroll, L);
+    BuildRunRuler(viewObject, scroll, L);
 
     engine::GameObject& itemsObject = engine::GameObject::Create("itemsContainer", &scroll);
     SubmarineGameLayout::Rect(itemsObject, {0, 0}, {0, 0}, {0, 0});
@@ -235,6 +242,73 @@ void BuildRunItemTemplates(SubmarineGameLayout& L)
         engine::GameObject& text = engine::GameObject::Create("text", &root);
         SubmarineGameLayout::Rect(text, {60, 0}, {80, 40});
         badge._text = &text.AddComponent<engine::Text>();
+    });
+}
+
+// A text of the ruler's marks and cards; the pointer passes through to the drag area.
+engine::Text& RunLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, float fontSize)
+{
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    SubmarineGameLayout::Rect(object, position, size);
+    auto& text = object.AddComponent<engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+engine::GameObject& RunMark(const std::string& name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size, engine::Color color)
+{
+    engine::GameObject& object = RunBlock(name, &parent, position, size, color);
+    object.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    return object;
+}
+
+// The card's picture, place, score, three frames and three cups.
+template <class Card>
+Card& RunPlayerCard(engine::GameObject& root)
+{
+    auto& card = root.AddComponent<Card>();
+    card._rectTransform = &SubmarineGameLayout::Rect(root, {0, 0}, {110, 150});
+    card._frame_1 = &RunMark("frame_1", root, {55, 95}, {96, 96}, {0.95f, 0.75f, 0.2f, 1});
+    card._frame_2 = &RunMark("frame_2", root, {55, 95}, {96, 96}, {0.8f, 0.8f, 0.85f, 1});
+    card._frame_3 = &RunMark("frame_3", root, {55, 95}, {96, 96}, {0.75f, 0.45f, 0.25f, 1});
+    card._ava = RunMark("ava", root, {55, 95}, {84, 84}, {0.7f, 0.8f, 0.9f, 1}).GetComponent<engine::Image>();
+    card._cup_1 = &RunMark("cup_1", root, {95, 135}, {34, 34}, {0.95f, 0.75f, 0.2f, 1});
+    card._cup_2 = &RunMark("cup_2", root, {95, 135}, {34, 34}, {0.8f, 0.8f, 0.85f, 1});
+    card._cup_3 = &RunMark("cup_3", root, {95, 135}, {34, 34}, {0.75f, 0.45f, 0.25f, 1});
+    card._textPlace = &RunLabel("place", root, {15, 135}, {34, 34}, 22);
+    card._textScore = &RunLabel("score", root, {55, 25}, {160, 36}, 24);
+    return card;
+}
+
+void BuildRunRuler(engine::GameObject& view, engine::GameObject& scroll, SubmarineGameLayout& L)
+{
+    engine::GameObject& marksObject = engine::GameObject::Create("distanceMarkContainer", &scroll);
+    SubmarineGameLayout::Rect(marksObject, {0, 0}, {0, 0}, {0, 0});
+    auto& marks = marksObject.AddComponent<SubmarineGameDistanceMarkContainer>();
+    marks._gameView = L.View;
+    L.View->_distanceMarkContainer = &marks;
+    engine::GameObject& rightObject = engine::GameObject::Create("rightPlayerPlacesContainer", &view);
+    SubmarineGameLayout::Rect(rightObject, {0, 0}, {0, 0}, {0, 0});
+    auto& right = rightObject.AddComponent<SubmarineGameRightPlayerPlacesContainer>();
+    right._gameView = L.View;
+    L.View->_rightPlayerPlacesContainer = &right;
+
+    L.Controller->DistanceMarkTemplate.emplace("Items/DistanceMark", [](engine::GameObject& root) {
+        auto& mark = root.AddComponent<SubmarineGameDistanceMark>();
+        mark._rectTransform = &SubmarineGameLayout::Rect(root, {0, 0}, {80, 60});
+        RunMark("tick", root, {40, 50}, {4, 20}, {1, 1, 1, 0.8f});
+        mark._text = &RunLabel("text", root, {40, 20}, {80, 36}, 24);
+    });
+    L.Controller->DistanceMarkPlayerTemplate.emplace("Items/DistanceMarkPlayer", [](engine::GameObject& root) {
+        RunPlayerCard<SubmarineGameBottomDistanceMarkPlayer>(root);
+    });
+    L.Controller->RightPlayerTemplate.emplace("Items/RightPlayerPlace", [](engine::GameObject& root) {
+        auto& card = RunPlayerCard<SubmarineGameRightPlayerPlace>(root);
+        card._arrow_1 = &RunMark("arrow_1", root, {-20, 95}, {30, 40}, {0.95f, 0.75f, 0.2f, 1});
+        card._arrow_2 = &RunMark("arrow_2", root, {-20, 95}, {30, 40}, {0.8f, 0.8f, 0.85f, 1});
+        card._arrow_3 = &RunMark("arrow_3", root, {-20, 95}, {30, 40}, {0.75f, 0.45f, 0.25f, 1});
     });
 }
 

@@ -131,6 +131,9 @@ public:
     std::vector<GameItemTemplate> _gameItems;
     std::optional<engine::Template> BoostHelperTemplate;
     std::optional<engine::Template> EmptyPatternTemplate;
+    std::optional<engine::Template> DistanceMarkTemplate;
+    std::optional<engine::Template> DistanceMarkPlayerTemplate;
+    std::optional<engine::Template> RightPlayerTemplate;
 
 protected:
     void FixedUpdate() override;

@@ -5,8 +5,10 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameCatapult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDistanceMarkContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGamePlayerContainer.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameRightPlayerPlacesContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 
 #include "engine/core/SafeArea.h"
@@ -51,6 +53,21 @@ float SubmarineGameView::ScreenX(float worldX) const
 
 float SubmarineGameView::ScreenWidth() const { return engine::RectTransform::Ensure(GetGameObject()).Size().x; }
 
+float SubmarineGameView::ScreenHeight() const { return engine::RectTransform::Ensure(GetGameObject()).Size().y; }
+
+engine::Vector2 SubmarineGameView::ScreenPoint(engine::Vector3 world) const
+{
+    const auto& rect = engine::RectTransform::Ensure(GetGameObject());
+    const engine::Vector3 local = rect.InverseTransformPoint(world);
+    return {local.x - rect.LocalRect().x, local.y - rect.LocalRect().y};
+}
+
+engine::Vector3 SubmarineGameView::WorldPoint(engine::Vector2 screen) const
+{
+    const auto& rect = engine::RectTransform::Ensure(GetGameObject());
+    return rect.TransformPoint({screen.x + rect.LocalRect().x, screen.y + rect.LocalRect().y, 0});
+}
+
 float SubmarineGameView::FarCornerScreenX(const engine::RectTransform& rect) const
 {
     float right = rect.WorldCorners()[0].x;
@@ -84,6 +101,12 @@ void SubmarineGameView::AfterControllerInit()
         _catapult->SetAt(x);
         _catapult->OnMoveFinger(SubmarineGameController::MIN_PISTON_WIDTH, 0);
     }
+    if (_distanceMarkContainer != nullptr) {
+        _distanceMarkContainer->AfterControllerInit();
+    }
+    if (_rightPlayerPlacesContainer != nullptr) {
+        _rightPlayerPlacesContainer->AfterControllerInit();
+    }
     UpdateMoneyCount();
     UpdateBatteryCount();
     UpdateDistanceCount();
@@ -103,6 +126,12 @@ void SubmarineGameView::OnEnterFrame(float scrollSpeed, float verticalMove)
     }
     if (_itemsContainer != nullptr) {
         _itemsContainer->OnEnterFrame();
+    }
+    if (_distanceMarkContainer != nullptr) {
+        _distanceMarkContainer->OnEnterFrame();
+    }
+    if (_rightPlayerPlacesContainer != nullptr) {
+        _rightPlayerPlacesContainer->OnEnterFrame();
     }
     UpdateDistanceCount();
 }

@@ -12,10 +12,12 @@
 class SubmarineGameBackContainer;
 class SubmarineGameCatapult;
 class SubmarineGameController;
+class SubmarineGameDistanceMarkContainer;
 class SubmarineGameItem;
 class SubmarineGameItemsContainer;
 class SubmarineGamePlayer;
 class SubmarineGamePlayerContainer;
+class SubmarineGameRightPlayerPlacesContainer;
 
 namespace engine {
 class BoxCollider2D;
@@ -30,6 +32,7 @@ public:
     SubmarineGameCatapult* Catapult() const { return _catapult; }
     SubmarineGamePlayerContainer* PlayerContainer() const { return _playerContainer; }
     SubmarineGameItemsContainer* ItemsContainer() const { return _itemsContainer; }
+    SubmarineGameDistanceMarkContainer* DistanceMarkContainer() const { return _distanceMarkContainer; }
     SubmarineGamePlayer* Player() const;
     engine::BoxCollider2D* TopBoxCollider() const;
     engine::BoxCollider2D* CrashBoxCollider() const;
@@ -41,6 +44,10 @@ public:
     float ScreenX(float worldX) const;
     // The width of the view in the same units.
     float ScreenWidth() const;
+    float ScreenHeight() const;
+    // A world point across the view, (0, 0) at its lower left corner, and back.
+    engine::Vector2 ScreenPoint(engine::Vector3 world) const;
+    engine::Vector3 WorldPoint(engine::Vector2 screen) const;
     // The screen x of the right edge of a rectangle.
     float FarCornerScreenX(const engine::RectTransform& rect) const;
     // Where the catapult and the submarine stand: half the unsafe width in, plus 500.
@@ -62,4 +69,6 @@ public:
     SubmarineGamePlayerContainer* _playerContainer = nullptr;
     SubmarineGameItemsContainer* _itemsContainer = nullptr;
     engine::RectTransform* _scrollContainer = nullptr;
+    SubmarineGameDistanceMarkContainer* _distanceMarkContainer = nullptr;
+    SubmarineGameRightPlayerPlacesContainer* _rightPlayerPlacesContainer = nullptr;
 };
