@@ -83,7 +83,7 @@ void OfferWindowFW6::SpeedUp()
 void OfferWindowFW6::SetDecorGraphic()
 {
     const UserOfferFlowers6* offer = OfferFW6();
-    const UserOfferFlowersWeek* week = offer != nullptr ? offer->GetWeek(DECOR_WEEK) : nullptr;
+    const UserOfferFlowersWeek* week = offer != nullptr ? offer->GetWeekById(DECOR_WEEK) : nullptr;
     engine::RectTransform* place = rewardDecor.Get();
     // Without week 4 or its reward entity the place stays empty.
     if (week == nullptr || week->RewardEntities.empty() || week->RewardEntities.front() == nullptr || place == nullptr) {
