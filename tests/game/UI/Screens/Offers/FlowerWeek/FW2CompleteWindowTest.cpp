@@ -44,6 +44,8 @@ protected:
         Windows->CloseAllScreens();
         Frames(30);
         Game::User->Offers.reset();
+        // It reads the services below, which go with the test.
+        Game::Localization.reset();
     }
 
     // A running second flower event whose first day is a task on the island.

@@ -1,5 +1,5 @@
 // The flower-week window: the current week's tab and day on opening, taps on
-// banners by their day's state, the countdown of a week not open, the reward
+// banners by their day's state, the countdown of a week not open and its end, the reward
 // chain (banners, reward window, one claim, the panel's slide, the week's
 // rewards, the chapter and the event's end), a claim without anything to show,
 // and a failed advert's claim without its options.
@@ -97,6 +97,32 @@ TEST_F(OfferWindowFW2Test, AWeekNotOpenCountsDownAndHidesItsTasks)
     EXPECT_TRUE(Active(window->TaskPanel.Get())) << "an ended day of a finished week opens the panel";
     EXPECT_EQ(window->selectedDay->Id, 2);
     EXPECT_FALSE(Active(window->TaskButton.Get()));
+}
+
+TEST_F(OfferWindowFW2Test, WhenTheCountdownEndsTheWeekIsAskedForOnceAndTheWindowRefreshes)
+{
+    MakeOffer("fw2", 1, 30 * 86400, {Week(-100, Days(4, false)), Week(2, Days(0, false))});
+    OfferWindowFW2* window = Open<OfferWindowFW2>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Active(window->CoolDownPanel.Get()));
+    const auto steps = [this] {
+        int count = 0;
+        for (const auto& request : Server.Sent()) {
+            const std::string body(request.Body.begin(), request.Body.end());
+            count += body.find(R"("action":"actionstep")") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    Server.Push({200, R"({"responses": [{}]})"});
+    Advance(3);
+    Frames(60);
+    EXPECT_EQ(steps(), 1) << "one start request for the week";
+    EXPECT_FALSE(Active(window->CoolDownPanel.Get())) << "the window refreshed by itself";
+    EXPECT_TRUE(Active(window->TaskPanel.Get()));
+    // The server's answer: week 2 started.
+    Change("fw2", {{"stp", 2}});
+    Frames(60);
+    EXPECT_EQ(steps(), 1) << "the next ticks ask for nothing more";
 }
 
 TEST_F(OfferWindowFW2Test, ADaysRewardPlaysItsBannersClaimsOnceAndSlidesTheNextDayIn)
