@@ -1,12 +1,13 @@
 // The later flower-week windows: how each finds its offer, the fourth's
 // chapter that closes the window first and still ends cleanly when its scene
 // cannot play, the sixth's week-start tutorial shown once, its empty decor
-// without week 4, its pages' reward titles, and its help frame's shed bonus
+// without week 4, its sock sounds, its pages' reward titles, and its help frame's shed bonus
 // on the seventh page only.
 
 #include "game/UI/Screens/Offers/FlowerWeek/FlowerWeekWindowFixture.h"
 
 #include "Core/Locker.h"
+#include "Core/Sound/SoundManager.h"
 #include "UI/Screens/Offers/FlowerWeek/FW6FrameTutor.h"
 #include "UI/Screens/Offers/FlowerWeek/FlowerWeekFrame.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW3.h"
@@ -17,18 +18,52 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Offers/Flowers/UserOfferFlowers6.h"
 
+#include "engine/render/Audio.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class OfferWindowFW2VariantsTest : public test::FlowerWeekWindowFixture {};
+class OfferWindowFW2VariantsTest : public test::FlowerWeekWindowFixture {
+protected:
+    static constexpr const char* SOCK_CHANGE = "dino_17_decor_box_qh";
+    static constexpr const char* SOCK_CLICK = "vybor_stroenia_obiecta";
+
+    ~OfferWindowFW2VariantsTest() override
+    {
+        Game::Sound = nullptr;
+        Game::AudioOutput = nullptr;
+    }
+    // Sounds play into the recording output from here on.
+    void HearSounds()
+    {
+        Game::AudioOutput = &_output;
+        Game::User->Settings->SetInt(UserSettings::SOUND, 1);
+        for (const char* name : {SOCK_CHANGE, SOCK_CLICK}) {
+            engine::Resources::Add(SoundManager::GetSoundUrl(name),
+                engine::Asset::Of(std::make_shared<const engine::AudioClip>(
+                    engine::AudioClip{SoundManager::GetSoundUrl(name) + ".wav", 0.1, name})));
+        }
+        engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+        Frame();
+    }
+    int Played(const std::string& name) const
+    {
+        return static_cast<int>(std::ranges::count_if(_output.Record(),
+            [&name](const auto& clip) { return clip.Clip == SoundManager::GetSoundUrl(name) + ".wav"; }));
+    }
+
+private:
+    engine::NullAudio _output;
+};
 
 TEST_F(OfferWindowFW2VariantsTest, EachEditionFindsItsOfferTheEarlyOnesOnlyWhileAvailable)
 {
@@ -97,6 +132,31 @@ TEST_F(OfferWindowFW2VariantsTest, TheSixthShowsAWeeksStartTutorialOnceAndLeaves
     offer->needShowStartTutorChapters = {1};
     ASSERT_NE(Open<OfferWindowFW6>(), nullptr);
     EXPECT_EQ(offer->needShowStartTutorChapters, std::vector<int>{1}) << "only the current week's is due";
+}
+
+TEST_F(OfferWindowFW2VariantsTest, TheSixthPlaysTheSockChangeOnAClaimAndTheClickOnEveryTapOfAnOpenDay)
+{
+    HearSounds();
+    MakeOffer("fw_ny", 1, 30 * 86400, {Week(-100, Days(1, true)), Week(3600, Days(0, false))});
+    OfferWindowFW6* window = Open<OfferWindowFW6>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->selectedDay->Id, 2);
+    for (const std::size_t day : {2, 1, 3}) {
+        TapBanner(*window, day);
+        Frames(30);
+    }
+    EXPECT_EQ(Played(SOCK_CLICK), 2) << "the selected day and the ended one; not the day not open";
+    EXPECT_EQ(window->selectedDay->Id, 1);
+    window->TaskPanelSetup(nullptr, false, true).Done();
+    Server.Push({200, R"({"responses": [{}]})"});
+    TakeSelected(*window);
+    Change("fw_ny", {{"week", {{"1", {{"task", {{"2", {{"end", 1}}}}}}}}}});
+    auto* reward = Top<YouGotItemsWindow>();
+    ASSERT_NE(reward, nullptr);
+    reward->Close();
+    Frames(80);
+    EXPECT_EQ(Claims(), 1);
+    EXPECT_EQ(Played(SOCK_CHANGE), 1) << "once for the claim";
 }
 
 TEST_F(OfferWindowFW2VariantsTest, TheSixthsPagesNameTheirWeeksRewardOrNothing)
