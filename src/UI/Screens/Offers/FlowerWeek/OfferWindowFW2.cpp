@@ -413,7 +413,8 @@ void OfferWindowFW2::SetupTaskHint(const UserOfferFlowersDay& day)
     }
     const TaskFastSearchControllerData* data = day.TaskData();
     std::string title;
-    if (stories != nullptr && data != nullptr) {
+    // Looking a story up makes its record: only for a task that names its island.
+    if (stories != nullptr && data != nullptr && data->IslandId > 0) {
         title = stories->GetUserStory(data->IslandId).Title();
     }
     BasicButton* search = TaskSearch.Get();
@@ -727,7 +728,7 @@ void OfferWindowFW2::GoToIsland()
     const UserOfferFlowersDay* day = CurrentDay();
     const TaskFastSearchControllerData* data = day != nullptr ? day->TaskData() : nullptr;
     UserStories* stories = Game::User != nullptr ? Game::User->UserStories.get() : nullptr;
-    if (data == nullptr || stories == nullptr) {
+    if (data == nullptr || data->IslandId <= 0 || stories == nullptr) {
         return;
     }
     StoryMapWindow::Of(&stories->GetUserStory(data->IslandId), true);

@@ -105,7 +105,7 @@ engine::Promise<void> OfferWindowFW2Page::SetBannerState(int state)
     engine::SkeletonGraphic* banner = nullptr;
     for (const auto& [shown, day] : days) {
         if (Week != nullptr && day == Week->CurDay) {
-            banner = const_cast<engine::SkeletonGraphic*>(shown);
+            banner = shown;
         }
     }
     const UserOfferFlowersDay* day = DayOf(banner);

@@ -26,7 +26,7 @@ public:
 
     // Index = day id - 1; the template's nodes "TaskBanner0", "TaskBanner1", ...
     std::vector<engine::Handle<engine::SkeletonGraphic>> TaskBanners;
-    std::map<const engine::SkeletonGraphic*, const UserOfferFlowersDay*> days;
+    std::map<engine::SkeletonGraphic*, const UserOfferFlowersDay*> days;
     const UserOfferFlowersWeek* Week = nullptr;
     OfferWindowFW2* Window = nullptr;
 
