@@ -591,6 +591,16 @@ std::shared_ptr<UserOfferFlowers> OffersController::GetOfferFlowers()
     return std::dynamic_pointer_cast<UserOfferFlowers>(GetOfferOfType(UserOfferType::FLOWERS, true));
 }
 
+std::shared_ptr<UserOfferFlowers> OffersController::GetOfferFlowers2()
+{
+    return std::dynamic_pointer_cast<UserOfferFlowers>(GetOfferOfType(UserOfferType::FLOWERS2, true));
+}
+
+std::shared_ptr<UserOfferFlowers> OffersController::GetOfferFlowers3()
+{
+    return std::dynamic_pointer_cast<UserOfferFlowers>(GetOfferOfType(UserOfferType::FLOWERS3, true));
+}
+
 std::shared_ptr<UserStoryOfferParty> OffersController::GetStoryOfferParty()
 {
     if (Game::User == nullptr || Game::User->Offers == nullptr) {

@@ -108,6 +108,9 @@ public:
     static std::shared_ptr<UserOffer> GetOfferOfType(const UserOfferType& type, bool needAvailable);
     // The player's available flower offer ("fw"); none without one.
     static std::shared_ptr<UserOfferFlowers> GetOfferFlowers();
+    // The player's available second and third flower events ("fw2", "fw3"); none without one.
+    static std::shared_ptr<UserOfferFlowers> GetOfferFlowers2();
+    static std::shared_ptr<UserOfferFlowers> GetOfferFlowers3();
     // The running party; none without one.
     static std::shared_ptr<UserStoryOfferParty> GetStoryOfferParty();
     // The player's workshop story offer; none without one.

@@ -121,6 +121,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _packOfferRules(SecondsNow)
     , _onlineBonusRules(SecondsNow)
     , _flowerEventRules(SecondsNow)
+    , _flowerWeekRules(SecondsNow)
     , _slotsOfferRules(SecondsNow)
     , _tutorRewardRules(SecondsNow)
     , _partyRules(SecondsNow)
@@ -779,9 +780,11 @@ std::vector<Json> ApiCommands::TutorBuild(CommandCall& call)
 std::vector<Json> ApiCommands::SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const)
 {
     return RecordCommand(call, [this, rule](Json& record, const Json& request) {
+        const Json itemsBefore = record.value("items", Json::object());
         Json answer = (_productionRules.*rule)(record, request);
         if (!answer.contains("error")) {
             _tutorRules.AfterSlotCommand(record);
+            _flowerWeekRules.CountCollected(record, itemsBefore, answer);
         }
         return answer;
     });

@@ -15,6 +15,7 @@
 #include "tools/devserver/InviteFriendsRules.h"
 #include "tools/devserver/OnlineBonusRules.h"
 #include "tools/devserver/FlowerEventRules.h"
+#include "tools/devserver/FlowerWeekRules.h"
 #include "tools/devserver/BuffRules.h"
 #include "tools/devserver/CarOrderRules.h"
 #include "tools/devserver/CharacterOrderRules.h"
@@ -224,6 +225,7 @@ private:
     PackOfferRules _packOfferRules;
     OnlineBonusRules _onlineBonusRules;
     FlowerEventRules _flowerEventRules;
+    FlowerWeekRules _flowerWeekRules;
     SlotsOfferRules _slotsOfferRules;
     TutorRewardRules _tutorRewardRules;
     PartyRules _partyRules;

@@ -2,6 +2,7 @@
 
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
+#include "UI/Screens/Offers/FlowerWeek/FW2CompleteWindow.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
@@ -13,10 +14,31 @@
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Quests/UserTaskLocation.h"
+#include "User/UserData.h"
 #include "User/Story/UserStory.h"
 
 #include <string>
+
+namespace {
+
+// The player's first flower offer whose weeks hold the island; none without one.
+std::shared_ptr<UserOfferFlowers> FlowerOfferOf(int areaId)
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    for (const auto& offer : Game::User->Offers->GetAllByType<UserOfferFlowers>()) {
+        if (offer != nullptr && offer->ContainIsland(areaId)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 // A story that still sells decor offers it first; the confirmation follows once that window has closed.
 engine::Promise<bool> StoryWindows::ConfirmComplete(UserStory& story, int completeType)
@@ -41,12 +63,16 @@ engine::Promise<void> StoryWindows::StoryEndDialogWindow(UserStory& story, const
     return window != nullptr ? hidden : engine::Promise<void>::Resolved();
 }
 
-// The plain window when the end quest gives nothing, else the one with its rewards.
+// The flower event's window for its islands; else the plain window when the
+// end quest gives nothing, else the one with its rewards.
 engine::Promise<void> StoryWindows::StoryCompleteWindow(UserStory& story, UserTaskLocation& task)
 {
     const bool rewarded = task.Quest != nullptr && !task.Quest->Rewards().empty();
-    AbstractWindow* window = rewarded ? static_cast<AbstractWindow*>(StoryCompleteWithItemsWindow::Of(story, task))
-                                      : ::StoryCompleteWindow::Of(story, task);
+    const std::shared_ptr<UserOfferFlowers> flowers = FlowerOfferOf(story.AreaId);
+    AbstractWindow* window = flowers != nullptr
+        ? static_cast<AbstractWindow*>(FW2CompleteWindow::Of(story, task, flowers->PersIcon(), flowers->WindowsName()))
+        : rewarded ? static_cast<AbstractWindow*>(StoryCompleteWithItemsWindow::Of(story, task))
+                   : ::StoryCompleteWindow::Of(story, task);
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 

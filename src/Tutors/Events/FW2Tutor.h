@@ -2,7 +2,11 @@
 // The second flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
 
 #include "Tutors/Events/EventTutor.h"
+#include "Tutors/Events/FlowerWeekTutorHelpers.h"
 
+#include "engine/core/Promise.h"
+
+#include <optional>
 #include <string>
 
 class FW2Tutor : public EventTutor {
@@ -13,4 +17,17 @@ public:
     // Least form: the player's character stays where it stands for the event's end.
     static void SetPlayerPosition() {}
     static void ResetPlayer() {}
+    static constexpr const char* PERS = "museum";
+    static constexpr const char* PERS_NAME = "museum";
+    static constexpr const char* DEFAULT_EMOTION = "neutral";
+
+    // One phrase of the event's character; resolved when the player dismisses it.
+    static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
+        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue)
+    {
+        return FlowerWeekTutorHelpers::Show(dialogue, std::string(PERS) + "_" + metaEmotion.value_or(DEFAULT_EMOTION),
+            PERS_NAME, showPlayerPers, isLeftActive, asMonologue);
+    }
+    // Least form: the chapter dialogues after a finished week show nothing and complete at once.
+    static engine::Promise<void> TutorWindowByTask(int /*chapter*/) { return engine::Promise<void>::Resolved(); }
 };

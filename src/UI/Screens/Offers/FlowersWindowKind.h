@@ -18,15 +18,31 @@ struct FlowersWindowKind {
     // Opens it once every other window has closed; null when none was made.
     std::function<engine::Promise<AbstractWindow*>()> OpenQueued;
 
+    // A flower-week window, opened through its own Of and OfQueued.
     template <class W>
     static FlowersWindowKind Of()
     {
-        return {[] {
-                    if (WindowsController* windows = Game::Windows()) {
-                        windows->DispatchFakeWindowCloseAction<W>();
-                    }
-                },
-            []() -> AbstractWindow* { return OfferFlowersWindow::Of<W>(false); },
-            [] { return OfferFlowersWindow::OfQueued<W>().Then([](W* window) -> AbstractWindow* { return window; }); }};
+        return {ReportFakeClose<W>, []() -> AbstractWindow* { return W::Of(false); },
+            [] { return W::OfQueued().Then([](W* window) -> AbstractWindow* { return window; }); }};
+    }
+
+    // The first event's window.
+    static FlowersWindowKind FirstEvent()
+    {
+        return {ReportFakeClose<OfferFlowersWindow>,
+            []() -> AbstractWindow* { return OfferFlowersWindow::Of<OfferFlowersWindow>(false); },
+            [] {
+                return OfferFlowersWindow::OfQueued<OfferFlowersWindow>().Then(
+                    [](OfferFlowersWindow* window) -> AbstractWindow* { return window; });
+            }};
+    }
+
+private:
+    template <class W>
+    static void ReportFakeClose()
+    {
+        if (WindowsController* windows = Game::Windows()) {
+            windows->DispatchFakeWindowCloseAction<W>();
+        }
     }
 };

@@ -396,7 +396,7 @@ engine::Promise<void> UserOfferFlowers::TryToShowWindow(bool queue)
     if (Game::User == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    const FlowersWindowKind window = FlowersWindowKind::Of<OfferFlowersWindow>();
+    const FlowersWindowKind window = FlowersWindowKind::FirstEvent();
     const auto current = offer();
     if (current == nullptr || !current->IsAvailable() || current->queryInProcess) {
         window.FakeClose();

@@ -67,6 +67,7 @@ public:
     bool ContainIsland(int islandId) const;
     int CompletedWeeksCount() const;
     const UserOfferFlowersWeek* GetWeek(int weekId) const;
+    const UserOfferFlowersWeek* GetWeekById(int weekId) const { return GetWeek(weekId); }
 
     // The event character's portrait.
     virtual std::string PersIcon() const { return "cvetochnica_norm"; }

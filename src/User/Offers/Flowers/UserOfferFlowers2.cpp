@@ -3,7 +3,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/Flower2Pers.h"
 #include "UI/Screens/Offers/FlowersWindowKind.h"
-#include "UI/Screens/Offers/OfferWindowFW2.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"
 
 FlowerPers* UserOfferFlowers2::CreatePers(MapBase& map) const { return Place(map, map.CreateIsoObject<Flower2Pers>({1, 1})); }
 

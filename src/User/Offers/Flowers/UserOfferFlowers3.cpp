@@ -3,7 +3,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/Flower3Pers.h"
 #include "UI/Screens/Offers/FlowersWindowKind.h"
-#include "UI/Screens/Offers/OfferWindowFW3.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW3.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/Flower4Pers.h"
 #include "UI/Screens/Offers/FlowersWindowKind.h"
-#include "UI/Screens/Offers/OfferWindowFW4.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW4.h"
 
 FlowerPers* UserOfferFlowers4::CreatePers(MapBase& map) const { return Place(map, map.CreateIsoObject<Flower4Pers>({1, 1})); }
 

@@ -3,7 +3,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapObjects/Flower5Pers.h"
 #include "UI/Screens/Offers/FlowersWindowKind.h"
-#include "UI/Screens/Offers/OfferWindowFW5.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW5.h"
 
 FlowerPers* UserOfferFlowers5::CreatePers(MapBase& map) const { return Place(map, map.CreateIsoObject<Flower5Pers>({1, 1})); }
 

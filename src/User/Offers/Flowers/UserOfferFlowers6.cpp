@@ -4,7 +4,7 @@
 #include "Map/MapObjects/Flower6Pers.h"
 #include "Tutors/Events/FW6Tutor.h"
 #include "UI/Screens/Offers/FlowersWindowKind.h"
-#include "UI/Screens/Offers/OfferWindowFW6.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW6.h"
 
 #include <algorithm>
 

@@ -1,0 +1,87 @@
+// A flower-week event on the sample farm against the development server: the
+// test's copy of the sample player runs the second flower event (offer 1566)
+// instead of the first, its first day done. A tap on the HUD's flower icon
+// opens the event's window on that day; the player taps its banner and takes
+// its reward, which is claimed with "actionrwrs" naming the event, the week
+// and the day ("task_num"), and the server marks the day taken. A headless
+// screenshot of the window is kept for a person to look at.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "BuildSettings/GameConsts.h"
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "User/Offers/Flowers/UserOfferFlowersDay.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class FlowerWeekWindowScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int EVENT = 1566;
+
+    FlowerWeekWindowScriptTest() : ScreenScriptFixture("flower-week-window")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["action"].erase("504");
+            player["action"]["1566"] = devserver_wire::Json::parse(R"({"id": 1566, "type": "fw2", "stp": 1,
+                "week": {"1": {"stm": 1000, "task": {
+                    "1": {"cnt": 3, "prg": 3, "type": 1, "rwrd": [{"id": 1, "cnt": 40}], "data": {"type": "item", "item": {"id": 3, "cnt": 3}}},
+                    "2": {"cnt": 2, "prg": 0, "type": 1, "rwrd": [{"id": 1, "cnt": 60}]},
+                    "3": {"cnt": 2, "prg": 0, "type": 1, "rwrd": [{"id": 1, "cnt": 80}]},
+                    "4": {"cnt": 2, "prg": 0, "type": 1, "rwrd": [{"id": 2, "cnt": 5}]}}},
+                  "2": {"stm": 2000000000, "buy": {"id": 2, "cnt": 20}, "task": {"1": {"cnt": 2, "prg": 0}}}}})");
+            player["action"]["1566"]["tm"] = WallSecondsNow() + 20 * 86400;
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+};
+
+TEST_F(FlowerWeekWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h168_fw2.png";
+    std::filesystem::remove(shot);
+    ASSERT_TRUE(Play(*host, view,
+        "wait 1\nkey Escape\nwait 2\ntap-ui OfferIconFlowers/button\nwait 2\ntap-ui TaskBanner0\nwait 1\nscreenshot "
+            + shot.string() + "\n"));
+    OfferWindowFW2* window = Open<OfferWindowFW2>();
+    ASSERT_NE(window, nullptr) << "the flower icon opens the event's window";
+    ASSERT_NE(window->selectedDay, nullptr);
+    EXPECT_EQ(window->selectedDay->Id, 1);
+    ASSERT_TRUE(Play(*host, view, "tap-ui TaskButton\nwait 2\n"));
+    ASSERT_NE(Open<YouGotItemsWindow>(), nullptr) << "the day's reward is shown";
+    EXPECT_TRUE(Sent("actionrwrs").empty()) << "claimed only as the reward is taken";
+    ASSERT_TRUE(Play(*host, view, "tap-ui getRwdBtn\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("actionrwrs").empty(); }));
+    const auto claim = Sent("actionrwrs").front();
+    EXPECT_EQ(claim.value("aid", 0), EVENT) << claim.dump();
+    EXPECT_EQ(claim.value("week", 0), 1) << claim.dump();
+    EXPECT_EQ(claim.value("task_num", 0), 1) << claim.dump();
+    EXPECT_FALSE(claim.contains("close")) << claim.dump();
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["action"][std::to_string(EVENT)]["week"]["1"]["task"]["1"].value("end", 0), 1)
+        << "the server marks the day taken";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+} // namespace
