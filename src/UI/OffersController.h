@@ -30,6 +30,7 @@ class UserOffer;
 class UserOfferFlowers;
 class UserStoryOfferParty;
 class UserStoryOfferMeta1;
+class UserStoryOfferCircus;
 class UserStoryOfferTortoise;
 class UserOfferInviteFriends;
 class UserOfferVipSN;
@@ -111,6 +112,8 @@ public:
     static std::shared_ptr<UserStoryOfferMeta1> GetStoryOfferMeta1();
     // The player's tortoise story offer; none without one.
     static std::shared_ptr<UserStoryOfferTortoise> GetStoryOfferTortoise();
+    // The player's circus story offer; none without one.
+    static std::shared_ptr<UserStoryOfferCircus> GetStoryOfferCircus();
     // The icon of GetOfferFlowers's offer.
     static OfferIcon* GetFlowersOfferIcon();
     // The player's invite-friends offer; none without one.

@@ -41,6 +41,10 @@ public:
     // The racing animal of the final reward in the training base, when the
     // player's home farm has one built and the level allows it.
     static void ShowFinal(std::string_view owner, const std::optional<ItemCount>& reward);
+    // The training base opened on the player's racing animal of the final
+    // reward, once its tutorials are over: only on the shown home farm with the
+    // animal upgrader built, from the upgrader's level on.
+    static void OpenTrainingBaseOnAnimal(const std::optional<ItemCount>& reward);
     // The home farm is shown and its map is a farm: the return to the current task may run.
     static bool IsHomeFarmLoaded(const UserMap& userMap);
     // Runs `body` as the map's cut scene `cutScene`, after `start` (or the server's
