@@ -36,6 +36,7 @@
 #include "tools/devserver/SlotsOfferRules.h"
 #include "tools/devserver/StorageOfferRules.h"
 #include "tools/devserver/TutorRewardRules.h"
+#include "tools/devserver/DecorOfferRules.h"
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
@@ -226,6 +227,7 @@ private:
     FlowerEventRules _flowerEventRules;
     SlotsOfferRules _slotsOfferRules;
     TutorRewardRules _tutorRewardRules;
+    DecorOfferRules _decorOfferRules;
     PartyRules _partyRules;
     PartyTaskRules _partyTaskRules;
     PartyRoomRules _partyRoomRules;
