@@ -8,9 +8,9 @@
 // is pushed to OnPageChanged; a snap or jump that sets off towards another
 // page pushes that page to OnPageChanging first. Every drag, snap or jump that
 // sets off pushes its page to OnPanelSelecting, and every snap or jump that
-// settles pushes its page to OnPanelSelected, the current page included. Pages are added and removed
-// at the back; the scroller's own arrows (its previous and next buttons) are
-// shown only where there is a page to go to.
+// settles pushes its page to OnPanelSelected, the current page included.
+// Pages are added and removed at the back; the scroller's own arrows (its
+// previous and next buttons) are shown only where there is a page to go to.
 
 #include "engine/core/Reactive.h"
 #include "engine/scene/Component.h"

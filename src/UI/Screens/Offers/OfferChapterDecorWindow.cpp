@@ -28,7 +28,6 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -91,19 +90,9 @@ void OfferChapterDecorWindow::OnAwake()
     BtnBuy = WindowLayout::IconButtonAt(root, "BtnBuy");
     Sale = WindowLayout::Node(root, "Sale");
     SaleText = Sale != nullptr ? WindowLayout::TextAt(*Sale, "Text") : engine::Handle<engine::Text>();
-    if (engine::GameObject* strip = WindowLayout::Node(root, "ScrollRect")) {
-        if (engine::GameObject* content = WindowLayout::Node(*strip, "ScrollContent")) {
-            ScrollContent = &engine::RectTransform::Ensure(*content);
-            auto& row = content->AddComponent<engine::HorizontalLayoutGroup>();
-            row.SetSpacing(DECOR_OFFER_SPACING);
-            row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-            row.SetChildForceExpandWidth(false);
-            row.SetChildForceExpandHeight(false);
-            auto& scroll = strip->AddComponent<engine::ScrollRect>();
-            scroll.SetContent(ScrollContent.Get());
-            scroll.SetVertical(false);
-            ScrollRect = &scroll;
-        }
+    if (engine::ScrollRect* strip = WindowLayout::StripAt(root, "ScrollRect", "ScrollContent", DECOR_OFFER_SPACING)) {
+        ScrollRect = strip;
+        ScrollContent = strip->Content();
     }
     WindowLayout::AddCloser(*this);
 }
