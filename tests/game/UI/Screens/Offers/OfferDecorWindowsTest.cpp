@@ -7,6 +7,7 @@
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "Static/Bank/UserBank.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -21,6 +22,7 @@
 #include "User/UserData.h"
 
 #include "engine/core/Unit.h"
+#include "engine/json/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +31,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -137,6 +140,26 @@ TEST_F(OfferDecorWindowsTest, TendersFillTheClipsInOrderAndAnUnlimitedOneIsDrawn
         EXPECT_EQ(clip.Count->GetGameObject().ActiveSelf(), !unlimited) << "clip " << i;
         EXPECT_EQ(clip.Btn->Text(), "free_btn") << "a tender without price is free";
     }
+}
+
+TEST_F(OfferDecorWindowsTest, ABankTenderStartsTheStorePurchaseAndKeepsTheWindow)
+{
+    Game::User->Bank->Update(engine::json::Value::parse(R"({"31": {"id": 31, "item": 7, "val": 3, "soc_val": 0.99}})"));
+    auto offer = Offer<UserOfferDecorStory>(STORY_OFFER, "island_dec2");
+    UserOfferDecorStoryTender tender(1, *offer);
+    tender.Count = 1;
+    tender.BankItemId = 31;
+    offer->Tenders.push_back(tender);
+    OfferDecorStoryWindow* window = OfferDecorStoryWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    LogRecord log;
+    window->Items[0]->Btn->onClick().OnNext(engine::Unit{});
+    Frames(3);
+    const std::vector<std::string> infos = log.Texts(engine::LogLevel::Info);
+    EXPECT_NE(std::find(infos.begin(), infos.end(), "[UserBank] Buy BankItem 31"), infos.end()) << "the store purchase starts";
+    EXPECT_EQ(Windows->GetOpenWindow<OfferDecorStoryWindow>(), window) << "the window stays open";
+    EXPECT_EQ(QueuedCount("actionrwrs"), 0) << "a bank tender is not an in-game purchase";
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "Static/Settings.h"
 #include "Tutors/TutorHand.h"
 #include "UI/Screens/DialogueWindow.h"
+#include "Static/Bank/UserBank.h"
 #include "UI/Screens/Offers/NewDecorRewardWindow.h"
+#include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferCircusWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOffers.h"
@@ -70,6 +72,9 @@ protected:
                 top = Windows->GetOpenWindow<NewDecorRewardWindow>();
             }
             if (top == nullptr) {
+                top = Windows->GetOpenWindow<ResourcesAlertWindow>();
+            }
+            if (top == nullptr) {
                 return;
             }
             top->CanClose.SetValue(true);
@@ -118,6 +123,27 @@ TEST_F(StoryOfferCircusWindowTest, TheGiveHintShowsOnlyForTheFirstTaskWithItsIsl
         CloseAll();
         Game::User->Offers->RemoveOffer(Game::User->Offers->GetById(CIRCUS_OFFER, true));
     }
+}
+
+TEST_F(StoryOfferCircusWindowTest, AShortageOpensTheMissingResourcesForTheTaskAndSendsNothing)
+{
+    Game::User->Settings->SetWasCircusGiveTutor(true);
+    nlohmann::ordered_json section{{std::to_string(CIRCUS_OFFER),
+        {{"id", CIRCUS_OFFER}, {"type", "circus"}, {"tm", GameTime::Now() + 600},
+            {"task", {{"1", {{"status", "active"}, {"island", 100}, {"in_items", {{{"id", 10}, {"cnt", 2}}}}}}}}}}};
+    Game::User->Offers->Update(&section, true);
+    StoryOfferCircusWindow* window = StoryOfferCircusWindow::Of(nullptr);
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    window->OnBookmarkClick(StoryOfferCircusWindow::BM_TASKS, true);
+    Frames(3);
+    window->OnGiveClick();
+    Frames(5);
+    EXPECT_EQ(QueuedCount("story_action_task_end"), 0) << "nothing is given without the items";
+    ASSERT_NE(Game::User->Bank, nullptr);
+    EXPECT_EQ(Game::User->Bank->curRef, "diamonds_circus_task_buy_1");
+    EXPECT_NE(Windows->GetOpenWindow<ResourcesAlertWindow>(), nullptr);
+    CloseAll();
 }
 
 TEST_F(StoryOfferCircusWindowTest, UpdatesDuringTheEndCaseReplayNothingAndTheOfferEndsOnce)
