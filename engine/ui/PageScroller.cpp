@@ -92,10 +92,12 @@ void PageScroller::GoToPage(int page, bool immediately)
     if (page != TargetPage()) {
         _onPageChanging.OnNext(page);
     }
+    _onPanelSelecting.OnNext(page);
     if (immediately) {
         _snapping = false;
         SetContentX(-static_cast<float>(page) * PageWidth());
         Settle(page);
+        _onPanelSelected.OnNext(page);
         return;
     }
     StartSnap(page);
@@ -106,6 +108,7 @@ void PageScroller::OnBeginDrag(PointerEventData&)
     _snapping = false;
     _dragStartPage = PageNearest(ContentX());
     _dragStartX = ContentX();
+    _onPanelSelecting.OnNext(_dragStartPage);
 }
 
 void PageScroller::OnEndDrag(PointerEventData&)
@@ -212,6 +215,7 @@ void PageScroller::StepSnap(float deltaTime)
     if (share >= 1) {
         _snapping = false;
         Settle(_targetPage);
+        _onPanelSelected.OnNext(_targetPage);
     }
 }
 

@@ -6,9 +6,11 @@
 // eases out over the snap duration, stepped by the unscaled frame time. When a
 // snap (or a jump) settles on a page other than the current one, the new page
 // is pushed to OnPageChanged; a snap or jump that sets off towards another
-// page pushes that page to OnPageChanging first. Pages are added and removed
-// at the back; the scroller's own arrows (its previous and next buttons) are
-// shown only where there is a page to go to.
+// page pushes that page to OnPageChanging first. Every drag, snap or jump that
+// sets off pushes its page to OnPanelSelecting, and every snap or jump that
+// settles pushes its page to OnPanelSelected, the current page included.
+// Pages are added and removed at the back; the scroller's own arrows (its
+// previous and next buttons) are shown only where there is a page to go to.
 
 #include "engine/core/Reactive.h"
 #include "engine/scene/Component.h"
@@ -48,6 +50,8 @@ public:
     void UpdateButtons();
     Subject<int>& OnPageChanged() { return _onPageChanged; }
     Subject<int>& OnPageChanging() { return _onPageChanging; }
+    Subject<int>& OnPanelSelecting() { return _onPanelSelecting; }
+    Subject<int>& OnPanelSelected() { return _onPanelSelected; }
 
     float SnapDuration() const { return _snapDuration; }
     void SetSnapDuration(float seconds) { _snapDuration = seconds; }
@@ -88,6 +92,8 @@ private:
     float _swipeShare = 0.2f;
     Subject<int> _onPageChanged;
     Subject<int> _onPageChanging;
+    Subject<int> _onPanelSelecting;
+    Subject<int> _onPanelSelected;
 };
 
 } // namespace engine

@@ -36,6 +36,7 @@
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/Offers/UserStoryOfferCircus.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestsAbstract.h"
@@ -650,6 +651,14 @@ std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise(
         return nullptr;
     }
     return Game::User->Offers->GetByType<UserStoryOfferTortoise>();
+}
+
+std::shared_ptr<UserStoryOfferCircus> OffersController::GetStoryOfferCircus()
+{
+    if (Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return Game::User->Offers->GetByType<UserStoryOfferCircus>();
 }
 
 OfferIcon* OffersController::GetFlowersOfferIcon()

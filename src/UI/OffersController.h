@@ -33,6 +33,7 @@ class UserStoryOfferMeta1;
 class UserStoryOfferMeta2;
 class UserStoryOfferMeta5;
 class UserStoryOfferMeta6;
+class UserStoryOfferCircus;
 class UserStoryOfferTortoise;
 class UserOfferInviteFriends;
 class UserOfferVipSN;
@@ -121,6 +122,8 @@ public:
     static std::shared_ptr<UserStoryOfferMeta6> GetStoryOfferMeta6();
     // The player's tortoise story offer; none without one.
     static std::shared_ptr<UserStoryOfferTortoise> GetStoryOfferTortoise();
+    // The player's circus story offer; none without one.
+    static std::shared_ptr<UserStoryOfferCircus> GetStoryOfferCircus();
     // The icon of GetOfferFlowers's offer.
     static OfferIcon* GetFlowersOfferIcon();
     // The player's invite-friends offer; none without one.

@@ -250,6 +250,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  if (TutorRewardRules::Serves(record, request)) {
                      return _tutorRewardRules.Claim(record, request);
                  }
+                 if (DecorOfferRules::Serves(record, request)) {
+                     return _decorOfferRules.TakePrize(record, request);
+                 }
                  if (OnlineBonusRules::Serves(record, request)) {
                      return _onlineBonusRules.Claim(record, request);
                  }

@@ -37,6 +37,7 @@
 #include "tools/devserver/SlotsOfferRules.h"
 #include "tools/devserver/StorageOfferRules.h"
 #include "tools/devserver/TutorRewardRules.h"
+#include "tools/devserver/DecorOfferRules.h"
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
@@ -228,6 +229,7 @@ private:
     FlowerWeekRules _flowerWeekRules;
     SlotsOfferRules _slotsOfferRules;
     TutorRewardRules _tutorRewardRules;
+    DecorOfferRules _decorOfferRules;
     PartyRules _partyRules;
     PartyTaskRules _partyTaskRules;
     PartyRoomRules _partyRoomRules;

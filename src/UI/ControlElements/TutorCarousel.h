@@ -9,6 +9,10 @@ class TutorCarousel : public CarouselControlls {
 public:
     std::vector<engine::Handle<engine::GameObject>> panels;
 
+    // Made on `node` over the children of its "pages", turned by its
+    // "btnNext" and "btnPrev".
+    static TutorCarousel& MakeOn(engine::GameObject& node);
+
 protected:
     void OnChangePage(int page) override;
 };

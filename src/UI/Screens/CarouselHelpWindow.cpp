@@ -83,6 +83,37 @@ CarouselHelpWindow* CarouselHelpWindow::OfSize(WindowsController* windows, const
             false, [&](CarouselHelpWindow& window) { window.InitSize(personPath, contents, width, height); }, false);
 }
 
+TutorCarouselAuto* CarouselHelpWindow::MakeCarousel(engine::GameObject& root, engine::GameObject* controls)
+{
+    engine::GameObject* node = WindowLayout::Node(root, "carousel");
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& pages = node->AddComponent<TutorCarouselAuto>();
+    pages.panel = WindowTemplates::Load(PAGE_TEMPLATE, &AttachHelpPage);
+    pages.dot = WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
+    if (engine::GameObject* area = WindowLayout::Node(*node, "pages")) {
+        pages.panelParent = &engine::RectTransform::Ensure(*area);
+    }
+    if (controls != nullptr) {
+        pages.dotParent = WindowLayout::Node(*controls, "dots");
+        if (engine::GameObject* dots = pages.dotParent.Get()) {
+            auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+            row.SetChildControlWidth(false);
+            row.SetChildControlHeight(false);
+            row.SetChildForceExpandWidth(false);
+            row.SetChildForceExpandHeight(false);
+            row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+            row.SetSpacing(12);
+        }
+        for (auto [name, target] : {std::pair{"btnNext", &pages.btnNext}, std::pair{"btnPrev", &pages.btnPrev}}) {
+            engine::GameObject* arrow = WindowLayout::Node(*controls, name);
+            *target = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr;
+        }
+    }
+    return &pages;
+}
+
 void CarouselHelpWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
@@ -98,31 +129,7 @@ void CarouselHelpWindow::OnAwake()
         group.SetSpacing(10);
         vertLG = &group;
     }
-    if (engine::GameObject* node = WindowLayout::Node(root, "carousel")) {
-        auto& pages = node->AddComponent<TutorCarouselAuto>();
-        pages.panel = WindowTemplates::Load(PAGE_TEMPLATE, &AttachHelpPage);
-        pages.dot = WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
-        if (engine::GameObject* area = WindowLayout::Node(*node, "pages")) {
-            pages.panelParent = &engine::RectTransform::Ensure(*area);
-        }
-        if (controls) {
-            pages.dotParent = WindowLayout::Node(*controls, "dots");
-            if (engine::GameObject* dots = pages.dotParent.Get()) {
-                auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
-                row.SetChildControlWidth(false);
-                row.SetChildControlHeight(false);
-                row.SetChildForceExpandWidth(false);
-                row.SetChildForceExpandHeight(false);
-                row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-                row.SetSpacing(12);
-            }
-            for (auto [name, target] : {std::pair{"btnNext", &pages.btnNext}, std::pair{"btnPrev", &pages.btnPrev}}) {
-                engine::GameObject* arrow = WindowLayout::Node(*controls, name);
-                *target = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr;
-            }
-        }
-        carousel = &pages;
-    }
+    carousel = MakeCarousel(root, controls.Get());
     WindowLayout::AddCloser(*this);
 }
 

@@ -39,6 +39,10 @@ public:
     static CarouselHelpWindow* OfSize(WindowsController* windows, const std::string& personPath,
         const std::vector<Page>& contents, float width, float height);
 
+    // The run-time carousel on the node "carousel" below `root`: help pages
+    // under its "pages", dots and arrows under `controls`; null without the node.
+    static TutorCarouselAuto* MakeCarousel(engine::GameObject& root, engine::GameObject* controls);
+
     void Init(const std::string& personPath, const std::vector<Page>& contents);
     void InitAutoSize(const std::string& personPath, const std::vector<Page>& contents);
     void InitSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height);

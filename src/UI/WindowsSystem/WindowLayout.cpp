@@ -12,6 +12,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectMask2D.h"
@@ -138,6 +139,24 @@ int WindowLayout::ShowPageCounter(const engine::Handle<engine::PageScroller>& ca
     SetActive(right != nullptr ? &right->GetGameObject() : nullptr, current < maxpage - 1);
     SetActive(left != nullptr ? &left->GetGameObject() : nullptr, current > 0);
     return current;
+}
+
+engine::ScrollRect* WindowLayout::StripAt(engine::GameObject& root, std::string_view strip, std::string_view content, float spacing)
+{
+    engine::GameObject* view = Node(root, strip);
+    engine::GameObject* items = view != nullptr ? Node(*view, content) : nullptr;
+    if (items == nullptr) {
+        return nullptr;
+    }
+    auto& row = items->AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    auto& scroll = view->AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&engine::RectTransform::Ensure(*items));
+    scroll.SetVertical(false);
+    return &scroll;
 }
 
 void WindowLayout::AddCloser(AbstractWindow& window)

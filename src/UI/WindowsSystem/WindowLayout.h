@@ -15,6 +15,7 @@ class CompositeDisposable;
 class GameObject;
 class Image;
 class PageScroller;
+class ScrollRect;
 class Text;
 } // namespace engine
 class AbstractWindow;
@@ -47,6 +48,10 @@ public:
     // The carousel's current page, shown as "2/8" with an arrow only towards a page there is.
     static int ShowPageCounter(const engine::Handle<engine::PageScroller>& carousel, const engine::Handle<engine::Text>& counter,
         BasicButton* left, BasicButton* right, int maxpage);
+
+    // A sideways scroll made on the node `strip` over its child `content`, whose
+    // children line up from the left `spacing` apart; null without either node.
+    static engine::ScrollRect* StripAt(engine::GameObject& root, std::string_view strip, std::string_view content, float spacing);
 
     // The window's "btnClose", when it has one, closes it.
     static void AddCloser(AbstractWindow& window);

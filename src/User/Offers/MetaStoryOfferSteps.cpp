@@ -26,6 +26,7 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "User/Map/UserMap.h"
+#include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -129,6 +130,38 @@ void MetaStoryOfferSteps::ShowFinal(std::string_view owner, const std::optional<
     GameLogger::info("[" + std::string(owner) + "] The final reward " + std::to_string(reward->ItemId)
         + " waits in the training base");
     TrainingBaseWindow::OfWindow();
+}
+
+void MetaStoryOfferSteps::OpenTrainingBaseOnAnimal(const std::optional<ItemCount>& reward)
+{
+    const UserData* user = Game::User.get();
+    const std::shared_ptr<Item> item = reward ? reward->GetItem() : nullptr;
+    std::shared_ptr<UserRacingAnimal> animal =
+        user != nullptr && user->Animals != nullptr && item != nullptr ? user->Animals->GetByItem(*item) : nullptr;
+    const int needLevel = Game::Static != nullptr && Game::Static->Settings != nullptr
+        ? Game::Static->Settings->LEVEL_NEED_ANIMAL_UPGRADER
+        : 0;
+    if (user == nullptr || user->Level == nullptr || user->Level->Id < needLevel) {
+        return;
+    }
+    const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
+    const auto* home = map != nullptr && map->IsFarm() && map->IsHome() ? dynamic_cast<const MapHome*>(map) : nullptr;
+    const MapObject* upgrader = home != nullptr ? home->GetAnimalUpgrader() : nullptr;
+    if (upgrader == nullptr || !upgrader->IsBuilt() || animal == nullptr) {
+        return;
+    }
+    TrainingBaseWindow* window = TrainingBaseWindow::OfWindow();
+    if (window == nullptr) {
+        return;
+    }
+    const engine::Handle<TrainingBaseWindow> opened(window);
+    window->TutorPromise.Done(
+        [opened, animal] {
+            if (TrainingBaseWindow* shown = opened.Get()) {
+                shown->OpenOnAnimal(animal);
+            }
+        },
+        [](const std::exception_ptr&) {});
 }
 
 bool MetaStoryOfferSteps::IsHomeFarmLoaded(const UserMap& userMap)

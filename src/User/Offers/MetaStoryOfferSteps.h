@@ -48,6 +48,10 @@ public:
     static void FocusEventBuilding();
     // Locks or unlocks the input under the key.
     static void LockInput(std::string_view key, bool locked);
+    // The training base opened on the player's racing animal of the final
+    // reward, once its tutorials are over: only on the shown home farm with the
+    // animal upgrader built, from the upgrader's level on.
+    static void OpenTrainingBaseOnAnimal(const std::optional<ItemCount>& reward);
     // The home farm is shown and its map is a farm: the return to the current task may run.
     static bool IsHomeFarmLoaded(const UserMap& userMap);
     // Runs `body` as the map's cut scene `cutScene`, after `start` (or the server's

@@ -63,9 +63,5 @@ void UserOfferChapterDecor::Update(const nlohmann::ordered_json& data)
 
 void UserOfferChapterDecor::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        auto self = std::static_pointer_cast<UserOfferChapterDecor>(shared_from_this());
-        windows->ScreenChange<OfferChapterDecorWindow>(
-            false, [self](OfferChapterDecorWindow& window) { window.Offer = self; }, true, addLogParams);
-    }
+    OfferChapterDecorWindow::Of(*this, addLogParams);
 }

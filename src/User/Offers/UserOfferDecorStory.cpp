@@ -1,11 +1,12 @@
 #include "User/Offers/UserOfferDecorStory.h"
 
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferDecor.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
 #include "UI/Screens/Offers/OfferDecorStoryWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/json/Mapper.h"
 
@@ -37,13 +38,12 @@ void UserOfferDecorStory::Update(const nlohmann::ordered_json& data)
     if (record.Areas) {
         Areas = *record.Areas;
     }
+    if (EventController::Instance() != nullptr) {
+        EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferDecorStory>(this));
+    }
 }
 
 void UserOfferDecorStory::TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams)
 {
-    if (WindowsController* windows = Game::Windows()) {
-        auto self = std::static_pointer_cast<UserOfferDecorStory>(shared_from_this());
-        windows->ScreenChange<OfferDecorStoryWindow>(
-            false, [self](OfferDecorStoryWindow& window) { window.Offer = self; }, true, addLogParams);
-    }
+    OfferDecorStoryWindow::Of(*this, addLogParams);
 }

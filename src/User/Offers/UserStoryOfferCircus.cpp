@@ -56,6 +56,8 @@ bool UserStoryOfferCircus::NeedTutor() const
     return user == nullptr || user->Settings == nullptr || !user->Settings->WasCircusTutor();
 }
 
+void UserStoryOfferCircus::TryOpenWindow(const std::optional<ServerLogsParams::Map>&) { TryToShowWindow(false).Done(); }
+
 engine::Promise<void> UserStoryOfferCircus::TryToShowWindow(bool)
 {
     if (!IsAllComplete()) {

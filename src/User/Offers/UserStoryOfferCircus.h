@@ -36,6 +36,8 @@ public:
     engine::Promise<void> EndTask(const UserStoryOfferCircusTask& task) { return SendTaskEndQuery(task.Id); }
     // The circus window while tasks are left; else, while the offer stands, its end on the server.
     engine::Promise<void> TryToShowWindow(bool queue) override;
+    // The icon's tap shows the window as TryToShowWindow does.
+    void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
 
     using UserStoryOffer::CreateMapObject;
     MapObjectStoryOffer& CreateMapObject(MapBase& map, const std::shared_ptr<UserMapObject>& userMapObject) override;

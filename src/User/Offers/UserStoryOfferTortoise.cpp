@@ -149,14 +149,14 @@ void UserStoryOfferTortoise::OpenMetaWindowIfNeed()
     if (!asks || windows == nullptr) {
         return;
     }
-    windows->WhenAllOpenedAndThenClosed().Done([] { OpenWindow<StoryOfferMeta4Window>(); });
+    windows->WhenAllOpenedAndThenClosed().Done([] { StoryOfferMeta4Window::Of(); });
 }
 
 void UserStoryOfferTortoise::TryOpenWindow(const std::optional<ServerLogsParams::Map>&) { TryToShowWindow(false).Done(); }
 
 engine::Promise<void> UserStoryOfferTortoise::TryToShowWindow(bool)
 {
-    StoryOfferMeta4Window* window = GetState() == Meta4State::Ended ? nullptr : OpenWindow<StoryOfferMeta4Window>();
+    StoryOfferMeta4Window* window = GetState() == Meta4State::Ended ? nullptr : StoryOfferMeta4Window::Of();
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 

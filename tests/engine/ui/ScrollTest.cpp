@@ -223,6 +223,22 @@ TEST_F(PageScrollerTest, ASetOffTowardsAnotherPageIsReportedBeforeItSettles)
     watch.Dispose();
 }
 
+TEST_F(PageScrollerTest, EverySettlingIsSelectedEvenOnTheCurrentPageAndEverySetOffIsSelecting)
+{
+    std::vector<int> selecting;
+    std::vector<int> selected;
+    engine::Disposable watchSelecting = Pager->OnPanelSelecting().Subscribe([&](const int& page) { selecting.push_back(page); });
+    engine::Disposable watchSelected = Pager->OnPanelSelected().Subscribe([&](const int& page) { selected.push_back(page); });
+    Pager->GoToPage(0, true);
+    EXPECT_EQ(selected, (std::vector<int>{0})) << "a jump to the current page is selected too";
+    Pager->NextPage();
+    EXPECT_EQ(selecting, (std::vector<int>{0, 1}));
+    EXPECT_EQ(selected, (std::vector<int>{0})) << "selected only once the snap settles";
+    FinishSnap();
+    EXPECT_EQ(selected, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Pages, (std::vector<int>{1}));
+}
+
 TEST_F(PageScrollerTest, ADragSnapsToTheNearestPageOrTurnsOneWhenItWentFarEnough)
 {
     struct Case {

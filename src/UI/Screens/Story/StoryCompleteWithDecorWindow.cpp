@@ -28,7 +28,6 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -127,20 +126,9 @@ void StoryCompleteWithDecorWindow::OnAwake()
     BottomContainer = WindowLayout::Node(root, "BottomContainer");
     BottomPers = WindowLayout::ImageAt(root, "BottomPers");
     BottomText = WindowLayout::TextAt(root, "BottomText");
-    if (engine::GameObject* strip = WindowLayout::Node(root, "ScrollRect")) {
-        engine::GameObject* content = WindowLayout::Node(*strip, "ScrollContent");
-        if (content != nullptr) {
-            ScrollContent = &engine::RectTransform::Ensure(*content);
-            auto& row = content->AddComponent<engine::HorizontalLayoutGroup>();
-            row.SetSpacing(DECOR_CLIP_SPACING);
-            row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
-            row.SetChildForceExpandWidth(false);
-            row.SetChildForceExpandHeight(false);
-            auto& scroll = strip->AddComponent<engine::ScrollRect>();
-            scroll.SetContent(ScrollContent.Get());
-            scroll.SetVertical(false);
-            ScrollRect = &scroll;
-        }
+    if (engine::ScrollRect* strip = WindowLayout::StripAt(root, "ScrollRect", "ScrollContent", DECOR_CLIP_SPACING)) {
+        ScrollRect = strip;
+        ScrollContent = strip->Content();
     }
     WindowLayout::AddCloser(*this);
 }

@@ -1,0 +1,165 @@
+// The two decor offer windows on the game's window controller with the data
+// folder's templates: the strip's alignment by item count, one buy-all per
+// click however often the offer was redrawn, and the tender clips' looks.
+
+#include "game/GameStartFixture.h"
+
+#include "Core/GameTime.h"
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
+#include "Static/Bank/UserBank.h"
+#include "Static/Settings.h"
+#include "Static/Shop/ShopItemEntity.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Offers/OfferChapterDecorWindow.h"
+#include "UI/Screens/Offers/OfferDecorStoryItemClip.h"
+#include "UI/Screens/Offers/OfferDecorStoryWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserOfferChapterDecor.h"
+#include "User/Offers/UserOfferDecorStory.h"
+#include "User/Offers/UserOffers.h"
+#include "User/GameChecks.h"
+#include "User/UserData.h"
+
+#include "engine/core/Unit.h"
+#include "engine/json/Value.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int CHAPTER_OFFER = 1579;
+constexpr int STORY_OFFER = 1578;
+
+class OfferDecorWindowsTest : public GameStartFixture {
+protected:
+    OfferDecorWindowsTest()
+    {
+        BuildMainScene();
+        UseSettings(Settings{});
+        Game::User = MakePlayer("me");
+        StartGame();
+        Frames(40);
+        UseNetwork();
+    }
+
+    template <class T>
+    std::shared_ptr<T> Offer(int id, const char* type)
+    {
+        auto offer = std::make_shared<T>(id);
+        offer->Update(nlohmann::ordered_json{{"id", id}, {"type", type}, {"tm", GameTime::Now() + 600}});
+        return offer;
+    }
+    std::shared_ptr<UserOfferChapterDecor> Chapter(int items)
+    {
+        auto offer = Offer<UserOfferChapterDecor>(CHAPTER_OFFER, "island_dec");
+        for (int i = 0; i < items; ++i) {
+            offer->ShopList.push_back(ShopItemEntity::FakeShopItem(0));
+        }
+        offer->Price = ItemCount(1, 10);
+        return offer;
+    }
+    int QueuedCount(const std::string& command) const
+    {
+        int count = 0;
+        for (const std::string& text : Queued) {
+            count += text.find("[" + command + "]") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(OfferDecorWindowsTest, UpToFourItemsTheStripIsCentredAndFromFiveItStartsAtTheLeft)
+{
+    for (const auto& [items, anchor] : std::vector<std::pair<int, float>>{{1, 0.5f}, {4, 0.5f}, {5, 0.0f}, {7, 0.0f}}) {
+        auto offer = Chapter(items);
+        OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+        ASSERT_NE(window, nullptr);
+        Frames(3);
+        engine::RectTransform* content = window->ScrollContent.Get();
+        ASSERT_NE(content, nullptr);
+        EXPECT_FLOAT_EQ(content->AnchorMin().x, anchor) << items << " items";
+        EXPECT_FLOAT_EQ(content->Pivot().x, anchor) << items << " items";
+        EXPECT_EQ(static_cast<int>(content->GetGameObject().Children().size()), items);
+        window->Close();
+        Frames(3);
+    }
+}
+
+TEST_F(OfferDecorWindowsTest, AfterManyRedrawsOneClickBuysEverythingOnce)
+{
+    auto offer = Chapter(3);
+    // No checks: the price counts as paid, as the player's purse is not what is tested.
+    const std::shared_ptr<GameChecks> checks = std::exchange(Game::Checks, nullptr);
+    OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    for (int i = 0; i < 5; ++i) {
+        EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferChapterDecor>(offer.get()));
+    }
+    Frames(2);
+    ASSERT_NE(window->BtnBuy, nullptr);
+    window->BtnBuy->onClick().OnNext(engine::Unit{});
+    Frames(3);
+    Game::Checks = checks;
+    EXPECT_EQ(QueuedCount("actionrwrs"), 1);
+}
+
+TEST_F(OfferDecorWindowsTest, TendersFillTheClipsInOrderAndAnUnlimitedOneIsDrawnLargerAndLower)
+{
+    auto offer = Offer<UserOfferDecorStory>(STORY_OFFER, "island_dec2");
+    for (int id = 1; id <= 3; ++id) {
+        UserOfferDecorStoryTender tender(id, *offer);
+        tender.Count = id == 2 ? OfferDecorStoryItemClip::INFINITY_COUNT : 3;
+        offer->Tenders.push_back(tender);
+    }
+    OfferDecorStoryWindow* window = OfferDecorStoryWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    ASSERT_EQ(window->Items.size(), 4U);
+    EXPECT_FALSE(window->Items[3]->GetGameObject().ActiveSelf()) << "no fourth tender";
+    for (int i = 0; i < 3; ++i) {
+        OfferDecorStoryItemClip& clip = *window->Items[i];
+        const bool unlimited = i == 1;
+        const engine::Transform& button = clip.Btn->GetGameObject().GetTransform();
+        EXPECT_FLOAT_EQ(button.LocalScale().x, unlimited ? 1.1f : 1.0f) << "clip " << i;
+        EXPECT_FLOAT_EQ(button.LocalScale().y, unlimited ? 1.1f : 1.0f) << "clip " << i;
+        EXPECT_FLOAT_EQ(button.LocalPosition().y, unlimited ? -130.0f : 110.0f) << "clip " << i;
+        EXPECT_EQ(clip.Infinity->ActiveSelf(), unlimited) << "clip " << i;
+        EXPECT_EQ(clip.Count->GetGameObject().ActiveSelf(), !unlimited) << "clip " << i;
+        EXPECT_EQ(clip.Btn->Text(), "free_btn") << "a tender without price is free";
+    }
+}
+
+TEST_F(OfferDecorWindowsTest, ABankTenderStartsTheStorePurchaseAndKeepsTheWindow)
+{
+    Game::User->Bank->Update(engine::json::Value::parse(R"({"31": {"id": 31, "item": 7, "val": 3, "soc_val": 0.99}})"));
+    auto offer = Offer<UserOfferDecorStory>(STORY_OFFER, "island_dec2");
+    UserOfferDecorStoryTender tender(1, *offer);
+    tender.Count = 1;
+    tender.BankItemId = 31;
+    offer->Tenders.push_back(tender);
+    OfferDecorStoryWindow* window = OfferDecorStoryWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    LogRecord log;
+    window->Items[0]->Btn->onClick().OnNext(engine::Unit{});
+    Frames(3);
+    const std::vector<std::string> infos = log.Texts(engine::LogLevel::Info);
+    EXPECT_NE(std::find(infos.begin(), infos.end(), "[UserBank] Buy BankItem 31"), infos.end()) << "the store purchase starts";
+    EXPECT_EQ(Windows->GetOpenWindow<OfferDecorStoryWindow>(), window) << "the window stays open";
+    EXPECT_EQ(QueuedCount("actionrwrs"), 0) << "a bank tender is not an in-game purchase";
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The built client against the development server, played by an input
+// script: the sample farm's circus offer, whose first task's island is done
+// and whose items the player holds. The player opens the circus from its HUD
+// icon, follows the give hint to the tasks tab, gives the items and takes the
+// reward decoration the arena presents.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int CIRCUS_OFFER = 911;
+constexpr int REWARD_DECOR = 400;
+
+class CircusStoryOfferScriptTest : public ::testing::Test {
+protected:
+    CircusStoryOfferScriptTest()
+    {
+        using devserver_wire::Json;
+        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
+            player["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["eid"] = REWARD_DECOR;
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"circus-story-offer"};
+};
+
+} // namespace
+
+TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsItsDecoration)
+{
+    const std::filesystem::path arena = std::filesystem::temp_directory_path() / "farm-circus-arena.png";
+    const std::filesystem::path reward = std::filesystem::temp_directory_path() / "farm-circus-reward.png";
+    std::filesystem::remove(arena);
+    std::filesystem::remove(reward);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 2\n"
+        "tap-ui panelLeft/ScrollContent/StoryOfferIconCircus/button\nwait-ui StoryOfferCircusWindow\nwait 2\n"
+        "screenshot " + arena.string() + "\n"
+        "tap-ui Bookmarks/tasks\nwait 2\n"
+        "tap-ui bubble/btnContinue\nwait 2\n"
+        "tap-ui PanelContainer/BtnGive\nwait 6\n"
+        "wait-ui NewDecorRewardWindow\nscreenshot " + reward.string() + "\n"
+        "tap-ui Panel/BtnOk\nwait 3\nquit\n",
+        120, output, {"--size", "1280x1600"});
+    ASSERT_EQ(status, 0) << output;
+
+    const auto sent = FarmScriptRun::Sent(_server, "story_action_task_end");
+    ASSERT_EQ(sent.size(), 1U) << output;
+    EXPECT_EQ(sent[0]["aid"], CIRCUS_OFFER);
+    EXPECT_EQ(sent[0]["task"], 1);
+    const auto record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["status"], "end");
+    EXPECT_TRUE(std::filesystem::exists(arena));
+    EXPECT_TRUE(std::filesystem::exists(reward)) << "the reward decoration is presented";
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
