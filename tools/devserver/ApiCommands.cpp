@@ -127,6 +127,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _partyRules(SecondsNow)
     , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
     , _partyRoomRules(SecondsNow)
+    , _partyForestRules(CatalogueFile(data, "party_forest_tools.json"), CatalogueFile(data, "party_forest_settings.json"), SecondsNow)
     , _inviteFriendsRules(SecondsNow)
     , _tntOfferRules(SecondsNow)
     , _timedPositionsRules(SecondsNow)
@@ -335,6 +336,12 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_action_room_save_progress", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::SaveProgress)}},
         {"story_action_room_reward", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::TakeRoomReward)}},
         {"story_action_rating_reward", {true, RecordHandler(_partyRoomRules, &PartyRoomRules::TakeRatingReward)}},
+        {"party_forest_map_gen", {true, RecordHandler(_partyForestRules, &PartyForestRules::GenerateMap)}},
+        {"party_forest_map_clean", {true, RecordHandler(_partyForestRules, &PartyForestRules::Clean)}},
+        {"party_forest_map_reward", {true, RecordHandler(_partyForestRules, &PartyForestRules::Reward)}},
+        {"party_forest_chest", {true, RecordHandler(_partyForestRules, &PartyForestRules::OpenChest)}},
+        {"party_forest_chest_speedup", {true, RecordHandler(_partyForestRules, &PartyForestRules::SpeedupChest)}},
+        {"party_forest_pack", {true, RecordHandler(_partyForestRules, &PartyForestRules::TakePack)}},
         {"submarine_init", {true, RecordHandler(_submarineRules, &MiniGameRules::Init)}},
         {"forest_init", {true, RecordHandler(_forestRules, &MiniGameRules::Init)}},
         {"forest_map_gen", {true, RecordHandler(_forestFieldRules, &ForestFieldRules::Generate)}},

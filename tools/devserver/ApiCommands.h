@@ -39,6 +39,7 @@
 #include "tools/devserver/TutorRewardRules.h"
 #include "tools/devserver/DecorOfferRules.h"
 #include "tools/devserver/PartyRules.h"
+#include "tools/devserver/PartyForestRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
 #include "tools/devserver/StoryDecorRules.h"
@@ -233,6 +234,7 @@ private:
     PartyRules _partyRules;
     PartyTaskRules _partyTaskRules;
     PartyRoomRules _partyRoomRules;
+    PartyForestRules _partyForestRules;
     InviteFriendsRules _inviteFriendsRules;
     TntOfferRules _tntOfferRules;
     TimedPositionsRules _timedPositionsRules;

@@ -1,7 +1,7 @@
 #include "Map/Components/MapObjectPartyForestComponent.h"
 
 #include "Map/MapObjectPanels.h"
-#include "UI/Screens/Party/PartyForestWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 
 bool MapObjectPartyForestComponent::IsAvailable(const UserStoryOfferPartyHawaii& /*party*/) const

@@ -4,7 +4,7 @@
 #include "UI/ControlElements/BasicButtonWithAlarm.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
-#include "UI/Screens/Party/PartyForestWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/PartyLeaderboardWindow.h"
 #include "UI/Screens/Party/PartyPremiumPassWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"

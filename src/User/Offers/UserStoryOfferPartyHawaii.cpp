@@ -7,7 +7,7 @@
 #include "Tutors/Party/PartyTutorHawaii.h"
 #include "UI/Screens/Party/PartyDressWindow.h"
 #include "UI/Screens/Party/PartyDrinkWindow.h"
-#include "UI/Screens/Party/PartyForestWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
 #include "UI/Screens/Party/PartySPAWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"

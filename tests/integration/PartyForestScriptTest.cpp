@@ -1,0 +1,100 @@
+// The party forest played by an input script against the development server:
+// the party panel's forest button opens the window, whose first opening asks
+// for the first map alone; the first tool dragged from the tool panel onto
+// grass clears it ("party_forest_map_clean" with the tool's number and the
+// row counted from 0), and a tap on the candy it uncovered takes it
+// ("party_forest_map_reward" with the row counted from 1). A headless
+// screenshot of the game view.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "Static/Areas/Areas.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class PartyForestScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int BLUE_CANDY = 1853;
+    static constexpr int SECATEURS = 1850;
+    static constexpr int ISLAND = 3000;
+    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
+
+    static bool OnIsland()
+    {
+        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
+        return map != nullptr && map->Id() == ISLAND;
+    }
+
+    // The party forest's start tutorial done, so the forest's button shows.
+    PartyForestScriptTest() : ScreenScriptFixture("party-forest")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json",
+            [](devserver_wire::Json& player) { player["flash"]["party_forest_tut"] = 8; });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+};
+
+TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAndACandyIsTaken)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path shot = "/tmp/h176_forest.png";
+    ASSERT_TRUE(Play(*host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
+    ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";
+    const auto generated = Sent("party_forest_map_gen");
+    ASSERT_EQ(generated.size(), 1u) << "the first opening asks for the first map";
+    EXPECT_EQ(generated[0].value("id", 0), 1551);
+
+    // The first map deals server column 1 at the board's left edge: its last row is grass of
+    // health 1 at (435, 712), its middle row cleared ground with a blue candy at (435, 501);
+    // the first tool's button sits at (340, 844).
+    const int secateurs = Game::User->Items->Get(SECATEURS, Areas::FARM);
+    ASSERT_TRUE(Play(*host, view, "drag 340 844 435 712 0.6\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_clean").empty(); }));
+    const auto cleans = Sent("party_forest_map_clean");
+    ASSERT_EQ(cleans.size(), 1u);
+    EXPECT_EQ(cleans[0].value("id", 0), 1551) << cleans[0].dump();
+    EXPECT_EQ(cleans[0].value("c", 0), 1) << cleans[0].dump();
+    EXPECT_EQ(cleans[0].value("r", 0), 4) << "the row counted from 0: " << cleans[0].dump();
+    EXPECT_EQ(cleans[0].value("tool", 0), 1) << cleans[0].dump();
+    EXPECT_EQ(Game::User->Items->Get(SECATEURS, Areas::FARM), secateurs - 1);
+
+    const int candies = Game::User->Items->Get(BLUE_CANDY, Areas::FARM);
+    ASSERT_TRUE(Play(*host, view, "tap 435 501\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_reward").empty(); }));
+    const auto rewards = Sent("party_forest_map_reward");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].value("c", 0), 1) << rewards[0].dump();
+    EXPECT_EQ(rewards[0].value("r", 0), 3) << "the row counted from 1: " << rewards[0].dump();
+    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + shot.string() + "\n"));
+    EXPECT_EQ(Game::User->Items->Get(BLUE_CANDY, Areas::FARM), candies + 1);
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+} // namespace
