@@ -37,6 +37,7 @@
 #include "tools/devserver/StorageOfferRules.h"
 #include "tools/devserver/TutorRewardRules.h"
 #include "tools/devserver/PartyRules.h"
+#include "tools/devserver/PartySubmarineRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
 #include "tools/devserver/StoryDecorRules.h"
@@ -227,6 +228,7 @@ private:
     SlotsOfferRules _slotsOfferRules;
     TutorRewardRules _tutorRewardRules;
     PartyRules _partyRules;
+    PartySubmarineRules _partySubmarineRules;
     PartyTaskRules _partyTaskRules;
     PartyRoomRules _partyRoomRules;
     InviteFriendsRules _inviteFriendsRules;
