@@ -2,6 +2,7 @@
 // pattern, random slots drawn by the party map, the big bonus's value, the
 // pool's counts, and the level built from the catalogue's presets over frames.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/User/PlayerFixture.h"
 
 #include "Network/Queries/ServerObjects/Party/PartyStaticData.h"
@@ -17,6 +18,9 @@
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsContainer.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
+#include "Localization/GameLocalization.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 
 #include "engine/core/Application.h"
@@ -32,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +71,7 @@ protected:
     }
     ~PartySubmarineGameControllerTest() override
     {
+        Game::Localization.reset();
         engine::SceneManager::Reset();
         engine::Resources::Clear();
         engine::Screen::SetSize(0, 0);
@@ -177,6 +183,37 @@ TEST_F(PartySubmarineGameControllerTest, TheLevelIsBuiltFromTheMapsPresetsOverFr
     }
     EXPECT_EQ(frames, 2) << "a long frame yields after each of the three steps";
     EXPECT_EQ(PatternNames().size(), 3u) << "the earlier patterns were destroyed first";
+}
+
+TEST_F(PartySubmarineGameControllerTest, TheEndWindowShowsTheItemsInTheirOrderAndATipThatExists)
+{
+    FakeLocalizationServices services;
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    const GameLocalization::Texts texts{{"submarine_tip_1", "a"}, {"submarine_tip_2", "b"}, {"submarine_tip_3", "c"}};
+    Game::Localization->Load(&texts);
+    auto& windows = engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+    const PartySubmarineEndGameWindow::Items items{{RUN_PINEAPPLE, 2}, {RUN_PART_2, 1}, {RUN_COIN, 3}, {99999, 4}};
+    std::set<std::string> tips;
+    for (int i = 0; i < 30; ++i) {
+        auto* window = windows.ScreenChange<PartySubmarineEndGameWindow>(false,
+            [this, &items](PartySubmarineEndGameWindow& opened) { opened.Init(*Party->Submarine, items, 10, false, nullptr); },
+            false);
+        ASSERT_NE(window, nullptr);
+        tips.insert(window->TipKey());
+        if (i == 0) {
+            std::vector<int> shown;
+            for (const ItemCount& entry : window->GotItems()) {
+                shown.push_back(entry.ItemId);
+            }
+            EXPECT_EQ(shown, (std::vector<int>{RUN_COIN, RUN_PART_2, RUN_PINEAPPLE})) << "an unknown id is left out";
+            EXPECT_EQ(window->_upgradeItemsContainer->Children().size(), 3u) << "one view per item";
+            EXPECT_FALSE(window->CanClose.Value());
+        }
+        window->DropAndHide();
+        EXPECT_TRUE(window->WasClose()) << "no lobby: closed at once";
+        engine::SceneManager::EndOfFrame();
+    }
+    EXPECT_EQ(tips, (std::set<std::string>{"submarine_tip_1", "submarine_tip_2", "submarine_tip_3"}));
 }
 
 } // namespace
