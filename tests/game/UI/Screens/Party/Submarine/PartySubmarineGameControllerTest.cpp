@@ -27,6 +27,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FixedSteps.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -214,6 +216,45 @@ TEST_F(PartySubmarineGameControllerTest, TheEndWindowShowsTheItemsInTheirOrderAn
         engine::SceneManager::EndOfFrame();
     }
     EXPECT_EQ(tips, (std::set<std::string>{"submarine_tip_1", "submarine_tip_2", "submarine_tip_3"}));
+}
+
+TEST_F(PartySubmarineGameControllerTest, AFlowSpeedsTheRunUpAndItFallsBackOverTheFlowsTime)
+{
+    const auto map = Map(R"({"id": 1, "patterns": "1"})", Config);
+    Controller->SubmarineGameController::Init(*Window, map, Config);
+    engine::PointerEventData start;
+    start.Position = {1200, 600};
+    Controller->OnBeginDrag(start);
+    engine::PointerEventData pulled = start;
+    pulled.Position = {1200 - 76, 600 - 13};
+    Controller->OnDrag(pulled);
+    Controller->OnEndDrag(engine::PointerEventData{});
+    FrameSeconds = 0.06f;
+    Frame();
+    for (int steps = 0; !Controller->IsGamePlay() && steps < 200; ++steps) {
+        engine::FixedSteps::Run(1);
+        engine::SceneManager::EndOfFrame();
+    }
+    ASSERT_TRUE(Controller->IsGamePlay());
+    FrameSeconds = 2.5f;
+    Frame();
+    ASSERT_NEAR(Controller->CurScrollSpeed(), 14, 1e-3);
+
+    Controller->AddToCollected(Pooled("flow"));
+    EXPECT_NEAR(Controller->CurScrollSpeed(), 23.8, 1e-3);
+    FrameSeconds = 1.5f;
+    Frame();
+    EXPECT_GT(Controller->CurScrollSpeed(), 14.1f);
+    EXPECT_LT(Controller->CurScrollSpeed(), 23.7f);
+    Frame();
+    Frame();
+    EXPECT_NEAR(Controller->CurScrollSpeed(), 14, 1e-3) << "back after three seconds";
+    EXPECT_TRUE(Controller->_items.empty()) << "a flow is no catalogue item";
+
+    Controller->OnStartCrash();
+    const float crashing = Controller->CurScrollSpeed();
+    Controller->OnFlowCollect();
+    EXPECT_FLOAT_EQ(Controller->CurScrollSpeed(), crashing) << "nothing while crashing";
 }
 
 } // namespace
