@@ -19,7 +19,10 @@
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsContainer.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "Localization/GameLocalization.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineStorageRemoveWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 
@@ -255,6 +258,28 @@ TEST_F(PartySubmarineGameControllerTest, AFlowSpeedsTheRunUpAndItFallsBackOverTh
     const float crashing = Controller->CurScrollSpeed();
     Controller->OnFlowCollect();
     EXPECT_FLOAT_EQ(Controller->CurScrollSpeed(), crashing) << "nothing while crashing";
+}
+
+TEST_F(PartySubmarineGameControllerTest, SellingTheStoreShowsAViewPerPriceItemAndSellsOnlyOnApply)
+{
+    auto& windows = engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+    int sold = 0;
+    auto* window = windows.ScreenChange<PartySubmarineStorageRemoveWindow>(false,
+        [&sold](PartySubmarineStorageRemoveWindow& opened) {
+            opened.Init({ItemCount(RUN_COIN, 30), ItemCount(RUN_PART_2, 2)}, [&sold] { ++sold; });
+        },
+        false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->priceView.size(), 4u);
+    std::vector<bool> shown;
+    for (const ItemCountView* view : window->priceView) {
+        shown.push_back(view->GetGameObject().ActiveSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(window->priceView[1]->Count(), 2);
+    window->applyButton->onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(sold, 1);
+    EXPECT_TRUE(window->WasClose());
 }
 
 } // namespace
