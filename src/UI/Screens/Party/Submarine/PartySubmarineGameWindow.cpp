@@ -16,6 +16,7 @@
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameFlow.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsContainer.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsPool.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -25,7 +26,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <utility>
 
@@ -118,9 +121,30 @@ engine::Promise<PartySubmarineGameWindow*> PartySubmarineGameWindow::Of(
 void PartySubmarineGameWindow::OnAwake()
 {
     SubmarineGameWindow::OnAwake();
-    if (engine::GameObject* panel = TrainLayout::Node(GetGameObject(), "ingredientsPanel")) {
-        CollectIngredients = &engine::RectTransform::Ensure(*panel);
+    engine::GameObject* strip = TrainLayout::Node(GetGameObject(), "ingredientsPanel");
+    if (strip == nullptr) {
+        strip = &engine::GameObject::Create("ingredientsPanel", &GetGameObject());
+        SubmarineGameLayout::Rect(*strip, {700, 940}, {100, 100}, {0, 0.5f});
     }
+    engine::GameObject* row = strip->Find("container");
+    if (row == nullptr) {
+        row = &engine::GameObject::Create("container", strip);
+        SubmarineGameLayout::Rect(*row, {0, 0}, {0, 100}, {0, 0.5f});
+    }
+    ingredientsPanel = &strip->AddComponent<PartySubmarineGameIngredientsPanel>();
+    ingredientsPanel->panel = &engine::RectTransform::Ensure(*strip);
+    ingredientsPanel->container = &engine::RectTransform::Ensure(*row);
+    ingredientsPanel->itemTemplate.emplace("Items/ingredientCount", [](engine::GameObject& root) {
+        SubmarineGameLayout::Rect(root, {0, 0}, {80, 80}, {0, 0.5f});
+        engine::GameObject& icon = engine::GameObject::Create("icon", &root);
+        SubmarineGameLayout::Rect(icon, {40, 10}, {60, 60});
+        icon.AddComponent<engine::Image>();
+        engine::GameObject& count = engine::GameObject::Create("count", &root);
+        SubmarineGameLayout::Rect(count, {40, -30}, {80, 30});
+        count.AddComponent<engine::Text>();
+        TrainLayout::Cell(root);
+    });
+    CollectIngredients = ingredientsPanel->panel;
 }
 
 SubmarineGameLayout PartySubmarineGameWindow::BuildLayout()

@@ -13,6 +13,7 @@
 
 class Item;
 class PartySubmarineGameController;
+class PartySubmarineGameIngredientsPanel;
 class PartySubmarineGameMap;
 class UserStoryOfferPartyHawaii;
 
@@ -43,6 +44,7 @@ public:
     PartySubmarineGameController* PartyGameController() const;
 
     UserStoryOfferPartyHawaii* Party = nullptr;
+    PartySubmarineGameIngredientsPanel* ingredientsPanel = nullptr;
     // The ingredients panel's object, where collected ingredients fly.
     engine::RectTransform* CollectIngredients = nullptr;
 

@@ -3,6 +3,7 @@
 #include "Static/Party/PartySubmarineGameMap.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "Static/MiniGames/SubmarineGameItemType.h"
 
@@ -33,6 +34,22 @@ SubmarineGameItem* PartySubmarineGameItemsContainer::AddItem(
         placed->ManualItemId = source != nullptr ? source->ManualItemId : 0;
     }
     return item;
+}
+
+void PartySubmarineGameItemsContainer::AfterFlyItems(const std::vector<SubmarineGameItem*>& items)
+{
+    SubmarineGameItemsContainer::AfterFlyItems(items);
+    const auto* window = dynamic_cast<const PartySubmarineGameWindow*>(Window());
+    const PartySubmarineGameController* controller = PartyGameController();
+    if (window == nullptr || window->ingredientsPanel == nullptr || controller == nullptr) {
+        return;
+    }
+    for (SubmarineGameItem* item : items) {
+        const auto* ingredient = dynamic_cast<const PartySubmarineGameIngredient*>(item);
+        if (ingredient != nullptr && ingredient->CarriedItem() != nullptr) {
+            window->ingredientsPanel->AddIngredientToPanel(controller->GetItemCount(*ingredient->CarriedItem()));
+        }
+    }
 }
 
 engine::RectTransform* PartySubmarineGameItemsContainer::IngredientsPanel() const

@@ -11,6 +11,9 @@ class PartySubmarineGameItemsContainer : public SubmarineGameItemsContainer {
 public:
     std::string CheckRandom(const std::string& type, SubmarineGameMap& map, bool bottom) override;
     SubmarineGameItem* AddItem(SubmarineGameItem& templateItem, const std::string& type, engine::GameObject& parent) override;
+    // The plain handling, then each landed ingredient's run count on the panel.
+    void AfterFlyItems(const std::vector<SubmarineGameItem*>& items) override;
+    using SubmarineGameItemsContainer::AfterFlyItems;
 
     // Where collected ingredients fly; the run window's panel, when it has one.
     engine::RectTransform* IngredientsPanel() const;

@@ -16,6 +16,7 @@
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameBigBonus.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsContainer.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "Localization/GameLocalization.h"
@@ -37,6 +38,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,20 @@ TEST_F(PartySubmarineGameControllerTest, SellingTheStoreShowsAViewPerPriceItemAn
     window->applyButton->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(sold, 1);
     EXPECT_TRUE(window->WasClose());
+}
+
+TEST_F(PartySubmarineGameControllerTest, TheIngredientsPanelKeepsOneViewPerKindAndWidensWithThem)
+{
+    PartySubmarineGameIngredientsPanel& panel = *Window->ingredientsPanel;
+    panel.padding = 10;
+    panel.spacing = 6;
+    for (const ItemCount& entry : {ItemCount(RUN_PINEAPPLE, 1), ItemCount(2001, 1), ItemCount(RUN_PINEAPPLE, 2), ItemCount(RUN_COIN, 1)}) {
+        panel.AddIngredientToPanel(entry);
+    }
+    ASSERT_EQ(panel.Ingredients().size(), 3u) << "one view per kind";
+    const float width = engine::RectTransform::Ensure(panel.Ingredients()[0]->GetGameObject()).SizeDelta().x;
+    EXPECT_FLOAT_EQ(panel.container->SizeDelta().x, 2 * 10 + 3 * width + 2 * 6);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(panel.Ingredients()[2]->GetGameObject()).AnchoredPosition().x, 10 + 2 * (6 + width));
 }
 
 } // namespace
