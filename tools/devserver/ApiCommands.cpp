@@ -125,6 +125,11 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _slotsOfferRules(SecondsNow)
     , _tutorRewardRules(SecondsNow)
     , _partyRules(SecondsNow)
+    , _partySubmarineRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party.json"),
+                               CatalogueFile(data, "party_store_levels.json"),
+                               CatalogueFile(data, "party_submarine_settings.json"),
+                               CatalogueFile(data, "party_submarine.json"), CatalogueFile(data, "party_submarine_maps.json")},
+          SecondsNow)
     , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
     , _partyRoomRules(SecondsNow)
     , _partyForestRules(CatalogueFile(data, "party_forest_tools.json"), CatalogueFile(data, "party_forest_settings.json"), SecondsNow)
@@ -321,6 +326,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_action_stage", {true, RecordHandler(_partyRules, &PartyRules::EndStage)}},
         {"story_action_battlepass", {true, RecordHandler(_partyRules, &PartyRules::TakePassRewards)}},
         {"story_action_battlepass_totem", {true, RecordHandler(_partyRules, &PartyRules::TakeIdolReward)}},
+        {"party_submarine_map_start", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::MapStart)}},
+        {"party_submarine_map_end", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::MapEnd)}},
+        {"party_submarine_upgrade", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::Upgrade)}},
+        {"party_submarine_free", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::TakeFreeFuel)}},
         {"story_action_subtask_end", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  Json answer = _partyTaskRules.EndSubtask(record, request);

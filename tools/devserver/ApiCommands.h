@@ -40,6 +40,7 @@
 #include "tools/devserver/DecorOfferRules.h"
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/PartyForestRules.h"
+#include "tools/devserver/PartySubmarineRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
 #include "tools/devserver/StoryDecorRules.h"
@@ -232,6 +233,7 @@ private:
     TutorRewardRules _tutorRewardRules;
     DecorOfferRules _decorOfferRules;
     PartyRules _partyRules;
+    PartySubmarineRules _partySubmarineRules;
     PartyTaskRules _partyTaskRules;
     PartyRoomRules _partyRoomRules;
     PartyForestRules _partyForestRules;

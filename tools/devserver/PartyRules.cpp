@@ -97,8 +97,14 @@ Json* PartyRules::PartyOffer(Json& record, const Json& request)
 Json PartyRules::PartyAnswer(const Json& record, const Json& request, const Json& offer)
 {
     Json answer = RecordLookups::ChangedSections(record, {"items", "store"});
-    RecordLookups::ChangedUser(answer, record)["story_actions"][std::to_string(IntegerField(request, "aid").value_or(0))]
-        = offer;
+    Json& answered = RecordLookups::ChangedUser(answer, record)["story_actions"][std::to_string(
+        IntegerField(request, "aid").value_or(0))];
+    answered = offer;
+    // The submarine's store reaches the client as additions only, and its run mark never.
+    if (answered.contains("submarine") && answered["submarine"].is_object()) {
+        answered["submarine"].erase("store");
+        answered["submarine"].erase("started");
+    }
     return answer;
 }
 

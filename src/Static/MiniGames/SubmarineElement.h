@@ -21,6 +21,7 @@ public:
 
     // Throws StaticDataReadException when the model has no levels.
     static std::shared_ptr<SubmarineElement> Create(const SubmarineElementModel& model);
+    virtual ~SubmarineElement() = default;
 
     // The first level with that id, or none.
     std::shared_ptr<SubmarineElementLevel> GetLevel(std::int32_t levelId) const;
@@ -31,6 +32,6 @@ public:
     std::int32_t Id = 0;
     std::string ModelId;
 
-private:
+protected:
     std::vector<std::shared_ptr<SubmarineElementLevel>> _levels;
 };

@@ -1,107 +1,19 @@
 #include "Static/MiniGames/SubmarineGameConfig.h"
 
+#include "Static/MiniGames/SubmarineConfigReader.h"
 #include "Static/MiniGames/SubmarineSettingsModel.h"
 #include "Static/StaticDataReadException.h"
 #include "Utils/Utils.h"
 
-#include "engine/core/Log.h"
-
 #include <charconv>
-#include <cmath>
-#include <limits>
-#include <optional>
 #include <string>
-
-namespace {
-
-constexpr const char* ConfigTag = "[SubmarineGameConfig] ";
-
-// A number, or a number written as text.
-std::optional<double> RealOf(const engine::json::Value& value)
-{
-    if (value.is_number()) {
-        return value.get<double>();
-    }
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        double number = 0.0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error == std::errc() && end == text.data() + text.size() && std::isfinite(number)) {
-            return number;
-        }
-    }
-    return std::nullopt;
-}
-
-void ConfigWarn(std::string_view key, const engine::json::Value& value)
-{
-    engine::Log::Write(engine::LogLevel::Warning,
-        std::string(ConfigTag) + "\"" + std::string(key) + "\" keeps its value: unreadable " + value.dump());
-}
-
-class ConfigReader {
-public:
-    explicit ConfigReader(const engine::json::OrderedMap<std::string, ConfigValueModel>& data) : _data(data) {}
-
-    void Real(std::string_view key, float& field) const
-    {
-        if (const auto* value = Find(key)) {
-            if (auto number = RealOf(*value)) {
-                field = static_cast<float>(*number);
-            } else {
-                ConfigWarn(key, *value);
-            }
-        }
-    }
-
-    // Rounded to the nearest whole number, halves to even.
-    template <class Field>
-    void Whole(std::string_view key, Field& field) const
-    {
-        if (const auto* value = Find(key)) {
-            auto number = RealOf(*value);
-            double rounded = number ? std::nearbyint(*number) : 0.0;
-            if (number && rounded >= std::numeric_limits<std::int32_t>::min() &&
-                rounded <= std::numeric_limits<std::int32_t>::max()) {
-                field = static_cast<Field>(static_cast<std::int32_t>(rounded));
-            } else {
-                ConfigWarn(key, *value);
-            }
-        }
-    }
-
-    void Range(std::string_view key, std::vector<std::int32_t>& field) const
-    {
-        if (const auto* value = Find(key)) {
-            if (value->is_string()) {
-                field = SubmarineGameConfig::ParseIntList(value->get_ref<const std::string&>());
-            } else {
-                ConfigWarn(key, *value);
-            }
-        }
-    }
-
-private:
-    const engine::json::Value* Find(std::string_view key) const
-    {
-        auto found = _data.find(std::string(key));
-        if (found == _data.end() || !found->second.Value) {
-            return nullptr;
-        }
-        return &*found->second.Value;
-    }
-
-    const engine::json::OrderedMap<std::string, ConfigValueModel>& _data;
-};
-
-} // namespace
 
 void SubmarineGameConfig::Update(const SubmarineSettingsConfigModel* config)
 {
     if (config == nullptr || !config->Data) {
         return;
     }
-    ConfigReader reader(*config->Data);
+    SubmarineConfigReader reader(*config->Data);
     reader.Real("gravity", Gravity);
     reader.Real("gravity", DefaultGravity);
     reader.Real("scroll", ScrollSpeed);

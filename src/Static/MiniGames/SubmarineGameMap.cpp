@@ -127,15 +127,20 @@ std::int32_t SubmarineGameMap::GetRandomPattern() const
 std::shared_ptr<SubmarineGameMap> SubmarineGameMap::Clone() const
 {
     auto clone = std::make_shared<SubmarineGameMap>();
-    clone->Id = Id;
-    clone->IsTutor = IsTutor;
-    clone->FuelNeed = FuelNeed;
-    clone->_patternSequence = _patternSequence;
-    clone->_enabledMiddlePatterns = _enabledMiddlePatterns;
-    clone->_enabledBottomPatterns = _enabledBottomPatterns;
-    clone->_itemProbability = _itemProbability->Clone();
-    clone->_itemBonusProbability = _itemBonusProbability->Clone();
+    CopyTo(*clone);
     return clone;
+}
+
+void SubmarineGameMap::CopyTo(SubmarineGameMap& clone) const
+{
+    clone.Id = Id;
+    clone.IsTutor = IsTutor;
+    clone.FuelNeed = FuelNeed;
+    clone._patternSequence = _patternSequence;
+    clone._enabledMiddlePatterns = _enabledMiddlePatterns;
+    clone._enabledBottomPatterns = _enabledBottomPatterns;
+    clone._itemProbability = _itemProbability->Clone();
+    clone._itemBonusProbability = _itemBonusProbability->Clone();
 }
 
 void SubmarineGameMap::SetStartPatterns(const std::optional<std::vector<std::int32_t>>& startPatterns)

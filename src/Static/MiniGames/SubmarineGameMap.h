@@ -84,6 +84,9 @@ public:
     std::int32_t FuelNeed = 0;
 
 protected:
+    // The ids, the pattern lists and copies of both tables.
+    void CopyTo(SubmarineGameMap& clone) const;
+
     std::vector<std::int32_t> _patternSequence;
     std::vector<std::int32_t> _enabledMiddlePatterns;
     std::vector<std::int32_t> _enabledBottomPatterns;

@@ -60,7 +60,11 @@ void SubmarineStatic::ParseSettings(const nlohmann::ordered_json& data)
     if (!data.is_object()) {
         return;
     }
-    auto settings = engine::json::FromJson<SubmarineSettingsModel>(data);
+    ApplySettings(engine::json::FromJson<SubmarineSettingsModel>(data));
+}
+
+void SubmarineStatic::ApplySettings(const SubmarineSettingsModel& settings)
+{
     if (settings.Config) {
         DataOf(*settings.Config, "config");
         Config->Update(&*settings.Config);

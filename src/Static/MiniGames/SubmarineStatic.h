@@ -17,6 +17,7 @@ class Item;
 class SubmarineElement;
 class SubmarineGameConfig;
 class SubmarineGameMaps;
+struct SubmarineSettingsModel;
 
 class SubmarineStatic : public IMiniGameStatic {
 public:
@@ -46,4 +47,8 @@ public:
     std::shared_ptr<Item> Part2Item;
     std::shared_ptr<Item> Part3Item;
     std::shared_ptr<SubmarineGameConfig> Config;
+
+protected:
+    // The four plain sections of a settings file that was read.
+    void ApplySettings(const SubmarineSettingsModel& settings);
 };

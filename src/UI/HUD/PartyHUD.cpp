@@ -94,7 +94,7 @@ void PartyHUD::UpdateVisual()
 
     PartyMarkButton(forestBtn, forestShown && PartyForestStartTutor::WasTutor()
             && (hawaii->Forest->CanGetFreePack() || hawaii->Forest->CanGetForFlower() || hawaii->Forest->CanGetChest()));
-    PartyMarkButton(submarineBtn, submarineShown && hawaii->Submarine->HasSubmarineState
-            && (hawaii->Submarine->CanGetFreeFuel || hawaii->Submarine->CanGetFuelForMoney));
+    PartyMarkButton(submarineBtn, submarineShown && hawaii->Submarine != nullptr
+            && (hawaii->Submarine->CanGetFreeFuel() || hawaii->Submarine->CanGetFuelForMoney()));
     PartyMarkButton(battlePassBtn, party != nullptr && party->BattlePass != nullptr && party->BattlePass->HasReward());
 }

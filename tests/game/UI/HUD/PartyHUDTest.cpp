@@ -125,8 +125,7 @@ TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
 {
     auto party = Run<UserStoryOfferPartyHawaii>();
     SetFreePackReady(*party, true);
-    party->Submarine->HasSubmarineState = true;
-    party->Submarine->CanGetFuelForMoney = true;
+    // Free fuel is due from the start.
     struct Case {
         const char* name;
         int hawaii, forest, submarine;
@@ -138,7 +137,7 @@ TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
         {"forest begun: no alarm before its end", 0, 1, 0, {"battlePassBtn", "forestBtn"}},
         {"forest done with a free pack", 0, 8, 0, {"battlePassBtn", "forestBtn!"}},
         {"another submarine tutorial", 0, 0, 2, {"battlePassBtn"}},
-        {"submarine launched with fuel to buy", 0, 0, 1, {"battlePassBtn", "submarineBtn!"}}};
+        {"submarine launched with free fuel due", 0, 0, 1, {"battlePassBtn", "submarineBtn!"}}};
     for (const Case& c : cases) {
         Save(PartyTutorHawaii::KEY, c.hawaii);
         Save(PartyForestStartTutor::KEY, c.forest);
@@ -147,7 +146,7 @@ TEST_F(PartyHUDTest, HawaiiButtonsFollowTheirTutorials)
     }
 
     SetFreePackReady(*party, false);
-    party->Submarine->CanGetFuelForMoney = false;
+    party->Submarine->FreeFuelQuerySended = true;
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
     EXPECT_EQ(Update(), (Names{"battlePassBtn", "forestBtn", "submarineBtn"})) << "nothing to give";
@@ -158,7 +157,6 @@ TEST_F(PartyHUDTest, AHiddenPanelHidesEveryButtonButThePassAlarmStillFollowsTheP
     auto party = Run<UserStoryOfferPartyHawaii>();
     party->BattlePass->Rewards.push_back(std::make_shared<RewardItem>());
     SetFreePackReady(*party, true);
-    party->Submarine->HasSubmarineState = party->Submarine->CanGetFreeFuel = true;
     Save(PartyForestStartTutor::KEY, 8);
     Save(PartySubmarineTutor::KEY, 1);
     Panel->GetGameObject().SetActive(false);

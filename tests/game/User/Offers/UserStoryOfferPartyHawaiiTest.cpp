@@ -38,15 +38,14 @@ TEST_F(UserStoryOfferPartyHawaiiTest, ItsGamesTutorAndShopTabAreMadeWithIt)
 TEST_F(UserStoryOfferPartyHawaiiTest, EachGameTakesItsSectionAndNoneWhenTheRecordLacksIt)
 {
     Hawaii->Update(engine::json::Value::parse(
-        R"({"submarine": {"fuel": 3}, "forest": {"last_coll": 24}, "beauty_saloon": {"step": 2}, "store_level": 3})"));
-    ASSERT_NE(Hawaii->Submarine->Section, nullptr);
-    EXPECT_EQ(Hawaii->Submarine->Section->value("fuel", 0), 3);
+        R"({"submarine": {"map_id": 3}, "forest": {"last_coll": 24}, "beauty_saloon": {"step": 2}, "store_level": 3})"));
+    EXPECT_EQ(Hawaii->Submarine->MapId, 3);
     EXPECT_EQ(Hawaii->Forest->PartyField()->LastColl, 24);
     EXPECT_EQ(Hawaii->BeautySaloon->Section->value("step", 0), 2);
     EXPECT_EQ(Hawaii->Storage->StorageLevel, 3);
 
     Hawaii->Update(engine::json::Value::parse(R"({"ctm": 5})"));
-    EXPECT_EQ(Hawaii->Submarine->Section, nullptr);
+    EXPECT_EQ(Hawaii->Submarine->MapId, 3) << "the submarine keeps its state without a section";
     EXPECT_EQ(Hawaii->Forest->PartyField()->LastColl, 24) << "no forest section, no change";
     EXPECT_EQ(Hawaii->BeautySaloon->Section, nullptr);
     EXPECT_EQ(Hawaii->Storage->StorageLevel, 3) << "no level, no change";

@@ -20,6 +20,6 @@ void PartyStaticData::LoadWithCrc(const StaticDataResponse& response)
     if (DataOf(files.PartyBeautySaloonJsonData) != nullptr) {
         BeautySaloonStatic = std::make_shared<PartyBeautySaloonStatic>();
     }
-    SubmarineStatic->Load(files);
+    SubmarineStatic->Update(files);
     ForestStatic->Update(files);
 }

@@ -54,16 +54,12 @@ engine::GameObject& RunBlock(const std::string& name, engine::GameObject* parent
 template <class T>
 engine::Template RunItemTemplate(const std::string& path, engine::Color color, std::function<void(engine::GameObject&, T&)> more = nullptr)
 {
-    return engine::Template(path, [color, more](engine::GameObject& root) {
-        SubmarineGameLayout::Rect(root, {0, 0}, {60, 60});
-        root.AddComponent<engine::Image>().SetColor(color);
-        auto& box = root.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({60, 60});
+    return SubmarineGameLayout::ItemTemplate(path, color, [more](engine::GameObject& root) -> SubmarineGameItem& {
         T& item = root.AddComponent<T>();
-        item.SetCollisionBounds(&box);
         if (more) {
             more(root, item);
         }
+        return item;
     });
 }
 
@@ -73,14 +69,14 @@ void BuildRunPlayer(engine::GameObject& scroll, SubmarineGameLayout& L);
 void BuildRunItemTemplates(SubmarineGameLayout& L);
 void BuildRunRuler(engine::GameObject& view, engine::GameObject& scroll, SubmarineGameLayout& L);
 
-void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L)
+void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L, const SubmarineGameLayout::Kinds& kinds)
 {
     engine::GameObject& viewObject = engine::GameObject::Create("GameView", &root);
     viewObject.SetAsFirstSibling();
     SubmarineGameLayout::Rect(viewObject, {0, 0}, SubmarineGameLayout::SCREEN, {0, 0});
     L.View = &viewObject.AddComponent<SubmarineGameView>();
     engine::GameObject& controllerObject = engine::GameObject::Create("Controller", &root);
-    L.Controller = &controllerObject.AddComponent<SubmarineGameController>();
+    L.Controller = kinds.Controller ? &kinds.Controller(controllerObject) : &controllerObject.AddComponent<SubmarineGameController>();
     L.Controller->_gameView = L.View;
     L.View->_controller = L.Controller;
 
@@ -101,12 +97,12 @@ void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L)
 
     engine::GameObject& itemsObject = engine::GameObject::Create("itemsContainer", &scroll);
     SubmarineGameLayout::Rect(itemsObject, {0, 0}, {0, 0}, {0, 0});
-    L.Items = &itemsObject.AddComponent<SubmarineGameItemsContainer>();
+    L.Items = kinds.Items ? &kinds.Items(itemsObject) : &itemsObject.AddComponent<SubmarineGameItemsContainer>();
     L.Items->_gameView = L.View;
     L.View->_itemsContainer = L.Items;
     engine::GameObject& poolObject = engine::GameObject::Create("itemsPool", &root);
     SubmarineGameLayout::Rect(poolObject, {-500, -500}, {0, 0});
-    L.Pool = &poolObject.AddComponent<SubmarineGameItemsPool>();
+    L.Pool = kinds.Pool ? &kinds.Pool(poolObject) : &poolObject.AddComponent<SubmarineGameItemsPool>();
     L.Items->_itemsPool = L.Pool;
 
     L.Templates = &engine::GameObject::Create("templateContainer", &root);
@@ -325,12 +321,24 @@ engine::RectTransform& SubmarineGameLayout::Rect(
     return rect;
 }
 
-SubmarineGameLayout SubmarineGameLayout::Build(SubmarineGameWindow& window)
+SubmarineGameLayout SubmarineGameLayout::Build(SubmarineGameWindow& window, const Kinds& kinds)
 {
     SubmarineGameLayout layout;
     layout.Window = &window;
-    BuildRunArea(window.GetGameObject(), layout);
+    BuildRunArea(window.GetGameObject(), layout, kinds);
     return layout;
+}
+
+engine::Template SubmarineGameLayout::ItemTemplate(
+    const std::string& path, engine::Color color, std::function<SubmarineGameItem&(engine::GameObject&)> addItem)
+{
+    return engine::Template(path, [color, addItem](engine::GameObject& root) {
+        Rect(root, {0, 0}, {60, 60});
+        root.AddComponent<engine::Image>().SetColor(color);
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({60, 60});
+        addItem(root).SetCollisionBounds(&box);
+    });
 }
 
 engine::Template& SubmarineGameLayout::TemplateOf(const std::string& type) const

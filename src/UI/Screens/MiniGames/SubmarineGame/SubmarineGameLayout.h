@@ -4,16 +4,19 @@
 // template per item kind and the patterns. Its world's x is the screen's: the
 // view covers 0 … 1920 by 0 … 1080.
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Template.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class SubmarineGameBackContainer;
 class SubmarineGameCatapult;
 class SubmarineGameController;
+class SubmarineGameItem;
 class SubmarineGameItemsContainer;
 class SubmarineGameItemsPool;
 class SubmarineGamePlayer;
@@ -37,8 +40,20 @@ struct SubmarineGameLayout {
         engine::Vector2 At;
     };
 
+    // What a variant of the run puts in place of the plain kinds; each left
+    // empty gives the plain kind.
+    struct Kinds {
+        std::function<SubmarineGameController&(engine::GameObject&)> Controller;
+        std::function<SubmarineGameItemsContainer&(engine::GameObject&)> Items;
+        std::function<SubmarineGameItemsPool&(engine::GameObject&)> Pool;
+    };
+
     // Builds the play area as the window's first child.
-    static SubmarineGameLayout Build(SubmarineGameWindow& window);
+    static SubmarineGameLayout Build(SubmarineGameWindow& window, const Kinds& kinds = {});
+    // An item template, 60 x 60 with a box of the same size; `addItem` adds
+    // the item's component to the root.
+    static engine::Template ItemTemplate(const std::string& path, engine::Color color,
+        std::function<SubmarineGameItem&(engine::GameObject&)> addItem);
     // A rectangle anchored at the parent's lower left corner.
     static engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size,
         engine::Vector2 pivot = {0.5f, 0.5f});

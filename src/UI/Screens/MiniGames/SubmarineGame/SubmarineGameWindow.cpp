@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -102,7 +103,7 @@ void SubmarineGameWindow::BindLayout()
     if (engine::GameObject* close = TrainLayout::Node(root, "_btnClose")) {
         _btnClose = &close->AddComponent<BasicButton>();
     }
-    Layout = SubmarineGameLayout::Build(*this);
+    Layout = BuildLayout();
     _gameController = Layout.Controller;
     if (engine::GameObject* coin = TrainLayout::Node(root, "CollectCoin")) {
         CollectCoin = &engine::RectTransform::Ensure(*coin);
@@ -114,14 +115,9 @@ void SubmarineGameWindow::BindLayout()
 
 void SubmarineGameWindow::Init(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config)
 {
-    Instance = this;
-    if (BasicButton* close = _btnClose.Get()) {
-        _clicks.Add(close->onClick().Subscribe([this](const engine::Unit&) { Back(); }));
-    }
+    PrepareRun(std::move(map), std::move(config));
     CurrentSubmarine = Game::User != nullptr ? SubmarineEventController::Current() : nullptr;
     _curUserSubmarineData = CurrentSubmarine != nullptr ? CurrentSubmarine->CurUserSubmarineData() : nullptr;
-    _curSubmarineMap = map != nullptr ? map : std::make_shared<SubmarineGameMap>();
-    _curConfig = config != nullptr ? config : std::make_shared<SubmarineGameConfig>();
     UserPlaces.clear();
     if (CurrentSubmarine != nullptr && !_curSubmarineMap->IsTutor) {
         const auto places = CurrentSubmarine->GetUsersByPlace();
@@ -141,6 +137,18 @@ void SubmarineGameWindow::Init(std::shared_ptr<SubmarineGameMap> map, std::share
         banner->RequestBanner();
     }
 }
+
+void SubmarineGameWindow::PrepareRun(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config)
+{
+    Instance = this;
+    if (BasicButton* close = _btnClose.Get()) {
+        _clicks.Add(close->onClick().Subscribe([this](const engine::Unit&) { Back(); }));
+    }
+    _curSubmarineMap = map != nullptr ? std::move(map) : std::make_shared<SubmarineGameMap>();
+    _curConfig = config != nullptr ? std::move(config) : std::make_shared<SubmarineGameConfig>();
+}
+
+SubmarineGameLayout SubmarineGameWindow::BuildLayout() { return SubmarineGameLayout::Build(*this); }
 
 const IUserSubmarineData* SubmarineGameWindow::UserSubmarineData() const
 {

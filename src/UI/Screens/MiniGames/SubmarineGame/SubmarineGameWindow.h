@@ -94,6 +94,12 @@ public:
 protected:
     void OnAwake() override;
     void OnDestroy() override;
+    // The play area under the window; a variant of the run builds its own kinds.
+    virtual SubmarineGameLayout BuildLayout();
+    // Registers the window as the open run, binds its close button and keeps the run's map and config.
+    void PrepareRun(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config);
+    const std::shared_ptr<SubmarineGameMap>& CurMap() const { return _curSubmarineMap; }
+    const std::shared_ptr<SubmarineGameConfig>& CurConfig() const { return _curConfig; }
 
 private:
     void BindLayout();

@@ -46,7 +46,8 @@ public:
     // The type a template's item stands for: a drawn one for the random
     // placeholders; empty leaves the slot empty.
     virtual std::string CheckRandom(const std::string& type, SubmarineGameMap& map, bool bottom);
-    SubmarineGameItem* AddItem(SubmarineGameItem& templateItem, const std::string& type, engine::GameObject& parent);
+    // A pooled item of the type in the template item's place.
+    virtual SubmarineGameItem* AddItem(SubmarineGameItem& templateItem, const std::string& type, engine::GameObject& parent);
     // Every item the figure touches in this step, with what their collection
     // takes along; each item once.
     std::vector<SubmarineGameItem*> GetIntersectsItems(SubmarineGamePlayer& player);

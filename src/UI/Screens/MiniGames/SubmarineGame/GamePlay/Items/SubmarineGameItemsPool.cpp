@@ -9,9 +9,19 @@
 
 void SubmarineGameItemsPool::Init(SubmarineGameController& controller)
 {
+    Bind(controller);
+    GenerateByType("coin", COINS_POOL_COUNT);
+    GenerateCommonKinds();
+}
+
+void SubmarineGameItemsPool::Bind(SubmarineGameController& controller)
+{
     _controller = &controller;
     _config = controller.Config;
-    GenerateByType("coin", COINS_POOL_COUNT);
+}
+
+void SubmarineGameItemsPool::GenerateCommonKinds()
+{
     GenerateByType("battery", BATTERY_POOL_COUNT);
     GenerateByType("boost", BOOST_POOL_COUNT);
     GenerateByType("part_1", PART_1_POOL_COUNT);

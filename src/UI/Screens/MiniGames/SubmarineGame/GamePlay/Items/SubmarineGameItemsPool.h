@@ -41,6 +41,10 @@ public:
     int Count(const std::string& itemType);
 
 protected:
+    void Bind(SubmarineGameController& controller);
+    // Every plain kind but the coin.
+    void GenerateCommonKinds();
+
     SubmarineGameController* _controller = nullptr;
     std::shared_ptr<SubmarineGameConfig> _config;
     std::map<std::string, ItemList> _pool;

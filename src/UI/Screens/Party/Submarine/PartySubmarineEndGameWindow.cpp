@@ -1,0 +1,185 @@
+#include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+
+#include "Game.h"
+#include "Network/Queries/ServerObjects/Party/PartySubmarineStatic.h"
+#include "Static/Items/Item.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/DropController.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Screens/Party/PartySubmarineWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/Party/UserPartySubmarine.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+namespace {
+
+constexpr float END_ITEM_SPACING = 10;
+
+// A view like the first item's, `index` places to its right: its "icon" and "count".
+engine::GameObject& EndItemCopy(
+    const engine::GameObject& first, const engine::RectTransform& place, float index, engine::GameObject& container)
+{
+    engine::GameObject& copy = engine::GameObject::Create(first.Name() + "_" + std::to_string(static_cast<int>(index)), &container);
+    auto& rect = engine::RectTransform::Ensure(copy);
+    rect.SetAnchors(place.AnchorMin(), place.AnchorMax());
+    rect.SetPivot(place.Pivot());
+    rect.SetSizeDelta(place.SizeDelta());
+    rect.SetAnchoredPosition(place.AnchoredPosition() + engine::Vector2{(place.SizeDelta().x + END_ITEM_SPACING) * index, 0});
+    engine::RectTransform::Ensure(engine::GameObject::Create("icon", &copy)).SetSizeDelta(place.SizeDelta() * 0.6f);
+    copy.Find("icon")->AddComponent<engine::Image>();
+    engine::GameObject& count = engine::GameObject::Create("count", &copy);
+    engine::RectTransform::Ensure(count).SetSizeDelta({place.SizeDelta().x, 30});
+    count.AddComponent<engine::Text>();
+    return copy;
+}
+
+} // namespace
+
+PartySubmarineEndGameWindow* PartySubmarineEndGameWindow::Of(UserPartySubmarine& submarine, const Items& items,
+    int distance, bool isNewRecord, std::function<void()> onOk)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return nullptr;
+    }
+    return windows->ScreenChange<PartySubmarineEndGameWindow>(false,
+        [&submarine, items, distance, isNewRecord, onOk](PartySubmarineEndGameWindow& window) {
+            window.Init(submarine, items, distance, isNewRecord, onOk);
+        },
+        false);
+}
+
+void PartySubmarineEndGameWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    _titleText = TrainLayout::Text(root, "_titleText");
+    _yourScoreText = TrainLayout::Text(root, "_yourScoreText");
+    _tip2Text = TrainLayout::Text(root, "_tip2Text");
+    _okBtn = TrainLayout::TextButton(root, "_okBtn");
+    _upgradeItemsContainer = TrainLayout::Node(root, "_upgradeItemsContainer");
+    CanClose.SetValue(false);
+    CanCloseByBackButton = false;
+}
+
+void PartySubmarineEndGameWindow::Init(UserPartySubmarine& submarine, const Items& items, int /*distance*/,
+    bool /*isNewRecord*/, std::function<void()> onOk)
+{
+    Instance = this;
+    _submarine = &submarine;
+    _onOk = std::move(onOk);
+    _gotItems.clear();
+    for (const auto& [itemId, count] : items) {
+        ItemCount entry(itemId, count);
+        if (entry.GetItem() != nullptr) {
+            _gotItems.push_back(entry);
+        }
+    }
+    if (engine::Text* title = _titleText.Get()) {
+        title->SetText(Utils::Localize(std::string(EVENT_NAME) + "_end_window_title"));
+    }
+    if (engine::Text* score = _yourScoreText.Get()) {
+        score->SetText(Utils::Localize("wasPayment2Got"));
+    }
+    DrawTip();
+    DrawItems();
+    if (ButtonText* button = _okBtn.Get()) {
+        button->SetText(Utils::Localize("take_it"));
+        _clicks.Add(button->onClick().Subscribe([this](const engine::Unit&) {
+            if (_onOk) {
+                _onOk();
+            }
+        }));
+    }
+}
+
+void PartySubmarineEndGameWindow::DrawTip()
+{
+    const std::string prefix = std::string(EVENT_NAME) + "_tip_";
+    int count = 1;
+    while (Utils::HasLocalize(prefix + std::to_string(count))) {
+        ++count;
+    }
+    // Tips 1 … count − 1; tip 1 when there is none.
+    _tipKey = prefix + std::to_string(engine::Random::IntRange(1, count));
+    if (engine::Text* tip = _tip2Text.Get()) {
+        tip->SetText(Utils::Localize(_tipKey));
+    }
+}
+
+void PartySubmarineEndGameWindow::DrawItems()
+{
+    engine::GameObject* container = _upgradeItemsContainer.Get();
+    const auto children = container != nullptr ? container->Children() : std::vector<engine::GameObject*>{};
+    if (children.empty()) {
+        return;
+    }
+    engine::GameObject& first = *children.front();
+    if (_gotItems.empty()) {
+        first.SetActive(false);
+        return;
+    }
+    if (const auto catalogue = _submarine != nullptr ? _submarine->Static() : nullptr) {
+        catalogue->SortItemCountList(_gotItems);
+    }
+    TrainLayout::Cell(first).SetItemCount(_gotItems[0]);
+    const engine::RectTransform& place = engine::RectTransform::Ensure(first);
+    for (std::size_t i = 1; i < _gotItems.size(); ++i) {
+        TrainLayout::Cell(EndItemCopy(first, place, static_cast<float>(i), *container)).SetItemCount(_gotItems[i]);
+    }
+}
+
+void PartySubmarineEndGameWindow::DropAndHide()
+{
+    WindowsController* windows = Game::Windows();
+    PartySubmarineWindow* lobby = windows != nullptr ? windows->GetOpenWindow<PartySubmarineWindow>() : nullptr;
+    if (lobby == nullptr) {
+        HideNow();
+        return;
+    }
+    const engine::Handle<PartySubmarineEndGameWindow> self(this);
+    lobby->OpenAnimEndPromise().Done([self] {
+        if (PartySubmarineEndGameWindow* window = self.Get()) {
+            window->DropItems();
+            window->HideNow();
+        }
+    });
+}
+
+void PartySubmarineEndGameWindow::DropItems()
+{
+    HUD* hud = Game::HUD.Get();
+    if (hud == nullptr || _gotItems.empty()) {
+        return;
+    }
+    const engine::Vector3 centre{
+        static_cast<float>(engine::Screen::Width()) / 2.0f, static_cast<float>(engine::Screen::Height()) / 2.0f, 0};
+    const engine::Camera* camera = engine::Camera::Main();
+    hud->DropController().DropItems(_gotItems, camera != nullptr ? camera->ScreenToWorldPoint(centre) : centre, true);
+}
+
+void PartySubmarineEndGameWindow::HideNow()
+{
+    CanClose.SetValue(true);
+    Close();
+}
+
+void PartySubmarineEndGameWindow::OnDestroy()
+{
+    if (Instance.Get() == this) {
+        Instance = nullptr;
+    }
+    _clicks.Clear();
+    AbstractWindow::OnDestroy();
+}

@@ -1,0 +1,80 @@
+#include "UI/Screens/Party/Submarine/PartySubmarineStorageRemoveWindow.h"
+
+#include "Game.h"
+#include "Tutors/Party/PartyTutor.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/IconPlacer.h"
+#include "UI/OffersController.h"
+#include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserStoryOfferParty.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include <utility>
+
+PartySubmarineStorageRemoveWindow* PartySubmarineStorageRemoveWindow::Of(
+    const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
+{
+    WindowsController* windows = Game::Windows();
+    if (windows == nullptr) {
+        return nullptr;
+    }
+    return windows->ScreenChange<PartySubmarineStorageRemoveWindow>(false,
+        [sellPrice, onSellClick](PartySubmarineStorageRemoveWindow& window) { window.Init(sellPrice, onSellClick); },
+        false);
+}
+
+void PartySubmarineStorageRemoveWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    itemView = TrainLayout::Image(root, "itemView");
+    pers = TrainLayout::Image(root, "pers");
+    cancelButton = TrainLayout::TextButton(root, "cancelButton");
+    applyButton = TrainLayout::TextButton(root, "applyButton");
+    if (engine::GameObject* prices = TrainLayout::Node(root, "priceView")) {
+        for (engine::GameObject* view : prices->Children()) {
+            priceView.push_back(&TrainLayout::Cell(*view));
+        }
+    }
+}
+
+void PartySubmarineStorageRemoveWindow::Init(const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
+{
+    _onSellClick = std::move(onSellClick);
+    if (engine::Image* image = itemView.Get()) {
+        IconPlacer::LoadFromAssets(image, ITEM_VIEW_ASSET).Catch([](const std::exception_ptr&) {});
+    }
+    const auto party = OffersController::GetStoryOfferParty();
+    if (engine::Image* image = pers.Get(); image != nullptr && party != nullptr && party->Tutor != nullptr) {
+        IconPlacer::LoadFromAssets(image, party->Tutor->TutorPersIcon()).Catch([](const std::exception_ptr&) {});
+    }
+    if (ButtonText* button = cancelButton.Get()) {
+        button->SetText(Utils::Localize("back"));
+        _clicks.Add(button->onClick().Subscribe([this](const engine::Unit&) { Close(); }));
+    }
+    if (ButtonText* button = applyButton.Get()) {
+        button->SetText(Utils::Localize("send_pers_order"));
+        _clicks.Add(button->onClick().Subscribe([this](const engine::Unit&) {
+            if (_onSellClick) {
+                _onSellClick();
+            }
+            Close();
+        }));
+    }
+    for (std::size_t i = 0; i < priceView.size(); ++i) {
+        priceView[i]->GetGameObject().SetActive(i < sellPrice.size());
+        if (i < sellPrice.size()) {
+            priceView[i]->SetItemCount(sellPrice[i]);
+        }
+    }
+}
+
+void PartySubmarineStorageRemoveWindow::OnDestroy()
+{
+    _clicks.Clear();
+    AbstractWindow::OnDestroy();
+}

@@ -1,0 +1,301 @@
+// The party run: items counted by catalogue item, an ingredient fixed by its
+// pattern, random slots drawn by the party map, the big bonus's value, the
+// pool's counts, and the level built from the catalogue's presets over frames.
+
+#include "game/Localization/FakeLocalizationServices.h"
+#include "game/User/PlayerFixture.h"
+
+#include "Network/Queries/ServerObjects/Party/PartyStaticData.h"
+#include "Network/Queries/ServerObjects/Party/PartySubmarineStatic.h"
+#include "Static/MiniGames/SubmarineMapModel.h"
+#include "Static/Party/PartySubmarineGameConfig.h"
+#include "Static/Party/PartySubmarineGameMap.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPattern.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPool.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameBigBonus.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsContainer.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
+#include "Localization/GameLocalization.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineStorageRemoveWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FixedSteps.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/json/Mapper.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int RUN_COIN = 1861;
+constexpr int RUN_PART_2 = 1863;
+constexpr int RUN_PINEAPPLE = 3094;
+
+class PartySubmarineGameControllerTest : public test::PlayerFixture {
+protected:
+    PartySubmarineGameControllerTest()
+    {
+        Load({{"items.json", R"({"items": {"1860": {"id": 1860}, "1861": {"id": 1861}, "1862": {"id": 1862},
+            "1863": {"id": 1863}, "1864": {"id": 1864}, "3094": {"id": 3094}, "2001": {"id": 2001}}})"}});
+        engine::Random::Seed(5);
+        engine::Time::Reset();
+        engine::Screen::SetSize(1920, 1080);
+        Party->Static = std::make_shared<PartyStaticData>();
+        Party->Static->LoadWithCrc(*test::AnswerPart({{"party_submarine_settings.json", SETTINGS},
+            {"party_submarine_presets.json", PRESETS}}));
+        engine::GameObject& root = engine::GameObject::Create("PartySubmarineGameWindow");
+        SubmarineGameLayout::Rect(root, {0, 0}, {1920, 1080}, {0, 0});
+        Window = &root.AddComponent<PartySubmarineGameWindow>();
+        Window->Party = Party.get();
+        SubmarineGameWindow::Instance = Window;
+        Controller = Window->PartyGameController();
+        Controller->_partyWin = Window;
+        Controller->Config = Config;
+        Window->Layout.Pool->Init(*Controller);
+    }
+    ~PartySubmarineGameControllerTest() override
+    {
+        Game::Localization.reset();
+        engine::SceneManager::Reset();
+        engine::Resources::Clear();
+        engine::Screen::SetSize(0, 0);
+    }
+
+    static std::shared_ptr<PartySubmarineGameMap> Map(const std::string& model, std::shared_ptr<PartySubmarineGameConfig> config)
+    {
+        const auto record = engine::json::FromText<SubmarineMapModel>(model);
+        return std::make_shared<PartySubmarineGameMap>(&*record, std::move(config));
+    }
+    SubmarineGameItem& Pooled(const std::string& type)
+    {
+        return *Window->Layout.Pool->GetItemFromPoolByType(type, *Window->Layout.Templates);
+    }
+    void Frame()
+    {
+        App.Step(FrameSeconds);
+        engine::SceneManager::EndOfFrame();
+    }
+    std::vector<std::string> PatternNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto* list : {&Controller->_gamePatterns, &Controller->_bottomGamePatterns}) {
+            for (const SubmarineGameItemsPattern* pattern : *list) {
+                names.push_back(pattern->GetGameObject().Name());
+            }
+        }
+        return names;
+    }
+
+    static constexpr const char* SETTINGS = R"({"link_items": {"data": {"coin": {"item": 1861},
+        "part_1": {"item": 1862}, "part_2": {"item": 1863}, "part_3": {"item": 1864}}}})";
+    static constexpr const char* PRESETS = R"({"regular": {"1": {"trans": [[0, 0], [400, 300]], "coin": [[10, 10]]},
+        "2": {"trans": [[0, 0], [400, 300]], "2001": [[20, 20]]}, "3": {"trans": [[0, 0], [400, 300]]},
+        "9": {"coin": [[1, 1]]}}, "bottom": {"1": {"trans": [[0, 0], [300, 100]]}, "4": {"trans": [[0, 0], [300, 100]]}}})";
+
+    engine::Application App;
+    float FrameSeconds = 0.016f;
+    std::shared_ptr<UserStoryOfferPartyHawaii> Party = std::make_shared<UserStoryOfferPartyHawaii>(1551);
+    std::shared_ptr<PartySubmarineGameConfig> Config = std::make_shared<PartySubmarineGameConfig>();
+    PartySubmarineGameWindow* Window = nullptr;
+    PartySubmarineGameController* Controller = nullptr;
+};
+
+TEST_F(PartySubmarineGameControllerTest, CollectedItemsAreCountedByTheirCatalogueItems)
+{
+    for (const char* type : {"coin", "coin", "coin", "part_2", "battery"}) {
+        Controller->AddToCollected(Pooled(type));
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto& ingredient = dynamic_cast<PartySubmarineGameIngredient&>(Pooled("ingredient"));
+        ingredient.ManualItemId = i < 2 ? RUN_PINEAPPLE : 0;
+        ingredient.OnSpawn();
+        Controller->AddToCollected(ingredient);
+    }
+    std::map<int, int> counted(Controller->_items.begin(), Controller->_items.end());
+    // The third ingredient drew from a window without a map and carries nothing.
+    EXPECT_EQ(counted, (std::map<int, int>{{RUN_COIN, 3}, {RUN_PART_2, 1}, {RUN_PINEAPPLE, 2}}));
+    EXPECT_EQ(Controller->GetItemCount(*Party->Submarine->Static()->CoinItem).Count, 3);
+}
+
+TEST_F(PartySubmarineGameControllerTest, RandomSlotsAreDrawnByThePartyMapAtTheDistanceReached)
+{
+    auto* items = dynamic_cast<PartySubmarineGameItemsContainer*>(Window->Layout.Items);
+    ASSERT_NE(items, nullptr);
+    const auto map = Map(R"({"id": 1, "prob": {"coin": 0, "ingredient": 0.2}, "prob_2": {"big_bonus": 1}})", Config);
+    EXPECT_EQ(items->CheckRandom("rand", *map, false), "coin") << "no ingredient weight at the start";
+    EXPECT_EQ(items->CheckRandom("rand_2", *map, false), "big_bonus");
+    EXPECT_EQ(items->CheckRandom("fish", *map, false), "fish");
+    SubmarineGameMap plain;
+    EXPECT_EQ(items->CheckRandom("rand", plain, false), "coin");
+}
+
+TEST_F(PartySubmarineGameControllerTest, ThePoolHoldsThePartyKindsAndTheBigBonusIsWorthTheConfigsCount)
+{
+    SubmarineGameItemsPool& pool = *Window->Layout.Pool;
+    EXPECT_EQ(pool.Count("coin"), 0) << "coins are made as the patterns need them";
+    EXPECT_EQ(pool.Count("ingredient"), 10);
+    EXPECT_EQ(pool.Count("flow"), 5);
+    EXPECT_EQ(pool.Count("big_bonus"), 5);
+
+    auto& bonus = dynamic_cast<PartySubmarineGameBigBonus&>(Pooled("big_bonus"));
+    Config->BigBonusCount = 4;
+    bonus.Config = Config;
+    EXPECT_EQ(bonus.Value(), 4);
+    bonus.Config = std::make_shared<SubmarineGameConfig>();
+    EXPECT_EQ(bonus.Value(), 0) << "a config of another kind";
+}
+
+TEST_F(PartySubmarineGameControllerTest, TheLevelIsBuiltFromTheMapsPresetsOverFrames)
+{
+    const auto map = Map(R"({"id": 1, "seq": "2", "patterns": "1", "bottom_patterns": "4"})", Config);
+    bool built = false;
+    Controller->CreatePresets(*map).Done([&built] { built = true; });
+    EXPECT_FALSE(built) << "after a short frame the building starts on the next";
+    Frame();
+    EXPECT_TRUE(built) << "short frames: the rest at once";
+    EXPECT_EQ(PatternNames(), (std::vector<std::string>{
+        "submarine_game_pattern_1", "submarine_game_pattern_2", "submarine_game_bottom_pattern_4"}));
+
+    FrameSeconds = 0.1f;
+    Frame();
+    built = false;
+    Controller->CreatePresets(*map).Done([&built] { built = true; });
+    int frames = 0;
+    while (!built && frames < 10) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2) << "a long frame yields after each of the three steps";
+    EXPECT_EQ(PatternNames().size(), 3u) << "the earlier patterns were destroyed first";
+}
+
+TEST_F(PartySubmarineGameControllerTest, TheEndWindowShowsTheItemsInTheirOrderAndATipThatExists)
+{
+    FakeLocalizationServices services;
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    const GameLocalization::Texts texts{{"submarine_tip_1", "a"}, {"submarine_tip_2", "b"}, {"submarine_tip_3", "c"}};
+    Game::Localization->Load(&texts);
+    auto& windows = engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+    const PartySubmarineEndGameWindow::Items items{{RUN_PINEAPPLE, 2}, {RUN_PART_2, 1}, {RUN_COIN, 3}, {99999, 4}};
+    std::set<std::string> tips;
+    for (int i = 0; i < 30; ++i) {
+        auto* window = windows.ScreenChange<PartySubmarineEndGameWindow>(false,
+            [this, &items](PartySubmarineEndGameWindow& opened) { opened.Init(*Party->Submarine, items, 10, false, nullptr); },
+            false);
+        ASSERT_NE(window, nullptr);
+        tips.insert(window->TipKey());
+        if (i == 0) {
+            std::vector<int> shown;
+            for (const ItemCount& entry : window->GotItems()) {
+                shown.push_back(entry.ItemId);
+            }
+            EXPECT_EQ(shown, (std::vector<int>{RUN_COIN, RUN_PART_2, RUN_PINEAPPLE})) << "an unknown id is left out";
+            EXPECT_EQ(window->_upgradeItemsContainer->Children().size(), 3u) << "one view per item";
+            EXPECT_FALSE(window->CanClose.Value());
+        }
+        window->DropAndHide();
+        EXPECT_TRUE(window->WasClose()) << "no lobby: closed at once";
+        engine::SceneManager::EndOfFrame();
+    }
+    EXPECT_EQ(tips, (std::set<std::string>{"submarine_tip_1", "submarine_tip_2", "submarine_tip_3"}));
+}
+
+TEST_F(PartySubmarineGameControllerTest, AFlowSpeedsTheRunUpAndItFallsBackOverTheFlowsTime)
+{
+    const auto map = Map(R"({"id": 1, "patterns": "1"})", Config);
+    Controller->SubmarineGameController::Init(*Window, map, Config);
+    engine::PointerEventData start;
+    start.Position = {1200, 600};
+    Controller->OnBeginDrag(start);
+    engine::PointerEventData pulled = start;
+    pulled.Position = {1200 - 76, 600 - 13};
+    Controller->OnDrag(pulled);
+    Controller->OnEndDrag(engine::PointerEventData{});
+    FrameSeconds = 0.06f;
+    Frame();
+    for (int steps = 0; !Controller->IsGamePlay() && steps < 200; ++steps) {
+        engine::FixedSteps::Run(1);
+        engine::SceneManager::EndOfFrame();
+    }
+    ASSERT_TRUE(Controller->IsGamePlay());
+    FrameSeconds = 2.5f;
+    Frame();
+    ASSERT_NEAR(Controller->CurScrollSpeed(), 14, 1e-3);
+
+    Controller->AddToCollected(Pooled("flow"));
+    EXPECT_NEAR(Controller->CurScrollSpeed(), 23.8, 1e-3);
+    FrameSeconds = 1.5f;
+    Frame();
+    EXPECT_GT(Controller->CurScrollSpeed(), 14.1f);
+    EXPECT_LT(Controller->CurScrollSpeed(), 23.7f);
+    Frame();
+    Frame();
+    EXPECT_NEAR(Controller->CurScrollSpeed(), 14, 1e-3) << "back after three seconds";
+    EXPECT_TRUE(Controller->_items.empty()) << "a flow is no catalogue item";
+
+    Controller->OnStartCrash();
+    const float crashing = Controller->CurScrollSpeed();
+    Controller->OnFlowCollect();
+    EXPECT_FLOAT_EQ(Controller->CurScrollSpeed(), crashing) << "nothing while crashing";
+}
+
+TEST_F(PartySubmarineGameControllerTest, SellingTheStoreShowsAViewPerPriceItemAndSellsOnlyOnApply)
+{
+    auto& windows = engine::GameObject::Create("Windows").AddComponent<WindowsController>();
+    int sold = 0;
+    auto* window = windows.ScreenChange<PartySubmarineStorageRemoveWindow>(false,
+        [&sold](PartySubmarineStorageRemoveWindow& opened) {
+            opened.Init({ItemCount(RUN_COIN, 30), ItemCount(RUN_PART_2, 2)}, [&sold] { ++sold; });
+        },
+        false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->priceView.size(), 4u);
+    std::vector<bool> shown;
+    for (const ItemCountView* view : window->priceView) {
+        shown.push_back(view->GetGameObject().ActiveSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(window->priceView[1]->Count(), 2);
+    window->applyButton->onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(sold, 1);
+    EXPECT_TRUE(window->WasClose());
+}
+
+TEST_F(PartySubmarineGameControllerTest, TheIngredientsPanelKeepsOneViewPerKindAndWidensWithThem)
+{
+    PartySubmarineGameIngredientsPanel& panel = *Window->ingredientsPanel;
+    panel.padding = 10;
+    panel.spacing = 6;
+    for (const ItemCount& entry : {ItemCount(RUN_PINEAPPLE, 1), ItemCount(2001, 1), ItemCount(RUN_PINEAPPLE, 2), ItemCount(RUN_COIN, 1)}) {
+        panel.AddIngredientToPanel(entry);
+    }
+    ASSERT_EQ(panel.Ingredients().size(), 3u) << "one view per kind";
+    const float width = engine::RectTransform::Ensure(panel.Ingredients()[0]->GetGameObject()).SizeDelta().x;
+    EXPECT_FLOAT_EQ(panel.container->SizeDelta().x, 2 * 10 + 3 * width + 2 * 6);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(panel.Ingredients()[2]->GetGameObject()).AnchoredPosition().x, 10 + 2 * (6 + width));
+}
+
+} // namespace
