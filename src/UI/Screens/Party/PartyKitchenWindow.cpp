@@ -26,7 +26,7 @@
 #include "UI/Hints/TextHintBtnBubble.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/Pass/PartyBuyPremiumPersonalWindow.h"
-#include "UI/Screens/Party/PartyForestWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/PartyStorageWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Workshops/PartyKitchenBoardElement.h"

@@ -53,6 +53,8 @@ engine::Promise<void> Meta2FrameTutor::Closing(const Meta2FrameTutor* window)
     return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
+Meta2FrameTutor::Meta2FrameTutor() = default;
+
 Meta2FrameTutor::~Meta2FrameTutor() { _subscriptions.Dispose(); }
 
 void Meta2FrameTutor::OnAwake()

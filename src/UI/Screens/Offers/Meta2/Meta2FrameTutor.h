@@ -43,6 +43,8 @@ public:
     static engine::Promise<void> Of();
     static engine::Promise<void> Of(WindowsController& windows);
 
+    // Out of line, with the destructor: the gesture controller is only declared here.
+    Meta2FrameTutor();
     ~Meta2FrameTutor() override;
 
     void Init();

@@ -4,6 +4,8 @@
 
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameBonus.h"
 
+#include "engine/core/Sequence.h"
+
 class PartySubmarineGameItem : public SubmarineGameBonus {
 public:
     ItemPromise RunAnim(SubmarineGameItemsContainer& itemsContainer, const std::vector<SubmarineGameItem*>& affectedItems) override;
