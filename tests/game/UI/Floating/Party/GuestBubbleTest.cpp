@@ -96,7 +96,7 @@ TEST_F(GuestBubbleTest, TheBigBubbleLocksGiveWhileShortAndDressesWithoutASearch)
     const Case cases[] = {
         {"goods short", Task({ItemCount(SOUP, 2)}), false, true, Utils::Localize("give")},
         {"goods held", Task({ItemCount(SOUP, 1)}), true, true, Utils::Localize("give")},
-        {"clothes", Task({ItemCount(90, 5)}, true), true, false, Utils::Localize("change_clothes")},
+        {"clothes", Task({ItemCount(PARTY_COUPON, 5)}, true), true, false, Utils::Localize("change_clothes")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,9 @@
 #include "User/GameChecks.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Shop/UserShop.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/RoutineRunner.h"
 
 #include "engine/core/Unit.h"
 #include "engine/json/Mapper.h"
@@ -39,6 +42,7 @@ protected:
     static constexpr int TOWEL = 1804;
     static constexpr int PINEAPPLE = 1805;
     static constexpr int TUNA = 1806;
+    static constexpr int PARTY_COUPON = 90;
     static constexpr int TAB = 38;
 
     PartyWorkshopFixture()
@@ -73,6 +77,7 @@ protected:
             Game::User->Offers = std::make_shared<UserOffers>();
         }
         Game::User->Offers->All.push_back(Party);
+        Utils::setMainContainer(&_host);
         Bar = &InstallPartyStarBar();
         Windows = &engine::GameObject::Create("Windows").AddComponent<WindowsController>();
     }
@@ -80,6 +85,7 @@ protected:
     {
         Game::HUD = {};
         Game::Checks = nullptr;
+        Utils::setMainContainer(nullptr);
     }
 
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
@@ -89,6 +95,10 @@ protected:
     std::shared_ptr<PremiumTestParty> Premium;
     PartyProgressBar* Bar = nullptr;
     WindowsController* Windows = nullptr;
+
+private:
+    // Runs the waits of the windows under test.
+    engine::RoutineRunner _host{_application};
 };
 
 } // namespace test
