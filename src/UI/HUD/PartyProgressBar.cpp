@@ -16,11 +16,16 @@
 
 #include <string>
 
-PartyProgressBar* PartyProgressBar::OfHud()
+engine::GameObject* PartyProgressBar::PanelOfHud()
 {
     const ::HUD* hud = Game::HUD.Get();
     const HudContent* content = hud != nullptr ? hud->Content.Get() : nullptr;
-    engine::GameObject* panel = content != nullptr ? content->partyHUD.Get() : nullptr;
+    return content != nullptr ? content->partyHUD.Get() : nullptr;
+}
+
+PartyProgressBar* PartyProgressBar::OfHud()
+{
+    engine::GameObject* panel = PanelOfHud();
     const PartyHUD* party = panel != nullptr ? panel->GetComponent<PartyHUD>() : nullptr;
     return party != nullptr ? party->PartyProgress.Get() : nullptr;
 }

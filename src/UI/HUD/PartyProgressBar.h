@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace engine {
+class GameObject;
 class Text;
 class Transform;
 } // namespace engine
@@ -29,6 +30,8 @@ public:
 
     // The bar of the HUD's party panel; none without a HUD or a bar.
     static PartyProgressBar* OfHud();
+    // The HUD's party panel, where the bar returns after carrying a star over the top layer; none without a HUD.
+    static engine::GameObject* PanelOfHud();
 
     // Called once per star that lands on DropTarget.
     void AddStars(int count);

@@ -6,7 +6,8 @@
 
 BeautySaloonPlayWindow* BeautySaloonPlayWindow::Of(PartyDressWindow* dressWindow, const ItemCount& need)
 {
-    WindowsController* windows = Game::Windows();
+    // Above the dressing room, through the controller that opened it.
+    WindowsController* windows = dressWindow != nullptr && dressWindow->Controller ? dressWindow->Controller.Get() : Game::Windows();
     return windows == nullptr ? nullptr
                               : windows->ScreenChange<BeautySaloonPlayWindow>(false,
                                   [dressWindow, need](BeautySaloonPlayWindow& window) {

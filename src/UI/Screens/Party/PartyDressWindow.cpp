@@ -494,8 +494,7 @@ void PartyDressWindow::StarOut()
     if (starDropPosition) {
         star.GetTransform().SetPosition(starDropPosition->GetTransform().Position());
     }
-    engine::Transform* panelTransform = bar->GetTransform().Parent();
-    engine::Handle<engine::GameObject> panel(panelTransform != nullptr ? &panelTransform->GetGameObject() : nullptr);
+    engine::Handle<engine::GameObject> panel(PartyProgressBar::PanelOfHud());
     bar->GetGameObject().SetParent(hud->hudTopLayer.Get(), true);
     engine::Handle<engine::GameObject> flying(&star);
     engine::Handle<PartyProgressBar> counter(bar);

@@ -728,7 +728,7 @@ void PartyKitchenWindow::DropStarOut()
         engine::Object::Destroy(star);
         return;
     }
-    engine::Handle<engine::GameObject> panel(ParentObject(bar));
+    engine::Handle<engine::GameObject> panel(PartyProgressBar::PanelOfHud());
     bar->GetGameObject().SetParent(hud->hudTopLayer.Get(), true);
     star->SetParent(&bar->DropTarget->GetGameObject(), true);
     engine::Handle<PartyProgressBar> counter(bar);

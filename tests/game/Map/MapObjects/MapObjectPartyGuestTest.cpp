@@ -4,6 +4,7 @@
 // change; scripts; and the wish bubbles, their taps and the emotions.
 
 #include "game/Map/IslandSceneFixture.h"
+#include "game/UI/HUD/PartyStarBar.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Events/EventController.h"
@@ -68,21 +69,7 @@ protected:
     // The HUD's party panel with its star bar, and the layer the stars fly over.
     PartyProgressBar& InstallStarBar()
     {
-        engine::GameObject& hudObject = engine::GameObject::Create("HUD");
-        engine::RectTransform::Ensure(hudObject);
-        auto& hud = hudObject.AddComponent<HUD>();
-        auto& content = engine::GameObject::Create("Content", &hudObject).AddComponent<HudContent>();
-        hud.Content = &content;
-        hud.hudTopLayer = &engine::GameObject::Create("TopLayer", &hudObject);
-        hud.DropController().Targets().hudTopLayer = hud.hudTopLayer;
-        engine::GameObject& panel = engine::GameObject::Create("partyHUD", &content.GetGameObject());
-        content.partyHUD = &panel;
-        engine::GameObject& barObject = engine::GameObject::Create("PartyProgress", &panel);
-        auto& bar = barObject.AddComponent<PartyProgressBar>();
-        bar.count = &engine::GameObject::Create("count", &barObject).AddComponent<engine::Text>();
-        bar.DropTarget = &barObject.GetTransform();
-        panel.AddComponent<PartyHUD>().PartyProgress = &bar;
-        Game::HUD = &hud;
+        PartyProgressBar& bar = test::InstallPartyStarBar();
         AddArt(MapObjectPartyGuest::STAR_ASSET, [this](engine::GameObject&) { ++Stars; });
         return bar;
     }
