@@ -60,7 +60,7 @@ TEST_F(FlowerWeekWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClai
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h168_fw2.png";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_flower_week.png";
     std::filesystem::remove(shot);
     ASSERT_TRUE(Play(*host, view,
         "wait 1\nkey Escape\nwait 2\ntap-ui OfferIconFlowers/button\nwait 2\ntap-ui TaskBanner0\nwait 1\nscreenshot "

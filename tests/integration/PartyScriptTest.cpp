@@ -85,7 +85,9 @@ protected:
 
 TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClearsTheStorageBeforeTheEnd)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    // Tall enough that the party's icon, low in the farm's column of offer
+    // icons, is on screen.
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 960);
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
@@ -172,7 +174,7 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
 
-    const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "h173-kitchen.png";
+    const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "farm_party_kitchen.png";
     ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\nscreenshot " + kitchen.string() + "\n"));
     ASSERT_NE(Open<PartyKitchenWindow>(), nullptr) << "a tap on the kitchen opens it";
     const std::string panel = "PartyKitchenWindow/Content/Panel/";
@@ -184,7 +186,7 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
     ASSERT_TRUE(Play(*host, view, "tap-ui " + panel + "closeButton\nwait 2\n"));
     EXPECT_EQ(Open<PartyKitchenWindow>(), nullptr);
 
-    const std::filesystem::path bubbles = std::filesystem::temp_directory_path() / "h173-bubbles.png";
+    const std::filesystem::path bubbles = std::filesystem::temp_directory_path() / "farm_party_bubbles.png";
     ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\nscreenshot " + bubbles.string()
             + "\ntap-ui PartyGuestBubbleSmall/button\nwait-ui PartyGuestBubbleBig/button\nwait 1\n"
             + "tap-ui PartyGuestBubbleBig/button\nwait 2\n"));
@@ -205,14 +207,14 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
 
-    const std::filesystem::path pass = std::filesystem::temp_directory_path() / "h174_party_pass.png";
+    const std::filesystem::path pass = std::filesystem::temp_directory_path() / "farm_party_pass.png";
     const std::string line = "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow/container/"
                              "PartyPremiumPassElementGroup/normalElement/button";
     ASSERT_TRUE(Play(*host, view,
         "wait 3\nwait-ui partyHUD/battlePassBtn\ntap-ui partyHUD/battlePassBtn\nwait-ui " + line + "\nwait 1\nscreenshot "
             + pass.string() + "\ntap-ui " + line + "\nwait 1\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(pass));
-    const std::filesystem::path leaders = std::filesystem::temp_directory_path() / "h174_party_leaders.png";
+    const std::filesystem::path leaders = std::filesystem::temp_directory_path() / "farm_party_leaders.png";
     ASSERT_TRUE(Play(*host, view, "wait-ui partyHUD/leadersBtn\ntap-ui partyHUD/leadersBtn\nwait 2\nscreenshot " + leaders.string()
             + "\nkey Escape\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(leaders));
