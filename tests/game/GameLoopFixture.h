@@ -3,6 +3,7 @@
 // hand, and a record of what the engine log received.
 
 #include "Game.h"
+#include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,9 @@ protected:
     {
         engine::Random::Seed(RANDOM_SEED);
         engine::Time::Reset();
+        // Its presses are stamped with frame numbers, which restart here: an earlier
+        // test's last release would count as this test's.
+        PointerInputState::Shared() = PointerInputState{};
         engine::SceneManager::Reset();
         // A stand-in template another test registered must not replace a window's layout here.
         engine::Resources::Clear();
