@@ -1,6 +1,7 @@
 #include "tools/devserver/ApiCommands.h"
 
 #include "tools/devserver/ContentFiles.h"
+#include "tools/devserver/PlayerSettings.h"
 #include "tools/devserver/PushProtocol.h"
 
 #include <chrono>
@@ -131,6 +132,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                CatalogueFile(data, "party_submarine.json"), CatalogueFile(data, "party_submarine_maps.json")},
           SecondsNow)
     , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
+    , _beautySaloonRules(CatalogueFile(data, "party_beauty_saloon.json"), SecondsNow)
     , _partyRoomRules(SecondsNow)
     , _partyForestRules(CatalogueFile(data, "party_forest_tools.json"), CatalogueFile(data, "party_forest_settings.json"), SecondsNow)
     , _inviteFriendsRules(SecondsNow)
@@ -330,6 +332,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"party_submarine_map_end", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::MapEnd)}},
         {"party_submarine_upgrade", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::Upgrade)}},
         {"party_submarine_free", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::TakeFreeFuel)}},
+        {"party_beauty_saloon", {true, RecordHandler(_beautySaloonRules, &BeautySaloonRules::Save)}},
+        {"party_beauty_saloon_end", {true, RecordHandler(_beautySaloonRules, &BeautySaloonRules::End)}},
+        {"party_beauty_saloon_speedup", {true, RecordHandler(_beautySaloonRules, &BeautySaloonRules::SpeedUp)}},
         {"story_action_subtask_end", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  Json answer = _partyTaskRules.EndSubtask(record, request);
@@ -641,13 +646,7 @@ std::vector<Json> ApiCommands::SaveSettings(CommandCall& call)
     if (settings == call.Request.end() || !settings->is_object()) {
         return {ErrorAnswer("flash needs a \"sett\" object")};
     }
-    Json& stored = call.Caller->Record["flash"];
-    if (!stored.is_object()) {
-        stored = Json::object();
-    }
-    for (const auto& [key, value] : settings->items()) {
-        stored[key] = value;
-    }
+    PlayerSettings::Merge(call.Caller->Record, *settings);
     _players.Save();
     return {Json::object()};
 }

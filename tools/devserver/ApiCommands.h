@@ -43,6 +43,7 @@
 #include "tools/devserver/PartySubmarineRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
+#include "tools/devserver/BeautySaloonRules.h"
 #include "tools/devserver/StoryDecorRules.h"
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
@@ -235,6 +236,7 @@ private:
     PartyRules _partyRules;
     PartySubmarineRules _partySubmarineRules;
     PartyTaskRules _partyTaskRules;
+    BeautySaloonRules _beautySaloonRules;
     PartyRoomRules _partyRoomRules;
     PartyForestRules _partyForestRules;
     InviteFriendsRules _inviteFriendsRules;

@@ -5,6 +5,7 @@
 #include "tools/devserver/QuestRules.h"
 #include "tools/devserver/MiniGameRewardRules.h"
 #include "tools/devserver/PartyTaskRules.h"
+#include "tools/devserver/PlayerSettings.h"
 
 #include <array>
 #include <charconv>
@@ -47,7 +48,7 @@ std::optional<std::int64_t> HeldItemId(const std::string& key)
 
 HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::string_view body)
 {
-    static constexpr std::array<std::pair<std::string_view, Endpoint>, 13> endpoints{{
+    static constexpr std::array<std::pair<std::string_view, Endpoint>, 14> endpoints{{
         {"push", &ControlEndpoints::Push},
         {"fault", &ControlEndpoints::SetFaults},
         {"server", &ControlEndpoints::SetOverrides},
@@ -61,6 +62,7 @@ HttpReply ControlEndpoints::Answer(std::string_view name, bool isPost, std::stri
         {"submarine_times", &ControlEndpoints::SetSubmarineTimes},
         {"forest_times", &ControlEndpoints::SetForestTimes},
         {"party_times", &ControlEndpoints::SetPartyTimes},
+        {"player_settings", &ControlEndpoints::SetPlayerSettings},
     }};
     for (const auto& [endpointName, endpoint] : endpoints) {
         if (endpointName != name) {
@@ -223,6 +225,18 @@ HttpReply ControlEndpoints::SetPartyTimes(const Json& request)
     _targets.Players.Save();
     const bool told = !channel.empty() && _targets.Hub.Publish(channel, Dump(*change)) > 0;
     return JsonReply(200, Json{{"tm", *mainEnd}, {"ctm", *extraEnd}, {"told", told}});
+}
+
+HttpReply ControlEndpoints::SetPlayerSettings(const Json& request)
+{
+    Player* player = _targets.Players.Find(TextField(request, "uid"));
+    const Json* settings = ObjectField(request, "sett");
+    if (player == nullptr || settings == nullptr) {
+        return Refused("player_settings needs a known \"uid\" and \"sett\": {key: value}");
+    }
+    PlayerSettings::Merge(player->Record, *settings);
+    _targets.Players.Save();
+    return JsonReply(200, Json{{"flash", player->Record["flash"]}});
 }
 
 } // namespace devserver

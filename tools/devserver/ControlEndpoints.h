@@ -14,7 +14,9 @@
 // "etm" and of counting "ctm" of a stored player's submarine room, "uid")
 // and "forest_times" (the same for the forest room) and "party_times" (moves
 // the main timer "tm" and the extra time "ctm" of a stored player's party
-// offer, "uid", and tells the client on the party room's channel).
+// offer, "uid", and tells the client on the party room's channel) and
+// "player_settings" (merges "sett" into a stored player's settings as the
+// player's own "flash" would, "uid").
 
 #include "tools/devserver/FaultSwitches.h"
 #include "tools/devserver/HttpReply.h"
@@ -65,6 +67,7 @@ private:
     HttpReply SetSubmarineTimes(const Json& request);
     HttpReply SetForestTimes(const Json& request);
     HttpReply SetPartyTimes(const Json& request);
+    HttpReply SetPlayerSettings(const Json& request);
     HttpReply SetEventTimes(const Json& request, const std::string& eventType);
 
     ControlTargets _targets;

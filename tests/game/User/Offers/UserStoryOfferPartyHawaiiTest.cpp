@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,16 +39,16 @@ TEST_F(UserStoryOfferPartyHawaiiTest, ItsGamesTutorAndShopTabAreMadeWithIt)
 TEST_F(UserStoryOfferPartyHawaiiTest, EachGameTakesItsSectionAndNoneWhenTheRecordLacksIt)
 {
     Hawaii->Update(engine::json::Value::parse(
-        R"({"submarine": {"map_id": 3}, "forest": {"last_coll": 24}, "beauty_saloon": {"step": 2}, "store_level": 3})"));
+        R"({"submarine": {"map_id": 3}, "forest": {"last_coll": 24}, "beauty_saloon": {"field": [1, 2]}, "store_level": 3})"));
     EXPECT_EQ(Hawaii->Submarine->MapId, 3);
     EXPECT_EQ(Hawaii->Forest->PartyField()->LastColl, 24);
-    EXPECT_EQ(Hawaii->BeautySaloon->Section->value("step", 0), 2);
+    EXPECT_EQ(Hawaii->BeautySaloon->fieldIds, (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(Hawaii->Storage->StorageLevel, 3);
 
     Hawaii->Update(engine::json::Value::parse(R"({"ctm": 5})"));
     EXPECT_EQ(Hawaii->Submarine->MapId, 3) << "the submarine keeps its state without a section";
     EXPECT_EQ(Hawaii->Forest->PartyField()->LastColl, 24) << "no forest section, no change";
-    EXPECT_EQ(Hawaii->BeautySaloon->Section, nullptr);
+    EXPECT_EQ(Hawaii->BeautySaloon->fieldIds, (std::vector<std::int32_t>{1, 2})) << "no section, no change";
     EXPECT_EQ(Hawaii->Storage->StorageLevel, 3) << "no level, no change";
 }
 

@@ -17,8 +17,9 @@ void PartyStaticData::LoadWithCrc(const StaticDataResponse& response)
     if (const auto* data = DataOf(files.PartyStorageJsonData)) {
         PartyStorageStatic = CatalogueReader::ReadMap<::PartyStorageStatic>(data->Root(), "PartyStorageStatic");
     }
-    if (DataOf(files.PartyBeautySaloonJsonData) != nullptr) {
-        BeautySaloonStatic = std::make_shared<PartyBeautySaloonStatic>();
+    if (const auto* data = DataOf(files.PartyBeautySaloonJsonData)) {
+        BeautySaloonStatic = std::make_shared<PartyBeautySaloonStatic>(
+            CatalogueReader::Read<PartyBeautySaloonStatic>(data->Root(), "PartyBeautySaloonStatic"));
     }
     SubmarineStatic->Update(files);
     ForestStatic->Update(files);

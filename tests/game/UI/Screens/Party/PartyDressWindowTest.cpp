@@ -95,7 +95,7 @@ TEST_F(PartyDressWindowTest, ShortOfCouponsTheSalonAsksForTheMissingOnesUnlessSo
         window->Apply();
         Seconds(0.5f);
         auto* salon = Windows->GetOpenWindow<BeautySaloonPlayWindow>();
-        EXPECT_EQ(salon != nullptr ? salon->Need.Count : 0, c.salonNeed);
+        EXPECT_EQ(salon != nullptr ? salon->NeedItems().Count : 0, c.salonNeed);
         EXPECT_EQ(task->IsCompleted, c.dressed) << "0.35 s after the button";
         EXPECT_EQ(SubtaskEnds(), c.dressed ? 1 : 0);
         if (salon != nullptr) {

@@ -1,0 +1,156 @@
+#include "UI/Screens/Party/BeautySalonLayout.h"
+
+#include "Tutors/Party/PartyTutor.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/IconPlacer.h"
+#include "UI/OffersController.h"
+#include "UI/Screens/MiniGames/Play2048/Play2048Element.h"
+#include "UI/Screens/MiniGames/Play2048/Play2048Field.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Offers/UserStoryOfferParty.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+constexpr engine::Color SQUARE_COLOR{0.93f, 0.78f, 0.82f, 1};
+constexpr engine::Color TILE_COLOR{0.85f, 0.35f, 0.55f, 1};
+
+engine::GameObject& SalonChild(engine::GameObject& parent, const std::string& name, engine::Vector2 size)
+{
+    engine::GameObject& child = engine::GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Ensure(child);
+    rect.SetSizeDelta(size);
+    return child;
+}
+
+void BindCounter(ItemCountView& view)
+{
+    engine::GameObject& node = view.GetGameObject();
+    view.icon = WindowLayout::ImageAt(node, "icon");
+    view.count = WindowLayout::TextAt(node, "count");
+}
+
+// Squares and tiles are placed from the board's lower left corner.
+void BuildSquare(engine::GameObject& square)
+{
+    engine::RectTransform::Ensure(square).SetAnchors({0, 0}, {0, 0});
+    square.AddComponent<engine::Image>().SetColor(SQUARE_COLOR);
+}
+
+void BuildTile(engine::GameObject& tile)
+{
+    engine::RectTransform::Ensure(tile).SetAnchors({0, 0}, {0, 0});
+    tile.AddComponent<engine::Image>().SetColor(TILE_COLOR);
+    auto& view = tile.AddComponent<Play2048Element>();
+    engine::GameObject& picture = engine::GameObject::Create("image", &tile);
+    auto& pictureRect = engine::RectTransform::Ensure(picture);
+    pictureRect.SetAnchors({0, 0}, {1, 1});
+    pictureRect.SetSizeDelta({0, 0});
+    view.image = &picture.AddComponent<engine::Image>();
+    engine::GameObject& label = engine::GameObject::Create("textValue", &tile);
+    auto& labelRect = engine::RectTransform::Ensure(label);
+    labelRect.SetAnchors({0, 0}, {1, 1});
+    labelRect.SetSizeDelta({0, 0});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetFontSize(34);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    view.textValue = &text;
+}
+
+} // namespace
+
+ItemCountView* BeautySalonLayout::Counter(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = WindowLayout::Node(root, name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (auto* bound = node->GetComponent<ItemCountView>()) {
+        return bound;
+    }
+    auto& view = node->AddComponent<ItemCountView>();
+    BindCounter(view);
+    return &view;
+}
+
+ItemCountView* BeautySalonLayout::CopyBeside(const ItemCountView& original, int place)
+{
+    const engine::GameObject& from = original.GetGameObject();
+    engine::GameObject* parent = from.Parent();
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    const auto& rect = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(from));
+    engine::GameObject& copy = engine::GameObject::Create(from.Name() + "_" + std::to_string(place), parent);
+    auto& copyRect = engine::RectTransform::Ensure(copy);
+    copyRect.SetAnchors(rect.AnchorMin(), rect.AnchorMax());
+    copyRect.SetPivot(rect.Pivot());
+    copyRect.SetSizeDelta(rect.SizeDelta());
+    copyRect.SetAnchoredPosition(
+        rect.AnchoredPosition() + engine::Vector2{(rect.SizeDelta().x + COPY_SPACING) * static_cast<float>(place), 0});
+    const engine::Vector2 size = rect.SizeDelta();
+    if (TilePicture(original) != nullptr) {
+        engine::GameObject& tile = SalonChild(copy, "tile", {size.x * 0.45f, size.y * 0.6f});
+        engine::RectTransform::Ensure(tile).SetAnchoredPosition({-size.x * 0.25f, 0});
+        tile.AddComponent<engine::Image>().SetColor(TILE_COLOR);
+    }
+    engine::GameObject& icon = SalonChild(copy, "icon", {size.y * 0.5f, size.y * 0.5f});
+    engine::RectTransform::Ensure(icon).SetAnchoredPosition({size.x * 0.2f, size.y * 0.1f});
+    icon.AddComponent<engine::Image>();
+    engine::GameObject& count = SalonChild(copy, "count", {size.x * 0.5f, size.y * 0.4f});
+    engine::RectTransform::Ensure(count).SetAnchoredPosition({size.x * 0.2f, -size.y * 0.3f});
+    auto& text = count.AddComponent<engine::Text>();
+    text.SetFontSize(22);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    auto& view = copy.AddComponent<ItemCountView>();
+    BindCounter(view);
+    copy.SetActive(true);
+    return &view;
+}
+
+engine::Image* BeautySalonLayout::TilePicture(const ItemCountView& counter)
+{
+    return WindowLayout::ImageAt(const_cast<engine::GameObject&>(counter.GetGameObject()), "tile").Get();
+}
+
+Play2048Field* BeautySalonLayout::Field(engine::GameObject& root, std::string_view name)
+{
+    engine::GameObject* node = WindowLayout::Node(root, name);
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (auto* bound = node->GetComponent<Play2048Field>()) {
+        return bound;
+    }
+    auto& field = node->AddComponent<Play2048Field>();
+    const auto layer = [node](const char* layerName) -> engine::Transform& {
+        engine::GameObject* found = WindowLayout::Node(*node, layerName);
+        engine::GameObject& made = found != nullptr ? *found : engine::GameObject::Create(layerName, node);
+        auto& rect = engine::RectTransform::Ensure(made);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        rect.SetPivot({0, 0});
+        return made.GetTransform();
+    };
+    field.backContent = &layer("backContent");
+    field.content = &layer("content");
+    field.backPf.emplace("Panels/BeautySalon/Play2048Back", BuildSquare);
+    field.elementPf.emplace("Panels/BeautySalon/Play2048Element", BuildTile);
+    return &field;
+}
+
+void BeautySalonLayout::ShowTutor(engine::Image* pers, bool surprised)
+{
+    const auto party = OffersController::GetStoryOfferParty();
+    if (pers == nullptr || party == nullptr || party->Tutor == nullptr) {
+        return;
+    }
+    const PartyTutor& tutor = *party->Tutor;
+    IconPlacer::LoadFromAssets(pers, tutor.TutorPersIcon(surprised ? tutor.EMO_SURPRISED() : tutor.EMO_JOY())).Done();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Binds the beauty salon's templates to their components by node name: item
+// counters (an "icon" and a "count" below the node, and a "tile" picture on
+// tile-reward counters), their copies beside them, the 2048 board with its
+// "backContent" and "content" and the look of its squares and tiles, and the
+// party host's portrait on the salon's dialogs.
+
+#include <string_view>
+
+class ItemCountView;
+class Play2048Field;
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+
+class BeautySalonLayout {
+public:
+    static constexpr float COPY_SPACING = 8;
+
+    BeautySalonLayout() = delete;
+
+    // The counter on the named node; null without the node.
+    static ItemCountView* Counter(engine::GameObject& root, std::string_view name);
+    // A new counter like `original` `place` steps to its right, under the same parent, shown.
+    static ItemCountView* CopyBeside(const ItemCountView& original, int place);
+    // The copy's picture of its tile kind; null for a counter without one.
+    static engine::Image* TilePicture(const ItemCountView& counter);
+    // The board on the named node; null without the node.
+    static Play2048Field* Field(engine::GameObject& root, std::string_view name);
+    // The running party's host, surprised or joyful; nothing without a party or a picture.
+    static void ShowTutor(engine::Image* pers, bool surprised);
+};
