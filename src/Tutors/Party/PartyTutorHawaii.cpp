@@ -8,7 +8,7 @@
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapLoader.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
-#include "Map/MapObjects/PersMovableLogic.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
 #include "Map/MapParty.h"
 #include "Static/Areas/Area.h"
 #include "Tutors/TutorHand.h"
