@@ -46,6 +46,26 @@ TEST_F(DevServerPartyForestTest, TheFirstMapIsDealtAndTheNextWaitsForTheWayPastC
     EXPECT_EQ(forest["last_coll"], 24);
     EXPECT_EQ(forest["map"]["type"].size(), 24u);
     EXPECT_EQ(Kind(forest, 1, 3), 1) << "the entrance is cleared";
+    // What the first visit's tutorial walks: grass for the first tool, cleared
+    // ground for the other two, and candies under the grass it picks up from.
+    struct Cell {
+        int Column, Row, Kind, Health;
+        bool Candy;
+    };
+    const Cell tutorial[] = {{2, 1, 2, 1, false}, {5, 3, 2, 1, false}, {2, 4, 1, 0, false}, {4, 4, 1, 0, false},
+        {1, 4, 1, 0, false}, {3, 3, 2, 1, true}, {2, 3, 2, 1, true}, {4, 3, 2, 1, true}};
+    for (const Cell& cell : tutorial) {
+        const std::string where = std::to_string(cell.Column) + ", " + std::to_string(cell.Row);
+        EXPECT_EQ(Kind(forest, cell.Column, cell.Row), cell.Kind) << where;
+        EXPECT_EQ(Health(forest, cell.Column, cell.Row), cell.Health) << where;
+        const Json& column = forest["map_reward"].value(std::to_string(cell.Column), Json::object());
+        EXPECT_EQ(column.contains(std::to_string(cell.Row)), cell.Candy) << where;
+        if (cell.Candy) {
+            EXPECT_EQ(column[std::to_string(cell.Row)]["out_items"][0].value("id", 0), cell.Column % 2 == 0 ? BLUE_CANDY : BLUE_CANDY + 1)
+                << where;
+        }
+    }
+    EXPECT_EQ(forest["chests"].begin().value()["in_items"][0].value("id", 0), BLUE_KEY) << "a key chest first";
     EXPECT_TRUE(Command("party_forest_map_gen", Forest(Json::object())).contains("error")) << "nothing cleared past 16";
     EXPECT_TRUE(Command("party_forest_map_gen", Json{{"id", 9999}}).contains("error")) << "no such party";
 }
@@ -69,7 +89,7 @@ TEST_F(DevServerPartyForestTest, EachToolClearsItsShapeAndIsRefusedOnARockOrWith
     // Columns 6 and 7 of row 4 are a balk; tool 3 on column 5 reaches column 6 and takes the balk whole.
     const Json area = Command("party_forest_map_clean", Forest({{"c", 5}, {"r", 3}, {"tool", 3}}));
     ASSERT_FALSE(area.contains("error")) << area.dump();
-    EXPECT_EQ(Kind(ForestOf(area), 4, 4), 5) << "the area leaves its rock";
+    EXPECT_EQ(Kind(ForestOf(area), 5, 5), 5) << "the area leaves its rock";
     EXPECT_EQ(Kind(ForestOf(area), 6, 4), 1);
     EXPECT_EQ(Kind(ForestOf(area), 7, 4), 1) << "the balk goes as one piece";
     EXPECT_NE(Kind(ForestOf(area), 7, 3), 1) << "outside the area";

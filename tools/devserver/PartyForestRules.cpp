@@ -138,6 +138,39 @@ private:
     }
 };
 
+// The first map's cells that the forest's first-visit tutorial walks: grass of
+// health 1 for the first tool at (2, 1) and (5, 3), cleared ground for the
+// third tool at (2, 4) and the second at (4, 4), reached through (1, 4), and
+// grass over the candies it picks up at (3, 3), (2, 3) and (4, 3).
+struct TutorialCell {
+    std::int64_t Column;
+    int Row;
+    int Kind;
+    int Health;
+    bool Candy;
+};
+constexpr TutorialCell TUTORIAL_CELLS[] = {
+    {1, 1, PF_EMPTY, 0, false},
+    {1, 4, PF_EMPTY, 0, false},
+    {2, 1, PF_GRASS_1, 1, false},
+    {2, 3, PF_GRASS_1, 1, true},
+    {2, 4, PF_EMPTY, 0, false},
+    {3, 3, PF_GRASS_1, 1, true},
+    {4, 3, PF_GRASS_1, 1, true},
+    {4, 4, PF_EMPTY, 0, false},
+    {5, 3, PF_GRASS_1, 1, false},
+};
+
+const TutorialCell* TutorialCellAt(std::int64_t column, int row)
+{
+    for (const TutorialCell& cell : TUTORIAL_CELLS) {
+        if (cell.Column == column && cell.Row == row) {
+            return &cell;
+        }
+    }
+    return nullptr;
+}
+
 // A new column's cell, drawn from its position: grass of both kinds with some
 // rocks, a vertical balk, a balk and a boulder in each block of 8, candies and
 // a troll; the field's first cell of the middle row lies cleared with a candy.
@@ -145,6 +178,9 @@ std::pair<int, int> DealtCell(std::int64_t column, int row)
 {
     if (column == 1 && row == 3) {
         return {PF_EMPTY, 0};
+    }
+    if (const TutorialCell* tutorial = TutorialCellAt(column, row)) {
+        return {tutorial->Kind, tutorial->Health};
     }
     const std::int64_t inBlock = (column - 1) % PartyForestRules::BLOCK;
     if (inBlock == 3 && (row == 1 || row == 2)) {
@@ -172,11 +208,12 @@ void Deal(Json& forest, std::int64_t from, std::int64_t to, const Json& candies,
             const auto [kind, health] = DealtCell(column, row);
             map.Set(column, row, kind, health);
             const bool entrance = column == 1 && row == 3;
-            if (kind != PF_GRASS_1 && kind != PF_GRASS_2 && !entrance) {
+            const TutorialCell* tutorial = TutorialCellAt(column, row);
+            if ((kind != PF_GRASS_1 && kind != PF_GRASS_2 && !entrance) || (tutorial != nullptr && !tutorial->Candy)) {
                 continue;
             }
             Json& rewards = forest["map_reward"][std::to_string(column)];
-            if (((column + row) % 6 == 0 || entrance) && !candies.empty()) {
+            if (((column + row) % 6 == 0 || entrance || tutorial != nullptr) && !candies.empty()) {
                 const std::size_t which = entrance ? 0 : static_cast<std::size_t>(column % 2) % candies.size();
                 rewards[std::to_string(row)] = Json{{"type", PF_BLUE_LOLLIPOP + static_cast<int>(which)},
                     {"out_items", Json::array({{{"id", candies[which]}, {"cnt", 1}}})}};

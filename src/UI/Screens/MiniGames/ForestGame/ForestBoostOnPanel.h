@@ -37,6 +37,7 @@ public:
     void OnUpdate();
     bool CanUse() const;
     void SetLock(bool value) { _isLocked = value; }
+    bool IsLocked() const { return _isLocked; }
     void OnStartUse(engine::PointerEventData& eventData);
     void OnBoostCancelUse();
     void OnBuy();
