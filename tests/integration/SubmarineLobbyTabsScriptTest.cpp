@@ -53,6 +53,11 @@ protected:
             player["mini_games"].erase("forest");
             player["mini_games"]["submarine"]["Data"]["players"]["1"]["next_map"] = 3;
             player["action"] = devserver_wire::Json::object();
+            // The first run and the fuel tab are behind the player; the second run waits for fuel
+            // and the upgrade's tutorial, the first-reward one's condition, is still ahead.
+            for (const char* key : {"sub_1_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
+                player["flash"][key] = 1;
+            }
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());

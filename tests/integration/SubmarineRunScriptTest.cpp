@@ -45,6 +45,11 @@ protected:
             player["mini_games"].erase("forest");
             // The other offers' icons would push the submarine's below the screen.
             player["action"] = devserver_wire::Json::object();
+            // The run's tutorials are behind the player; with nothing to upgrade the upgrade's
+            // tutorial, the first-reward one's condition, stays quiet.
+            for (const char* key : {"sub_1_tut", "sub_2_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
+                player["flash"][key] = 1;
+            }
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());

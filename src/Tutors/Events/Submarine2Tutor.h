@@ -1,12 +1,31 @@
 #pragma once
-// The submarine run's second tutorial. Least form: it ends at once and is never due.
+// The submarine event's second run: once the player holds the next run's fuel,
+// the start button on the lobby, then the first part item met in the run.
 
-#include "Tutors/Events/EventTutor.h"
+#include "Tutors/Events/SubmarineEventTutor.h"
+
+#include "engine/scene/Handle.h"
 
 #include <string>
 
-class Submarine2Tutor : public EventTutor {
+class SubmarineMainWindow;
+
+class Submarine2Tutor : public SubmarineEventTutor {
 public:
-    Submarine2Tutor() : EventTutor("sub_2_tut") {}
+    static constexpr const char* KEY = "sub_2_tut";
+
+    Submarine2Tutor();
     std::string ToString() const override { return "Submarine2Tutor"; }
+
+    static bool NeedTutor() { return SubmarineEventTutor::NeedTutor(KEY, {"sub_1_tut"}); }
+
+protected:
+    void OnWindowOpen(AbstractWindow* win) override;
+
+private:
+    void OnSubmarineMainWindowShow(SubmarineMainWindow& win);
+    void OnSubmarineGameWindowShow(SubmarineGameWindow& win);
+    static bool HasFuelForNextRun();
+
+    engine::Handle<SubmarineMainWindow> _mainWindow;
 };

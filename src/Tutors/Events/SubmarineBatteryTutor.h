@@ -1,12 +1,19 @@
 #pragma once
-// The submarine's battery tutorial. Least form: it ends at once and is never due.
+// The first battery item met in a submarine run.
 
-#include "Tutors/Events/EventTutor.h"
+#include "Tutors/Events/SubmarineEventTutor.h"
 
 #include <string>
 
-class SubmarineBatteryTutor : public EventTutor {
+class SubmarineBatteryTutor : public SubmarineEventTutor {
 public:
-    SubmarineBatteryTutor() : EventTutor("sub_bat_tut") {}
+    static constexpr const char* KEY = "sub_bat_tut";
+
+    SubmarineBatteryTutor();
     std::string ToString() const override { return "SubmarineBatteryTutor"; }
+
+    static bool NeedTutor() { return SubmarineEventTutor::NeedTutor(KEY, {"sub_1_tut"}); }
+
+protected:
+    void OnWindowOpen(AbstractWindow* win) override;
 };

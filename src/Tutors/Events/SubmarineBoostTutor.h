@@ -1,12 +1,19 @@
 #pragma once
-// The submarine's boost tutorial. Least form: it ends at once and is never due.
+// The first boost item met in a submarine run, from the third run on.
 
-#include "Tutors/Events/EventTutor.h"
+#include "Tutors/Events/SubmarineEventTutor.h"
 
 #include <string>
 
-class SubmarineBoostTutor : public EventTutor {
+class SubmarineBoostTutor : public SubmarineEventTutor {
 public:
-    SubmarineBoostTutor() : EventTutor("sub_bst_tut") {}
+    static constexpr const char* KEY = "sub_bst_tut";
+
+    SubmarineBoostTutor();
     std::string ToString() const override { return "SubmarineBoostTutor"; }
+
+    static bool NeedTutor() { return SubmarineEventTutor::NeedTutor(KEY, {"sub_1_tut", "sub_2_tut"}); }
+
+protected:
+    void OnWindowOpen(AbstractWindow* win) override;
 };

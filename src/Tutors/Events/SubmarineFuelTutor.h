@@ -1,12 +1,31 @@
 #pragma once
-// The submarine's fuel tutorial. Least form: it ends at once and is never due.
+// The lobby's fuel tab: the first time it shows, its tickets above a half
+// backdrop with a line about fuel. It needs no other submarine tutorial.
 
-#include "Tutors/Events/EventTutor.h"
+#include "Tutors/Events/SubmarineEventTutor.h"
+#include "Tutors/Events/SubmarineTutorLift.h"
+
+#include "engine/scene/Handle.h"
 
 #include <string>
 
-class SubmarineFuelTutor : public EventTutor {
+class SubmarineMainWindow;
+
+class SubmarineFuelTutor : public SubmarineEventTutor {
 public:
-    SubmarineFuelTutor() : EventTutor("sub_fuel_tut") {}
+    static constexpr const char* KEY = "sub_fuel_tut";
+
+    SubmarineFuelTutor();
     std::string ToString() const override { return "SubmarineFuelTutor"; }
+
+    static bool NeedTutor() { return SubmarineEventTutor::NeedTutor(KEY, {}); }
+
+protected:
+    void OnWindowOpen(AbstractWindow* win) override;
+
+private:
+    void OnSubmarineMainWindowShow(SubmarineMainWindow& win);
+    void OnFuelShow(SubmarineMainWindow& win);
+
+    SubmarineTutorLift _lift;
 };

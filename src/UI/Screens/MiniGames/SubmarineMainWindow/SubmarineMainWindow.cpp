@@ -9,6 +9,7 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Platform/Mobile/Advertising/UserAdType.h"
 #include "Static/Items/Item.h"
+#include "Tutors/Events/SubmarineFirstRewardTutor.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -203,6 +204,11 @@ std::optional<engine::Vector3> LobbyPointOf(const engine::Component* part)
 
 } // namespace
 
+SubmarineMainWindow::SubmarineMainWindow() = default;
+
+// Out of line, where the first-reward tutorial is complete.
+SubmarineMainWindow::~SubmarineMainWindow() = default;
+
 SubmarineMainWindow* SubmarineMainWindow::Of(int needBookmark)
 {
     WindowsController* windows = Game::Windows();
@@ -283,6 +289,9 @@ void SubmarineMainWindow::Init(int needBookmark)
     AddListeners();
     if (BasicButton* help = helpBtn.Get()) {
         _clicks.Add(help->onClick().Subscribe([](const engine::Unit&) { SubmarineEventController::ShowHelpWindow(); }));
+    }
+    if (SubmarineFirstRewardTutor::NeedTutor()) {
+        FirstRewardTutor = std::make_unique<SubmarineFirstRewardTutor>(*this);
     }
     SetupNativeAd();
 }
@@ -559,6 +568,7 @@ void SubmarineMainWindow::OnDestroy()
     }
     _subscriptions.Clear();
     _clicks.Clear();
+    FirstRewardTutor.reset();
     // The adapter gets the next native advert ready.
     if (AdvertisingController* adverts = Game::AdvertisingController()) {
         if (AdmobAdvertising* admob = adverts->GetAdMob()) {

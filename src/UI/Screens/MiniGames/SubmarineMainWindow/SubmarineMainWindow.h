@@ -20,6 +20,7 @@
 class BasicButton;
 class CurrentSubmarine;
 class MiniGameBookmarkClip;
+class SubmarineFirstRewardTutor;
 class SubmarineGameMap;
 class SubmarineMainWindowFuel;
 class SubmarineMainWindowRewards;
@@ -52,6 +53,8 @@ public:
     // "img/mini_games/<event>/".
     static std::string IMAGE_PATH();
 
+    SubmarineMainWindow();
+    ~SubmarineMainWindow() override;
     std::string ClassName() const override { return "SubmarineMainWindow"; }
     void Init(int needBookmark);
     void RedrawByNewChannel() override;
@@ -92,6 +95,8 @@ public:
 
     std::shared_ptr<::CurrentSubmarine> CurrentSubmarine;
     std::shared_ptr<SubmarineGameMap> CurMap;
+    // The first-reward tutorial made at set-up while it is due; it goes with the lobby.
+    std::unique_ptr<SubmarineFirstRewardTutor> FirstRewardTutor;
 
 protected:
     void OnAwake() override;

@@ -80,7 +80,8 @@ TEST_F(SubmarineRewardsTabTest, TheFirstRewardTutorialLeavesOnlyTheFirstFreeChes
         bool premium;
         bool usable;
     };
-    SubmarineFirstRewardTutor running;
+    OpenRewards();
+    SubmarineFirstRewardTutor running(*SubmarineMainWindow::Instance);
     for (const Case& c : {Case{false, &first, false, true}, Case{false, &second, true, true},
              Case{true, &first, false, true}, Case{true, &first, true, false}, Case{true, &second, false, false},
              Case{true, &second, true, false}}) {

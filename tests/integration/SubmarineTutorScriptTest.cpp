@@ -1,0 +1,126 @@
+// The submarine event's first-run tutorial on the sample farm against the
+// development server: the first lobby opening shows its start text over the
+// locked lobby; the run's half-way text about the battery pauses it, and the
+// end window's score text, once tapped away, stores "sub_1_tut" alone in a
+// "flash". Headless screenshots of the lobby's text and the end window's.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+#include "UI/Screens/Tutors/LineTutorWindow.h"
+#include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class SubmarineTutorScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int FUEL = 1601;
+
+    // Fuel for the run; the forest's room and the offers are taken out so the
+    // HUD's left panel shows the submarine's icon alone. The sample player has
+    // seen none of the event's tutorials.
+    SubmarineTutorScriptTest() : ScreenScriptFixture("submarine-tutor")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["items"][std::to_string(FUEL)] = 2;
+            player["mini_games"].erase("forest");
+            player["action"] = devserver_wire::Json::object();
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    // The text of the line tutorial window on screen, or empty.
+    static std::string LineText()
+    {
+        const LineTutorWindow* line = Open<LineTutorWindow>();
+        if (line == nullptr) {
+            return {};
+        }
+        for (const auto& clip : line->Clips) {
+            if (clip && clip->GetGameObject().ActiveSelf() && clip->Text) {
+                return clip->Text->GetText();
+            }
+        }
+        return {};
+    }
+
+    // The "flash" commands that carried the key, and whether each held it alone.
+    int Flashes(const std::string& key, bool& alone) const
+    {
+        int count = 0;
+        alone = true;
+        for (const auto& flash : Sent("flash")) {
+            const auto data = flash.value("sett", engine::json::Value::object());
+            if (data.contains(key)) {
+                ++count;
+                alone = alone && data.size() == 1;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(SubmarineTutorScriptTest, TheFirstLobbyShowsTheStartTextAndTheFirstRunStoresItsKeyAlone)
+{
+    engine::Random::Seed(178);
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h178_sub_tut_start.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 3\nscreenshot " + lobbyShot.string() + "\n"));
+    SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(LineText(), Utils::Localize("submarine_tut_start"));
+    EXPECT_FALSE(lobby->CanClose.Value()) << "the lobby stays for the first run";
+
+    // The text goes at a tap; start launches the run, whose animated tutorial closes with the back key.
+    ASSERT_TRUE(Play(*host, view, "tap 300 300\nwait 1\ntap-ui startButton\nwait 2\nkey Escape\nwait 1\n"));
+    ASSERT_NE(Open<SubmarineGameWindow>(), nullptr);
+    ASSERT_TRUE(Play(*host, view, "drag 1300 540 1100 620 0.5\n"));
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_battery_count"); }))
+        << "the battery text half-way up";
+    EXPECT_TRUE(Open<SubmarineGameWindow>()->GameController()->IsPaused());
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap 300 300\nwait 0.5\n"));
+    EXPECT_FALSE(Open<SubmarineGameWindow>()->GameController()->IsPaused());
+
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "the crash ends the run";
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_score"); })) << "the score text";
+    EXPECT_FALSE(SubmarineEndGameWindow::Current()->CanClose.Value());
+    bool alone = false;
+    EXPECT_EQ(Flashes("sub_1_tut", alone), 0);
+    const std::filesystem::path endShot = std::filesystem::temp_directory_path() / "h178_sub_tut_score.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + endShot.string() + "\ntap 300 300\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return Flashes("sub_1_tut", alone) > 0; }));
+    EXPECT_EQ(Flashes("sub_1_tut", alone), 1);
+    EXPECT_TRUE(alone) << "the key goes alone";
+    EXPECT_TRUE(SubmarineEndGameWindow::Current()->CanClose.Value());
+    EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
+    EXPECT_TRUE(render_test::Image(endShot).Loaded());
+}
+
+} // namespace
