@@ -13,6 +13,7 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/MiniGame/MiniGameRewardGlobalRatingWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "User/GameChecks.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr const char* ROOM_REWARD_WINDOW = "MiniGameRoomRewardWindow";
-constexpr const char* GLOBAL_RATING_REWARD_WINDOW = "MiniGameRewardGlobalRatingWindow";
 constexpr const char* END_EVENT_WINDOW = "MiniGameEndEventWindow";
 
 void ApplyFlowAnswer(const MiniGameEventFlow::Answer& answer)
@@ -258,8 +258,8 @@ engine::Promise<void> MiniGameEventFlow::TryGetRatingReward()
             result.Resolve();
             return;
         }
-        OnGetRatingReward().Done([result](const Answer&) mutable {
-            ResolveFlowWhen(RegisteredWindow::OpenUntilClosed(GLOBAL_RATING_REWARD_WINDOW), result);
+        OnGetRatingReward().Done([this, result](const Answer& answer) mutable {
+            ResolveFlowWhen(MiniGameRewardGlobalRatingWindow::OfData(Room(), answer.get()), result);
         });
     });
     return result;

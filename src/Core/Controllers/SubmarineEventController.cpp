@@ -24,7 +24,9 @@
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
 #include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
+#include "UI/Screens/MiniGame/MiniGameSkipTutorWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
+#include "UI/Screens/MiniGames/SubmarineGame/RatingWindow/SubmarineGameRatingWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
@@ -35,6 +37,7 @@
 #include "User/MiniGames/CurrentSubmarine.h"
 #include "User/MiniGames/GlobalMiniGames.h"
 #include "User/MiniGames/GlobalSubmarine.h"
+#include "User/MiniGames/MiniGameRating.h"
 #include "User/MiniGames/UserSubmarineData.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
@@ -251,8 +254,17 @@ engine::Promise<void> SubmarineEventController::ShowMainWindow(int needBookmark,
 
 void SubmarineEventController::ShowSkipTutor()
 {
-    // The skip window is a stand-in: it offers no choice yet, so closing it keeps the tutorials.
-    RegisteredWindow::OpenUntilClosed(SKIP_TUTOR_WINDOW).Done();
+    auto onTutor = [] {
+        ResetTutors();
+        if (TutorController* tutors = Game::Tutor()) {
+            tutors->Check();
+        }
+        WindowsController* windows = Game::Windows();
+        if (SubmarineMainWindow* lobby = SubmarineMainWindow::Instance.Get(); lobby != nullptr && windows != nullptr) {
+            windows->TriggerWindowOpenEvent(lobby);
+        }
+    };
+    MiniGameSkipTutorWindow::Of(Current(), std::move(onTutor), [] { CompleteAllTutors(); });
 }
 
 void SubmarineEventController::ShowUpgradeWindow()
@@ -276,7 +288,11 @@ void SubmarineEventController::ShowRatingWindow()
         window->Minimize();
     }
     const engine::Handle<SubmarineMainWindow> opener = SubmarineMainWindow::Instance;
-    RegisteredWindow::OpenUntilClosed(RATING_WINDOW).Done([opener] {
+    SubmarineGameRatingWindow* rating = SubmarineGameRatingWindow::Of(Current(), MiniGameRating::RATING_GLOBAL);
+    if (rating == nullptr) {
+        return;
+    }
+    rating->ClosePromise().Done([opener] {
         SubmarineMainWindow* window = opener.Get();
         if (window != nullptr && !window->IsClosing()) {
             window->Maximize();

@@ -35,8 +35,6 @@ class RectTransform;
 class SubmarineEventController {
 public:
     static constexpr const char* EVENT_TYPE = "submarine";
-    static constexpr const char* SKIP_TUTOR_WINDOW = "MiniGameSkipTutorWindow";
-    static constexpr const char* RATING_WINDOW = "SubmarineGameRatingWindow";
     static constexpr const char* HELP_WINDOW = "SubmarineGameHelpWindow";
     static constexpr const char* ANIM_TUTOR_WINDOW = "SubmarineGameAnimTutorWindow";
     static constexpr const char* LOCK_KEY = "SubmarineEventController";

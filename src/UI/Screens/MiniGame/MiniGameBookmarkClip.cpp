@@ -2,12 +2,25 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Train/TrainLayout.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
+
+MiniGameBookmarkClip& MiniGameBookmarkClip::BindOn(engine::GameObject& node)
+{
+    node.AddComponent<BasicButton>();
+    auto& clip = node.AddComponent<MiniGameBookmarkClip>();
+    clip.title = TrainLayout::Text(node, "title");
+    clip.image = TrainLayout::Image(node, "image");
+    clip.alarm = TrainLayout::Node(node, "alarm");
+    clip.alarmText = TrainLayout::Node(node, "alarmText");
+    clip.background = node.GetComponent<engine::Image>();
+    return clip;
+}
 
 void MiniGameBookmarkClip::Init(int id, const std::string& text, engine::GameObject* page,
     std::function<void()> onClick, const std::string& imagePath, const std::optional<engine::Sprite>& icon)

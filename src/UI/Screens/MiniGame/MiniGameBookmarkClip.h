@@ -23,6 +23,8 @@ struct Sprite;
 
 class MiniGameBookmarkClip : public engine::Component {
 public:
+    // The tab's clip and button on a tab node, its fields from the children named after them.
+    static MiniGameBookmarkClip& BindOn(engine::GameObject& node);
     void Init(int id, const std::string& text, engine::GameObject* content, std::function<void()> onClick,
         const std::string& imagePath, const std::optional<engine::Sprite>& icon);
     int Id() const { return _id; }

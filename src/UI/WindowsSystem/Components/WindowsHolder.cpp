@@ -136,6 +136,7 @@ WindowsHolder::Table MakeTable()
     {"MiniGameNotEnoughWindow", "Windows/MiniGameNotEnoughWindow"},
     {"MiniGamePassMainPremiumWindow", "Windows/MiniGamePassMainPremiumWindow"},
     {"MiniGamePremiumHelpWindow", "Windows/MiniGamePremiumHelpWindow"},
+    {"MiniGameRatingWindow", "Windows/MiniGameRatingWindow"},
     {"MiniGameRewardGlobalRatingWindow", "Windows/MiniGameRewardGlobalRatingWindow"},
     {"MiniGameRoomRewardWindow", "Windows/MiniGameRoomRewardWindow"},
     {"MiniGameSkipTutorWindow", "Windows/MiniGameSkipTutorWindow"},

@@ -235,14 +235,7 @@ void SubmarineMainWindow::BindLayout()
     if (engine::GameObject* tabs = TrainLayout::Node(root, "bookmarks")) {
         _tabsContent = &engine::RectTransform::Ensure(*tabs);
         for (engine::GameObject* node : tabs->Children()) {
-            node->AddComponent<BasicButton>();
-            auto& clip = node->AddComponent<MiniGameBookmarkClip>();
-            clip.title = TrainLayout::Text(*node, "title");
-            clip.image = TrainLayout::Image(*node, "image");
-            clip.alarm = TrainLayout::Node(*node, "alarm");
-            clip.alarmText = TrainLayout::Node(*node, "alarmText");
-            clip.background = node->GetComponent<engine::Image>();
-            bookmarks.emplace_back(&clip);
+            bookmarks.emplace_back(&MiniGameBookmarkClip::BindOn(*node));
         }
     }
     for (const char* name : LOBBY_CONTENT_NAMES) {
