@@ -162,6 +162,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _advertPartnerRules(CatalogueFile(data, "entity.json"))
     , _forestFieldRules(CatalogueFile(data, "forest_settings.json"), SecondsNow)
     , _forestRewardRules("forest", "lollipop", CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)
+    , _forestKeyRules(CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)
     , _newspaperRules(data.Newspaper(), data.Communities(), SecondsNow,
           [this](std::string_view uid) -> Json* {
               Player* player = _players.Find(uid);
@@ -366,6 +367,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"forest_rating_reward", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::RatingReward)}},
         {"forest_end", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::End)}},
         {"forest_rating", {true, RecordHandler(_forestRewardRules, &MiniGameRewardRules::Rating)}},
+        {"forest_free", {true, RecordHandler(_forestKeyRules, &ForestRules::Free)}},
+        {"forest_start_contract", {true, RecordHandler(_forestKeyRules, &ForestRules::StartContract)}},
+        {"forest_speedup_contract", {true, RecordHandler(_forestKeyRules, &ForestRules::SpeedupContract)}},
+        {"forest_save_res", {true, RecordHandler(_forestKeyRules, &ForestRules::SaveRes)}},
         {"submarine_map_start", {true, RecordHandler(_submarineEventRules, &SubmarineRules::MapStart)}},
         {"submarine_map_end", {true, RecordHandler(_submarineEventRules, &SubmarineRules::MapEnd)}},
         {"submarine_upgrade", {true, RecordHandler(_submarineEventRules, &SubmarineRules::Upgrade)}},
@@ -451,6 +456,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                      _storageOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _purchaseRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _offerPassRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _forestKeyRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                  }
                  return answer;
              });

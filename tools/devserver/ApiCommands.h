@@ -48,6 +48,7 @@
 #include "tools/devserver/EstateOrderRules.h"
 #include "tools/devserver/Estate2Rules.h"
 #include "tools/devserver/ForestFieldRules.h"
+#include "tools/devserver/ForestRules.h"
 #include "tools/devserver/MiniGameRewardRules.h"
 #include "tools/devserver/GrillBarRules.h"
 #include "tools/devserver/JsonFields.h"
@@ -269,6 +270,7 @@ private:
     AdvertPartnerRules _advertPartnerRules;
     ForestFieldRules _forestFieldRules;
     MiniGameRewardRules _forestRewardRules;
+    ForestRules _forestKeyRules;
     NewspaperRules _newspaperRules;
     std::map<std::string, Command, std::less<>> _commands;
 };

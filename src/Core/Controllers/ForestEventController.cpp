@@ -9,6 +9,10 @@
 #include "Network/Queries/Operations/Api/Forest/ForestGetRewardFromCellOperation.h"
 #include "Network/Queries/Operations/Api/Forest/ForestMapGenOperation.h"
 #include "Network/Queries/Operations/Api/Forest/ForestUseItemOnCellOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameGetFreeRewardOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameSaveResOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameSpeedUpContractOperation.h"
+#include "Network/Queries/Operations/Api/MiniGames/MiniGameStartContractOperation.h"
 #include "Network/Queries/Operations/Api/StaticData/ManyDataOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Static/Entities/Entity.h"
@@ -21,6 +25,8 @@
 #include "Tutors/TutorController.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/Help/ForestGameHelpWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
@@ -67,23 +73,11 @@ AbstractWindow* OpenMainWindow()
     return nullptr;
 }
 
-// Opens the lobby; resolved once it is on screen (at once when it cannot open).
-engine::Promise<void> OpenLobby()
+// The room's game type, which names the keys and competition commands.
+std::string RoomGameType()
 {
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    // The lobby's least form has its game tab alone; the board draws itself
-    // over the next frames while the lobby shows.
-    return windows
-        ->ScreenChangeAsync<ForestMainWindow>(false,
-            [](ForestMainWindow& lobby) {
-                lobby.Init().Done();
-                return engine::Promise<void>::Resolved();
-            },
-            true, false)
-        .Then([](ForestMainWindow*) {});
+    const auto room = ForestEventController::Current();
+    return room != nullptr && !room->GameType.empty() ? room->GameType : std::string(ForestEventController::EVENT_TYPE);
 }
 
 void RunWhenClosed(const char* className, std::function<void()> onClose)
@@ -259,11 +253,15 @@ engine::Promise<void> ForestEventController::ShowMainWindow(int needBookmark, bo
     if (offerSkip) {
         RemoveAllActiveTutors();
     }
-    // The lobby's own window has no tabs yet: an open lobby stays as it is.
-    static_cast<void>(needBookmark);
     return GetGameResources()
         .Then([] { return TryGenerateMap(); })
-        .Then([] { return OpenMainWindow() != nullptr ? engine::Promise<void>::Resolved() : OpenLobby(); })
+        .Then([needBookmark] {
+            if (ForestMainWindow* open = ForestMainWindow::Instance.Get()) {
+                open->OnTabClick(needBookmark, false);
+                return engine::Promise<void>::Resolved();
+            }
+            return ForestMainWindow::Of(needBookmark).Then([](ForestMainWindow*) {});
+        })
         .Then([offerSkip] {
             if (offerSkip) {
                 ShowSkipTutor();
@@ -292,10 +290,21 @@ void ForestEventController::ShowRatingWindow()
     });
 }
 
-// The help window is a stand-in: its animated-tutorial and keys buttons come with it.
-void ForestEventController::ShowHelpWindow() { RunWhenClosed(HELP_WINDOW, nullptr); }
+void ForestEventController::ShowHelpWindow()
+{
+    ForestGameHelpWindow::Of([] { ShowAnimTutor(); }, [] { ShowMainWindow(BM_KEYS, false).Done(); });
+}
 
-void ForestEventController::ShowAnimTutor(std::function<void()> onClose) { RunWhenClosed(ANIM_TUTOR_WINDOW, std::move(onClose)); }
+void ForestEventController::ShowAnimTutor(std::function<void()> onClose)
+{
+    ForestGameAnimTutorWindow* window = ForestGameAnimTutorWindow::Of();
+    const engine::Promise<void> closed = window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+    closed.Done([onClose = std::move(onClose)] {
+        if (onClose) {
+            onClose();
+        }
+    });
+}
 
 // The window sells nothing yet: there is no purchase to report to `onBuy`.
 void ForestEventController::ShowPremiumWindow(std::function<void()>, std::function<void()> onClose)
@@ -360,6 +369,26 @@ engine::Promise<ForestEventController::Answer> ForestEventController::OnEndEvent
 engine::Promise<void> ForestEventController::GetRating(int type) { return ForestFlow().GetRating(type); }
 
 engine::Promise<void> ForestEventController::TryGetThresholds() { return ForestFlow().TryGetThresholds(); }
+
+engine::Promise<ForestEventController::Answer> ForestEventController::StartContract(int slotId)
+{
+    return ForestFlow().SendAwaited(std::make_shared<MiniGameStartContractOperation>(RoomGameType(), slotId));
+}
+
+engine::Promise<ForestEventController::Answer> ForestEventController::SpeedUpContract(int slotId)
+{
+    return ForestFlow().SendAwaited(std::make_shared<MiniGameSpeedUpContractOperation>(RoomGameType(), slotId));
+}
+
+engine::Promise<ForestEventController::Answer> ForestEventController::GetFreeKeys(const AdOptions* adOptions)
+{
+    return ForestFlow().SendAwaited(std::make_shared<MiniGameGetFreeRewardOperation>(RoomGameType(), adOptions));
+}
+
+engine::Promise<ForestEventController::Answer> ForestEventController::SaveRes()
+{
+    return ForestFlow().SendAwaited(std::make_shared<MiniGameSaveResOperation>(RoomGameType()));
+}
 
 engine::Promise<void> ForestEventController::GetAllThresholdsWithYouGotWindow()
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class AbstractAnimationController;
+struct AdOptions;
 class BaseApiResponse;
 class CurrentForest;
 class Entity;
@@ -97,6 +98,12 @@ public:
     static engine::Promise<Answer> OnEndEvent();
     static engine::Promise<void> GetRating(int type);
     static engine::Promise<void> TryGetThresholds();
+    // The keys tab's and the competitions tab's commands, named by the room's game
+    // type; each is sent alone with input locked and its answer applied.
+    static engine::Promise<Answer> StartContract(int slotId);
+    static engine::Promise<Answer> SpeedUpContract(int slotId);
+    static engine::Promise<Answer> GetFreeKeys(const AdOptions* adOptions);
+    static engine::Promise<Answer> SaveRes();
     static engine::Promise<void> GetAllThresholdsWithYouGotWindow();
     static engine::Promise<void> TryGetRoomReward();
     static engine::Promise<void> TryGetRatingReward();

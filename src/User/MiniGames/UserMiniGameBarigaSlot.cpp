@@ -3,6 +3,7 @@
 #include "Core/GameTime.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGameSubmarineSlot.h"
+#include "Static/Items/Item.h"
 #include "User/GameChecks.h"
 #include "User/MiniGames/CurrentMiniGame.h"
 #include "User/MiniGames/GlobalMiniGame.h"
@@ -52,4 +53,17 @@ int UserMiniGameBarigaSlot::SpeedUp() const
 bool UserMiniGameBarigaSlot::CanRun() const
 {
     return TimeLeft() == 0 && !QuerySent && Game::Checks != nullptr && Game::Checks->EnoughItems(InItems, 1, 0, true, false);
+}
+
+std::vector<ItemCount> UserMiniGameBarigaSlot::MissingInItems() const
+{
+    std::vector<ItemCount> missing;
+    for (const ItemCount& need : InItems) {
+        const auto item = need.GetItem();
+        const int owned = item != nullptr ? item->UserAmountFromAreaAndMain() : 0;
+        if (need.Count - owned >= 1) {
+            missing.emplace_back(need.ItemId, need.Count - owned);
+        }
+    }
+    return missing;
 }

@@ -33,4 +33,6 @@ public:
     int SpeedUp() const;
     // A new contract can start and its price is held.
     bool CanRun() const;
+    // The part of each in-item the player lacks, for those short by at least one.
+    std::vector<ItemCount> MissingInItems() const;
 };

@@ -588,6 +588,18 @@ MiniGameMainPassThresholdItem& MiniGameMainWindowRewardsScrollController::Create
     throw NeedOverride();
 }
 
+MiniGameMainPassThresholdItem& MiniGameMainWindowRewardsScrollController::InitThresholdItem(
+    ThresholdItem& item, const std::shared_ptr<MiniGameThreshold>& threshold)
+{
+    item.Init(threshold->Id, threshold, [this](ThresholdItem& clicked) { return OnPremiumPanelClick(clicked); },
+        [this](ThresholdItem& clicked) { return OnFreePanelTake(clicked); },
+        [this](ThresholdItem& clicked) { return OnPremiumPanelTake(clicked); },
+        [this](engine::GameObject* from, const std::vector<ItemCount>* items, const std::shared_ptr<Entity>& entity) {
+            OnOpenPanel(from, items, entity);
+        });
+    return item;
+}
+
 void MiniGameMainWindowRewardsScrollController::ShowPremiumWindow(std::function<void()>, std::function<void()>)
 {
     throw NeedOverride();

@@ -95,6 +95,8 @@ protected:
     virtual bool CanClickItem(ThresholdItem& item, bool isPremium);
     // Binds the item to the threshold and to this track's handlers.
     virtual ThresholdItem& CreateThresholdItem(ThresholdItem& item, const std::shared_ptr<MiniGameThreshold>& threshold);
+    // Binds the item to the threshold and to this track's chest actions.
+    ThresholdItem& InitThresholdItem(ThresholdItem& item, const std::shared_ptr<MiniGameThreshold>& threshold);
     virtual void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose);
     virtual engine::Promise<Answer> OnGetThreshold(const std::shared_ptr<MiniGameThreshold>& threshold, bool isPremium);
 

@@ -50,9 +50,9 @@ void NotEnoughAttachRow(engine::GameObject& row)
 
 MiniGameNotEnoughWindow* MiniGameNotEnoughWindow::Of(std::shared_ptr<CurrentMiniGame> currentMiniGame,
     std::vector<ItemCount> needItems, std::optional<std::string> title, std::optional<std::string> desc,
-    std::function<void()> onClose, bool needSearch)
+    std::function<void()> onClose, bool needSearch, WindowsController* windows)
 {
-    WindowsController* windows = Game::Windows();
+    windows = windows != nullptr ? windows : Game::Windows();
     MiniGameNotEnoughWindow* window = windows == nullptr ? nullptr
         : windows->ScreenChange<MiniGameNotEnoughWindow>(false,
               [&](MiniGameNotEnoughWindow& opened) {

@@ -19,6 +19,7 @@ class BasicButton;
 class ButtonTextIcon;
 class CurrentMiniGame;
 class Item;
+class WindowsController;
 
 namespace engine {
 class GameObject;
@@ -36,9 +37,11 @@ public:
     // Where a search button leads for an item.
     enum class SearchKind { Production, Train, Story };
 
-    // Opens over the open windows, closing and minimising none; null when refused.
+    // Opens over the open windows (of `windows`, else the game's), closing and
+    // minimising none; null when refused.
     static MiniGameNotEnoughWindow* Of(std::shared_ptr<CurrentMiniGame> currentMiniGame, std::vector<ItemCount> needItems,
-        std::optional<std::string> title, std::optional<std::string> desc, std::function<void()> onClose, bool needSearch);
+        std::optional<std::string> title, std::optional<std::string> desc, std::function<void()> onClose, bool needSearch,
+        WindowsController* windows = nullptr);
     static SearchKind SearchKindOf(const Item& item);
 
     std::string ClassName() const override { return "MiniGameNotEnoughWindow"; }

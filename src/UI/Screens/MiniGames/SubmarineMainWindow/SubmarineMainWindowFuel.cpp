@@ -310,14 +310,7 @@ engine::Promise<void> SubmarineMainWindowFuel::OnStartContract(const std::shared
     if (slot->CanRun()) {
         return RunContract(slot);
     }
-    std::vector<ItemCount> missing;
-    for (const ItemCount& need : slot->InItems) {
-        const auto item = need.GetItem();
-        const int owned = item != nullptr ? item->UserAmountFromAreaAndMain() : 0;
-        if (need.Count - owned >= 1) {
-            missing.emplace_back(need.ItemId, need.Count - owned);
-        }
-    }
+    const std::vector<ItemCount> missing = slot->MissingInItems();
     engine::Promise<void> result;
     const engine::Handle<SubmarineMainWindowFuel> self(this);
     // The window's close action tries once more: a purchase there may have covered the price.

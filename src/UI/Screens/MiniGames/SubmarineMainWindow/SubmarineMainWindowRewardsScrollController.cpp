@@ -18,13 +18,7 @@ bool SubmarineMainWindowRewardsScrollController::CanClickItem(ThresholdItem& ite
 MiniGameMainPassThresholdItem& SubmarineMainWindowRewardsScrollController::CreateThresholdItem(
     ThresholdItem& item, const std::shared_ptr<MiniGameThreshold>& threshold)
 {
-    item.Init(threshold->Id, threshold, [this](ThresholdItem& clicked) { return OnPremiumPanelClick(clicked); },
-        [this](ThresholdItem& clicked) { return OnFreePanelTake(clicked); },
-        [this](ThresholdItem& clicked) { return OnPremiumPanelTake(clicked); },
-        [this](engine::GameObject* from, const std::vector<ItemCount>* items, const std::shared_ptr<Entity>& entity) {
-            OnOpenPanel(from, items, entity);
-        });
-    return item;
+    return InitThresholdItem(item, threshold);
 }
 
 void SubmarineMainWindowRewardsScrollController::ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)

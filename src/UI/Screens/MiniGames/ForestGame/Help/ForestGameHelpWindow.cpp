@@ -1,0 +1,213 @@
+#include "UI/Screens/MiniGames/ForestGame/Help/ForestGameHelpWindow.h"
+
+#include "Core/Controllers/ForestEventController.h"
+#include "Core/Sound/SoundManager.h"
+#include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
+#include "Utils/Gestures/GestureController.h"
+#include "Utils/Gestures/GestureEventArgs.h"
+#include "Utils/Utils.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <utility>
+
+namespace {
+
+constexpr float SWIPE_THRESHOLD = 20;
+
+void HelpPlayTurn()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySound("book_page_turning");
+    }
+}
+
+} // namespace
+
+ForestGameHelpWindow::ForestGameHelpWindow() = default;
+ForestGameHelpWindow::~ForestGameHelpWindow() = default;
+
+ForestGameHelpWindow* ForestGameHelpWindow::Of(
+    std::function<void()> showAnimTutorCallback, std::function<void()> showKeysCallback)
+{
+    WindowsController* windows = Game::Windows();
+    return windows == nullptr ? nullptr
+        : windows->ScreenChange<ForestGameHelpWindow>(false,
+              [animTutor = std::move(showAnimTutorCallback), keys = std::move(showKeysCallback)](
+                  ForestGameHelpWindow& window) { window.Init(animTutor, keys); },
+              false);
+}
+
+void ForestGameHelpWindow::OnAwake()
+{
+    engine::GameObject& root = GetGameObject();
+    pers = TrainLayout::Node(root, "pers");
+    for (const char* name : {"prevButton", "nextButton"}) {
+        navButtons.emplace_back(TrainLayout::PlainButton(root, name));
+    }
+    for (engine::GameObject* dot : TrainLayout::Children(root, "pageButtons")) {
+        if (auto* picture = dot->GetComponent<engine::Image>()) {
+            pageButtons.emplace_back(picture);
+        }
+    }
+    text = TrainLayout::Text(root, "text");
+    image = TrainLayout::Image(root, "image");
+    button = TrainLayout::TextButton(root, "button");
+    TrainLayout::WireClose(*this, _clicks);
+}
+
+void ForestGameHelpWindow::Init(std::function<void()> showAnimTutorCallback, std::function<void()> showKeysCallback)
+{
+    _showAnimTutorCallback = std::move(showAnimTutorCallback);
+    _showKeysCallback = std::move(showKeysCallback);
+    for (std::size_t i = 0; i < navButtons.size() && i < 2; ++i) {
+        if (BasicButton* nav = navButtons[i].Get()) {
+            const int direction = i == 0 ? -1 : 1;
+            _clicks.Add(nav->onClick().Subscribe([this, direction](const engine::Unit&) { ChangePage(direction); }));
+        }
+    }
+    if (ButtonText* action = button.Get()) {
+        _clicks.Add(action->onClick().Subscribe([this](const engine::Unit&) { OnButtonClick(); }));
+    }
+    _btnTexts[1] = ForestEventController::EVENT_NAME() + "_to_keys";
+    LoadPers();
+    SetPage(0);
+    _gestureController = std::make_unique<GestureController>(SWIPE_THRESHOLD, true);
+    _clicks.Add(_gestureController->SwipeEvent.Subscribe([this](const GestureEventArgs& args) { OnSwipe(args); }));
+}
+
+void ForestGameHelpWindow::LoadPers()
+{
+    engine::GameObject* holder = pers.Get();
+    if (holder == nullptr) {
+        return;
+    }
+    ForestEventController::GetPersAnim(&engine::RectTransform::Ensure(*holder), true)
+        .Done([](const engine::Handle<AbstractAnimationController>& anim) {
+            AbstractAnimationController* girl = anim.Get();
+            if (girl == nullptr) {
+                return;
+            }
+            // The girl stands on the bottom centre of her holder.
+            engine::RectTransform& rect = engine::RectTransform::Ensure(girl->GetGameObject());
+            rect.SetPivot({0.5f, 0});
+            rect.SetAnchorMin({0.5f, 0});
+            rect.SetAnchorMax({0.5f, 0});
+            rect.SetAnchoredPosition({0, 0});
+        },
+            [](const std::exception_ptr&) {});
+}
+
+void ForestGameHelpWindow::SetDot(int page, bool active)
+{
+    if (page < 0 || page >= PageCount()) {
+        return;
+    }
+    engine::Image* dot = pageButtons[static_cast<std::size_t>(page)].Get();
+    if (dot == nullptr) {
+        return;
+    }
+    const std::optional<engine::Sprite>& look = active ? activePageImage : disactivePageImage;
+    if (look) {
+        dot->SetSprite(*look);
+    }
+    const float size = active ? ACTIVE_DOT_SIZE : DOT_SIZE;
+    engine::RectTransform::Ensure(dot->GetGameObject()).SetSizeDelta({size, size});
+}
+
+void ForestGameHelpWindow::SetPage(int page)
+{
+    if (page < 0 || page >= PageCount()) {
+        return;
+    }
+    if (!navButtons.empty() && navButtons[0]) {
+        navButtons[0]->SetButtonEnabled(page != 0);
+    }
+    if (navButtons.size() > 1 && navButtons[1]) {
+        navButtons[1]->SetButtonEnabled(page != PageCount() - 1);
+    }
+    SetDot(_activeIndex, false);
+    _activeIndex = page;
+    SetDot(_activeIndex, true);
+    const std::string eventName = ForestEventController::EVENT_NAME();
+    const std::string number = std::to_string(page + 1);
+    if (engine::Text* body = text.Get()) {
+        body->SetText(Utils::Localize(eventName + "_help_" + number));
+    }
+    if (engine::Image* picture = image.Get()) {
+        IconPlacer::LoadFromAssets(picture, ForestMainWindow::IMAGE_PATH() + "forest_help_" + number).Done();
+    }
+    if (ButtonText* action = button.Get()) {
+        const std::string& key = static_cast<std::size_t>(page) < _btnTexts.size() ? _btnTexts[static_cast<std::size_t>(page)]
+                                                                                   : std::string();
+        action->GetGameObject().SetActive(!key.empty());
+        if (!key.empty()) {
+            action->SetText(Utils::Localize(key));
+        }
+    }
+}
+
+void ForestGameHelpWindow::ChangePage(int direction)
+{
+    HelpPlayTurn();
+    SetPage(_activeIndex + direction);
+}
+
+void ForestGameHelpWindow::OnButtonClick()
+{
+    if (_activeIndex == 1) {
+        if (_showKeysCallback) {
+            _showKeysCallback();
+        }
+        Close();
+        return;
+    }
+    if (_activeIndex == 0 && _showAnimTutorCallback) {
+        _showAnimTutorCallback();
+    }
+}
+
+void ForestGameHelpWindow::OnSwipe(const GestureEventArgs& args)
+{
+    WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
+    if (windows == nullptr || windows->CurrentScreen.Value().Get() != this) {
+        return;
+    }
+    if (args.Direction == GestureEventArgs::SwipeDirection::Right) {
+        ChangePage(-1);
+    } else if (args.Direction == GestureEventArgs::SwipeDirection::Left) {
+        ChangePage(1);
+    }
+}
+
+void ForestGameHelpWindow::BeforeClose()
+{
+    if (_gestureController != nullptr) {
+        _gestureController->Dispose();
+    }
+    MiniGameDefaultWindow::BeforeClose();
+}
+
+void ForestGameHelpWindow::OnShowPlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundBookOpen();
+    }
+}
+
+void ForestGameHelpWindow::OnDestroy()
+{
+    _clicks.Clear();
+    _gestureController.reset();
+    MiniGameDefaultWindow::OnDestroy();
+}

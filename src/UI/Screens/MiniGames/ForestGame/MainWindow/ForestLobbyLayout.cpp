@@ -1,0 +1,208 @@
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestLobbyLayout.h"
+
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
+#include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
+#include "UI/Screens/MiniGames/ForestGame/ForestGameLayout.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyFreeItemClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyShopItemClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowGame.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowKeys.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewards.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewardsScrollController.h"
+#include "UI/Screens/Train/TrainLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* LOBBY_PAGES[] = {"gameContent", "keysContent", "ratingContent", "rewardContent"};
+// The board's top-left corner inside the game tab.
+constexpr engine::Vector2 BOARD_AT{100, -40};
+constexpr float BOOKMARK_STEP = 230;
+
+template <class C>
+C* LayoutAdd(engine::GameObject* node)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    C* found = node->GetComponent<C>();
+    return found != nullptr ? found : &node->AddComponent<C>();
+}
+
+engine::CanvasGroup* LayoutGroup(engine::GameObject* node) { return LayoutAdd<engine::CanvasGroup>(node); }
+
+MiniGameBookmarkClip& LayoutBookmark(engine::GameObject& node)
+{
+    LayoutAdd<BasicButton>(&node);
+    auto& clip = *LayoutAdd<MiniGameBookmarkClip>(&node);
+    clip.title = TrainLayout::Text(node, "title");
+    clip.image = TrainLayout::Image(node, "image");
+    clip.alarm = TrainLayout::Node(node, "alarm");
+    clip.alarmText = TrainLayout::Node(node, "alarmText");
+    clip.background = node.GetComponent<engine::Image>();
+    return clip;
+}
+
+void LayoutGame(ForestMainWindowGame& game)
+{
+    engine::GameObject& root = game.GetGameObject();
+    game.progressContainer = TrainLayout::Node(root, "progressContainer");
+    if (engine::GameObject* bar = TrainLayout::Node(root, "progressBar")) {
+        auto& slider = *LayoutAdd<engine::Slider>(bar);
+        if (engine::GameObject* fill = bar->Find("fill")) {
+            slider.SetFillRect(&engine::RectTransform::Ensure(*fill));
+        }
+        game.progressBar = &slider;
+    }
+    game.progressText = TrainLayout::Text(root, "progressText");
+    game.progressGlow = TrainLayout::Node(root, "progressGlow");
+    game.chestButton = TrainLayout::Node(root, "chestButton");
+    if (engine::GameObject* chest = game.chestButton.Get()) {
+        for (engine::GameObject* child : chest->Children()) {
+            LayoutAdd<BasicButton>(child);
+        }
+    }
+    game.coinsBtn = TrainLayout::PlainButton(root, "coinsBtn");
+    game.countingTf = TrainLayout::Text(root, "countingTf");
+    const ForestGameLayout board = ForestGameLayout::Build(root, BOARD_AT);
+    game.forestGame = board.Game;
+    if (board.View != nullptr) {
+        game.gameView = LayoutGroup(&board.View->GetGameObject());
+    }
+    if (!board.Boosts.empty() && board.Boosts.front()->GetGameObject().Parent() != nullptr) {
+        game.boostPanel = LayoutGroup(board.Boosts.front()->GetGameObject().Parent());
+    }
+    for (ForestBoostOnPanel* panel : board.Boosts) {
+        game.BoostsOnPanel.emplace_back(panel);
+    }
+}
+
+void LayoutChest(ForestKeyAbstractItemClip& clip)
+{
+    engine::GameObject& root = clip.GetGameObject();
+    clip.timeleftDesc = TrainLayout::Text(root, "timeleftDesc");
+    clip.timeleftText = TrainLayout::Text(root, "timeleftText");
+    clip.topPanel = TrainLayout::Node(root, "topPanel");
+    clip.timerPanel = TrainLayout::Node(root, "timerPanel");
+    clip.infoBtn = TrainLayout::PlainButton(root, "infoBtn");
+    clip.chest = TrainLayout::Image(root, "chest");
+}
+
+void LayoutKeys(ForestMainWindowKeys& keys)
+{
+    engine::GameObject& root = keys.GetGameObject();
+    keys.itemsContainer = TrainLayout::Node(root, "itemsContainer");
+    if (auto* free = LayoutAdd<ForestKeyFreeItemClip>(TrainLayout::Node(root, "freeKeyItem"))) {
+        LayoutChest(*free);
+        free->getButton = TrainLayout::TextButton(free->GetGameObject(), "getButton");
+        keys.freeKeyItem = free;
+    }
+    for (int i = 0;; ++i) {
+        auto* slot = LayoutAdd<ForestKeyItemClip>(TrainLayout::Node(root, "slot" + std::to_string(i)));
+        if (slot == nullptr) {
+            break;
+        }
+        LayoutChest(*slot);
+        slot->btnStart = TrainLayout::TextIconButton(slot->GetGameObject(), "btnStart");
+        slot->btnSpeedup = TrainLayout::TextIconButton(slot->GetGameObject(), "btnSpeedup");
+        slot->itemsPanel = TrainLayout::Node(slot->GetGameObject(), "itemsPanel");
+        keys.slotItems.emplace_back(slot);
+    }
+    if (auto* pack = LayoutAdd<ForestKeyShopItemClip>(TrainLayout::Node(root, "shopItemClip"))) {
+        LayoutChest(*pack);
+        pack->buyButton = TrainLayout::TextIconButton(pack->GetGameObject(), "buyButton");
+        pack->salePanel = TrainLayout::Node(pack->GetGameObject(), "salePanel");
+        keys.shopItemClip = pack;
+    }
+}
+
+void LayoutRewards(ForestMainWindowRewards& rewards)
+{
+    engine::GameObject& root = rewards.GetGameObject();
+    rewards.scrollController = LayoutAdd<ForestMainWindowRewardsScrollController>(TrainLayout::Node(root, "scrollController"));
+    rewards.buyPremiumPanel = TrainLayout::Node(root, "buyPremiumPanel");
+    rewards.buyPremiumText = TrainLayout::Text(root, "buyPremiumText");
+    rewards.buyPremiumButton = TrainLayout::TextButton(root, "buyPremiumButton");
+    rewards.premiumIcon = TrainLayout::Image(root, "premiumIcon");
+    rewards.boughPremiumPanel = TrainLayout::Node(root, "boughPremiumPanel");
+    rewards.boughPremiumText = TrainLayout::Text(root, "boughPremiumText");
+    rewards.scoreText = TrainLayout::Text(root, "scoreText");
+    rewards.timerText = TrainLayout::Text(root, "timerText");
+}
+
+} // namespace
+
+void ForestLobbyLayout::Bind(ForestMainWindow& lobby)
+{
+    engine::GameObject& root = lobby.GetGameObject();
+    lobby.helpBtn = TrainLayout::PlainButton(root, "helpBtn");
+    for (engine::GameObject* node : TrainLayout::Children(root, "bookmarks")) {
+        lobby.bookmarks.emplace_back(&LayoutBookmark(*node));
+    }
+    for (const char* name : LOBBY_PAGES) {
+        if (engine::GameObject* page = TrainLayout::Node(root, name)) {
+            lobby.contents.emplace_back(page);
+        }
+    }
+    if (auto* game = LayoutAdd<ForestMainWindowGame>(TrainLayout::Node(root, "gameContent"))) {
+        LayoutGame(*game);
+        lobby.gameContent = game;
+    }
+    if (auto* keys = LayoutAdd<ForestMainWindowKeys>(TrainLayout::Node(root, "keysContent"))) {
+        LayoutKeys(*keys);
+        lobby.keysContent = keys;
+    }
+    if (auto* rewards = LayoutAdd<ForestMainWindowRewards>(TrainLayout::Node(root, "rewardContent"))) {
+        LayoutRewards(*rewards);
+        lobby.rewardContent = rewards;
+    }
+    // The tabs hold timers of their own: the lobby's are its panel's children.
+    engine::GameObject* panel = TrainLayout::Node(root, "Panel");
+    engine::GameObject& own = panel != nullptr ? *panel : root;
+    lobby.timerPanel = own.Find("timerPanel");
+    lobby.timerText = lobby.timerPanel ? TrainLayout::Text(*lobby.timerPanel, "timerText") : nullptr;
+    lobby.background = own.Find("background");
+    for (engine::GameObject* border : TrainLayout::Children(root, "borders")) {
+        if (auto* image = border->GetComponent<engine::Image>()) {
+            lobby.borderImages.emplace_back(image);
+        }
+    }
+}
+
+MiniGameBookmarkClip& ForestLobbyLayout::CopyBookmark(MiniGameBookmarkClip& model)
+{
+    engine::GameObject& from = model.GetGameObject();
+    engine::GameObject* parent = from.Parent();
+    const std::size_t index = parent != nullptr ? parent->Children().size() : 1;
+    engine::GameObject& node = engine::GameObject::Create("bookmark" + std::to_string(index + 1), parent);
+    const engine::RectTransform& modelRect = engine::RectTransform::Ensure(from);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    rect.SetSizeDelta(modelRect.SizeDelta());
+    rect.SetAnchoredPosition(modelRect.AnchoredPosition() + engine::Vector2{BOOKMARK_STEP * static_cast<float>(index), 0});
+    auto& back = node.AddComponent<engine::Image>();
+    if (const engine::Image* modelBack = model.background.Get()) {
+        back.SetColor(modelBack->GetColor());
+    }
+    engine::GameObject& title = engine::GameObject::Create("title", &node);
+    engine::RectTransform::Ensure(title).SetSizeDelta(modelRect.SizeDelta());
+    title.AddComponent<engine::Text>();
+    engine::GameObject::Create("alarm", &node).SetActive(false);
+    engine::GameObject& mark = engine::GameObject::Create("alarmText", &node);
+    engine::GameObject::Create("text", &mark).AddComponent<engine::Text>();
+    mark.SetActive(false);
+    return LayoutBookmark(node);
+}

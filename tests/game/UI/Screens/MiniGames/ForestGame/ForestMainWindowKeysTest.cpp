@@ -1,0 +1,164 @@
+// The forest lobby's keys tab from its template: slots against clips, the free
+// chest's timer, a start's reward window, the not-enough window, the speed-up
+// without crystals and the key pack without a bank position.
+
+#include "game/UI/Screens/MiniGames/ForestGame/ForestLobbyFixture.h"
+
+#include "Static/Bank/UserBank.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyFreeItemClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyShopItemClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowKeys.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "User/MiniGames/UserForestData.h"
+#include "User/MiniGames/UserMiniGameBarigaSlot.h"
+
+#include "engine/core/Unit.h"
+#include "Utils/Utils.h"
+
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ForestMainWindowKeysTest : public test::ForestLobbyFixture {
+protected:
+    // A slot trading 5 coins for 2 keys, cooling down until `endsAt`.
+    static std::string Slot(int id, std::int64_t endsAt = 0)
+    {
+        return "\"" + std::to_string(id) + R"(": {"tm": 600, "contr_tm": )" + std::to_string(endsAt)
+            + R"(, "speedup": 10, "in_items": [{"id": 1602, "cnt": 5}], "out_items": [{"id": 1601, "cnt": 2}]})";
+    }
+
+    static std::string Slots(int count, std::int64_t endsAt = 0)
+    {
+        std::string slots;
+        for (int i = 1; i <= count; ++i) {
+            slots += (i > 1 ? ", " : "") + Slot(i, endsAt);
+        }
+        return R"("slot": {)" + slots + "}";
+    }
+
+    ForestMainWindowKeys& OpenKeys()
+    {
+        ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_KEYS);
+        EXPECT_NE(lobby, nullptr);
+        return *lobby->keysContent;
+    }
+
+    static void Tap(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
+};
+
+TEST_F(ForestMainWindowKeysTest, TheSlotsFillTheClipsInOrderAndNeitherSpillsOver)
+{
+    struct Case {
+        int slots;
+        std::size_t boundClips;
+    };
+    for (const Case c : {Case{2, 2}, Case{4, 3}}) {
+        ForestRoom(Slots(c.slots));
+        ForestMainWindowKeys& keys = OpenKeys();
+        ASSERT_EQ(keys.slotItems.size(), 3u) << "the layout has three slot clips";
+        std::size_t bound = 0;
+        for (std::size_t i = 0; i < keys.slotItems.size(); ++i) {
+            const auto& slot = keys.slotItems[i]->BarigaSlot();
+            if (slot != nullptr) {
+                ++bound;
+                EXPECT_EQ(slot->SlotId, static_cast<int>(i) + 1) << c.slots << " slots";
+            }
+        }
+        EXPECT_EQ(bound, c.boundClips) << c.slots << " slots";
+        EXPECT_EQ(keys.slotItems[2]->CurState(), c.slots >= 3 ? ForestKeyAbstractItemClip::STATE_CAN_GET
+                                                               : ForestKeyAbstractItemClip::STATE_NONE)
+            << "a clip without a slot keeps its layout look";
+        Windows->CloseAllScreens();
+        Frames(30);
+        Forest->Free();
+    }
+}
+
+TEST_F(ForestMainWindowKeysTest, TheFreeChestTurnsReadyWhenItsTimerReachesZero)
+{
+    ForestRoom("\"free\": " + std::to_string(NOW + 2) + R"(, "free_pack": [{"id": 1601, "cnt": 3}])");
+    ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_KEYS);
+    ASSERT_NE(lobby, nullptr);
+    ForestKeyFreeItemClip& free = *lobby->keysContent->freeKeyItem;
+    EXPECT_EQ(free.CurState(), ForestKeyAbstractItemClip::STATE_PAUSE);
+    EXPECT_TRUE(Shown(free.timerPanel.Get()));
+    EXPECT_FALSE(free.getButton->ButtonEnabled());
+    EXPECT_FALSE(Shown(free.infoBtn.Get()));
+
+    GameTime::SetDeviceClock([] { return NOW + 2; });
+    GameTime::SetDirty();
+    lobby->OnTimer();
+    Frames(30);
+    EXPECT_EQ(free.CurState(), ForestKeyAbstractItemClip::STATE_CAN_GET);
+    EXPECT_FALSE(Shown(free.timerPanel.Get()));
+    EXPECT_TRUE(free.getButton->ButtonEnabled());
+    EXPECT_TRUE(Shown(free.infoBtn.Get()));
+}
+
+TEST_F(ForestMainWindowKeysTest, AStartShowsTheKeysAsTheyWereAtTheClick)
+{
+    ForestRoom(Slots(1));
+    Hold(LOLLIPOP, 5);
+    ForestKeyItemClip& clip = *OpenKeys().slotItems[0];
+    Tap(*clip.btnStart);
+    ASSERT_EQ(Sent("forest_start_contract").size(), 1u);
+    EXPECT_EQ(Sent("forest_start_contract")[0].value("slot", 0), 1);
+    // The answer's slot now gives other keys.
+    clip.BarigaSlot()->OutItems = {ItemCount(KEY, 9)};
+    clip.BarigaSlot()->EndTime = NOW + 600;
+    ASSERT_TRUE(RunUntil([this] { return Windows->GetOpenWindow<YouGotItemsWindow>() != nullptr; }, "the reward window"));
+    const auto& shown = Windows->GetOpenWindow<YouGotItemsWindow>()->ItemCounts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Count, 2);
+    EXPECT_EQ(clip.CurState(), ForestKeyAbstractItemClip::STATE_PAUSE);
+}
+
+TEST_F(ForestMainWindowKeysTest, AStartShortOfItemsListsWhatIsMissingUnderTheKeysTitle)
+{
+    ForestRoom(Slots(1));
+    Hold(LOLLIPOP, 2);
+    Tap(*OpenKeys().slotItems[0]->btnStart);
+    Frames(5);
+    MiniGameNotEnoughWindow* window = Windows->GetOpenWindow<MiniGameNotEnoughWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->textTitle->GetText(), Utils::Localize("forest_not_enough_keys_title"));
+    ASSERT_EQ(window->ItemViews().size(), 1u) << "only the coins are short";
+    bool threeShort = false;
+    for (const auto* text : window->ItemViews()[0]->GetComponentsInChildren<engine::Text>(true)) {
+        threeShort = threeShort || text->GetText().find('3') != std::string::npos;
+    }
+    EXPECT_TRUE(threeShort) << "5 needed, 2 held";
+    EXPECT_TRUE(Sent("forest_start_contract").empty());
+}
+
+TEST_F(ForestMainWindowKeysTest, ASpeedUpWithoutCrystalsRecordsItsReferrerAndSendsNothing)
+{
+    Game::User->Bank = std::make_shared<UserBank>();
+    ForestRoom(Slots(1, NOW + 300));
+    ForestKeyItemClip& clip = *OpenKeys().slotItems[0];
+    ASSERT_EQ(clip.CurState(), ForestKeyAbstractItemClip::STATE_PAUSE);
+    Tap(*clip.btnSpeedup);
+    Tap(*clip.btnSpeedup);
+    EXPECT_EQ(Game::User->Bank->curRef, ForestKeyItemClip::SPEED_UP_REF);
+    EXPECT_TRUE(Sent("forest_speedup_contract").empty());
+}
+
+TEST_F(ForestMainWindowKeysTest, WithoutABankPositionThereIsNoPackClip)
+{
+    ForestRoom(Slots(1));
+    ForestMainWindowKeys& keys = OpenKeys();
+    EXPECT_EQ(keys.userBankPos, nullptr);
+    EXPECT_EQ(keys.shopItemClip->CurState(), ForestKeyAbstractItemClip::STATE_NONE);
+    for (const auto& clip : keys.KeyItems) {
+        EXPECT_NE(clip->ChestType(), ForestKeyAbstractItemClip::CHEST_TYPE_REAL);
+    }
+}
+
+} // namespace
