@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // with `--market-tutorial on` the sample player has reached the market's level
 // with only the market's tutorial not shown, so the start check after loading
-// starts that one tutorial: the character waits by the roadside stall with a
+// starts that one tutorial beside the event tutorials that wait for their
+// windows (the sample player is in a submarine room and a party): the character waits by the roadside stall with a
 // thought, under the stall's alarm. A screenshot shows it; a tap on the stall
 // opens the market, which ends the tutorial, and "flash" tells the server
 // "tutor_market" 1.
@@ -24,13 +25,17 @@
 
 namespace {
 
-std::size_t Occurrences(const std::string& text, const std::string& part)
+// The tutorials the log says were started, by name.
+std::vector<std::string> StartedTutors(const std::string& text)
 {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++count;
+    const std::string mark = "Started tutor: ";
+    std::vector<std::string> names;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + mark.size())) {
+        const std::size_t begin = at + mark.size();
+        names.push_back(text.substr(begin, text.find_first_of("\r\n", begin) - begin));
     }
-    return count;
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class MarketTutorialScriptTest : public ::testing::Test {
@@ -42,7 +47,7 @@ protected:
 };
 
 // The stall stands on cells 21..22 x 73..74.
-TEST_F(MarketTutorialScriptTest, TheStartCheckRunsTheMarketTutorialAloneAndOpeningTheMarketEndsIt)
+TEST_F(MarketTutorialScriptTest, TheStartCheckRunsTheMarketTutorialAndOpeningTheMarketEndsIt)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "market-tutorial.png";
     std::filesystem::remove(shot);
@@ -53,8 +58,9 @@ TEST_F(MarketTutorialScriptTest, TheStartCheckRunsTheMarketTutorialAloneAndOpeni
         "tap-cell 21 73\nwait 2\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(Occurrences(output, "Started tutor: "), 1u) << output;
-    EXPECT_EQ(Occurrences(output, "Started tutor: TutorMarket"), 1u) << output;
+    EXPECT_EQ(StartedTutors(output),
+        (std::vector<std::string>{"PartyTutorHawaii", "Submarine1Tutor", "SubmarineFuelTutor", "TutorMarket"}))
+        << output;
 
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "flash"), commands.end()) << ::testing::PrintToString(commands);

@@ -166,10 +166,11 @@ TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheR
     AbstractWindow* shown = Top();
     ASSERT_NE(shown, nullptr);
     engine::Resources::Clear();
+    const windowstest::NoWindowTemplates noTemplates;
     Ext::OpenOfferWindow(*Windows, "ForestGameHelpWindow");
     Frames(2);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'ForestGameHelpWindow' not found"}));
-    EXPECT_EQ(Top(), shown) << "a template not built yet neither closes nor hides the window shown";
+    EXPECT_EQ(Top(), shown) << "a missing template neither closes nor hides the window shown";
     EXPECT_FALSE(shown->IsMinimized());
 }
 

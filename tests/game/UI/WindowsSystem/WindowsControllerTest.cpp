@@ -171,6 +171,7 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     EXPECT_TRUE(unlisted.IsRejected()) << "a rejection, not an exception through the chain";
     EXPECT_EQ(Open<windowstest::ChatScreen>() != nullptr, true);
     engine::Resources::Clear();
+    const windowstest::NoWindowTemplates noTemplates;
     EXPECT_EQ(Open<MiniGameCapDetailedWindow>(), nullptr);
     auto missing = Windows->ScreenChangeAsync<MiniGameCapDetailedWindow>();
     ASSERT_TRUE(missing.IsRejected());

@@ -5,6 +5,7 @@
 
 #include "game/SceneUiFixture.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
+#include <filesystem>
 #include <string>
 
 namespace windowstest {
@@ -34,6 +36,22 @@ inline void WindowBuilder(engine::GameObject& root)
     engine::RectTransform::Ensure(engine::GameObject::Create("UIBlock", &root));
     engine::RectTransform::Ensure(engine::GameObject::Create("Panel", &root));
 }
+
+// While it lives, windows read their templates from a folder without files: every
+// registered window lacks its template, whichever templates the data holds.
+class NoWindowTemplates {
+public:
+    NoWindowTemplates() : _kept(AssetsLoader::ReadOnlyDataFolder)
+    {
+        AssetsLoader::ReadOnlyDataFolder = std::filesystem::temp_directory_path() / "farm-no-window-templates";
+    }
+    ~NoWindowTemplates() { AssetsLoader::ReadOnlyDataFolder = _kept; }
+    NoWindowTemplates(const NoWindowTemplates&) = delete;
+    NoWindowTemplates& operator=(const NoWindowTemplates&) = delete;
+
+private:
+    std::filesystem::path _kept;
+};
 
 } // namespace windowstest
 
