@@ -70,7 +70,7 @@ void Submarine2Tutor::OnSubmarineMainWindowShow(SubmarineMainWindow& win)
                 CloseHand();
                 return;
             }
-            hand->GetTransform().SetPosition(tab->startButton->GetTransform().Position());
+            PlaceHand(*hand, tab->startButton->GetTransform().Position(), false);
         }),
             [](const std::exception_ptr&) {});
 }

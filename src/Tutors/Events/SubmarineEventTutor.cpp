@@ -118,17 +118,23 @@ void SubmarineEventTutor::CreateHand(engine::Transform* parent, engine::Transfor
                 return;
             }
             TutorHand = created;
-            if (const engine::GameObject* point = aim.Get()) {
-                hand->GetTransform().SetPosition(point->GetTransform().Position());
-            }
-            if (upturned) {
-                // A half turn about the horizontal axis turns the picture upside down.
-                engine::Vector3 scale = hand->GetTransform().LocalScale();
-                scale.y = -scale.y;
-                hand->GetTransform().SetLocalScale(scale);
-            }
+            const engine::GameObject* point = aim.Get();
+            PlaceHand(*hand, point != nullptr ? std::optional(point->GetTransform().Position()) : std::nullopt, upturned);
         }),
             [](const std::exception_ptr&) {});
+}
+
+void SubmarineEventTutor::PlaceHand(::TutorHand& hand, std::optional<engine::Vector3> position, bool upturned)
+{
+    if (position.has_value()) {
+        hand.GetTransform().SetPosition(*position);
+    }
+    if (upturned) {
+        // A half turn about the horizontal axis turns the picture upside down.
+        engine::Vector3 scale = hand.GetTransform().LocalScale();
+        scale.y = -scale.y;
+        hand.GetTransform().SetLocalScale(scale);
+    }
 }
 
 void SubmarineEventTutor::CloseHand()

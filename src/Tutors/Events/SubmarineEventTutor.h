@@ -9,6 +9,7 @@
 #include "UI/Screens/Tutors/LineTutorWindow.h"
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Vector.h"
 
 #include <functional>
 #include <initializer_list>
@@ -20,6 +21,7 @@
 class AbstractWindow;
 class SubmarineGameItem;
 class SubmarineGameWindow;
+class TutorHand;
 
 namespace engine {
 class GameObject;
@@ -39,6 +41,9 @@ public:
 
     // Closes the hand, then ends with the key stored and sent at once.
     void AfterAll();
+
+    // Puts a made hand at that world position; `upturned` turns it to point up from below.
+    static void PlaceHand(::TutorHand& hand, std::optional<engine::Vector3> position, bool upturned);
 
 protected:
     explicit SubmarineEventTutor(std::string key) : AbstractTutor(std::move(key)) {}
