@@ -94,4 +94,42 @@ TEST_F(ForestMainWindowCompetitionsTest, TheRatingRowsShowTheAirshipCupAndTheBar
     EXPECT_EQ(row.GetScoreString(), "12345");
 }
 
+TEST_F(ForestMainWindowCompetitionsTest, RowsSlideFromTheirOldPlacesOnlyWhenThePlayersPlaceChanged)
+{
+    struct Case {
+        const char* what;
+        bool moved;
+        float shownAt;
+    };
+    // Me second now; when moved, third before (with Zoe second): the row starts below the prize of place 3.
+    for (const Case& c : {Case{"unchanged", false, -105.0f * 2 - 10}, Case{"moved up", true, -105.0f * 4 - 10}}) {
+        Contest(true);
+        if (c.moved) {
+            Forest->CurrentForest()->CurrentUser()->SetOldPlace(3);
+            for (const auto& [id, user] : Forest->CurrentForest()->Users) {
+                if (user->Score == 5) {
+                    user->SetOldPlace(2);
+                }
+            }
+        }
+        ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_GAME);
+        ASSERT_NE(lobby, nullptr);
+        lobby->OnTabClick(ForestMainWindow::BM_COMPETITION, false);
+        const auto myRow = [lobby] {
+            for (const auto& row : lobby->ratingContent->Items()) {
+                if (const auto* user = dynamic_cast<const ForestTopUserClip*>(row.Clip); user != nullptr && user->User->Score == 12) {
+                    return engine::RectTransform::Ensure(row.Owner->GetGameObject()).AnchoredPosition().y;
+                }
+            }
+            return 0.0f;
+        };
+        EXPECT_FLOAT_EQ(myRow(), c.shownAt) << c.what << ": where the row shows first";
+        Frames(70);
+        EXPECT_FLOAT_EQ(myRow(), -105.0f * 2 - 10) << c.what;
+        Windows->CloseAllScreens();
+        Frames(30);
+        Forest->Free();
+    }
+}
+
 } // namespace
