@@ -97,7 +97,7 @@ TEST_F(ForestLobbyScriptTest, TheLobbyTakesFreeKeysStartsAContractSavesTheContes
     ASSERT_TRUE(UntilAnswered([this, keysBefore] { return Game::User->Items->Get(KEY, Areas::FARM) == keysBefore + 3; }))
         << "two free keys and one from the contract";
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui bookmark3\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "tap-ui bookmark3\nwait 2\nscreenshot /tmp/c167_contest.png\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_save_res").empty(); }));
     EXPECT_EQ(BatchSizes("forest_save_res"), std::vector<std::size_t>{1}) << "the result goes alone";
 
