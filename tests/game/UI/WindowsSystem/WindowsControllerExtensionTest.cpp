@@ -166,9 +166,9 @@ TEST_F(WindowsControllerExtensionTest, RefusedOrMissingWindowsGiveNothingAndTheR
     AbstractWindow* shown = Top();
     ASSERT_NE(shown, nullptr);
     engine::Resources::Clear();
-    Ext::OpenOfferWindow(*Windows, "ForestGameHelpWindow");
+    Ext::OpenOfferWindow(*Windows, "BeautySaloonBuyStepsWindow");
     Frames(2);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'ForestGameHelpWindow' not found"}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Screen 'BeautySaloonBuyStepsWindow' not found"}));
     EXPECT_EQ(Top(), shown) << "a template not built yet neither closes nor hides the window shown";
     EXPECT_FALSE(shown->IsMinimized());
 }
