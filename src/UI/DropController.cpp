@@ -26,6 +26,7 @@
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney1Window.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney2Window.h"
 #include "UI/Screens/Estate/PuzzleCollectWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "UI/Utils/MathUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
@@ -687,6 +688,12 @@ engine::Vector3 DropController::GetTargetPosition(const Item& item) const
     const DropTargets& targets = *_targets;
     if (const auto window = SuperMoneyWindowTarget(item)) {
         return *window;
+    }
+    // The open forest lobby catches its keys, boosts and score on its own tabs and buttons.
+    if (const ForestMainWindow* lobby = ForestMainWindow::Instance.Get()) {
+        if (const engine::GameObject* target = lobby->GetDropTargetClipForItem(item)) {
+            return target->GetTransform().Position();
+        }
     }
     if (item.IsMoney1()) {
         return targets.Position("Money1Icon");

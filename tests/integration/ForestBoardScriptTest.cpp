@@ -10,6 +10,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/ForestScriptField.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -37,7 +38,7 @@ using devserver_wire::Json;
 class ForestBoardScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int LOLLIPOP = 1611;
-    static constexpr int SECATEURS = 1612;
+    static constexpr int SECATEURS = forest_script::SECATEURS;
     static constexpr int CRYSTALS = 2;
 
     // The player's field: the middle row cleared up to column 14, a lollipop
@@ -49,24 +50,13 @@ protected:
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            player["items"][std::to_string(SECATEURS)] = 2;
-            player["mini_games"].erase("submarine");
-            player["action"] = Json::object();
-            Json cells = Json::object();
-            for (int column = 0; column < 24; ++column) {
-                for (int row = 1; row <= 5; ++row) {
-                    const bool cleared = row == 3 && column <= 14;
-                    cells[std::to_string(column)][std::to_string(row)] = {{"type", cleared ? 1 : 3}, {"hp", cleared ? 0 : 1}};
-                }
-            }
+            Json& entry = forest_script::PrepareField(player);
+            Json& cells = entry["cell"];
             cells["13"]["2"] = {{"type", 1}, {"hp", 0},
                 {"reward", {{"type", 1}, {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 2}}})}}}};
             cells["12"]["4"] = {{"type", 1}, {"hp", 0},
                 {"reward", {{"type", 5}, {"in_items", Json::array({{{"id", CRYSTALS}, {"cnt", 7}}})},
                                {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 9}}})}}}};
-            Json& entry = player["mini_games"]["forest"]["Data"]["players"]["1"];
-            entry["cell"] = cells;
-            entry["last_coll"] = 23;
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());

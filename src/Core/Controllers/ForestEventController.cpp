@@ -28,6 +28,7 @@
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameHelpWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/RatingWindow/ForestGameRatingWindow.h"
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -37,6 +38,7 @@
 #include "User/MiniGames/ForestFieldCell.h"
 #include "User/MiniGames/GlobalForest.h"
 #include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/MiniGameRating.h"
 #include "User/MiniGames/MiniGameTopReward.h"
 #include "User/MiniGames/UserMiniGameData.h"
 #include "User/ServerDataUpdater.h"
@@ -277,13 +279,16 @@ void ForestEventController::ShowSkipTutor()
 
 void ForestEventController::ShowRatingWindow()
 {
-    AbstractWindow* lobby = OpenMainWindow();
-    if (lobby != nullptr) {
+    if (ForestMainWindow* lobby = ForestMainWindow::Instance.Get()) {
         lobby->Minimize();
     }
-    const engine::Handle<AbstractWindow> opener(lobby);
-    RunWhenClosed(RATING_WINDOW, [opener] {
-        AbstractWindow* window = opener.Get();
+    const engine::Handle<ForestMainWindow> opener = ForestMainWindow::Instance;
+    ForestGameRatingWindow* rating = ForestGameRatingWindow::Of(Current(), MiniGameRating::RATING_GLOBAL);
+    if (rating == nullptr) {
+        return;
+    }
+    rating->ClosePromise().Done([opener] {
+        ForestMainWindow* window = opener.Get();
         if (window != nullptr && !window->IsClosing()) {
             window->Maximize();
         }

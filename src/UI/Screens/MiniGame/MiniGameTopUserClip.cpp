@@ -50,7 +50,14 @@ void MiniGameTopUserClip::Init(std::shared_ptr<UserMiniGameData> user)
     DrawPlayer();
     DrawScore();
     _userChanged.Dispose();
-    _userChanged = GlobalMiniGames::MiniGameUserChanged.Subscribe([this](UserOfferMiniGame*) { OnUpdate(); });
+    // A row under a page never shown is never woken, so its destruction hook
+    // may not run: the notice checks that the row is still there.
+    const engine::Handle<MiniGameTopUserClip> self(this);
+    _userChanged = GlobalMiniGames::MiniGameUserChanged.Subscribe([self](UserOfferMiniGame*) {
+        if (MiniGameTopUserClip* row = self.Get()) {
+            row->OnUpdate();
+        }
+    });
 }
 
 void MiniGameTopUserClip::OnUpdate()

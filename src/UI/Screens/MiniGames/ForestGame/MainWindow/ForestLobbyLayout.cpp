@@ -11,10 +11,13 @@
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyShopItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowCompetitions.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowGame.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowKeys.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewards.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewardsScrollController.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestTopTitleClip.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestTopUserClip.h"
 #include "UI/Screens/Train/TrainLayout.h"
 
 #include "engine/scene/GameObject.h"
@@ -32,6 +35,7 @@ constexpr const char* LOBBY_PAGES[] = {"gameContent", "keysContent", "ratingCont
 // The board's top-left corner inside the game tab.
 constexpr engine::Vector2 BOARD_AT{100, -40};
 constexpr float BOOKMARK_STEP = 230;
+constexpr float ROW_WIDTH = 1300;
 
 template <class C>
 C* LayoutAdd(engine::GameObject* node)
@@ -44,18 +48,6 @@ C* LayoutAdd(engine::GameObject* node)
 }
 
 engine::CanvasGroup* LayoutGroup(engine::GameObject* node) { return LayoutAdd<engine::CanvasGroup>(node); }
-
-MiniGameBookmarkClip& LayoutBookmark(engine::GameObject& node)
-{
-    LayoutAdd<BasicButton>(&node);
-    auto& clip = *LayoutAdd<MiniGameBookmarkClip>(&node);
-    clip.title = TrainLayout::Text(node, "title");
-    clip.image = TrainLayout::Image(node, "image");
-    clip.alarm = TrainLayout::Node(node, "alarm");
-    clip.alarmText = TrainLayout::Node(node, "alarmText");
-    clip.background = node.GetComponent<engine::Image>();
-    return clip;
-}
 
 void LayoutGame(ForestMainWindowGame& game)
 {
@@ -130,6 +122,91 @@ void LayoutKeys(ForestMainWindowKeys& keys)
     }
 }
 
+// A row of the table: its rectangle hangs from the top of the rows' holder.
+engine::GameObject& LayoutRow(engine::GameObject& root, engine::Color back)
+{
+    engine::RectTransform& rect = engine::RectTransform::Ensure(root);
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({ROW_WIDTH, ForestMainWindowCompetitions::ITEM_CONTENT_HEIGHT});
+    root.AddComponent<engine::Image>().SetColor(back);
+    return root;
+}
+
+engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::Vector2 at, engine::Vector2 size)
+{
+    engine::GameObject& node = engine::GameObject::Create(name, &row);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    auto& text = node.AddComponent<engine::Text>();
+    text.SetFontSize(28);
+    return text;
+}
+
+engine::Image& LayoutRowImage(engine::GameObject& row, const char* name, engine::Vector2 at, float size)
+{
+    engine::GameObject& node = engine::GameObject::Create(name, &row);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    rect.SetSizeDelta({size, size});
+    rect.SetAnchoredPosition(at);
+    return node.AddComponent<engine::Image>();
+}
+
+engine::Template LayoutUserRow()
+{
+    return engine::Template("Panels/ForestTopUserClip", [](engine::GameObject& root) {
+        LayoutRow(root, {1, 0.98f, 0.9f, 1});
+        auto& row = root.AddComponent<ForestTopUserClip>();
+        row.backImage = root.GetComponent<engine::Image>();
+        row.cupImage = &LayoutRowImage(root, "cupImage", {-580, 0}, 70);
+        row.placeText = &LayoutRowText(root, "placeText", {-580, 0}, {80, 60});
+        row.avatar = &LayoutRowImage(root, "avatar", {-470, 0}, 80);
+        row.nameText = &LayoutRowText(root, "nameText", {-180, 12}, {420, 44});
+        row.levelText = &LayoutRowText(root, "levelText", {-180, -26}, {420, 34});
+        row.distanceText = &LayoutRowText(root, "distanceText", {420, 0}, {300, 60});
+        row.currentBack = engine::Color{0.85f, 0.95f, 0.7f, 1};
+        row.allBack = engine::Color{1, 0.98f, 0.9f, 1};
+    });
+}
+
+engine::Template LayoutTitleRow()
+{
+    return engine::Template("Panels/ForestTopTitleClip", [](engine::GameObject& root) {
+        LayoutRow(root, {0.95f, 0.8f, 0.45f, 1});
+        auto& row = root.AddComponent<ForestTopTitleClip>();
+        row.titleText = &LayoutRowText(root, "titleText", {-380, 0}, {500, 60});
+        row.rewardText = &LayoutRowText(root, "rewardText", {40, 0}, {260, 60});
+        engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
+        engine::RectTransform::Ensure(items).SetAnchoredPosition({420, 0});
+        for (int i = 0; i < MiniGameTopTitleClip::MAX_ITEMS; ++i) {
+            engine::GameObject& entry = engine::GameObject::Create("item" + std::to_string(i), &items);
+            engine::RectTransform::Ensure(entry).SetAnchoredPosition({static_cast<float>(i - 1) * 110, 0});
+            LayoutRowImage(entry, "icon", {0, 0}, 70);
+            LayoutRowText(entry, "count", {20, -28}, {80, 30});
+            TrainLayout::Cell(entry);
+        }
+        row.itemsContainer = &items;
+    });
+}
+
+void LayoutCompetitions(ForestMainWindowCompetitions& rating)
+{
+    engine::GameObject& root = rating.GetGameObject();
+    rating.tableContainer = TrainLayout::Node(root, "tableContainer");
+    rating.scrollContainer = TrainLayout::Node(root, "scrollContainer");
+    rating.itemsContainer = TrainLayout::Node(root, "itemsContainer");
+    rating.worldTopButton = TrainLayout::TextButton(root, "worldTopButton");
+    rating.capContainer = TrainLayout::Node(root, "capContainer");
+    rating.capText = TrainLayout::Text(root, "capText");
+    rating.capButton = TrainLayout::TextButton(root, "capButton");
+    rating.capPersImage = TrainLayout::Image(root, "capPersImage");
+    rating.capImage = TrainLayout::Image(root, "capImage");
+    rating.userClipTemplate = LayoutUserRow();
+    rating.titleClipTemplate = LayoutTitleRow();
+}
+
 void LayoutRewards(ForestMainWindowRewards& rewards)
 {
     engine::GameObject& root = rewards.GetGameObject();
@@ -151,7 +228,7 @@ void ForestLobbyLayout::Bind(ForestMainWindow& lobby)
     engine::GameObject& root = lobby.GetGameObject();
     lobby.helpBtn = TrainLayout::PlainButton(root, "helpBtn");
     for (engine::GameObject* node : TrainLayout::Children(root, "bookmarks")) {
-        lobby.bookmarks.emplace_back(&LayoutBookmark(*node));
+        lobby.bookmarks.emplace_back(&MiniGameBookmarkClip::BindOn(*node));
     }
     for (const char* name : LOBBY_PAGES) {
         if (engine::GameObject* page = TrainLayout::Node(root, name)) {
@@ -165,6 +242,10 @@ void ForestLobbyLayout::Bind(ForestMainWindow& lobby)
     if (auto* keys = LayoutAdd<ForestMainWindowKeys>(TrainLayout::Node(root, "keysContent"))) {
         LayoutKeys(*keys);
         lobby.keysContent = keys;
+    }
+    if (auto* rating = LayoutAdd<ForestMainWindowCompetitions>(TrainLayout::Node(root, "ratingContent"))) {
+        LayoutCompetitions(*rating);
+        lobby.ratingContent = rating;
     }
     if (auto* rewards = LayoutAdd<ForestMainWindowRewards>(TrainLayout::Node(root, "rewardContent"))) {
         LayoutRewards(*rewards);
@@ -204,5 +285,5 @@ MiniGameBookmarkClip& ForestLobbyLayout::CopyBookmark(MiniGameBookmarkClip& mode
     engine::GameObject& mark = engine::GameObject::Create("alarmText", &node);
     engine::GameObject::Create("text", &mark).AddComponent<engine::Text>();
     mark.SetActive(false);
-    return LayoutBookmark(node);
+    return MiniGameBookmarkClip::BindOn(node);
 }

@@ -11,6 +11,7 @@
 #include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestLobbyLayout.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowCompetitions.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowGame.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowKeys.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewards.h"
@@ -131,6 +132,9 @@ engine::Promise<void> ForestMainWindow::InitTabs()
         }
         if (ForestMainWindowKeys* keys = lobby->keysContent.Get()) {
             keys->Init(*lobby);
+        }
+        if (ForestMainWindowCompetitions* rating = lobby->ratingContent.Get()) {
+            rating->Init(*lobby);
         }
         if (ForestMainWindowRewards* rewards = lobby->rewardContent.Get()) {
             rewards->Init(*lobby);
@@ -415,6 +419,9 @@ void ForestMainWindow::DestroyContent()
     }
     if (ForestMainWindowKeys* keys = keysContent.Get(); keys != nullptr && !keys->GetGameObject().ActiveSelf()) {
         keys->RemoveListeners();
+    }
+    if (ForestMainWindowCompetitions* rating = ratingContent.Get(); rating != nullptr && !rating->GetGameObject().ActiveSelf()) {
+        rating->Free();
     }
     if (ForestMainWindowRewards* rewards = rewardContent.Get(); rewards != nullptr && !rewards->GetGameObject().ActiveSelf()) {
         rewards->RemoveListeners();

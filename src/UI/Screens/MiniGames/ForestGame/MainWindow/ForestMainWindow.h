@@ -21,6 +21,7 @@
 
 class BasicButton;
 class CurrentForest;
+class ForestMainWindowCompetitions;
 class ForestMainWindowGame;
 class ForestMainWindowKeys;
 class ForestMainWindowRewards;
@@ -85,6 +86,7 @@ public:
     std::vector<engine::Sprite> bookmarksIcons;
     engine::Handle<ForestMainWindowGame> gameContent;
     engine::Handle<ForestMainWindowKeys> keysContent;
+    engine::Handle<ForestMainWindowCompetitions> ratingContent;
     engine::Handle<ForestMainWindowRewards> rewardContent;
     std::vector<engine::Handle<engine::GameObject>> contents;
     engine::Handle<engine::GameObject> timerPanel;

@@ -73,9 +73,13 @@ void ForestMainWindowKeys::DrawItems()
             KeyItems.emplace_back(clip);
         }
     }
-    if (ForestKeyShopItemClip* pack = shopItemClip.Get(); pack != nullptr && userBankPos != nullptr) {
-        pack->Init(_window, userBankPos);
-        KeyItems.emplace_back(pack);
+    if (ForestKeyShopItemClip* pack = shopItemClip.Get()) {
+        // Without a position there is nothing to sell: no empty buy button.
+        pack->GetGameObject().SetActive(userBankPos != nullptr);
+        if (userBankPos != nullptr) {
+            pack->Init(_window, userBankPos);
+            KeyItems.emplace_back(pack);
+        }
     }
 }
 

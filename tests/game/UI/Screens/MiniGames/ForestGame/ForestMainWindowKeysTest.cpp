@@ -156,6 +156,7 @@ TEST_F(ForestMainWindowKeysTest, WithoutABankPositionThereIsNoPackClip)
     ForestMainWindowKeys& keys = OpenKeys();
     EXPECT_EQ(keys.userBankPos, nullptr);
     EXPECT_EQ(keys.shopItemClip->CurState(), ForestKeyAbstractItemClip::STATE_NONE);
+    EXPECT_FALSE(Shown(keys.shopItemClip.Get())) << "no empty buy button";
     for (const auto& clip : keys.KeyItems) {
         EXPECT_NE(clip->ChestType(), ForestKeyAbstractItemClip::CHEST_TYPE_REAL);
     }
