@@ -189,7 +189,12 @@ void BeautySalonWindow::UpdatePanels()
         if (copy == nullptr) {
             continue;
         }
-        IconPlacer::LoadFromAssets(BeautySalonLayout::TilePicture(*copy), kind->Icon()).Done();
+        if (engine::Image* tile = BeautySalonLayout::TilePicture(*copy)) {
+            IconPlacer::LoadFromAssets(tile, kind->Icon()).Done();
+            const int n = kind->Id();
+            WindowLayout::SetText(WindowLayout::TextAt(*tile->GetGameObject().Parent(), "value"),
+                n >= 0 && n < 31 ? std::to_string(1 << n) : std::string());
+        }
         const auto reward = kind->Reward();
         copy->SetItemCount(reward.empty() ? std::nullopt : std::optional(reward.front())).Done();
         CellRewardItems.push_back(copy);
