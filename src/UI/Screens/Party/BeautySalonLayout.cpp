@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr engine::Color SQUARE_COLOR{0.93f, 0.78f, 0.82f, 1};
-constexpr engine::Color TILE_COLOR{0.85f, 0.35f, 0.55f, 1};
-constexpr engine::Color COUNT_COLOR{0.25f, 0.15f, 0.05f, 1};
+constexpr engine::Color SALON_SQUARE_COLOR{0.93f, 0.78f, 0.82f, 1};
+constexpr engine::Color SALON_TILE_COLOR{0.85f, 0.35f, 0.55f, 1};
+constexpr engine::Color SALON_COUNT_COLOR{0.25f, 0.15f, 0.05f, 1};
 
-engine::GameObject& Stretched(engine::GameObject& parent, const char* name)
+engine::GameObject& SalonStretched(engine::GameObject& parent, const char* name)
 {
     engine::GameObject& child = engine::GameObject::Create(name, &parent);
     auto& rect = engine::RectTransform::Ensure(child);
@@ -40,7 +40,7 @@ engine::GameObject& SalonChild(engine::GameObject& parent, const std::string& na
     return child;
 }
 
-void BindCounter(ItemCountView& view)
+void BindSalonCounter(ItemCountView& view)
 {
     engine::GameObject& node = view.GetGameObject();
     view.icon = WindowLayout::ImageAt(node, "icon");
@@ -48,19 +48,19 @@ void BindCounter(ItemCountView& view)
 }
 
 // Squares and tiles are placed from the board's lower left corner.
-void BuildSquare(engine::GameObject& square)
+void BuildSalonSquare(engine::GameObject& square)
 {
     engine::RectTransform::Ensure(square).SetAnchors({0, 0}, {0, 0});
-    square.AddComponent<engine::Image>().SetColor(SQUARE_COLOR);
+    square.AddComponent<engine::Image>().SetColor(SALON_SQUARE_COLOR);
 }
 
-void BuildTile(engine::GameObject& tile)
+void BuildSalonTile(engine::GameObject& tile)
 {
     engine::RectTransform::Ensure(tile).SetAnchors({0, 0}, {0, 0});
-    tile.AddComponent<engine::Image>().SetColor(TILE_COLOR);
+    tile.AddComponent<engine::Image>().SetColor(SALON_TILE_COLOR);
     auto& view = tile.AddComponent<Play2048Element>();
-    view.image = &Stretched(tile, "image").AddComponent<engine::Image>();
-    auto& text = Stretched(tile, "textValue").AddComponent<engine::Text>();
+    view.image = &SalonStretched(tile, "image").AddComponent<engine::Image>();
+    auto& text = SalonStretched(tile, "textValue").AddComponent<engine::Text>();
     text.SetFontSize(34);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     view.textValue = &text;
@@ -78,7 +78,7 @@ ItemCountView* BeautySalonLayout::Counter(engine::GameObject& root, std::string_
         return bound;
     }
     auto& view = node->AddComponent<ItemCountView>();
-    BindCounter(view);
+    BindSalonCounter(view);
     return &view;
 }
 
@@ -110,20 +110,20 @@ ItemCountView* BeautySalonLayout::CopyBeside(const ItemCountView& original, int 
             auto& text = made.AddComponent<engine::Text>();
             text.SetFontSize(22);
             text.SetAlignment(engine::TextAnchor::MiddleCenter);
-            text.SetColor(COUNT_COLOR);
+            text.SetColor(SALON_COUNT_COLOR);
             continue;
         }
-        made.AddComponent<engine::Image>().SetColor(std::string_view(part) == "tile" ? TILE_COLOR : engine::Color::White());
+        made.AddComponent<engine::Image>().SetColor(std::string_view(part) == "tile" ? SALON_TILE_COLOR : engine::Color::White());
         if (std::string_view(part) == "tile") {
             // The kind's picture over the tile's colour, and its number on top, as on the board.
-            Stretched(made, "picture").AddComponent<engine::Image>();
-            auto& text = Stretched(made, "value").AddComponent<engine::Text>();
+            SalonStretched(made, "picture").AddComponent<engine::Image>();
+            auto& text = SalonStretched(made, "value").AddComponent<engine::Text>();
             text.SetFontSize(24);
             text.SetAlignment(engine::TextAnchor::MiddleCenter);
         }
     }
     auto& view = copy.AddComponent<ItemCountView>();
-    BindCounter(view);
+    BindSalonCounter(view);
     copy.SetActive(true);
     return &view;
 }
@@ -155,8 +155,8 @@ Play2048Field* BeautySalonLayout::Field(engine::GameObject& root, std::string_vi
     };
     field.backContent = &layer("backContent");
     field.content = &layer("content");
-    field.backPf.emplace("Panels/BeautySalon/Play2048Back", BuildSquare);
-    field.elementPf.emplace("Panels/BeautySalon/Play2048Element", BuildTile);
+    field.backPf.emplace("Panels/BeautySalon/Play2048Back", BuildSalonSquare);
+    field.elementPf.emplace("Panels/BeautySalon/Play2048Element", BuildSalonTile);
     return &field;
 }
 

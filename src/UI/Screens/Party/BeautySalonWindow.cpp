@@ -39,11 +39,11 @@
 
 namespace {
 
-constexpr float REWARD_HINT_PIVOT_X = 0.5f;
-constexpr float REWARD_HINT_PIVOT_Y = -0.25f;
+constexpr float SALON_HINT_PIVOT_X = 0.5f;
+constexpr float SALON_HINT_PIVOT_Y = -0.25f;
 
 // The help pages: a picture of the party's content folder and its text.
-constexpr std::pair<const char*, const char*> HELP_PAGES[] = {{"tutors/bs/Tutorial_1", "bs_info_1"},
+constexpr std::pair<const char*, const char*> SALON_HELP_PAGES[] = {{"tutors/bs/Tutorial_1", "bs_info_1"},
     {"tutors/bs/Tutorial_2", "bs_info_2"}, {"tutors/bs/Tutorial_3", "bs_info_3"}, {"tutors/bs/Tutorial_4", "bs_info_4"}};
 
 } // namespace
@@ -331,7 +331,7 @@ void BeautySalonWindow::OnInfoClick()
     }
     const std::string person = Party->Tutor != nullptr ? Party->Tutor->TutorPersIcon() : std::string();
     std::vector<CarouselHelpWindow::Page> pages;
-    for (const auto& [picture, text] : HELP_PAGES) {
+    for (const auto& [picture, text] : SALON_HELP_PAGES) {
         pages.emplace_back(Party->GetFilePath(picture), text);
     }
     CarouselHelpWindow::Of(person, pages);
@@ -412,7 +412,7 @@ void BeautySalonWindow::SetupRewardHint()
         helpRewardBtn->GetGameObject(),
         [](TextHintBubble& hint) { hint.SetData({std::string(), Utils::Localize("party_bs_reward_hint")}); })
         .SetPosition(DisplayPosition::TransformGlobal)
-        .SetDisplayPivot(REWARD_HINT_PIVOT_X, REWARD_HINT_PIVOT_Y);
+        .SetDisplayPivot(SALON_HINT_PIVOT_X, SALON_HINT_PIVOT_Y);
 }
 
 void BeautySalonWindow::LoadRewardBoxPictures()
