@@ -307,11 +307,15 @@ void BeautySalonWindow::OnGameEndInner(RewardFunction animationsPromise)
                           BeautySaloonEndWindow* window = BeautySaloonEndWindow::Of(noMove, reward);
                           return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
                       })
-                      .Then([animationsPromise] {
+                      .Then([self, animationsPromise] {
+                          // The flight runs on the board, which goes with the window.
+                          if (!self || !animationsPromise) {
+                              return engine::Promise<void>::Resolved();
+                          }
                           if (Game::Locker != nullptr) {
                               Game::Locker->Lock(WINDOW_LOCK);
                           }
-                          return animationsPromise ? animationsPromise() : engine::Promise<void>::Resolved();
+                          return animationsPromise();
                       })
                       .Finally([self] {
                           // A failed flight or a closed window leaves no input locked.
