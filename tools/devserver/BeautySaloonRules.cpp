@@ -30,7 +30,7 @@ Json SaloonAnswer(const Json& record, const Json& offer)
     return PartyRules::PartyAnswer(record, Json{{"aid", IntegerField(offer, "id").value_or(0)}}, offer);
 }
 
-bool IsWaiting(const Json& section, std::int64_t now) { return IntegerField(section, "tm").value_or(0) > now; }
+bool IsSaloonWaiting(const Json& section, std::int64_t now) { return IntegerField(section, "tm").value_or(0) > now; }
 
 } // namespace
 
@@ -42,7 +42,7 @@ Json BeautySaloonRules::Save(Json& record, const Json& request) const
     }
     Json& section = SaloonSection(*offer);
     const std::int64_t now = _clock();
-    if (IsWaiting(section, now) || HeldItems::Count(record, MoveItem()) < 1) {
+    if (IsSaloonWaiting(section, now) || HeldItems::Count(record, MoveItem()) < 1) {
         return ErrorAnswer("party_beauty_saloon: the next game is not due, or no move is held");
     }
     const auto found = request.find("field");
@@ -81,7 +81,7 @@ Json BeautySaloonRules::End(Json& record, const Json& request) const
     }
     Json& section = SaloonSection(*offer);
     const std::int64_t now = _clock();
-    if (IsWaiting(section, now)) {
+    if (IsSaloonWaiting(section, now)) {
         return ErrorAnswer("party_beauty_saloon_end: the next game is not due");
     }
     const Json& rewards = ArrayField(section, "rwrds");
@@ -113,7 +113,7 @@ Json BeautySaloonRules::SpeedUp(Json& record, const Json& request) const
     Json& section = SaloonSection(*offer);
     const Json* price = ObjectField(section, "speed_up");
     const Json prices = price != nullptr ? Json::array({*price}) : Json::array();
-    if (!IsWaiting(section, _clock()) || price == nullptr || !HeldItems::HoldsAll(record, prices)) {
+    if (!IsSaloonWaiting(section, _clock()) || price == nullptr || !HeldItems::HoldsAll(record, prices)) {
         return ErrorAnswer("party_beauty_saloon_speedup: no wait runs, or the price is short");
     }
     HeldItems::AddAll(record, prices, -1);

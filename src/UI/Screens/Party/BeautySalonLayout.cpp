@@ -15,11 +15,22 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr engine::Color SQUARE_COLOR{0.93f, 0.78f, 0.82f, 1};
-constexpr engine::Color TILE_COLOR{0.85f, 0.35f, 0.55f, 1};
+constexpr engine::Color SALON_SQUARE_COLOR{0.93f, 0.78f, 0.82f, 1};
+constexpr engine::Color SALON_TILE_COLOR{0.85f, 0.35f, 0.55f, 1};
+constexpr engine::Color SALON_COUNT_COLOR{0.25f, 0.15f, 0.05f, 1};
+
+engine::GameObject& SalonStretched(engine::GameObject& parent, const char* name)
+{
+    engine::GameObject& child = engine::GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Ensure(child);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return child;
+}
 
 engine::GameObject& SalonChild(engine::GameObject& parent, const std::string& name, engine::Vector2 size)
 {
@@ -29,7 +40,7 @@ engine::GameObject& SalonChild(engine::GameObject& parent, const std::string& na
     return child;
 }
 
-void BindCounter(ItemCountView& view)
+void BindSalonCounter(ItemCountView& view)
 {
     engine::GameObject& node = view.GetGameObject();
     view.icon = WindowLayout::ImageAt(node, "icon");
@@ -37,27 +48,19 @@ void BindCounter(ItemCountView& view)
 }
 
 // Squares and tiles are placed from the board's lower left corner.
-void BuildSquare(engine::GameObject& square)
+void BuildSalonSquare(engine::GameObject& square)
 {
     engine::RectTransform::Ensure(square).SetAnchors({0, 0}, {0, 0});
-    square.AddComponent<engine::Image>().SetColor(SQUARE_COLOR);
+    square.AddComponent<engine::Image>().SetColor(SALON_SQUARE_COLOR);
 }
 
-void BuildTile(engine::GameObject& tile)
+void BuildSalonTile(engine::GameObject& tile)
 {
     engine::RectTransform::Ensure(tile).SetAnchors({0, 0}, {0, 0});
-    tile.AddComponent<engine::Image>().SetColor(TILE_COLOR);
+    tile.AddComponent<engine::Image>().SetColor(SALON_TILE_COLOR);
     auto& view = tile.AddComponent<Play2048Element>();
-    engine::GameObject& picture = engine::GameObject::Create("image", &tile);
-    auto& pictureRect = engine::RectTransform::Ensure(picture);
-    pictureRect.SetAnchors({0, 0}, {1, 1});
-    pictureRect.SetSizeDelta({0, 0});
-    view.image = &picture.AddComponent<engine::Image>();
-    engine::GameObject& label = engine::GameObject::Create("textValue", &tile);
-    auto& labelRect = engine::RectTransform::Ensure(label);
-    labelRect.SetAnchors({0, 0}, {1, 1});
-    labelRect.SetSizeDelta({0, 0});
-    auto& text = label.AddComponent<engine::Text>();
+    view.image = &SalonStretched(tile, "image").AddComponent<engine::Image>();
+    auto& text = SalonStretched(tile, "textValue").AddComponent<engine::Text>();
     text.SetFontSize(34);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     view.textValue = &text;
@@ -75,7 +78,7 @@ ItemCountView* BeautySalonLayout::Counter(engine::GameObject& root, std::string_
         return bound;
     }
     auto& view = node->AddComponent<ItemCountView>();
-    BindCounter(view);
+    BindSalonCounter(view);
     return &view;
 }
 
@@ -94,29 +97,41 @@ ItemCountView* BeautySalonLayout::CopyBeside(const ItemCountView& original, int 
     copyRect.SetSizeDelta(rect.SizeDelta());
     copyRect.SetAnchoredPosition(
         rect.AnchoredPosition() + engine::Vector2{(rect.SizeDelta().x + COPY_SPACING) * static_cast<float>(place), 0});
-    const engine::Vector2 size = rect.SizeDelta();
-    if (TilePicture(original) != nullptr) {
-        engine::GameObject& tile = SalonChild(copy, "tile", {size.x * 0.45f, size.y * 0.6f});
-        engine::RectTransform::Ensure(tile).SetAnchoredPosition({-size.x * 0.25f, 0});
-        tile.AddComponent<engine::Image>().SetColor(TILE_COLOR);
+    // The copy's parts take the places and sizes of the original's.
+    for (const char* part : {"tile", "icon", "count"}) {
+        engine::GameObject* shape = WindowLayout::Node(const_cast<engine::GameObject&>(from), part);
+        if (shape == nullptr) {
+            continue;
+        }
+        const auto& shapeRect = engine::RectTransform::Ensure(*shape);
+        engine::GameObject& made = SalonChild(copy, part, shapeRect.SizeDelta());
+        engine::RectTransform::Ensure(made).SetAnchoredPosition(shapeRect.AnchoredPosition());
+        if (std::string_view(part) == "count") {
+            auto& text = made.AddComponent<engine::Text>();
+            text.SetFontSize(22);
+            text.SetAlignment(engine::TextAnchor::MiddleCenter);
+            text.SetColor(SALON_COUNT_COLOR);
+            continue;
+        }
+        made.AddComponent<engine::Image>().SetColor(std::string_view(part) == "tile" ? SALON_TILE_COLOR : engine::Color::White());
+        if (std::string_view(part) == "tile") {
+            // The kind's picture over the tile's colour, and its number on top, as on the board.
+            SalonStretched(made, "picture").AddComponent<engine::Image>();
+            auto& text = SalonStretched(made, "value").AddComponent<engine::Text>();
+            text.SetFontSize(24);
+            text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        }
     }
-    engine::GameObject& icon = SalonChild(copy, "icon", {size.y * 0.5f, size.y * 0.5f});
-    engine::RectTransform::Ensure(icon).SetAnchoredPosition({size.x * 0.2f, size.y * 0.1f});
-    icon.AddComponent<engine::Image>();
-    engine::GameObject& count = SalonChild(copy, "count", {size.x * 0.5f, size.y * 0.4f});
-    engine::RectTransform::Ensure(count).SetAnchoredPosition({size.x * 0.2f, -size.y * 0.3f});
-    auto& text = count.AddComponent<engine::Text>();
-    text.SetFontSize(22);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
     auto& view = copy.AddComponent<ItemCountView>();
-    BindCounter(view);
+    BindSalonCounter(view);
     copy.SetActive(true);
     return &view;
 }
 
 engine::Image* BeautySalonLayout::TilePicture(const ItemCountView& counter)
 {
-    return WindowLayout::ImageAt(const_cast<engine::GameObject&>(counter.GetGameObject()), "tile").Get();
+    engine::GameObject* tile = WindowLayout::Node(const_cast<engine::GameObject&>(counter.GetGameObject()), "tile");
+    return tile != nullptr ? WindowLayout::ImageAt(*tile, "picture").Get() : nullptr;
 }
 
 Play2048Field* BeautySalonLayout::Field(engine::GameObject& root, std::string_view name)
@@ -140,8 +155,8 @@ Play2048Field* BeautySalonLayout::Field(engine::GameObject& root, std::string_vi
     };
     field.backContent = &layer("backContent");
     field.content = &layer("content");
-    field.backPf.emplace("Panels/BeautySalon/Play2048Back", BuildSquare);
-    field.elementPf.emplace("Panels/BeautySalon/Play2048Element", BuildTile);
+    field.backPf.emplace("Panels/BeautySalon/Play2048Back", BuildSalonSquare);
+    field.elementPf.emplace("Panels/BeautySalon/Play2048Element", BuildSalonTile);
     return &field;
 }
 

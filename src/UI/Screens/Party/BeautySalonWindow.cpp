@@ -39,11 +39,11 @@
 
 namespace {
 
-constexpr float REWARD_HINT_PIVOT_X = 0.5f;
-constexpr float REWARD_HINT_PIVOT_Y = -0.25f;
+constexpr float SALON_HINT_PIVOT_X = 0.5f;
+constexpr float SALON_HINT_PIVOT_Y = -0.25f;
 
 // The help pages: a picture of the party's content folder and its text.
-constexpr std::pair<const char*, const char*> HELP_PAGES[] = {{"tutors/bs/Tutorial_1", "bs_info_1"},
+constexpr std::pair<const char*, const char*> SALON_HELP_PAGES[] = {{"tutors/bs/Tutorial_1", "bs_info_1"},
     {"tutors/bs/Tutorial_2", "bs_info_2"}, {"tutors/bs/Tutorial_3", "bs_info_3"}, {"tutors/bs/Tutorial_4", "bs_info_4"}};
 
 } // namespace
@@ -189,7 +189,12 @@ void BeautySalonWindow::UpdatePanels()
         if (copy == nullptr) {
             continue;
         }
-        IconPlacer::LoadFromAssets(BeautySalonLayout::TilePicture(*copy), kind->Icon()).Done();
+        if (engine::Image* tile = BeautySalonLayout::TilePicture(*copy)) {
+            IconPlacer::LoadFromAssets(tile, kind->Icon()).Done();
+            const int n = kind->Id();
+            WindowLayout::SetText(WindowLayout::TextAt(*tile->GetGameObject().Parent(), "value"),
+                n >= 0 && n < 31 ? std::to_string(1 << n) : std::string());
+        }
         const auto reward = kind->Reward();
         copy->SetItemCount(reward.empty() ? std::nullopt : std::optional(reward.front())).Done();
         CellRewardItems.push_back(copy);
@@ -302,11 +307,15 @@ void BeautySalonWindow::OnGameEndInner(RewardFunction animationsPromise)
                           BeautySaloonEndWindow* window = BeautySaloonEndWindow::Of(noMove, reward);
                           return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
                       })
-                      .Then([animationsPromise] {
+                      .Then([self, animationsPromise] {
+                          // The flight runs on the board, which goes with the window.
+                          if (!self || !animationsPromise) {
+                              return engine::Promise<void>::Resolved();
+                          }
                           if (Game::Locker != nullptr) {
                               Game::Locker->Lock(WINDOW_LOCK);
                           }
-                          return animationsPromise ? animationsPromise() : engine::Promise<void>::Resolved();
+                          return animationsPromise();
                       })
                       .Finally([self] {
                           // A failed flight or a closed window leaves no input locked.
@@ -326,7 +335,7 @@ void BeautySalonWindow::OnInfoClick()
     }
     const std::string person = Party->Tutor != nullptr ? Party->Tutor->TutorPersIcon() : std::string();
     std::vector<CarouselHelpWindow::Page> pages;
-    for (const auto& [picture, text] : HELP_PAGES) {
+    for (const auto& [picture, text] : SALON_HELP_PAGES) {
         pages.emplace_back(Party->GetFilePath(picture), text);
     }
     CarouselHelpWindow::Of(person, pages);
@@ -407,7 +416,7 @@ void BeautySalonWindow::SetupRewardHint()
         helpRewardBtn->GetGameObject(),
         [](TextHintBubble& hint) { hint.SetData({std::string(), Utils::Localize("party_bs_reward_hint")}); })
         .SetPosition(DisplayPosition::TransformGlobal)
-        .SetDisplayPivot(REWARD_HINT_PIVOT_X, REWARD_HINT_PIVOT_Y);
+        .SetDisplayPivot(SALON_HINT_PIVOT_X, SALON_HINT_PIVOT_Y);
 }
 
 void BeautySalonWindow::LoadRewardBoxPictures()

@@ -17,14 +17,14 @@
 
 namespace {
 
-void ShowPart(engine::GameObject* part, bool shown)
+void ShowPlugPart(engine::GameObject* part, bool shown)
 {
     if (part != nullptr) {
         part->SetActive(shown);
     }
 }
 
-void ShowText(const engine::Handle<engine::Text>& text, bool shown)
+void ShowPlugText(const engine::Handle<engine::Text>& text, bool shown)
 {
     if (text.Get() != nullptr) {
         text->GetGameObject().SetActive(shown);
@@ -58,9 +58,9 @@ void BeautySalonWindowWaitPlug::Init(BeautySalonWindow* window, std::shared_ptr<
 
 void BeautySalonWindowWaitPlug::Turn(bool state)
 {
-    ShowPart(waitPlug.Get(), state);
-    ShowPart(waitBoard.Get(), state);
-    ShowPart(speedupButton != nullptr ? &speedupButton->GetGameObject() : nullptr, state);
+    ShowPlugPart(waitPlug.Get(), state);
+    ShowPlugPart(waitBoard.Get(), state);
+    ShowPlugPart(speedupButton != nullptr ? &speedupButton->GetGameObject() : nullptr, state);
     if (state) {
         InitPlug();
     } else {
@@ -89,9 +89,9 @@ void BeautySalonWindowWaitPlug::OnTimer()
     if (_saloon->WaitingForRequest) {
         ShowBigWait();
     } else {
-        ShowText(waitTitle, true);
-        ShowText(waitTime, true);
-        ShowText(waitTitleBig, false);
+        ShowPlugText(waitTitle, true);
+        ShowPlugText(waitTime, true);
+        ShowPlugText(waitTitleBig, false);
         const std::int64_t left = _saloon->WaitTimeLeft();
         if (waitTime.Get() != nullptr) {
             waitTime->SetText(TextFormatting::GetNumericTime(left));
@@ -139,9 +139,9 @@ void BeautySalonWindowWaitPlug::OnDestroy()
 
 void BeautySalonWindowWaitPlug::ShowBigWait()
 {
-    ShowText(waitTitleBig, true);
-    ShowText(waitTitle, false);
-    ShowText(waitTime, false);
+    ShowPlugText(waitTitleBig, true);
+    ShowPlugText(waitTitle, false);
+    ShowPlugText(waitTime, false);
     speedupButton->GetGameObject().SetActive(false);
 }
 

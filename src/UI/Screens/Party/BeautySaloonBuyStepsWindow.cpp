@@ -26,7 +26,7 @@
 
 namespace {
 
-bool IsAdvertReady(const ShopItemItem& item)
+bool IsBuyStepsAdvertReady(const ShopItemItem& item)
 {
     const ::AdvertisingController* adverts = Game::AdvertisingController();
     return adverts != nullptr && adverts->IsRewardAvailable(item.AdvertId);
@@ -90,7 +90,7 @@ void BeautySaloonBuyStepsWindow::Init(std::shared_ptr<BeautySaloon> beautySaloon
             Utils::Localize("buy_for", {std::to_string(_itemByMoney->Price()->GetCount())}),
             call(&BeautySaloonBuyStepsWindow::OnBuyClick), true);
     }
-    SetUpRow(ADVERT_ROW, _itemByAd != nullptr && IsAdvertReady(*_itemByAd));
+    SetUpRow(ADVERT_ROW, _itemByAd != nullptr && IsBuyStepsAdvertReady(*_itemByAd));
     if (BeautySaloonBuyStepItem* row = Row(ADVERT_ROW); row != nullptr && _itemByAd != nullptr) {
         row->Init(
             _itemByAd->Count, Utils::Localize("watch"), call(&BeautySaloonBuyStepsWindow::OnAdClick), false);

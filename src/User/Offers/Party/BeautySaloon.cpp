@@ -37,7 +37,7 @@ void QueueSaloonCommand(std::shared_ptr<IOperation> operation)
     }
 }
 
-bool IsMaxTile(const std::shared_ptr<ICell>& tile) { return tile != nullptr && tile->IsMax(); }
+bool IsSaloonMaxTile(const std::shared_ptr<ICell>& tile) { return tile != nullptr && tile->IsMax(); }
 
 } // namespace
 
@@ -121,7 +121,7 @@ BeautySaloon::Tiles BeautySaloon::GetField()
             continue;
         }
         field[i] = GetCellById(fieldIds[i], maxTiles);
-        maxTiles += IsMaxTile(field[i]) ? 1 : 0;
+        maxTiles += IsSaloonMaxTile(field[i]) ? 1 : 0;
     }
     return field;
 }
@@ -290,7 +290,7 @@ void BeautySaloon::ShowAd(std::function<void(const AdOptions&)> onComplete) cons
 
 int BeautySaloon::MaxTiles(const Tiles& tiles) const
 {
-    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), IsMaxTile));
+    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), IsSaloonMaxTile));
 }
 
 int BeautySaloon::PartyId() const { return Party != nullptr ? Party->Id : 0; }

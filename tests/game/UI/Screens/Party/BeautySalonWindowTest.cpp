@@ -184,7 +184,7 @@ TEST_F(BeautySalonWindowTest, TheSpeedUpNeedsADoubleClickAndWhenShortOpensTheBan
     EXPECT_EQ(window->moveCounter->Count(), 20);
 }
 
-TEST_F(BeautySalonWindowTest, ThePartysEndClosesTheWindow)
+TEST_F(BeautySalonWindowTest, ThePartysEndClosesTheWindowAndAnEndUnderWayThenLocksNothing)
 {
     Hold({{MOVE, 5}});
     BeautySalonWindow* window = Open();
@@ -192,6 +192,22 @@ TEST_F(BeautySalonWindowTest, ThePartysEndClosesTheWindow)
     Hawaii->TimerEnd();
     Seconds(1.0f);
     EXPECT_EQ(Windows->GetOpenWindow<BeautySalonWindow>(), nullptr);
+
+    Apply(R"({"field": [1, 2, 2, 1]})");
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    window->OnSwipe(Swipe(GestureEventArgs::SwipeDirection::Left));
+    Seconds(1.0f);
+    auto* end = Windows->GetOpenWindow<BeautySaloonEndWindow>();
+    ASSERT_NE(end, nullptr) << "the stuck board's end";
+    Hawaii->TimerEnd();
+    Seconds(1.0f);
+    end->Close();
+    Seconds(4.0f);
+    EXPECT_EQ(Windows->GetOpenWindow<BeautySalonWindow>(), nullptr);
+    ASSERT_NE(Game::Locker, nullptr);
+    EXPECT_FALSE(Game::Locker->IsLockedByKey(BeautySalonWindow::WINDOW_LOCK));
+    EXPECT_EQ(Held(COUPON), 0) << "no board is left to pay from";
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+// The beauty salon played by an input script against the development server
+// on the sample party island: with every step of the party's tutorial stored,
+// the party panel's salon button opens the board over its animated tutorial; closed by
+// its play button, a swipe on the board sends "party_beauty_saloon" with the
+// board and spends a step. A headless screenshot of the board.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "Static/Areas/Areas.h"
+#include "UI/Screens/Party/BeautySalonWindow.h"
+#include "UI/Screens/Party/BeautySaloonAnimTutorWindow.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class BeautySalonScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int ISLAND = 3000;
+    static constexpr int STEP = 1900;
+    static constexpr int EVERY_TUTOR_STEP = 2047;
+    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
+    static constexpr const char* BOARD = "PartyBeautySalonWindow/Content/Panel/playField";
+
+    // Every step of the party's tutorial stored, so that it shows nothing and the salon is open.
+    BeautySalonScriptTest() : ScreenScriptFixture("beauty-salon")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json",
+            [](devserver_wire::Json& player) { player["flash"]["party1_tutor"] = EVERY_TUTOR_STEP; });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    static bool OnIsland()
+    {
+        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
+        return map != nullptr && map->Id() == ISLAND;
+    }
+};
+
+TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedBoard)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
+    ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";
+    ASSERT_NE(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its animated tutorial comes first";
+    ASSERT_TRUE(Play(*host, view, "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 1\n"));
+    ASSERT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr);
+
+    // The sample board holds tiles in its first and last columns: a swipe to the left moves it.
+    const auto board = view.UiElementScreenRect(BOARD);
+    ASSERT_TRUE(board.has_value()) << BOARD;
+    const int steps = Game::User->Items->Get(STEP, Areas::FARM);
+    const int x = static_cast<int>(board->x + board->width * 0.8f);
+    const int y = static_cast<int>(board->y + board->height * 0.5f);
+    ASSERT_TRUE(Play(*host, view,
+        "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x - 250) + " " + std::to_string(y)
+            + " 0.3\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_beauty_saloon").empty(); }));
+    const auto moves = Sent("party_beauty_saloon");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].value("id", 0), 1551) << moves[0].dump();
+    EXPECT_EQ(moves[0]["field"].size(), 16u) << moves[0].dump();
+    EXPECT_EQ(moves[0].value("reward", -1), 0) << moves[0].dump();
+    EXPECT_EQ(Game::User->Items->Get(STEP, Areas::FARM), steps - 1);
+    EXPECT_TRUE(Sent("party_beauty_saloon_end").empty());
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h175s_salon.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+} // namespace
