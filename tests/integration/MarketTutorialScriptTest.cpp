@@ -53,7 +53,8 @@ TEST_F(MarketTutorialScriptTest, TheStartCheckRunsTheMarketTutorialAloneAndOpeni
         "tap-cell 21 73\nwait 2\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(Occurrences(output, "Started tutor: "), 1u) << output;
+    // The Hawaii party's tutorial starts with its offer, not through the start check.
+    EXPECT_EQ(Occurrences(output, "Started tutor: ") - Occurrences(output, "Started tutor: PartyTutorHawaii"), 1u) << output;
     EXPECT_EQ(Occurrences(output, "Started tutor: TutorMarket"), 1u) << output;
 
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
