@@ -1,8 +1,9 @@
 // The party forest's start tutorial on the forest window built from its
 // template: the saved step counts, a failing step that gives the window back
-// closable and unlocked, and the chest step pointing at the paging button that
-// reaches the keys view before it takes over the chests; and the flower
-// tutorial, which ends unsaved outside a Hawaii party's tutorial map.
+// closable and unlocked, the chest step pointing at the paging button that
+// reaches the keys view before it takes over the chests, and a pick-up that
+// only its own item's landing ends; and the flower tutorial, which ends
+// unsaved outside a Hawaii party's tutorial map.
 
 #include "game/User/Offers/Party/PartyForestFixture.h"
 
@@ -13,12 +14,18 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "Static/Items/ItemCount.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
 #include "UI/Screens/Party/Forest/PartyForestChestView.h"
 #include "UI/Screens/Party/Forest/PartyForestKeysView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
@@ -167,6 +174,32 @@ TEST_F(PartyForestStartTutorTest, InTheKeysViewTheChestStepTakesOverTheChestsAtO
     EXPECT_TRUE(window.keysView->Chests()[1]->btnStart->Locked);
     window.keysView->Chests()[0]->btnStart->onClick().OnNext(engine::Unit{});
     EXPECT_TRUE(run.IsResolved());
+    tutor->Dispose(false);
+}
+
+TEST_F(PartyForestStartTutorTest, APickUpWaitsForItsOwnItemToLandAndBlocksTheCellAgain)
+{
+    PartyForestWindow& window = OpenWindow(PartyForestWindow::GAME_VIEW);
+    auto tutor = std::make_shared<PartyForestStartTutor>();
+    tutor->forestWindow = &window;
+    ForestFieldCellView& cell = engine::GameObject::Create("cell", &window.GetGameObject()).AddComponent<ForestFieldCellView>();
+    cell.SetBlock(true);
+    const engine::Promise<void> picked = tutor->WaitPickUp(cell, Game::Static->Items->Get(BLUE_CANDY));
+    EXPECT_FALSE(cell.IsBlocked) << "the cell the hand points at";
+
+    UserItems& items = *Game::User->Items;
+    for (int other : {PINK_CANDY, FLOWER}) {
+        items.OnDropStartEvent.Invoke(ItemCount(other, 1));
+        items.OnDropFinishEvent.Invoke(ItemCount(other, 1));
+    }
+    EXPECT_TRUE(picked.IsPending()) << "another item's drop";
+    EXPECT_FALSE(cell.IsBlocked);
+
+    items.OnDropStartEvent.Invoke(ItemCount(BLUE_CANDY, 1));
+    EXPECT_TRUE(picked.IsPending()) << "still flying";
+    items.OnDropFinishEvent.Invoke(ItemCount(BLUE_CANDY, 1));
+    EXPECT_TRUE(picked.IsResolved());
+    EXPECT_TRUE(cell.IsBlocked);
     tutor->Dispose(false);
 }
 
