@@ -40,6 +40,11 @@ DialogueWindow* OpenDialogue(const engine::Handle<DialogueWindow>& currentDialog
 engine::Promise<void> FlowerWeekTutorHelpers::Dialogue(engine::Handle<DialogueWindow>& currentDialogue,
     const std::string& dialogue, const Pers& leftPers, const Pers& rightPers, bool isLeftActive)
 {
+    if (Game::Windows() == nullptr) {
+        // No screens at all (a run without its interface): nothing to wait for.
+        GameLogger::debug("[FlowerWeekTutor] No windows for " + dialogue);
+        return engine::Promise<void>::Resolved();
+    }
     engine::Promise<void> hidden;
     const std::string text = Utils::Localize(dialogue);
     auto onHide = [hidden] { Utils::ResolveOnce(hidden); };
