@@ -91,6 +91,33 @@ void TutorPersHold::Release(Stay stay)
     }
 }
 
+MapObject* TutorPersHold::HoldAt(IsoCell cell)
+{
+    MapObjectPersComponent* player = Player();
+    if (player == nullptr || player->MapObject == nullptr) {
+        return nullptr;
+    }
+    if (PlayerMoveLogic* logic = player->MovableLogic()) {
+        logic->SetIsRandomMoving(false);
+    }
+    player->MapObject->SetIsTouchAvailable(false);
+    player->MapObject->SetPosition(cell, true, true);
+    return player->MapObject;
+}
+
+MapObject* TutorPersHold::LetGo()
+{
+    MapObjectPersComponent* player = Player();
+    if (player == nullptr || player->MapObject == nullptr) {
+        return nullptr;
+    }
+    player->MapObject->SetIsTouchAvailable(true);
+    if (PlayerMoveLogic* logic = player->MovableLogic()) {
+        logic->SetIsRandomMoving(true);
+    }
+    return player->MapObject;
+}
+
 void TutorPersHold::CameraTo(engine::Vector3 point)
 {
     const MapBase* map = Game::Map();

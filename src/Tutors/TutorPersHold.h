@@ -3,6 +3,8 @@
 // beside it, and let go again; and the camera brought to it. Each works on
 // the current map's character and does nothing without one.
 
+#include "IsoEngine/IsoCell.h"
+
 #include "engine/core/Vector.h"
 
 #include <string>
@@ -48,6 +50,10 @@ public:
     static void Freeze(const std::string& anim, bool touchable = false);
     // "stay_1", random walk and touch on; only while it is not wandering.
     static void Release(Stay stay = Stay::Looped);
+    // Random walk and touch off, standing on the cell; null without the character.
+    static MapObject* HoldAt(IsoCell cell);
+    // Touch and random walk on, nothing played; null without the character.
+    static MapObject* LetGo();
 
     // Zoom CAMERA_ZOOM over the point in CAMERA_TIME.
     static void CameraTo(engine::Vector3 point);

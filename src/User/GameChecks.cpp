@@ -18,12 +18,14 @@
 #include "IsoEngine/IsoMovableLogic.h"
 #include "Tutors/Estate2/PostmanTutor.h"
 #include "Tutors/TutorController.h"
+#include "UI/OffersController.h"
 #include "User/Ad/UserAds.h"
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/Estate2/UserEstateRestorer.h"
 #include "User/Friends/UserFriends.h"
+#include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOfferVip.h"
@@ -593,4 +595,33 @@ bool GameChecks::IsSocialAdvAvailable()
     const std::optional<std::string> network = Game::Social != nullptr ? Game::Social->Network : std::nullopt;
     return network == SocialNetwork::ODNOKLASSNIKI || network == SocialNetwork::VKONTAKTE
         || network == SocialNetwork::PLINGA;
+}
+
+namespace {
+
+bool NeedFlowerEventTutor(const std::shared_ptr<UserOffer>& offer)
+{
+    const auto* flowers = dynamic_cast<const UserOfferFlowers*>(offer.get());
+    return flowers != nullptr && flowers->IsActive() && flowers->IsNeedTutor();
+}
+
+} // namespace
+
+bool GameChecks::NeedFlowersTutor() const { return NeedFlowerEventTutor(OffersController::GetOfferFlowers()); }
+bool GameChecks::NeedFlowers2Tutor() const { return NeedFlowerEventTutor(OffersController::GetOfferFlowers2()); }
+bool GameChecks::NeedFlowers3Tutor() const { return NeedFlowerEventTutor(OffersController::GetOfferFlowers3()); }
+
+bool GameChecks::NeedFlowers4Tutor() const
+{
+    return NeedFlowerEventTutor(OffersController::GetOfferOfType(UserOfferType::FLOWERS4, false));
+}
+
+bool GameChecks::NeedFlowers5Tutor() const
+{
+    return NeedFlowerEventTutor(OffersController::GetOfferOfType(UserOfferType::FLOWERS5, false));
+}
+
+bool GameChecks::NeedFlowers6Tutor() const
+{
+    return NeedFlowerEventTutor(OffersController::GetOfferOfType(UserOfferType::FLOWERS_NY, false));
 }

@@ -129,14 +129,15 @@ public:
     // has not been presented in the training base yet.
     virtual bool IsNeedAnimalUpgraderBonusTutor() const;
 
-    // --- The flower events' tutorials: never due until the flower events are built
+    // --- The flower events' tutorials: the event's offer is there, active and
+    // still needs its tutorial.
 
-    bool NeedFlowersTutor() const { return false; }
-    bool NeedFlowers2Tutor() const { return false; }
-    bool NeedFlowers3Tutor() const { return false; }
-    bool NeedFlowers4Tutor() const { return false; }
-    bool NeedFlowers5Tutor() const { return false; }
-    bool NeedFlowers6Tutor() const { return false; }
+    bool NeedFlowersTutor() const;
+    bool NeedFlowers2Tutor() const;
+    bool NeedFlowers3Tutor() const;
+    bool NeedFlowers4Tutor() const;
+    bool NeedFlowers5Tutor() const;
+    bool NeedFlowers6Tutor() const;
 
     // --- Items and money
 

@@ -25,6 +25,8 @@ protected:
         using devserver_wire::Json;
         EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
             player["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["eid"] = REWARD_DECOR;
+            // The circus tutorial, which would take the window first, is not this test's.
+            player["flash"]["circus_tut"] = 1;
         });
         _server.Start();
     }

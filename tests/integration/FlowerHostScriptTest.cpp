@@ -27,6 +27,8 @@ protected:
         const std::filesystem::path player = _server.DataFolder() / "player.json";
         devserver_wire::Json record = devserver_wire::Json::parse(devserver_wire::ReadFile(player));
         record["action"]["504"]["stp"] = 0;
+        // Her tutorial, which would play first, is not this test's.
+        record["flash"]["fw_tut"] = 1;
         std::ofstream(player) << record.dump();
         _server.Start();
     }

@@ -1,33 +1,52 @@
 #pragma once
-// The second flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
+// The second flower event's tutorial (the museum keeper): the opening cut
+// scene of the flower-week tutors, and the helpers its window and the first
+// three events' end call: the chapter dialogues after a finished week, a
+// phrase of the keeper, and the player's character parked beside the keeper.
 
-#include "Tutors/Events/EventTutor.h"
-#include "Tutors/Events/FlowerWeekTutorHelpers.h"
+#include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class FW2Tutor : public EventTutor {
+class DialogueWindow;
+class FlowerPers;
+class OfferWindowFW2;
+class UserOfferFlowers;
+
+class FW2Tutor : public FlowerWeekTutorOf<FW2Tutor> {
 public:
-    FW2Tutor() : EventTutor("") {}
-    std::string ToString() const override { return "FW2Tutor"; }
-
-    // Least form: the player's character stays where it stands for the event's end.
-    static void SetPlayerPosition() {}
-    static void ResetPlayer() {}
+    static constexpr const char* KEY = "fw2_tutor";
     static constexpr const char* PERS = "museum";
-    static constexpr const char* PERS_NAME = "museum";
-    static constexpr const char* DEFAULT_EMOTION = "neutral";
+    static constexpr const char* EMO_NORMAL = "neutral";
+    static constexpr const char* EMO_JOY = "joy";
+    static constexpr const char* EMO_SAD = "sad";
+    static constexpr const char* EMO_BROODING = "brooding";
+    static constexpr const char* EMO_SURPRISED = "surprise";
 
-    // One phrase of the event's character; resolved when the player dismisses it.
+    // The one window every phrase of the class reuses while it is open.
+    static inline engine::Handle<DialogueWindow> currentDialogue;
+    static inline bool needPreloading = true;
+
+    FW2Tutor();
+    std::string ToString() const override { return "FW2Tutor"; }
+    engine::Promise<void> FirstTutor() override;
+
+    static void AssetsPreload();
+    // Resolved when the player dismisses the phrase; the default emotion without one.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
-        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue)
-    {
-        return FlowerWeekTutorHelpers::Show(dialogue, std::string(PERS) + "_" + metaEmotion.value_or(DEFAULT_EMOTION),
-            PERS_NAME, showPlayerPers, isLeftActive, asMonologue);
-    }
-    // Least form: the chapter dialogues after a finished week show nothing and complete at once.
-    static engine::Promise<void> TutorWindowByTask(int /*chapter*/) { return engine::Promise<void>::Resolved(); }
+        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue);
+    // Chapters 1 to 4 have dialogues; any other resolves at once.
+    static engine::Promise<void> TutorWindowByTask(int chapter);
+    // The home farm's flower character of any event.
+    static FlowerPers* GetFlowerPers();
+    static void SetPlayerPosition();
+    static void ResetPlayer();
+
+    static std::shared_ptr<UserOfferFlowers> EventOffer();
+    static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);
 };

@@ -1,29 +1,46 @@
 #pragma once
-// The third flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
+// The third flower event's tutorial (the farm beauty): the opening cut scene
+// of the flower-week tutors, and the helpers its window calls. The beauty's
+// picture carries the number of weeks completed when a phrase is shown.
 
-#include "Tutors/Events/EventTutor.h"
-#include "Tutors/Events/FlowerWeekTutorHelpers.h"
+#include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class FW3Tutor : public EventTutor {
-public:
-    FW3Tutor() : EventTutor("") {}
-    std::string ToString() const override { return "FW3Tutor"; }
-    static constexpr const char* PERS = "missfarm";
-    static constexpr const char* PERS_NAME = "missfarm";
-    static constexpr const char* DEFAULT_EMOTION = "normal";
+class DialogueWindow;
+class FlowerPers;
+class OfferWindowFW2;
+class UserOfferFlowers;
 
-    // One phrase of the event's character; resolved when the player dismisses it.
+class FW3Tutor : public FlowerWeekTutorOf<FW3Tutor> {
+public:
+    static constexpr const char* KEY = "fw3_tutor";
+    static constexpr const char* PERS = "missfarm";
+    static constexpr const char* EMO_NORMAL = "normal";
+    static constexpr const char* EMO_JOY = "joy";
+    static constexpr const char* EMO_SAD = "sad";
+
+    static inline engine::Handle<DialogueWindow> currentDialogue;
+    static inline bool needPreloading = true;
+
+    FW3Tutor();
+    std::string ToString() const override { return "FW3Tutor"; }
+    engine::Promise<void> FirstTutor() override;
+
+    static void AssetsPreload();
+    // Rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
-        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue)
-    {
-        return FlowerWeekTutorHelpers::Show(dialogue, std::string(PERS) + "_" + metaEmotion.value_or(DEFAULT_EMOTION),
-            PERS_NAME, showPlayerPers, isLeftActive, asMonologue);
-    }
-    // Least form: the chapter dialogues after a finished week show nothing and complete at once.
-    static engine::Promise<void> TutorWindowByTask(int /*chapter*/) { return engine::Promise<void>::Resolved(); }
+        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue);
+    static engine::Promise<void> TutorWindowByTask(int chapter);
+    static FlowerPers* GetFlowerPers();
+    static void SetPlayerPosition();
+    static void ResetPlayer();
+
+    static std::shared_ptr<UserOfferFlowers> EventOffer();
+    static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);
 };

@@ -1,36 +1,55 @@
 #pragma once
-// The fourth flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
+// The fourth flower event's tutorial (the archaeologist, whose date is built
+// week by week): the opening cut scene of the flower-week tutors, and the
+// helpers its window calls. A chapter's dialogue follows the building's
+// chapter animation and reopens the window, except for the last, which the
+// archaeologist and his date speak together.
 
 #include "Map/MapObjects/Flower4Pers.h"
-#include "Tutors/Events/EventTutor.h"
-#include "Tutors/Events/FlowerWeekTutorHelpers.h"
+#include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class FW4Tutor : public EventTutor {
+class DialogueWindow;
+class OfferWindowFW2;
+class UserOfferFlowers;
+
+class FW4Tutor : public FlowerWeekTutorOf<FW4Tutor> {
 public:
-    FW4Tutor() : EventTutor("") {}
-    std::string ToString() const override { return "FW4Tutor"; }
+    static constexpr const char* KEY = "fw4_tutor";
     static constexpr const char* PERS = "vlublenniyarheolog";
     static constexpr const char* PERS_NAME = "roni";
-    static constexpr const char* DEFAULT_EMOTION = "normal";
+    static constexpr const char* EMO_NORMAL = "normal";
+    static constexpr const char* EMO_JOY = "radostniy";
+    // The date who speaks in the last chapter.
+    static constexpr const char* SECOND_PERS = "mila2_normal";
+    static constexpr const char* SECOND_PERS_NAME = "mila";
 
-    // One phrase of the event's character; resolved when the player dismisses it.
+    static inline engine::Handle<DialogueWindow> currentDialogue;
+    static inline bool needPreloading = true;
+
+    FW4Tutor();
+    std::string ToString() const override { return "FW4Tutor"; }
+    engine::Promise<void> FirstTutor() override;
+
+    static void AssetsPreload();
+    // Rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
-        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue)
-    {
-        return FlowerWeekTutorHelpers::Show(dialogue, std::string(PERS) + "_" + metaEmotion.value_or(DEFAULT_EMOTION),
-            PERS_NAME, showPlayerPers, isLeftActive, asMonologue);
-    }
-    // Least form: the player's character stays where it stands during the chapter scene.
-    static void SetPlayerPosition() {}
-    static void ResetPlayer() {}
-    // The home map's flower character when it is this event's; else null.
-    static Flower4Pers* GetFlowerPers() { return dynamic_cast<Flower4Pers*>(FlowerWeekTutorHelpers::HomeFlowerPers()); }
-    // Least form: rejected without the event's character, else the chapter
-    // dialogues after a finished week show nothing and complete at once.
-    static engine::Promise<void> TutorWindowByTask(int /*chapter*/) { return FlowerWeekTutorHelpers::NeedPers(GetFlowerPers()); }
+        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue);
+    // One phrase with both sides given (picture, localised name).
+    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
+        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive);
+    // Rejected without the archaeologist on the farm.
+    static engine::Promise<void> TutorWindowByTask(int chapter);
+    static Flower4Pers* GetFlowerPers();
+    static void SetPlayerPosition();
+    static void ResetPlayer();
+
+    static std::shared_ptr<UserOfferFlowers> EventOffer();
+    static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);
 };

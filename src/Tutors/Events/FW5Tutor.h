@@ -1,33 +1,47 @@
 #pragma once
-// The fifth flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
+// The fifth flower event's tutorial (the zoo keeper): the opening cut scene
+// of the flower-week tutors, and the helpers its window calls.
 
 #include "Map/MapObjects/Flower5Pers.h"
-#include "Tutors/Events/EventTutor.h"
-#include "Tutors/Events/FlowerWeekTutorHelpers.h"
+#include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class FW5Tutor : public EventTutor {
+class DialogueWindow;
+class OfferWindowFW2;
+class UserOfferFlowers;
+
+class FW5Tutor : public FlowerWeekTutorOf<FW5Tutor> {
 public:
-    FW5Tutor() : EventTutor("") {}
-    std::string ToString() const override { return "FW5Tutor"; }
+    static constexpr const char* KEY = "fw5_tutor";
     static constexpr const char* PERS = "smotritel_zooparka";
     static constexpr const char* PERS_NAME = "ecologist";
-    static constexpr const char* DEFAULT_EMOTION = "radost";
+    static constexpr const char* EMO_JOY = "radost";
 
-    // One phrase of the event's character; resolved when the player dismisses it.
+    static inline engine::Handle<DialogueWindow> currentDialogue;
+    static inline bool needPreloading = true;
+
+    FW5Tutor();
+    std::string ToString() const override { return "FW5Tutor"; }
+    engine::Promise<void> FirstTutor() override;
+
+    static void AssetsPreload();
+    // Rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
-        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue)
-    {
-        return FlowerWeekTutorHelpers::Show(dialogue, std::string(PERS) + "_" + metaEmotion.value_or(DEFAULT_EMOTION),
-            PERS_NAME, showPlayerPers, isLeftActive, asMonologue);
-    }
-    // The home map's flower character when it is this event's; else null.
-    static Flower5Pers* GetFlowerPers() { return dynamic_cast<Flower5Pers*>(FlowerWeekTutorHelpers::HomeFlowerPers()); }
-    // Least form: rejected without the event's character, else the chapter
-    // dialogues after a finished week show nothing and complete at once.
-    static engine::Promise<void> TutorWindowByTask(int /*chapter*/) { return FlowerWeekTutorHelpers::NeedPers(GetFlowerPers()); }
+        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue);
+    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
+        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive);
+    // Rejected without the zoo keeper on the farm.
+    static engine::Promise<void> TutorWindowByTask(int chapter);
+    static Flower5Pers* GetFlowerPers();
+    static void SetPlayerPosition();
+    static void ResetPlayer();
+
+    static std::shared_ptr<UserOfferFlowers> EventOffer();
+    static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);
 };

@@ -1,41 +1,59 @@
 #pragma once
-// The sixth flower event's tutorial. Least form: it ends at once and is never due. Its key comes with the event.
+// The new-year flower event's tutorial (Santa, with his elf): the opening cut
+// scene of the flower-week tutors, and the helpers its window and offer call:
+// the chapter dialogues after a finished week and the dialogues at a week's start.
 
 #include "Map/MapObjects/Flower6Pers.h"
-#include "Tutors/Events/EventTutor.h"
-#include "Tutors/Events/FlowerWeekTutorHelpers.h"
+#include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class FW6Tutor : public EventTutor {
-public:
-    FW6Tutor() : EventTutor("") {}
-    std::string ToString() const override { return "FW6Tutor"; }
+class DialogueWindow;
+class OfferWindowFW2;
+class UserOfferFlowers;
 
-    // Least form: the week-start tutorial shows nothing and completes at once.
-    static engine::Promise<void> TutorWindowByWeekStart(int /*weekId*/) { return engine::Promise<void>::Resolved(); }
+class FW6Tutor : public FlowerWeekTutorOf<FW6Tutor> {
+public:
+    static constexpr const char* KEY = "fw_ny_tutor";
     static constexpr const char* PERS = "santa";
     static constexpr const char* PERS_NAME = "santa";
-    static constexpr const char* DEFAULT_EMOTION = "neutral";
     static constexpr const char* ELF_PERS = "elff";
     static constexpr const char* ELF_PERS_NAME = "elff";
+    static constexpr const char* EMO_NEUTRAL = "neutral";
+    static constexpr const char* EMO_ELF_HAPPY = "happy";
+    static constexpr const char* EMO_ELF_SAD = "sad";
     static constexpr const char* EMO_ELF_SURPRISE = "surprise";
+    static constexpr const char* EMO_ELF_THINKING = "thinking";
+    static constexpr const char* EMO_ELF_UNSATISFIED = "unsatisfied";
 
-    // One phrase of the event's character; resolved when the player dismisses it.
+    static inline engine::Handle<DialogueWindow> currentDialogue;
+    static inline bool needPreloading = true;
+
+    FW6Tutor();
+    std::string ToString() const override { return "FW6Tutor"; }
+    engine::Promise<void> FirstTutor() override;
+
+    static void AssetsPreload();
+    // Santa, or the elf with `showElf`; rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
-        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue, bool showElf = false)
-    {
-        const char* pers = showElf ? ELF_PERS : PERS;
-        return FlowerWeekTutorHelpers::Show(dialogue,
-            std::string(pers) + "_" + metaEmotion.value_or(showElf ? EMO_ELF_SURPRISE : DEFAULT_EMOTION),
-            showElf ? ELF_PERS_NAME : PERS_NAME, showPlayerPers, isLeftActive, asMonologue);
-    }
-    // The home map's flower character when it is this event's; else null.
-    static Flower6Pers* GetFlowerPers() { return dynamic_cast<Flower6Pers*>(FlowerWeekTutorHelpers::HomeFlowerPers()); }
-    // Least form: rejected without the event's character, else the chapter
-    // dialogues after a finished week show nothing and complete at once.
-    static engine::Promise<void> TutorWindowByTask(int /*chapter*/) { return FlowerWeekTutorHelpers::NeedPers(GetFlowerPers()); }
+        const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue, bool showElf = false);
+    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
+        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive);
+    // Both rejected without Santa on the farm; only chapters (weeks) with a script show anything.
+    static engine::Promise<void> TutorWindowByTask(int chapter);
+    static engine::Promise<void> TutorWindowByWeekStart(int chapter);
+    static Flower6Pers* GetFlowerPers();
+    static void SetPlayerPosition();
+    static void ResetPlayer();
+
+    static std::shared_ptr<UserOfferFlowers> EventOffer();
+    static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);
+
+protected:
+    void OnNoPers() const override;
 };

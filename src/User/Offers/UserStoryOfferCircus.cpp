@@ -80,7 +80,10 @@ void UserStoryOfferCircus::AfterObjectCreate(UserStoryOffer& forOffer)
     if (&forOffer != this) {
         return;
     }
-    _tutor = std::make_shared<CircusTutor>();
+    // A running tutor hears the new circus itself; a second would stop in its constructor.
+    if (_tutor == nullptr || !_tutor->IsAlreadyActive()) {
+        _tutor = std::make_shared<CircusTutor>();
+    }
     if (NeedTutor()) {
         GameLogger::info("[UserStoryOfferCircus] The circus tutorial is due");
     }

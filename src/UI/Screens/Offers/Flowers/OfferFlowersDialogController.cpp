@@ -98,7 +98,7 @@ engine::Promise<void> OfferFlowersDialogController::RunDialogs(int week, bool is
     for (const Speaker speaker : SpeakersOf(week, isEnd)) {
         const std::string key = prefix + std::to_string(++number);
         chain = chain.Then([speaker, key] {
-            return speaker == Speaker::Girl ? FlowersTutor::RunFlowerGirlTutorClip(key, std::nullopt, false)
+            return speaker == Speaker::Girl ? FlowersTutor::RunFlowerGirlTutorClip(key, {}, false)
                                             : FlowersTutor::RunPersTutorClip(key);
         });
     }

@@ -123,9 +123,11 @@ TEST_F(UserOfferFlowersVariantsTest, TheNewYearWeekStartTutorialRunsOnceAfterThe
     EXPECT_EQ(offer->needShowStartTutorChapters, std::vector<int>{2}) << "week 2 is noted once";
     EXPECT_FALSE(offer->SendStepPromise.has_value()) << "this edition's start is never waited on";
 
-    EXPECT_TRUE(offer->ShowStartTutor().IsResolved());
-    EXPECT_TRUE(offer->needShowStartTutorChapters.empty());
-    EXPECT_TRUE(offer->ShowStartTutor().IsResolved());
+    // Santa is not on a farm here: the dialogue cannot play, so week 2 stays for a later try.
+    EXPECT_TRUE(offer->ShowStartTutor().IsRejected());
+    EXPECT_EQ(offer->needShowStartTutorChapters, std::vector<int>{2});
+    offer->needShowStartTutorChapters.clear();
+    EXPECT_TRUE(offer->ShowStartTutor().IsResolved()) << "a week not listed shows nothing";
 
     const auto later = MakeOffer<UserOfferFlowers6>("fw_ny", 1, 3600, Weeks({Week(-200, true), Week(100, false)}));
     _server.Push({200, "{}"});

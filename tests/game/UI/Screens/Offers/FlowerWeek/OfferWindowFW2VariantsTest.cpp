@@ -124,7 +124,8 @@ TEST_F(OfferWindowFW2VariantsTest, TheSixthShowsAWeeksStartTutorialOnceAndLeaves
     OfferWindowFW6* window = Open<OfferWindowFW6>();
     ASSERT_NE(window, nullptr);
     Frames(5);
-    EXPECT_TRUE(offer->needShowStartTutorChapters.empty()) << "week 2's start tutorial ran";
+    EXPECT_EQ(offer->needShowStartTutorChapters, std::vector<int>{2})
+        << "Santa is not on a farm here: week 2's start tutorial cannot play and stays for a later try";
     ASSERT_TRUE(window->rewardDecor);
     EXPECT_EQ(window->rewardDecor->GetGameObject().ChildCount(), 0u) << "no week 4, no decor";
     Windows->CloseAllScreens();
