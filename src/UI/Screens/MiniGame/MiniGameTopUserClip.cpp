@@ -49,8 +49,8 @@ void MiniGameTopUserClip::Init(std::shared_ptr<UserMiniGameData> user)
     DrawArrows();
     DrawPlayer();
     DrawScore();
-    _userChanged.Dispose();
-    _userChanged = GlobalMiniGames::MiniGameUserChanged.Subscribe([this](UserOfferMiniGame*) { OnUpdate(); });
+    _userChanged.Clear();
+    _userChanged.Add(GlobalMiniGames::MiniGameUserChanged.Subscribe([this](UserOfferMiniGame*) { OnUpdate(); }));
 }
 
 void MiniGameTopUserClip::OnUpdate()

@@ -21,6 +21,7 @@ class BasicButton;
 class CurrentSubmarine;
 class MiniGameBookmarkClip;
 class SubmarineGameMap;
+class SubmarineMainWindowCompetitions;
 class SubmarineMainWindowFuel;
 class SubmarineMainWindowRewards;
 class SubmarineMainWindowStation;
@@ -85,6 +86,7 @@ public:
     engine::Handle<engine::GameObject> fuelContent;
     engine::Handle<SubmarineMainWindowFuel> fuelPanel;
     engine::Handle<engine::GameObject> ratingContent;
+    engine::Handle<SubmarineMainWindowCompetitions> competitionsContent;
     engine::Handle<SubmarineMainWindowRewards> rewardContent;
     std::vector<engine::Handle<engine::GameObject>> contents;
     engine::Handle<engine::GameObject> _nativeAd;
