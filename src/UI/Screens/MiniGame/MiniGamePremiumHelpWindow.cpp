@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/MiniGame/MiniGamePageDots.h"
 #include "UI/Screens/MiniGame/MiniGamePersView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -148,27 +149,8 @@ void MiniGamePremiumHelpWindow::SetPage(int newActive)
     if (newActive < 0 || newActive >= pages) {
         return;
     }
-    if (navButtons.size() == 2) {
-        if (BasicButton* previous = navButtons[0].Get()) {
-            previous->SetButtonEnabled(newActive != 0);
-        }
-        if (BasicButton* next = navButtons[1].Get()) {
-            next->SetButtonEnabled(newActive + 1 != pages);
-        }
-    }
-    const auto dot = [this](int index, const std::optional<engine::Sprite>& sprite, float size) {
-        if (index < 0 || index >= static_cast<int>(pageButtons.size()) || !pageButtons[static_cast<std::size_t>(index)]) {
-            return;
-        }
-        engine::Image& image = *pageButtons[static_cast<std::size_t>(index)];
-        if (sprite) {
-            image.SetSprite(sprite);
-        }
-        engine::RectTransform::Ensure(image.GetGameObject()).SetSizeDelta({size, size});
-    };
-    dot(activeIndex, disactivePageImage, INACTIVE_DOT);
+    MiniGamePageDots::Show(navButtons, pageButtons, activeIndex, newActive, activePageImage, disactivePageImage);
     activeIndex = newActive;
-    dot(activeIndex, activePageImage, ACTIVE_DOT);
     ShowPage();
 }
 

@@ -29,8 +29,6 @@ class Text;
 
 class MiniGamePremiumHelpWindow : public MiniGameDefaultWindow {
 public:
-    static constexpr float ACTIVE_DOT = 40;
-    static constexpr float INACTIVE_DOT = 35;
     static constexpr float SWIPE_THRESHOLD = 20;
     static constexpr int NAMED_ADVANTAGES = 4;
 
