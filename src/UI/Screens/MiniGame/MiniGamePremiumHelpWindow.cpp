@@ -10,7 +10,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/CurrentMiniGame.h"
 #include "User/MiniGames/GlobalMiniGame.h"
-#include "Utils/Gestures/GestureController.h"
+#include "Utils/Gestures/GestureEventArgs.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -110,12 +110,11 @@ void MiniGamePremiumHelpWindow::Init(std::shared_ptr<CurrentMiniGame> currentMin
     }
     DrawPages();
     SetPage(0);
-    _gestureController = std::make_unique<GestureController>(SWIPE_THRESHOLD, true);
-    _subscriptions.Add(_gestureController->SwipeEvent.Subscribe([self](const GestureEventArgs& args) {
+    _swipePages.Start([self](const GestureEventArgs& args) {
         if (MiniGamePremiumHelpWindow* window = self.Get()) {
             window->OnSwipe(args);
         }
-    }));
+    });
 }
 
 void MiniGamePremiumHelpWindow::DrawPages()
@@ -178,14 +177,8 @@ void MiniGamePremiumHelpWindow::ChangePage(int direction)
 
 void MiniGamePremiumHelpWindow::OnSwipe(const GestureEventArgs& args)
 {
-    const WindowsController* windows = Controller.Get();
-    if (windows == nullptr || windows->CurrentScreen.Value().Get() != this) {
-        return;
-    }
-    if (args.Direction == GestureEventArgs::SwipeDirection::Right) {
-        ChangePage(-1);
-    } else if (args.Direction == GestureEventArgs::SwipeDirection::Left) {
-        ChangePage(1);
+    if (const int direction = MiniGameSwipePages::DirectionOf(*this, args)) {
+        ChangePage(direction);
     }
 }
 
@@ -198,16 +191,12 @@ void MiniGamePremiumHelpWindow::OnShowPlaySound()
 
 void MiniGamePremiumHelpWindow::BeforeClose()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::BeforeClose();
 }
 
 void MiniGamePremiumHelpWindow::OnDestroy()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::OnDestroy();
 }

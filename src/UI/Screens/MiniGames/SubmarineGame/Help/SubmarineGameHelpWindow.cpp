@@ -13,7 +13,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/GlobalMiniGames.h"
 #include "User/MiniGames/GlobalSubmarine.h"
-#include "Utils/Gestures/GestureController.h"
+#include "Utils/Gestures/GestureEventArgs.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -116,12 +116,11 @@ void SubmarineGameHelpWindow::Init(Callback showAnimTutorCallback, Callback show
     }
     MiniGamePersView::Show(GlobalMiniGames::GlobalSubmarine().get(), pers.Get());
     SetPage(0);
-    _gestureController = std::make_unique<GestureController>(SWIPE_THRESHOLD, true);
-    _subscriptions.Add(_gestureController->SwipeEvent.Subscribe([self](const GestureEventArgs& args) {
+    _swipePages.Start([self](const GestureEventArgs& args) {
         if (SubmarineGameHelpWindow* window = self.Get()) {
             window->OnSwipe(args);
         }
-    }));
+    });
 }
 
 void SubmarineGameHelpWindow::SetPage(int newActive)
@@ -180,22 +179,14 @@ void SubmarineGameHelpWindow::OnButtonClick()
 
 void SubmarineGameHelpWindow::OnSwipe(const GestureEventArgs& args)
 {
-    const WindowsController* windows = Controller.Get();
-    if (windows == nullptr || windows->CurrentScreen.Value().Get() != this) {
-        return;
-    }
-    if (args.Direction == GestureEventArgs::SwipeDirection::Right) {
-        ChangePage(-1);
-    } else if (args.Direction == GestureEventArgs::SwipeDirection::Left) {
-        ChangePage(1);
+    if (const int direction = MiniGameSwipePages::DirectionOf(*this, args)) {
+        ChangePage(direction);
     }
 }
 
 void SubmarineGameHelpWindow::BeforeClose()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::BeforeClose();
 }
 
@@ -208,8 +199,6 @@ void SubmarineGameHelpWindow::OnShowPlaySound()
 
 void SubmarineGameHelpWindow::OnDestroy()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::OnDestroy();
 }

@@ -4,6 +4,7 @@
 // tutorial (the book stays), the fuel tab or the upgrade window (the book closes).
 
 #include "UI/Screens/MiniGame/MiniGameDefaultWindow.h"
+#include "UI/Screens/MiniGame/MiniGameSwipePages.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -18,7 +19,6 @@
 
 class BasicButton;
 class ButtonText;
-class GestureController;
 class GestureEventArgs;
 class WindowsController;
 
@@ -30,7 +30,6 @@ class Text;
 
 class SubmarineGameHelpWindow : public MiniGameDefaultWindow {
 public:
-    static constexpr float SWIPE_THRESHOLD = 20;
     using Callback = std::function<void()>;
 
     // Opens over the others, closing and minimising none; null when refused.
@@ -72,6 +71,6 @@ private:
     Callback _showAnimTutorCallback;
     Callback _showFactoryCallback;
     Callback _showUpgradeCallback;
-    std::unique_ptr<GestureController> _gestureController;
+    MiniGameSwipePages _swipePages;
     engine::CompositeDisposable _subscriptions;
 };
