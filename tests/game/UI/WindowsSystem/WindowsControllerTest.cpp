@@ -21,7 +21,7 @@ using windowstest::UnlistedWindow;
 namespace {
 
 // A registered class that has no template file.
-class MiniGameCapDetailedWindow : public AbstractWindow {};
+class BeautySaloonEndWindow : public AbstractWindow {};
 
 // The events of a controller as "open X", "closed X", "all X" (or "all -").
 class WindowEvents {
@@ -171,8 +171,8 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     EXPECT_TRUE(unlisted.IsRejected()) << "a rejection, not an exception through the chain";
     EXPECT_EQ(Open<windowstest::ChatScreen>() != nullptr, true);
     engine::Resources::Clear();
-    EXPECT_EQ(Open<MiniGameCapDetailedWindow>(), nullptr);
-    auto missing = Windows->ScreenChangeAsync<MiniGameCapDetailedWindow>();
+    EXPECT_EQ(Open<BeautySaloonEndWindow>(), nullptr);
+    auto missing = Windows->ScreenChangeAsync<BeautySaloonEndWindow>();
     ASSERT_TRUE(missing.IsRejected());
     try {
         std::rethrow_exception(missing.Error());
@@ -181,7 +181,7 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     }
     const auto errors = log.Texts(engine::LogLevel::Error);
     EXPECT_EQ(errors, (Strings{"Не найдено окно UnlistedWindow!", "Не найдено окно UnlistedWindow!",
-                          "Screen 'MiniGameCapDetailedWindow' not found", "Prefab 'Windows/MiniGameCapDetailedWindow' not found"}));
+                          "Screen 'BeautySaloonEndWindow' not found", "Prefab 'Windows/BeautySaloonEndWindow' not found"}));
     EXPECT_EQ(Windows->OpenedWindowsCount(), 1);
 }
 

@@ -39,7 +39,7 @@ TEST(WindowsHolderTest, ClassesResolveToTheirTemplatePaths)
 
 TEST(WindowsHolderTest, LookupIsByExactClass)
 {
-    EXPECT_EQ(WindowsHolder::Windows().size(), 316u);
+    EXPECT_EQ(WindowsHolder::Windows().size(), 317u);
     for (const char* missing : {"AbstractWindow", "infoscreen", "InfoScreenX", ""}) {
         EXPECT_EQ(WindowsHolder::PathOf(missing), nullptr) << missing;
     }
