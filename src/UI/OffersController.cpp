@@ -335,10 +335,12 @@ bool OffersController::NeedRetireAtZero(IOfferIconTimerData& data)
         }
         return false;
     }
-    // A production or month offer may still wait for its reward to be taken; a flower event and a story
-    // offer (a party runs its end from its icon) outlive their time.
+    // A production or month offer may still wait for its reward to be taken; a flower event, a story
+    // offer (a party runs its end from its icon) and a mini-game (its rewards are taken from its icon)
+    // outlive their time.
     if (dynamic_cast<const UserOfferProd*>(&data) != nullptr || dynamic_cast<const UserOfferMonthOffer*>(&data) != nullptr
-        || dynamic_cast<const UserOfferFlowers*>(&data) != nullptr || dynamic_cast<const UserStoryOffer*>(&data) != nullptr) {
+        || dynamic_cast<const UserOfferFlowers*>(&data) != nullptr || dynamic_cast<const UserStoryOffer*>(&data) != nullptr
+        || dynamic_cast<const UserOfferMiniGame*>(&data) != nullptr) {
         return !data.NeedShowIcon();
     }
     return true;

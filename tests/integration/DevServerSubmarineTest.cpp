@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -49,6 +50,39 @@ TEST_F(DevServerSubmarineTest, AnUpgradeNeedsItsPriceAndTheRewardsWaitForTheCoun
         {"room reward before the counting", "submarine_reward", Json::object()},
         {"end before the prize", "submarine_end", Json::object()}});
     EXPECT_FALSE(Command("submarine_rating", {{"type", 1}}).contains("error")) << "the rating answers at any time";
+}
+
+TEST_F(DevServerSubmarineTest, TheRatingAnswersByTypeAndTheEndRewardsPayOnceEachInTheirOrder)
+{
+    const auto ratingOf = [this](int type) {
+        return Command("submarine_rating", {{"type", type}}).value("global", Json::object()).value("submarine", Json::object()).value("rating", Json());
+    };
+    const Json all = Command("submarine_rating", {{"type", 1}});
+    const Json places = ratingOf(1);
+    ASSERT_EQ(places.size(), 5u) << all.dump();
+    EXPECT_EQ(places["1"]["score"], 75) << "by score, the best first";
+    EXPECT_EQ(places["1"]["user"]["info"]["uid"], "rival_sub_1");
+    EXPECT_EQ(ratingOf(2), Json::object()) << "no community";
+    EXPECT_EQ(ratingOf(3), Json::object()) << "no friend in the room";
+    ExpectRefused({{"an unknown rating", "submarine_rating", {{"type", 4}}}});
+    EXPECT_FALSE(Command("submarine_save_res", Json::object()).contains("error"));
+
+    const std::int64_t now = std::time(nullptr);
+    ASSERT_EQ(Control("submarine_times", {{"uid", Player.Uid}, {"etm", now - 20}, {"ctm", now - 10}}).Status, 200);
+    ASSERT_EQ(Control("player_items", {{"uid", Player.Uid}, {"items", {{std::to_string(FUEL), 4}, {std::to_string(COIN), 6}}}}).Status, 200);
+    ExpectRefused({{"end before the room reward", "submarine_end", Json::object()}});
+    const Json room = Command("submarine_reward", Json::object());
+    EXPECT_EQ(room["drop"][0]["drop"], Json::parse(R"([{"id": 2, "cnt": 15}])")) << "place 2 of the sample room";
+    const Json rating = Command("submarine_rating_reward", Json::object());
+    EXPECT_EQ(rating["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 300}])")) << rating.dump();
+    Json record = Record();
+    EXPECT_EQ(Me(record)["rating"], "2");
+    ExpectRefused({{"room reward again", "submarine_reward", Json::object()},
+        {"rating reward again", "submarine_rating_reward", Json::object()}});
+    const Json end = Command("submarine_end", Json::object());
+    EXPECT_EQ(end["drop"][0]["drop"], Json::parse(R"([{"id": 1602, "cnt": -6}, {"id": 1601, "cnt": -4}, {"id": 1, "cnt": 10}])"))
+        << end.dump();
+    ExpectRefused({{"the end again", "submarine_end", Json::object()}});
 }
 
 TEST_F(DevServerSubmarineTest, AFuelContractTradesItsPriceThenCoolsDownUntilCrystalsEndIt)

@@ -379,6 +379,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"submarine_rating_reward", {true, RecordHandler(_submarineEventRules, &SubmarineRules::RatingReward)}},
         {"submarine_end", {true, RecordHandler(_submarineEventRules, &SubmarineRules::End)}},
         {"submarine_rating", {true, RecordHandler(_submarineEventRules, &SubmarineRules::Rating)}},
+        {"submarine_save_res", {true, RecordHandler(_submarineEventRules, &SubmarineRules::SaveRes)}},
         {"submarine_start_contract", {true, RecordHandler(_submarineFuelRules, &SubmarineFuelRules::StartContract)}},
         {"submarine_speedup_contract", {true, RecordHandler(_submarineFuelRules, &SubmarineFuelRules::SpeedupContract)}},
         {"submarine_free", {true, RecordHandler(_submarineFuelRules, &SubmarineFuelRules::Free)}},

@@ -114,25 +114,25 @@ Json MiniGameRewardRules::ThresholdReward(Json& record, const Json& request) con
     return answer;
 }
 
-Json MiniGameRewardRules::RoomReward(Json& record, const Json&) const
+namespace {
+
+// The entry's place among the room's players by score, ties kept in the room's order.
+std::int64_t OwnPlace(Json& room, const Json* me)
 {
-    Json* room = Room(record, _eventType);
-    Json* me = room != nullptr ? OwnEntry(*room, record) : nullptr;
-    if (me == nullptr || _clock() < Int(*room, "ctm") || Int(*me, "end") > 0) {
-        return ErrorAnswer(Name("_reward") + ": not counted yet or already taken");
-    }
-    // The reward of the band the player's place falls in: the last band starting at or before it.
-    std::vector<std::pair<std::int64_t, std::int64_t>> scores;
-    Json& players = (*room)["players"];
-    for (auto& [key, player] : players.items()) {
-        scores.emplace_back(Int(player.value("res", Json::object()), "cnt"), &player == me ? 1 : 0);
+    std::vector<std::pair<std::int64_t, bool>> scores;
+    for (auto& [key, player] : room["players"].items()) {
+        scores.emplace_back(Int(player.value("res", Json::object()), "cnt"), &player == me);
     }
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    const auto own = std::find_if(scores.begin(), scores.end(), [](const auto& entry) { return entry.second == 1; });
-    const std::int64_t place = own - scores.begin() + 1;
+    const auto own = std::find_if(scores.begin(), scores.end(), [](const auto& entry) { return entry.second; });
+    return own - scores.begin() + 1;
+}
+
+// The items of the last band starting at or before the place; none when every band starts after it.
+Json BandItems(const Json& bands, std::int64_t place)
+{
     Json items = Json::array();
     std::int64_t bandStart = 0;
-    const Json bands = room->value("rwrd", Json::object());
     for (const auto& [key, band] : bands.items()) {
         const std::int64_t start = Int(band, "n");
         if (start <= place && start > bandStart) {
@@ -140,6 +140,19 @@ Json MiniGameRewardRules::RoomReward(Json& record, const Json&) const
             items = band.value("items", Json::array());
         }
     }
+    return items;
+}
+
+} // namespace
+
+Json MiniGameRewardRules::RoomReward(Json& record, const Json&) const
+{
+    Json* room = Room(record, _eventType);
+    Json* me = room != nullptr ? OwnEntry(*room, record) : nullptr;
+    if (me == nullptr || _clock() < Int(*room, "ctm") || Int(*me, "end") > 0) {
+        return ErrorAnswer(Name("_reward") + ": not counted yet or already taken");
+    }
+    const Json items = BandItems(room->value("rwrd", Json::object()), OwnPlace(*room, me));
     HeldItems::AddAll(record, items, 1);
     (*me)["end"] = 1;
     Json answer = Answer(record, {"items"});
@@ -154,8 +167,16 @@ Json MiniGameRewardRules::RatingReward(Json& record, const Json&) const
     if (me == nullptr || _clock() < Int(*room, "ctm") || me->contains("rating")) {
         return ErrorAnswer(Name("_rating_reward") + ": not counted yet or already taken");
     }
-    (*me)["rating"] = "taken";
-    return Answer(record, {});
+    // The room stands in for the world here: the player's global place is the room's one.
+    const std::int64_t place = OwnPlace(*room, me);
+    const Json items = BandItems(room->value("rating_rwrd", Json::object()), place);
+    HeldItems::AddAll(record, items, 1);
+    (*me)["rating"] = std::to_string(place);
+    Json answer = Answer(record, {"items"});
+    if (!items.empty()) {
+        answer["drop"] = Json::array({Json{{"action", Name("_rating_reward")}, {"drop", items}}});
+    }
+    return answer;
 }
 
 Json MiniGameRewardRules::End(Json& record, const Json&) const
@@ -165,37 +186,72 @@ Json MiniGameRewardRules::End(Json& record, const Json&) const
     if (me == nullptr || _clock() < Int(*room, "ctm") || Int(*me, "end") == 0) {
         return ErrorAnswer(Name("_end") + ": the prize is not taken yet");
     }
-    // The event's score item is of no use after it.
-    Json taken = Json::array();
-    for (const std::int64_t item : {LinkedItem(_scoreLink)}) {
+    // The event's items are of no use after it: each is bought back for one coin of the farm.
+    Json drop = Json::array();
+    std::int64_t payment = 0;
+    for (const std::int64_t item : {LinkedItem(_scoreLink), FuelItem()}) {
         const std::int64_t held = HeldItems::Count(record, item);
         if (item != 0 && held > 0) {
             HeldItems::Add(record, item, -held);
-            taken.push_back(Json{{"id", item}, {"cnt", -held}});
+            drop.push_back(Json{{"id", item}, {"cnt", -held}});
+            payment += held * BUY_BACK_PRICE;
         }
+    }
+    if (payment > 0) {
+        HeldItems::Add(record, BUY_BACK_ITEM, payment);
+        drop.push_back(Json{{"id", BUY_BACK_ITEM}, {"cnt", payment}});
     }
     record["mini_games"][_eventType].erase("Data");
     record["mini_games"][_eventType].erase("id");
     Json answer = Answer(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", Name("_end")}, {"drop", taken}}});
+    answer["drop"] = Json::array({Json{{"action", Name("_end")}, {"drop", drop}}});
     return answer;
 }
 
 Json MiniGameRewardRules::Rating(Json& record, const Json& request) const
 {
     Json* room = Room(record, _eventType);
-    if (room == nullptr) {
-        return ErrorAnswer(Name("_rating") + ": no room");
+    const auto type = IntegerField(request, "type");
+    if (room == nullptr || !type || *type < 1 || *type > 3) {
+        return ErrorAnswer(Name("_rating") + ": no room, or a \"type\" other than 1 to 3");
     }
-    Json list = Json::array();
+    // All players; the community's (none joins one here); the friends' (the record's neighbours).
+    const Json friends = record.value("nghbrs", Json::object());
+    std::vector<Json> list;
     const Json players = room->value("players", Json::object());
-    for (const auto& [key, player] : players.items()) {
-        list.push_back(Json{{"user", player.value("user", Json::object())}, {"cnt", Int(player.value("res", Json::object()), "cnt")}});
+    if (*type != 2) {
+        for (const auto& [key, player] : players.items()) {
+            const std::string uid = player.value("user", Json::object()).value("info", Json::object()).value("uid", "");
+            if (*type == 1 || friends.contains(uid)) {
+                list.push_back(Json{{"user", player.value("user", Json::object())}, {"score", Int(player.value("res", Json::object()), "cnt")}});
+            }
+        }
     }
-    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) { return Int(a, "cnt") > Int(b, "cnt"); });
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) { return Int(a, "score") > Int(b, "score"); });
+    Json places = Json::object();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        places[std::to_string(i + 1)] = list[i];
+    }
     Json answer = Answer(record, {});
-    answer["global"][_eventType]["rating"] = Json{{"type", Int(request, "type")}, {"list", list}};
+    answer["global"][_eventType]["rating"] = places;
     return answer;
+}
+
+Json MiniGameRewardRules::SaveRes(Json& record, const Json&) const
+{
+    if (Room(record, _eventType) == nullptr) {
+        return ErrorAnswer(Name("_save_res") + ": no room");
+    }
+    return Answer(record, {});
+}
+
+std::int64_t MiniGameRewardRules::FuelItem() const
+{
+    const Json fuel = _settings.value("fuel_item", Json::object()).value("data", Json::object());
+    for (const auto& [key, entry] : fuel.items()) {
+        return Int(entry, "item");
+    }
+    return 0;
 }
 
 } // namespace devserver

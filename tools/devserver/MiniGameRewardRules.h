@@ -41,10 +41,12 @@ public:
     // After the counting, each once: the room reward by place, the rating reward, the end.
     Json RoomReward(Json& record, const Json& request) const;
     Json RatingReward(Json& record, const Json& request) const;
-    // Takes the event's score item and leaves the room.
+    // Buys back the event's score and fuel items (negative entries, then the payment) and leaves the room.
     Json End(Json& record, const Json& request) const;
-    // The room's players by score for the rating "type", at any time.
+    // The players by score, keyed by place, for the rating "type" (1 all, 2 community, 3 friends), at any time.
     Json Rating(Json& record, const Json& request) const;
+    // The competition result the lobby saves on each showing: acknowledged while in a room.
+    Json SaveRes(Json& record, const Json& request) const;
 
     // The answer of an accepted command: the named sections and the event's section.
     Json Answer(const Json& record, std::initializer_list<const char*> sections) const;
@@ -52,6 +54,11 @@ public:
     std::int64_t LinkedItem(const std::string& type) const;
 
 private:
+    static constexpr std::int64_t BUY_BACK_ITEM = 1;
+    static constexpr std::int64_t BUY_BACK_PRICE = 1;
+
+    // The event's first fuel item; 0 when the settings name none.
+    std::int64_t FuelItem() const;
     std::string Name(const char* suffix) const { return _eventType + suffix; }
 
     std::string _eventType;

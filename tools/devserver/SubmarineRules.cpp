@@ -141,4 +141,6 @@ Json SubmarineRules::End(Json& record, const Json& request) const { return _rewa
 
 Json SubmarineRules::Rating(Json& record, const Json& request) const { return _rewards.Rating(record, request); }
 
+Json SubmarineRules::SaveRes(Json& record, const Json& request) const { return _rewards.SaveRes(record, request); }
+
 } // namespace devserver

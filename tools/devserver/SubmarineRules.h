@@ -48,6 +48,7 @@ public:
     Json End(Json& record, const Json& request) const;
     // The room's players by score for the rating "type", at any time.
     Json Rating(Json& record, const Json& request) const;
+    Json SaveRes(Json& record, const Json& request) const;
 
 private:
     Catalogue _catalogue;

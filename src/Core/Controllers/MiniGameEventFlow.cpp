@@ -13,9 +13,10 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/MiniGame/MiniGameEndEventWindow.h"
 #include "UI/Screens/MiniGame/MiniGameRewardGlobalRatingWindow.h"
+#include "UI/Screens/MiniGame/MiniGameRoomRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "User/GameChecks.h"
 #include "User/MiniGames/CurrentMiniGame.h"
 #include "User/MiniGames/GlobalMiniGame.h"
@@ -34,9 +35,6 @@
 #include <utility>
 
 namespace {
-
-constexpr const char* ROOM_REWARD_WINDOW = "MiniGameRoomRewardWindow";
-constexpr const char* END_EVENT_WINDOW = "MiniGameEndEventWindow";
 
 void ApplyFlowAnswer(const MiniGameEventFlow::Answer& answer)
 {
@@ -241,9 +239,7 @@ engine::Promise<void> MiniGameEventFlow::TryGetRoomReward()
         ShowMainWindow(TAB_RATING, false);
         Utils::Wait(1).Done([this, result]() mutable {
             engine::Promise<void> command = OnGetRoomReward();
-            RegisteredWindow::OpenUntilClosed(ROOM_REWARD_WINDOW).Done([command, result]() mutable {
-                ResolveFlowWhen(command, result);
-            });
+            MiniGameRoomRewardWindow::Of(Room(), [command, result]() mutable { ResolveFlowWhen(command, result); });
         });
     });
     return result;
@@ -271,9 +267,10 @@ engine::Promise<void> MiniGameEventFlow::TryEndEvent()
     if (event == nullptr || !event->IsGotPrize()) {
         return GetGameResources();
     }
+    const std::shared_ptr<CurrentMiniGame> room = Room();
     engine::Promise<void> result;
-    GetGameResources().Done([this, result]() mutable {
-        OnEndEvent().Done([result](const Answer& answer) mutable {
+    GetGameResources().Done([this, result, room]() mutable {
+        OnEndEvent().Done([result, room](const Answer& answer) mutable {
             const std::optional<std::vector<ItemCount>> drop = answer != nullptr ? answer->GetDrop() : std::nullopt;
             if (!drop) {
                 result.Resolve();
@@ -294,14 +291,18 @@ engine::Promise<void> MiniGameEventFlow::TryEndEvent()
                 result.Resolve();
                 return;
             }
-            RegisteredWindow::OpenUntilClosed(END_EVENT_WINDOW).Done([reward, result]() mutable {
+            auto onHide = [reward, result]() mutable {
                 if (HUD* hud = Game::HUD.Get()) {
                     const engine::Vector3 middle{static_cast<float>(engine::Screen::Width()) / 2.0f,
                         static_cast<float>(engine::Screen::Height()) / 2.0f, 0};
                     hud->DropController().DropItems(reward, middle);
                 }
                 result.Resolve();
-            });
+            };
+            if (MiniGameEndEventWindow::Of(room, taken, reward, onHide) == nullptr) {
+                // The payment still flies and the chain goes on without the window.
+                onHide();
+            }
         });
     });
     return result;

@@ -26,12 +26,13 @@
 #include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
 #include "UI/Screens/MiniGame/MiniGameSkipTutorWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
+#include "UI/Screens/MiniGames/SubmarineGame/Help/SubmarineGameAnimTutorWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/Help/SubmarineGameHelpWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/RatingWindow/SubmarineGameRatingWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
 #include "UI/Screens/MiniGames/SubmarineUpgradeWindow/SubmarineUpgradeWindow.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/MiniGames/CurrentSubmarine.h"
@@ -300,15 +301,25 @@ void SubmarineEventController::ShowRatingWindow()
     });
 }
 
-void SubmarineEventController::ShowHelpWindow() { RegisteredWindow::OpenUntilClosed(HELP_WINDOW).Done(); }
+void SubmarineEventController::ShowHelpWindow()
+{
+    auto showFactory = [] {
+        if (SubmarineMainWindow* lobby = SubmarineMainWindow::Instance.Get()) {
+            lobby->OnTabClick(SubmarineMainWindow::BM_FUEL, false);
+        } else {
+            ShowMainWindow(SubmarineMainWindow::BM_FUEL, false).Done();
+        }
+    };
+    SubmarineGameHelpWindow::Of([] { ShowAnimTutor(); }, std::move(showFactory), [] { ShowUpgradeWindow(); });
+}
 
 void SubmarineEventController::ShowAnimTutor(std::function<void()> onClose)
 {
-    RegisteredWindow::OpenUntilClosed(ANIM_TUTOR_WINDOW).Done([onClose = std::move(onClose)] {
-        if (onClose) {
-            onClose();
-        }
-    });
+    SubmarineGameAnimTutorWindow* window = SubmarineGameAnimTutorWindow::Of();
+    if (window == nullptr || !onClose) {
+        return;
+    }
+    window->ClosePromise().Done([onClose = std::move(onClose)] { onClose(); });
 }
 
 void SubmarineEventController::ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)

@@ -35,8 +35,6 @@ class RectTransform;
 class SubmarineEventController {
 public:
     static constexpr const char* EVENT_TYPE = "submarine";
-    static constexpr const char* HELP_WINDOW = "SubmarineGameHelpWindow";
-    static constexpr const char* ANIM_TUTOR_WINDOW = "SubmarineGameAnimTutorWindow";
     static constexpr const char* LOCK_KEY = "SubmarineEventController";
 
     using Answer = std::shared_ptr<BaseApiResponse>;

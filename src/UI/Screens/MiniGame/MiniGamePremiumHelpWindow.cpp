@@ -4,12 +4,13 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/MiniGame/MiniGamePageDots.h"
 #include "UI/Screens/MiniGame/MiniGamePersView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/CurrentMiniGame.h"
 #include "User/MiniGames/GlobalMiniGame.h"
-#include "Utils/Gestures/GestureController.h"
+#include "Utils/Gestures/GestureEventArgs.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -109,12 +110,11 @@ void MiniGamePremiumHelpWindow::Init(std::shared_ptr<CurrentMiniGame> currentMin
     }
     DrawPages();
     SetPage(0);
-    _gestureController = std::make_unique<GestureController>(SWIPE_THRESHOLD, true);
-    _subscriptions.Add(_gestureController->SwipeEvent.Subscribe([self](const GestureEventArgs& args) {
+    _swipePages.Start([self](const GestureEventArgs& args) {
         if (MiniGamePremiumHelpWindow* window = self.Get()) {
             window->OnSwipe(args);
         }
-    }));
+    });
 }
 
 void MiniGamePremiumHelpWindow::DrawPages()
@@ -148,27 +148,8 @@ void MiniGamePremiumHelpWindow::SetPage(int newActive)
     if (newActive < 0 || newActive >= pages) {
         return;
     }
-    if (navButtons.size() == 2) {
-        if (BasicButton* previous = navButtons[0].Get()) {
-            previous->SetButtonEnabled(newActive != 0);
-        }
-        if (BasicButton* next = navButtons[1].Get()) {
-            next->SetButtonEnabled(newActive + 1 != pages);
-        }
-    }
-    const auto dot = [this](int index, const std::optional<engine::Sprite>& sprite, float size) {
-        if (index < 0 || index >= static_cast<int>(pageButtons.size()) || !pageButtons[static_cast<std::size_t>(index)]) {
-            return;
-        }
-        engine::Image& image = *pageButtons[static_cast<std::size_t>(index)];
-        if (sprite) {
-            image.SetSprite(sprite);
-        }
-        engine::RectTransform::Ensure(image.GetGameObject()).SetSizeDelta({size, size});
-    };
-    dot(activeIndex, disactivePageImage, INACTIVE_DOT);
+    MiniGamePageDots::Show(navButtons, pageButtons, activeIndex, newActive, activePageImage, disactivePageImage);
     activeIndex = newActive;
-    dot(activeIndex, activePageImage, ACTIVE_DOT);
     ShowPage();
 }
 
@@ -196,14 +177,8 @@ void MiniGamePremiumHelpWindow::ChangePage(int direction)
 
 void MiniGamePremiumHelpWindow::OnSwipe(const GestureEventArgs& args)
 {
-    const WindowsController* windows = Controller.Get();
-    if (windows == nullptr || windows->CurrentScreen.Value().Get() != this) {
-        return;
-    }
-    if (args.Direction == GestureEventArgs::SwipeDirection::Right) {
-        ChangePage(-1);
-    } else if (args.Direction == GestureEventArgs::SwipeDirection::Left) {
-        ChangePage(1);
+    if (const int direction = MiniGameSwipePages::DirectionOf(*this, args)) {
+        ChangePage(direction);
     }
 }
 
@@ -216,16 +191,12 @@ void MiniGamePremiumHelpWindow::OnShowPlaySound()
 
 void MiniGamePremiumHelpWindow::BeforeClose()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::BeforeClose();
 }
 
 void MiniGamePremiumHelpWindow::OnDestroy()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::OnDestroy();
 }

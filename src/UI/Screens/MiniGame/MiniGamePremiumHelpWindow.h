@@ -4,6 +4,7 @@
 // character stands at the bottom. It stays open when the event's time ends.
 
 #include "UI/Screens/MiniGame/MiniGameDefaultWindow.h"
+#include "UI/Screens/MiniGame/MiniGameSwipePages.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -16,7 +17,6 @@
 
 class BasicButton;
 class CurrentMiniGame;
-class GestureController;
 class GestureEventArgs;
 class WindowsController;
 
@@ -29,9 +29,6 @@ class Text;
 
 class MiniGamePremiumHelpWindow : public MiniGameDefaultWindow {
 public:
-    static constexpr float ACTIVE_DOT = 40;
-    static constexpr float INACTIVE_DOT = 35;
-    static constexpr float SWIPE_THRESHOLD = 20;
     static constexpr int NAMED_ADVANTAGES = 4;
 
     // Opens over the others, closing and minimising none; null when refused.
@@ -72,6 +69,6 @@ private:
     std::string GameType() const;
 
     std::shared_ptr<CurrentMiniGame> _currentMiniGame;
-    std::unique_ptr<GestureController> _gestureController;
+    MiniGameSwipePages _swipePages;
     engine::CompositeDisposable _subscriptions;
 };

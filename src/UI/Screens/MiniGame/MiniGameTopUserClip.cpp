@@ -49,15 +49,8 @@ void MiniGameTopUserClip::Init(std::shared_ptr<UserMiniGameData> user)
     DrawArrows();
     DrawPlayer();
     DrawScore();
-    _userChanged.Dispose();
-    // A row under a page never shown is never woken, so its destruction hook
-    // may not run: the notice checks that the row is still there.
-    const engine::Handle<MiniGameTopUserClip> self(this);
-    _userChanged = GlobalMiniGames::MiniGameUserChanged.Subscribe([self](UserOfferMiniGame*) {
-        if (MiniGameTopUserClip* row = self.Get()) {
-            row->OnUpdate();
-        }
-    });
+    _userChanged.Clear();
+    _userChanged.Add(GlobalMiniGames::MiniGameUserChanged.Subscribe([this](UserOfferMiniGame*) { OnUpdate(); }));
 }
 
 void MiniGameTopUserClip::OnUpdate()

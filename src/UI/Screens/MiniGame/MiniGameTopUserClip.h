@@ -55,7 +55,7 @@ public:
     std::optional<engine::Color> allBack;
 
 protected:
-    void OnDestroy() override { _userChanged.Dispose(); }
+    void OnDestroy() override { _userChanged.Clear(); }
 
 private:
     void DrawCup();
@@ -64,5 +64,6 @@ private:
     void DrawPlayer();
 
     engine::Tween _moveTween;
-    engine::Disposable _userChanged;
+    // Ends with the row even when it goes without its destroy hook.
+    engine::CompositeDisposable _userChanged;
 };

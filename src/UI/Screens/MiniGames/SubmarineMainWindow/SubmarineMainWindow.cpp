@@ -22,6 +22,7 @@
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelOfferItemClip.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelShopItemClip.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelTicketItem.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowCompetitions.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowFuel.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewards.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewardsScrollController.h"
@@ -43,7 +44,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -175,6 +178,33 @@ void LobbyBindFuel(SubmarineMainWindowFuel& fuel)
     }
 }
 
+// The competitions tab's fields from its nodes, named after them.
+void LobbyBindCompetitions(SubmarineMainWindowCompetitions& competitions)
+{
+    engine::GameObject& root = competitions.GetGameObject();
+    competitions.tableContainer = TrainLayout::Node(root, "tableContainer");
+    if (engine::GameObject* view = TrainLayout::Node(root, "scrollContainer")) {
+        view->AddComponent<engine::RectMask2D>();
+        auto& scroll = view->AddComponent<engine::ScrollRect>();
+        scroll.SetHorizontal(false);
+        scroll.SetVertical(true);
+        scroll.SetViewport(&engine::RectTransform::Ensure(*view));
+        competitions.scrollContainer = &scroll;
+    }
+    if (engine::GameObject* rows = TrainLayout::Node(root, "itemsContainer")) {
+        competitions.itemsContainer = &engine::RectTransform::Ensure(*rows);
+        if (engine::ScrollRect* scroll = competitions.scrollContainer.Get()) {
+            scroll->SetContent(competitions.itemsContainer.Get());
+        }
+    }
+    competitions.worldTopButton = TrainLayout::TextButton(root, "worldTopButton");
+    competitions.capContainer = TrainLayout::Node(root, "capContainer");
+    competitions.capImage = TrainLayout::Image(root, "capImage");
+    competitions.capPersImage = TrainLayout::Image(root, "capPersImage");
+    competitions.capText = TrainLayout::Text(root, "capText");
+    competitions.capButton = TrainLayout::TextButton(root, "capButton");
+}
+
 // The rewards tab's fields from its nodes, named after them; the track finds its own parts.
 void LobbyBindRewards(SubmarineMainWindowRewards& rewards)
 {
@@ -259,6 +289,10 @@ void SubmarineMainWindow::BindLayout()
         fuelPanel = fuel;
     }
     ratingContent = TrainLayout::Node(root, "ratingContent");
+    if (auto* competitions = LobbyAdd<SubmarineMainWindowCompetitions>(root, "ratingContent")) {
+        LobbyBindCompetitions(*competitions);
+        competitionsContent = competitions;
+    }
     if (auto* rewards = LobbyAdd<SubmarineMainWindowRewards>(root, "rewardContent")) {
         LobbyBindRewards(*rewards);
         rewardContent = rewards;
@@ -283,6 +317,9 @@ void SubmarineMainWindow::Init(int needBookmark)
     }
     if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
         rewards->Init(*this);
+    }
+    if (SubmarineMainWindowCompetitions* competitions = competitionsContent.Get()) {
+        competitions->Init(*this);
     }
     OnTimer();
     CheckRewardAlarm();

@@ -22,6 +22,7 @@ class CurrentSubmarine;
 class MiniGameBookmarkClip;
 class SubmarineFirstRewardTutor;
 class SubmarineGameMap;
+class SubmarineMainWindowCompetitions;
 class SubmarineMainWindowFuel;
 class SubmarineMainWindowRewards;
 class SubmarineMainWindowStation;
@@ -88,6 +89,7 @@ public:
     engine::Handle<engine::GameObject> fuelContent;
     engine::Handle<SubmarineMainWindowFuel> fuelPanel;
     engine::Handle<engine::GameObject> ratingContent;
+    engine::Handle<SubmarineMainWindowCompetitions> competitionsContent;
     engine::Handle<SubmarineMainWindowRewards> rewardContent;
     std::vector<engine::Handle<engine::GameObject>> contents;
     engine::Handle<engine::GameObject> _nativeAd;

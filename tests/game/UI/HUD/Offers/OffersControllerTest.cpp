@@ -330,6 +330,10 @@ TEST_F(OffersControllerTest, AMiniGameGetsItsLeftIconWhileItsRoomRunsAndLosesItW
     EXPECT_EQ(shown, (std::vector<const IOfferIconTimerData*>{submarine})) << "the forest has neither room nor window";
     EXPECT_TRUE(Controller->panelRight->All().empty());
 
+    SetClock(CLOCK_START + 7300);
+    Controller->OnTimer();
+    EXPECT_EQ(Controller->panelLeft->All().size(), 1u) << "the counted room's rewards are taken from its icon";
+
     GlobalMiniGames::GlobalSubmarine()->Clear();
     Controller->OnUpdate();
     EXPECT_TRUE(Controller->panelLeft->All().empty());

@@ -15,6 +15,8 @@
 #include "UI/Screens/MiniGame/MiniGameRewardGlobalRatingWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/RatingWindow/SubmarineGameRatingWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/RatingWindow/SubmarineRatingItemClip.h"
+#include "User/AllUsers.h"
+#include "User/Friends/UserFriends.h"
 #include "User/MiniGames/MiniGameRating.h"
 
 #include "engine/json/Mapper.h"

@@ -1,0 +1,127 @@
+// The end of the submarine event on the sample farm against the development
+// server: with the first pass reward taken, more still due, fuel and coins
+// left and the room's counting over, a tap on the event's icon runs the chain as a player takes
+// each window: the competitions tab (its result saved in the batch) and the
+// room reward, the pass rewards, the global rating reward and the items bought
+// back. Headless screenshots of the competitions tab and the room reward.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "UI/Screens/MiniGame/MiniGameEndEventWindow.h"
+#include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
+#include "UI/Screens/MiniGame/MiniGameRewardGlobalRatingWindow.h"
+#include "UI/Screens/MiniGame/MiniGameRoomRewardWindow.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t COUNTED = 1700000600;
+
+class SubmarineEventEndScriptTest : public ScreenScriptFixture {
+protected:
+    // The forest's room and the offers are taken out so the HUD shows the submarine's icon alone.
+    SubmarineEventEndScriptTest() : ScreenScriptFixture("submarine-end")
+    {
+        _server.Stop();
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["mini_games"].erase("forest");
+            player["items"]["1601"] = 3;
+            player["items"]["1602"] = 40;
+            auto& room = player["mini_games"]["submarine"]["Data"];
+            room["etm"] = COUNTED - 100;
+            room["ctm"] = COUNTED;
+            room["players"]["1"]["thr"]["1"]["end"] = 1;
+            player["action"] = devserver_wire::Json::object();
+        });
+        _server.Start();
+        GameConsts::SetServerEntryPoint(_server.BaseUrl());
+    }
+
+    // The reward chain's commands in the order they reached the server.
+    std::vector<std::string> ChainOnTheWire() const
+    {
+        const auto requests = devserver_wire::Json::parse(
+            devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body, nullptr, false);
+        std::vector<std::string> order;
+        for (const auto& entry : requests.value("requests", devserver_wire::Json::array())) {
+            for (const auto& command : entry.value("sent", devserver_wire::Json::array())) {
+                const std::string action = command.value("action", "");
+                if (action == "submarine_reward" || action == "submarine_threshold_reward" || action == "submarine_rating_reward"
+                    || action == "submarine_end") {
+                    order.push_back(action);
+                }
+            }
+        }
+        return order;
+    }
+
+    template <typename Window>
+    ::testing::AssertionResult Shows(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        for (int i = 0; i < 20 && Open<Window>() == nullptr; ++i) {
+            if (!Play(host, view, "wait 0.5\n")) {
+                return ::testing::AssertionFailure() << "the script stopped";
+            }
+        }
+        return Open<Window>() != nullptr ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no window";
+    }
+};
+
+TEST_F(SubmarineEventEndScriptTest, TheIconTakesTheRoomPassRatingRewardsAndTheEndInTurn)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path competitionsShot = std::filesystem::temp_directory_path() / "h166-competitions.png";
+    const std::filesystem::path rewardShot = std::filesystem::temp_directory_path() / "h166-room-reward.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 0.8\nscreenshot " + competitionsShot.string() + "\n"));
+    SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
+    ASSERT_NE(lobby, nullptr) << "the room reward shows the competitions tab first";
+    EXPECT_EQ(lobby->CurrentBookmark(), SubmarineMainWindow::BM_RATING);
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_save_res").empty(); }));
+
+    ASSERT_TRUE(Shows<MiniGameRoomRewardWindow>(*host, view));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + rewardShot.string() + "\ntap-ui container/okButton\nwait 1\n"));
+    ASSERT_TRUE(Shows<MiniGamePassMainPremiumWindow>(*host, view)) << "the premium pass is offered first";
+    ASSERT_TRUE(Play(*host, view, "tap-ui MiniGamePassMainPremiumWindow/Content/Panel/closeButton\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_threshold_reward").empty(); })) << "the pass rewards still due";
+    if (Open<YouGotItemsWindow>() != nullptr) {
+        ASSERT_TRUE(Play(*host, view, "wait-ui getRwdBtn\ntap-ui getRwdBtn\nwait 1\n"));
+    }
+    ASSERT_TRUE(Shows<MiniGameRewardGlobalRatingWindow>(*host, view));
+    EXPECT_EQ(Open<MiniGameRewardGlobalRatingWindow>()->ItemsList().size(), 1u);
+    ASSERT_TRUE(Play(*host, view, "tap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\nwait 1\n"));
+    ASSERT_TRUE(Shows<MiniGameEndEventWindow>(*host, view));
+    EXPECT_FALSE(Open<MiniGameEndEventWindow>()->SellRows().empty()) << "the event's items bought back";
+    ASSERT_TRUE(Play(*host, view, "tap-ui okBtn\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return ChainOnTheWire().size() >= 4; }));
+    EXPECT_EQ(ChainOnTheWire(),
+        (std::vector<std::string>{"submarine_reward", "submarine_threshold_reward", "submarine_rating_reward", "submarine_end"}));
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_FALSE(record["mini_games"]["submarine"].contains("Data")) << "the player has left the room";
+    EXPECT_TRUE(render_test::Image(competitionsShot).Loaded());
+    EXPECT_TRUE(render_test::Image(rewardShot).Loaded());
+}
+
+} // namespace
