@@ -130,6 +130,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                CatalogueFile(data, "party_submarine_settings.json"),
                                CatalogueFile(data, "party_submarine.json"), CatalogueFile(data, "party_submarine_maps.json")},
           SecondsNow)
+    , _partySubmarineStoreRules(_partySubmarineRules)
     , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
     , _partyRoomRules(SecondsNow)
     , _partyForestRules(CatalogueFile(data, "party_forest_tools.json"), CatalogueFile(data, "party_forest_settings.json"), SecondsNow)
@@ -330,6 +331,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"party_submarine_map_end", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::MapEnd)}},
         {"party_submarine_upgrade", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::Upgrade)}},
         {"party_submarine_free", {true, RecordHandler(_partySubmarineRules, &PartySubmarineRules::TakeFreeFuel)}},
+        {"party_submarine_store_clear", {true, RecordHandler(_partySubmarineStoreRules, &PartySubmarineStoreRules::Clear)}},
         {"story_action_subtask_end", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  Json answer = _partyTaskRules.EndSubtask(record, request);
