@@ -68,7 +68,7 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     ASSERT_TRUE(Play(*host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     const std::string lobby = LOBBY;
-    const std::filesystem::path lobbyShot = "/work/notes/h174-lobby.png";
+    const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h174-lobby.png";
     ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\nwait-ui " + lobby
             + "mainView/startButton\nwait 1\nscreenshot " + lobbyShot.string() + "\n"));
     ASSERT_NE(Open<PartySubmarineWindow>(), nullptr) << "the party panel's button opens the lobby";
@@ -84,7 +84,7 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     EXPECT_FALSE(FarmScriptRun::SavedRecord(_server)["story_actions"][std::to_string(PARTY)]["submarine"].contains("store"))
         << "the server emptied the store";
 
-    const std::filesystem::path runShot = "/work/notes/h174-run.png";
+    const std::filesystem::path runShot = std::filesystem::temp_directory_path() / "h174-run.png";
     ASSERT_TRUE(Play(*host, view, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"
         "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
