@@ -2,8 +2,8 @@
 // the submarine's catalogue: one lobby for overlapping openings, the arrows and
 // the store's empty hint, the informers, the store's cells, its sale and take,
 // the dive's refusals, which element the upgrade button opens, the element
-// bars, the upgrade panel's lines and price, the fuel entries, and where
-// reward items fly.
+// bars, the upgrade panel's lines and price, the fuel entries, where reward
+// items fly, the end window closing over the lobby and the run's exit question.
 
 #include "game/User/Offers/Party/PartyFixture.h"
 #include "game/User/RecordingBankWindows.h"
@@ -23,6 +23,8 @@
 #include "UI/General/ItemCountRemainsCollectView.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineBuyFuelItem.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineExitGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFreeFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
@@ -426,6 +428,46 @@ TEST_F(PartySubmarineWindowTest, RewardItemsFlyToTheirShownCounters)
     lobby.Close();
     EXPECT_EQ(lobby.GetDropTarget(Of(GEAR)), nullptr);
     EXPECT_EQ(PartySubmarineWindow::Instance.Get(), nullptr);
+}
+
+TEST_F(PartySubmarineWindowTest, TheEndWindowClosesOverTheLobbyOnceItsOpeningHasEnded)
+{
+    PartySubmarineWindow& lobby = Open();
+    auto* end = Windows->ScreenChange<PartySubmarineEndGameWindow>(false,
+        [this](PartySubmarineEndGameWindow& window) { window.Init(Submarine(), {{MANGO, 2}}, 100, false, [] {}); }, false);
+    ASSERT_NE(end, nullptr);
+    Frames(2);
+    EXPECT_FALSE(end->CanClose.Value()) << "the player cannot close it";
+    bool closed = false;
+    end->ClosePromise().Done([&closed] { closed = true; });
+    end->DropAndHide();
+    Frames(2);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(lobby.WasClose());
+}
+
+TEST_F(PartySubmarineWindowTest, TheRunsExitQuestionGoesOnUnlessItsExitButtonIsTapped)
+{
+    for (const bool exit : {false, true}) {
+        int exits = 0;
+        int goesOn = 0;
+        auto* question = Windows->ScreenChange<PartySubmarineExitGameWindow>(false,
+            [&](PartySubmarineExitGameWindow& window) {
+                window.Init(Submarine(), {}, 120, [&exits] { ++exits; }, [&goesOn] { ++goesOn; });
+            },
+            false);
+        ASSERT_NE(question, nullptr);
+        EXPECT_FALSE(question->upgradeItemsContainer->Children().front()->ActiveSelf()) << "no items, no view";
+        if (exit) {
+            Tap(*question->exitBtn);
+        } else {
+            question->Close();
+        }
+        question->Close();
+        EXPECT_EQ(exits, exit ? 1 : 0);
+        EXPECT_EQ(goesOn, exit ? 0 : 1) << "answered once";
+        Frames(2);
+    }
 }
 
 } // namespace
