@@ -2,7 +2,8 @@
 // fuel and an empty store and is dealt its sequences; its end is taken once
 // per start and pays the collected items as far as the party storage has room,
 // the rest into the store; an upgrade takes its level's price; free fuel comes
-// once it is due, doubled for an advert. Every refusal changes nothing.
+// once it is due, doubled for an advert; the store is sold for its clear
+// prices or taken with room in the storage. Every refusal changes nothing.
 
 #include "integration/DevServerFixture.h"
 
@@ -74,6 +75,41 @@ TEST_F(DevServerPartySubmarineTest, AnEndPaysWhatTheStorageHoldsAndStoresTheRest
     ASSERT_FALSE(other.contains("error")) << other.dump();
     EXPECT_FALSE(Changed(other)["story_actions"][std::to_string(SUB_PARTY)]["submarine"].contains("store"))
         << "other party answers never repeat the store";
+}
+
+TEST_F(DevServerPartySubmarineTest, TheStoreIsSoldForItsClearPricesOrTakenWithRoom)
+{
+    const auto clear = [this](int type) { return Command("party_submarine_store_clear", {{"id", SUB_PARTY}, {"type", type}}); };
+    EXPECT_TRUE(clear(2).contains("error")) << "the store is empty";
+    ASSERT_FALSE(Start().contains("error"));
+    const Json items = {{std::to_string(SUB_PINEAPPLE), 50}};
+    ASSERT_FALSE(Command("party_submarine_map_end", {{"id", SUB_PARTY}, {"items", items}}).contains("error"));
+    const int coins = Held(Record(), 1);
+    EXPECT_TRUE(clear(1).contains("error")) << "the full storage has no room for the six stored";
+    EXPECT_TRUE(clear(3).contains("error")) << "no such type";
+    EXPECT_TRUE(Command("party_submarine_store_clear", {{"id", 999}, {"type", 2}}).contains("error")) << "no party";
+    Json unchanged = Record();
+    EXPECT_EQ(Submarine(unchanged)["store"]["items"][std::to_string(SUB_PINEAPPLE)], 6) << "refusals change nothing";
+
+    const Json sold = clear(2);
+    ASSERT_FALSE(sold.contains("error")) << sold.dump();
+    Json record = Record();
+    EXPECT_EQ(Held(record, 1), coins + 6) << "a coin each";
+    EXPECT_EQ(Held(record, SUB_PINEAPPLE), 44) << "sold, not taken";
+    EXPECT_FALSE(Submarine(record).contains("store"));
+    EXPECT_TRUE(clear(2).contains("error")) << "once emptied";
+
+    ASSERT_FALSE(Start().contains("error"));
+    ASSERT_FALSE(Command("party_submarine_map_end", {{"id", SUB_PARTY}, {"items", {{std::to_string(SUB_PINEAPPLE), 2}}}})
+                     .contains("error"));
+    Json stored = Record();
+    ASSERT_EQ(Submarine(stored)["store"]["items"][std::to_string(SUB_PINEAPPLE)], 2);
+    // Room for the two once four held are cleared from the storage.
+    ASSERT_FALSE(Command("story_action_clear_store", {{"aid", SUB_PARTY}, {"items", {{std::to_string(SUB_PINEAPPLE), 4}}}})
+                     .contains("error"));
+    const Json taken = clear(1);
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(Held(Record(), SUB_PINEAPPLE), 42) << "moved into the storage";
 }
 
 TEST_F(DevServerPartySubmarineTest, AnUpgradeTakesTheNextLevelsPrice)

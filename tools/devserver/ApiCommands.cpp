@@ -131,6 +131,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                CatalogueFile(data, "party_submarine_settings.json"),
                                CatalogueFile(data, "party_submarine.json"), CatalogueFile(data, "party_submarine_maps.json")},
           SecondsNow)
+    , _partySubmarineStoreRules(_partySubmarineRules)
     , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
     , _beautySaloonRules(CatalogueFile(data, "party_beauty_saloon.json"), SecondsNow)
     , _partyRoomRules(SecondsNow)
@@ -336,6 +337,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"party_beauty_saloon", {true, RecordHandler(_beautySaloonRules, &BeautySaloonRules::Save)}},
         {"party_beauty_saloon_end", {true, RecordHandler(_beautySaloonRules, &BeautySaloonRules::End)}},
         {"party_beauty_saloon_speedup", {true, RecordHandler(_beautySaloonRules, &BeautySaloonRules::SpeedUp)}},
+        {"party_submarine_store_clear", {true, RecordHandler(_partySubmarineStoreRules, &PartySubmarineStoreRules::Clear)}},
         {"story_action_subtask_end", {true, [this](CommandCall& call) {
              return RecordCommand(call, [this](Json& record, const Json& request) {
                  Json answer = _partyTaskRules.EndSubtask(record, request);

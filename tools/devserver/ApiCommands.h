@@ -41,6 +41,7 @@
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/PartyForestRules.h"
 #include "tools/devserver/PartySubmarineRules.h"
+#include "tools/devserver/PartySubmarineStoreRules.h"
 #include "tools/devserver/PartyRoomRules.h"
 #include "tools/devserver/PartyTaskRules.h"
 #include "tools/devserver/BeautySaloonRules.h"
@@ -236,6 +237,7 @@ private:
     DecorOfferRules _decorOfferRules;
     PartyRules _partyRules;
     PartySubmarineRules _partySubmarineRules;
+    PartySubmarineStoreRules _partySubmarineStoreRules;
     PartyTaskRules _partyTaskRules;
     BeautySaloonRules _beautySaloonRules;
     PartyRoomRules _partyRoomRules;

@@ -14,13 +14,6 @@ namespace devserver {
 
 namespace {
 
-// The party offer that the request's "id" names, as the party rules find it by "aid".
-Json* SubmarineParty(Json& record, const Json& request)
-{
-    const auto id = IntegerField(request, "id");
-    return id ? PartyRules::PartyOffer(record, Json{{"aid", *id}}) : nullptr;
-}
-
 Json& SubmarineSection(Json& offer)
 {
     Json& section = offer["submarine"];
@@ -28,11 +21,6 @@ Json& SubmarineSection(Json& offer)
         section = Json::object();
     }
     return section;
-}
-
-Json SubmarineAnswer(const Json& record, const Json& offer)
-{
-    return PartyRules::PartyAnswer(record, Json{{"aid", IntegerField(offer, "id").value_or(0)}}, offer);
 }
 
 // The offer's "submarine" section inside an answer.
@@ -84,6 +72,18 @@ bool StoreHoldsItems(const Json& section)
 }
 
 } // namespace
+
+// As the party rules find it by "aid".
+Json* PartySubmarineRules::SubmarineParty(Json& record, const Json& request)
+{
+    const auto id = IntegerField(request, "id");
+    return id ? PartyRules::PartyOffer(record, Json{{"aid", *id}}) : nullptr;
+}
+
+Json PartySubmarineRules::SubmarineAnswer(const Json& record, const Json& offer)
+{
+    return PartyRules::PartyAnswer(record, Json{{"aid", IntegerField(offer, "id").value_or(0)}}, offer);
+}
 
 std::int64_t PartySubmarineRules::FuelItem() const
 {

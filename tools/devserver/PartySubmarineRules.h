@@ -41,10 +41,16 @@ public:
     Json Upgrade(Json& record, const Json& request) const;
     Json TakeFreeFuel(Json& record, const Json& request) const;
 
-private:
-    // The party goods the player holds, and the room the storage level gives.
+    // The party offer that the request's "id" names, or none.
+    static Json* SubmarineParty(Json& record, const Json& request);
+    // The answer with the party offer as it stands.
+    static Json SubmarineAnswer(const Json& record, const Json& offer);
+    // The room the storage level gives, less the party goods the player holds.
     std::int64_t StorageRoom(const Json& record, const Json& offer) const;
     bool IsPartyGood(std::int64_t itemId) const;
+    const Json& Items() const { return _catalogue.Items; }
+
+private:
     std::int64_t FuelItem() const;
     const Json* MapById(std::int64_t mapId) const;
 

@@ -1,8 +1,10 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 
+#include "Core/Ads/AdOptions.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Network/Logs/ServerLogs.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
@@ -10,6 +12,7 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
@@ -163,6 +166,37 @@ engine::Promise<void> YouGotItemsWindow::OfReward(std::vector<ItemCount> itemCou
 {
     return Of(std::move(itemCounts), TYPE_GOT, std::move(getRewardFunction), std::move(showAdFunction),
         std::move(haveAdFunction), advertPoint, minimizeTop, dropOnClose);
+}
+
+engine::Promise<void> YouGotItemsWindow::OfAdvertReward(
+    std::vector<ItemCount> itemCounts, int point, std::function<void(const AdOptions*)> take)
+{
+    return OfReward(
+        std::move(itemCounts),
+        [take] {
+            take(nullptr);
+            return engine::Promise<void>::Resolved();
+        },
+        [take, point](AdAction success, AdAction failure) {
+            AdvertisingController* adverts = Game::AdvertisingController();
+            if (adverts == nullptr) {
+                failure();
+                return;
+            }
+            adverts->ShowAdPromise(point)
+                .Then([take, success](const AdOptions& advert) {
+                    take(&advert);
+                    success();
+                })
+                .Catch([failure](const std::exception_ptr&) { failure(); });
+        },
+        [point] { return Game::AdvertisingController() != nullptr && Game::AdvertisingController()->IsRewardAvailable(point); },
+        point)
+        .Finally([] {
+            if (Game::HUD) {
+                Game::HUD->UpdateButtonsVisibility();
+            }
+        });
 }
 
 // --- Set-up

@@ -25,6 +25,7 @@ class GameObject;
 class RectTransform;
 class Text;
 } // namespace engine
+class AdOptions;
 class BasicButton;
 class ButtonTextIcon;
 class Entity;
@@ -72,6 +73,12 @@ public:
     static engine::Promise<void> OfReward(std::vector<ItemCount> itemCounts, RewardFunction getRewardFunction,
         ShowAdFunction showAdFunction, HaveAdFunction haveAdFunction, std::optional<int> advertPoint,
         bool minimizeTop = true, bool dropOnClose = true);
+    // OfReward for a free reward that a rewarded advert at `point` doubles: the
+    // plain take calls `take` with none, a watched advert with its record (a
+    // failed one is reported to the window); neither flies the items. The HUD
+    // updates its buttons after the window.
+    static engine::Promise<void> OfAdvertReward(
+        std::vector<ItemCount> itemCounts, int point, std::function<void(const AdOptions*)> take);
 
     engine::Promise<void> Init(std::vector<ItemCount> itemCounts, int type, RewardFunction getRewardFunction,
         ShowAdFunction showAdFunction, HaveAdFunction haveAdFunction, std::optional<int> advertPoint,

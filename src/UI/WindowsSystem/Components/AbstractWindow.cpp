@@ -251,10 +251,15 @@ void AbstractWindow::PlayOpenAnimation()
 
 void AbstractWindow::OnScaleComplete()
 {
+    ResolveOpenAnimEnd();
+    _isOpening = false;
+}
+
+void AbstractWindow::ResolveOpenAnimEnd()
+{
     if (_openAnimEndPromise.IsPending()) {
         _openAnimEndPromise.Resolve();
     }
-    _isOpening = false;
 }
 
 void AbstractWindow::OnDestroy() { _scaleTween.Kill(); }

@@ -90,6 +90,9 @@ protected:
     virtual void OnAwake() {}
     virtual void OnStart() { OnShowPlaySound(); }
     virtual void OnScaleComplete();
+    // For a window whose opening ends before its open-animation-end promise may resolve.
+    void EndOpening() { _isOpening = false; }
+    void ResolveOpenAnimEnd();
     virtual void OnHideEnd();
     virtual void OnShowPlaySound() {}
     // The game has no sound manager of its own yet, so both sounds are silent.

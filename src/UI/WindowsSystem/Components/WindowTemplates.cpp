@@ -22,6 +22,18 @@ std::optional<engine::Template> WindowTemplates::Load(const std::string& path)
     return engine::Resources::Load(path);
 }
 
+std::optional<engine::Template> WindowTemplates::Compose(const std::string& path, void (*attach)(engine::GameObject&))
+{
+    std::optional<engine::Template::Builder> layout = ReadLayout(path);
+    if (!layout) {
+        return std::nullopt;
+    }
+    return engine::Template(path, [layout = std::move(*layout), attach](engine::GameObject& root) {
+        layout(root);
+        attach(root);
+    });
+}
+
 std::optional<engine::Template> WindowTemplates::Load(const std::string& path, void (*attach)(engine::GameObject&))
 {
     if (!engine::Resources::Contains(path)) {

@@ -18,6 +18,8 @@ public:
     // As Load, with `attach` run over each copy made from the file: a list's
     // row or cell gets its components where the window's code cannot reach.
     static std::optional<engine::Template> Load(const std::string& path, void (*attach)(engine::GameObject&));
+    // As Load, but not registered: one file's layout serving several components.
+    static std::optional<engine::Template> Compose(const std::string& path, void (*attach)(engine::GameObject&));
     // The builder of the layout in the path's file, not registered; none
     // (logged by the reader) when the file is missing or not a layout.
     static std::optional<engine::Template::Builder> ReadLayout(const std::string& path);

@@ -100,32 +100,12 @@ void PartyForestFreeToolsItem::OnBuyClick()
         return;
     }
     const std::vector<ItemCount> contents = _pack->OutItems.value_or(std::vector<ItemCount>{});
-    YouGotItemsWindow::OfReward(
-        contents,
-        [this] {
-            Take(nullptr, false);
-            return engine::Promise<void>::Resolved();
-        },
-        [this, point](YouGotItemsWindow::AdAction success, YouGotItemsWindow::AdAction failure) {
-            AdvertisingController* shown = Game::AdvertisingController();
-            if (shown == nullptr) {
-                failure();
-                return;
-            }
-            shown->ShowAdPromise(point)
-                .Then([this, success](const AdOptions& advert) {
-                    Take(&advert, false);
-                    success();
-                })
-                .Catch([failure](const std::exception_ptr&) { failure(); });
-        },
-        [point] { return Game::AdvertisingController() != nullptr && Game::AdvertisingController()->IsRewardAvailable(point); },
-        point)
-        .Finally([] {
-            if (Game::HUD) {
-                Game::HUD->UpdateButtonsVisibility();
-            }
-        });
+    const engine::Handle<PartyForestFreeToolsItem> self(this);
+    YouGotItemsWindow::OfAdvertReward(contents, point, [self](const AdOptions* advert) {
+        if (PartyForestFreeToolsItem* item = self.Get()) {
+            item->Take(advert, false);
+        }
+    });
 }
 
 void PartyForestFreeToolsItem::Take(const AdOptions* advert, bool needDrop)

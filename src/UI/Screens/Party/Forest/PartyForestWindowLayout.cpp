@@ -133,19 +133,6 @@ void AttachCounter(engine::GameObject& root)
     counter.count = WindowLayout::TextAt(root, "count");
 }
 
-// The three kinds of tool packs share one layout, each with its own component.
-std::optional<engine::Template> ToolsItemTemplate(void (*attach)(engine::GameObject&))
-{
-    auto layout = WindowTemplates::ReadLayout(PartyForestWindowLayout::TOOLS_ITEM);
-    if (!layout) {
-        return std::nullopt;
-    }
-    return engine::Template(PartyForestWindowLayout::TOOLS_ITEM, [layout = *layout, attach](engine::GameObject& root) {
-        layout(root);
-        attach(root);
-    });
-}
-
 PartyForestWindowGameView* BuildGameView(engine::GameObject& node)
 {
     ForestGameLayout::Parts parts;
@@ -196,9 +183,9 @@ std::vector<engine::GameObject*> PartyForestWindowLayout::Build(PartyForestWindo
     window.gameView = BuildGameView(*game);
     window.toolsView = PartyForestComponent<PartyForestToolsView>(tools);
     window.toolsView->itemsContainer = WindowLayout::Node(*tools, "itemsContainer");
-    window.toolsView->freeItem = ToolsItemTemplate(AttachFreeItem);
-    window.toolsView->buyItem = ToolsItemTemplate(AttachBuyItem);
-    window.toolsView->realItem = ToolsItemTemplate(AttachRealItem);
+    window.toolsView->freeItem = WindowTemplates::Compose(PartyForestWindowLayout::TOOLS_ITEM, AttachFreeItem);
+    window.toolsView->buyItem = WindowTemplates::Compose(PartyForestWindowLayout::TOOLS_ITEM, AttachBuyItem);
+    window.toolsView->realItem = WindowTemplates::Compose(PartyForestWindowLayout::TOOLS_ITEM, AttachRealItem);
     window.keysView = PartyForestComponent<PartyForestKeysView>(keys);
     window.keysView->chestsContainer = WindowLayout::Node(*keys, "chestsContainer");
     window.keysView->chestTemplate = WindowTemplates::Load(CHEST_VIEW, AttachChest);

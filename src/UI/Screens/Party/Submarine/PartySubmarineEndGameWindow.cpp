@@ -79,13 +79,7 @@ void PartySubmarineEndGameWindow::Init(UserPartySubmarine& submarine, const Item
     Instance = this;
     _submarine = &submarine;
     _onOk = std::move(onOk);
-    _gotItems.clear();
-    for (const auto& [itemId, count] : items) {
-        ItemCount entry(itemId, count);
-        if (entry.GetItem() != nullptr) {
-            _gotItems.push_back(entry);
-        }
-    }
+    _gotItems = KnownItems(items);
     if (engine::Text* title = _titleText.Get()) {
         title->SetText(Utils::Localize(std::string(EVENT_NAME) + "_end_window_title"));
     }
@@ -118,32 +112,45 @@ void PartySubmarineEndGameWindow::DrawTip()
     }
 }
 
-void PartySubmarineEndGameWindow::DrawItems()
+void PartySubmarineEndGameWindow::DrawItems() { DrawItemViews(_upgradeItemsContainer.Get(), _gotItems, _submarine); }
+
+void PartySubmarineEndGameWindow::DrawItemViews(
+    engine::GameObject* container, std::vector<ItemCount>& items, const UserPartySubmarine* submarine)
 {
-    engine::GameObject* container = _upgradeItemsContainer.Get();
     const auto children = container != nullptr ? container->Children() : std::vector<engine::GameObject*>{};
     if (children.empty()) {
         return;
     }
     engine::GameObject& first = *children.front();
-    if (_gotItems.empty()) {
+    if (items.empty()) {
         first.SetActive(false);
         return;
     }
-    if (const auto catalogue = _submarine != nullptr ? _submarine->Static() : nullptr) {
-        catalogue->SortItemCountList(_gotItems);
+    if (const auto catalogue = submarine != nullptr ? submarine->Static() : nullptr) {
+        catalogue->SortItemCountList(items);
     }
-    TrainLayout::Cell(first).SetItemCount(_gotItems[0]);
+    TrainLayout::Cell(first).SetItemCount(items[0]);
     const engine::RectTransform& place = engine::RectTransform::Ensure(first);
-    for (std::size_t i = 1; i < _gotItems.size(); ++i) {
-        TrainLayout::Cell(EndItemCopy(first, place, static_cast<float>(i), *container)).SetItemCount(_gotItems[i]);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        TrainLayout::Cell(EndItemCopy(first, place, static_cast<float>(i), *container)).SetItemCount(items[i]);
     }
+}
+
+std::vector<ItemCount> PartySubmarineEndGameWindow::KnownItems(const Items& items)
+{
+    std::vector<ItemCount> known;
+    for (const auto& [itemId, count] : items) {
+        ItemCount entry(itemId, count);
+        if (entry.GetItem() != nullptr) {
+            known.push_back(entry);
+        }
+    }
+    return known;
 }
 
 void PartySubmarineEndGameWindow::DropAndHide()
 {
-    WindowsController* windows = Game::Windows();
-    PartySubmarineWindow* lobby = windows != nullptr ? windows->GetOpenWindow<PartySubmarineWindow>() : nullptr;
+    PartySubmarineWindow* lobby = PartySubmarineWindow::Instance.Get();
     if (lobby == nullptr) {
         HideNow();
         return;

@@ -20,6 +20,7 @@ class ButtonText;
 class UserPartySubmarine;
 
 namespace engine {
+class GameObject;
 class Text;
 } // namespace engine
 
@@ -42,6 +43,12 @@ public:
     // Over an open lobby, once its opening has ended: the items fly from the
     // screen centre; then, or at once without a lobby, the window closes.
     void DropAndHide();
+
+    // The views of `container`: its first shows the first item, copies of it the
+    // others, in the show order; the first is hidden without items.
+    static void DrawItemViews(engine::GameObject* container, std::vector<ItemCount>& items, const UserPartySubmarine* submarine);
+    // The counts of the ids the catalogue has.
+    static std::vector<ItemCount> KnownItems(const Items& items);
 
     const std::vector<ItemCount>& GotItems() const { return _gotItems; }
     const std::string& TipKey() const { return _tipKey; }

@@ -35,6 +35,7 @@
 namespace {
 
 constexpr float PARTY_MUSIC_FADE = 2;
+constexpr int PARTY_FLOW_PICTURES = 3;
 
 // The party's own kinds, after the plain ones.
 void AddPartyItemTemplates(SubmarineGameLayout& layout)
@@ -52,7 +53,15 @@ void AddPartyItemTemplates(SubmarineGameLayout& layout)
             return ingredient;
         })});
     items.push_back({"flow", SubmarineGameLayout::ItemTemplate("Items/flow", {0.5f, 0.8f, 1, 0.6f},
-                                 [](engine::GameObject& root) -> SubmarineGameItem& { return root.AddComponent<PartySubmarineGameFlow>(); })});
+                                 [](engine::GameObject& root) -> SubmarineGameItem& {
+                                     auto& flow = root.AddComponent<PartySubmarineGameFlow>();
+                                     for (int k = 0; k < PARTY_FLOW_PICTURES; ++k) {
+                                         engine::GameObject& picture = engine::GameObject::Create("image" + std::to_string(k), &root);
+                                         SubmarineGameLayout::Rect(picture, {-30.0f + 30.0f * static_cast<float>(k), 0}, {24, 24});
+                                         flow.images.push_back(&picture.AddComponent<engine::Image>());
+                                     }
+                                     return flow;
+                                 })});
     items.push_back({"big_bonus", SubmarineGameLayout::ItemTemplate("Items/big_bonus", {0.2f, 1, 0.6f, 1},
                                       [](engine::GameObject& root) -> SubmarineGameItem& {
                                           return root.AddComponent<PartySubmarineGameBigBonus>();

@@ -19,7 +19,12 @@
 PartySubmarineStorageRemoveWindow* PartySubmarineStorageRemoveWindow::Of(
     const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
 {
-    WindowsController* windows = Game::Windows();
+    return Of(Game::Windows(), sellPrice, std::move(onSellClick));
+}
+
+PartySubmarineStorageRemoveWindow* PartySubmarineStorageRemoveWindow::Of(
+    WindowsController* windows, const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
+{
     if (windows == nullptr) {
         return nullptr;
     }

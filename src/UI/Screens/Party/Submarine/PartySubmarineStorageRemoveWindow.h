@@ -20,12 +20,17 @@ namespace engine {
 class Image;
 } // namespace engine
 
+class WindowsController;
+
 class PartySubmarineStorageRemoveWindow : public AbstractWindow {
 public:
     static constexpr const char* ITEM_VIEW_ASSET = "img/icons/party_iconka_vsego";
 
     // Opens over the others without minimising the top one; null when refused.
     static PartySubmarineStorageRemoveWindow* Of(const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick);
+    // The same on the given controller.
+    static PartySubmarineStorageRemoveWindow* Of(
+        WindowsController* windows, const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick);
 
     std::string ClassName() const override { return "PartySubmarineStorageRemoveWindow"; }
     // Price view i shows sellPrice[i]; the views beyond the price hide.

@@ -12,11 +12,13 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPattern.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarinePatternCreator.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineExitGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/Party/UserPartySubmarine.h"
@@ -84,9 +86,12 @@ bool Lists(const std::vector<std::int32_t>& ids, std::int32_t id)
 
 engine::Promise<void> PartySubmarineGameController::Init(SubmarineGameWindow& submarineGameWindow,
     std::shared_ptr<SubmarineGameMap> submarineGameMap, std::shared_ptr<SubmarineGameConfig> config,
-    std::shared_ptr<const engine::SkeletonData> /*skeletonDataAsset*/)
+    std::shared_ptr<const engine::SkeletonData> skeletonDataAsset)
 {
     _partyWin = dynamic_cast<PartySubmarineGameWindow*>(&submarineGameWindow);
+    if (SubmarineGamePlayer* figure = _gameView != nullptr ? _gameView->Player() : nullptr) {
+        figure->LoadSkeleton(std::move(skeletonDataAsset), "default", "idle");
+    }
     if (submarineGameMap == nullptr) {
         return engine::Promise<void>::Resolved();
     }
@@ -207,8 +212,11 @@ void PartySubmarineGameController::RemoveCoins()
 
 void PartySubmarineGameController::OpenExitWindow(std::function<void()> onExit, std::function<void()> onCancel)
 {
-    // The plain exit window stands in for the party's until that comes.
-    SubmarineGameController::OpenExitWindow(std::move(onExit), std::move(onCancel));
+    if (UserPartySubmarine* submarine = Submarine()) {
+        PartySubmarineExitGameWindow::Of(*submarine, _items, CurDistanceMeters(), std::move(onExit), std::move(onCancel));
+    } else if (onCancel) {
+        onCancel();
+    }
 }
 
 void PartySubmarineGameController::AfterCrash()
@@ -250,34 +258,37 @@ void PartySubmarineGameController::OnEndConfirm()
         _partyWin->Close();
     }
     DestroyPatterns();
-    if (party == nullptr || !party->IsMainTimer()) {
-        // The lobby stays shut once the party is over; the end window the
-        // player cannot close goes all the same.
-        if (PartySubmarineEndGameWindow* window = PartySubmarineEndGameWindow::Instance.Get()) {
-            window->DropAndHide();
-        }
-        return;
-    }
-    PartySubmarineWindow* lobby = PartySubmarineWindow::Of();
-    const bool storeFull = submarine != nullptr && !submarine->Store.IsEmpty();
-    const auto afterOpen = [lobby = engine::Handle<PartySubmarineWindow>(lobby), storeFull] {
-        if (storeFull) {
-            Utils::NextFrame().Done([lobby] {
-                WindowsController* windows = Game::Windows();
-                if (lobby && windows != nullptr && windows->CurrentScreen.Value().Get() == lobby.Get()) {
-                    InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorageForSubmarine(*windows);
-                }
-            });
-        }
+    // The end window, which the player cannot close, goes even when no lobby opens.
+    const auto dropAndHide = [] {
         if (PartySubmarineEndGameWindow* window = PartySubmarineEndGameWindow::Instance.Get()) {
             window->DropAndHide();
         }
     };
-    if (lobby == nullptr) {
-        afterOpen();
+    if (party == nullptr || !party->IsMainTimer()) {
+        dropAndHide();
         return;
     }
-    lobby->OpenAnimEndPromise().Done(afterOpen);
+    const bool storeFull = submarine != nullptr && !submarine->Store.IsEmpty();
+    PartySubmarineWindow::Of()
+        .Then([storeFull, dropAndHide](PartySubmarineWindow* opened) {
+            if (opened == nullptr) {
+                dropAndHide();
+                return;
+            }
+            opened->OpenAnimEndPromise().Done([lobby = engine::Handle<PartySubmarineWindow>(opened), storeFull, dropAndHide] {
+                if (storeFull) {
+                    Utils::NextFrame().Done([lobby] {
+                        WindowsController* windows = Game::Windows();
+                        if (lobby && windows != nullptr && windows->CurrentScreen.Value().Get() == lobby.Get()) {
+                            InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorageForSubmarine(*windows);
+                            lobby->OpenStore();
+                        }
+                    });
+                }
+                dropAndHide();
+            });
+        })
+        .Catch([dropAndHide](const std::exception_ptr&) { dropAndHide(); });
 }
 
 PartySubmarineGameConfig* PartySubmarineGameController::PartyConfig() const

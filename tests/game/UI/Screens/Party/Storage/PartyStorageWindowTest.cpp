@@ -18,6 +18,7 @@
 #include "User/Offers/Party/PartyStorage.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The party run: items counted by catalogue item, an ingredient fixed by its
 // pattern, random slots drawn by the party map, the big bonus's value, the
-// pool's counts, and the level built from the catalogue's presets over frames.
+// pool's counts, the level built from the catalogue's presets over frames, and
+// the flow's pulse.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/User/PlayerFixture.h"
@@ -15,6 +16,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameBigBonus.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameFlow.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredient.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameItemsContainer.h"
@@ -260,6 +262,41 @@ TEST_F(PartySubmarineGameControllerTest, AFlowSpeedsTheRunUpAndItFallsBackOverTh
     const float crashing = Controller->CurScrollSpeed();
     Controller->OnFlowCollect();
     EXPECT_FLOAT_EQ(Controller->CurScrollSpeed(), crashing) << "nothing while crashing";
+}
+
+TEST_F(PartySubmarineGameControllerTest, AFlowInViewPulsesItsPicturesInTurnUntilItLeavesTheScreen)
+{
+    auto& flow = dynamic_cast<PartySubmarineGameFlow&>(Pooled("flow"));
+    ASSERT_EQ(flow.images.size(), 3u);
+    // A quarter of the round for each picture's rise and fall.
+    flow.animTime = 1.2f;
+    flow.OnSpawn();
+    flow.OnVisible();
+    ASSERT_TRUE(flow.IsPulsing());
+    FrameSeconds = 0.01f;
+    for (int k = 0; k < 30; ++k) {
+        Frame();
+    }
+    const auto scale = [&flow](int picture) { return flow.images[picture]->GetTransform().LocalScale().x; };
+    EXPECT_NEAR(scale(0), PartySubmarineGameFlow::PULSE_SCALE, 0.03f) << "the first at its largest";
+    EXPECT_NEAR(flow.images[0]->GetColor().r, flow.color.r, 0.03f);
+    EXPECT_NEAR(scale(1), 1, 0.03f) << "the second only starting";
+    flow.SetPause(true);
+    for (int k = 0; k < 30; ++k) {
+        Frame();
+    }
+    EXPECT_NEAR(scale(0), PartySubmarineGameFlow::PULSE_SCALE, 0.03f) << "paused with the run";
+    flow.SetPause(false);
+    for (int k = 0; k < 30; ++k) {
+        Frame();
+    }
+    EXPECT_GT(scale(1), 1.3f) << "the second's turn";
+    flow.OnExitBounds();
+    EXPECT_FALSE(flow.IsPulsing());
+    for (engine::Image* image : flow.images) {
+        EXPECT_FLOAT_EQ(image->GetTransform().LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(image->GetColor().g, 1);
+    }
 }
 
 TEST_F(PartySubmarineGameControllerTest, SellingTheStoreShowsAViewPerPriceItemAndSellsOnlyOnApply)

@@ -1,0 +1,8 @@
+#include "UI/Screens/Party/Submarine/PartySubmarineFuelItem.h"
+
+void PartySubmarineFuelItem::Init()
+{
+    Draw();
+    SetState(State());
+    OnTimer();
+}
