@@ -120,7 +120,8 @@ engine::Promise<void> Meta1EndZooTutor::RunEnd()
         } else {
             GameLogger::error("Meta1EndZooTutor AviaryMapObject not found");
         }
-        const std::vector<engine::Promise<void>> together{SendEnd(), MoveCameraFar(), RunPersDialogue("meta1_end_zoo_tutor1")};
+        const std::vector<engine::Promise<void>> together{
+            SendEnd(), MoveCameraFar(), RunPersDialogue("meta1_end_zoo_tutor1")};
         return engine::Promise<void>::All(together)
             .Then([] { return RunPersDialogue("meta1_end_zoo_tutor2"); })
             .Then([this, token] {

@@ -50,7 +50,8 @@ void WorkshopLock(bool locked)
 
 int StoryIslandsLevel()
 {
-    return Game::Static != nullptr && Game::Static->Settings != nullptr ? Game::Static->Settings->LEVEL_NEED_STORY_ISLANDS : 0;
+    const StaticData* data = Game::Static.get();
+    return data != nullptr && data->Settings != nullptr ? data->Settings->LEVEL_NEED_STORY_ISLANDS : 0;
 }
 
 engine::Promise<void> PlayAll(MapObject& object, const std::vector<std::string>& animations)
@@ -92,13 +93,16 @@ void Meta1Tutor::Start()
     offer->PromiseAdd.Then([] { return Utils::NextFrame(); })
         .Done(_alive.Wrap([this] {
             const MapHome* home = WorkshopFarm();
-            auto* workshop = home != nullptr ? dynamic_cast<MapObjectStoryOfferWorkshop*>(home->GetStoryOfferMapObject()) : nullptr;
+            MapObjectStoryOffer* building = home != nullptr ? home->GetStoryOfferMapObject() : nullptr;
+            auto* workshop = dynamic_cast<MapObjectStoryOfferWorkshop*>(building);
             if (workshop == nullptr) {
                 return;
             }
             mapObjectOffer = workshop;
             workshop->SetAlpha(0.0f);
-            MetaEventTutor::WindowsSettled().Done(_alive.Wrap([this] { TutorStart().Done(); }), [](const std::exception_ptr&) {});
+            MetaEventTutor::WindowsSettled().Done(
+                _alive.Wrap([this] { TutorStart().Catch([](const std::exception_ptr&) {}); }),
+                [](const std::exception_ptr&) {});
         }), [](const std::exception_ptr&) {});
 }
 

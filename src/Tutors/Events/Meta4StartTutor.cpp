@@ -187,7 +187,8 @@ engine::Promise<void> Meta4StartTutor::PointAtSportCamp(MapObjectStoryOfferSport
     }));
     sportCamp.SetIsTouchAvailable(true);
     const engine::Handle<MapObject> camp(&sportCamp);
-    return TutorHand::CreateHand(&sportCamp).Then([this, token = _alive.Token(), camp](const engine::Handle<::TutorHand>& hand) {
+    const std::weak_ptr<const bool> token = _alive.Token();
+    return TutorHand::CreateHand(&sportCamp).Then([this, token, camp](const engine::Handle<::TutorHand>& hand) {
         auto* shownCamp = dynamic_cast<MapObjectStoryOfferSportCamp*>(camp.Get());
         if (token.expired() || !hand || shownCamp == nullptr) {
             return Meta4Failed("No hand over the sport camp");

@@ -6,23 +6,6 @@
 #include "UI/Screens/Offers/Meta5/Meta5FrameTutor.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta5Window.h"
 
-#include <array>
-
-namespace {
-
-using Phrase = MetaEventTutor::Phrase;
-
-// Two lines a chapter, chapters 1 to 5.
-constexpr std::array<std::array<Phrase, 2>, 5> CHAPTERS{{
-    {{{"meta5_tutor_1_1", Meta5Tutor::EMO_NORMAL, Meta5Tutor::CHARACTER}, {"meta5_tutor_1_2", Meta5Tutor::EMO_NORMAL, Meta5Tutor::CHARACTER}}},
-    {{{"meta5_tutor_2_1", Meta5Tutor::EMO_JOY, Meta5Tutor::CHARACTER}, {"meta5_tutor_2_2", Meta5Tutor::EMO_JOY, Meta5Tutor::CHARACTER}}},
-    {{{"meta5_tutor_3_1", Meta5Tutor::EMO_NORMAL, Meta5Tutor::CHARACTER}, {"meta5_tutor_3_2", Meta5Tutor::EMO_NORMAL, Meta5Tutor::PLAYER}}},
-    {{{"meta5_tutor_4_1", Meta5Tutor::EMO_JOY, Meta5Tutor::CHARACTER}, {"meta5_tutor_4_2", Meta5Tutor::EMO_SAD, Meta5Tutor::CHARACTER}}},
-    {{{"meta5_tutor_5_1", Meta5Tutor::EMO_JOY, Meta5Tutor::CHARACTER}, {"meta5_tutor_5_2", Meta5Tutor::EMO_JOY, Meta5Tutor::PLAYER}}},
-}};
-
-} // namespace
-
 Meta5Tutor::Meta5Tutor() : MetaStageTutor(std::string(KEY), PERS)
 {
     AssetsPreload({EMO_NORMAL, EMO_JOY, EMO_SAD, EMO_PENSIVE, EMO_SURPRISED});
@@ -76,9 +59,18 @@ std::vector<MetaEventTutor::Phrase> Meta5Tutor::WindowPhrases() const
 
 std::vector<MetaEventTutor::Phrase> Meta5Tutor::ChapterPhrases(int chapter) const
 {
-    if (chapter < 1 || chapter > static_cast<int>(CHAPTERS.size())) {
+    switch (chapter) {
+    case 1:
+        return {{"meta5_tutor_1_1", EMO_NORMAL, CHARACTER}, {"meta5_tutor_1_2", EMO_NORMAL, CHARACTER}};
+    case 2:
+        return {{"meta5_tutor_2_1", EMO_JOY, CHARACTER}, {"meta5_tutor_2_2", EMO_JOY, CHARACTER}};
+    case 3:
+        return {{"meta5_tutor_3_1", EMO_NORMAL, CHARACTER}, {"meta5_tutor_3_2", EMO_NORMAL, PLAYER}};
+    case 4:
+        return {{"meta5_tutor_4_1", EMO_JOY, CHARACTER}, {"meta5_tutor_4_2", EMO_SAD, CHARACTER}};
+    case 5:
+        return {{"meta5_tutor_5_1", EMO_JOY, CHARACTER}, {"meta5_tutor_5_2", EMO_JOY, PLAYER}};
+    default:
         return {};
     }
-    const auto& lines = CHAPTERS[static_cast<std::size_t>(chapter - 1)];
-    return {lines.begin(), lines.end()};
 }

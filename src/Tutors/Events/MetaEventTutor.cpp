@@ -27,8 +27,8 @@ std::string MetaEventTutor::PlayerSex()
     return Game::User != nullptr && Game::User->Character != nullptr ? Game::User->Character->Sex() : std::string();
 }
 
-engine::Promise<void> MetaEventTutor::ShowKeyedPhrase(const std::string& textKey,
-    const std::pair<std::string, std::string>& left, const std::pair<std::string, std::string>& right, bool isLeftActive)
+engine::Promise<void> MetaEventTutor::ShowKeyedPhrase(
+    const std::string& textKey, const Pers& left, const Pers& right, bool isLeftActive)
 {
     engine::Promise<void> hidden;
     DialogueWindow* window = DialogueWindow::OfNoneLocalized(
@@ -68,7 +68,8 @@ engine::Promise<void> MetaEventTutor::ShowDialogue(
 {
     const DialogueWindow::Pers character{_pers + "_" + emotion, Utils::Localize(_pers)};
     const std::string sex = PlayerSex();
-    const DialogueWindow::Pers player = showPlayerPers ? DialogueWindow::Pers{sex, Utils::Localize(sex)} : DialogueWindow::Pers{};
+    const DialogueWindow::Pers player
+        = showPlayerPers ? DialogueWindow::Pers{sex, Utils::Localize(sex)} : DialogueWindow::Pers{};
     const std::string text = Utils::Localize(dialogue);
     engine::Promise<void> hidden;
     auto onHide = [hidden] { Utils::ResolveOnce(hidden); };

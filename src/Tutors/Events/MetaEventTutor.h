@@ -47,8 +47,9 @@ public:
     // A phrase whose text and names are localisation keys, in a dialogue window of
     // its own, its skip button hidden; resolved when it is dismissed, rejected
     // when no dialogue window can show it.
-    static engine::Promise<void> ShowKeyedPhrase(const std::string& textKey, const std::pair<std::string, std::string>& left,
-        const std::pair<std::string, std::string>& right, bool isLeftActive);
+    using Pers = std::pair<std::string, std::string>;
+    static engine::Promise<void> ShowKeyedPhrase(
+        const std::string& textKey, const Pers& left, const Pers& right, bool isLeftActive);
     // The player's portrait and name key: the character's sex, empty without a player.
     static std::string PlayerSex();
     // Resolved once the server's start windows have played and no window is open or queued.
