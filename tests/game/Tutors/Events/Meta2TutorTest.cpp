@@ -1,15 +1,18 @@
-// The zoo event's tutorial on the home farm: the start that goes on without an
+// The zoo event's tutorial: the start on the home farm that goes on without an
 // arrival animation, the first key's line and the closing lines each at their
-// own step only, and a second tutorial made while one runs, which has no offer
-// to speak of.
+// own step only, the zoo's camera and lines as the offer plays them when the
+// zoo loads, and a second tutorial made while one runs, which has no offer.
 
 #include "game/Tutors/Events/MetaTutorFixture.h"
 
 #include "Tutors/Events/Meta2Tutor.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "User/Expedition/UserExpedition.h"
 #include "User/Offers/UserStoryOfferMeta2.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +112,54 @@ TEST_F(Meta2TutorTest, ASecondTutorMadeWhileOneRunsHasNoOfferAndItsLaterPartsDoN
     const engine::Promise<void> final = second.TutorFinal();
     EXPECT_TRUE(final.IsResolved());
     EXPECT_EQ(Step(), 3);
+}
+
+TEST_F(Meta2TutorTest, OnTheZooTheCameraGoesToTheTasksAviaryAndTheLinesComeOnlyAtStepTwoWithAnAviaryUnlocked)
+{
+    struct Case {
+        const char* Name;
+        int Step;
+        bool Unlocked;
+        std::size_t Lines;
+        int StepAfter;
+    };
+    const std::vector<Case> cases = {
+        {"step 2, no aviary unlocked", 2, false, 0, 2},
+        {"step 3", 3, true, 0, 3},
+        {"step 2, the aviary unlocked", 2, true, 2, 3},
+    };
+    const nlohmann::ordered_json tasks = nlohmann::ordered_json::parse(
+        R"({"task": {"1": {"status": "end", "island": 101, "data": {"animal_type": 1}}, "2": {"status": "", "island": 101}}})");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Game::User->Offers->All.clear();
+        AbstractTutor::FreeAllTutors();
+        if (!Game::Map()->IsFarm()) {
+            // Back home offline, without the area change's answer.
+            const std::shared_ptr<GameNetwork> network = Game::Network;
+            Game::Network.reset();
+            LoadFarm(R"({"map": [[70, 800, 26, 66, 0]]})");
+            Game::Network = network;
+        }
+        Game::User->Settings->Set(Meta2Tutor::KEY, test.Step, false);
+        auto zoo = Offer<UserStoryOfferMeta2>(ZOO, "zoo", {}, tasks);
+        ASSERT_NE(zoo->Tutor, nullptr) << "made on the home farm";
+        Game::User->Expedition = std::make_shared<UserExpedition>();
+        if (test.Unlocked) {
+            Game::User->Expedition->UnlockAviary(1);
+        }
+        // The offer plays the zoo part once the zoo's windows are done.
+        LoadZoo(true);
+        const std::vector<std::string> said = DismissLines(-1, 100);
+        Frames(30);
+        const MapObject* aviary = Game::Map()->GetById(LEMUR_AVIARY_ID);
+        ASSERT_NE(aviary, nullptr);
+        const IsoCell centre = Game::Map()->ViewPort->CenterPoint();
+        EXPECT_LE(std::abs(centre.x - aviary->Position().x) + std::abs(centre.y - aviary->Position().y), 4)
+            << "the camera goes to the lemur aviary";
+        EXPECT_EQ(said.size(), test.Lines);
+        EXPECT_EQ(Step(), test.StepAfter);
+    }
 }
 
 } // namespace
