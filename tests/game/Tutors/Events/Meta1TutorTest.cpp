@@ -1,11 +1,14 @@
 // The workshop event's tutorials: the introduction that waits for the level
-// of the story islands, and the end on the zoo map with its two lines and the
-// end request, which ends once the lemur aviary can be unlocked (at once when
-// it is unlocked or missing); the old marker the start check lists.
+// of the story islands and whose scene ends in the workshop window, and the
+// end on the zoo map with its two lines and the end request, which ends once
+// the lemur aviary can be unlocked (at once when it is unlocked or missing);
+// the old marker the start check lists.
 
 #include "game/Tutors/Events/MetaTutorFixture.h"
 
+#include "Map/Components/MapDeferredsComponent.h"
 #include "Map/MapObjects/MapObjectAviary.h"
+#include "Map/MapObjects/MapObjectStoryOfferWorkshopBaloon.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/ItemCount.h"
 #include "Static/Zoo/ZooAnimalType.h"
@@ -94,6 +97,27 @@ TEST_F(Meta1TutorTest, BelowTheStoryIslandsLevelTheIntroductionWaitsForTheLevelU
         started = introduced();
     }
     EXPECT_TRUE(started);
+}
+
+TEST_F(Meta1TutorTest, TheIntroductionsSceneLeavesNoBalloonNorBarsAndOpensTheWorkshopWindowWithStepOne)
+{
+    Game::Static->Settings->LEVEL_NEED_STORY_ISLANDS = 1;
+    Game::User->Level = Level(5);
+    auto workshop = Workshop({"", ""});
+    ASSERT_NE(workshop->Tutor, nullptr);
+    for (int frame = 0; frame < 100 && !LetterboxScreen::IsOn(); ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(LetterboxScreen::IsOn()) << "the scene has begun";
+    Frames(60);
+    EXPECT_FALSE(LetterboxScreen::IsOn());
+    EXPECT_EQ(Home().GetByType<MapObjectStoryOfferWorkshopBaloon>(), nullptr);
+    EXPECT_FALSE(Locked(Meta1Tutor::KEY));
+    EXPECT_FLOAT_EQ(Building()->Alpha(), 1.0f);
+    EXPECT_EQ(Game::User->Settings->Meta1TutorStep(), 1);
+    const auto* deferreds = Home().GetMapComponent<MapDeferredsComponent>();
+    ASSERT_NE(deferreds, nullptr);
+    EXPECT_TRUE(deferreds->HasCutSceneKey(Meta1Tutor::KEY)) << "until the workshop window closes";
 }
 
 TEST_F(Meta1TutorTest, TheEndIsRefusedOnTheZooBeforeEveryWorkshopTaskIsComplete)
