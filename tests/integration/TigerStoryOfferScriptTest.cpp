@@ -32,6 +32,8 @@ protected:
             _crystals = player["items"].value(std::to_string(CRYSTALS), 0);
             player["maps"]["1"]["map"].push_back(Json::array({880, PLOT_ENTITY, 22, 66, 0}));
             player["story_actions"].erase("911");
+            // The event's introduction was seen long ago.
+            player["flash"]["meta6_tutor"] = 1;
             for (auto& task : player["story_actions"]["910"]["task"]) {
                 task["status"] = "end";
             }

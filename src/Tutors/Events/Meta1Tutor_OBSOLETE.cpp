@@ -1,10 +1,6 @@
 #include "Tutors/Events/Meta1Tutor_OBSOLETE.h"
 
-#include "Utils/Utils.h"
+#include "UI/OffersController.h"
+#include "User/Offers/UserStoryOfferMeta1.h"
 
-#include "engine/core/Promise.h"
-
-Meta1Tutor_OBSOLETE::Meta1Tutor_OBSOLETE() : AbstractTutor(KEY)
-{
-    Utils::NextFrame().Done(_alive.Wrap([this] { Dispose(false); }));
-}
+Meta1Tutor_OBSOLETE::Meta1Tutor_OBSOLETE() : AbstractTutor(KEY), Offer(OffersController::GetStoryOfferMeta1()) {}

@@ -1,12 +1,14 @@
 #pragma once
-// The first story offer's old tutorial. Least form: its construction neither
-// starts nor ends it, so the controller lists it; it ends unsaved on the next
-// frame, leaving the list as it found it.
+// The workshop offer's old tutorial, kept as an inert marker: the start check
+// lists one while the workshop offer is available, where it counts as a
+// running tutorial. It never starts, ends or stores anything by itself.
 
-#include "Network/Sockets/AliveGuard.h"
 #include "Tutors/AbstractTutor.h"
 
+#include <memory>
 #include <string>
+
+class UserStoryOfferMeta1;
 
 class Meta1Tutor_OBSOLETE : public AbstractTutor {
 public:
@@ -15,6 +17,5 @@ public:
     Meta1Tutor_OBSOLETE();
     std::string ToString() const override { return "Meta1Tutor_OBSOLETE"; }
 
-private:
-    AliveGuard _alive;
+    std::weak_ptr<UserStoryOfferMeta1> Offer;
 };

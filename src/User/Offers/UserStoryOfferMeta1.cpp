@@ -7,8 +7,12 @@
 #include "Map/MapObjects/MapObjectStoryOfferWorkshop.h"
 #include "Map/MapObjects/MapObjectZooEntrance.h"
 #include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferWorkshop.h"
+#include "Static/Areas/Area.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
+#include "Tutors/Events/Meta1EndZooTutor.h"
+#include "Tutors/Events/Meta1Tutor.h"
+#include "Tutors/Events/MetaEventTutor.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta1.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
 #include "User/Map/UserMap.h"
@@ -183,20 +187,38 @@ void UserStoryOfferMeta1::AfterObjectCreate(UserStoryOffer& forOffer)
     if (&forOffer != this || ShownHome() == nullptr) {
         return;
     }
+    Tutor = std::make_shared<Meta1Tutor>();
     if (TutorCreatePromise.IsPending()) {
         TutorCreatePromise.Resolve();
     }
     if (NeedTutor()) {
-        GameLogger::info("[UserStoryOfferMeta1] The workshop tutorial is due");
+        Tutor->Start();
     }
 }
 
 void UserStoryOfferMeta1::OnMapLoaded(const UserMap& userMap)
 {
     UserStoryOffer::OnMapLoaded(userMap);
+    if (userMap.Area().IsZoo()) {
+        CreateEndZooTutor();
+        return;
+    }
     if ((CurTask() != nullptr || IsAllComplete()) && ShownHome() != nullptr && WorkshopTutorStep() > 0) {
         PlayTutorScene();
     }
+}
+
+void UserStoryOfferMeta1::CreateEndZooTutor()
+{
+    const std::weak_ptr<UserOffer> self = weak_from_this();
+    MetaEventTutor::WindowsSettled().Done(
+        [self] {
+            auto offer = std::static_pointer_cast<UserStoryOfferMeta1>(self.lock());
+            if (offer != nullptr) {
+                offer->EndZooTutor = std::make_shared<Meta1EndZooTutor>();
+            }
+        },
+        [](const std::exception_ptr&) {});
 }
 
 void UserStoryOfferMeta1::PlayTutorScene()

@@ -6,8 +6,11 @@
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferMeta1Task.h"
 
+#include <memory>
 #include <optional>
 
+class Meta1EndZooTutor;
+class Meta1Tutor;
 class StoryOfferMeta1Window;
 
 class UserStoryOfferMeta1 final : public UserStoryOffer {
@@ -21,6 +24,10 @@ public:
 
     // Resolved once the event's tutorial exists.
     engine::Promise<void> TutorCreatePromise;
+    // The introduction, made when the workshop stands on the home farm.
+    std::shared_ptr<Meta1Tutor> Tutor;
+    // The end on the zoo map, made at each of its loads.
+    std::shared_ptr<Meta1EndZooTutor> EndZooTutor;
 
     std::string ClassName() const override { return "UserStoryOfferMeta1"; }
     std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
@@ -62,4 +69,6 @@ private:
     // The window while tasks remain; else the hand at the zoo entrance and none.
     StoryOfferMeta1Window* OpenOrPointAtZoo();
     void PlayTutorScene();
+    // Once the zoo map's windows are done, the end tutorial decides whether it runs.
+    void CreateEndZooTutor();
 };

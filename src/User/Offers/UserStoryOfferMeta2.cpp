@@ -9,12 +9,15 @@
 #include "Map/MapObjects/MapObjectAcademy.h"
 #include "Map/MapObjects/MapObjectStoryOfferZoo.h"
 #include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferZoo.h"
+#include "Static/Areas/Area.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
+#include "Tutors/Events/Meta2Tutor.h"
 #include "Tutors/TutorAcademy.h"
 #include "UI/HUD/Offers/OfferIconMeta2.h"
 #include "UI/Screens/StoryOffers/Meta2AcademyOpeningWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta2Window.h"
+#include "User/Map/UserMap.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -152,17 +155,22 @@ void UserStoryOfferMeta2::AfterObjectCreate(UserStoryOffer& forOffer)
     if (&forOffer != this || ShownHome() == nullptr) {
         return;
     }
+    Tutor = std::make_shared<Meta2Tutor>();
     if (TutorCreatePromise.IsPending()) {
         TutorCreatePromise.Resolve();
     }
     if (NeedTutor()) {
-        GameLogger::info("[UserStoryOfferMeta2] The zoo tutorial is due");
+        Tutor->Start();
     }
 }
 
 void UserStoryOfferMeta2::OnMapLoaded(const UserMap& userMap)
 {
     UserStoryOffer::OnMapLoaded(userMap);
+    if (userMap.Area().IsZoo()) {
+        PlayZooTutor();
+        return;
+    }
     if ((CurTask() == nullptr && !IsAllComplete()) || ShownHome() == nullptr || ZooTutorStep() <= 0) {
         return;
     }
@@ -181,17 +189,23 @@ engine::Promise<void> UserStoryOfferMeta2::PlayTaskEnd()
     }
     auto* task = dynamic_cast<UserStoryOfferMeta2Task*>(active->get());
     const engine::Handle<StoryOfferMeta2Window> window(StoryOfferMeta2Window::Of(false));
+    const std::weak_ptr<UserOffer> self = weak_from_this();
     const std::string key(TYPE);
     if (Game::Locker != nullptr) {
         Game::Locker->Lock(key);
     }
-    const std::weak_ptr<UserOffer> self = weak_from_this();
     return EndTask(task)
         .Then([] { return Utils::Wait(TASK_END_HOLD_SECONDS); })
         .Finally([key] {
             if (Game::Locker != nullptr) {
                 Game::Locker->Unlock(key);
             }
+        })
+        // The first key's line, once the input is free for the player to read on.
+        .Then([self] {
+            auto offer = std::static_pointer_cast<UserStoryOfferMeta2>(self.lock());
+            return offer != nullptr && offer->Tutor != nullptr ? offer->Tutor->TutorWindowFirstKeyFinded()
+                                                              : engine::Promise<void>::Resolved();
         })
         .Then([window] {
             // The frames show the new key, the aviary opens, then the car drives on.
@@ -214,12 +228,29 @@ engine::Promise<void> UserStoryOfferMeta2::PlayTaskEnd()
             if (offer == nullptr || !offer->IsAllComplete()) {
                 return engine::Promise<void>::Resolved();
             }
-            StoryOfferMeta2Window* shown = window.Get();
-            return (shown != nullptr ? shown->PlayFinal() : engine::Promise<void>::Resolved()).Then([self] {
+            const engine::Promise<void> closingLines
+                = offer->Tutor != nullptr ? offer->Tutor->TutorFinal() : engine::Promise<void>::Resolved();
+            return closingLines.Then([window] {
+                StoryOfferMeta2Window* shown = window.Get();
+                return shown != nullptr ? shown->PlayFinal() : engine::Promise<void>::Resolved();
+            }).Then([self] {
                 auto ended = std::static_pointer_cast<UserStoryOfferMeta2>(self.lock());
                 return ended != nullptr ? ended->PlayFinal() : engine::Promise<void>::Resolved();
             });
         });
+}
+
+void UserStoryOfferMeta2::PlayZooTutor()
+{
+    const std::weak_ptr<UserOffer> self = weak_from_this();
+    MetaEventTutor::WindowsSettled().Done(
+        [self] {
+            auto offer = std::static_pointer_cast<UserStoryOfferMeta2>(self.lock());
+            if (offer != nullptr && offer->Tutor != nullptr) {
+                offer->Tutor->TutorZoo();
+            }
+        },
+        [](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> UserStoryOfferMeta2::PlayFinal()

@@ -7,7 +7,10 @@
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferMeta2Task.h"
 
+#include <memory>
 #include <optional>
+
+class Meta2Tutor;
 
 class UserStoryOfferMeta2 : public UserStoryOffer {
 public:
@@ -22,6 +25,8 @@ public:
     std::optional<ItemCount> Reward;
     // Resolved once the event's tutor exists.
     engine::Promise<void> TutorCreatePromise;
+    // Made once the event's building stands on the home farm; its later parts run on other maps.
+    std::shared_ptr<Meta2Tutor> Tutor;
 
     std::string ClassName() const override { return "UserStoryOfferMeta2"; }
     std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }
@@ -54,6 +59,8 @@ private:
     // The task end and the academy, played when the home farm loads.
     engine::Promise<void> PlayTaskEnd();
     engine::Promise<void> PlayFinal();
+    // On the zoo map, once its windows are done: the tutorial's zoo part.
+    void PlayZooTutor();
 
     std::shared_ptr<UserStoryOfferAbstractTask> _curTask;
 };

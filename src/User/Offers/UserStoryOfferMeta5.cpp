@@ -256,6 +256,6 @@ void UserStoryOfferMeta5::AfterObjectCreate(UserStoryOffer& forOffer)
         TutorCreatePromise.Resolve();
     }
     if (NeedTutor()) {
-        GameLogger::info("[UserStoryOfferMeta5] The event's introduction is due");
+        Tutor->Start();
     }
 }

@@ -261,6 +261,6 @@ void UserStoryOfferMeta6::AfterObjectCreate(UserStoryOffer& forOffer)
         TutorCreatePromise.Resolve();
     }
     if (!Tutor->WasTutor()) {
-        GameLogger::info("[UserStoryOfferMeta6] The event's introduction is due");
+        Tutor->Start();
     }
 }

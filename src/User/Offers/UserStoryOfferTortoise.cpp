@@ -6,6 +6,7 @@
 #include "Network/Queries/ServerObjects/StoryOffers/ServerStoryOfferTortoise.h"
 #include "Static/Entities/Entities.h"
 #include "Static/StaticData.h"
+#include "Tutors/Events/Meta4StartTutor.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta4.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta4Window.h"
@@ -170,8 +171,8 @@ void UserStoryOfferTortoise::AfterObjectCreate(UserStoryOffer& forOffer)
     if (&forOffer != this) {
         return;
     }
-    if (NeedTutor()) {
-        GameLogger::info("[UserStoryOfferTortoise] The tortoise start tutorial is due");
+    if (NeedTutor() && ShownHome() != nullptr) {
+        Tutor = std::make_shared<Meta4StartTutor>();
     }
     OpenMetaWindowIfNeed();
 }

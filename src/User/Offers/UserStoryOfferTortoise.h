@@ -8,7 +8,10 @@
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferTortoiseTask.h"
 
+#include <memory>
 #include <optional>
+
+class Meta4StartTutor;
 
 class UserStoryOfferTortoise final : public UserStoryOffer {
 public:
@@ -20,6 +23,8 @@ public:
     explicit UserStoryOfferTortoise(int id = 0) : UserStoryOffer(id) {}
 
     std::optional<ItemCount> Reward;
+    // The event's opening, made when its sport camp stands on the home farm while it is due.
+    std::shared_ptr<Meta4StartTutor> Tutor;
 
     std::string ClassName() const override { return "UserStoryOfferTortoise"; }
     std::string PrefabName() const override { return std::string(ICON_TEMPLATE); }

@@ -216,7 +216,10 @@ TEST_F(TutorStartCheckTest, TheFirstStoryOfferStopsTheSpeedUpHouseWhoseOwnRowSta
     Tutor->Check(false);
     EXPECT_EQ(stopped.size(), 1u) << "while the story offer's tutorial runs its row stops nothing";
     Frames(2);
-    EXPECT_FALSE(Tutor->TutorsHasType<Meta1Tutor_OBSOLETE>()) << "its least form ends by itself";
+    EXPECT_TRUE(Tutor->TutorsHasType<Meta1Tutor_OBSOLETE>()) << "the marker never ends by itself";
+    EXPECT_TRUE(Tutor->HasAnyActiveTutor());
+    Tutor->Check(false);
+    EXPECT_EQ(stopped.size(), 1u) << "a listed marker makes no second one";
     EXPECT_TRUE(Tutor->TutorsHasType<TutorSpeedUpHouse>());
     engine::Log::RemoveSink(sink);
 }

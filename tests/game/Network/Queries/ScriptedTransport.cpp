@@ -54,4 +54,15 @@ ReceivedHttpRequest ScriptedTransport::Received(const engine::HttpRequest& reque
     return received;
 }
 
+int ScriptedTransport::SentCount(const std::string& action) const
+{
+    const std::string mark = R"("action":")" + action + R"(")";
+    int count = 0;
+    for (const auto& request : _sent) {
+        const std::string body(request.Body.begin(), request.Body.end());
+        count += body.find(mark) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace test

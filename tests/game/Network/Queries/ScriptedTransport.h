@@ -29,6 +29,8 @@ public:
     void Poll();
     // Every request as the manager built it, headers and limits included.
     std::vector<engine::HttpRequest> Sent() const { return _sent; }
+    // How many requests carried a command of that action.
+    int SentCount(const std::string& action) const;
 
 private:
     struct PendingAnswer {

@@ -75,16 +75,7 @@ protected:
         MapObjectStoryOffer* plot = Home().GetStoryOfferMapObject();
         return plot != nullptr ? plot->Offer : nullptr;
     }
-    int Sent(const std::string& action) const
-    {
-        const std::string mark = R"("action":")" + action + R"(")";
-        int count = 0;
-        for (const auto& request : Server.Sent()) {
-            const std::string body(request.Body.begin(), request.Body.end());
-            count += body.find(mark) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
+    int Sent(const std::string& action) const { return Server.SentCount(action); }
 
     test::ScriptedTransport Server;
     engine::RoutineRunner _routines{_application};

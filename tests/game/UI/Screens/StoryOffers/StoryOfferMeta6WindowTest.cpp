@@ -10,6 +10,7 @@
 #include "Static/Settings.h"
 #include "Tutors/Events/Meta6Tutor.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Offers/Meta6/Meta6FrameLamp.h"
 #include "UI/Screens/Offers/Meta6/Meta6FrameTutor.h"
 #include "UI/Screens/Offers/Meta6/Meta6RewardItem.h"
@@ -271,6 +272,10 @@ TEST_F(StoryOfferMeta6WindowTest, TheStageAdvanceOpensTheNextFigureUnlessAllAreC
     EXPECT_FALSE(Shown(page->rewardAlarm));
     for (int guard = 0; guard < 400 && !done; ++guard) {
         Frames(1);
+        // The stage's chapter speaks before the strip moves on.
+        if (DialogueWindow* line = Windows->GetOpenWindow<DialogueWindow>()) {
+            line->Close();
+        }
     }
     ASSERT_TRUE(done);
     EXPECT_FALSE(Game::Locker->IsLocked());
@@ -287,6 +292,10 @@ TEST_F(StoryOfferMeta6WindowTest, TheStageAdvanceOpensTheNextFigureUnlessAllAreC
     window->MoveTo(3).Done([&done] { done = true; });
     for (int guard = 0; guard < 400 && !done; ++guard) {
         Frames(1);
+        // The stage's chapter speaks before the strip moves on.
+        if (DialogueWindow* line = Windows->GetOpenWindow<DialogueWindow>()) {
+            line->Close();
+        }
     }
     ASSERT_TRUE(done);
     EXPECT_EQ(page->snapScroller->CurrentPage(), 2) << "the strip stays on the last figure";
