@@ -19,23 +19,23 @@
 
 namespace {
 
-using Phrase = MetaEventTutor::Phrase;
+using ZooPhrase = MetaEventTutor::Phrase;
 
 constexpr bool ZOOKEEPER_SPEAKS = MetaEventTutor::CHARACTER;
 constexpr bool PLAYER_SPEAKS = MetaEventTutor::PLAYER;
 
-const std::vector<Phrase> START_PHRASES{
+const std::vector<ZooPhrase> START_PHRASES{
     {"meta2_tutor_start_1", Meta2Tutor::EMO_JOY, ZOOKEEPER_SPEAKS},
     {"meta2_tutor_start_2", Meta2Tutor::EMO_JOY, ZOOKEEPER_SPEAKS},
     {"meta2_tutor_start_3", Meta2Tutor::EMO_NORMAL, ZOOKEEPER_SPEAKS},
     {"meta2_tutor_start_4", Meta2Tutor::EMO_NORMAL, ZOOKEEPER_SPEAKS},
     {"meta2_tutor_start_5", Meta2Tutor::EMO_NORMAL, PLAYER_SPEAKS},
 };
-const std::vector<Phrase> ZOO_PHRASES{
+const std::vector<ZooPhrase> ZOO_PHRASES{
     {"meta2_tutor_zoo_1", Meta2Tutor::EMO_NORMAL, PLAYER_SPEAKS},
     {"meta2_tutor_zoo_2", Meta2Tutor::EMO_PENSIVE, ZOOKEEPER_SPEAKS},
 };
-const std::vector<Phrase> FINAL_PHRASES{
+const std::vector<ZooPhrase> FINAL_PHRASES{
     {"meta2_tutor_end_1", Meta2Tutor::EMO_JOY, ZOOKEEPER_SPEAKS},
     {"meta2_tutor_end_2", Meta2Tutor::EMO_JOY, PLAYER_SPEAKS},
     {"meta2_tutor_end_3", Meta2Tutor::EMO_NORMAL, ZOOKEEPER_SPEAKS},

@@ -5,7 +5,8 @@
 # names, must equal the golden log; the differing lines are shown otherwise.
 # The push channel runs beside the loading chain, so its lines (and the windows
 # its messages open) are compared as a stream of their own, after the others;
-# so are the submarine event's files, which its HUD entry fetches alongside.
+# so are the submarine and forest events' files, which their HUD entries fetch
+# alongside.
 # Reports of missing sounds come last, as a sorted set (see below).
 # FARM_UPDATE_GOLDEN=1 writes the golden log instead.
 #
@@ -48,7 +49,7 @@ sed -e "s|$work|WORK|g" \
     held != "" { if ($0 ~ /^Check that the sound file/) { print "sound\t" held " " $0; held = ""; next }
                  print "sound\t" held; held = "" }
     /\[warning\] Can.t load sound\// { held = $0; next }
-    { print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : ($0 ~ /[Ss]ubmarine/ ? "event" : "main")) "\t" $0 }
+    { print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : ($0 ~ /[Ss]ubmarine|forest_settings\.json|ForestEventController/ ? "event" : "main")) "\t" $0 }
     END { if (held != "") print "sound\t" held }' |
   sort -s -t "$(printf '\t')" -k1,1 >"$work/farm.sorted.log"
 # Sounds load on the asset loader's threads, so when a missing one is reported
