@@ -7,6 +7,15 @@
 #include "Static/Bank/UserBank.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/StaticData.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/HintsList.h"
 #include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyFreeItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
@@ -19,6 +28,8 @@
 #include "engine/core/Unit.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +159,51 @@ TEST_F(ForestMainWindowKeysTest, ASpeedUpWithoutCrystalsRecordsItsReferrerAndSen
     Tap(*clip.btnSpeedup);
     EXPECT_EQ(Game::User->Bank->curRef, ForestKeyItemClip::SPEED_UP_REF);
     EXPECT_TRUE(Sent("forest_speedup_contract").empty());
+}
+
+TEST_F(ForestMainWindowKeysTest, ANeededItemHintsWhereItIsMadeOrFromWhichLevel)
+{
+    const auto contract = std::make_shared<FarmContract>();
+    contract->Id = 900;
+    contract->SetResult(ItemCount(LOLLIPOP, 1));
+    Game::Static->Contracts = std::make_shared<Contracts>();
+    (*Game::Static->Contracts->All)[contract->Id] = contract;
+    Game::User->Level = std::make_shared<GameLevel>();
+    Game::User->Level->Id = 5;
+    // A hint layer that knows only the header hint: the production hint opens nothing here.
+    auto& hud = engine::GameObject::Create("Hud");
+    auto& list = hud.AddComponent<HintsList>();
+    auto& builder = hud.AddComponent<HintBuilder>();
+    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
+    hud.AddComponent<HUD>().builder = &builder;
+    Game::HUD = hud.GetComponent<HUD>();
+    list.Add(engine::Template("HeaderTextHint", [](engine::GameObject& root) {
+        auto& hint = root.AddComponent<HeaderTextHint>();
+        hint.header = &engine::GameObject::Create("header", &root).AddComponent<engine::Text>();
+        hint.description = &engine::GameObject::Create("description", &root).AddComponent<engine::Text>();
+    }));
+    for (const bool available : {true, false}) {
+        contract->MinPlayerLevel = available ? 5 : 6;
+        ForestRoom(Slots(1));
+        ForestKeyItemClip& clip = *OpenKeys().slotItems[0];
+        ASSERT_EQ(clip.itemsPanel->ChildCount(), 1u);
+        auto* display = clip.itemsPanel->Children()[0]->GetComponent<HintDisplayMouseDown>();
+        ASSERT_NE(display, nullptr) << "available " << available;
+        display->ShowHint.SetValue(true);
+        Frames(10);
+        auto* header = dynamic_cast<HeaderTextHint*>(display->Current());
+        if (available) {
+            EXPECT_EQ(header, nullptr) << "an available contract tells where the item is made";
+        } else {
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->header->GetText(), Utils::Localize("need_level_desc", {"6"}));
+        }
+        display->ShowHint.SetValue(false);
+        Windows->CloseAllScreens();
+        Frames(30);
+        Forest->Free();
+    }
+    Game::HUD = {};
 }
 
 TEST_F(ForestMainWindowKeysTest, WithoutABankPositionThereIsNoPackClip)

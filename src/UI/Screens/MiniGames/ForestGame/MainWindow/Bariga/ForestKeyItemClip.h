@@ -8,6 +8,8 @@
 #include <string>
 
 class ButtonTextIcon;
+class Contract;
+class Item;
 class UserMiniGameBarigaSlot;
 
 class ForestKeyItemClip : public ForestKeyAbstractItemClip {
@@ -45,6 +47,8 @@ public:
 
 private:
     void DrawNeedItems();
+    // Where the item is made, or from which level it can be made.
+    static void SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item, const Contract& contract);
     void DrawSpeedUpPrice();
     void OnSpeedupClick();
     engine::Promise<void> ShowHideItems(const std::vector<engine::GameObject*>& toHide,
