@@ -5,6 +5,8 @@
 #include "game/UI/Screens/MiniGames/ForestGame/ForestLobbyFixture.h"
 
 #include "Static/Bank/UserBank.h"
+#include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
+#include "Static/Shop/ShopItemItem.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "Static/Contracts/Contracts.h"
@@ -24,6 +26,7 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/MiniGames/UserForestData.h"
 #include "User/MiniGames/UserMiniGameBarigaSlot.h"
+#include "User/UserItems.h"
 
 #include "engine/core/Unit.h"
 #include "Utils/Utils.h"
@@ -215,6 +218,42 @@ TEST_F(ForestMainWindowKeysTest, WithoutABankPositionThereIsNoPackClip)
     EXPECT_FALSE(Shown(keys.shopItemClip.Get())) << "no empty buy button";
     for (const auto& clip : keys.KeyItems) {
         EXPECT_NE(clip->ChestType(), ForestKeyAbstractItemClip::CHEST_TYPE_REAL);
+    }
+}
+
+TEST_F(ForestMainWindowKeysTest, ACrystalShopEntryIsBoughtOnADoubleClickOnlyWithCrystalsEnough)
+{
+    constexpr int CRYSTALS = 2;
+    auto entry = std::make_shared<ShopItemItem>();
+    entry->Update(engine::json::FromJson<ServerShopItem>(
+        engine::json::Value::parse(R"({"id": 77, "item": 1601, "cnt": 4, "it_in": [{"id": 2, "cnt": 10}]})")));
+    struct Case {
+        int crystals;
+        int keysAfter;
+        int crystalsAfter;
+        std::string referrer;
+    };
+    for (const Case& c : {Case{9, 0, 9, "diamonds_buy_sub_fuel"}, Case{10, 4, 0, ""}}) {
+        Game::User->Bank = std::make_shared<UserBank>();
+        Hold(KEY, 0);
+        Hold(CRYSTALS, c.crystals);
+        ForestRoom(Slots(1));
+        ForestMainWindowKeys& keys = OpenKeys();
+        ForestKeyShopItemClip& pack = *keys.shopItemClip;
+        pack.Init(ForestMainWindow::Instance.Get(), entry);
+        ASSERT_EQ(pack.rewardItems().size(), 1u);
+        EXPECT_EQ(pack.rewardItems()[0].Count, 4);
+        EXPECT_FALSE(Shown(pack.salePanel.Get())) << "the sale mark belongs to a bank position";
+        Tap(*pack.buyButton);
+        EXPECT_EQ(Game::User->Items->Get(CRYSTALS, 1), c.crystals) << "one click buys nothing";
+        Tap(*pack.buyButton);
+        Frames(60);
+        EXPECT_EQ(Game::User->Items->Get(KEY, 1), c.keysAfter) << c.crystals << " crystals";
+        EXPECT_EQ(Game::User->Items->Get(CRYSTALS, 1), c.crystalsAfter) << c.crystals << " crystals";
+        EXPECT_EQ(Game::User->Bank->curRef, c.referrer) << c.crystals << " crystals";
+        Windows->CloseAllScreens();
+        Frames(30);
+        Forest->Free();
     }
 }
 
