@@ -24,6 +24,7 @@
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyShopItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowKeys.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "UI/Utils/SkeletonGraphicPlay.h"
 #include "User/MiniGames/UserForestData.h"
 #include "User/MiniGames/UserMiniGameBarigaSlot.h"
 #include "User/UserItems.h"
@@ -32,6 +33,9 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/Template.h"
+#include "engine/scene/SkeletonData.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -62,6 +66,23 @@ protected:
         ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_KEYS);
         EXPECT_NE(lobby, nullptr);
         return *lobby->keysContent;
+    }
+
+    // A chest skeleton under the clip's picture, bound by a redraw.
+    static engine::SkeletonGraphic& GiveChestSkeleton(ForestKeyAbstractItemClip& clip)
+    {
+        static const auto data = engine::SkeletonData::Parse(R"({"bones": [{"name": "root"}],
+            "animations": [{"name": "idle", "duration": 1}, {"name": "idle_1", "duration": 1}]})", "chest");
+        auto& skeleton = engine::GameObject::Create("chestSkeleton", &clip.chest->GetGameObject())
+                             .AddComponent<engine::SkeletonGraphic>();
+        skeleton.SetSkeletonData(data);
+        clip.Draw();
+        return skeleton;
+    }
+
+    static bool Waits(const engine::SkeletonGraphic& skeleton)
+    {
+        return skeleton.Freeze() && skeleton.GetColor().r < 1;
     }
 
     static void Tap(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
@@ -255,6 +276,35 @@ TEST_F(ForestMainWindowKeysTest, ACrystalShopEntryIsBoughtOnADoubleClickOnlyWith
         Frames(30);
         Forest->Free();
     }
+}
+
+TEST_F(ForestMainWindowKeysTest, AChestSkeletonLoopsWhileReadyAndPausesGreyedWhileWaiting)
+{
+    ForestRoom("\"free\": " + std::to_string(NOW + 2) + R"(, "free_pack": [{"id": 1601, "cnt": 3}], )" + Slots(1, NOW + 2));
+    Hold(LOLLIPOP, 5);
+    ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_KEYS);
+    ASSERT_NE(lobby, nullptr);
+    ForestKeyFreeItemClip& free = *lobby->keysContent->freeKeyItem;
+    ForestKeyItemClip& slot = *lobby->keysContent->slotItems[0];
+    engine::SkeletonGraphic& freeChest = GiveChestSkeleton(free);
+    engine::SkeletonGraphic& slotChest = GiveChestSkeleton(slot);
+    ASSERT_NE(free.chestAnimation.Get(), nullptr);
+    ASSERT_NE(slot.chestAnimation.Get(), nullptr);
+
+    GameTime::SetDeviceClock([] { return NOW + 2; });
+    GameTime::SetDirty();
+    lobby->OnTimer();
+    Frames(5);
+    EXPECT_EQ(SkeletonGraphicPlay::Current(&freeChest), ForestKeyFreeItemClip::READY_ANIMATION);
+    EXPECT_EQ(SkeletonGraphicPlay::Current(&slotChest), ForestKeyItemClip::READY_ANIMATION);
+    EXPECT_FALSE(Waits(freeChest));
+    EXPECT_FALSE(Waits(slotChest));
+
+    Tap(*slot.btnStart);
+    slot.BarigaSlot()->EndTime = NOW + 600;
+    ASSERT_TRUE(RunUntil([this] { return Windows->GetOpenWindow<YouGotItemsWindow>() != nullptr; }, "the reward window"));
+    EXPECT_TRUE(Waits(slotChest)) << "a started slot's chest waits for its cool-down";
+    EXPECT_FALSE(Waits(freeChest));
 }
 
 } // namespace

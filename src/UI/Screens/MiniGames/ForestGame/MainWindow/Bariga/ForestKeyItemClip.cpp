@@ -166,7 +166,7 @@ void ForestKeyItemClip::SetState(int state)
     const int previous = _curState;
     _curState = state;
     const bool ready = state == STATE_CAN_GET;
-    ShowChestReady(ready);
+    AnimateChest(ready, READY_ANIMATION);
     if (previous == STATE_NONE) {
         ShowHideItems(ready ? TimerSide() : ItemsSide(), ready ? ItemsSide() : TimerSide(), true).Done();
         return;

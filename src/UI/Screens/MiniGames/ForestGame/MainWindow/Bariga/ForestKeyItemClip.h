@@ -14,6 +14,7 @@ class UserMiniGameBarigaSlot;
 
 class ForestKeyItemClip : public ForestKeyAbstractItemClip {
 public:
+    static constexpr const char* READY_ANIMATION = "idle";
     using SlotAction = std::function<engine::Promise<void>(const std::shared_ptr<UserMiniGameBarigaSlot>&)>;
 
     static constexpr const char* SPEED_UP_REF = "diamonds_forest_keys_speed";
