@@ -5,20 +5,38 @@
 #include "game/UI/Screens/MiniGames/ForestGame/ForestLobbyFixture.h"
 
 #include "Static/Bank/UserBank.h"
+#include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
+#include "Static/Shop/ShopItemItem.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/StaticData.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/HintsList.h"
 #include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyFreeItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyShopItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowKeys.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "UI/Utils/SkeletonGraphicPlay.h"
 #include "User/MiniGames/UserForestData.h"
 #include "User/MiniGames/UserMiniGameBarigaSlot.h"
+#include "User/UserItems.h"
 
 #include "engine/core/Unit.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/Template.h"
+#include "engine/scene/SkeletonData.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +66,23 @@ protected:
         ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_KEYS);
         EXPECT_NE(lobby, nullptr);
         return *lobby->keysContent;
+    }
+
+    // A chest skeleton under the clip's picture, bound by a redraw.
+    static engine::SkeletonGraphic& GiveChestSkeleton(ForestKeyAbstractItemClip& clip)
+    {
+        static const auto data = engine::SkeletonData::Parse(R"({"bones": [{"name": "root"}],
+            "animations": [{"name": "idle", "duration": 1}, {"name": "idle_1", "duration": 1}]})", "chest");
+        auto& skeleton = engine::GameObject::Create("chestSkeleton", &clip.chest->GetGameObject())
+                             .AddComponent<engine::SkeletonGraphic>();
+        skeleton.SetSkeletonData(data);
+        clip.Draw();
+        return skeleton;
+    }
+
+    static bool Waits(const engine::SkeletonGraphic& skeleton)
+    {
+        return skeleton.Freeze() && skeleton.GetColor().r < 1;
     }
 
     static void Tap(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
@@ -150,6 +185,51 @@ TEST_F(ForestMainWindowKeysTest, ASpeedUpWithoutCrystalsRecordsItsReferrerAndSen
     EXPECT_TRUE(Sent("forest_speedup_contract").empty());
 }
 
+TEST_F(ForestMainWindowKeysTest, ANeededItemHintsWhereItIsMadeOrFromWhichLevel)
+{
+    const auto contract = std::make_shared<FarmContract>();
+    contract->Id = 900;
+    contract->SetResult(ItemCount(LOLLIPOP, 1));
+    Game::Static->Contracts = std::make_shared<Contracts>();
+    (*Game::Static->Contracts->All)[contract->Id] = contract;
+    Game::User->Level = std::make_shared<GameLevel>();
+    Game::User->Level->Id = 5;
+    // A hint layer that knows only the header hint: the production hint opens nothing here.
+    auto& hud = engine::GameObject::Create("Hud");
+    auto& list = hud.AddComponent<HintsList>();
+    auto& builder = hud.AddComponent<HintBuilder>();
+    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
+    hud.AddComponent<HUD>().builder = &builder;
+    Game::HUD = hud.GetComponent<HUD>();
+    list.Add(engine::Template("HeaderTextHint", [](engine::GameObject& root) {
+        auto& hint = root.AddComponent<HeaderTextHint>();
+        hint.header = &engine::GameObject::Create("header", &root).AddComponent<engine::Text>();
+        hint.description = &engine::GameObject::Create("description", &root).AddComponent<engine::Text>();
+    }));
+    for (const bool available : {true, false}) {
+        contract->MinPlayerLevel = available ? 5 : 6;
+        ForestRoom(Slots(1));
+        ForestKeyItemClip& clip = *OpenKeys().slotItems[0];
+        ASSERT_EQ(clip.itemsPanel->ChildCount(), 1u);
+        auto* display = clip.itemsPanel->Children()[0]->GetComponent<HintDisplayMouseDown>();
+        ASSERT_NE(display, nullptr) << "available " << available;
+        display->ShowHint.SetValue(true);
+        Frames(10);
+        auto* header = dynamic_cast<HeaderTextHint*>(display->Current());
+        if (available) {
+            EXPECT_EQ(header, nullptr) << "an available contract tells where the item is made";
+        } else {
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->header->GetText(), Utils::Localize("need_level_desc", {"6"}));
+        }
+        display->ShowHint.SetValue(false);
+        Windows->CloseAllScreens();
+        Frames(30);
+        Forest->Free();
+    }
+    Game::HUD = {};
+}
+
 TEST_F(ForestMainWindowKeysTest, WithoutABankPositionThereIsNoPackClip)
 {
     ForestRoom(Slots(1));
@@ -160,6 +240,71 @@ TEST_F(ForestMainWindowKeysTest, WithoutABankPositionThereIsNoPackClip)
     for (const auto& clip : keys.KeyItems) {
         EXPECT_NE(clip->ChestType(), ForestKeyAbstractItemClip::CHEST_TYPE_REAL);
     }
+}
+
+TEST_F(ForestMainWindowKeysTest, ACrystalShopEntryIsBoughtOnADoubleClickOnlyWithCrystalsEnough)
+{
+    constexpr int CRYSTALS = 2;
+    auto entry = std::make_shared<ShopItemItem>();
+    entry->Update(engine::json::FromJson<ServerShopItem>(
+        engine::json::Value::parse(R"({"id": 77, "item": 1601, "cnt": 4, "it_in": [{"id": 2, "cnt": 10}]})")));
+    struct Case {
+        int crystals;
+        int keysAfter;
+        int crystalsAfter;
+        std::string referrer;
+    };
+    for (const Case& c : {Case{9, 0, 9, "diamonds_buy_sub_fuel"}, Case{10, 4, 0, ""}}) {
+        Game::User->Bank = std::make_shared<UserBank>();
+        Hold(KEY, 0);
+        Hold(CRYSTALS, c.crystals);
+        ForestRoom(Slots(1));
+        ForestMainWindowKeys& keys = OpenKeys();
+        ForestKeyShopItemClip& pack = *keys.shopItemClip;
+        pack.Init(ForestMainWindow::Instance.Get(), entry);
+        ASSERT_EQ(pack.rewardItems().size(), 1u);
+        EXPECT_EQ(pack.rewardItems()[0].Count, 4);
+        EXPECT_FALSE(Shown(pack.salePanel.Get())) << "the sale mark belongs to a bank position";
+        Tap(*pack.buyButton);
+        EXPECT_EQ(Game::User->Items->Get(CRYSTALS, 1), c.crystals) << "one click buys nothing";
+        Tap(*pack.buyButton);
+        Frames(60);
+        EXPECT_EQ(Game::User->Items->Get(KEY, 1), c.keysAfter) << c.crystals << " crystals";
+        EXPECT_EQ(Game::User->Items->Get(CRYSTALS, 1), c.crystalsAfter) << c.crystals << " crystals";
+        EXPECT_EQ(Game::User->Bank->curRef, c.referrer) << c.crystals << " crystals";
+        Windows->CloseAllScreens();
+        Frames(30);
+        Forest->Free();
+    }
+}
+
+TEST_F(ForestMainWindowKeysTest, AChestSkeletonLoopsWhileReadyAndPausesGreyedWhileWaiting)
+{
+    ForestRoom("\"free\": " + std::to_string(NOW + 2) + R"(, "free_pack": [{"id": 1601, "cnt": 3}], )" + Slots(1, NOW + 2));
+    Hold(LOLLIPOP, 5);
+    ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_KEYS);
+    ASSERT_NE(lobby, nullptr);
+    ForestKeyFreeItemClip& free = *lobby->keysContent->freeKeyItem;
+    ForestKeyItemClip& slot = *lobby->keysContent->slotItems[0];
+    engine::SkeletonGraphic& freeChest = GiveChestSkeleton(free);
+    engine::SkeletonGraphic& slotChest = GiveChestSkeleton(slot);
+    ASSERT_NE(free.chestAnimation.Get(), nullptr);
+    ASSERT_NE(slot.chestAnimation.Get(), nullptr);
+
+    GameTime::SetDeviceClock([] { return NOW + 2; });
+    GameTime::SetDirty();
+    lobby->OnTimer();
+    Frames(5);
+    EXPECT_EQ(SkeletonGraphicPlay::Current(&freeChest), ForestKeyFreeItemClip::READY_ANIMATION);
+    EXPECT_EQ(SkeletonGraphicPlay::Current(&slotChest), ForestKeyItemClip::READY_ANIMATION);
+    EXPECT_FALSE(Waits(freeChest));
+    EXPECT_FALSE(Waits(slotChest));
+
+    Tap(*slot.btnStart);
+    slot.BarigaSlot()->EndTime = NOW + 600;
+    ASSERT_TRUE(RunUntil([this] { return Windows->GetOpenWindow<YouGotItemsWindow>() != nullptr; }, "the reward window"));
+    EXPECT_TRUE(Waits(slotChest)) << "a started slot's chest waits for its cool-down";
+    EXPECT_FALSE(Waits(freeChest));
 }
 
 } // namespace

@@ -12,13 +12,22 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/MiniGames/CurrentForest.h"
 #include "User/MiniGames/UserForestData.h"
+#include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
+
+namespace {
+
+// The skeleton's stand-in for the grey material of the picture.
+constexpr engine::Color CHEST_WAIT_COLOR{0.5f, 0.5f, 0.5f, 1};
+
+} // namespace
 
 void ForestKeyAbstractItemClip::Init(ForestMainWindow* window, int chestType)
 {
@@ -42,7 +51,26 @@ void ForestKeyAbstractItemClip::Draw()
     if (engine::Text* desc = timeleftDesc.Get()) {
         desc->SetText(Utils::Localize(ForestEventController::EVENT_NAME() + "_free_keys_timeleft_desc"));
     }
+    if (!chestAnimation) {
+        BindChestAnimation();
+    }
     RedrawHint();
+}
+
+void ForestKeyAbstractItemClip::BindChestAnimation()
+{
+    engine::Image* picture = chest.Get();
+    auto* skeleton = picture != nullptr ? picture->GetGameObject().GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+    if (skeleton == nullptr) {
+        return;
+    }
+    engine::GameObject& node = skeleton->GetGameObject();
+    auto* controller = node.GetComponent<SpineSkeletonGraphicAnimationController>();
+    if (controller == nullptr) {
+        controller = &node.AddComponent<SpineSkeletonGraphicAnimationController>();
+    }
+    controller->Init(skeleton);
+    chestAnimation = engine::Handle<SpineSkeletonGraphicAnimationController>(controller);
 }
 
 void ForestKeyAbstractItemClip::RedrawHint()
@@ -104,11 +132,22 @@ void ForestKeyAbstractItemClip::ShowTopPanel(bool shown)
     Utils::FadeAndDisable(*panel, shown, FADE_TIME, true).Done();
 }
 
-void ForestKeyAbstractItemClip::ShowChestReady(bool ready)
+void ForestKeyAbstractItemClip::AnimateChest(bool ready, const std::string& readyAnimation)
 {
     if (engine::Image* picture = chest.Get()) {
         picture->SetMaterial(ready ? engine::UiMaterial::Normal : engine::UiMaterial::Grey);
     }
+    SpineSkeletonGraphicAnimationController* animation = chestAnimation.Get();
+    if (animation == nullptr) {
+        return;
+    }
+    if (ready) {
+        animation->SetColor(engine::Color::White());
+        animation->Play(readyAnimation, true).Done();
+        return;
+    }
+    animation->Pause();
+    animation->SetColor(CHEST_WAIT_COLOR);
 }
 
 void ForestKeyAbstractItemClip::Show(engine::GameObject* node, bool shown)

@@ -10,12 +10,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
+#include <string>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 class BasicButton;
 class ForestMainWindow;
+class SpineSkeletonGraphicAnimationController;
 class UserForestData;
 
 namespace engine {
@@ -60,14 +63,21 @@ public:
     engine::Handle<engine::GameObject> timerPanel;
     engine::Handle<BasicButton> infoBtn;
     engine::Handle<engine::Image> chest;
+    // Bound on drawing when the chest picture carries a skeleton.
+    engine::Handle<SpineSkeletonGraphicAnimationController> chestAnimation;
 
 protected:
     void RedrawHint();
     // The top panel fades in or out unless it already shows that way.
     void ShowTopPanel(bool shown);
-    // The chest's picture: its own look when ready, greyed while waiting.
-    void ShowChestReady(bool ready);
+    // Ready: the chest loops `readyAnimation` in its own look; waiting: it pauses, greyed.
+    void AnimateChest(bool ready, const std::string& readyAnimation);
     static void Show(engine::GameObject* node, bool shown);
+
+private:
+    void BindChestAnimation();
+
+protected:
 
     int _curState = STATE_NONE;
     ForestMainWindow* _window = nullptr;

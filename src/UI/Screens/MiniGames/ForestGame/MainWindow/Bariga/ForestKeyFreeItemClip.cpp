@@ -57,7 +57,7 @@ void ForestKeyFreeItemClip::SetState(int state)
     if (ButtonText* button = getButton.Get()) {
         button->SetButtonEnabled(ready);
     }
-    ShowChestReady(ready);
+    AnimateChest(ready, READY_ANIMATION);
 }
 
 void ForestKeyFreeItemClip::OnBtnClick()

@@ -12,6 +12,7 @@ class ButtonText;
 
 class ForestKeyFreeItemClip : public ForestKeyAbstractItemClip {
 public:
+    static constexpr const char* READY_ANIMATION = "idle_1";
     void Init(ForestMainWindow* window);
 
     std::vector<ItemCount> rewardItems() const override;

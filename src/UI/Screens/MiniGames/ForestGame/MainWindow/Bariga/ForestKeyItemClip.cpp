@@ -5,12 +5,15 @@
 #include "Game.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr float KEY_NEED_STEP = 115;
+constexpr int NEED_HINT_WIDTH = 450;
 
 } // namespace
 
@@ -93,17 +97,27 @@ void ForestKeyItemClip::DrawNeedItems()
             continue;
         }
         TrainLayout::Cell(view).SetItemCount(needs[i]);
-        const bool made = Game::Static != nullptr && Game::Static->Contracts != nullptr
-            && Game::Static->Contracts->GetFirstByResultItem(item.get()) != nullptr;
-        if (made) {
-            HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(
-                view, [item](ItemProductionHint& hint) { hint.SetData(item); }, nullptr, "ItemProductionHint")
-                .SetPosition(DisplayPosition::Mouse)
-                .SetPivotPosition(FixPosition::WidthAndHeight)
-                .SetDisplayOffset(0.8f, 0.6f)
-                .SetDelayHide(true);
+        const auto contract = Game::Static != nullptr && Game::Static->Contracts != nullptr
+            ? Game::Static->Contracts->GetFirstByResultItem(item.get())
+            : nullptr;
+        if (contract != nullptr) {
+            SetupNeedHint(view, item, *contract);
         }
     }
+}
+
+void ForestKeyItemClip::SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item, const Contract& contract)
+{
+    HintDisplayMouseDown& display = contract.IsAvailable()
+        ? HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(
+              view, [item](ItemProductionHint& hint) { hint.SetData(item); }, nullptr, "ItemProductionHint")
+        : HintBuilder::SetupOnMouseEnterOrDownHint<HeaderTextHint>(view, [level = contract.MinPlayerLevel](HeaderTextHint& hint) {
+              hint.SetData(HeaderTextHintData(Utils::Localize("need_level_desc", {std::to_string(level)}), {}, NEED_HINT_WIDTH));
+          });
+    display.SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(0.8f, 0.6f)
+        .SetDelayHide(true);
 }
 
 void ForestKeyItemClip::DrawSpeedUpPrice()
@@ -152,7 +166,7 @@ void ForestKeyItemClip::SetState(int state)
     const int previous = _curState;
     _curState = state;
     const bool ready = state == STATE_CAN_GET;
-    ShowChestReady(ready);
+    AnimateChest(ready, READY_ANIMATION);
     if (previous == STATE_NONE) {
         ShowHideItems(ready ? TimerSide() : ItemsSide(), ready ? ItemsSide() : TimerSide(), true).Done();
         return;

@@ -8,10 +8,13 @@
 #include <string>
 
 class ButtonTextIcon;
+class Contract;
+class Item;
 class UserMiniGameBarigaSlot;
 
 class ForestKeyItemClip : public ForestKeyAbstractItemClip {
 public:
+    static constexpr const char* READY_ANIMATION = "idle";
     using SlotAction = std::function<engine::Promise<void>(const std::shared_ptr<UserMiniGameBarigaSlot>&)>;
 
     static constexpr const char* SPEED_UP_REF = "diamonds_forest_keys_speed";
@@ -45,6 +48,8 @@ public:
 
 private:
     void DrawNeedItems();
+    // Where the item is made, or from which level it can be made.
+    static void SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item, const Contract& contract);
     void DrawSpeedUpPrice();
     void OnSpeedupClick();
     engine::Promise<void> ShowHideItems(const std::vector<engine::GameObject*>& toHide,
