@@ -49,6 +49,9 @@ sed -e "s|$work|WORK|g" \
     held != "" { if ($0 ~ /^Check that the sound file/) { print "sound\t" held " " $0; held = ""; next }
                  print "sound\t" held; held = "" }
     /\[warning\] Can.t load sound\// { held = $0; next }
+    # Tutorials preload their portraits on the loader threads; whether a missing
+    # one is reported within the frames of the run depends on the load.
+    /\[warning\] Asset not found: img\/dialog_perses\// { next }
     { print ($0 ~ /\[(OnConnect|OnDisconnect|OnDataReceive|SocketController|winOpen)\]/ ? "push" : ($0 ~ /[Ss]ubmarine|forest_settings\.json|ForestEventController/ ? "event" : "main")) "\t" $0 }
     END { if (held != "") print "sound\t" held }' |
   sort -s -t "$(printf '\t')" -k1,1 >"$work/farm.sorted.log"
