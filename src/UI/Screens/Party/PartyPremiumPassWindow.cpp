@@ -420,7 +420,7 @@ engine::Promise<void> PartyPremiumPassWindow::PremiumTutor(int rewardIndex)
         if (buy != nullptr) {
             PartyTutor::CreateTurorHand(&buy->GetGameObject().GetTransform(), PartyTutor::HandDirection::Up, {});
         }
-        LineTutorWindow* line = LineTutorWindow::Of(PASS_HOST_HEAD, "party_tutor_premium_1", false, false,
+        LineTutorWindow* line = LineTutorWindow::Of(PASS_HOST_HEAD, Utils::Localize("party_tutor_premium_1"), false, false,
             [ended] { ResolveOnce(ended); }, LineTutorWindow::TutorAlign::BottomLeft);
         if (buy != nullptr) {
             engine::Handle<LineTutorWindow> shown(line);
@@ -444,7 +444,7 @@ engine::Promise<void> PartyPremiumPassWindow::PremiumTutor(int rewardIndex)
     const auto secondLine = [] {
         Unlock();
         engine::Promise<void> ended;
-        if (LineTutorWindow::Of(PASS_HOST_HEAD, "party_tutor_premium_2", true, true, [ended] { ResolveOnce(ended); },
+        if (LineTutorWindow::Of(PASS_HOST_HEAD, Utils::Localize("party_tutor_premium_2"), true, true, [ended] { ResolveOnce(ended); },
                 LineTutorWindow::TutorAlign::TopRight)
             == nullptr) {
             ResolveOnce(ended);
@@ -504,7 +504,7 @@ engine::Promise<void> PartyPremiumPassWindow::ShowTutor()
             }
             PartyTutor::CreateUIHand(&take->GetGameObject().GetTransform(), {});
             LineTutorWindow* shown = LineTutorWindow::Of(
-                PASS_HOST_HEAD, "party_main_tutor_bp_2", false, false, nullptr, LineTutorWindow::TutorAlign::TopRight);
+                PASS_HOST_HEAD, Utils::Localize("party_main_tutor_bp_2"), false, false, nullptr, LineTutorWindow::TutorAlign::TopRight);
             self->SetScrolling(false);
             self->CanClose.SetValue(false);
             engine::Promise<void> clicked;
