@@ -4,7 +4,7 @@
 // tutorial; the keys tab's first showing then brings the keys text, stored
 // alone as "forest_keys_tut". Headless screenshots of both texts.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/TutorScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -14,7 +14,6 @@
 #include "GameInputScriptView.h"
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
-#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
@@ -22,7 +21,6 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +29,12 @@
 
 namespace {
 
-class ForestTutorScriptTest : public ScreenScriptFixture {
+class ForestTutorScriptTest : public TutorScriptFixture {
 protected:
     // The submarine's room and the offers are taken out so the HUD's left panel
     // shows the forest's icon alone. The sample player has seen none of the
     // forest's tutorials.
-    ForestTutorScriptTest() : ScreenScriptFixture("forest-tutor")
+    ForestTutorScriptTest() : TutorScriptFixture("forest-tutor")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
@@ -45,36 +43,6 @@ protected:
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
-
-    // The text of the line tutorial window on screen, or empty.
-    static std::string LineText()
-    {
-        const LineTutorWindow* line = Open<LineTutorWindow>();
-        if (line == nullptr) {
-            return {};
-        }
-        for (const auto& clip : line->Clips) {
-            if (clip && clip->GetGameObject().ActiveSelf() && clip->Text) {
-                return clip->Text->GetText();
-            }
-        }
-        return {};
-    }
-
-    // The "flash" commands that carried the key, and whether each held it alone.
-    int Flashes(const std::string& key, bool& alone) const
-    {
-        int count = 0;
-        alone = true;
-        for (const auto& flash : Sent("flash")) {
-            const auto data = flash.value("sett", engine::json::Value::object());
-            if (data.contains(key)) {
-                ++count;
-                alone = alone && data.size() == 1;
-            }
-        }
-        return count;
     }
 };
 
