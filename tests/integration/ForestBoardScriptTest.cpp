@@ -51,6 +51,10 @@ protected:
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
             Json& entry = forest_script::PrepareField(player);
+            // The forest's tutorials are behind the player.
+            for (const char* key : {"forest_1_tut", "forest_keys_tut", "forest_fst_rwrd_tut"}) {
+                player["flash"][key] = 1;
+            }
             Json& cells = entry["cell"];
             cells["13"]["2"] = {{"type", 1}, {"hp", 0},
                 {"reward", {{"type", 1}, {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 2}}})}}}};

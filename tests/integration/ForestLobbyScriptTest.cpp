@@ -48,6 +48,10 @@ protected:
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
             forest_script::PrepareField(player);
+            // The forest's tutorials are behind the player.
+            for (const char* key : {"forest_1_tut", "forest_keys_tut", "forest_fst_rwrd_tut"}) {
+                player["flash"][key] = 1;
+            }
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());

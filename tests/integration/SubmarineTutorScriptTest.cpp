@@ -4,7 +4,7 @@
 // end window's score text, once tapped away, stores "sub_1_tut" alone in a
 // "flash". Headless screenshots of the lobby's text and the end window's.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/TutorScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -16,7 +16,6 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
-#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
@@ -24,7 +23,6 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +31,14 @@
 
 namespace {
 
-class SubmarineTutorScriptTest : public ScreenScriptFixture {
+class SubmarineTutorScriptTest : public TutorScriptFixture {
 protected:
     static constexpr int FUEL = 1601;
 
     // Fuel for the run; the forest's room and the offers are taken out so the
     // HUD's left panel shows the submarine's icon alone. The sample player has
     // seen none of the event's tutorials.
-    SubmarineTutorScriptTest() : ScreenScriptFixture("submarine-tutor")
+    SubmarineTutorScriptTest() : TutorScriptFixture("submarine-tutor")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
@@ -50,36 +48,6 @@ protected:
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
-
-    // The text of the line tutorial window on screen, or empty.
-    static std::string LineText()
-    {
-        const LineTutorWindow* line = Open<LineTutorWindow>();
-        if (line == nullptr) {
-            return {};
-        }
-        for (const auto& clip : line->Clips) {
-            if (clip && clip->GetGameObject().ActiveSelf() && clip->Text) {
-                return clip->Text->GetText();
-            }
-        }
-        return {};
-    }
-
-    // The "flash" commands that carried the key, and whether each held it alone.
-    int Flashes(const std::string& key, bool& alone) const
-    {
-        int count = 0;
-        alone = true;
-        for (const auto& flash : Sent("flash")) {
-            const auto data = flash.value("sett", engine::json::Value::object());
-            if (data.contains(key)) {
-                ++count;
-                alone = alone && data.size() == 1;
-            }
-        }
-        return count;
     }
 };
 

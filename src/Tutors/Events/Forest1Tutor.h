@@ -1,12 +1,22 @@
 #pragma once
-// The forest field game's first tutorial. Least form: it ends at once and is never due.
+// The forest event's greeting: the first lobby opening shows the event's start
+// text over a clear backdrop; once it is read the key is stored and the
+// event's animated tutorial opens. It needs no other tutorial and shows even
+// while the event cannot be played yet.
 
-#include "Tutors/Events/EventTutor.h"
+#include "Tutors/Events/ForestEventTutor.h"
 
 #include <string>
 
-class Forest1Tutor : public EventTutor {
+class Forest1Tutor : public ForestEventTutor {
 public:
-    Forest1Tutor() : EventTutor("forest_1_tut") {}
+    static constexpr const char* KEY = "forest_1_tut";
+
+    Forest1Tutor();
     std::string ToString() const override { return "Forest1Tutor"; }
+
+    static bool NeedTutor() { return ForestEventTutor::NeedTutor(KEY); }
+
+protected:
+    void OnForestMainWindowOpen(ForestMainWindow& win) override;
 };

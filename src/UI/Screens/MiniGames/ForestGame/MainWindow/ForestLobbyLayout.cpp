@@ -98,6 +98,8 @@ void LayoutKeys(ForestMainWindowKeys& keys)
 {
     engine::GameObject& root = keys.GetGameObject();
     keys.itemsContainer = TrainLayout::Node(root, "itemsContainer");
+    // The keys tutorial switches the row's taps off while it shows the row.
+    LayoutGroup(keys.itemsContainer.Get());
     if (auto* free = LayoutAdd<ForestKeyFreeItemClip>(TrainLayout::Node(root, "freeKeyItem"))) {
         LayoutChest(*free);
         free->getButton = TrainLayout::TextButton(free->GetGameObject(), "getButton");
