@@ -1,10 +1,10 @@
 // The party submarine played by an input script against the development
 // server on the sample party island. The player has seen the submarine's
-// launch tutorial, so the party panel shows its button, and holds two mangos
-// in the submarine's store: the lobby's store view sells them
-// ("party_submarine_store_clear" of type 2). The dive then sends
-// "party_submarine_map_start" alone, the catapult launches the run, the crash
-// sends "party_submarine_map_end" with the items collected, and the end
+// whole tutorial, so the party panel shows its button and no text stands in
+// the way, and holds two mangos in the submarine's store: the lobby's store
+// view sells them ("party_submarine_store_clear" of type 2). The dive then
+// sends "party_submarine_map_start" alone, the catapult launches the run, the
+// crash sends "party_submarine_map_end" with the items collected, and the end
 // window's button takes them back to the lobby. Headless screenshots of the
 // lobby and the run.
 
@@ -17,6 +17,7 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
@@ -36,6 +37,7 @@ class PartySubmarineScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int PARTY = 1551;
     static constexpr int ISLAND = 3000;
+    static constexpr int ALL_TUTOR_STAGES = (1 << PartySubmarineTutor::TUTORS_COUNT) - 1;
     static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
     static constexpr const char* LOBBY = "PartySubmarineWindow/Content/Panel/";
 
@@ -43,7 +45,7 @@ protected:
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["flash"]["party_sub_tut"] = 1;
+            player["flash"]["party_sub_tut"] = ALL_TUTOR_STAGES;
             player["story_actions"][std::to_string(PARTY)]["submarine"]["store"] = {{"items", {{"3094", 2}}}};
         });
         _server.Start();
