@@ -52,21 +52,6 @@ protected:
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 
-    // The text of the line tutorial window on screen, or empty.
-    static std::string LineText()
-    {
-        const LineTutorWindow* line = Open<LineTutorWindow>();
-        if (line == nullptr) {
-            return {};
-        }
-        for (const auto& clip : line->Clips) {
-            if (clip && clip->GetGameObject().ActiveSelf() && clip->Text) {
-                return clip->Text->GetText();
-            }
-        }
-        return {};
-    }
-
     // The "flash" commands that carried the key, and whether each held it alone.
     int Flashes(const std::string& key, bool& alone) const
     {
