@@ -140,7 +140,6 @@ void PartySubmarineTutor::RemoveListeners()
 {
     _windowOpen.Dispose();
     _elementUpgrade.Dispose();
-    _clicks.Clear();
 }
 
 LineTutorWindow* PartySubmarineTutor::ShowLineTutorWindow(
@@ -174,6 +173,8 @@ void PartySubmarineTutor::CloseHand()
     TutorHand = {};
 }
 
+// The listener stays with the button, not the tutorial: a text left open by a
+// disposed tutorial still goes at the click and gives its element back.
 void PartySubmarineTutor::CloseTextOnClick(BasicButton& button, LineTutorWindow& text, bool once)
 {
     const engine::Handle<LineTutorWindow> shown(&text);
@@ -184,7 +185,6 @@ void PartySubmarineTutor::CloseTextOnClick(BasicButton& button, LineTutorWindow&
         }
         CloseIfOpen(shown);
     });
-    _clicks.Add(*listener);
 }
 
 void PartySubmarineTutor::OnWindowOpen(AbstractWindow* win)
@@ -218,22 +218,22 @@ void PartySubmarineTutor::StartLaunchTutor(PartySubmarineWindow& win)
     win.Tutor1Prepare(false);
     CloseHand();
     const engine::Handle<PartySubmarineWindow> lobby(&win);
-    // Set before anything can fail, so that the start always unlocks the lobby.
-    win.OnStartCallback = Guard([this, lobby] {
+    // Set before anything can fail, and unguarded, so that the start always unlocks the lobby.
+    win.OnStartCallback = [lobby, save = Guard([this] { SaveTutor(LaunchTutor); })]() mutable {
         if (PartySubmarineWindow* window = lobby.Get()) {
             window->Tutor1Prepare(true);
         }
-        SaveTutor(LaunchTutor);
-    });
+        save();
+    };
     PartySubmarineMainView* view = win.mainView;
     ButtonText* start = view != nullptr ? view->startButton : nullptr;
     if (start == nullptr) {
         return;
     }
     LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::TopRight, "submarine_tut_start",
-        Guard([this] { _launchLift.Restore(); }), SubmarineEventTutor::CLEAR_BACK, false);
+        [lift = _launchLift] { lift->Restore(); }, SubmarineEventTutor::CLEAR_BACK, false);
     if (text != nullptr) {
-        _launchLift.Lift(&start->GetGameObject(), &text->GetGameObject());
+        _launchLift->Lift(&start->GetGameObject(), &text->GetGameObject());
         CloseTextOnClick(*start, *text, false);
     }
     CreateHand(&view->GetTransform(), start->GetTransform().Position(), false);
@@ -268,11 +268,11 @@ void PartySubmarineTutor::ShowUpgradeText(PartySubmarineWindow& win)
         return;
     }
     LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::TopLeft, "submarine_tut_upgrade",
-        Guard([this] { _upgradeLift.Restore(); }), SubmarineEventTutor::CLEAR_BACK, false);
+        [lift = _upgradeLift] { lift->Restore(); }, SubmarineEventTutor::CLEAR_BACK, false);
     if (text == nullptr) {
         return;
     }
-    _upgradeLift.Lift(&button->GetGameObject(), &text->GetGameObject());
+    _upgradeLift->Lift(&button->GetGameObject(), &text->GetGameObject());
     CloseTextOnClick(*button, *text, true);
     CreateHand(&text->GetTransform(), button->GetTransform().Position(), false);
 }
@@ -312,10 +312,11 @@ void PartySubmarineTutor::ShowFuelText(PartySubmarineWindow& win)
     if (fuel == nullptr) {
         return;
     }
-    LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::TopRight, "party_sub_tut_fuel", Guard([this] {
-        _fuelLift.Restore();
-        SaveTutor(FuelTutor);
-    }),
+    LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::TopRight, "party_sub_tut_fuel",
+        [lift = _fuelLift, save = Guard([this] { SaveTutor(FuelTutor); })]() mutable {
+            lift->Restore();
+            save();
+        },
         SubmarineEventTutor::CLEAR_BACK, false);
     if (text == nullptr) {
         return;
@@ -331,7 +332,7 @@ void PartySubmarineTutor::ShowFuelText(PartySubmarineWindow& win)
             }));
         }
     }
-    _fuelLift.Lift(fuel->itemsContainer, &text->GetGameObject());
+    _fuelLift->Lift(fuel->itemsContainer, &text->GetGameObject());
 }
 
 // --- The run
@@ -384,16 +385,20 @@ void PartySubmarineTutor::ShowEnergyText(PartySubmarineGameWindow& win)
 {
     PauseRun(win.GameController(), true);
     const engine::Handle<PartySubmarineGameWindow> run(&win);
-    // The only text that keeps the backdrop's own colour.
-    LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::BottomLeft, "submarine_tut_battery_count", Guard([this, run] {
-        _energyLift.Restore();
-        if (PartySubmarineGameWindow* window = run.Get()) {
-            PauseRun(window->GameController(), false);
-            window->SetTutorText(Utils::Localize("submarine_ingame_tut_text"));
-        }
+    auto done = Guard([this] {
         CloseHand();
         SaveTutor(EnergyTutor);
-    }),
+    });
+    // The only text that keeps the backdrop's own colour.
+    LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::BottomLeft, "submarine_tut_battery_count",
+        [lift = _energyLift, run, done]() mutable {
+            lift->Restore();
+            if (PartySubmarineGameWindow* window = run.Get()) {
+                PauseRun(window->GameController(), false);
+                window->SetTutorText(Utils::Localize("submarine_ingame_tut_text"));
+            }
+            done();
+        },
         std::nullopt, false);
     if (text == nullptr) {
         // No text can show: the run must not stay paused.
@@ -402,7 +407,7 @@ void PartySubmarineTutor::ShowEnergyText(PartySubmarineGameWindow& win)
     }
     engine::GameObject* group = win.CollectBattery != nullptr ? win.CollectBattery->GetGameObject().Parent() : nullptr;
     engine::Image* backdrop = text->BlockTanner.Get();
-    _energyLift.Lift(group, backdrop != nullptr ? &backdrop->GetGameObject() : &text->GetGameObject());
+    _energyLift->Lift(group, backdrop != nullptr ? &backdrop->GetGameObject() : &text->GetGameObject());
     if (engine::Text* counter = win._batteryText.Get()) {
         CreateHand(&text->GetTransform(), counter->GetTransform().Position(), true);
     }
@@ -439,13 +444,17 @@ void PartySubmarineTutor::ShowItemText(PartySubmarineGameWindow& win, const engi
     SubmarineGameController* controller = win.GameController();
     PauseRun(controller, true);
     const engine::Handle<SubmarineGameController> game(controller);
-    LineTutorWindow* text = ShowLineTutorWindow(align, key, Guard([this, game, tutor, shown] {
+    auto done = Guard([this, tutor] {
         CloseHand();
-        PauseRun(game.Get(), false);
         SaveTutor(tutor);
-        // The tutorial may be gone now: only what was captured is used.
-        Utils::ResolveOnce(shown);
-    }),
+    });
+    // The run goes on and the next text may come even when the tutorial has gone meanwhile.
+    LineTutorWindow* text = ShowLineTutorWindow(align, key,
+        [game, done, shown]() mutable {
+            PauseRun(game.Get(), false);
+            done();
+            Utils::ResolveOnce(shown);
+        },
         SubmarineEventTutor::CLEAR_BACK, false);
     if (text == nullptr) {
         // No text can show: the run goes on and the next queued text may come.

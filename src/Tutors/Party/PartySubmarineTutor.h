@@ -85,7 +85,7 @@ private:
     void CreateHand(engine::Transform* parent, engine::Vector3 position, bool rotate);
     void CloseHand();
     // A click on the button closes the text while it is open.
-    void CloseTextOnClick(BasicButton& button, LineTutorWindow& text, bool once);
+    static void CloseTextOnClick(BasicButton& button, LineTutorWindow& text, bool once);
 
     void OnWindowOpen(AbstractWindow* win);
     void OnSubmarineMainWindowShow(PartySubmarineWindow& win);
@@ -118,12 +118,13 @@ private:
     engine::Handle<PartySubmarineWindow> _mainWindow;
     // The tail of the queue of item texts.
     engine::Promise<void> _currentTutor = engine::Promise<void>::Resolved();
-    SubmarineTutorLift _launchLift;
-    SubmarineTutorLift _upgradeLift;
-    SubmarineTutorLift _fuelLift;
-    SubmarineTutorLift _energyLift;
+    // Shared with the texts' close actions, which give the lifted elements
+    // back even when the tutorial has been disposed in the meantime.
+    std::shared_ptr<SubmarineTutorLift> _launchLift = std::make_shared<SubmarineTutorLift>();
+    std::shared_ptr<SubmarineTutorLift> _upgradeLift = std::make_shared<SubmarineTutorLift>();
+    std::shared_ptr<SubmarineTutorLift> _fuelLift = std::make_shared<SubmarineTutorLift>();
+    std::shared_ptr<SubmarineTutorLift> _energyLift = std::make_shared<SubmarineTutorLift>();
     engine::Disposable _windowOpen;
     engine::Disposable _elementUpgrade;
-    engine::CompositeDisposable _clicks;
     AliveGuard _alive;
 };

@@ -1,8 +1,9 @@
 // The party submarine's tutorial: its stage bits, the lobby's launch text
 // alone on a first opening, a start short of fuel that still stores the
 // launch, the later upgrade and fuel stages, the run's animated tutorial and
-// battery counter, and its item texts queued in collection order, with a run
-// without a flow leaving that stage open.
+// battery counter, its item texts queued in collection order, with a run
+// without a flow leaving that stage open, and a tutorial disposed mid-stage
+// that leaves neither the lobby locked nor the run paused.
 
 #include "game/Tutors/Events/SubmarineTutorFixture.h"
 
@@ -274,6 +275,37 @@ TEST_F(PartySubmarineTutorTest, ABatteryAndAnIngredientTogetherGiveTwoTextsInCol
     CloseLine();
     EXPECT_EQ(State(), ALL_STAGES);
     EXPECT_TRUE(tutor->Disposed) << "the last stage ends the tutorial";
+}
+
+// The submarine event's end disposes every tutorial whose key holds "sub_", this one included.
+TEST_F(PartySubmarineTutorTest, ATutorialDisposedMidStageStillGivesTheLobbyAndTheRunBack)
+{
+    const auto launch = StartTutor<PartySubmarineTutor>();
+    PartySubmarineWindow& lobby = OpenLobby();
+    ButtonText& start = *lobby.mainView->startButton;
+    ASSERT_EQ(start.GetGameObject().Parent(), &Line()->GetGameObject());
+    Tutor->DisposeTutorsByKeyPart("sub_");
+    ASSERT_TRUE(launch->Disposed);
+    Tap(start);
+    Frames(3);
+    EXPECT_TRUE(lobby.CanClose.Value()) << "the start unlocks the lobby all the same";
+    EXPECT_TRUE(Within(start, lobby.mainView->GetGameObject())) << "and the start button is back";
+    EXPECT_EQ(State(), 0) << "nothing stored by a disposed tutorial";
+    lobby.Close();
+    Frames(40);
+
+    SetState(Without({Stage::BatteryTutor}));
+    const auto item = StartTutor<PartySubmarineTutor>();
+    auto& run = MakeProbe<PartySubmarineGameController>();
+    ASSERT_NE(OpenPartyRun(run), nullptr);
+    run.AddToCollected(MakeItem("battery"));
+    Frames(3);
+    ASSERT_TRUE(run.IsPaused());
+    Tutor->DisposeTutorsByKeyPart("sub_");
+    CloseLine();
+    EXPECT_FALSE(run.IsPaused()) << "the run goes on";
+    EXPECT_FALSE(PartySubmarineTutor::WasTutor(Stage::BatteryTutor));
+    EXPECT_TRUE(Flashes.empty());
 }
 
 } // namespace
