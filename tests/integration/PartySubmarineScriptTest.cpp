@@ -1,12 +1,14 @@
 // The party submarine played by an input script against the development
 // server on the sample party island. The player has seen the submarine's
-// launch tutorial, so the party panel shows its button, and holds two mangos
-// in the submarine's store: the lobby's store view sells them
-// ("party_submarine_store_clear" of type 2). The dive then sends
-// "party_submarine_map_start" alone, the catapult launches the run, the crash
-// sends "party_submarine_map_end" with the items collected, and the end
+// whole tutorial, so the party panel shows its button and no text stands in
+// the way, and holds two mangos in the submarine's store: the lobby's store
+// view sells them ("party_submarine_store_clear" of type 2). The dive then
+// sends "party_submarine_map_start" alone, the catapult launches the run, the
+// crash sends "party_submarine_map_end" with the items collected, and the end
 // window's button takes them back to the lobby. Headless screenshots of the
-// lobby and the run.
+// lobby and the run. A player who has seen none of the submarine's tutorial
+// gets only its launch text on the first lobby, and the dive stores the launch
+// stage alone in a "flash".
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -17,17 +19,22 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -36,16 +43,22 @@ class PartySubmarineScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int PARTY = 1551;
     static constexpr int ISLAND = 3000;
+    static constexpr int ALL_TUTOR_STAGES = (1 << PartySubmarineTutor::TUTORS_COUNT) - 1;
     static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
     static constexpr const char* LOBBY = "PartySubmarineWindow/Content/Panel/";
 
-    PartySubmarineScriptTest() : ScreenScriptFixture("party-submarine")
+    PartySubmarineScriptTest()
+        : PartySubmarineScriptTest([](devserver_wire::Json& player) {
+            player["flash"]["party_sub_tut"] = ALL_TUTOR_STAGES;
+            player["story_actions"][std::to_string(PARTY)]["submarine"]["store"] = {{"items", {{"3094", 2}}}};
+        })
+    {
+    }
+    explicit PartySubmarineScriptTest(const std::function<void(devserver_wire::Json&)>& player)
+        : ScreenScriptFixture("party-submarine")
     {
         _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["flash"]["party_sub_tut"] = 1;
-            player["story_actions"][std::to_string(PARTY)]["submarine"]["store"] = {{"items", {{"3094", 2}}}};
-        });
+        EditDataFile(_server.DataFolder() / "player.json", player);
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
@@ -55,25 +68,35 @@ protected:
         const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
         return map != nullptr && map->Id() == ISLAND;
     }
+
+    // The client started headless on this seed and taken by the party's icon to the island.
+    void StartOnIsland(int seed)
+    {
+        engine::Random::Seed(seed);
+        Host = render_test::StartHeadlessHost(_application, 1920, 1080);
+        _pointer = Host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        Load();
+        ASSERT_TRUE(Play(*Host, View, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
+        ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
+    }
+
+    std::unique_ptr<engine::EngineHost> Host;
+    GameInputScriptView View;
+
+private:
+    engine::Disposable _pointer;
 };
 
 TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBackInTheLobby)
 {
-    engine::Random::Seed(174);
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(174));
     const std::string lobby = LOBBY;
     const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h174-lobby.png";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\nwait-ui " + lobby
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\nwait-ui " + lobby
             + "mainView/startButton\nwait 1\nscreenshot " + lobbyShot.string() + "\n"));
     ASSERT_NE(Open<PartySubmarineWindow>(), nullptr) << "the party panel's button opens the lobby";
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + lobby + "rightBtn\nwait 1\nwait-ui " + lobby + "storeView/buttonContainer/buttonSold\ntap-ui "
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "rightBtn\nwait 1\nwait-ui " + lobby + "storeView/buttonContainer/buttonSold\ntap-ui "
             + lobby + "storeView/buttonContainer/buttonSold\nwait-ui PartySubmarineStorageRemoveWindow/Content/Panel/applyButton\n"
             + "tap-ui PartySubmarineStorageRemoveWindow/Content/Panel/applyButton\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_submarine_store_clear").empty(); }));
@@ -85,7 +108,7 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
         << "the server emptied the store";
 
     const std::filesystem::path runShot = std::filesystem::temp_directory_path() / "h174-run.png";
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"
         "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
         "screenshot " + runShot.string() + "\n"));
@@ -96,12 +119,63 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_TRUE(ended[0].contains("items")) << ended[0].dump();
 
-    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui PartySubmarineEndGameWindow/Content/Panel/_okBtn\nwait 3\n"));
+    ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-ui PartySubmarineEndGameWindow/Content/Panel/_okBtn\nwait 3\n"));
     EXPECT_EQ(Open<PartySubmarineGameWindow>(), nullptr) << "the end window's button closes the run";
     EXPECT_TRUE(RunUntil([] { return PartySubmarineEndGameWindow::Instance.Get() == nullptr; })) << "and drops its items";
     EXPECT_NE(Open<PartySubmarineWindow>(), nullptr) << "over the reopened lobby";
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
     EXPECT_TRUE(render_test::Image(runShot).Loaded());
+}
+
+// The sample player has seen none of the submarine's tutorial, so the party
+// panel has no submarine button yet. The way in is a guest's wish for two
+// tunas, a catch of the submarine, where the player holds one: the search
+// button of the guest's bubble opens the lobby.
+class PartySubmarineTutorScriptTest : public PartySubmarineScriptTest {
+protected:
+    static constexpr int TUNA = 1831;
+
+    PartySubmarineTutorScriptTest()
+        : PartySubmarineScriptTest([](devserver_wire::Json& player) {
+            player["flash"].erase("party_sub_tut");
+            for (auto& [id, task] : player["story_actions"][std::to_string(PARTY)]["task"].items()) {
+                task["data"]["subtasks"][0]["in_items"] = {{{"id", TUNA}, {"cnt", 2}}};
+            }
+        })
+    {
+    }
+
+    // The "flash" commands that stored the launch stage alone.
+    int LaunchFlashes() const
+    {
+        int count = 0;
+        for (const auto& flash : Sent("flash")) {
+            const auto stored = flash.value("sett", engine::json::Value::object());
+            count += stored.size() == 1 && stored.value("party_sub_tut", 0) == 1 << PartySubmarineTutor::LaunchTutor ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(PartySubmarineTutorScriptTest, TheFirstLobbyShowsOnlyTheLaunchTextAndTheStartStoresTheLaunchStage)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(178));
+    ASSERT_TRUE(Play(*Host, View, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+                                  "wait-ui PartyGuestBubbleBig/search\nwait 1\ntap-ui PartyGuestBubbleBig/search\n"
+                                  "wait-ui startButton\nwait 2\n"));
+    PartySubmarineWindow* lobby = Open<PartySubmarineWindow>();
+    ASSERT_NE(lobby, nullptr) << "the search for the tuna opens the lobby";
+    EXPECT_EQ(LineText(), Utils::Localize("submarine_tut_start")) << "the launch text alone";
+    EXPECT_FALSE(lobby->CanClose.Value()) << "locked until the start";
+    const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h178p-launch.png";
+    ASSERT_TRUE(Play(*Host, View, "screenshot " + lobbyShot.string() + "\n"));
+    EXPECT_EQ(LaunchFlashes(), 0);
+
+    ASSERT_TRUE(Play(*Host, View, "tap-ui startButton\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return LaunchFlashes() > 0; })) << "the start stores the launch stage";
+    EXPECT_EQ(LaunchFlashes(), 1);
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("party_sub_tut", 0), 1 << PartySubmarineTutor::LaunchTutor);
+    EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A started client that a test plays through input scripts, as a player taps
-// it: the script's steps, the window a step opened and what reached the server.
+// it: the script's steps, the window a step opened, the tutorial text shown
+// and what reached the server.
 
 #include "integration/GameStartFixture.h"
 
@@ -8,11 +9,13 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/json/Value.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,20 @@ protected:
     {
         WindowsController* windows = Game::Windows();
         return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
+    }
+    // The text of the line tutorial window on screen, or empty.
+    static std::string LineText()
+    {
+        const LineTutorWindow* line = Open<LineTutorWindow>();
+        if (line == nullptr) {
+            return {};
+        }
+        for (const auto& clip : line->Clips) {
+            if (clip && clip->GetGameObject().ActiveSelf() && clip->Text) {
+                return clip->Text->GetText();
+            }
+        }
+        return {};
     }
     // The script keys that type each character into the focused field.
     static std::string Typed(const std::string& text)

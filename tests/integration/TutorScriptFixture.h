@@ -1,35 +1,16 @@
 #pragma once
-// A script-played client for tutorials: the line tutorial window's text on
-// screen and the "flash" commands that stored a tutorial's key.
+// A script-played client for tutorials: the "flash" commands that stored a
+// tutorial's key.
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "UI/Screens/Tutors/LineTutorWindow.h"
-
 #include "engine/json/Value.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 
 #include <string>
 
 class TutorScriptFixture : public ScreenScriptFixture {
 protected:
     using ScreenScriptFixture::ScreenScriptFixture;
-
-    // The text of the line tutorial window on screen, or empty.
-    static std::string LineText()
-    {
-        const LineTutorWindow* line = Open<LineTutorWindow>();
-        if (line == nullptr) {
-            return {};
-        }
-        for (const auto& clip : line->Clips) {
-            if (clip && clip->GetGameObject().ActiveSelf() && clip->Text) {
-                return clip->Text->GetText();
-            }
-        }
-        return {};
-    }
 
     // The "flash" commands that carried the key, and whether each held it alone.
     int Flashes(const std::string& key, bool& alone) const

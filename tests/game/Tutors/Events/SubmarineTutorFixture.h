@@ -3,8 +3,8 @@
 // the event's items (fuel 1601, coin 1602, part 1606), its "submarine" files
 // (maps 1 to 3 needing 0, 1 and 2 fuel; the hull costs 5 parts for level 2),
 // a room from its JSON text, and a request manager that records what is
-// queued. The lobby, run and end windows open as in the game, and the line
-// tutorial window is read back by its shown corner.
+// queued. The lobby, run and end windows open as in the game, the line
+// tutorial window is read back by its shown corner, and a hand by its place.
 
 #include "game/Tutors/FeatureTutorFixture.h"
 #include "game/User/RecordingBankWindows.h"
@@ -18,6 +18,8 @@
 #include "Static/MiniGames/SubmarineGameMap.h"
 #include "Static/StaticData.h"
 #include "Tutors/AbstractTutor.h"
+#include "Tutors/TutorHand.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
@@ -30,6 +32,7 @@
 #include "User/UserItems.h"
 
 #include "engine/core/Disposable.h"
+#include "engine/core/Unit.h"
 #include "engine/json/Mapper.h"
 #include "engine/json/Value.h"
 
@@ -159,6 +162,18 @@ protected:
         item.Type = type;
         return item;
     }
+
+    static bool HandOn(const AbstractTutor& tutor, const engine::Component& target)
+    {
+        const TutorHand* hand = tutor.TutorHand.Get();
+        return hand != nullptr && hand->GetTransform().Position() == target.GetTransform().Position();
+    }
+    static bool Upturned(const AbstractTutor& tutor)
+    {
+        const TutorHand* hand = tutor.TutorHand.Get();
+        return hand != nullptr && hand->GetTransform().LocalScale().y < 0;
+    }
+    static void Tap(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
 
     LineTutorWindow* Line() const { return Windows->GetOpenWindow<LineTutorWindow>(); }
     // The key the line window shows (texts are not loaded), or empty.

@@ -40,20 +40,7 @@ namespace {
 using test::KindItem;
 using test::RunProbe;
 
-class SubmarineTutorsTest : public test::SubmarineTutorFixture {
-protected:
-    static bool HandOn(const AbstractTutor& tutor, const engine::Component& target)
-    {
-        const TutorHand* hand = tutor.TutorHand.Get();
-        return hand != nullptr && hand->GetTransform().Position() == target.GetTransform().Position();
-    }
-    static bool Upturned(const AbstractTutor& tutor)
-    {
-        const TutorHand* hand = tutor.TutorHand.Get();
-        return hand != nullptr && hand->GetTransform().LocalScale().y < 0;
-    }
-    static void Tap(BasicButton& button) { button.onClick().OnNext(engine::Unit{}); }
-};
+class SubmarineTutorsTest : public test::SubmarineTutorFixture {};
 
 TEST_F(SubmarineTutorsTest, EachTutorialIsDueOnItsOwnKeysWhileTheEventHasARoom)
 {

@@ -4,6 +4,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 
@@ -16,6 +17,10 @@ void PartySubmarineGameIngredient::OnSpawn()
     auto* window = dynamic_cast<PartySubmarineGameWindow*>(SubmarineGameWindow::Instance.Get());
     if (window == nullptr) {
         return;
+    }
+    // Slow, so that the first ingredients can be caught while the tutorial explains them.
+    if (!PartySubmarineTutor::WasTutor(PartySubmarineTutor::IngredientTutor)) {
+        _speed = TUTOR_SPEED;
     }
     if (ManualItemId >= 1) {
         _item = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(ManualItemId) : nullptr;

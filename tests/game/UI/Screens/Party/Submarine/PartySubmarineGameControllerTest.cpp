@@ -11,6 +11,7 @@
 #include "Static/MiniGames/SubmarineMapModel.h"
 #include "Static/Party/PartySubmarineGameConfig.h"
 #include "Static/Party/PartySubmarineGameMap.h"
+#include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPattern.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPool.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
@@ -28,6 +29,8 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineStorageRemoveWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -140,6 +143,27 @@ TEST_F(PartySubmarineGameControllerTest, CollectedItemsAreCountedByTheirCatalogu
     // The third ingredient drew from a window without a map and carries nothing.
     EXPECT_EQ(counted, (std::map<int, int>{{RUN_COIN, 3}, {RUN_PART_2, 1}, {RUN_PINEAPPLE, 2}}));
     EXPECT_EQ(Controller->GetItemCount(*Party->Submarine->Static()->CoinItem).Count, 3);
+}
+
+TEST_F(PartySubmarineGameControllerTest, IngredientsRiseSlowlyInAPartyRunUntilTheTutorialHasShownOne)
+{
+    Game::User->Settings = std::make_shared<UserSettings>();
+    Config->BonusSpeedY = {12, 12};
+    auto& ingredient = dynamic_cast<PartySubmarineGameIngredient&>(Pooled("ingredient"));
+    ingredient.Config = Config;
+    struct Case {
+        int state;
+        bool partyRun;
+        int speed;
+    };
+    constexpr int INGREDIENT_STAGE = 1 << PartySubmarineTutor::IngredientTutor;
+    for (const Case& c : {Case{0, true, PartySubmarineGameIngredient::TUTOR_SPEED}, Case{INGREDIENT_STAGE - 1, true, 5},
+             Case{INGREDIENT_STAGE, true, 12}, Case{0, false, 12}}) {
+        Game::User->Settings->Set(std::string(PartySubmarineTutor::KEY), c.state, false);
+        SubmarineGameWindow::Instance = c.partyRun ? Window : nullptr;
+        ingredient.OnSpawn();
+        EXPECT_EQ(ingredient.Speed(), c.speed) << c.state << (c.partyRun ? " in a party run" : " outside one");
+    }
 }
 
 TEST_F(PartySubmarineGameControllerTest, RandomSlotsAreDrawnByThePartyMapAtTheDistanceReached)
