@@ -2,7 +2,7 @@
 // with `--market-tutorial on` the sample player has reached the market's level
 // with only the market's tutorial not shown, so the start check after loading
 // starts that one tutorial beside the event tutorials that wait for their
-// windows (the sample player is in a submarine room, a party and the circus): the character waits by the roadside stall with a
+// windows (the sample player is in a submarine room, a forest room, a party and the circus): the character waits by the roadside stall with a
 // thought, under the stall's alarm. A screenshot shows it; a tap on the stall
 // opens the market, which ends the tutorial, and "flash" tells the server
 // "tutor_market" 1.
@@ -59,7 +59,8 @@ TEST_F(MarketTutorialScriptTest, TheStartCheckRunsTheMarketTutorialAndOpeningThe
         120, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_EQ(StartedTutors(output),
-        (std::vector<std::string>{"CircusTutor", "PartyTutorHawaii", "Submarine1Tutor", "SubmarineFuelTutor", "TutorMarket"}))
+        (std::vector<std::string>{"CircusTutor", "Forest1Tutor", "ForestFirstRewardTutor", "ForestKeysTutor", "PartyTutorHawaii",
+            "Submarine1Tutor", "SubmarineFuelTutor", "TutorMarket"}))
         << output;
 
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
