@@ -3,8 +3,10 @@
 // saved, the first visit pans over the island under the letterbox, saves its
 // first flag alone ("flash" with "party1_tutor" 1) and brings the host's first
 // line on the first guest. The party forest's tutorial, resumed at its tool
-// step, holds the forest window with only that step's tool usable. Headless
-// screenshots.
+// step, holds the forest window with only that step's tool usable. Not started,
+// it is reached from the kitchen: the hint of a pineapple the player lacks
+// leads to the forest, where the first tool dragged onto the grass the finger
+// shows clears it and saves the first step alone. Headless screenshots.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -19,6 +21,10 @@
 #include "Tutors/Party/PartyTutor.h"
 #include "Tutors/TutorController.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
 #include "Tutors/Party/PartyTutorHawaii.h"
@@ -29,28 +35,41 @@
 #include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The sample party island with one tutorial key set before the server starts.
+// The sample party island with one tutorial key set, and whatever else a test
+// changes in its player, before the server starts.
 class PartyTutorScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 3000;
     static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
 
-    PartyTutorScriptFixture(const std::string& name, const std::string& key, int saved) : ScreenScriptFixture(name)
+    PartyTutorScriptFixture(const std::string& name, const std::string& key, int saved,
+        const std::function<void(devserver_wire::Json&)>& more = {})
+        : ScreenScriptFixture(name)
     {
         _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [&key, saved](devserver_wire::Json& player) { player["flash"][key] = saved; });
+        EditDataFile(_server.DataFolder() / "player.json", [&key, saved, &more](devserver_wire::Json& player) {
+            player["flash"][key] = saved;
+            if (more) {
+                more(player);
+            }
+        });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
@@ -151,6 +170,84 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
     EXPECT_TRUE(tools[1]->IsLocked());
     EXPECT_FALSE(tools[2]->IsLocked()) << "only the step's tool";
     EXPECT_TRUE(SavedForestSteps().empty()) << "the step waits for its tool";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+// The forest button shows only once the first step is saved, so a first visit
+// reaches the forest through a kitchen ingredient that grows there.
+class PartyForestFirstVisitScriptTest : public PartyTutorScriptFixture {
+protected:
+    static constexpr const char* PINEAPPLE = "1830";
+
+    PartyForestFirstVisitScriptTest()
+        : PartyTutorScriptFixture("party-forest-first", std::string(PartyForestStartTutor::KEY), 0,
+              [](devserver_wire::Json& player) { player["items"][PINEAPPLE] = 0; })
+    {
+    }
+    std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
+
+    // The centre of a UI element, as the script counts pixels (from the top left).
+    static engine::Vector2 ScriptPoint(const engine::RectTransform& rect)
+    {
+        const auto corners = rect.WorldCorners();
+        const engine::Canvas* canvas = rect.GetComponentInParent<engine::Canvas>();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        const engine::Vector2 point = canvas != nullptr ? canvas->WorldToScreenPoint(centre) : centre.XY();
+        return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
+    }
+};
+
+TEST_F(PartyForestFirstVisitScriptTest, TheKitchensPineappleHintLeadsToTheForestWhereTheFirstToolClearsTheFingersCell)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(Play(*host, view, "wait 3\nwait-ui partyHUD/battlePassBtn\n")) << "the party panel shows";
+    EXPECT_FALSE(view.UiElementScreenRect("forestBtn").has_value()) << "no forest button before the first step";
+
+    // The kitchen stands at cells 3..4 of the island; its first dish takes a
+    // pineapple, first on the table.
+    const std::string ingredient = "tableContenet/PartyKitchenTableElement";
+    ASSERT_TRUE(Play(*host, view, "tap-cell 4 4\nwait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
+            + "\nwait-ui TextHintBtnBubble/button\nwait 1\ntap-ui TextHintBtnBubble/button\nwait 4\n"));
+    PartyForestWindow* forest = Open<PartyForestWindow>();
+    ASSERT_NE(forest, nullptr) << "the hint's button opens the party forest";
+    ASSERT_TRUE(RunUntil([] {
+        const PartyForestStartTutor* tutor = Game::Tutor() != nullptr ? Game::Tutor()->GetTutor<PartyForestStartTutor>() : nullptr;
+        return tutor != nullptr && tutor->tutorFinger.IsAlive();
+    })) << "the first step's finger shows";
+    EXPECT_FALSE(forest->CanClose.Value());
+    const auto& tools = forest->gameView->BoostsOnPanel;
+    ASSERT_GT(tools.size(), 2u);
+    EXPECT_FALSE(tools[0]->IsLocked()) << "the first tool clears the grass";
+    EXPECT_TRUE(tools[1]->IsLocked());
+    EXPECT_TRUE(tools[2]->IsLocked());
+
+    const std::filesystem::path shot = "/tmp/h178i_forest_tut.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
+    ForestGameFieldView* field = forest->gameView->forestGame->View->gameFieldView;
+    ForestFieldCellView* grass = field != nullptr ? field->GetCellByServerColRow(2, 1) : nullptr;
+    ASSERT_NE(grass, nullptr);
+    const std::optional<engine::Rect> tool = view.UiElementScreenRect("gameView/boostPanel/boost1");
+    ASSERT_TRUE(tool.has_value());
+    const engine::Vector2 from{tool->x + tool->width / 2, tool->y + tool->height / 2};
+    const auto* cell = grass->GetComponent<engine::RectTransform>();
+    ASSERT_NE(cell, nullptr);
+    const engine::Vector2 to = ScriptPoint(*cell);
+    ASSERT_GT(to.x - from.x, static_cast<float>(ForestBoostOnPanel::DELTA_X_TO_STAGE)) << "a tool starts on a rightward drag";
+    ASSERT_TRUE(Play(*host, view, "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " "
+            + std::to_string(to.y) + " 0.6\nwait 3\n"));
+
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_clean").empty(); }));
+    const auto cleans = Sent("party_forest_map_clean");
+    ASSERT_EQ(cleans.size(), 1u);
+    EXPECT_EQ(cleans[0].value("c", 0), 2) << cleans[0].dump();
+    EXPECT_EQ(cleans[0].value("tool", 0), 1) << cleans[0].dump();
+    EXPECT_FALSE(cleans[0].contains("r")) << "row 1 counts from 0 as 0, which is left out: " << cleans[0].dump();
+    ASSERT_TRUE(UntilAnswered([this] { return !SavedForestSteps().empty(); }));
+    EXPECT_EQ(SavedForestSteps(), std::vector<int>{1}) << "the first step, alone";
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
