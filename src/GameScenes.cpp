@@ -146,7 +146,10 @@ void MakeHud(engine::GameObject& canvas)
     };
     hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
     hud.hudTopLayer = layer("hudTopLayer");
-    engine::GameObject* hints = layer("hudHintsLayer");
+    // Hints pop up over the windows too (an ingredient's hint in a workshop), so
+    // their layer is a frame of its own above the windows' holder.
+    engine::GameObject* hints = &MakeHudFrame("hudHintsLayer", canvas, 0);
+    hints->SetAsLastSibling();
     hud.hudHintsLayer = hints;
     // Hints are placed in the hint layer's frame and made under it.
     auto& builder = object.AddComponent<HintBuilder>();

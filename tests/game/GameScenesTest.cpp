@@ -1,6 +1,6 @@
 // The main scene's input locker: its layer covers the map and the windows
 // while a key is held, the HUD hidden or not, and lets every tap through
-// once released.
+// once released. A hint shown from a window lies over it and takes the tap.
 
 #include "game/GameLoopFixture.h"
 
@@ -8,11 +8,18 @@
 #include "GameScenes.h"
 #include "Tutors/TutorBegin/TutorSceneBase.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/TextHintBtnBubble.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +75,40 @@ TEST_F(GameScenesTest, TheTutorialLockBlocksTheMapWhileTheHudIsHiddenAndReleased
 
     locker->Unlock(TutorSceneBase::LOCK_KEY);
     EXPECT_FALSE(events->IsPointerOverUI(map)) << "released, the map takes taps again";
+}
+
+// A workshop's ingredient hint leads on to where the ingredient is made: drawn
+// under its window, its button could be neither seen nor tapped.
+TEST_F(GameScenesTest, AHintShownOverAWindowIsDrawnAboveItAndTakesTheTap)
+{
+    auto* hud = InMainScene<HUD>();
+    auto* windows = InMainScene<WindowsController>();
+    ASSERT_TRUE(hud != nullptr && hud->builder);
+    ASSERT_TRUE(windows != nullptr && windows->HOLDER != nullptr);
+    engine::GameObject& window = engine::GameObject::Create("window", windows->HOLDER);
+    engine::RectTransform& cover = engine::RectTransform::Ensure(window);
+    cover.SetAnchors({0, 0}, {1, 1});
+    cover.SetSizeDelta({0, 0});
+    window.AddComponent<engine::Image>();
+
+    TextHintBtnBubble* hint = hud->builder->ShowHint<TextHintBtnBubble>("TextHintBtnBubble",
+        [](TextHintBtnBubble& shown) { shown.SetData({"Pineapple", "From the forest"}); }, nullptr, nullptr);
+    ASSERT_NE(hint, nullptr);
+    hint->UpdatePosition(engine::Vector3{640.0f, 360.0f, 0.0f});
+    Frames(30);
+    ASSERT_NE(hint->Button(), nullptr);
+    const auto* buttonRect = hint->Button()->GetGameObject().GetComponent<engine::RectTransform>();
+    ASSERT_NE(buttonRect, nullptr);
+    const auto corners = buttonRect->WorldCorners();
+    const engine::Canvas* canvas = windows->HOLDER->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vector2 button = canvas->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+
+    const engine::EventSystem* events = canvas->GetComponent<engine::EventSystem>();
+    ASSERT_NE(events, nullptr);
+    const std::vector<engine::RaycastResult> hits = events->RaycastAll(button);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().GameObject()->IsChildOf(hint->GetGameObject())) << "the hint's button, not the window under it";
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // saved, the first visit pans over the island under the letterbox, saves its
 // first flag alone ("flash" with "party1_tutor" 1) and brings the host's first
 // line on the first guest. The party forest's tutorial, resumed at its tool
-// step, holds the forest window with only that step's tool usable. Headless
-// screenshots.
+// step, holds the forest window with only that step's tool usable. Not started,
+// it is reached through the hint of a pineapple the player lacks, in the
+// kitchen or in the bar's own tutorial on the Hawaii tutorial's second guest;
+// in the forest the first tool dragged onto the grass the finger shows clears
+// it and saves the first step alone. Headless screenshots.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -19,38 +22,56 @@
 #include "Tutors/Party/PartyTutor.h"
 #include "Tutors/TutorController.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
 #include "Tutors/Party/PartyTutorHawaii.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/DialogueWindow.h"
+#include "UI/Screens/Party/PartyDrinkWindow.h"
 #include "UI/Screens/LetterboxScreen.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The sample party island with one tutorial key set before the server starts.
+// The sample party island with one tutorial key set, and whatever else a test
+// changes in its player, before the server starts.
 class PartyTutorScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 3000;
     static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
 
-    PartyTutorScriptFixture(const std::string& name, const std::string& key, int saved) : ScreenScriptFixture(name)
+    PartyTutorScriptFixture(const std::string& name, const std::string& key, int saved,
+        const std::function<void(devserver_wire::Json&)>& more = {})
+        : ScreenScriptFixture(name)
     {
         _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [&key, saved](devserver_wire::Json& player) { player["flash"][key] = saved; });
+        EditDataFile(_server.DataFolder() / "player.json", [&key, saved, &more](devserver_wire::Json& player) {
+            player["flash"][key] = saved;
+            if (more) {
+                more(player);
+            }
+        });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
@@ -152,6 +173,142 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
     EXPECT_FALSE(tools[2]->IsLocked()) << "only the step's tool";
     EXPECT_TRUE(SavedForestSteps().empty()) << "the step waits for its tool";
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+// The forest's tutorial not started and no pineapple held. The forest button
+// shows only once the first step is saved, so a first visit reaches the forest
+// through the hint of a pineapple that a workshop's dish lacks.
+class PartyForestFirstVisitFixture : public PartyTutorScriptFixture {
+protected:
+    static constexpr const char* PINEAPPLE = "1830";
+
+    PartyForestFirstVisitFixture(const std::string& name, const std::function<void(devserver_wire::Json&)>& more = {})
+        : PartyTutorScriptFixture(name, std::string(PartyForestStartTutor::KEY), 0, [&more](devserver_wire::Json& player) {
+            player["items"][PINEAPPLE] = 0;
+            if (more) {
+                more(player);
+            }
+        })
+    {
+    }
+    std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
+
+    // The centre of a UI element, as the script counts pixels (from the top left).
+    static engine::Vector2 ScriptPoint(const engine::RectTransform& rect)
+    {
+        const auto corners = rect.WorldCorners();
+        const engine::Canvas* canvas = rect.GetComponentInParent<engine::Canvas>();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        const engine::Vector2 point = canvas != nullptr ? canvas->WorldToScreenPoint(centre) : centre.XY();
+        return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
+    }
+
+    // With the forest open at its first step: only the first tool is usable
+    // and the finger shows it onto the grass at (2, 1); dragged there, it
+    // clears the cell, and the step is saved alone.
+    void PlayTheFirstStep(engine::EngineHost& host, GameInputScriptView& view, const std::filesystem::path& shot)
+    {
+        PartyForestWindow* forest = Open<PartyForestWindow>();
+        ASSERT_NE(forest, nullptr) << "the hint's button opens the party forest";
+        ASSERT_TRUE(RunUntil([] {
+            const PartyForestStartTutor* tutor = Game::Tutor() != nullptr ? Game::Tutor()->GetTutor<PartyForestStartTutor>() : nullptr;
+            return tutor != nullptr && tutor->tutorFinger.IsAlive();
+        })) << "the first step's finger shows";
+        EXPECT_FALSE(forest->CanClose.Value());
+        const auto& tools = forest->gameView->BoostsOnPanel;
+        ASSERT_GT(tools.size(), 2u);
+        EXPECT_FALSE(tools[0]->IsLocked()) << "the first tool clears the grass";
+        EXPECT_TRUE(tools[1]->IsLocked());
+        EXPECT_TRUE(tools[2]->IsLocked());
+
+        ASSERT_TRUE(Play(host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
+        ForestGameFieldView* field = forest->gameView->forestGame->View->gameFieldView;
+        ForestFieldCellView* grass = field != nullptr ? field->GetCellByServerColRow(2, 1) : nullptr;
+        ASSERT_NE(grass, nullptr);
+        const auto* cell = grass->GetComponent<engine::RectTransform>();
+        ASSERT_NE(cell, nullptr);
+        const std::optional<engine::Rect> tool = view.UiElementScreenRect("gameView/boostPanel/boost1");
+        ASSERT_TRUE(tool.has_value());
+        const engine::Vector2 from{tool->x + tool->width / 2, tool->y + tool->height / 2};
+        const engine::Vector2 to = ScriptPoint(*cell);
+        ASSERT_GT(to.x - from.x, static_cast<float>(ForestBoostOnPanel::DELTA_X_TO_STAGE)) << "a tool starts on a rightward drag";
+        ASSERT_TRUE(Play(host, view, "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " "
+                + std::to_string(to.y) + " 0.6\nwait 3\n"));
+
+        ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_clean").empty(); }));
+        const auto cleans = Sent("party_forest_map_clean");
+        ASSERT_EQ(cleans.size(), 1u);
+        EXPECT_EQ(cleans[0].value("c", 0), 2) << cleans[0].dump();
+        EXPECT_EQ(cleans[0].value("tool", 0), 1) << cleans[0].dump();
+        EXPECT_FALSE(cleans[0].contains("r")) << "row 1 counts from 0 as 0, which is left out: " << cleans[0].dump();
+        ASSERT_TRUE(UntilAnswered([this] { return !SavedForestSteps().empty(); }));
+        EXPECT_EQ(SavedForestSteps(), std::vector<int>{1}) << "the first step, alone";
+        EXPECT_TRUE(render_test::Image(shot).Loaded());
+    }
+};
+
+// The Hawaii tutorial done: the kitchen's poke bowl lacks its pineapple.
+class PartyForestFromKitchenScriptTest : public PartyForestFirstVisitFixture {
+protected:
+    PartyForestFromKitchenScriptTest() : PartyForestFirstVisitFixture("party-forest-kitchen") {}
+};
+
+TEST_F(PartyForestFromKitchenScriptTest, ThePineappleHintLeadsToTheForestWhereTheFirstToolClearsTheFingersCell)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(Play(*host, view, "wait 3\nwait-ui partyHUD/battlePassBtn\n")) << "the party panel shows";
+    EXPECT_FALSE(view.UiElementScreenRect("forestBtn").has_value()) << "no forest button before the first step";
+
+    // The kitchen stands at cells 3..4 of the island; its first dish takes a
+    // pineapple, first on the table.
+    const std::string ingredient = "tableContenet/PartyKitchenTableElement";
+    ASSERT_TRUE(Play(*host, view, "tap-cell 4 4\nwait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
+            + "\nwait-ui TextHintBtnBubble/button\nwait 1\ntap-ui TextHintBtnBubble/button\nwait 4\n"));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep(*host, view, "/tmp/h178i_forest_kitchen.png"));
+}
+
+// The Hawaii tutorial at its second guest, whose first wish is a coconut punch
+// (two pineapples) that the player does not hold: the host's lines lead to the
+// bar, whose own tutorial points at the missing pineapple and its hint's button.
+class PartyForestFromBarTutorialScriptTest : public PartyForestFirstVisitFixture {
+protected:
+    static constexpr int GUEST_1_DONE = 3;
+    static constexpr int COCONUT_PUNCH = 1761;
+    static constexpr const char* PARTY = "1551";
+
+    PartyForestFromBarTutorialScriptTest()
+        : PartyForestFirstVisitFixture("party-forest-bar", [](devserver_wire::Json& player) {
+            player["flash"][std::string(PartyTutorHawaii::KEY)] = GUEST_1_DONE;
+            player["items"].erase(std::to_string(COCONUT_PUNCH));
+            auto& wishes = player["story_actions"][PARTY]["task"]["2"]["data"]["subtasks"];
+            const devserver_wire::Json punch{{"id", COCONUT_PUNCH}, {"cnt", 1}};
+            wishes[0] = {{"in_items", devserver_wire::Json::array({punch})}, {"stars", 3}, {"end", false}, {"type", 2}};
+        })
+    {
+    }
+};
+
+TEST_F(PartyForestFromBarTutorialScriptTest, TheSecondGuestsBarTutorialLeadsToTheForestsFirstStep)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const std::string next = "bubble/btnContinue";
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+            + "\nwait 2\n"));
+    ASSERT_NE(Open<PartyDrinkWindow>(), nullptr) << "the host's lines open the bar";
+
+    const std::string ingredient = "locker/PartyKitchenTableElement";
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
+            + "\nwait-ui TextHintBtnBubble/button\nwait 1\ntap-ui TextHintBtnBubble/button\nwait 4\n"));
+    EXPECT_TRUE(RunUntil([] { return Open<PartyDrinkWindow>() == nullptr; })) << "the bar's tutorial closes the bar";
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep(*host, view, "/tmp/h178i_forest_tut.png"));
 }
 
 } // namespace

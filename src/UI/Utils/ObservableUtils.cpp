@@ -8,6 +8,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,14 @@
 #include <memory>
 
 namespace {
+
+// A rectangle on a canvas is seen through that canvas's event camera: none for
+// the overlay UI, whatever camera the caller names (as a rule the map's).
+const engine::Camera* CameraOf(const engine::RectTransform& rect, const engine::Camera* given)
+{
+    const auto* canvas = rect.GetComponentInParent<engine::Canvas>();
+    return canvas != nullptr ? canvas->EventCamera() : given;
+}
 
 bool AllGone(const std::vector<engine::Handle<engine::RectTransform>>& rects)
 {
@@ -86,7 +95,7 @@ bool ObservableUtils::InsideAny(const Rects& rects, const engine::Camera* cam)
 {
     const engine::Vector2 pointer = Util::PointerScreenPosition();
     return std::any_of(rects.begin(), rects.end(),
-        [&](const auto& rect) { return rect && rect->ContainsScreenPoint(pointer, cam); });
+        [&](const auto& rect) { return rect && rect->ContainsScreenPoint(pointer, CameraOf(*rect, cam)); });
 }
 
 bool ObservableUtils::OverUiAndInside(const Rects& rects, const engine::Camera* cam)

@@ -4,6 +4,8 @@
 #include "game/UI/WidgetFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,26 @@ TEST_F(ObservableUtilsTest, PressesAndReleasesOutsideFollowTheRectangle)
     ran.clear();
     Click({300, 300}, {300, 300});
     EXPECT_EQ(ran, (std::vector<std::string>{"notOver", "up"}));
+}
+
+// Callers name the main camera, which on a map is the map's; the UI is an
+// overlay all the same, so a press on the panel stays inside it.
+TEST_F(ObservableUtilsTest, APressOnAnOverlayPanelIsInsideItWhateverCameraTheCallerNames)
+{
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    eye.GetTransform().SetPosition({40, -25, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(5);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    engine::RectTransform& panel = Panel();
+    int outside = 0;
+    engine::Disposable watch =
+        ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(&panel, engine::Camera::Main(), [&] { ++outside; });
+    Frame();
+    Click({100, 100}, {100, 100});
+    EXPECT_EQ(outside, 0) << "a press on the panel";
+    Click({300, 300}, {300, 300});
+    EXPECT_EQ(outside, 1) << "a press beside it";
 }
 
 TEST_F(ObservableUtilsTest, ATapCountsOnlyWithinItsThreshold)
