@@ -20,16 +20,8 @@ namespace {
 
 void GdprPlaceWindowLayer(bool front)
 {
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        return;
-    }
-    // The window layer: the holder when one is set, else the controller's own object.
-    engine::GameObject& layer = windows->HOLDER != nullptr ? *windows->HOLDER : windows->GetGameObject();
-    if (front) {
-        layer.SetAsLastSibling();
-    } else {
-        layer.SetSiblingIndex(1);
+    if (WindowsController* windows = Game::Windows()) {
+        windows->RaiseHolder(front);
     }
 }
 

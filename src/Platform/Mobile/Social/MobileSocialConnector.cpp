@@ -61,14 +61,8 @@ engine::Promise<void> ShowMapLoader()
 // The window layer above the map-loading view (true) or back at its place.
 void RaiseWindowLayer(bool top)
 {
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr || windows->HOLDER == nullptr) {
-        return;
-    }
-    if (top) {
-        windows->HOLDER->SetAsLastSibling();
-    } else {
-        windows->HOLDER->SetSiblingIndex(1);
+    if (WindowsController* windows = Game::Windows()) {
+        windows->RaiseHolder(top);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -183,6 +184,19 @@ bool WindowsController::IsRegistered(const std::string& className)
 }
 
 engine::GameObject& WindowsController::Holder() { return HOLDER != nullptr ? *HOLDER : GetGameObject(); }
+
+void WindowsController::RaiseHolder(bool top)
+{
+    engine::GameObject& holder = Holder();
+    if (top) {
+        if (!_holderIndex) {
+            _holderIndex = holder.GetSiblingIndex();
+        }
+        holder.SetAsLastSibling();
+    } else if (_holderIndex) {
+        holder.SetSiblingIndex(*std::exchange(_holderIndex, std::nullopt));
+    }
+}
 
 void WindowsController::CloseTopScreen()
 {

@@ -122,6 +122,10 @@ public:
     engine::Disposable SubscribeOpened(Handler handler) override;
     engine::Disposable SubscribeClosed(Handler handler) override;
 
+    // The window layer above every other layer of its canvas (the map-loading
+    // view's included), or back at the place it had before it was raised.
+    void RaiseHolder(bool top);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -156,4 +160,6 @@ private:
     bool AnyCurrentRefusesBack() const;
 
     std::vector<engine::Handle<AbstractWindow>> _openWindowsStack;
+    // The holder's place among its siblings while it is raised.
+    std::optional<int> _holderIndex;
 };

@@ -23,10 +23,11 @@ protected:
         settings.GDPR_TERM1_HREF = "https://example.org/terms";
         settings.GDPR_TERM2_HREF = "https://example.org/privacy";
         UseSettings(settings);
-        Layer().SetParent(&Layers, false);
+        // As in the game's canvas: the windows over the map and the HUD's layers, under the input lock.
         engine::GameObject::Create("Map", &Layers);
-        engine::GameObject::Create("Hud", &Layers);
-        Layer().SetSiblingIndex(0);
+        engine::GameObject::Create("HudLayers", &Layers);
+        Layer().SetParent(&Layers, false);
+        engine::GameObject::Create("Locker", &Layers);
     }
     ~GDPRWindowTest() override { SystemBrowser::Clear(); }
 
@@ -39,12 +40,12 @@ protected:
 
 TEST_F(GDPRWindowTest, TheLinksLeaveItOpenAndAcceptingResolvesAndPutsTheLayerBack)
 {
-    ASSERT_EQ(Position(), 0);
+    ASSERT_EQ(Position(), 2);
     const engine::Promise<void> consent = GDPRWindow::Of();
     Frames(10);
     GDPRWindow* window = Open<GDPRWindow>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Position(), 2) << "in front";
+    EXPECT_EQ(Position(), 3) << "in front";
     EXPECT_EQ(TextOf(*window, "title"), "gdpr_title");
     EXPECT_EQ(TextOf(*window, "AcceptBtn/text"), "gdpr_btn");
 
@@ -56,7 +57,7 @@ TEST_F(GDPRWindowTest, TheLinksLeaveItOpenAndAcceptingResolvesAndPutsTheLayerBac
 
     Tap(*window, "AcceptBtn");
     EXPECT_FALSE(consent.IsPending());
-    EXPECT_EQ(Position(), 1);
+    EXPECT_EQ(Position(), 2) << "back over the HUD's layers";
 }
 
 TEST_F(GDPRWindowTest, TheBackKeyCountsAsConsentToo)
