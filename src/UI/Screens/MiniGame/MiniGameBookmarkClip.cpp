@@ -12,13 +12,18 @@
 
 MiniGameBookmarkClip& MiniGameBookmarkClip::BindOn(engine::GameObject& node)
 {
-    node.AddComponent<BasicButton>();
+    auto& button = node.AddComponent<BasicButton>();
     auto& clip = node.AddComponent<MiniGameBookmarkClip>();
     clip.title = TrainLayout::Text(node, "title");
     clip.image = TrainLayout::Image(node, "image");
     clip.alarm = TrainLayout::Node(node, "alarm");
     clip.alarmText = TrainLayout::Node(node, "alarmText");
     clip.background = node.GetComponent<engine::Image>();
+    // A press tints the tab over its own colours, so its title stays readable;
+    // the background's tint is the tab's state, which a release must not undo.
+    button.ColorMultiply = true;
+    button.AddToExcludeGraphic(clip.background.Get());
+    button.RefreshGraphicSettings();
     return clip;
 }
 

@@ -41,7 +41,8 @@ public:
     engine::Handle<engine::GameObject> alarm;
     engine::Handle<engine::GameObject> alarmText;
     engine::Handle<engine::Image> background;
-    engine::Color activeColor{1, 1, 1, 1};
+    // Warm rather than white, so the icon's and the title's own colours still show on the chosen tab.
+    engine::Color activeColor{1.0f, 0.86f, 0.5f, 1};
     engine::Color inactiveColor{0.6f, 0.6f, 0.6f, 1};
 
 protected:

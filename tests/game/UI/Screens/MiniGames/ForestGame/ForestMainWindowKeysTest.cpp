@@ -110,6 +110,8 @@ TEST_F(ForestMainWindowKeysTest, TheSlotsFillTheClipsInOrderAndNeitherSpillsOver
         EXPECT_EQ(keys.slotItems[2]->CurState(), c.slots >= 3 ? ForestKeyAbstractItemClip::STATE_CAN_GET
                                                                : ForestKeyAbstractItemClip::STATE_NONE)
             << "a clip without a slot keeps its layout look";
+        EXPECT_EQ(Shown(keys.slotItems[2]->btnStart.Get()), c.slots >= 3)
+            << c.slots << " slots: a chest without a slot offers no empty start button";
         Windows->CloseAllScreens();
         Frames(30);
         Forest->Free();

@@ -10,7 +10,9 @@
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "User/UserData.h"
 
+#include "engine/core/Unit.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -160,6 +162,23 @@ TEST_F(ForestMainWindowTest, ACloseRefusedForATutorialLeavesTheLobbyWorking)
     lobby->Close();
     Frames(30);
     EXPECT_EQ(ForestMainWindow::Instance.Get(), nullptr);
+}
+
+TEST_F(ForestMainWindowTest, APressedTabKeepsItsTitlesOwnColour)
+{
+    ForestRoom(Thresholds(false));
+    ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_GAME);
+    ASSERT_NE(lobby, nullptr);
+    MiniGameBookmarkClip& keys = *lobby->GetBookmark(ForestMainWindow::BM_KEYS);
+    const engine::Color laidOut = keys.title->GetColor();
+    engine::PointerEventData pointer;
+    keys.Button()->OnPointerDown(pointer);
+    Frames(2);
+    keys.Button()->OnPointerUp(pointer);
+    keys.Button()->onClick().OnNext(engine::Unit{});
+    Frames(30);
+    EXPECT_EQ(keys.title->GetColor(), laidOut) << "the release tint ends on the title's own colour, not on white";
+    EXPECT_EQ(keys.background->GetColor(), keys.activeColor);
 }
 
 } // namespace
