@@ -279,17 +279,23 @@ void GameChecks::Refuse(bool showWindow, NeedLevel window) const
 
 // --- Estates
 
+std::optional<int> GameChecks::EstateLevel(int Settings::*member, bool showWindow) const
+{
+    const int threshold = Threshold(member);
+    if (threshold <= 0) {
+        Refuse(showWindow, NeedLevel::EstateSoon);
+        return std::nullopt;
+    }
+    return threshold;
+}
+
 bool GameChecks::IsEstateAvailable(bool showWindow, int) const
 {
     if (IsEstate2Player()) {
         return false;
     }
-    const int threshold = Threshold(&Settings::LEVEL_NEED_ESTATE);
-    if (threshold <= 0) {
-        Refuse(showWindow, NeedLevel::EstateSoon);
-        return false;
-    }
-    return ByLevel(threshold, showWindow, NeedLevel::Estate);
+    const std::optional<int> threshold = EstateLevel(&Settings::LEVEL_NEED_ESTATE, showWindow);
+    return threshold && ByLevel(*threshold, showWindow, NeedLevel::Estate);
 }
 
 bool GameChecks::IsEstate2Available(bool showWindow) const
@@ -297,12 +303,8 @@ bool GameChecks::IsEstate2Available(bool showWindow) const
     if (!IsEstate2Player()) {
         return false;
     }
-    const int threshold = Threshold(&Settings::LEVEL_NEED_ESTATE_2);
-    if (threshold <= 0) {
-        Refuse(showWindow, NeedLevel::EstateSoon);
-        return false;
-    }
-    return ByLevel(threshold, showWindow, NeedLevel::Estate2);
+    const std::optional<int> threshold = EstateLevel(&Settings::LEVEL_NEED_ESTATE_2, showWindow);
+    return threshold && ByLevel(*threshold, showWindow, NeedLevel::Estate2);
 }
 
 bool GameChecks::GoToEstate2Available(bool showWindow) const
@@ -323,12 +325,11 @@ bool GameChecks::IsEstate2HelicopterAvailable(bool showWindow) const
     if (!IsEstate2Player()) {
         return false;
     }
-    const int threshold = Threshold(&Settings::LEVEL_NEED_ESTATE_2);
-    if (threshold <= 0) {
-        Refuse(showWindow, NeedLevel::EstateSoon);
+    const std::optional<int> threshold = EstateLevel(&Settings::LEVEL_NEED_ESTATE_2, showWindow);
+    if (!threshold) {
         return false;
     }
-    const bool levelReached = PlayerLevel() >= threshold;
+    const bool levelReached = PlayerLevel() >= *threshold;
     const bool available = levelReached && PostmanTutor::WasPostmanTutor() && !UserEstate2Battlepass::IsCurrentPassOver();
     if (!available) {
         Refuse(showWindow, levelReached ? NeedLevel::EstateSoon : NeedLevel::Estate2);
@@ -347,8 +348,7 @@ bool GameChecks::IsHelicopterBaseAvailable(bool showWindow) const
     if (IsEstate2Player()) {
         return false;
     }
-    if (Threshold(&Settings::LEVEL_NEED_ESTATE) <= 0) {
-        Refuse(showWindow, NeedLevel::EstateSoon);
+    if (!EstateLevel(&Settings::LEVEL_NEED_ESTATE, showWindow)) {
         return false;
     }
     if (IsEstateAvailable(false)) {

@@ -481,10 +481,12 @@ protected:
 
     QueryManager& Manager() { return *Game::Network->QueryManager; }
 
-    bool WasQueued(const std::string& command) const
+    bool WasQueued(const std::string& command) const { return QueuedCount(command) > 0; }
+
+    int QueuedCount(const std::string& command) const
     {
-        return std::any_of(Queued.begin(), Queued.end(),
-            [&](const std::string& text) { return text.find("[" + command + "]") != std::string::npos; });
+        return static_cast<int>(std::count_if(Queued.begin(), Queued.end(),
+            [&](const std::string& text) { return text.find("[" + command + "]") != std::string::npos; }));
     }
 
     Game& StartGame()

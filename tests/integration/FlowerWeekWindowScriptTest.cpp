@@ -6,16 +6,14 @@
 // and the day ("task_num"), and the server marks the day taken. A headless
 // screenshot of the window is kept for a person to look at.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/FlowerDayScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
-#include "integration/FarmScriptRun.h"
 
 #include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"
-#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Offers/Flowers/UserOfferFlowersDay.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -30,11 +28,11 @@
 
 namespace {
 
-class FlowerWeekWindowScriptTest : public ScreenScriptFixture {
+class FlowerWeekWindowScriptTest : public FlowerDayScriptFixture {
 protected:
     static constexpr int EVENT = 1566;
 
-    FlowerWeekWindowScriptTest() : ScreenScriptFixture("flower-week-window")
+    FlowerWeekWindowScriptTest() : FlowerDayScriptFixture("flower-week-window")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
@@ -69,18 +67,7 @@ TEST_F(FlowerWeekWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClai
     ASSERT_NE(window, nullptr) << "the flower icon opens the event's window";
     ASSERT_NE(window->selectedDay, nullptr);
     EXPECT_EQ(window->selectedDay->Id, 1);
-    ASSERT_TRUE(Play(*host, view, "tap-ui TaskButton\nwait 2\n"));
-    ASSERT_NE(Open<YouGotItemsWindow>(), nullptr) << "the day's reward is shown";
-    EXPECT_TRUE(Sent("actionrwrs").empty()) << "claimed only as the reward is taken";
-    ASSERT_TRUE(Play(*host, view, "tap-ui getRwdBtn\nwait 2\n"));
-    ASSERT_TRUE(UntilAnswered([this] { return !Sent("actionrwrs").empty(); }));
-    const auto claim = Sent("actionrwrs").front();
-    EXPECT_EQ(claim.value("aid", 0), EVENT) << claim.dump();
-    EXPECT_EQ(claim.value("week", 0), 1) << claim.dump();
-    EXPECT_EQ(claim.value("task_num", 0), 1) << claim.dump();
-    EXPECT_FALSE(claim.contains("close")) << claim.dump();
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["action"][std::to_string(EVENT)]["week"]["1"]["task"]["1"].value("end", 0), 1)
-        << "the server marks the day taken";
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstDaysReward(*host, view, "TaskButton", EVENT));
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 

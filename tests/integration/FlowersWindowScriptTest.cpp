@@ -5,14 +5,11 @@
 // server marks the day taken. A headless screenshot of the window is kept for
 // a person to look at.
 
-#include "integration/ScreenScriptFixture.h"
-
-#include "integration/FarmScriptRun.h"
+#include "integration/FlowerDayScriptFixture.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Offers/OfferFlowersWindow.h"
-#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -26,11 +23,11 @@
 
 namespace {
 
-class FlowersWindowScriptTest : public ScreenScriptFixture {
+class FlowersWindowScriptTest : public FlowerDayScriptFixture {
 protected:
     static constexpr int EVENT = 504;
 
-    FlowersWindowScriptTest() : ScreenScriptFixture("flowers-window") {}
+    FlowersWindowScriptTest() : FlowerDayScriptFixture("flowers-window") {}
 };
 
 TEST_F(FlowersWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed)
@@ -46,18 +43,7 @@ TEST_F(FlowersWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed
         "wait 1\nkey Escape\nwait 2\ntap-ui OfferIconFlowers/button\nwait 2\ntap-ui Pot0\nwait 1\nscreenshot "
             + shot.string() + "\n"));
     ASSERT_NE(Open<OfferFlowersWindow>(), nullptr) << "the flower icon opens the event's window";
-    ASSERT_TRUE(Play(*host, view, "tap-ui BtnGet\nwait 2\n"));
-    ASSERT_NE(Open<YouGotItemsWindow>(), nullptr) << "the day's reward is shown";
-    EXPECT_TRUE(Sent("actionrwrs").empty()) << "claimed only as the reward is taken";
-    ASSERT_TRUE(Play(*host, view, "tap-ui getRwdBtn\nwait 2\n"));
-    ASSERT_TRUE(UntilAnswered([this] { return !Sent("actionrwrs").empty(); }));
-    const auto claim = Sent("actionrwrs").front();
-    EXPECT_EQ(claim.value("aid", 0), EVENT) << claim.dump();
-    EXPECT_EQ(claim.value("week", 0), 1) << claim.dump();
-    EXPECT_EQ(claim.value("task_num", 0), 1) << claim.dump();
-    EXPECT_FALSE(claim.contains("close")) << claim.dump();
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["action"][std::to_string(EVENT)]["week"]["1"]["task"]["1"].value("end", 0), 1)
-        << "the server marks the day taken";
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstDaysReward(*host, view, "BtnGet", EVENT));
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 

@@ -32,13 +32,6 @@ struct engine::json::Mapping<SubmarineSettingsFuelItemModel> {
     static constexpr auto Fields = std::make_tuple(Field("data", &T::Data));
 };
 
-template <>
-struct engine::json::Mapping<SubmarineSettingsModel> {
-    using T = SubmarineSettingsModel;
-    static constexpr auto Fields = std::make_tuple(Field("config", &T::Config), Field("link_items", &T::LinkItems),
-        Field("fuel_item", &T::FuelItem), Field("upgrade_items", &T::UpgradeItems));
-};
-
 template struct engine::json::RecordCodec<ConfigValueModel>;
 template struct engine::json::RecordCodec<SubmarineSettingsConfigModel>;
 template struct engine::json::RecordCodec<LinkItemValueModel>;

@@ -55,4 +55,12 @@ struct SubmarineSettingsModel {
     std::optional<SubmarineSettingsUpgradeItemsModel> UpgradeItems;
 };
 
+// In the header: the party submarine's file reads these sections too.
+template <>
+struct engine::json::Mapping<SubmarineSettingsModel> {
+    using T = SubmarineSettingsModel;
+    static constexpr auto Fields = std::make_tuple(Field("config", &T::Config), Field("link_items", &T::LinkItems),
+        Field("fuel_item", &T::FuelItem), Field("upgrade_items", &T::UpgradeItems));
+};
+
 ENGINE_JSON_RECORD(SubmarineSettingsModel);

@@ -23,9 +23,8 @@ struct engine::json::Mapping<PartySubmarineAdPointModel> {
 template <>
 struct engine::json::Mapping<PartySubmarineSettingsModel> {
     using T = PartySubmarineSettingsModel;
-    static constexpr auto Fields = std::make_tuple(Field("config", &T::Config), Field("link_items", &T::LinkItems),
-        Field("fuel_item", &T::FuelItem), Field("upgrade_items", &T::UpgradeItems),
-        Field("probability", &T::Probability), Field("adp_id", &T::AdpId));
+    static constexpr auto Fields = std::tuple_cat(Mapping<SubmarineSettingsModel>::Fields,
+        std::make_tuple(Field("probability", &T::Probability), Field("adp_id", &T::AdpId)));
 };
 
 template struct engine::json::RecordCodec<IngredientProbabilityModel>;

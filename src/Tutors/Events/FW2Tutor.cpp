@@ -24,16 +24,11 @@ const std::vector<Script> FW2_CHAPTERS{
     {{"fw2_tutor_4_1", FW2Tutor::EMO_JOY, Phrase::CHARACTER}, {"fw2_tutor_4_2", FW2Tutor::EMO_JOY, Phrase::CHARACTER}},
 };
 
-engine::Promise<void> FW2Phrase(const Phrase& phrase)
-{
-    return FW2Tutor::ShowDialogue(phrase.Key, true, phrase.Emotion, phrase.PlayerSpeaks, false);
-}
-
 } // namespace
 
 FW2Tutor::FW2Tutor() : FlowerWeekTutorOf(KEY) { Begin(); }
 
-engine::Promise<void> FW2Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW2_OPENING, FW2Phrase); }
+engine::Promise<void> FW2Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW2_OPENING, SayPhrase); }
 
 void FW2Tutor::AssetsPreload()
 {
@@ -51,14 +46,12 @@ engine::Promise<void> FW2Tutor::ShowDialogue(const std::string& dialogue, bool s
 engine::Promise<void> FW2Tutor::TutorWindowByTask(int chapter)
 {
     AssetsPreload();
-    return FlowerWeekTutorHelpers::PlayChapter(FW2_CHAPTERS, chapter, FW2Phrase);
+    return FlowerWeekTutorHelpers::PlayChapter(FW2_CHAPTERS, chapter, SayPhrase);
 }
 
 FlowerPers* FW2Tutor::GetFlowerPers() { return FlowerWeekTutorHelpers::HomeFlowerPers(); }
 
 void FW2Tutor::SetPlayerPosition() { FlowerWeekTutorHelpers::SetPlayerPosition(GetFlowerPers(), {-1, 0}, false); }
-
-void FW2Tutor::ResetPlayer() { FlowerWeekTutorHelpers::ResetPlayer(); }
 
 std::shared_ptr<UserOfferFlowers> FW2Tutor::EventOffer() { return OffersController::GetOfferFlowers2(); }
 

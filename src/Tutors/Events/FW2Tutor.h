@@ -7,13 +7,11 @@
 #include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
-#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class DialogueWindow;
 class FlowerPers;
 class OfferWindowFW2;
 class UserOfferFlowers;
@@ -28,10 +26,6 @@ public:
     static constexpr const char* EMO_BROODING = "brooding";
     static constexpr const char* EMO_SURPRISED = "surprise";
 
-    // The one window every phrase of the class reuses while it is open.
-    static inline engine::Handle<DialogueWindow> currentDialogue;
-    static inline bool needPreloading = true;
-
     FW2Tutor();
     std::string ToString() const override { return "FW2Tutor"; }
     engine::Promise<void> FirstTutor() override;
@@ -45,7 +39,6 @@ public:
     // The home farm's flower character of any event.
     static FlowerPers* GetFlowerPers();
     static void SetPlayerPosition();
-    static void ResetPlayer();
 
     static std::shared_ptr<UserOfferFlowers> EventOffer();
     static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);

@@ -25,16 +25,11 @@ const std::vector<Script> FW3_CHAPTERS{
         {"fw3_tutor_4_3", FW3Tutor::EMO_JOY, Phrase::CHARACTER}},
 };
 
-engine::Promise<void> FW3Phrase(const Phrase& phrase)
-{
-    return FW3Tutor::ShowDialogue(phrase.Key, true, phrase.Emotion, phrase.PlayerSpeaks, false);
-}
-
 } // namespace
 
 FW3Tutor::FW3Tutor() : FlowerWeekTutorOf(KEY) { Begin(); }
 
-engine::Promise<void> FW3Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW3_OPENING, FW3Phrase); }
+engine::Promise<void> FW3Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW3_OPENING, SayPhrase); }
 
 void FW3Tutor::AssetsPreload()
 {
@@ -57,14 +52,12 @@ engine::Promise<void> FW3Tutor::ShowDialogue(const std::string& dialogue, bool s
 engine::Promise<void> FW3Tutor::TutorWindowByTask(int chapter)
 {
     AssetsPreload();
-    return FlowerWeekTutorHelpers::PlayChapter(FW3_CHAPTERS, chapter, FW3Phrase);
+    return FlowerWeekTutorHelpers::PlayChapter(FW3_CHAPTERS, chapter, SayPhrase);
 }
 
 FlowerPers* FW3Tutor::GetFlowerPers() { return FlowerWeekTutorHelpers::HomeFlowerPers(); }
 
 void FW3Tutor::SetPlayerPosition() { FlowerWeekTutorHelpers::SetPlayerPosition(GetFlowerPers(), {-1, 0}, false); }
-
-void FW3Tutor::ResetPlayer() { FlowerWeekTutorHelpers::ResetPlayer(); }
 
 std::shared_ptr<UserOfferFlowers> FW3Tutor::EventOffer() { return OffersController::GetOfferFlowers3(); }
 

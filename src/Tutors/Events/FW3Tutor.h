@@ -6,13 +6,11 @@
 #include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
-#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class DialogueWindow;
 class FlowerPers;
 class OfferWindowFW2;
 class UserOfferFlowers;
@@ -25,9 +23,6 @@ public:
     static constexpr const char* EMO_JOY = "joy";
     static constexpr const char* EMO_SAD = "sad";
 
-    static inline engine::Handle<DialogueWindow> currentDialogue;
-    static inline bool needPreloading = true;
-
     FW3Tutor();
     std::string ToString() const override { return "FW3Tutor"; }
     engine::Promise<void> FirstTutor() override;
@@ -39,7 +34,6 @@ public:
     static engine::Promise<void> TutorWindowByTask(int chapter);
     static FlowerPers* GetFlowerPers();
     static void SetPlayerPosition();
-    static void ResetPlayer();
 
     static std::shared_ptr<UserOfferFlowers> EventOffer();
     static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);

@@ -32,11 +32,6 @@ const std::vector<Script> FW4_CHAPTERS{
     {{"fw4_tutor_3_1", FW4Tutor::EMO_NORMAL, Phrase::CHARACTER}, {"fw4_tutor_3_2", FW4Tutor::EMO_NORMAL, Phrase::CHARACTER}},
 };
 
-engine::Promise<void> FW4Phrase(const Phrase& phrase)
-{
-    return FW4Tutor::ShowDialogue(phrase.Key, true, phrase.Emotion, phrase.PlayerSpeaks, false);
-}
-
 // Between the archaeologist (left) and his date (right); the player is not shown.
 engine::Promise<void> FW4DatePhrase(const char* key, bool archaeologistSpeaks)
 {
@@ -73,7 +68,7 @@ engine::Promise<void> FW4LastChapter(const engine::Handle<Flower4Pers>& pers)
 
 FW4Tutor::FW4Tutor() : FlowerWeekTutorOf(KEY) { Begin(); }
 
-engine::Promise<void> FW4Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW4_OPENING, FW4Phrase); }
+engine::Promise<void> FW4Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW4_OPENING, SayPhrase); }
 
 void FW4Tutor::AssetsPreload()
 {
@@ -91,12 +86,6 @@ engine::Promise<void> FW4Tutor::ShowDialogue(const std::string& dialogue, bool s
     return FlowerWeekTutorHelpers::Show(currentDialogue, dialogue, archaeologist, showPlayerPers, isLeftActive, asMonologue);
 }
 
-engine::Promise<void> FW4Tutor::Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
-    const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive)
-{
-    return FlowerWeekTutorHelpers::Dialogue(currentDialogue, dialogue, leftPers, metaPers, isLeftActive);
-}
-
 engine::Promise<void> FW4Tutor::TutorWindowByTask(int chapter)
 {
     AssetsPreload();
@@ -111,15 +100,13 @@ engine::Promise<void> FW4Tutor::TutorWindowByTask(int chapter)
         return engine::Promise<void>::Resolved();
     }
     return FW4Animation(pers, chapter)
-        .Then([chapter] { return FlowerWeekTutorHelpers::Play(FW4_CHAPTERS[static_cast<std::size_t>(chapter) - 1], FW4Phrase, true); })
+        .Then([chapter] { return FlowerWeekTutorHelpers::Play(FW4_CHAPTERS[static_cast<std::size_t>(chapter) - 1], SayPhrase, true); })
         .Then([] { FW4ReopenWindow(); });
 }
 
 Flower4Pers* FW4Tutor::GetFlowerPers() { return dynamic_cast<Flower4Pers*>(FlowerWeekTutorHelpers::HomeFlowerPers()); }
 
 void FW4Tutor::SetPlayerPosition() { FlowerWeekTutorHelpers::SetPlayerPosition(GetFlowerPers(), {-1, 0}, false); }
-
-void FW4Tutor::ResetPlayer() { FlowerWeekTutorHelpers::ResetPlayer(); }
 
 std::shared_ptr<UserOfferFlowers> FW4Tutor::EventOffer()
 {

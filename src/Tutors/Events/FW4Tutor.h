@@ -9,13 +9,11 @@
 #include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
-#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class DialogueWindow;
 class OfferWindowFW2;
 class UserOfferFlowers;
 
@@ -30,9 +28,6 @@ public:
     static constexpr const char* SECOND_PERS = "mila2_normal";
     static constexpr const char* SECOND_PERS_NAME = "mila";
 
-    static inline engine::Handle<DialogueWindow> currentDialogue;
-    static inline bool needPreloading = true;
-
     FW4Tutor();
     std::string ToString() const override { return "FW4Tutor"; }
     engine::Promise<void> FirstTutor() override;
@@ -41,14 +36,10 @@ public:
     // Rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
         const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue);
-    // One phrase with both sides given (picture, localised name).
-    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
-        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive);
     // Rejected without the archaeologist on the farm.
     static engine::Promise<void> TutorWindowByTask(int chapter);
     static Flower4Pers* GetFlowerPers();
     static void SetPlayerPosition();
-    static void ResetPlayer();
 
     static std::shared_ptr<UserOfferFlowers> EventOffer();
     static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);

@@ -24,16 +24,11 @@ const std::vector<Script> FW5_CHAPTERS{
     {{"fw5_tutor_4_1", FW5_JOY, Phrase::CHARACTER}, {"fw5_tutor_4_2", FW5_JOY, Phrase::PLAYER}, {"fw5_tutor_4_3", FW5_JOY, Phrase::CHARACTER}},
 };
 
-engine::Promise<void> FW5Phrase(const Phrase& phrase)
-{
-    return FW5Tutor::ShowDialogue(phrase.Key, true, phrase.Emotion, phrase.PlayerSpeaks, false);
-}
-
 } // namespace
 
 FW5Tutor::FW5Tutor() : FlowerWeekTutorOf(KEY) { Begin(); }
 
-engine::Promise<void> FW5Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW5_OPENING, FW5Phrase); }
+engine::Promise<void> FW5Tutor::FirstTutor() { return FlowerWeekTutorHelpers::Play(FW5_OPENING, SayPhrase); }
 
 void FW5Tutor::AssetsPreload() { FlowerWeekTutorHelpers::Preload(needPreloading, {"smotritel_zooparka_radost"}); }
 
@@ -48,26 +43,18 @@ engine::Promise<void> FW5Tutor::ShowDialogue(const std::string& dialogue, bool s
     return FlowerWeekTutorHelpers::Show(currentDialogue, dialogue, keeper, showPlayerPers, isLeftActive, asMonologue);
 }
 
-engine::Promise<void> FW5Tutor::Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
-    const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive)
-{
-    return FlowerWeekTutorHelpers::Dialogue(currentDialogue, dialogue, leftPers, metaPers, isLeftActive);
-}
-
 engine::Promise<void> FW5Tutor::TutorWindowByTask(int chapter)
 {
     AssetsPreload();
     if (GetFlowerPers() == nullptr) {
         return FlowerWeekTutorHelpers::Rejected("No flower pers");
     }
-    return FlowerWeekTutorHelpers::PlayChapter(FW5_CHAPTERS, chapter, FW5Phrase);
+    return FlowerWeekTutorHelpers::PlayChapter(FW5_CHAPTERS, chapter, SayPhrase);
 }
 
 Flower5Pers* FW5Tutor::GetFlowerPers() { return dynamic_cast<Flower5Pers*>(FlowerWeekTutorHelpers::HomeFlowerPers()); }
 
 void FW5Tutor::SetPlayerPosition() { FlowerWeekTutorHelpers::SetPlayerPosition(GetFlowerPers(), {-1, 0}, false); }
-
-void FW5Tutor::ResetPlayer() { FlowerWeekTutorHelpers::ResetPlayer(); }
 
 std::shared_ptr<UserOfferFlowers> FW5Tutor::EventOffer()
 {

@@ -6,13 +6,11 @@
 #include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
-#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class DialogueWindow;
 class OfferWindowFW2;
 class UserOfferFlowers;
 
@@ -23,9 +21,6 @@ public:
     static constexpr const char* PERS_NAME = "ecologist";
     static constexpr const char* EMO_JOY = "radost";
 
-    static inline engine::Handle<DialogueWindow> currentDialogue;
-    static inline bool needPreloading = true;
-
     FW5Tutor();
     std::string ToString() const override { return "FW5Tutor"; }
     engine::Promise<void> FirstTutor() override;
@@ -34,13 +29,10 @@ public:
     // Rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
         const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue);
-    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
-        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive);
     // Rejected without the zoo keeper on the farm.
     static engine::Promise<void> TutorWindowByTask(int chapter);
     static Flower5Pers* GetFlowerPers();
     static void SetPlayerPosition();
-    static void ResetPlayer();
 
     static std::shared_ptr<UserOfferFlowers> EventOffer();
     static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);

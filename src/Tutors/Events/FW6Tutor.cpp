@@ -71,12 +71,6 @@ engine::Promise<void> FW6Tutor::ShowDialogue(const std::string& dialogue, bool s
     return FlowerWeekTutorHelpers::Show(currentDialogue, dialogue, speaker, showPlayerPers, isLeftActive, asMonologue);
 }
 
-engine::Promise<void> FW6Tutor::Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
-    const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive)
-{
-    return FlowerWeekTutorHelpers::Dialogue(currentDialogue, dialogue, leftPers, metaPers, isLeftActive);
-}
-
 engine::Promise<void> FW6Tutor::TutorWindowByTask(int chapter) { return FW6Helper(FW6_CHAPTERS, chapter); }
 
 engine::Promise<void> FW6Tutor::TutorWindowByWeekStart(int chapter) { return FW6Helper(FW6_WEEK_STARTS, chapter); }
@@ -84,8 +78,6 @@ engine::Promise<void> FW6Tutor::TutorWindowByWeekStart(int chapter) { return FW6
 Flower6Pers* FW6Tutor::GetFlowerPers() { return dynamic_cast<Flower6Pers*>(FlowerWeekTutorHelpers::HomeFlowerPers()); }
 
 void FW6Tutor::SetPlayerPosition() { FlowerWeekTutorHelpers::SetPlayerPosition(GetFlowerPers(), {0, -1}, true); }
-
-void FW6Tutor::ResetPlayer() { FlowerWeekTutorHelpers::ResetPlayer(); }
 
 std::shared_ptr<UserOfferFlowers> FW6Tutor::EventOffer()
 {

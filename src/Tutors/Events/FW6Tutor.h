@@ -7,13 +7,11 @@
 #include "Tutors/Events/FlowerWeekTutor.h"
 
 #include "engine/core/Promise.h"
-#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class DialogueWindow;
 class OfferWindowFW2;
 class UserOfferFlowers;
 
@@ -31,9 +29,6 @@ public:
     static constexpr const char* EMO_ELF_THINKING = "thinking";
     static constexpr const char* EMO_ELF_UNSATISFIED = "unsatisfied";
 
-    static inline engine::Handle<DialogueWindow> currentDialogue;
-    static inline bool needPreloading = true;
-
     FW6Tutor();
     std::string ToString() const override { return "FW6Tutor"; }
     engine::Promise<void> FirstTutor() override;
@@ -42,14 +37,11 @@ public:
     // Santa, or the elf with `showElf`; rejected, showing nothing, without the event's offer.
     static engine::Promise<void> ShowDialogue(const std::string& dialogue, bool showPlayerPers,
         const std::optional<std::string>& metaEmotion, bool isLeftActive, bool asMonologue, bool showElf = false);
-    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
-        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive);
     // Both rejected without Santa on the farm; only chapters (weeks) with a script show anything.
     static engine::Promise<void> TutorWindowByTask(int chapter);
     static engine::Promise<void> TutorWindowByWeekStart(int chapter);
     static Flower6Pers* GetFlowerPers();
     static void SetPlayerPosition();
-    static void ResetPlayer();
 
     static std::shared_ptr<UserOfferFlowers> EventOffer();
     static engine::Promise<OfferWindowFW2*> OpenEventWindow(const std::shared_ptr<UserOfferFlowers>& offer);

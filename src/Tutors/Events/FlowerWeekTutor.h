@@ -10,6 +10,7 @@
 #include "Tutors/Events/FlowerWeekTutorHelpers.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <string>
@@ -68,17 +69,37 @@ private:
 };
 
 // The class-specific overrides of a flower-week tutor, read from its statics:
-// `EventOffer`, `GetFlowerPers`, `AssetsPreload`, `SetPlayerPosition`,
-// `currentDialogue` and `OpenEventWindow`.
+// `EventOffer`, `GetFlowerPers`, `AssetsPreload`, `SetPlayerPosition` and
+// `OpenEventWindow`; and the statics every class holds alike, one set per class.
 template <class Self>
 class FlowerWeekTutorOf : public FlowerWeekTutor {
+public:
+    // The one window every phrase of the class reuses while it is open.
+    static inline engine::Handle<DialogueWindow> currentDialogue;
+    static inline bool needPreloading = true;
+
+    // One phrase with both sides given (picture, localised name).
+    static engine::Promise<void> Dialogue(const std::string& dialogue, const FlowerWeekTutorHelpers::Pers& leftPers,
+        const FlowerWeekTutorHelpers::Pers& metaPers, bool isLeftActive)
+    {
+        return FlowerWeekTutorHelpers::Dialogue(currentDialogue, dialogue, leftPers, metaPers, isLeftActive);
+    }
+    static void ResetPlayer() { FlowerWeekTutorHelpers::ResetPlayer(); }
+
 protected:
     using FlowerWeekTutor::FlowerWeekTutor;
+
+    // A step of the class's scripts: the player on the left, the event character
+    // on the right at the phrase's emotion.
+    static engine::Promise<void> SayPhrase(const FlowerWeekTutorHelpers::Phrase& phrase)
+    {
+        return Self::ShowDialogue(phrase.Key, true, phrase.Emotion, phrase.PlayerSpeaks, false);
+    }
 
     std::shared_ptr<UserOfferFlowers> FindOffer() const override { return Self::EventOffer(); }
     FlowerPers* FindPers() const override { return Self::GetFlowerPers(); }
     void Preload() const override { Self::AssetsPreload(); }
     void PlacePlayer() const override { Self::SetPlayerPosition(); }
-    void CloseDialogue() const override { FlowerWeekTutorHelpers::CloseDialogue(Self::currentDialogue); }
+    void CloseDialogue() const override { FlowerWeekTutorHelpers::CloseDialogue(currentDialogue); }
     engine::Promise<OfferWindowFW2*> OpenWindow() const override { return Self::OpenEventWindow(offer); }
 };

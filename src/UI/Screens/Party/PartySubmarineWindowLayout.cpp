@@ -8,6 +8,7 @@
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/HUD/BackpackItemContent.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
+#include "UI/Screens/Party/PartyMiniGameLayout.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineBuyFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFreeFuelItem.h"
@@ -18,6 +19,7 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradePanel.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
@@ -30,27 +32,10 @@
 
 namespace {
 
-template <class T>
-T* SubmarineLobbyPart(engine::GameObject* node)
-{
-    if (node == nullptr) {
-        return nullptr;
-    }
-    auto* found = node->GetComponent<T>();
-    return found != nullptr ? found : &node->AddComponent<T>();
-}
-
-void AttachCounter(engine::GameObject& root)
-{
-    auto& counter = root.AddComponent<ItemCountReactiveUserAmount>();
-    counter.icon = WindowLayout::ImageAt(root, "icon");
-    counter.count = WindowLayout::TextAt(root, "count");
-}
-
 void AttachUpgradeItem(engine::GameObject& root)
 {
     auto& item = root.AddComponent<PartySubmarineUpgradeItem>();
-    item.button = SubmarineLobbyPart<BasicButton>(&root);
+    item.button = Util::GetOrAddComponent<BasicButton>(&root);
     item.image = WindowLayout::ImageAt(root, "image").Get();
     item.title = WindowLayout::TextAt(root, "title").Get();
     if (engine::GameObject* bar = WindowLayout::Node(root, "progress")) {
@@ -119,14 +104,14 @@ void BindUpgradePanel(engine::GameObject& node, PartySubmarineMainView& view)
 void BindMainView(engine::GameObject& node, PartySubmarineWindow& window)
 {
     auto& view = node.AddComponent<PartySubmarineMainView>();
-    view.submarine = SubmarineLobbyPart<SubmarineGamePlayer>(WindowLayout::Node(node, "submarine"));
-    view.sparkle = SubmarineLobbyPart<SpineSkeletonGraphicAnimationController>(WindowLayout::Node(node, "sparkle"));
+    view.submarine = Util::GetOrAddComponent<SubmarineGamePlayer>(WindowLayout::Node(node, "submarine"));
+    view.sparkle = Util::GetOrAddComponent<SpineSkeletonGraphicAnimationController>(WindowLayout::Node(node, "sparkle"));
     view.startButton = WindowLayout::ButtonAt(node, "startButton");
     view.startCount = WindowLayout::TextAt(node, "startCount").Get();
     view.upgradesPanel = WindowLayout::Node(node, "upgradesPanel");
     view.upgradeItemTemplate = WindowTemplates::Load(PartySubmarineWindowLayout::UPGRADE_ITEM, AttachUpgradeItem);
     if (view.upgradesPanel != nullptr) {
-        view.upgradesRaycast = SubmarineLobbyPart<engine::CanvasGroup>(view.upgradesPanel);
+        view.upgradesRaycast = Util::GetOrAddComponent<engine::CanvasGroup>(view.upgradesPanel);
         if (view.upgradeItemTemplate) {
             view.upgradeItemTemplate->Instantiate(view.upgradesPanel);
         }
@@ -169,7 +154,7 @@ ItemCountReactiveUserAmount* Counter(engine::GameObject& root, const char* name)
     if (node == nullptr) {
         return nullptr;
     }
-    AttachCounter(*node);
+    PartyMiniGameLayout::AttachCounter(*node);
     return node->GetComponent<ItemCountReactiveUserAmount>();
 }
 
@@ -178,18 +163,12 @@ ItemCountReactiveUserAmount* Counter(engine::GameObject& root, const char* name)
 std::vector<engine::GameObject*> PartySubmarineWindowLayout::Build(PartySubmarineWindow& window)
 {
     engine::GameObject& root = window.GetGameObject();
-    WindowLayout::AddCloser(window);
-    window.title = WindowLayout::TextAt(root, "title").Get();
-    window.helpBtn = WindowLayout::BasicButtonAt(root, "helpBtn");
-    window.leftBtn = WindowLayout::IconButtonAt(root, "leftBtn");
-    window.rightBtn = WindowLayout::IconButtonAt(root, "rightBtn");
-    window.leftInformer = WindowLayout::Node(root, "leftInformer");
-    window.rightInformer = WindowLayout::Node(root, "rightInformer");
+    PartyMiniGameLayout::BindFrame(window);
     window.leftHintPos = WindowLayout::Node(root, "leftHintPos");
     window.rightHintPos = WindowLayout::Node(root, "rightHintPos");
     window.toolPanel = WindowLayout::Node(root, "toolPanel");
     if (engine::GameObject* first = window.toolPanel != nullptr ? WindowLayout::Node(*window.toolPanel, "counter") : nullptr) {
-        AttachCounter(*first);
+        PartyMiniGameLayout::AttachCounter(*first);
     }
     window.fuelPanel = Counter(root, "fuelPanel");
     window.coinsPanel = Counter(root, "coinsPanel");
@@ -207,7 +186,7 @@ std::vector<engine::GameObject*> PartySubmarineWindowLayout::Build(PartySubmarin
 
 engine::GameObject* PartySubmarineWindowLayout::AddCounter(engine::GameObject& panel)
 {
-    const auto copy = WindowTemplates::Load(COUNTER, AttachCounter);
+    const auto copy = WindowTemplates::Load(COUNTER, PartyMiniGameLayout::AttachCounter);
     return copy ? &copy->Instantiate(&panel) : nullptr;
 }
 

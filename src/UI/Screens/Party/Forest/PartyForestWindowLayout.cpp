@@ -17,6 +17,8 @@
 #include "UI/Screens/Party/Forest/PartyForestToolsView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
+#include "UI/Screens/Party/PartyMiniGameLayout.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -31,16 +33,6 @@ namespace {
 // The board's top-left corner inside the game view.
 constexpr engine::Vector2 PARTY_BOARD_AT{150, -30};
 constexpr float PARTY_BOOSTS_X = 30;
-
-template <class T>
-T* PartyForestComponent(engine::GameObject* node)
-{
-    if (node == nullptr) {
-        return nullptr;
-    }
-    auto* found = node->GetComponent<T>();
-    return found != nullptr ? found : &node->AddComponent<T>();
-}
 
 // One look for each of the party's seven cell kinds, kind 1 first.
 std::vector<FieldCellType> PartyCellLooks()
@@ -126,13 +118,6 @@ void AttachChest(engine::GameObject& root)
     chest.itemTemplate = WindowTemplates::Load(PartyForestWindowLayout::CHEST_PRICE, AttachChestPrice);
 }
 
-void AttachCounter(engine::GameObject& root)
-{
-    auto& counter = root.AddComponent<ItemCountReactiveUserAmount>();
-    counter.icon = WindowLayout::ImageAt(root, "icon");
-    counter.count = WindowLayout::TextAt(root, "count");
-}
-
 PartyForestWindowGameView* BuildGameView(engine::GameObject& node)
 {
     ForestGameLayout::Parts parts;
@@ -161,17 +146,11 @@ PartyForestWindowGameView* BuildGameView(engine::GameObject& node)
 std::vector<engine::GameObject*> PartyForestWindowLayout::Build(PartyForestWindow& window)
 {
     engine::GameObject& root = window.GetGameObject();
-    WindowLayout::AddCloser(window);
-    window.title = WindowLayout::TextAt(root, "title").Get();
-    window.helpBtn = WindowLayout::BasicButtonAt(root, "helpBtn");
-    window.leftBtn = WindowLayout::IconButtonAt(root, "leftBtn");
-    window.rightBtn = WindowLayout::IconButtonAt(root, "rightBtn");
-    window.leftInformer = WindowLayout::Node(root, "leftInformer");
-    window.rightInformer = WindowLayout::Node(root, "rightInformer");
+    PartyMiniGameLayout::BindFrame(window);
     window.candiesPanel = WindowLayout::Node(root, "candiesPanel");
     window.keysPanel = WindowLayout::Node(root, "keysPanel");
     if (engine::GameObject* flowers = WindowLayout::Node(root, "flowersPanel")) {
-        AttachCounter(*flowers);
+        PartyMiniGameLayout::AttachCounter(*flowers);
         window.flowersPanel = flowers->GetComponent<ItemCountReactiveUserAmount>();
     }
     engine::GameObject* game = WindowLayout::Node(root, "gameView");
@@ -181,12 +160,12 @@ std::vector<engine::GameObject*> PartyForestWindowLayout::Build(PartyForestWindo
         return {};
     }
     window.gameView = BuildGameView(*game);
-    window.toolsView = PartyForestComponent<PartyForestToolsView>(tools);
+    window.toolsView = Util::GetOrAddComponent<PartyForestToolsView>(tools);
     window.toolsView->itemsContainer = WindowLayout::Node(*tools, "itemsContainer");
     window.toolsView->freeItem = WindowTemplates::Compose(PartyForestWindowLayout::TOOLS_ITEM, AttachFreeItem);
     window.toolsView->buyItem = WindowTemplates::Compose(PartyForestWindowLayout::TOOLS_ITEM, AttachBuyItem);
     window.toolsView->realItem = WindowTemplates::Compose(PartyForestWindowLayout::TOOLS_ITEM, AttachRealItem);
-    window.keysView = PartyForestComponent<PartyForestKeysView>(keys);
+    window.keysView = Util::GetOrAddComponent<PartyForestKeysView>(keys);
     window.keysView->chestsContainer = WindowLayout::Node(*keys, "chestsContainer");
     window.keysView->chestTemplate = WindowTemplates::Load(CHEST_VIEW, AttachChest);
     return {game, tools, keys};
@@ -199,9 +178,9 @@ std::vector<ItemCountReactiveUserAmount*> PartyForestWindowLayout::Counters(engi
     if (first == nullptr) {
         return counters;
     }
-    AttachCounter(*first);
+    PartyMiniGameLayout::AttachCounter(*first);
     counters.push_back(first->GetComponent<ItemCountReactiveUserAmount>());
-    const auto copy = WindowTemplates::Load(COUNTER, AttachCounter);
+    const auto copy = WindowTemplates::Load(COUNTER, PartyMiniGameLayout::AttachCounter);
     while (copy && counters.size() < count) {
         counters.push_back(copy->Instantiate(panel).GetComponent<ItemCountReactiveUserAmount>());
     }

@@ -2,10 +2,9 @@
 // templates: the give hint of the first task, shown once per player, and the
 // end case that a stream of player updates must not replay.
 
-#include "game/GameStartFixture.h"
+#include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
 #include "Core/GameTime.h"
-#include "Static/Settings.h"
 #include "Tutors/TutorHand.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "Static/Bank/UserBank.h"
@@ -30,58 +29,13 @@ namespace {
 
 constexpr int CIRCUS_OFFER = 1576;
 
-class StoryOfferCircusWindowTest : public GameStartFixture {
+class StoryOfferCircusWindowTest : public test::StoryOfferWindowFixture {
 protected:
-    StoryOfferCircusWindowTest()
-    {
-        BuildMainScene();
-        UseSettings(Settings{});
-        Game::User = MakePlayer("me");
-        StartGame();
-        Frames(40);
-        UseNetwork();
-    }
-
     std::shared_ptr<UserStoryOfferCircus> Circus(const std::vector<std::string>& statuses)
     {
-        nlohmann::ordered_json tasks;
-        for (std::size_t i = 0; i < statuses.size(); ++i) {
-            tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 100 + static_cast<int>(i)}};
-        }
-        nlohmann::ordered_json section{
-            {std::to_string(CIRCUS_OFFER), {{"id", CIRCUS_OFFER}, {"type", "circus"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
-        Game::User->Offers->Update(&section, true);
-        return std::dynamic_pointer_cast<UserStoryOfferCircus>(Game::User->Offers->GetById(CIRCUS_OFFER, true));
+        return PutOffer<UserStoryOfferCircus>(CIRCUS_OFFER, "circus", Tasks(statuses));
     }
-    int QueuedCount(const std::string& command) const
-    {
-        int count = 0;
-        for (const std::string& text : Queued) {
-            count += text.find("[" + command + "]") != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
-    void CloseAll()
-    {
-        for (int guard = 0; guard < 20; ++guard) {
-            AbstractWindow* top = Windows->GetOpenWindow<StoryOfferCircusWindow>();
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<DialogueWindow>();
-            }
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<NewDecorRewardWindow>();
-            }
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<ResourcesAlertWindow>();
-            }
-            if (top == nullptr) {
-                return;
-            }
-            top->CanClose.SetValue(true);
-            top->Close();
-            Frames(3);
-        }
-    }
+    void CloseAll() { CloseOpen<StoryOfferCircusWindow, DialogueWindow, NewDecorRewardWindow, ResourcesAlertWindow>(); }
 };
 
 TEST_F(StoryOfferCircusWindowTest, TheGiveHintShowsOnlyForTheFirstTaskWithItsIslandDoneAndOnlyOnce)

@@ -3,15 +3,12 @@
 // plays once per saved step, and the follow-ups that wait for a map object
 // stop listening after the first one.
 
-#include "game/GameStartFixture.h"
+#include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
-#include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Map/MapEvents.h"
 #include "Static/Entities/Entity.h"
-#include "Static/Settings.h"
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
 #include "UI/Screens/StoryOffers/StoryOfferWorkshopRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -27,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,37 +33,12 @@ namespace {
 
 constexpr int OFFER = 7;
 
-class StoryOfferMeta1WindowTest : public GameStartFixture {
+class StoryOfferMeta1WindowTest : public test::StoryOfferWindowFixture {
 protected:
-    StoryOfferMeta1WindowTest()
-    {
-        BuildMainScene();
-        UseSettings(Settings{});
-        Game::User = MakePlayer("me");
-        StartGame();
-        Frames(40);
-        UseNetwork();
-    }
-
     // The workshop with these task statuses, in id order from 1.
     std::shared_ptr<UserStoryOfferMeta1> Workshop(const std::vector<std::string>& statuses, int id = OFFER)
     {
-        nlohmann::ordered_json tasks;
-        for (std::size_t i = 0; i < statuses.size(); ++i) {
-            tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 100 + static_cast<int>(i)}};
-        }
-        nlohmann::ordered_json section{
-            {std::to_string(id), {{"id", id}, {"type", "master"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
-        Game::User->Offers->Update(&section, true);
-        return std::dynamic_pointer_cast<UserStoryOfferMeta1>(Game::User->Offers->GetById(id, true));
-    }
-    int QueuedCount(const std::string& command) const
-    {
-        int count = 0;
-        for (const std::string& text : Queued) {
-            count += text.find("[" + command + "]") != std::string::npos ? 1 : 0;
-        }
-        return count;
+        return PutOffer<UserStoryOfferMeta1>(id, "master", Tasks(statuses));
     }
     static void SetStep(int step) { Game::User->Settings->SetMeta1TutorStep(step); }
     static std::string Info(const StoryOfferMeta1Window& window)
@@ -80,37 +50,7 @@ protected:
         ButtonText* button = window.GotoButton();
         return button != nullptr && button->text.Get() != nullptr ? button->text->GetText() : "<none>";
     }
-    // Dismisses the dialogue lines as they come; whether any was said.
-    bool DismissLines()
-    {
-        bool said = false;
-        for (int guard = 0; guard < 40; ++guard) {
-            Frames(10);
-            DialogueWindow* line = Windows->GetOpenWindow<DialogueWindow>();
-            if (line == nullptr) {
-                break;
-            }
-            line->Close();
-            said = true;
-        }
-        Frames(3);
-        return said;
-    }
-    void CloseAll()
-    {
-        for (int guard = 0; guard < 10; ++guard) {
-            AbstractWindow* top = Windows->GetOpenWindow<StoryOfferMeta1Window>();
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<StoryOfferWorkshopRewardWindow>();
-            }
-            if (top == nullptr) {
-                return;
-            }
-            top->CanClose.SetValue(true);
-            top->Close();
-            Frames(3);
-        }
-    }
+    void CloseAll() { CloseOpen<StoryOfferMeta1Window, StoryOfferWorkshopRewardWindow>(); }
 };
 
 TEST_F(StoryOfferMeta1WindowTest, AWaitingRewardHoldsTheWindowUntilTakenThenShowsThePopUp)
@@ -167,13 +107,13 @@ TEST_F(StoryOfferMeta1WindowTest, TheNextTasksIntroPlaysOnceThenTheIslandState)
         auto offer = Workshop(test.Statuses, ++id);
         ASSERT_NE(offer, nullptr);
         ASSERT_NE(StoryOfferMeta1Window::Of(), nullptr);
-        EXPECT_EQ(DismissLines(), test.Said);
+        EXPECT_EQ(!DismissLines().empty(), test.Said);
         EXPECT_EQ(Game::User->Settings->Meta1TutorStep(), test.StepAfter);
         CloseAll();
 
         StoryOfferMeta1Window* again = StoryOfferMeta1Window::Of();
         ASSERT_NE(again, nullptr);
-        EXPECT_FALSE(DismissLines()) << "no intro the second time";
+        EXPECT_TRUE(DismissLines().empty()) << "no intro the second time";
         EXPECT_NE(Info(*again).find(test.Info), std::string::npos) << Info(*again);
         EXPECT_NE(GotoText(*again).find("go_to"), std::string::npos);
         CloseAll();
@@ -187,7 +127,7 @@ TEST_F(StoryOfferMeta1WindowTest, TheLastIntroEndsTheLastTaskAndPointsAtTheZoo)
     ASSERT_NE(offer, nullptr);
     StoryOfferMeta1Window* window = StoryOfferMeta1Window::Of();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(DismissLines());
+    EXPECT_FALSE(DismissLines().empty());
     EXPECT_EQ(QueuedCount("story_action_task_end"), 1) << "task 6 ends";
     EXPECT_NE(Info(*window).find("meta1_final_info1"), std::string::npos) << Info(*window);
     EXPECT_EQ(window->LastRoomAnimation, "st_14");
@@ -205,7 +145,7 @@ TEST_F(StoryOfferMeta1WindowTest, ATaskWithoutAScenePlaysNothing)
         window->TaskIntro(task).Done([] {}, [&rejected](const std::exception_ptr&) { rejected = true; });
         EXPECT_TRUE(rejected) << task;
     }
-    EXPECT_FALSE(DismissLines());
+    EXPECT_TRUE(DismissLines().empty());
     CloseAll();
 }
 

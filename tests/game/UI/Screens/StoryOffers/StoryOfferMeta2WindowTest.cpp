@@ -2,10 +2,8 @@
 // folder's templates: where the car stands, the key a complete task holds and
 // the aviary it unlocks, and the notice whose go button stops a waiting chain.
 
-#include "game/GameStartFixture.h"
+#include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
-#include "Core/GameTime.h"
-#include "Static/Settings.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/Meta2/Meta2AviaryOpeningWindow.h"
 #include "UI/Screens/Offers/Meta2/Meta2FrameItem.h"
@@ -29,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,54 +37,24 @@ namespace {
 constexpr int ZOO_OFFER = 1573;
 constexpr int FIRST_ANIMAL = 40;
 
-class StoryOfferMeta2WindowTest : public GameStartFixture {
+class StoryOfferMeta2WindowTest : public test::StoryOfferWindowFixture {
 protected:
-    StoryOfferMeta2WindowTest()
-    {
-        BuildMainScene();
-        UseSettings(Settings{});
-        Game::User = MakePlayer("me");
-        StartGame();
-        Frames(40);
-        UseNetwork();
-    }
     ~StoryOfferMeta2WindowTest() override { CloseAll(); }
 
     // The zoo event with these task statuses, in id order from 1, each with an animal kind of its own.
     std::shared_ptr<UserStoryOfferMeta2> Zoo(const std::vector<std::string>& statuses, bool tutorDone = true)
     {
         Game::User->Offers->All.clear();
-        nlohmann::ordered_json tasks;
+        nlohmann::ordered_json tasks = Tasks(statuses, 101);
         for (std::size_t i = 0; i < statuses.size(); ++i) {
-            tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 101},
-                {"data", {{"animal_type", FIRST_ANIMAL + static_cast<int>(i)}}}};
+            tasks[std::to_string(i + 1)]["data"] = {{"animal_type", FIRST_ANIMAL + static_cast<int>(i)}};
         }
-        nlohmann::ordered_json section{
-            {std::to_string(ZOO_OFFER), {{"id", ZOO_OFFER}, {"type", "zoo"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
-        Game::User->Offers->Update(&section, true);
+        auto zoo = PutOffer<UserStoryOfferMeta2>(ZOO_OFFER, "zoo", tasks);
         Game::User->Settings->SetZooTutorStep(tutorDone ? 1 : 0);
-        return std::dynamic_pointer_cast<UserStoryOfferMeta2>(Game::User->Offers->GetById(ZOO_OFFER, true));
+        return zoo;
     }
-    StoryOfferMeta2Window* Open(bool bubble = true)
-    {
-        StoryOfferMeta2Window* window = StoryOfferMeta2Window::Of(bubble);
-        Frames(20);
-        return window;
-    }
-    void CloseAll()
-    {
-        for (int guard = 0; guard < 10 && Windows != nullptr; ++guard) {
-            AbstractWindow* top = Windows->GetOpenWindow<Meta2AviaryOpeningWindow>();
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<StoryOfferMeta2Window>();
-            }
-            if (top == nullptr) {
-                return;
-            }
-            top->Close();
-            Frames(3);
-        }
-    }
+    StoryOfferMeta2Window* Open(bool bubble = true) { return Settled(StoryOfferMeta2Window::Of(bubble)); }
+    void CloseAll() { CloseOpen<Meta2AviaryOpeningWindow, StoryOfferMeta2Window>(); }
     static std::vector<Meta2FrameItem::State> States(const StoryOfferMeta2Window& window)
     {
         std::vector<Meta2FrameItem::State> states;

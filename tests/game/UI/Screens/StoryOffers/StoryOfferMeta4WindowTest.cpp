@@ -2,10 +2,8 @@
 // data folder's templates: the scene due for the stored step, the reward step
 // holding the window, the reward take with its pop-up, and the event's end.
 
-#include "game/GameStartFixture.h"
+#include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
-#include "Core/GameTime.h"
-#include "Static/Settings.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/CarouselHelpWindow.h"
@@ -25,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,81 +31,21 @@ namespace {
 
 constexpr int META4_OFFER = 1577;
 
-class StoryOfferMeta4WindowTest : public GameStartFixture {
+class StoryOfferMeta4WindowTest : public test::StoryOfferWindowFixture {
 protected:
-    StoryOfferMeta4WindowTest()
-    {
-        BuildMainScene();
-        UseSettings(Settings{});
-        Game::User = MakePlayer("me");
-        StartGame();
-        Frames(40);
-        UseNetwork();
-    }
-
     // The camp with these task statuses, in id order from 1, then the state stored.
     std::shared_ptr<UserStoryOfferTortoise> Camp(const std::vector<std::string>& statuses, Meta4State state)
     {
-        nlohmann::ordered_json tasks;
-        for (std::size_t i = 0; i < statuses.size(); ++i) {
-            tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 100 + static_cast<int>(i)}};
-        }
-        nlohmann::ordered_json section{
-            {std::to_string(META4_OFFER), {{"id", META4_OFFER}, {"type", "tortoise"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
-        Game::User->Offers->Update(&section, true);
+        auto camp = PutOffer<UserStoryOfferTortoise>(META4_OFFER, "tortoise", Tasks(statuses));
         UserStoryOfferTortoise::SaveState(state);
-        return std::dynamic_pointer_cast<UserStoryOfferTortoise>(Game::User->Offers->GetById(META4_OFFER, true));
-    }
-    int QueuedCount(const std::string& command) const
-    {
-        int count = 0;
-        for (const std::string& text : Queued) {
-            count += text.find("[" + command + "]") != std::string::npos ? 1 : 0;
-        }
-        return count;
+        return camp;
     }
     std::string DialogueText() const
     {
         DialogueWindow* line = Windows->GetOpenWindow<DialogueWindow>();
         return line != nullptr ? line->LastText() : std::string();
     }
-    // Dismisses the dialogue lines as they come; the keys said.
-    std::vector<std::string> DismissLines()
-    {
-        std::vector<std::string> said;
-        for (int guard = 0; guard < 40; ++guard) {
-            Frames(10);
-            DialogueWindow* line = Windows->GetOpenWindow<DialogueWindow>();
-            if (line == nullptr) {
-                break;
-            }
-            // A closing line stays on screen for its fade.
-            if (said.empty() || said.back() != line->LastText()) {
-                said.push_back(line->LastText());
-            }
-            line->Close();
-        }
-        Frames(3);
-        return said;
-    }
-    void CloseAll()
-    {
-        for (int guard = 0; guard < 10; ++guard) {
-            AbstractWindow* top = Windows->GetOpenWindow<StoryOfferMeta4Window>();
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<StoryOfferMeta4RewardWindow>();
-            }
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<CarouselHelpWindow>();
-            }
-            if (top == nullptr) {
-                return;
-            }
-            top->CanClose.SetValue(true);
-            top->Close();
-            Frames(3);
-        }
-    }
+    void CloseAll() { CloseOpen<StoryOfferMeta4Window, StoryOfferMeta4RewardWindow, CarouselHelpWindow>(); }
     static void Take(StoryOfferMeta4Window& window, int task)
     {
         Meta4Reward* card = window.rewardScroll->rewards[task - 1].Get();

@@ -3,10 +3,8 @@
 // to be started, the layers and the replica at set-up, and the reward window
 // that comes before a task's end.
 
-#include "game/GameStartFixture.h"
+#include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
-#include "Core/GameTime.h"
-#include "Static/Settings.h"
 #include "Tutors/Events/Meta5Tutor.h"
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -30,8 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,56 +36,22 @@ namespace {
 
 constexpr int META5_OFFER = 1572;
 
-class StoryOfferMeta5WindowTest : public GameStartFixture {
+class StoryOfferMeta5WindowTest : public test::StoryOfferWindowFixture {
 protected:
-    StoryOfferMeta5WindowTest()
-    {
-        BuildMainScene();
-        UseSettings(Settings{});
-        Game::User = MakePlayer("me");
-        StartGame();
-        Frames(40);
-        UseNetwork();
-    }
     ~StoryOfferMeta5WindowTest() override { CloseAll(); }
 
     std::shared_ptr<UserStoryOfferMeta5> Event(const std::vector<std::string>& statuses, bool tutorRun = true)
     {
         Game::User->Offers->All.clear();
-        nlohmann::ordered_json tasks;
-        for (std::size_t i = 0; i < statuses.size(); ++i) {
-            tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 102}};
-        }
-        nlohmann::ordered_json section{{std::to_string(META5_OFFER),
-            {{"id", META5_OFFER}, {"type", "elephant"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
-        Game::User->Offers->Update(&section, true);
-        auto offer = std::dynamic_pointer_cast<UserStoryOfferMeta5>(Game::User->Offers->GetById(META5_OFFER, true));
+        auto offer = PutOffer<UserStoryOfferMeta5>(META5_OFFER, "elephant", Tasks(statuses, 102));
         if (offer != nullptr) {
             offer->Tutor = std::make_shared<Meta5Tutor>();
             Game::User->Settings->SetMeta5TutorStep(tutorRun ? 1 : 0);
         }
         return offer;
     }
-    StoryOfferMeta5Window* Open()
-    {
-        StoryOfferMeta5Window* window = StoryOfferMeta5Window::Of();
-        Frames(20);
-        return window;
-    }
-    void CloseAll()
-    {
-        for (int guard = 0; guard < 10 && Windows != nullptr; ++guard) {
-            AbstractWindow* top = Windows->GetOpenWindow<StoryOfferMeta5Window>();
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<Meta5RewardWindow>();
-            }
-            if (top == nullptr) {
-                return;
-            }
-            top->Close();
-            Frames(3);
-        }
-    }
+    StoryOfferMeta5Window* Open() { return Settled(StoryOfferMeta5Window::Of()); }
+    void CloseAll() { CloseOpen<StoryOfferMeta5Window, Meta5RewardWindow>(); }
     static float BubbleScale(const Meta5WindowPageMain& page) { return page.replicaBubble->GetTransform().LocalScale().x; }
 };
 

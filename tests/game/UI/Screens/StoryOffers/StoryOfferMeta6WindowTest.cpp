@@ -3,11 +3,9 @@
 // go-to press keeps the window while a reward waits, the rewards tab opens on
 // the reward that matters, and the stage advance opens the next figure.
 
-#include "game/GameStartFixture.h"
+#include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
-#include "Core/GameTime.h"
 #include "Core/Locker.h"
-#include "Static/Settings.h"
 #include "Tutors/Events/Meta6Tutor.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/DialogueWindow.h"
@@ -32,8 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,57 +38,23 @@ namespace {
 
 constexpr int META6_OFFER = 1571;
 
-class StoryOfferMeta6WindowTest : public GameStartFixture {
+class StoryOfferMeta6WindowTest : public test::StoryOfferWindowFixture {
 protected:
-    StoryOfferMeta6WindowTest()
-    {
-        BuildMainScene();
-        UseSettings(Settings{});
-        Game::User = MakePlayer("me");
-        StartGame();
-        Frames(40);
-        UseNetwork();
-    }
     ~StoryOfferMeta6WindowTest() override { CloseAll(); }
 
     // The event with these task statuses, in id order from 1; `tutorRun` marks its tutorial as played.
     std::shared_ptr<UserStoryOfferMeta6> Event(const std::vector<std::string>& statuses, bool tutorRun = true)
     {
         Game::User->Offers->All.clear();
-        nlohmann::ordered_json tasks;
-        for (std::size_t i = 0; i < statuses.size(); ++i) {
-            tasks[std::to_string(i + 1)] = {{"status", statuses[i]}, {"island", 101}};
-        }
-        nlohmann::ordered_json section{{std::to_string(META6_OFFER),
-            {{"id", META6_OFFER}, {"type", "tiger"}, {"tm", GameTime::Now() + 600}, {"task", tasks}}}};
-        Game::User->Offers->Update(&section, true);
-        auto offer = std::dynamic_pointer_cast<UserStoryOfferMeta6>(Game::User->Offers->GetById(META6_OFFER, true));
+        auto offer = PutOffer<UserStoryOfferMeta6>(META6_OFFER, "tiger", Tasks(statuses, 101));
         if (offer != nullptr) {
             offer->Tutor = std::make_shared<Meta6Tutor>();
             Game::User->Settings->SetMeta6TutorStep(tutorRun ? 1 : 0);
         }
         return offer;
     }
-    StoryOfferMeta6Window* Open()
-    {
-        StoryOfferMeta6Window* window = StoryOfferMeta6Window::Of();
-        Frames(20);
-        return window;
-    }
-    void CloseAll()
-    {
-        for (int guard = 0; guard < 10 && Windows != nullptr; ++guard) {
-            AbstractWindow* top = Windows->GetOpenWindow<StoryOfferMeta6Window>();
-            if (top == nullptr) {
-                top = Windows->GetOpenWindow<Meta6FrameTutor>();
-            }
-            if (top == nullptr) {
-                return;
-            }
-            top->Close();
-            Frames(3);
-        }
-    }
+    StoryOfferMeta6Window* Open() { return Settled(StoryOfferMeta6Window::Of()); }
+    void CloseAll() { CloseOpen<StoryOfferMeta6Window, Meta6FrameTutor>(); }
     static std::vector<std::string> Poses(const Meta6WindowPageMain& page)
     {
         std::vector<std::string> poses;
@@ -104,14 +66,6 @@ protected:
     static bool Shown(const engine::GameObject* node) { return node != nullptr && node->ActiveInHierarchy(); }
     static std::string Text(const engine::Handle<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
     static void Click(const engine::Handle<BasicButton>& button) { button->onClick().OnNext(engine::Unit{}); }
-    int QueuedCount(const std::string& command) const
-    {
-        int count = 0;
-        for (const std::string& text : Queued) {
-            count += text.find("[" + command + "]") != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 TEST_F(StoryOfferMeta6WindowTest, TheFiguresTheBubbleTheStripAndTheBarFollowTheTasks)

@@ -6,11 +6,11 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/MiniGame/MiniGamePageDots.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
-#include "Utils/Gestures/GestureController.h"
 #include "Utils/Gestures/GestureEventArgs.h"
 #include "Utils/Utils.h"
 
@@ -22,8 +22,6 @@
 #include <utility>
 
 namespace {
-
-constexpr float SWIPE_THRESHOLD = 20;
 
 void HelpPlayTurn()
 {
@@ -82,8 +80,7 @@ void ForestGameHelpWindow::Init(std::function<void()> showAnimTutorCallback, std
     _btnTexts[1] = ForestEventController::EVENT_NAME() + "_to_keys";
     LoadPers();
     SetPage(0);
-    _gestureController = std::make_unique<GestureController>(SWIPE_THRESHOLD, true);
-    _clicks.Add(_gestureController->SwipeEvent.Subscribe([this](const GestureEventArgs& args) { OnSwipe(args); }));
+    _swipePages.Start([this](const GestureEventArgs& args) { OnSwipe(args); });
 }
 
 void ForestGameHelpWindow::LoadPers()
@@ -108,37 +105,13 @@ void ForestGameHelpWindow::LoadPers()
             [](const std::exception_ptr&) {});
 }
 
-void ForestGameHelpWindow::SetDot(int page, bool active)
-{
-    if (page < 0 || page >= PageCount()) {
-        return;
-    }
-    engine::Image* dot = pageButtons[static_cast<std::size_t>(page)].Get();
-    if (dot == nullptr) {
-        return;
-    }
-    const std::optional<engine::Sprite>& look = active ? activePageImage : disactivePageImage;
-    if (look) {
-        dot->SetSprite(*look);
-    }
-    const float size = active ? ACTIVE_DOT_SIZE : DOT_SIZE;
-    engine::RectTransform::Ensure(dot->GetGameObject()).SetSizeDelta({size, size});
-}
-
 void ForestGameHelpWindow::SetPage(int page)
 {
     if (page < 0 || page >= PageCount()) {
         return;
     }
-    if (!navButtons.empty() && navButtons[0]) {
-        navButtons[0]->SetButtonEnabled(page != 0);
-    }
-    if (navButtons.size() > 1 && navButtons[1]) {
-        navButtons[1]->SetButtonEnabled(page != PageCount() - 1);
-    }
-    SetDot(_activeIndex, false);
+    MiniGamePageDots::Show(navButtons, pageButtons, _activeIndex, page, activePageImage, disactivePageImage);
     _activeIndex = page;
-    SetDot(_activeIndex, true);
     const std::string eventName = ForestEventController::EVENT_NAME();
     const std::string number = std::to_string(page + 1);
     if (engine::Text* body = text.Get()) {
@@ -179,22 +152,14 @@ void ForestGameHelpWindow::OnButtonClick()
 
 void ForestGameHelpWindow::OnSwipe(const GestureEventArgs& args)
 {
-    WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
-    if (windows == nullptr || windows->CurrentScreen.Value().Get() != this) {
-        return;
-    }
-    if (args.Direction == GestureEventArgs::SwipeDirection::Right) {
-        ChangePage(-1);
-    } else if (args.Direction == GestureEventArgs::SwipeDirection::Left) {
-        ChangePage(1);
+    if (const int direction = MiniGameSwipePages::DirectionOf(*this, args)) {
+        ChangePage(direction);
     }
 }
 
 void ForestGameHelpWindow::BeforeClose()
 {
-    if (_gestureController != nullptr) {
-        _gestureController->Dispose();
-    }
+    _swipePages.Stop();
     MiniGameDefaultWindow::BeforeClose();
 }
 
@@ -208,6 +173,6 @@ void ForestGameHelpWindow::OnShowPlaySound()
 void ForestGameHelpWindow::OnDestroy()
 {
     _clicks.Clear();
-    _gestureController.reset();
+    _swipePages.Stop();
     MiniGameDefaultWindow::OnDestroy();
 }

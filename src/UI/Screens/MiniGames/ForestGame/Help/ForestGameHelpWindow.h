@@ -4,6 +4,7 @@
 // on the first two pages an action: the animated tutorial, or the keys tab.
 
 #include "UI/Screens/MiniGame/MiniGameDefaultWindow.h"
+#include "UI/Screens/MiniGame/MiniGameSwipePages.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -11,14 +12,12 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class BasicButton;
 class ButtonText;
-class GestureController;
 class GestureEventArgs;
 
 namespace engine {
@@ -29,9 +28,6 @@ class Text;
 
 class ForestGameHelpWindow : public MiniGameDefaultWindow {
 public:
-    static constexpr float DOT_SIZE = 35;
-    static constexpr float ACTIVE_DOT_SIZE = 40;
-
     // Opens over the open windows, which stay and are not minimised.
     static ForestGameHelpWindow* Of(std::function<void()> showAnimTutorCallback, std::function<void()> showKeysCallback);
 
@@ -66,12 +62,11 @@ protected:
 
 private:
     void LoadPers();
-    void SetDot(int page, bool active);
 
     int _activeIndex = 0;
     std::array<std::string, 4> _btnTexts{"help_video", "", "", ""};
     std::function<void()> _showAnimTutorCallback;
     std::function<void()> _showKeysCallback;
-    std::unique_ptr<GestureController> _gestureController;
+    MiniGameSwipePages _swipePages;
     engine::CompositeDisposable _clicks;
 };
