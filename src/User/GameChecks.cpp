@@ -279,7 +279,7 @@ void GameChecks::Refuse(bool showWindow, NeedLevel window) const
 
 // --- Estates
 
-std::optional<int> GameChecks::EstateLevel(int Settings::*member, bool showWindow) const
+std::optional<int> GameChecks::EstateOpeningLevel(int Settings::*member, bool showWindow) const
 {
     const int threshold = Threshold(member);
     if (threshold <= 0) {
@@ -294,7 +294,7 @@ bool GameChecks::IsEstateAvailable(bool showWindow, int) const
     if (IsEstate2Player()) {
         return false;
     }
-    const std::optional<int> threshold = EstateLevel(&Settings::LEVEL_NEED_ESTATE, showWindow);
+    const std::optional<int> threshold = EstateOpeningLevel(&Settings::LEVEL_NEED_ESTATE, showWindow);
     return threshold && ByLevel(*threshold, showWindow, NeedLevel::Estate);
 }
 
@@ -303,7 +303,7 @@ bool GameChecks::IsEstate2Available(bool showWindow) const
     if (!IsEstate2Player()) {
         return false;
     }
-    const std::optional<int> threshold = EstateLevel(&Settings::LEVEL_NEED_ESTATE_2, showWindow);
+    const std::optional<int> threshold = EstateOpeningLevel(&Settings::LEVEL_NEED_ESTATE_2, showWindow);
     return threshold && ByLevel(*threshold, showWindow, NeedLevel::Estate2);
 }
 
@@ -325,7 +325,7 @@ bool GameChecks::IsEstate2HelicopterAvailable(bool showWindow) const
     if (!IsEstate2Player()) {
         return false;
     }
-    const std::optional<int> threshold = EstateLevel(&Settings::LEVEL_NEED_ESTATE_2, showWindow);
+    const std::optional<int> threshold = EstateOpeningLevel(&Settings::LEVEL_NEED_ESTATE_2, showWindow);
     if (!threshold) {
         return false;
     }
@@ -348,7 +348,7 @@ bool GameChecks::IsHelicopterBaseAvailable(bool showWindow) const
     if (IsEstate2Player()) {
         return false;
     }
-    if (!EstateLevel(&Settings::LEVEL_NEED_ESTATE, showWindow)) {
+    if (!EstateOpeningLevel(&Settings::LEVEL_NEED_ESTATE, showWindow)) {
         return false;
     }
     if (IsEstateAvailable(false)) {

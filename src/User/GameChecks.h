@@ -200,7 +200,7 @@ private:
     bool ByLevel(int threshold, bool needWindow, NeedLevel window) const;
     void Refuse(bool showWindow, NeedLevel window) const;
     // The level an estate opens at; none, refused as coming soon, while the settings give no level.
-    std::optional<int> EstateLevel(int Settings::*member, bool showWindow) const;
+    std::optional<int> EstateOpeningLevel(int Settings::*member, bool showWindow) const;
     bool EnoughEntry(const ItemCount& entry, const std::vector<ItemCount>& needItems, int count, int areaId,
         bool needOpenBank, bool real) const;
     void OpenBankFor(const std::vector<ItemCount>& needItems) const;
