@@ -1,14 +1,22 @@
 #include "game/Network/Queries/ScriptedHttpServer.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
 #include <istream>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace test {
 
@@ -31,13 +39,42 @@ std::string Trim(const std::string& text)
 
 } // namespace
 
-ScriptedHttpServer::ScriptedHttpServer() : _acceptor(_context, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
+class ScriptedHttpServer::Listener {
+public:
+    explicit Listener(ScriptedHttpServer& owner);
+    ~Listener();
+
+    std::uint16_t Port() const { return _port; }
+
+private:
+    void AcceptLoop();
+    void Serve(const std::shared_ptr<tcp::socket>& socket);
+
+    ScriptedHttpServer& _owner;
+    boost::asio::io_context _context;
+    tcp::acceptor _acceptor;
+    std::uint16_t _port = 0;
+    std::atomic<bool> _stopping = false;
+    std::mutex _mutex;
+    std::vector<std::shared_ptr<tcp::socket>> _sockets;
+    std::vector<std::thread> _threads;
+    std::thread _acceptThread;
+};
+
+ScriptedHttpServer::ScriptedHttpServer() : _listener(std::make_unique<Listener>(*this)) { }
+
+ScriptedHttpServer::~ScriptedHttpServer() = default;
+
+std::string ScriptedHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_listener->Port()) + "/"; }
+
+ScriptedHttpServer::Listener::Listener(ScriptedHttpServer& owner)
+    : _owner(owner), _acceptor(_context, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
 {
     _port = _acceptor.local_endpoint().port();
     _acceptThread = std::thread([this] { AcceptLoop(); });
 }
 
-ScriptedHttpServer::~ScriptedHttpServer()
+ScriptedHttpServer::Listener::~Listener()
 {
     _stopping = true;
     boost::system::error_code ignored;
@@ -59,9 +96,7 @@ ScriptedHttpServer::~ScriptedHttpServer()
     }
 }
 
-std::string ScriptedHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
-void ScriptedHttpServer::AcceptLoop()
+void ScriptedHttpServer::Listener::AcceptLoop()
 {
     while (!_stopping) {
         auto socket = std::make_shared<tcp::socket>(_context);
@@ -78,7 +113,7 @@ void ScriptedHttpServer::AcceptLoop()
 
 // Requests on one connection are read one after another (keep-alive); a hung
 // reply keeps the connection silent until the client gives up or the server ends.
-void ScriptedHttpServer::Serve(const std::shared_ptr<tcp::socket>& socket)
+void ScriptedHttpServer::Listener::Serve(const std::shared_ptr<tcp::socket>& socket)
 {
     boost::asio::streambuf buffer;
     while (!_stopping) {
@@ -118,7 +153,7 @@ void ScriptedHttpServer::Serve(const std::shared_ptr<tcp::socket>& socket)
         request.Body.assign(boost::asio::buffers_begin(buffer.data()),
             boost::asio::buffers_begin(buffer.data()) + static_cast<std::ptrdiff_t>(length));
         buffer.consume(length);
-        HttpReply reply = NextReply(std::move(request));
+        HttpReply reply = _owner.NextReply(std::move(request));
         if (reply.Hang) {
             char ignored;
             boost::asio::read(*socket, boost::asio::buffer(&ignored, 1), error);

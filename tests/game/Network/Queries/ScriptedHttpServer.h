@@ -5,17 +5,8 @@
 
 #include "game/Network/Queries/HttpScript.h"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-
-#include <atomic>
-#include <chrono>
-#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace test {
 
@@ -30,17 +21,11 @@ public:
     std::string BaseUrl() const;
 
 private:
-    void AcceptLoop();
-    void Serve(const std::shared_ptr<boost::asio::ip::tcp::socket>& socket);
+    // The sockets and their threads, kept in the source: the many tests that
+    // include this header need not parse the networking library.
+    class Listener;
 
-    boost::asio::io_context _context;
-    boost::asio::ip::tcp::acceptor _acceptor;
-    std::uint16_t _port = 0;
-    std::atomic<bool> _stopping = false;
-    mutable std::mutex _mutex;
-    std::vector<std::shared_ptr<boost::asio::ip::tcp::socket>> _sockets;
-    std::vector<std::thread> _threads;
-    std::thread _acceptThread;
+    std::unique_ptr<Listener> _listener;
 };
 
 } // namespace test
