@@ -30,7 +30,6 @@
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/RatingWindow/ForestGameRatingWindow.h"
 #include "UI/ServerWindowsController.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/MiniGames/CurrentForest.h"
@@ -80,15 +79,6 @@ std::string RoomGameType()
 {
     const auto room = ForestEventController::Current();
     return room != nullptr && !room->GameType.empty() ? room->GameType : std::string(ForestEventController::EVENT_TYPE);
-}
-
-void RunWhenClosed(const char* className, std::function<void()> onClose)
-{
-    RegisteredWindow::OpenUntilClosed(className).Done([onClose = std::move(onClose)] {
-        if (onClose) {
-            onClose();
-        }
-    });
 }
 
 // Opens the shop on the entity once the server's window queue is through and
@@ -273,8 +263,8 @@ engine::Promise<void> ForestEventController::ShowMainWindow(int needBookmark, bo
 
 void ForestEventController::ShowSkipTutor()
 {
-    // The skip window is a stand-in: it offers no choice yet, so closing it keeps the tutorials.
-    RunWhenClosed(SKIP_TUTOR_WINDOW, nullptr);
+    ForestFlow().OpenSkipTutor([] { ResetTutors(); }, [] { CompleteAllTutors(); },
+        [] { return static_cast<AbstractWindow*>(ForestMainWindow::Instance.Get()); });
 }
 
 void ForestEventController::ShowRatingWindow()
@@ -311,10 +301,9 @@ void ForestEventController::ShowAnimTutor(std::function<void()> onClose)
     });
 }
 
-// The window sells nothing yet: there is no purchase to report to `onBuy`.
-void ForestEventController::ShowPremiumWindow(std::function<void()>, std::function<void()> onClose)
+void ForestEventController::ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
 {
-    RunWhenClosed(PREMIUM_WINDOW, std::move(onClose));
+    ForestFlow().OpenPremiumWindow(std::move(onBuy), std::move(onClose));
 }
 
 void ForestEventController::RemoveAllActiveTutors()

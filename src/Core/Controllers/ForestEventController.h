@@ -33,8 +33,6 @@ public:
     static constexpr const char* EVENT_TYPE = "forest";
     static constexpr const char* HALLOWEEN_GAME_TYPE = "hforest";
     static constexpr const char* MAIN_WINDOW = "ForestMainWindow";
-    static constexpr const char* PREMIUM_WINDOW = "MiniGamePassMainPremiumWindow";
-    static constexpr const char* SKIP_TUTOR_WINDOW = "MiniGameSkipTutorWindow";
     static constexpr const char* RATING_WINDOW = "ForestGameRatingWindow";
     static constexpr const char* HELP_WINDOW = "ForestGameHelpWindow";
     static constexpr const char* ANIM_TUTOR_WINDOW = "ForestGameAnimTutorWindow";

@@ -2,6 +2,7 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "GameLogger.h"
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameEndOperation.h"
@@ -13,9 +14,13 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "Tutors/TutorController.h"
 #include "UI/Screens/MiniGame/MiniGameEndEventWindow.h"
+#include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
 #include "UI/Screens/MiniGame/MiniGameRewardGlobalRatingWindow.h"
 #include "UI/Screens/MiniGame/MiniGameRoomRewardWindow.h"
+#include "UI/Screens/MiniGame/MiniGameSkipTutorWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/GameChecks.h"
 #include "User/MiniGames/CurrentMiniGame.h"
@@ -306,4 +311,36 @@ engine::Promise<void> MiniGameEventFlow::TryEndEvent()
         });
     });
     return result;
+}
+
+void MiniGameEventFlow::OpenPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
+{
+    auto afterBuy = [this, onBuy = std::move(onBuy)] {
+        GetAllThresholdsWithYouGotWindow().Done(
+            [onBuy] {
+                if (onBuy) {
+                    onBuy();
+                }
+            },
+            [](const std::exception_ptr&) {});
+    };
+    if (MiniGamePassMainPremiumWindow::Of(Room(), std::move(afterBuy), std::move(onClose)) == nullptr) {
+        GameLogger::warning("[MiniGameEventFlow] The premium window was refused");
+    }
+}
+
+void MiniGameEventFlow::OpenSkipTutor(std::function<void()> resetTutors, std::function<void()> completeTutors,
+    std::function<AbstractWindow*()> openLobby)
+{
+    auto onTutor = [resetTutors = std::move(resetTutors), openLobby = std::move(openLobby)] {
+        resetTutors();
+        if (TutorController* tutors = Game::Tutor()) {
+            tutors->Check();
+        }
+        WindowsController* windows = Game::Windows();
+        if (AbstractWindow* lobby = openLobby(); lobby != nullptr && windows != nullptr) {
+            windows->TriggerWindowOpenEvent(lobby);
+        }
+    };
+    MiniGameSkipTutorWindow::Of(Room(), std::move(onTutor), std::move(completeTutors));
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class AbstractWindow;
 class BaseApiResponse;
 class CurrentMiniGame;
 class GlobalMiniGame;
@@ -69,6 +70,15 @@ public:
     engine::Promise<void> TryGetRoomReward() override;
     engine::Promise<void> TryGetRatingReward() override;
     engine::Promise<void> TryEndEvent() override;
+
+    // The event's premium pass offer: a bought pass first takes every open
+    // threshold, then tells `onBuy`.
+    void OpenPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose);
+    // The skip-tutorial dialog: playing again resets the keys, starts the due
+    // tutorials and raises the open lobby's window-open event again; skipping
+    // completes the keys.
+    void OpenSkipTutor(std::function<void()> resetTutors, std::function<void()> completeTutors,
+        std::function<AbstractWindow*()> openLobby);
 
     // The command name for a suffix: the event's main type followed by it.
     std::string CommandName(const std::string& suffix) const;

@@ -23,8 +23,6 @@
 #include "Static/MiniGames/SubmarineStatic.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
-#include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
-#include "UI/Screens/MiniGame/MiniGameSkipTutorWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/Help/SubmarineGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/Help/SubmarineGameHelpWindow.h"
@@ -255,17 +253,8 @@ engine::Promise<void> SubmarineEventController::ShowMainWindow(int needBookmark,
 
 void SubmarineEventController::ShowSkipTutor()
 {
-    auto onTutor = [] {
-        ResetTutors();
-        if (TutorController* tutors = Game::Tutor()) {
-            tutors->Check();
-        }
-        WindowsController* windows = Game::Windows();
-        if (SubmarineMainWindow* lobby = SubmarineMainWindow::Instance.Get(); lobby != nullptr && windows != nullptr) {
-            windows->TriggerWindowOpenEvent(lobby);
-        }
-    };
-    MiniGameSkipTutorWindow::Of(Current(), std::move(onTutor), [] { CompleteAllTutors(); });
+    SubmarineFlow().OpenSkipTutor([] { ResetTutors(); }, [] { CompleteAllTutors(); },
+        [] { return static_cast<AbstractWindow*>(SubmarineMainWindow::Instance.Get()); });
 }
 
 void SubmarineEventController::ShowUpgradeWindow()
@@ -324,19 +313,7 @@ void SubmarineEventController::ShowAnimTutor(std::function<void()> onClose)
 
 void SubmarineEventController::ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
 {
-    // A bought pass first takes every open threshold, then tells the caller.
-    auto afterBuy = [onBuy = std::move(onBuy)] {
-        GetAllThresholdsWithYouGotWindow().Done(
-            [onBuy] {
-                if (onBuy) {
-                    onBuy();
-                }
-            },
-            [](const std::exception_ptr&) {});
-    };
-    if (MiniGamePassMainPremiumWindow::Of(Current(), std::move(afterBuy), std::move(onClose)) == nullptr) {
-        GameLogger::warning("[SubmarineEventController] The premium window was refused");
-    }
+    SubmarineFlow().OpenPremiumWindow(std::move(onBuy), std::move(onClose));
 }
 
 void SubmarineEventController::RemoveAllActiveTutors()

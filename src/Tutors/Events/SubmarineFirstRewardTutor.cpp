@@ -7,12 +7,12 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/MiniGame/MiniGameMainPassThresholdItem.h"
 #include "UI/Screens/MiniGame/MiniGamePassChest.h"
+#include "UI/Screens/MiniGame/MiniGamePremiumHelpWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewards.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewardsScrollController.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowStation.h"
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "User/MiniGames/CurrentSubmarine.h"
 #include "User/MiniGames/GlobalMiniGames.h"
 #include "User/MiniGames/GlobalSubmarine.h"
@@ -30,8 +30,6 @@
 #include <exception>
 
 namespace {
-
-constexpr const char* PREMIUM_HELP_WINDOW = "MiniGamePremiumHelpWindow";
 
 std::shared_ptr<MiniGameThreshold> FirstThreshold(const CurrentSubmarine& room)
 {
@@ -179,7 +177,7 @@ void SubmarineFirstRewardTutor::AfterReward()
     // The lobby may be rebuilt by then: nothing of this tutorial is used.
     window->SetWaitForRedraw()
         .Then([] { return Utils::NextFrame(); })
-        .Done([] { RegisteredWindow::OpenUntilClosed(PREMIUM_HELP_WINDOW).Done(); }, [](const std::exception_ptr&) {});
+        .Done([room] { MiniGamePremiumHelpWindow::Of(room); }, [](const std::exception_ptr&) {});
 }
 
 void SubmarineFirstRewardTutor::Free()

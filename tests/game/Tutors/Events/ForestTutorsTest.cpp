@@ -1,10 +1,12 @@
 // The forest event's three tutorials on the player's farm: when each is due,
 // the texts named after the event's game type, the greeting alone while the
 // event cannot be played, the keys row shown but untouchable under its text,
-// and the first free reward's lock, single hand, locked track and help.
+// and the first free reward's lock, single hand, locked track and help; the
+// skip window's two choices and the premium offer the event opens.
 
 #include "game/Tutors/Events/SubmarineTutorFixture.h"
 
+#include "Core/Controllers/ForestEventController.h"
 #include "Network/Queries/ServerObjects/MiniGames/ServerForest.h"
 #include "Tutors/Events/Forest1Tutor.h"
 #include "Tutors/Events/ForestFirstRewardTutor.h"
@@ -15,7 +17,9 @@
 #include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
 #include "UI/Screens/MiniGame/MiniGameMainPassThresholdItem.h"
 #include "UI/Screens/MiniGame/MiniGamePassChest.h"
+#include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
 #include "UI/Screens/MiniGame/MiniGamePremiumHelpWindow.h"
+#include "UI/Screens/MiniGame/MiniGameSkipTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyFreeItemClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
@@ -282,6 +286,37 @@ TEST_F(ForestTutorsTest, TheChestLeadsToThresholdOnesFreeChestOnALockedTrackAndT
         Windows->CloseAllScreens();
         Frames(40);
     }
+}
+
+TEST_F(ForestTutorsTest, TheSkipWindowEitherPlaysTheTutorialsAgainOrCompletesThem)
+{
+    struct Case {
+        bool replay;
+        std::vector<const char*> keys;
+    };
+    for (const Case& c : {Case{true, {"forest_1_tut", "forest_keys_tut", "forest_fst_rwrd_tut"}}, Case{false, {}}}) {
+        Game::User->Settings->ResetForestTutors();
+        SetKeys(c.keys);
+        ForestRoom(PASS);
+        ForestEventController::ShowSkipTutor();
+        Frames(20);
+        MiniGameSkipTutorWindow* skip = Windows->GetOpenWindow<MiniGameSkipTutorWindow>();
+        ASSERT_NE(skip, nullptr) << c.replay;
+        c.replay ? skip->OnTutorClick() : skip->OnSkipClick();
+        Frames(20);
+        EXPECT_EQ(Forest1Tutor::NeedTutor(), c.replay) << c.replay;
+        EXPECT_EQ(ForestKeysTutor::NeedTutor(), c.replay) << c.replay;
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
+}
+
+TEST_F(ForestTutorsTest, ThePremiumOfferOpensTheEventsPassWindow)
+{
+    ForestRoom(PASS);
+    ForestEventController::ShowPremiumWindow(nullptr, nullptr);
+    Frames(20);
+    EXPECT_NE(Windows->GetOpenWindow<MiniGamePassMainPremiumWindow>(), nullptr);
 }
 
 } // namespace

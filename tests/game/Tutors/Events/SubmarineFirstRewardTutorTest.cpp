@@ -11,9 +11,9 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/MiniGame/MiniGameMainPassThresholdItem.h"
 #include "UI/Screens/MiniGame/MiniGamePassChest.h"
+#include "UI/Screens/MiniGame/MiniGamePremiumHelpWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewards.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindowRewardsScrollController.h"
-#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +35,6 @@ class SubmarineFirstRewardTutorTest : public test::SubmarineTutorFixture {
 protected:
     SubmarineFirstRewardTutorTest()
     {
-        RegisterPlainWindows({"MiniGamePremiumHelpWindow"});
         ShowFarm();
         SetKeys({"sub_upg_tut", "sub_2_tut"});
     }
@@ -132,7 +131,7 @@ TEST_F(SubmarineFirstRewardTutorTest, TheRewardFreesTheTrackAndThePremiumHelpFol
         // The answer with the reward redraws the lobby.
         GlobalMiniGames::TriggerEventOnNewChannel(State->Offer.get());
         Frames(60);
-        EXPECT_EQ(RegisteredWindow::IsOpen("MiniGamePremiumHelpWindow"), !bought) << bought;
+        EXPECT_EQ(Windows->GetOpenWindow<MiniGamePremiumHelpWindow>() != nullptr, !bought) << bought;
         for (AbstractWindow* open : Windows->OpenWindows()) {
             open->CanClose.SetValue(true);
             open->Close();
