@@ -129,7 +129,7 @@ void MakeInputLocker(engine::GameObject& canvas)
 }
 
 // The HUD lies under the windows: its content first, then the layers that draw
-// over it; its top layer and the hints lie over the windows. The layers stand beside the HUD, not in it: what a tutorial shows
+// over it. The layers stand beside the HUD, not in it: what a tutorial shows
 // there (the welcome, the login panel) stays while the HUD is hidden.
 void MakeHud(engine::GameObject& canvas)
 {
@@ -145,11 +145,7 @@ void MakeHud(engine::GameObject& canvas)
         return &made;
     };
     hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
-    // The top layer draws over open windows: a flying reward, a floating text
-    // or a tutorial's hand shows over the window it comes from.
-    engine::GameObject* top = &MakeHudFrame("hudTopLayer", canvas, 0);
-    top->SetAsLastSibling();
-    hud.hudTopLayer = top;
+    hud.hudTopLayer = layer("hudTopLayer");
     // Hints pop up over the windows too (an ingredient's hint in a workshop), so
     // their layer is a frame of its own above the windows' holder.
     engine::GameObject* hints = &MakeHudFrame("hudHintsLayer", canvas, 0);

@@ -1,7 +1,6 @@
 // The main scene's input locker: its layer covers the map and the windows
 // while a key is held, the HUD hidden or not, and lets every tap through
-// once released. A hint shown from a window lies over it and takes the tap;
-// the HUD's top layer too draws over the windows.
+// once released. A hint shown from a window lies over it and takes the tap.
 
 #include "game/GameLoopFixture.h"
 
@@ -24,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,31 +109,6 @@ TEST_F(GameScenesTest, AHintShownOverAWindowIsDrawnAboveItAndTakesTheTap)
     const std::vector<engine::RaycastResult> hits = events->RaycastAll(button);
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front().GameObject()->IsChildOf(hint->GetGameObject())) << "the hint's button, not the window under it";
-}
-
-// Flying rewards, floating texts and tutorial hands go on the top layer: under
-// the windows they were hidden by the window they came from.
-TEST_F(GameScenesTest, TheCanvasDrawsTheHudThenTheWindowsThenTheTopLayerHintsAndLock)
-{
-    auto* hud = InMainScene<HUD>();
-    auto* windows = InMainScene<WindowsController>();
-    auto* locker = InMainScene<Locker>();
-    ASSERT_TRUE(hud != nullptr && windows != nullptr && windows->HOLDER != nullptr && locker != nullptr);
-    ASSERT_TRUE(hud->hudTopLayer && hud->hudTopLayerNotSafe && hud->hudHintsLayer);
-    engine::GameObject* canvas = windows->HOLDER->Parent();
-    ASSERT_NE(canvas, nullptr);
-    // The canvas child that holds the object: later children draw over earlier ones.
-    const auto place = [canvas](engine::GameObject& object) {
-        engine::GameObject* child = &object;
-        while (child->Parent() != nullptr && child->Parent() != canvas) {
-            child = child->Parent();
-        }
-        return child->Parent() == canvas ? child->GetSiblingIndex() : -1;
-    };
-    const std::vector<int> order{place(hud->GetGameObject()), place(*hud->hudTopLayerNotSafe), place(*windows->HOLDER),
-        place(*hud->hudTopLayer), place(*hud->hudHintsLayer), place(locker->GetGameObject())};
-    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && std::adjacent_find(order.begin(), order.end()) == order.end())
-        << order[0] << " " << order[1] << " " << order[2] << " " << order[3] << " " << order[4] << " " << order[5];
 }
 
 } // namespace
