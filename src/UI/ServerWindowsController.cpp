@@ -397,9 +397,17 @@ void ServerWindowsController::RegisterHandlers()
         {"bank_Action",
             {1, [this](OnHide onHide, const std::vector<int>& arguments) {
                 // Bookmark 3 is the coins tab; every other bookmark the crystals tab.
-                AddListenerForClass("BankScreen", std::move(onHide));
+                AddListenerForClass("BankScreen", onHide);
                 ServerLogs::ResetLastLogClip();
-                BankScreen::Of(arguments.at(0) == 3 ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false);
+                // A bank that never opens never closes either: the queue goes on without it.
+                std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+                BankScreen::Of(arguments.at(0) == 3 ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false,
+                    [weak, onHide] {
+                        if (auto self = weak.lock()) {
+                            self->DropWatches();
+                        }
+                        onHide();
+                    });
             }}},
     };
 }

@@ -177,6 +177,18 @@ TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsPlaysThemOneAtATimeUnt
     EXPECT_TRUE(done.IsResolved());
 }
 
+TEST_F(ServerWindowsQueueTest, ABankThatCannotOpenLetsTheQueueGoOn)
+{
+    ASSERT_EQ(Game::Mobile, nullptr) << "no store: the bank cannot open";
+    Queue->Update({"bank:3", "update_available"});
+    auto played = Queue->CheckQueue(true);
+    Frames(2);
+    ASSERT_NE(Shown(), nullptr) << "the next entry's window";
+    Shown()->Close();
+    Frames(2);
+    EXPECT_TRUE(played.IsResolved());
+}
+
 TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapChanges)
 {
     ASSERT_NE(Game::MapLoader, nullptr);
