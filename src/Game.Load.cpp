@@ -37,6 +37,7 @@
 #include "User/Gifts/UserGifts.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Rating/UsersRating.h"
+#include "User/SessionData.h"
 #include "User/Support/UserSupport.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -49,6 +50,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/SceneManager.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -347,7 +349,9 @@ engine::Promise<void> Game::FinishAfterLoad(bool soft)
 engine::Promise<void> Game::CheckGDPR()
 {
     const ::Settings* settings = Settings();
-    if (UserRegisterData::IsGDPRConfirmed() || settings == nullptr || !settings->NEED_GDPR_FROM_SERVER) {
+    const std::optional<bool> answered = Session != nullptr ? Session->NeedGDPRFromServer : std::nullopt;
+    const bool needed = answered.value_or(settings != nullptr && settings->NEED_GDPR_FROM_SERVER);
+    if (UserRegisterData::IsGDPRConfirmed() || !needed) {
         return engine::Promise<void>::Resolved();
     }
     return GDPRWindow::Of().Then([] { UserRegisterData::SetIsGDPRConfirmed(true); });

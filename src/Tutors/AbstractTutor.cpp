@@ -43,7 +43,8 @@ void AbstractTutor::Dispose(bool needSave)
         GameLogger::info("Tutor disposed: " + ToString());
         SaveTutor();
     }
-    if (auto found = FindByName(ToString()); found != ACTIVE.end()) {
+    // A duplicate that ends at its construction must leave the running instance registered.
+    if (auto found = FindByName(ToString()); found != ACTIVE.end() && found->second == this) {
         ACTIVE.erase(found);
     }
     if (TutorController* controller = Game::Tutor()) {

@@ -33,6 +33,8 @@
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOfferMiniGame.h"
+#include "User/Offers/UserOfferSuperMoney1.h"
+#include "User/Offers/UserOfferSuperMoney2.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -101,6 +103,16 @@ UserOffer* QueueOfferShownIn(AbstractWindow& window)
 {
     auto* offerWindow = dynamic_cast<IOfferWindow*>(&window);
     return offerWindow != nullptr ? offerWindow->Offer() : nullptr;
+}
+
+// The bank, or the window of the super-money offer that opens in the bank's place.
+bool QueueBankShownIn(AbstractWindow& window)
+{
+    if (window.ClassName() == "BankScreen") {
+        return true;
+    }
+    UserOffer* shown = QueueOfferShownIn(window);
+    return dynamic_cast<UserOfferSuperMoney1*>(shown) != nullptr || dynamic_cast<UserOfferSuperMoney2*>(shown) != nullptr;
 }
 
 std::string QueueOfferEntry(int offerId, bool isStoryOffer)
@@ -397,9 +409,17 @@ void ServerWindowsController::RegisterHandlers()
         {"bank_Action",
             {1, [this](OnHide onHide, const std::vector<int>& arguments) {
                 // Bookmark 3 is the coins tab; every other bookmark the crystals tab.
-                AddListenerForClass("BankScreen", std::move(onHide));
+                Watch(QueueBankShownIn, QueueBankShownIn, onHide);
                 ServerLogs::ResetLastLogClip();
-                BankScreen::Of(arguments.at(0) == 3 ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false);
+                // A bank that never opens never closes either: the queue goes on without it.
+                std::weak_ptr<ServerWindowsController> weak = weak_from_this();
+                BankScreen::Of(arguments.at(0) == 3 ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false,
+                    [weak, onHide] {
+                        if (auto self = weak.lock()) {
+                            self->DropWatches();
+                        }
+                        onHide();
+                    });
             }}},
     };
 }

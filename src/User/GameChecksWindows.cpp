@@ -8,6 +8,7 @@
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/NeedLevel/NeedLevelWindow.h"
+#include "UI/Screens/Story/StoryNotAvailableDialogWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Friends/UserFriends.h"
@@ -20,15 +21,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-
-namespace {
-
-void LogWindow(std::string_view window)
-{
-    engine::Log::Write(engine::LogLevel::Info, "[GameChecks] would open " + std::string(window));
-}
-
-} // namespace
 
 void GameChecksWindows::OpenNeedLevel(NeedLevel feature)
 {
@@ -72,7 +64,7 @@ void GameChecksWindows::OpenAirshipNotAvailable()
     AirshipNotAvailableWindow::Of(maps != nullptr ? maps->Airship() : nullptr);
 }
 
-void GameChecksWindows::OpenStoryNotAvailable(UserStory* /*story*/) { LogWindow("the story-not-available dialog"); }
+void GameChecksWindows::OpenStoryNotAvailable(UserStory* /*story*/) { StoryNotAvailableDialogWindow::Of().Done(); }
 
 void GameChecksWindows::OpenBank(BankPage page)
 {

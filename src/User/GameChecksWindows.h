@@ -1,9 +1,7 @@
 #pragma once
 // The windows that explain why a check refused the player: the need-level
-// window of a feature, the airship-not-available window, the bank and the
-// missing-resources window. The level gate, the bank and the missing-resources
-// window open; the airship and story windows are not built yet, so this form
-// only logs the window it would open. Tests record the calls by overriding.
+// window of a feature, the airship- and story-not-available windows, the bank
+// and the missing-resources window. Tests record the calls by overriding.
 
 #include "Static/Items/ItemCount.h"
 
@@ -40,7 +38,7 @@ public:
     virtual void OpenNeedLevel(NeedLevel feature);
     // For a player of the airship contest, about the player's airship.
     virtual void OpenAirshipNotAvailable();
-    // Moves the story map to the story and explains that it is not open yet.
+    // Explains that the story is not open yet (the check has moved the story map to it).
     virtual void OpenStoryNotAvailable(UserStory* story);
     virtual void OpenBank(BankPage page);
     // Offers the missing entries for sale; exactly one of the actions runs, once.

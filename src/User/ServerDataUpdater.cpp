@@ -10,6 +10,7 @@
 #include "UI/ServerWindowsController.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/Ad/UserAds.h"
+#include "User/SessionData.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -131,6 +132,9 @@ bool ServerDataUpdater::ApplySwitches(const BaseApiResponse& response)
     }
     if (response.EnergyLogger) {
         Game::SetIsEnergyLogger(*response.EnergyLogger);
+    }
+    if (response.GDPR && Game::Session != nullptr) {
+        Game::Session->NeedGDPRFromServer = *response.GDPR;
     }
     if (response.GDPR && Game::Static != nullptr && Game::Static->Settings != nullptr) {
         Game::Static->Settings->NEED_GDPR_FROM_SERVER = *response.GDPR;

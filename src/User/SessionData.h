@@ -3,6 +3,7 @@
 // a soft load keeps it.
 
 #include <memory>
+#include <optional>
 
 class UserQuestAbstract;
 
@@ -11,4 +12,8 @@ public:
     // The quest the quest screens last showed; the quest list opens on it when
     // no other quest is asked for. None at first.
     std::shared_ptr<UserQuestAbstract> LastFocusQuest;
+    // The latest answer's "gdpr": it outweighs the settings file, which may
+    // arrive after that answer and would put its own value back. None until
+    // an answer carries it.
+    std::optional<bool> NeedGDPRFromServer;
 };

@@ -4,8 +4,12 @@
 #include "game/GameStartFixture.h"
 
 #include "Map/MapEvents.h"
+#include "Network/Queries/BaseApiResponse.h"
+#include "Static/Settings.h"
 #include "UI/Screens/GDPRWindow.h"
 #include "UI/Screens/FarmEditor/MainMenuWindow.h"
+#include "User/ServerDataUpdater.h"
+#include "User/SessionData.h"
 #include "User/UserRegisterData.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +125,24 @@ TEST_F(GameLoadCompleteTest, TheDataProtectionWindowOpensOnlyWhenTheServerNeedsI
         }
         Windows->CloseAllScreensPromise("test");
     }
+}
+
+TEST_F(GameLoadCompleteTest, AnAnswersAskForConsentOutlivesTheSettingsFileLoadedAfterIt)
+{
+    Game& game = Start();
+    UseNetwork();
+    Game::Session = std::make_shared<SessionData>();
+    UserRegisterData::SetIsGDPRConfirmed(false);
+    BaseApiResponse answer;
+    answer.GDPR = true;
+    Game::ServerDataUpdater->Update(answer);
+    UseSettings(Settings{});
+
+    game.CheckGDPR();
+    const auto windows = Windows->OpenWindows();
+    EXPECT_TRUE(!windows.empty() && windows.back()->ClassName() == "GDPRWindow");
+    Windows->CloseAllScreensPromise("test");
+    Game::Session.reset();
 }
 
 TEST_F(GameLoadCompleteTest, TheEditorBuildOpensItsMenuAndFadesThePreloaderWithoutTheChecks)

@@ -54,14 +54,16 @@ void OpenSuperMoneyWindow(UserOfferBuyTimePositions& offer, bool byUser)
 
 } // namespace
 
-void BankScreen::Of(BankType openBankType, bool byUser)
+void BankScreen::Of(BankType openBankType, bool byUser, std::function<void()> onNotOpened)
 {
     if (WindowsController* windows = Game::Windows()) {
-        Of(*windows, openBankType, byUser);
+        Of(*windows, openBankType, byUser, std::move(onNotOpened));
+    } else if (onNotOpened) {
+        onNotOpened();
     }
 }
 
-void BankScreen::Of(WindowsController& windows, BankType openBankType, bool byUser)
+void BankScreen::Of(WindowsController& windows, BankType openBankType, bool byUser, std::function<void()> onNotOpened)
 {
     if (const auto offer = SuperMoneyOffer(openBankType)) {
         OpenSuperMoneyWindow(*offer, byUser);
@@ -70,14 +72,28 @@ void BankScreen::Of(WindowsController& windows, BankType openBankType, bool byUs
     AbstractStorePurchases* store = Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr;
     if (store == nullptr) {
         GameLogger::warning("[Bank] No store: the bank does not open");
+        if (onNotOpened) {
+            onNotOpened();
+        }
         return;
     }
     engine::Handle<WindowsController> held(&windows);
-    store->ShowLoaderAndWaitForInitAndRefresh().Done([held, openBankType] {
-        if (WindowsController* controller = held.Get()) {
-            controller->ScreenChange<BankScreen>(false, [openBankType](BankScreen& bank) { bank.Init(openBankType); });
-        }
-    });
+    store->ShowLoaderAndWaitForInitAndRefresh().Done(
+        [held, openBankType, onNotOpened] {
+            WindowsController* controller = held.Get();
+            BankScreen* bank = controller != nullptr ? controller->ScreenChange<BankScreen>(
+                                   false, [openBankType](BankScreen& opened) { opened.Init(openBankType); })
+                                                     : nullptr;
+            if (bank == nullptr && onNotOpened) {
+                onNotOpened();
+            }
+        },
+        [onNotOpened](const std::exception_ptr& error) {
+            if (onNotOpened) {
+                onNotOpened();
+            }
+            std::rethrow_exception(error);
+        });
 }
 
 void BankScreen::OnAwake()

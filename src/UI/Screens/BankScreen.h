@@ -9,6 +9,7 @@
 #include "engine/scene/Handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,10 @@ public:
     enum class BankType : std::int32_t { Money = 0, Crystal = 1 };
     using Packs = std::vector<std::shared_ptr<UserBankPackItem>>;
 
-    static void Of(BankType openBankType, bool byUser = false);
-    static void Of(WindowsController& windows, BankType openBankType, bool byUser = false);
+    // `onNotOpened` runs when the bank cannot open: no store, or the store's wait failed.
+    static void Of(BankType openBankType, bool byUser = false, std::function<void()> onNotOpened = nullptr);
+    static void Of(WindowsController& windows, BankType openBankType, bool byUser = false,
+        std::function<void()> onNotOpened = nullptr);
 
     std::string ClassName() const override { return "BankScreen"; }
     std::optional<ServerLogsParams> LogParams() const override;

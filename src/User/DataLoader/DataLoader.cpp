@@ -169,6 +169,12 @@ engine::Promise<void> DataLoader::InitSocialNetwork()
     } catch (const std::exception&) {
         // A page variable the adapter cannot read ends the load through its failure path.
         ready.Reject(std::current_exception());
+        return ready;
+    }
+    // Only an adapter ever calls back: a page code without one would hold the load for ever.
+    if (Game::Social->Adapter == nullptr && ready.IsPending()) {
+        ready.Reject(std::make_exception_ptr(
+            std::runtime_error("No adapter for sn " + Game::Social->Network.value_or(std::string()))));
     }
     return ready;
 }

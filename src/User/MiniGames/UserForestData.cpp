@@ -42,5 +42,5 @@ int UserForestData::FreeKeysTimeLeft() const
 
 bool UserForestData::CanGetKeys() const
 {
-    return std::any_of(Slots.begin(), Slots.end(), [](const auto& entry) { return entry.second->CanRun(); });
+    return std::any_of(Slots.begin(), Slots.end(), [](const auto& entry) { return entry.second->CanRun(false); });
 }

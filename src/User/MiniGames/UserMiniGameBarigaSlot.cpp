@@ -50,9 +50,10 @@ int UserMiniGameBarigaSlot::SpeedUp() const
     return static_cast<int>(std::ceil(share * static_cast<float>(FullSpeedUpPrice)));
 }
 
-bool UserMiniGameBarigaSlot::CanRun() const
+bool UserMiniGameBarigaSlot::CanRun(bool needOpenBank) const
 {
-    return TimeLeft() == 0 && !QuerySent && Game::Checks != nullptr && Game::Checks->EnoughItems(InItems, 1, 0, true, false);
+    return TimeLeft() == 0 && !QuerySent && Game::Checks != nullptr
+        && Game::Checks->EnoughItems(InItems, 1, 0, needOpenBank, false);
 }
 
 std::vector<ItemCount> UserMiniGameBarigaSlot::MissingInItems() const

@@ -31,8 +31,10 @@ public:
     std::int64_t TimeLeft() const;
     // Crystals to finish the running contract now.
     int SpeedUp() const;
-    // A new contract can start and its price is held.
-    bool CanRun() const;
+    // A new contract can start and its price is held. With `needOpenBank` a
+    // price short only of coins or only of crystals opens the bank: badges and
+    // button states, redrawn every second, ask without it.
+    bool CanRun(bool needOpenBank = true) const;
     // The part of each in-item the player lacks, for those short by at least one.
     std::vector<ItemCount> MissingInItems() const;
 };

@@ -114,7 +114,7 @@ std::int64_t UserSubmarineData::FreeFuelTimeLeft() const
 
 bool UserSubmarineData::CanGenerateFuel() const
 {
-    return std::any_of(Slots.begin(), Slots.end(), [](const auto& entry) { return entry.second->CanRun(); });
+    return std::any_of(Slots.begin(), Slots.end(), [](const auto& entry) { return entry.second->CanRun(false); });
 }
 
 std::shared_ptr<SubmarineStatic> UserSubmarineData::GetStatic() const

@@ -70,6 +70,17 @@ TEST_F(AbstractTutorTest, ASecondInstanceOfALiveClassSeesItAtOnce)
     EXPECT_FALSE(second.IsAlreadyActive());
 }
 
+TEST_F(AbstractTutorTest, ADuplicateEndingAtOnceLeavesTheRunningOneRegistered)
+{
+    ForestTutorA running;
+    running.Start();
+    ForestTutorA duplicate;
+    duplicate.Dispose(false);
+
+    EXPECT_EQ(AbstractTutor::GetTutorByKey("forest_a"), &running);
+    EXPECT_TRUE(ForestTutorA().IsAlreadyActive()) << "a third instance must still see the running one";
+}
+
 TEST_F(AbstractTutorTest, ATutorFreedWithoutDisposeLeavesTheRegistry)
 {
     {

@@ -18,6 +18,7 @@
 #include "User/Marathon/UserMarathon.h"
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferSuperMoney1.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -177,6 +178,18 @@ TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsPlaysThemOneAtATimeUnt
     EXPECT_TRUE(done.IsResolved());
 }
 
+TEST_F(ServerWindowsQueueTest, ABankThatCannotOpenLetsTheQueueGoOn)
+{
+    ASSERT_EQ(Game::Mobile, nullptr) << "no store: the bank cannot open";
+    Queue->Update({"bank:3", "update_available"});
+    auto played = Queue->CheckQueue(true);
+    Frames(2);
+    ASSERT_NE(Shown(), nullptr) << "the next entry's window";
+    Shown()->Close();
+    Frames(2);
+    EXPECT_TRUE(played.IsResolved());
+}
+
 TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapChanges)
 {
     ASSERT_NE(Game::MapLoader, nullptr);
@@ -279,6 +292,22 @@ TEST_F(ServerWindowsOfferTest, AnOfferEntryEndsWhenItsOwnOfferWindowClosesAndAPu
     Queue->CheckQueue(true);
     Windows->DispatchSomeWindowAction(ShowOfferWindow(storyTwin));
     EXPECT_TRUE(Queue->QueueReadOnly().empty()) << "the player bought in a window of that offer id";
+}
+
+TEST_F(ServerWindowsOfferTest, TheBankEntryEndsWhenTheSuperMoneyOfferOpenedInTheBanksPlaceCloses)
+{
+    auto coins = std::make_shared<UserOfferSuperMoney1>(9);
+    coins->Type = std::string(UserOfferSuperMoney1::TYPE);
+    coins->TimeEnd = GameTime::Now() + 3600;
+    Game::User->Offers->All.push_back(coins);
+    Queue->Update({"bank:3", "notify"});
+    LogRecord log;
+    Queue->CheckQueue(true);
+    Frames(2);
+    Windows->CloseAllScreens("test");
+    ShowOfferWindow(coins)->Close();
+    Frames(2);
+    EXPECT_EQ(Calls(log), (Strings{"bank:3", "notify"})) << "the coins offer took the bank's place";
 }
 
 TEST_F(ServerWindowsOfferTest, AnOfferWithoutAWindowOrMissingGoesOnAtOnce)

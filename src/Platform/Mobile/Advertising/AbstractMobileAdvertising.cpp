@@ -148,6 +148,12 @@ void AbstractMobileAdvertising::HoldGame(std::string_view lockKey)
     }
 }
 
+void AbstractMobileAdvertising::EndUnplayedShow(bool isInterstitial)
+{
+    IsAdShowing = false;
+    ReleaseGame(isInterstitial ? INTERSTITIAL_LOCK_KEY : REWARD_LOCK_KEY);
+}
+
 void AbstractMobileAdvertising::ReleaseGame(std::string_view lockKey)
 {
     if (::GameReloader* reloader = Game::GameReloader()) {

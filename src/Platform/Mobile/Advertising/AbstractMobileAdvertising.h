@@ -133,6 +133,9 @@ protected:
     int LastRewardType() const { return _lastRewardType; }
     // {"params": the record} for a log; nothing without one.
     static Params WithParams(const std::optional<Params>& params);
+    // Ends a show that began but has nothing to play: no longer showing, the
+    // game no longer held; no callback runs, as nothing was watched.
+    void EndUnplayedShow(bool isInterstitial);
 
 private:
     void HoldGame(std::string_view lockKey);

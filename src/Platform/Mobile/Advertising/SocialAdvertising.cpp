@@ -108,6 +108,7 @@ engine::Promise<void> SocialAdvertising::VerifyAdvExistence()
 void SocialAdvertising::ShowAdv(bool isInterstitial)
 {
     if (!GameChecks::IsSocialAdvAvailable()) {
+        EndUnplayedShow(isInterstitial);
         return;
     }
     if (isInterstitial) {
@@ -129,9 +130,9 @@ void SocialAdvertising::ShowAdv(bool isInterstitial)
                     self->OnShown(isInterstitial);
                 }
             },
-            [self](const std::exception_ptr&) {
+            [self, isInterstitial](const std::exception_ptr&) {
                 if (self) {
-                    self->OnRefused();
+                    self->OnRefused(isInterstitial);
                 }
             });
 }
@@ -154,7 +155,7 @@ void SocialAdvertising::OnShown(bool isInterstitial)
     });
 }
 
-void SocialAdvertising::OnRefused()
+void SocialAdvertising::OnRefused(bool isInterstitial)
 {
     CallPage("showGame");
     GameLogger::warning(TAG() + "video error");
@@ -163,6 +164,7 @@ void SocialAdvertising::OnRefused()
         controller->OnEmptyVideo();
     }
     OnRewardLoadFailed("video error");
+    EndUnplayedShow(isInterstitial);
 }
 
 void SocialAdvertising::OnDeactivate()

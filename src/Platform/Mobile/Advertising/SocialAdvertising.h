@@ -29,6 +29,6 @@ protected:
 
 private:
     void OnShown(bool isInterstitial);
-    void OnRefused();
+    void OnRefused(bool isInterstitial);
     static engine::json::Value ActionParams(const std::string& ref);
 };

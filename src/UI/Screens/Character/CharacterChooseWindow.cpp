@@ -4,9 +4,11 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/Character/ChooseNameWindow.h"
 #include "UI/Screens/CharacterWindow/CharacterLoader.h"
 #include "UI/Screens/CharacterWindow/PersBuilder.h"
+#include "UI/Screens/MobileCodeDeviceWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserCharacter.h"
@@ -126,6 +128,9 @@ void CharacterChooseWindow::Init(bool haveCharacter, bool needCloseBtn)
 {
     _initialHaveCharacter = haveCharacter;
     _needCloseBtn = needCloseBtn;
+    if (!needCloseBtn) {
+        WatchLogin();
+    }
     engine::Handle<CharacterChooseWindow> self(this);
     auto male = CharacterLoader::LoadMale(malPos ? &malPos->GetGameObject() : nullptr);
     auto female = CharacterLoader::LoadFemale(femPos ? &femPos->GetGameObject() : nullptr);
@@ -137,6 +142,30 @@ void CharacterChooseWindow::Init(bool haveCharacter, bool needCloseBtn)
                 }
             },
             [](const std::exception_ptr&) {});
+}
+
+void CharacterChooseWindow::WatchLogin()
+{
+    if (HUD* hud = Game::HUD.Get()) {
+        hud->CheckLogin();
+    }
+    WindowsController* windows = Controller.Get();
+    if (windows == nullptr) {
+        return;
+    }
+    _loginWatch.Add(windows->WindowOpenEvent.Subscribe([](AbstractWindow* window) {
+        HUD* hud = Game::HUD.Get();
+        if (hud != nullptr && window != nullptr
+            && (dynamic_cast<ChooseNameWindow*>(window) != nullptr || dynamic_cast<MobileCodeDeviceWindow*>(window) != nullptr)) {
+            hud->HideInitLogin();
+        }
+    }));
+    _loginWatch.Add(windows->WindowClosedEvent.Subscribe([](AbstractWindow* window) {
+        HUD* hud = Game::HUD.Get();
+        if (hud != nullptr && dynamic_cast<MobileCodeDeviceWindow*>(window) != nullptr) {
+            hud->CheckLogin();
+        }
+    }));
 }
 
 void CharacterChooseWindow::OnAvatarsLoaded(engine::GameObject* male, engine::GameObject* female)
@@ -301,5 +330,6 @@ void CharacterChooseWindow::OnDestroy()
 {
     textFlash.Kill();
     textAlpha.Kill();
+    _loginWatch.Clear();
     AbstractWindow::OnDestroy();
 }

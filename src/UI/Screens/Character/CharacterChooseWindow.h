@@ -5,6 +5,7 @@
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
 #include "engine/scene/Handle.h"
@@ -58,6 +59,9 @@ protected:
 
 private:
     void Init(bool haveCharacter, bool needCloseBtn);
+    // At the first start the HUD's login panel shows beside this window, steps
+    // aside for the name and code-login windows and comes back after the latter.
+    void WatchLogin();
     void OnAvatarsLoaded(engine::GameObject* male, engine::GameObject* female);
     void Choose(bool male);
     void SaveAndClose(const std::string& name);
@@ -66,6 +70,7 @@ private:
     engine::Promise<std::string> AskName();
     engine::GameObject* Avatar(bool male) const;
 
+    engine::CompositeDisposable _loginWatch;
     bool _initialHaveCharacter = false;
     bool _needCloseBtn = false;
     bool _doneOnce = false;

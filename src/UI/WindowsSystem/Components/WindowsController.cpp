@@ -314,6 +314,9 @@ void WindowsController::RemoveFromController(AbstractWindow* window)
     const bool wasTop = onStack && found + 1 == _openWindowsStack.end();
     if (onStack) {
         _openWindowsStack.erase(found);
+        // Windows destroyed without a close may lie below; left there, the
+        // stack would empty later without announcing it.
+        ClearEmptyScreensIfAny();
     }
     WindowClosedEvent.Invoke(window);
     if (!onStack) {

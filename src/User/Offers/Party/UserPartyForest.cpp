@@ -252,7 +252,8 @@ bool UserPartyForest::CanGetChest() const
         return false;
     }
     return std::any_of(Chests.begin(), Chests.end(), [](const auto& chest) {
-        return !chest->IsCrystal() && chest->CanRun() && Game::Checks->EnoughItems(chest->InItems, 1, 0, false);
+        // The price is tested before `CanRun`, whose own test would open the bank for a HUD badge.
+        return !chest->IsCrystal() && Game::Checks->EnoughItems(chest->InItems, 1, 0, false) && chest->CanRun();
     });
 }
 

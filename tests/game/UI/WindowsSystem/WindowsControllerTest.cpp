@@ -6,6 +6,7 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
 
+#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,20 @@ TEST_F(WindowsControllerTest, WhenAllClosedWaitsForTheLastWindowOnly)
     EXPECT_TRUE(all.IsPending());
     bank->Close();
     EXPECT_TRUE(all.IsResolved());
+}
+
+TEST_F(WindowsControllerTest, TheLastLiveWindowClosingOverADestroyedOneAnnouncesTheEmptyStack)
+{
+    WindowEvents events(*Windows);
+    auto* shop = Open<ShopScreen>();
+    auto* bank = Open<BankScreen>();
+    auto all = Windows->WhenAllClosed();
+    engine::Object::DestroyImmediate(&shop->GetGameObject());
+
+    bank->Close();
+    EXPECT_EQ(events.Seen.back(), "all BankScreen");
+    EXPECT_TRUE(all.IsResolved());
+    EXPECT_EQ(Windows->CurrentScreen.Value().Get(), nullptr);
 }
 
 TEST_F(WindowsControllerTest, TheHolderIsScaledSoThatTheReferenceLayoutFitsTheScreen)

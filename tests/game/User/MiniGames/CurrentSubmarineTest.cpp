@@ -212,6 +212,8 @@ TEST_F(CurrentSubmarineTest, TheAlarmShowsForDueRewardsRunnableContractsAndThePr
         {"a taken reward", R"("thr": {"1": {"cnt": 0, "its": [{"id": 1, "cnt": 1}], "end": 1}})", 100, 200, false},
         {"a contract can start in play", idleSlot, 100, 200, true},
         {"a contract can start while counting", idleSlot, 0, 200, false},
+        {"a contract priced in coins the player lacks", R"("slot": {"1": {"in_items": [{"id": 1, "cnt": 500}]}})", 100,
+            200, false},
         {"the prize to take", R"("end": 0)", 0, 0, true},
         {"the prize taken", R"("end": 1)", 0, 0, true},
     };
@@ -221,6 +223,7 @@ TEST_F(CurrentSubmarineTest, TheAlarmShowsForDueRewardsRunnableContractsAndThePr
         Room().CheckAlarm();
         EXPECT_EQ(Room().NeedAlarm(), c.Alarm) << c.Name;
     }
+    EXPECT_TRUE(BankWindows->Banks.empty()) << "the alarm, checked every second, never opens the bank";
 }
 
 TEST_F(CurrentSubmarineTest, TheAlarmWaitsForTheCurrentPlayerAndTheirSettings)

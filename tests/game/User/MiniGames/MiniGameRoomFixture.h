@@ -45,7 +45,7 @@ protected:
         GameTime::Reset();
         GameTime::SetDeviceClock([] { return NOW; });
         GameTime::SetDirty();
-        Game::Checks = std::make_shared<GameChecks>(std::make_shared<RecordingBankWindows>());
+        Game::Checks = std::make_shared<GameChecks>(BankWindows);
         const ServerSubmarine none;
         State->Update(&none);
         Listen(GlobalMiniGames::MiniGameUserAdded, "added");
@@ -83,6 +83,7 @@ protected:
     }
 
     std::vector<std::string> Events;
+    std::shared_ptr<RecordingBankWindows> BankWindows = std::make_shared<RecordingBankWindows>();
     std::shared_ptr<GlobalSubmarine> State = std::make_shared<GlobalSubmarine>();
 
 private:

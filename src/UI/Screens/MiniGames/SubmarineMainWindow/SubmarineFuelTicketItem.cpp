@@ -124,7 +124,7 @@ void SubmarineFuelTicketItem::DrawSpeedUpPrice()
 void SubmarineFuelTicketItem::CheckButtonFilter()
 {
     if (ButtonTextIcon* start = btnStart.Get()) {
-        start->SetButtonEnabled(UserFuelSlot != nullptr && UserFuelSlot->CanRun());
+        start->SetButtonEnabled(UserFuelSlot != nullptr && UserFuelSlot->CanRun(false));
     }
 }
 

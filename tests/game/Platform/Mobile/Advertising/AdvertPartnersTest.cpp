@@ -5,8 +5,10 @@
 #include "game/User/Ad/AdvertFixture.h"
 
 #include "BuildSettings/GameConsts.h"
+#include "Game.h"
 #include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/CrossPromoAdvertising.h"
 #include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
@@ -210,4 +212,16 @@ TEST_F(AdvertPartnersTest, TheSocialCheckCancelsThePendingRetriesAndNothingShows
     ASSERT_TRUE(social.ShowRewardAd(3, nullptr, [&] { ++closed; }));
     Frames(5);
     EXPECT_EQ(closed, 0) << "without the network's video adverts nothing is shown or reported";
+    EXPECT_FALSE(social.IsAdShowing) << "the show the base began is over";
+
+    // A network with video adverts that refuses to show one.
+    const auto heldSocial = Game::Social;
+    Game::Social = std::make_shared<SocialNetwork>();
+    Game::Social->Network = std::string(SocialNetwork::VKONTAKTE);
+    social.IsRewardLoadedReactive.SetValue(true);
+    ASSERT_TRUE(social.ShowRewardAd(3, nullptr, [&] { ++closed; }));
+    Frames(5);
+    EXPECT_EQ(closed, 1) << "the refusal is reported";
+    EXPECT_FALSE(social.IsAdShowing);
+    Game::Social = heldSocial;
 }

@@ -5,9 +5,14 @@
 #include "game/UI/Screens/Character/CharacterWindowsFixture.h"
 
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/Character/CharacterChooseWindow.h"
 #include "UI/Screens/Character/ChooseNameWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,17 @@ protected:
         Frames(30);
         return Open<ChooseNameWindow>();
     }
+    // The HUD's login panel, hidden as the HUD starts it.
+    CharacterChooseWindowTest()
+    {
+        engine::GameObject& content = engine::GameObject::Create("HudContent", &Hud->GetGameObject());
+        Hud->Content = &content.AddComponent<HudContent>();
+        engine::GameObject& panel = engine::GameObject::Create("TutorConnectPanel", &content);
+        panel.AddComponent<HudTutorConnectPanel>();
+        panel.SetActive(false);
+        Hud->Content->TutorConnectPanel = &panel;
+    }
+    bool LoginPanelShown() const { return Hud->Content->TutorConnectPanel->ActiveSelf(); }
 };
 
 TEST_F(CharacterChooseWindowTest, TheFirstStartWaitsForAGenderAndANameThenSavesBoth)
@@ -50,6 +66,7 @@ TEST_F(CharacterChooseWindowTest, TheFirstStartWaitsForAGenderAndANameThenSavesB
     EXPECT_FALSE(Shown(*window, "nameButton"));
     EXPECT_TRUE(Shown(*window, "charTitle"));
     EXPECT_TRUE(Shown(*window, "charDesc"));
+    EXPECT_TRUE(LoginPanelShown()) << "the player has not signed in";
 
     Press(window->maleBtn);
     EXPECT_TRUE(Character().IsMale());
@@ -64,6 +81,7 @@ TEST_F(CharacterChooseWindowTest, TheFirstStartWaitsForAGenderAndANameThenSavesB
     ChooseNameWindow* name = NameWindow();
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(Windows->OpenWindows().size(), 2u) << "one name window for two presses";
+    EXPECT_FALSE(LoginPanelShown()) << "the name window sends it away";
     EXPECT_FALSE(Shown(*name, "closeBtn")) << "the first start cannot close it";
     EXPECT_FALSE(name->CanClose.Value());
     EXPECT_FALSE(Shown(*window, "doneBtn"));
@@ -117,6 +135,7 @@ TEST_F(CharacterChooseWindowTest, TheRenameFlowShowsTheCharacterAndSavesOnlyOnDo
     EXPECT_EQ(Game::User->FirstName(), "Cy");
     EXPECT_FALSE(Character().IsMale());
     EXPECT_EQ(QueuedCount("uname"), 2);
+    EXPECT_FALSE(LoginPanelShown()) << "only the first start shows it";
 }
 
 TEST_F(CharacterChooseWindowTest, WithoutACharacterTheRenameFlowAsksOnlyForTheName)

@@ -16,6 +16,7 @@
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
 #include "UI/Screens/Story/StoryNotAvailableDialogWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/GameChecksWindows.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
 
@@ -141,6 +142,11 @@ TEST_F(StoryDialogWindowsTest, TheBlockedFacesShowThePlayerAndTheIslandLineOnly)
     EXPECT_TRUE(closed.IsPending());
     TapAway(*notAvailable);
     EXPECT_FALSE(closed.IsPending());
+    Frames(30);
+
+    GameChecksWindows().OpenStoryNotAvailable(nullptr);
+    Frames(3);
+    EXPECT_NE(Windows->GetOpenWindow<StoryNotAvailableDialogWindow>(), nullptr) << "a refused zoo gate explains itself";
 }
 
 TEST_F(StoryDialogWindowsTest, AMissingCharacterPictureIsLoggedOnceAndLeavesThePictureHidden)

@@ -9,6 +9,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "User/GameChecksWindows.h"
 #include "User/Offers/Party/PartyForestChest.h"
 #include "User/Offers/Party/PartyForestPack.h"
 
@@ -145,6 +146,17 @@ TEST_F(UserPartyForestTest, AnOpenChestWaitsForItsAnswerBeforeAnotherOpening)
     Forest().SpeedupChest(chest);
     EXPECT_EQ(Held(CRYSTALS), 0);
     EXPECT_EQ(Sent("party_forest_chest_speedup"), (engine::json::Value{{"id", 1551}, {"chest", 1}}));
+}
+
+TEST_F(UserPartyForestTest, TheChestBadgeLeavesTheBankShutAndOnlyAnOpeningOffersIt)
+{
+    Apply(R"({"chests": {"1": {"in_items": [{"id": 1, "cnt": 50}]}}})");
+
+    EXPECT_FALSE(Forest().CanGetChest());
+    EXPECT_TRUE(BankWindows->Banks.empty()) << "the HUD's badge asks on every redraw";
+
+    EXPECT_FALSE(Forest().Chests[0]->CanRun());
+    EXPECT_EQ(BankWindows->Banks, std::vector<GameChecksWindows::BankPage>{GameChecksWindows::BankPage::Money});
 }
 
 TEST_F(UserPartyForestTest, PacksAreSortedByKind)
