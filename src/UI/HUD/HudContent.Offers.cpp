@@ -115,9 +115,14 @@ ActionsGroup& BindActionsGroup(OffersPanel& panel, engine::GameObject& node)
 {
     auto& group = node.AddComponent<ActionsGroup>();
     group.position = IconsGroupBase::Position::AlwaysBottom;
-    // The grouped icons wait out of sight: the actions screen shows their offers.
+    // The grouped icons wait unseen and untouchable (a group counts only live
+    // icons, so they stay active): the actions screen shows their offers.
     if (engine::GameObject* content = node.Find("panelContent")) {
         group.panelContent = &content->AddComponent<engine::VerticalLayoutGroup>();
+        auto& hidden = content->AddComponent<engine::CanvasGroup>();
+        hidden.SetAlpha(0);
+        hidden.SetInteractable(false);
+        hidden.SetBlocksRaycasts(false);
     }
     group.button = ButtonAt(node, "button");
     group.timer = node.Find("timer") != nullptr ? node.Find("timer")->GetComponent<engine::Text>() : nullptr;
