@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -57,11 +58,14 @@ TEST_F(CircusTutorScriptTest, TheFarmWindowAndPosterStepsStoreTheTutorial)
 }
 
 // A scenario name is a file name of the sample's: one that is not plain words,
-// or names no file, stops the server before it listens.
+// names no file, or names one whose patch does not apply stops the server
+// before it listens.
 TEST(SampleScenarioStartTest, ANameThatIsNotAScenarioOfTheSampleStopsTheServer)
 {
-    for (const char* name : {"../player", "Circus", "no-such-scenario"}) {
+    for (const char* name : {"../player", "Circus", "no-such-scenario", "broken"}) {
         DevServerProcess server;
+        std::ofstream(server.DataFolder() / "scenarios" / "broken.json")
+            << R"({"player": [{"op": "remove", "path": "/no_such_section"}]})";
         EXPECT_THROW(server.Start({{"--scenario", name}, {}}), std::runtime_error) << name;
     }
 }
