@@ -9,10 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,31 @@ engine::Vector2 FromBottomLeft(engine::Vector2 point)
     return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
 }
 
+// The child by its name; "name[N]" is the N-th such child in sight, counted from 1 in
+// child order, as a player counts the icons of a panel that share one look.
+engine::GameObject* FindChild(const engine::GameObject& parent, std::string_view name)
+{
+    const std::size_t open = name.rfind('[');
+    int place = 0;
+    if (open != std::string_view::npos && name.back() == ']') {
+        const std::string_view number = name.substr(open + 1, name.size() - open - 2);
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), place);
+        if (error != std::errc() || end != number.data() + number.size() || place < 1) {
+            return nullptr;
+        }
+    }
+    if (place == 0) {
+        return parent.Find(name);
+    }
+    const std::string_view base = name.substr(0, open);
+    for (engine::GameObject* child : parent.Children()) {
+        if (child->Name() == base && child->ActiveInHierarchy() && --place == 0) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 // The path from the object, which must carry the path's first name; none when
 // it does not lead to an element in sight.
 engine::GameObject* FindShownFrom(engine::GameObject& object, std::string_view path)
@@ -31,7 +58,13 @@ engine::GameObject* FindShownFrom(engine::GameObject& object, std::string_view p
     if (object.Name() != first) {
         return nullptr;
     }
-    engine::GameObject* found = first.size() == path.size() ? &object : object.Find(path.substr(first.size() + 1));
+    engine::GameObject* found = &object;
+    for (path.remove_prefix(first.size()); found != nullptr && !path.empty();) {
+        path.remove_prefix(1);
+        const std::string_view name = path.substr(0, path.find('/'));
+        found = FindChild(*found, name);
+        path.remove_prefix(name.size());
+    }
     return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
 }
 
@@ -84,7 +117,12 @@ std::optional<engine::Vector2> GameInputScriptView::CellScreenPoint(engine::Vect
 std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string_view path) const
 {
     engine::GameObject* element = FindShown(path);
-    auto* rect = element != nullptr ? element->GetComponent<engine::RectTransform>() : nullptr;
+    return element != nullptr ? ShownPart(*element) : std::nullopt;
+}
+
+std::optional<engine::Rect> GameInputScriptView::ScreenRect(const engine::GameObject& element)
+{
+    auto* rect = element.GetComponent<engine::RectTransform>();
     if (rect == nullptr) {
         return std::nullopt;
     }
@@ -98,6 +136,27 @@ std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
     return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<engine::Rect> GameInputScriptView::ShownPart(const engine::GameObject& element)
+{
+    std::optional<engine::Rect> shown = ScreenRect(element);
+    // A list's mask hides what lies past its viewport from the eye and from the pointer alike.
+    for (const engine::GameObject* node = element.Parent(); shown && node != nullptr; node = node->Parent()) {
+        if (node->GetComponent<engine::RectMask2D>() == nullptr) {
+            continue;
+        }
+        const std::optional<engine::Rect> mask = ScreenRect(*node);
+        if (!mask) {
+            continue;
+        }
+        const float left = std::max(shown->x, mask->x);
+        const float top = std::max(shown->y, mask->y);
+        const float right = std::min(shown->XMax(), mask->XMax());
+        const float bottom = std::min(shown->YMax(), mask->YMax());
+        shown = right > left && bottom > top ? std::optional(engine::Rect{left, top, right - left, bottom - top}) : std::nullopt;
+    }
+    return shown;
 }
 
 std::optional<std::string> GameInputScriptView::UiElementText(std::string_view path) const

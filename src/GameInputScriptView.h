@@ -6,10 +6,19 @@
 
 #include "engine/render/IInputScriptView.h"
 
+namespace engine {
+class GameObject;
+} // namespace engine
+
 class GameInputScriptView : public engine::IInputScriptView {
 public:
     bool IsMapShown() const override;
     std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override;
     std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override;
     std::optional<std::string> UiElementText(std::string_view path) const override;
+
+    // The element's whole rectangle on screen, in script pixels; none without a rectangle.
+    static std::optional<engine::Rect> ScreenRect(const engine::GameObject& element);
+    // The part of it that the masks above it leave in sight; none when they hide it all.
+    static std::optional<engine::Rect> ShownPart(const engine::GameObject& element);
 };

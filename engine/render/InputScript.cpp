@@ -216,6 +216,7 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
         {"release", {InputScriptCommandKind::Release, ReadPoint<&ScriptLine::Point>}},
         {"tap-cell", {InputScriptCommandKind::TapCell, ReadPoint<&ScriptLine::CellPoint>}},
         {"tap-ui", {InputScriptCommandKind::TapUi, ReadRest}},
+        {"tap-ui-until", {InputScriptCommandKind::TapUiUntil, ReadUiText}},
         {"drag", {InputScriptCommandKind::Drag, ReadDrag<&ScriptLine::Point>}},
         {"drag-cells", {InputScriptCommandKind::DragCells, ReadDrag<&ScriptLine::CellPoint>}},
         // Two fingers on a level line about the point, their distance going from one width to the other.

@@ -20,6 +20,8 @@ enum class InputScriptCommandKind {
     Release,
     TapCell,
     TapUi,
+    // Taps a UI element, a while apart, until another comes in sight.
+    TapUiUntil,
     Drag,
     DragCells,
     Pinch,
@@ -45,7 +47,7 @@ struct InputScriptCommand {
     bool IsBack = false;
     // The UI name path, the key's name or the screenshot's file.
     std::string Text;
-    // The text a wait-text waits to see at the path.
+    // The text a wait-text waits to see at the path; the path a tap-ui-until waits to see.
     std::string Shown;
 };
 

@@ -90,6 +90,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::Tap:
     case InputScriptCommandKind::TapCell:
     case InputScriptCommandKind::TapUi: return PlayTap(command);
+    case InputScriptCommandKind::TapUiUntil: return PlayTapUntil(command, now);
     case InputScriptCommandKind::Drag:
     case InputScriptCommandKind::DragCells: return PlayDrag(command, now);
     case InputScriptCommandKind::Pinch: return PlayPinch(command, now);
@@ -121,6 +122,40 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayTap(const InputScriptCommand& 
     }
     Send(InputEventType::MouseUp, _start);
     return Outcome::DoneSent;
+}
+
+// A tap goes down and up in two ticks; the next one waits for what the last one moved to settle.
+// While neither element is in sight the command waits, and the run's limit ends it.
+InputScriptPlayer::Outcome InputScriptPlayer::PlayTapUntil(const InputScriptCommand& command, double now)
+{
+    constexpr int maxTaps = 20;
+    constexpr double settle = 0.5;
+    const int tick = _step++;
+    if (tick % 2 == 1) {
+        Send(InputEventType::MouseUp, _start);
+        _startTime = now;
+        return Outcome::Pending;
+    }
+    if (tick > 0 && !Time::Reached(now, *_startTime + settle)) {
+        --_step;
+        return Outcome::Pending;
+    }
+    if (_view.UiElementScreenRect(command.Shown)) {
+        return Outcome::Done;
+    }
+    if (tick / 2 >= maxTaps) {
+        Fail(command, command.Shown + " is not in sight after " + std::to_string(maxTaps) + " taps");
+    }
+    // Neither in sight yet (the list still filling): wait, as wait-ui does.
+    auto rect = _view.UiElementScreenRect(command.Text);
+    if (!rect) {
+        --_step;
+        return Outcome::Pending;
+    }
+    _start = OnScreen(command, rect->Center());
+    Send(InputEventType::MouseMove, _start);
+    Send(InputEventType::MouseDown, _start);
+    return Outcome::Pending;
 }
 
 InputScriptPlayer::Outcome InputScriptPlayer::PlayDrag(const InputScriptCommand& command, double now)

@@ -51,6 +51,7 @@ private:
     Outcome Play(const InputScriptCommand& command, double now);
     Outcome PlayWaitLoaded(const InputScriptCommand& command);
     Outcome PlayTap(const InputScriptCommand& command);
+    Outcome PlayTapUntil(const InputScriptCommand& command, double now);
     Outcome PlayDrag(const InputScriptCommand& command, double now);
     // Two touches moving apart or together about the point.
     Outcome PlayPinch(const InputScriptCommand& command, double now);

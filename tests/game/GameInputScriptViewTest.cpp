@@ -13,9 +13,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -75,6 +78,49 @@ TEST_F(GameInputScriptViewTest, APathStartsAtAShownObjectDeepUnderARoot)
     EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel/missing"));
     host.SetActive(false);
     EXPECT_FALSE(View.UiElementScreenRect("PlantingPanel/collect")) << "under a hidden object";
+}
+
+TEST_F(GameInputScriptViewTest, NameWithAPlaceCountsTheShownSiblingsOfThatNameFromOne)
+{
+    engine::GameObject& list = uitest::MakeBox("list", Hud, {400, 300}, {800, 600});
+    uitest::MakeButton("icon", list, {100, 100}, {20, 20}).GetGameObject().SetActive(false);
+    uitest::MakeButton("icon", list, {200, 100}, {20, 20});
+    uitest::MakeButton("other", list, {300, 100}, {20, 20});
+    uitest::MakeButton("icon", list, {400, 100}, {20, 20});
+    const struct {
+        const char* Path;
+        std::optional<float> CentreX;
+    } cases[] = {
+        {"list/icon", std::nullopt}, // the first of the name, hidden, as before
+        {"list/icon[1]", 200.0f},     // the hidden one is not counted
+        {"list/icon[2]", 400.0f},
+        {"list/icon[3]", std::nullopt},
+        {"HUD/list/icon[2]", 400.0f},
+        {"list/icon[0]", std::nullopt},
+        {"list/icon[x]", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto rect = View.UiElementScreenRect(c.Path);
+        ASSERT_EQ(rect.has_value(), c.CentreX.has_value()) << c.Path;
+        if (rect) {
+            EXPECT_FLOAT_EQ(rect->Center().x, *c.CentreX) << c.Path;
+        }
+    }
+}
+
+TEST_F(GameInputScriptViewTest, WhatAMaskHidesIsOutOfSightAndWhatItCutsIsShownInPart)
+{
+    engine::GameObject& viewport = uitest::MakeBox("Viewport", Hud, {400, 300}, {200, 200});
+    viewport.AddComponent<engine::RectMask2D>();
+    engine::Button& inside = uitest::MakeButton("inside", viewport, {100, 100}, {40, 40});
+    uitest::MakeButton("cut", viewport, {200, 100}, {40, 40});
+    uitest::MakeButton("past", viewport, {100, 400}, {40, 40});
+    uitest::ExpectRect(*View.UiElementScreenRect("Viewport/inside"), {380, 280, 40, 40});
+    uitest::ExpectRect(*View.UiElementScreenRect("Viewport/cut"), {480, 280, 20, 40});
+    uitest::ExpectRect(*GameInputScriptView::ScreenRect(*viewport.Find("cut")), {480, 280, 40, 40});
+    EXPECT_FALSE(View.UiElementScreenRect("Viewport/past")) << "scrolled past the viewport";
+    EXPECT_TRUE(GameInputScriptView::ScreenRect(*viewport.Find("past")));
+    uitest::ExpectRect(*GameInputScriptView::ShownPart(inside.GetGameObject()), {380, 280, 40, 40});
 }
 
 // The home farm of the data folder, loaded through the real map loader.

@@ -3,7 +3,6 @@
 // its animals panel, and two taps on the panel's food feed two hens. The
 // server's saved record follows each command.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -20,15 +19,7 @@ protected:
     static constexpr int CHICKEN_FOOD = 30;
     static constexpr int EGG_CONTRACT = 4;
 
-    AnimalsPanelScriptTest()
-    {
-        // The sample's offer and event icons stack down the left of the screen over the pen's cells.
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player.erase("story_actions");
-            player.erase("action");
-        });
-        _server.Start();
-    }
+    AnimalsPanelScriptTest() { _server.Start(); }
 
     DevServerProcess _server;
     FarmScriptRun _run{"animals-panel"};

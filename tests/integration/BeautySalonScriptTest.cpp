@@ -8,6 +8,7 @@
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -35,7 +36,6 @@ protected:
     static constexpr int ISLAND = 3000;
     static constexpr int STEP = 1900;
     static constexpr int EVERY_TUTOR_STEP = 2047;
-    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
     static constexpr const char* BOARD = "PartyBeautySalonWindow/Content/Panel/playField";
 
     // Every step of the party's tutorial stored, so that it shows nothing and the salon is open.
@@ -62,7 +62,7 @@ TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedB
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
     ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";

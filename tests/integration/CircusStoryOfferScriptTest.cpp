@@ -7,6 +7,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 2\n"
-        "tap-ui panelLeft/ScrollContent/StoryOfferIconCircus/button\nwait-ui StoryOfferCircusWindow\nwait 2\n"
+        + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait-ui StoryOfferCircusWindow\nwait 2\n"
         "screenshot " + arena.string() + "\n"
         "tap-ui Bookmarks/tasks\nwait 2\n"
         "tap-ui bubble/btnContinue\nwait 2\n"

@@ -1,50 +1,28 @@
 // The built client against the development server, played by an input script:
-// the sample farm with a story-offer plot of its own (in this test's copy of
-// the data) and the circus as the player's one story offer, its tutorial not
-// seen. After loading, the circus takes the plot, the camera jumps to it and
-// the director and the player exchange three phrases; the player taps the
+// the sample scenario "circus", the farm with a story-offer plot of its own and
+// the circus as the player's one story offer, its tutorial not seen. After
+// loading, the circus takes the plot, the camera jumps to it and the director
+// and the player exchange three phrases; the player taps the
 // circus, hears six more phrases in its window, taps the first poster, and
 // the tutorial is stored as shown ("circus_tut" 1). A screenshot of the farm
 // dialogue is kept for a person to look at.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 class CircusTutorScriptTest : public ::testing::Test {
 protected:
-    static constexpr int CIRCUS_OFFER = 911;
-    static constexpr int PLOT_ENTITY = 1920;
-    static constexpr int PLOT = 1185;
-
-    CircusTutorScriptTest()
-    {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](Json& entities) {
-            entities["decor"][std::to_string(PLOT_ENTITY)] = {{"id", PLOT_ENTITY}, {"#id", "story_offer_object"},
-                {"type", "decor"}, {"wx", 2}, {"wy", 2}, {"rotate", "0"}, {"move", "0"}, {"store", "0"}, {"lvls", {{"1", Json::object()}}}};
-        });
-        EditDataFile(_server.DataFolder() / "static" / "lang_main_en.json", [](Json& texts) {
-            texts["entity_" + std::to_string(PLOT_ENTITY)] = "Circus grounds";
-        });
-        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            player["maps"]["1"]["map"].push_back(Json::array({PLOT, PLOT_ENTITY, 27, 79, 0}));
-            // The circus is the story offer whose building takes the plot.
-            Json circus = player["story_actions"][std::to_string(CIRCUS_OFFER)];
-            // The first task's island is still to play: its poster is the way on.
-            circus["task"]["1"]["status"] = "";
-            player["story_actions"] = Json{{std::to_string(CIRCUS_OFFER), circus}};
-            player["flash"].erase("circus_tut");
-        });
-        _server.Start();
-    }
+    // The player starts the server as the README says, "FARM_SCENARIO=circus scripts/run".
+    CircusTutorScriptTest() { _server.Start({{"--scenario", "circus"}, {}}); }
 
     DevServerProcess _server;
     FarmScriptRun _run{"circus-tutor"};
@@ -77,4 +55,17 @@ TEST_F(CircusTutorScriptTest, TheFarmWindowAndPosterStepsStoreTheTutorial)
     EXPECT_TRUE(stored) << "the settings command stores the tutorial: " << output;
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("circus_tut", 0), 1);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A scenario name is a file name of the sample's: one that is not plain words,
+// names no file, or names one whose patch does not apply stops the server
+// before it listens.
+TEST(SampleScenarioStartTest, ANameThatIsNotAScenarioOfTheSampleStopsTheServer)
+{
+    for (const char* name : {"../player", "Circus", "no-such-scenario", "broken"}) {
+        DevServerProcess server;
+        std::ofstream(server.DataFolder() / "scenarios" / "broken.json")
+            << R"({"player": [{"op": "remove", "path": "/no_such_section"}]})";
+        EXPECT_THROW(server.Start({{"--scenario", name}, {}}), std::runtime_error) << name;
+    }
 }

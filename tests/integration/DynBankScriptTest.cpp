@@ -4,9 +4,9 @@
 // slot, and the back key closes the window, which saves the choice on the
 // server with one "actionset". A screenshot shows the window.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,7 @@ constexpr int DYNAMIC_BANK = 1405;
 
 class DynBankScriptTest : public ::testing::Test {
 protected:
-    DynBankScriptTest()
-    {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            // The other offers would share the offer's icon template or push its icon out of sight.
-            devserver_wire::Json offer = player["action"]["1405"];
-            player["action"] = devserver_wire::Json::object({{"1405", offer}});
-        });
-        _server.Start();
-    }
+    DynBankScriptTest() { _server.Start(); }
 
     DevServerProcess _server;
     FarmScriptRun _run{"dynamic-bank"};
@@ -41,8 +33,9 @@ TEST_F(DynBankScriptTest, AChoiceFillsTheNextSlotAndTheCloseSavesTheChoice)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
-        "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+        // The right panel's eighth icon of the common look, after the gift,
+        // demolition, energy, achievement, board skin and two scroll pack offers.
+        + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[8]") +
         "wait-ui OfferDynBank3Window/Content/Panel/buyBtn\n"
         "tap-ui OfferDynBank3Window/Content/Panel/scrollRect/itemContainer/OfferDynBank3Item/btn\n"
         "wait 1\nscreenshot " + shot.string() + "\n"

@@ -1,7 +1,6 @@
 #pragma once
 // The sample player set for playing the forest board in a script: two
-// secateurs, no submarine room and no offers (so the HUD's left panel shows
-// the forest's icon alone), and a field whose middle row is cleared up to
+// secateurs and a field whose middle row is cleared up to
 // column 14, grass everywhere else, its last column 23.
 
 #include "integration/DevServerWire.h"
@@ -17,8 +16,6 @@ inline devserver_wire::Json& PrepareField(devserver_wire::Json& player)
 {
     using devserver_wire::Json;
     player["items"][std::to_string(SECATEURS)] = 2;
-    player["mini_games"].erase("submarine");
-    player["action"] = Json::object();
     Json cells = Json::object();
     for (int column = 0; column < 24; ++column) {
         for (int row = 1; row <= 5; ++row) {

@@ -9,6 +9,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -31,19 +32,8 @@ namespace {
 
 class ForestTutorScriptTest : public TutorScriptFixture {
 protected:
-    // The submarine's room and the offers are taken out so the HUD's left panel
-    // shows the forest's icon alone. The sample player has seen none of the
-    // forest's tutorials.
-    ForestTutorScriptTest() : TutorScriptFixture("forest-tutor")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["mini_games"].erase("submarine");
-            player["action"] = devserver_wire::Json::object();
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The stock sample: its player has seen none of the forest's tutorials.
+    ForestTutorScriptTest() : TutorScriptFixture("forest-tutor") {}
 };
 
 TEST_F(ForestTutorScriptTest, TheFirstLobbyGreetsThenTheKeysTabExplainsKeysEachStoredAlone)
@@ -56,7 +46,7 @@ TEST_F(ForestTutorScriptTest, TheFirstLobbyGreetsThenTheKeysTabExplainsKeysEachS
     GameInputScriptView view;
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h178_forest_tut_start.png";
     const std::filesystem::path keysShot = std::filesystem::temp_directory_path() / "h178_forest_tut_keys.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 5\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + shot.string() + "\n"));
     ASSERT_NE(ForestMainWindow::Instance.Get(), nullptr) << "a tap on the icon opens the lobby";
     EXPECT_EQ(LineText(), Utils::Localize("forest_tut_start"));
     bool alone = false;

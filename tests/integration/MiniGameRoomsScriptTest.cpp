@@ -10,6 +10,7 @@
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(MiniGameRoomsScriptTest, TheRoomsArriveInTheGlobalSectionAndTheRoomChannelCarriesARivalsScore)
 {
-    const std::string icon = "panelLeft/ScrollContent/MiniGameIcon";
+    const std::string icon = "panelLeft/Viewport/ScrollContent/MiniGameIcon";
     bool delivered = false;
     std::thread pusher([&] {
         const Json rivalScore{{"global",
@@ -58,8 +59,9 @@ TEST_F(MiniGameRoomsScriptTest, TheRoomsArriveInTheGlobalSectionAndTheRoomChanne
     const int status = _run.Play(_server,
         "wait-loaded\n"
         "wait-text " + icon + "/timeBack/timeText 2d 5h\n"
-        // Any of the two icons: only the submarine's room has a due reward.
-        "wait-ui MiniGameIcon/alarmPanel\n"
+        // Only the submarine's room has a due reward.
+        + hud_offers::ShowIcon("panelLeft", hud_offers::SUBMARINE)
+        + "wait-ui panelLeft/Viewport/ScrollContent/" + hud_offers::SUBMARINE + "/alarmPanel\n"
         "wait 5\nquit\n",
         120, output);
     _stop = true;

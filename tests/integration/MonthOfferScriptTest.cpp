@@ -7,6 +7,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,6 @@ protected:
             player["action"]["1404"]["Bought"] = true;
             _rewardTime = static_cast<std::int64_t>(std::time(nullptr)) - 60;
             player["action"]["1404"]["rtm"] = _rewardTime;
-            // The other offers of the right-hand panel would push the month offer's icon out of sight.
-            for (const char* id : {"1381", "1382", "1383", "1384", "1385", "1401", "1402", "1403", "1405"}) {
-                player["action"].erase(id);
-            }
         });
         _server.Start();
     }
@@ -50,8 +47,7 @@ TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWind
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui panelRight/ScrollContent/OfferIconMO/button\n"
-        "tap-ui panelRight/ScrollContent/OfferIconMO/button\n"
+        + hud_offers::TapIcon("panelRight", "OfferIconMO") +
         "wait-ui OfferMOWindow/Content/Panel/_getButton\n"
         "wait 1\nscreenshot " + shot.string() + "\n"
         "tap-ui OfferMOWindow/Content/Panel/_getButton\nwait 3\nquit\n",

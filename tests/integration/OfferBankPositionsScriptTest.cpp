@@ -6,19 +6,16 @@
 // Screenshots show the two offer windows and the items window.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Json = devserver_wire::Json;
 
 constexpr int ENERGY_OFFER = 1384;
 
@@ -26,13 +23,6 @@ class OfferBankPositionsScriptTest : public ::testing::Test {
 protected:
     OfferBankPositionsScriptTest()
     {
-        // The other pack offers share the energy offer's panel and icon template.
-        const std::filesystem::path player = _server.DataFolder() / "player.json";
-        Json record = Json::parse(devserver_wire::ReadFile(player));
-        for (const char* id : {"1381", "1383", "1385"}) {
-            record["action"].erase(id);
-        }
-        std::ofstream(player) << record.dump();
         _server.Start();
     }
 
@@ -53,14 +43,15 @@ TEST_F(OfferBankPositionsScriptTest, TheFewItemsWindowShowsItsRowsAndTheEnergyCr
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui panelLeft/ScrollContent/hud_new_offer_icon_common/button\n"
-        "tap-ui panelLeft/ScrollContent/hud_new_offer_icon_common/button\n"
+        // The few-items offer is the left panel's first of its look, the energy
+        // offer the right panel's third, after the gift and the demolition offers.
+        + hud_offers::TapIcon("panelLeft", "hud_new_offer_icon_common[1]") +
         "wait-ui OfferOfFewBankItemsNewWindow/Content/Panel/manyPosPanel/OfferBlueWindowBankPos\n"
         "wait 1\nscreenshot "
             + few.string()
             + "\n"
               "key Escape\nwait 1\n"
-              "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+            + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[3]") +
               "wait-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
               "wait 1\nscreenshot "
             + packs.string()

@@ -28,8 +28,8 @@ TEST_F(OfferIconsScriptTest, TheSampleFarmShowsItsOffersIconsInTheirPanels)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui panelLeft/ScrollContent/OfferIconFlowers/button\n"
-        "wait-ui panelLeft/ScrollContent/OfferIconFlowers/progressObject\n"
+        "wait-ui panelLeft/Viewport/ScrollContent/OfferIconFlowers/button\n"
+        "wait-ui panelLeft/Viewport/ScrollContent/OfferIconFlowers/progressObject\n"
         "wait-ui QuestsIcon/button\n"
         "wait 1\nscreenshot " + shot.string() + "\nquit\n",
         60, output);

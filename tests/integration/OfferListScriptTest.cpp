@@ -7,6 +7,7 @@
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,7 @@ TEST_F(OfferListScriptTest, ThePlayersOffersBecomeIconsOfTheirOwnKinds)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui panelRight/ScrollContent/OfferIconPiggyBank/button\n"
-        "wait-ui panelLeft/ScrollContent/OfferIconMeta2\n"
+        + hud_offers::ShowIcon("panelRight", "OfferIconPiggyBank") + hud_offers::ShowIcon("panelLeft", "OfferIconMeta2") +
         "wait 1\nscreenshot " + shot.string() + "\nquit\n",
         60, output, {"--log-level", "debug"});
     ASSERT_EQ(status, 0) << output;

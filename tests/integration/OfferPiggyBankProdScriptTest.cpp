@@ -7,6 +7,7 @@
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,13 @@ TEST_F(OfferPiggyBankProdScriptTest, TheJarOpensAndTheBackKeyClaimsTheEarnedProd
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui OfferIconPiggyBank/button\n"
-        "tap-ui OfferIconPiggyBank/button\n"
+        + hud_offers::TapIcon("panelRight", "OfferIconPiggyBank") +
         "wait-ui OfferPiggyBankWindow/Content/Panel/buyButton\n"
         "wait 2\nscreenshot "
             + jar.string()
             + "\n"
               "key Escape\nwait 1\n"
-              "tap-ui OfferIconProd/button\n"
+            + hud_offers::TapIcon("panelLeft", "OfferIconProd") +
               "wait-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n"
               "wait 2\nkey Escape\n"
               "wait-ui YouGotItemsWindow\nwait 1\nquit\n",

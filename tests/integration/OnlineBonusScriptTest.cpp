@@ -8,6 +8,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "engine/json/Value.h"
 
@@ -51,7 +52,7 @@ TEST_F(OnlineBonusScriptTest, TheFirstBoxOpensAndIsPaidOnceTaken)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 3\n"
-        "tap-ui panelLeft/ScrollContent/OfferIconOnlineBonus/button\nwait 2\n"
+        + hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus") + "wait 2\n"
         "tap-ui mainGroup/rewardBoxes/box0/button\nwait 2\n"
         "wait-ui Panel/getRwdBtn\nwait 1\n"
         "screenshot " + shot.string() + "\n"

@@ -10,6 +10,7 @@
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -36,7 +37,6 @@ protected:
     static constexpr int BLUE_CANDY = 1853;
     static constexpr int SECATEURS = 1850;
     static constexpr int ISLAND = 3000;
-    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
 
     static bool OnIsland()
     {
@@ -63,7 +63,7 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     Load();
     GameInputScriptView view;
     const std::filesystem::path shot = "/tmp/h176_forest.png";
-    ASSERT_TRUE(Play(*host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
     ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";

@@ -11,6 +11,7 @@
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -42,7 +43,6 @@ class PartyScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int PARTY = 1551;
     static constexpr int ISLAND = 3000;
-    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
 
     PartyScriptTest() : ScreenScriptFixture("party")
     {
@@ -97,7 +97,7 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/closeButton\nwait 1\n"));
     ASSERT_EQ(Open<PartyInviteWindow>(), nullptr);
     ASSERT_TRUE(Play(*host, view,
-        std::string("wait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait-ui PartyInviteWindow/Content/Panel/goToButton\nwait 1\n"
+        hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait-ui PartyInviteWindow/Content/Panel/goToButton\nwait 1\n"
             + "tap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "accepting goes to the party island";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "e172r_party.png";
@@ -136,7 +136,7 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     ASSERT_NE(party, nullptr) << "an ended party is still the running one";
     ASSERT_TRUE(RunUntil([&party] { return party->NeedEnd(); })) << "both timers run out";
 
-    ASSERT_TRUE(Play(*host, view, std::string("tap-ui ") + ICON + "\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     // Each window of the end chain by its close button, in turn.
     const std::vector<std::pair<std::string, std::string>> chain = {
         {"PartyRoomRewardWindow", "PartyRoomRewardWindow/Content/Panel/closeButton"},

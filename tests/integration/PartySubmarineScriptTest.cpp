@@ -14,6 +14,7 @@
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -44,7 +45,6 @@ protected:
     static constexpr int PARTY = 1551;
     static constexpr int ISLAND = 3000;
     static constexpr int ALL_TUTOR_STAGES = (1 << PartySubmarineTutor::TUTORS_COUNT) - 1;
-    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
     static constexpr const char* LOBBY = "PartySubmarineWindow/Content/Panel/";
 
     PartySubmarineScriptTest()
@@ -76,7 +76,7 @@ protected:
         Host = render_test::StartHeadlessHost(_application, 1920, 1080);
         _pointer = Host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
         Load();
-        ASSERT_TRUE(Play(*Host, View, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n"));
+        ASSERT_TRUE(Play(*Host, View, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
         ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     }
 

@@ -13,6 +13,7 @@
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -59,7 +60,6 @@ namespace {
 class PartyTutorScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 3000;
-    static constexpr const char* ICON = "panelLeft/ScrollContent/OfferIconParty/button";
 
     PartyTutorScriptFixture(const std::string& name, const std::string& key, int saved,
         const std::function<void(devserver_wire::Json&)>& more = {})
@@ -86,7 +86,7 @@ protected:
     bool GoToIsland(engine::EngineHost& host, GameInputScriptView& view)
     {
         Load();
-        return Play(host, view, std::string("wait 1\nkey Escape\nwait 1\nwait-ui ") + ICON + "\ntap-ui " + ICON + "\nwait 2\n")
+        return Play(host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n")
             && RunUntil([] { return OnIsland(); });
     }
 

@@ -7,6 +7,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,6 @@ protected:
     {
         EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
             _coins = player["items"].value("1", 0);
-            // The other offers would share the pack's icon template or push its icon out of sight.
-            devserver_wire::Json pack = player["action"]["1401"];
-            player["action"] = devserver_wire::Json::object({{"1401", pack}});
         });
         _server.Start();
     }
@@ -45,8 +43,9 @@ TEST_F(ScrollPackScriptTest, TheFreePackIsTakenOnceFromItsPanelAndTheWindowClose
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\n"
-        "wait-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
-        "tap-ui panelRight/ScrollContent/hud_new_offer_icon_common/button\n"
+        // The right panel's sixth icon of the common look, after the gift,
+        // demolition, energy, achievement and board skin offers.
+        + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[6]") +
         "wait-ui " + button + "\n"
         "wait 1\nscreenshot " + shot.string() + "\n"
         "tap-ui " + button + "\nwait 3\nquit\n",

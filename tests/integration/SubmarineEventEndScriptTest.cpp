@@ -10,6 +10,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -37,19 +38,16 @@ constexpr std::int64_t COUNTED = 1700000600;
 
 class SubmarineEventEndScriptTest : public ScreenScriptFixture {
 protected:
-    // The forest's room and the offers are taken out so the HUD shows the submarine's icon alone.
     SubmarineEventEndScriptTest() : ScreenScriptFixture("submarine-end")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["mini_games"].erase("forest");
             player["items"]["1601"] = 3;
             player["items"]["1602"] = 40;
             auto& room = player["mini_games"]["submarine"]["Data"];
             room["etm"] = COUNTED - 100;
             room["ctm"] = COUNTED;
             room["players"]["1"]["thr"]["1"]["end"] = 1;
-            player["action"] = devserver_wire::Json::object();
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
@@ -94,7 +92,7 @@ TEST_F(SubmarineEventEndScriptTest, TheIconTakesTheRoomPassRatingRewardsAndTheEn
     GameInputScriptView view;
     const std::filesystem::path competitionsShot = std::filesystem::temp_directory_path() / "h166-competitions.png";
     const std::filesystem::path rewardShot = std::filesystem::temp_directory_path() / "h166-room-reward.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 0.8\nscreenshot " + competitionsShot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 0.8\nscreenshot " + competitionsShot.string() + "\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr) << "the room reward shows the competitions tab first";
     EXPECT_EQ(lobby->CurrentBookmark(), SubmarineMainWindow::BM_RATING);

@@ -10,6 +10,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -42,17 +43,14 @@ protected:
     static constexpr int PART = 1606;
 
     // Coins for the contract and the hull, parts for the hull, and the second
-    // map reached so the upgrade button works; the forest's room and the offers
-    // are taken out so the HUD's left panel shows the submarine's icon alone.
+    // map reached so the upgrade button works.
     SubmarineLobbyTabsScriptTest() : ScreenScriptFixture("submarine-tabs")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
             player["items"][std::to_string(COIN)] = 200;
             player["items"][std::to_string(PART)] = 20;
-            player["mini_games"].erase("forest");
             player["mini_games"]["submarine"]["Data"]["players"]["1"]["next_map"] = 3;
-            player["action"] = devserver_wire::Json::object();
             // The first run and the fuel tab are behind the player; the second run waits for fuel
             // and the upgrade's tutorial, the first-reward one's condition, is still ahead.
             for (const char* key : {"sub_1_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
@@ -89,7 +87,7 @@ TEST_F(SubmarineLobbyTabsScriptTest, AFuelContractAndAThresholdRewardGoAloneAndA
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 3\ntap-ui bookmark2\nwait 1\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui bookmark2\nwait 1\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr) << "a tap on the icon opens the lobby";
     ASSERT_NE(lobby->fuelPanel.Get(), nullptr);

@@ -10,6 +10,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "Game.h"
@@ -35,16 +36,12 @@ class SubmarineRunScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int FUEL = 1601;
 
-    // The player holds fuel for two runs; the forest's room and the offers are
-    // taken out so the HUD's left panel shows the submarine's icon alone.
+    // The player of the stock sample holds fuel for two runs.
     SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
             player["items"][std::to_string(FUEL)] = 2;
-            player["mini_games"].erase("forest");
-            // The other offers' icons would push the submarine's below the screen.
-            player["action"] = devserver_wire::Json::object();
             // The run's tutorials are behind the player; with nothing to upgrade the upgrade's
             // tutorial, the first-reward one's condition, stays quiet.
             for (const char* key : {"sub_1_tut", "sub_2_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
@@ -65,7 +62,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     Load();
     GameInputScriptView view;
     const std::filesystem::path lobby = std::filesystem::temp_directory_path() / "n162_lobby.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 3\nscreenshot " + lobby.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
     ASSERT_NE(Open<SubmarineMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
     const auto files = Sent("getfiles");
     ASSERT_FALSE(files.empty());

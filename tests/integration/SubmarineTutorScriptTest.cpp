@@ -9,6 +9,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -35,16 +36,13 @@ class SubmarineTutorScriptTest : public TutorScriptFixture {
 protected:
     static constexpr int FUEL = 1601;
 
-    // Fuel for the run; the forest's room and the offers are taken out so the
-    // HUD's left panel shows the submarine's icon alone. The sample player has
-    // seen none of the event's tutorials.
+    // Fuel for the run on the stock sample, whose player has seen none of the
+    // event's tutorials.
     SubmarineTutorScriptTest() : TutorScriptFixture("submarine-tutor")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
             player["items"][std::to_string(FUEL)] = 2;
-            player["mini_games"].erase("forest");
-            player["action"] = devserver_wire::Json::object();
         });
         _server.Start();
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
@@ -60,7 +58,7 @@ TEST_F(SubmarineTutorScriptTest, TheFirstLobbyShowsTheStartTextAndTheFirstRunSto
     Load();
     GameInputScriptView view;
     const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h178_sub_tut_start.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\ntap-ui MiniGameIcon\nwait 3\nscreenshot " + lobbyShot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobbyShot.string() + "\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(LineText(), Utils::Localize("submarine_tut_start"));

@@ -6,6 +6,7 @@
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,6 @@ protected:
         EditDataFile(_server.DataFolder() / "player.json", [this](Json& player) {
             _crystals = player["items"].value(std::to_string(TIGER_CRYSTALS), 0);
             _reward = player["story_actions"][std::to_string(TIGER_EVENT)]["task"]["1"]["its"].value("cnt", 0);
-            // The other events and offers would push the event's icon below the screen's edge.
-            const Json event = player["story_actions"][std::to_string(TIGER_EVENT)];
-            player["story_actions"] = Json::object({{std::to_string(TIGER_EVENT), event}});
-            player.erase("action");
-            player.erase("mini_games");
         });
         _server.Start();
     }
@@ -51,7 +47,7 @@ TEST_F(TigerEventWindowScriptTest, TheEventsIconOpensItsWindowWhoseRewardsTabTak
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 2\nkey Escape\nwait 1\n"
-        "wait-ui OfferIconMeta6/button\ntap-ui OfferIconMeta6/button\n"
+        + hud_offers::TapIcon("panelLeft", "OfferIconMeta6") +
         "wait-ui Panel/tabs/tabRewards\nwait 1.5\nscreenshot " + window.string() + "\n"
         "tap-ui Panel/tabs/tabRewards\nwait 1.5\nscreenshot " + rewards.string() + "\n"
         "tap-ui pageRewards/takeRewardButton\nwait 3\nquit\n",

@@ -3,6 +3,7 @@
 #include "tools/devserver/HttpSession.h"
 #include "tools/devserver/MarketTutorialPlayer.h"
 #include "tools/devserver/PushProtocol.h"
+#include "tools/devserver/SampleScenario.h"
 #include "tools/devserver/TcpPushSession.h"
 #include "tools/devserver/TrainStationPlayer.h"
 #include "tools/devserver/WsPushSession.h"
@@ -32,6 +33,9 @@ DevServer::DevServer(DevServerOptions options)
 bool DevServer::Start(std::string& error)
 {
     if (!_data.Load(_options.DataFolder, _options.NewPlayerFile(), error)) {
+        return false;
+    }
+    if (!_options.Scenario.empty() && !SampleScenario::Apply(_data, _options.DataFolder, _options.Scenario, error)) {
         return false;
     }
     if (_options.NewPlayerTutorial) {

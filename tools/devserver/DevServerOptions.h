@@ -28,6 +28,8 @@ struct DevServerOptions {
     bool MarketTutorial = false;
     // New players have reached the train's level with the station built on their farm (TrainStationPlayer).
     bool TrainStation = false;
+    // The sample scenario new players start in (SampleScenario); empty for the stock sample.
+    std::string Scenario;
     // Every answer asks the client for the player's consent ("gdpr" 1).
     bool ConsentRequired = false;
     // The server ends when the process that started it does, so a test that

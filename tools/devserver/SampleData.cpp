@@ -77,6 +77,14 @@ const StaticFile* SampleData::FindFile(std::string_view name) const
     return found == _files.end() ? nullptr : &found->second;
 }
 
+void SampleData::ReplaceFile(const std::string& name, Json contents)
+{
+    StaticFile& file = _files[name];
+    file.Crc = engine::Crc32(Dump(contents));
+    file.Data = std::move(contents);
+    IndexStoryLocations();
+}
+
 std::string SampleData::WebSocketVhost() const
 {
     const auto wss = _serverSettings.find("wss");

@@ -28,6 +28,8 @@ public:
     bool Load(const std::filesystem::path& folder, std::string_view playerFile, std::string& error);
 
     const StaticFile* FindFile(std::string_view name) const;
+    // Serves the file with new contents, its CRC that of the contents as sent.
+    void ReplaceFile(const std::string& name, Json contents);
     const Json& ServerSettings() const { return _serverSettings; }
     // Puts one key of the "server" command's answer over the file's.
     void SetServerSetting(const std::string& key, Json value) { _serverSettings[key] = std::move(value); }

@@ -1,6 +1,6 @@
 // devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]
 //           [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off] [--exit-with-parent on|off]
-//           [--consent on|off]
+//           [--consent on|off] [--scenario NAME]
 // The signing salt comes from --salt, else from FARM_SIGNING_SALT, else the
 // development default.
 
@@ -22,13 +22,14 @@ namespace {
 constexpr const char* Usage =
     "usage: devserver --port P --data DIR [--salt S] [--tcp-port P2] [--ws-port P3] [--welcome-push on|off]\n"
     "       [--tutorial on|off] [--market-tutorial on|off] [--train-station on|off] [--exit-with-parent on|off]\n"
-    "       [--consent on|off]\n"
+    "       [--consent on|off] [--scenario NAME]\n"
     "  port 0 picks a free port; the salt may also come from FARM_SIGNING_SALT;\n"
     "  --tutorial on: new players start the main tutorial (player_tutor.json)\n"
     "  --consent on: every answer asks the client for the player's consent (\"gdpr\" 1)\n"
     "  --market-tutorial on: new players are due the market's tutorial alone\n"
     "  --train-station on: new players have reached the train, with the station built\n"
-    "  --exit-with-parent on: the server ends when the process that started it ends\n";
+    "  --exit-with-parent on: the server ends when the process that started it ends\n"
+    "  --scenario NAME: new players start in the sample scenario DIR/scenarios/NAME.json\n";
 
 std::optional<std::uint16_t> ParsePort(std::string_view text)
 {
@@ -69,6 +70,10 @@ bool ApplyFlag(devserver::DevServerOptions& options, std::string_view flag, std:
     if (flag == "--exit-with-parent") {
         options.ExitWithParent = value == "on";
         return value == "on" || value == "off";
+    }
+    if (flag == "--scenario") {
+        options.Scenario = std::string(value);
+        return !value.empty();
     }
     if (flag == "--salt") {
         options.Salt = std::string(value);

@@ -19,6 +19,7 @@ class Slider;
 class Text;
 } // namespace engine
 
+class ActionsGroup;
 class AdBannerView;
 class BackpackPanel;
 class EnergyDisplay;
@@ -74,6 +75,8 @@ public:
     engine::Handle<HudEstateOrdersNotify> estateOrdersNotify;
     // The offer panels' controller on the node "offersController".
     engine::Handle<::OffersController> offersController;
+    // The right panel's actions button on "offersController/panelRight/Viewport/ScrollContent/actionsGroup".
+    engine::Handle<ActionsGroup> actionsGroup;
     // The goal badge with its views, the centre notice it raises and the race task icon nothing starts.
     engine::Handle<HudTaskIndicator> TaskIndicator;
     engine::Handle<::HudTaskIndicatorViewEstatePostmanTelegram> HudTaskIndicatorViewEstatePostmanTelegram;

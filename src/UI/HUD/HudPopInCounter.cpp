@@ -69,8 +69,10 @@ void HudPopInCounter::SetAnimFlags(bool show)
 
 void HudPopInCounter::ShowGroup(bool show)
 {
-    // Without slide animations the counter's own group stands in for them.
+    // Without slide animations the counter's own group stands in for them. Hidden,
+    // it lets the pointer through to what lies under it (the offer panels' icons).
     if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>()) {
         group->SetAlpha(show ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(show);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -136,6 +137,48 @@ TEST_F(InputScriptPlayerTest, TapsCellsAndUiElementsWhereTheGameShowsThem)
     EXPECT_EQ(Tick(0.2)[1].Position, engine::Vector2(730, 520));
     EXPECT_EQ(Tick(0.3)[0].Position, engine::Vector2(730, 520));
     EXPECT_TRUE(Player->IsFinished());
+}
+
+TEST_F(InputScriptPlayerTest, TapUiUntilTapsHalfASecondApartUntilTheOtherElementIsInSight)
+{
+    View.Elements["panel/BtnDown"] = {100, 500, 20, 20};
+    Play("tap-ui-until panel/BtnDown panel/icon\ntap 1 2");
+    EXPECT_EQ(Types(Tick(0)), (std::vector{Type::MouseMove, Type::MouseDown}));
+    EXPECT_EQ(Types(Tick(0.1)), (std::vector{Type::MouseUp}));
+    EXPECT_TRUE(Tick(0.3).empty()) << "what the tap moved settles first";
+    const auto again = Tick(0.6);
+    ASSERT_EQ(Types(again), (std::vector{Type::MouseMove, Type::MouseDown})) << "still out of sight: a second tap";
+    EXPECT_EQ(again[1].Position, engine::Vector2(110, 510));
+    EXPECT_EQ(Types(Tick(0.7)), (std::vector{Type::MouseUp}));
+    View.Elements["panel/icon"] = {100, 300, 20, 20};
+    EXPECT_EQ(Types(Tick(1.2)), (std::vector{Type::MouseMove, Type::MouseDown})) << "in sight: the next line plays";
+    EXPECT_EQ(Types(Tick(1.3)), (std::vector{Type::MouseUp}));
+    EXPECT_TRUE(Player->IsFinished());
+}
+
+TEST_F(InputScriptPlayerTest, TapUiUntilWaitsWhileNeitherIsInSightAndTapsNothingOnceTheElementIs)
+{
+    Play("tap-ui-until panel/BtnDown panel/icon");
+    EXPECT_TRUE(Tick(0).empty()) << "the list is still filling";
+    EXPECT_TRUE(Tick(5).empty());
+    EXPECT_FALSE(Player->IsFinished());
+    View.Elements["panel/icon"] = {100, 300, 20, 20};
+    EXPECT_TRUE(Tick(5.1).empty()) << "no button needed, none shown";
+    EXPECT_TRUE(Player->IsFinished());
+    EXPECT_FALSE(Player->Error().has_value());
+}
+
+TEST_F(InputScriptPlayerTest, TapUiUntilGivesUpAfterTwentyTaps)
+{
+    View.Elements["panel/BtnDown"] = {100, 500, 20, 20};
+    Play("tap-ui-until panel/BtnDown panel/icon");
+    int downs = 0;
+    for (int tick = 0; tick < 200 && !Player->Error(); ++tick) {
+        const auto types = Types(Tick(tick * 0.3));
+        downs += static_cast<int>(std::count(types.begin(), types.end(), Type::MouseDown));
+    }
+    EXPECT_EQ(downs, 20);
+    EXPECT_EQ(Player->Error(), "line 1: panel/icon is not in sight after 20 taps");
 }
 
 TEST_F(InputScriptPlayerTest, DragMovesOnceAFrameOverItsDuration)

@@ -63,11 +63,11 @@ void OffersPanel::Add(OfferIcon& offerIcon)
     CheckButtons();
 }
 
-// Equal sort indexes keep no fixed order among themselves.
+// Equal sort indexes keep the order the icons came in, so an icon keeps its place in the panel.
 void OffersPanel::SortAll()
 {
     std::erase_if(_all, [](const engine::Handle<OfferIcon>& icon) { return !icon; });
-    std::sort(_all.begin(), _all.end(), [](const engine::Handle<OfferIcon>& a, const engine::Handle<OfferIcon>& b) {
+    std::stable_sort(_all.begin(), _all.end(), [](const engine::Handle<OfferIcon>& a, const engine::Handle<OfferIcon>& b) {
         return SortIndexOf(*a) < SortIndexOf(*b);
     });
 }

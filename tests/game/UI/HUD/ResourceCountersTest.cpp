@@ -15,6 +15,7 @@
 #include "engine/json/Mapper.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,21 @@ TEST_F(PopInCountersTest, TwoDropsShowTheCounterOnceAndHideItAfterTheLastLanded)
     EXPECT_EQ(Showings, 1);
     EXPECT_EQ(Hidings, 1);
     EXPECT_EQ(Label(token.textField), "4");
+}
+
+TEST_F(PopInCountersTest, AHiddenCounterLetsThePointerThroughAndAShownOneTakesIt)
+{
+    FpTokenDisplay& token = MakeToken(FpTokenDisplayType::FPToken);
+    auto& group = token.GetGameObject().AddComponent<engine::CanvasGroup>();
+    Frame();
+    Items().OnDropStart(ItemCount(FP_TOKEN, 1), 1);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    EXPECT_TRUE(group.BlocksRaycasts());
+    Items().OnDropFinish(ItemCount(FP_TOKEN, 1), 1);
+    Seconds(2);
+    EXPECT_FALSE(token.IsShowing());
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    EXPECT_FALSE(group.BlocksRaycasts()) << "an unseen counter takes no tap from the icons under it";
 }
 
 TEST_F(PopInCountersTest, ShowHoldsTheCounterForAtLeastHalfASecond)

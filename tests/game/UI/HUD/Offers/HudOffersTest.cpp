@@ -47,7 +47,7 @@ TEST_F(HudOffersTest, TheContentBindsThePanelsAndAnAnswersOfferGetsItsIcon)
 }
 
 // Two offers of one panel stand one below the other, the first sorted on top,
-// each at the icon's scale: none hides another.
+// each at the icon's scale with a gap between: none hides another.
 TEST_F(HudOffersTest, APanelsIconsStandOneBelowTheOther)
 {
     RegisterIconTemplate(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
@@ -67,7 +67,7 @@ TEST_F(HudOffersTest, APanelsIconsStandOneBelowTheOther)
     const engine::Vector3 first = right->All()[0]->GetTransform().LocalPosition();
     const engine::Vector3 second = right->All()[1]->GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(first.x, second.x) << "one column";
-    EXPECT_NEAR(first.y - second.y, 80.0f, 0.01f) << "a scaled icon's height apart";
+    EXPECT_NEAR(first.y - second.y, 88.0f, 0.01f) << "a scaled icon's height and the list's gap of 8 apart";
 }
 
 } // namespace

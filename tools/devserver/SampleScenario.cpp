@@ -1,0 +1,87 @@
+#include "tools/devserver/SampleScenario.h"
+
+#include "tools/devserver/SampleData.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
+
+namespace devserver {
+
+namespace {
+
+bool Patched(const Json& target, const Json& patch, const std::string& what, Json& result, std::string& error)
+{
+    if (!patch.is_array()) {
+        error = what + ": the patch is not a list of operations";
+        return false;
+    }
+    try {
+        result = target.patch(patch);
+    } catch (const Json::exception& failure) {
+        error = what + ": " + failure.what();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SampleScenario::IsValidName(std::string_view name)
+{
+    if (name.empty() || name.front() == '-' || name.back() == '-') {
+        return false;
+    }
+    for (const char c : name) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder, std::string_view name, std::string& error)
+{
+    // The name comes from the command line and becomes a file name: nothing but words.
+    if (!IsValidName(name)) {
+        error = "the scenario name \"" + std::string(name) + "\" is not lower-case words joined by \"-\"";
+        return false;
+    }
+    const std::filesystem::path path = folder / FolderName / (std::string(name) + ".json");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto scenario = in ? ParseObject(bytes) : std::nullopt;
+    if (!scenario) {
+        error = "no sample scenario \"" + std::string(name) + "\": cannot read a JSON object from " + path.string();
+        return false;
+    }
+    // Every patch is tried before any lands, so a bad one changes nothing.
+    Json player;
+    if (!Patched(data.PlayerTemplate(), scenario->value("player", Json::array()), path.string() + " \"player\"", player, error)) {
+        return false;
+    }
+    const Json statics = scenario->value("static", Json::object());
+    if (!statics.is_object()) {
+        error = path.string() + ": \"static\" is not an object of patches by file name";
+        return false;
+    }
+    std::map<std::string, Json> files;
+    for (const auto& [file, patch] : statics.items()) {
+        const StaticFile* found = data.FindFile(file);
+        if (found == nullptr) {
+            error = path.string() + ": no static file \"" + file + "\"";
+            return false;
+        }
+        if (!Patched(found->Data, patch, path.string() + " \"" + file + "\"", files[file], error)) {
+            return false;
+        }
+    }
+    data.PlayerTemplate() = std::move(player);
+    for (auto& [file, patched] : files) {
+        data.ReplaceFile(file, std::move(patched));
+    }
+    return true;
+}
+
+} // namespace devserver
