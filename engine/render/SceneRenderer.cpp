@@ -202,11 +202,14 @@ void SceneRenderer::DrawSprite(const Renderable& sprite)
         _renderer.DrawSpriteWhite(sprite.PicturePath, output, sprite.Tint.a, -sprite.Rotation, sprite.FlipX);
         return;
     }
+    const Color tint = sprite.Material == SpriteMaterial::Grey
+        ? Color{sprite.Tint.r * GreyShade, sprite.Tint.g * GreyShade, sprite.Tint.b * GreyShade, sprite.Tint.a}
+        : sprite.Tint;
     if (sprite.Image != nullptr) {
-        _renderer.DrawImage(sprite.Image, output, sprite.Tint, -sprite.Rotation, sprite.FlipX);
+        _renderer.DrawImage(sprite.Image, output, tint, -sprite.Rotation, sprite.FlipX);
         return;
     }
-    _renderer.DrawSprite(sprite.PicturePath, output, sprite.Tint, -sprite.Rotation, sprite.FlipX);
+    _renderer.DrawSprite(sprite.PicturePath, output, tint, -sprite.Rotation, sprite.FlipX);
 }
 
 void SceneRenderer::AddShape(const Renderable& shape)

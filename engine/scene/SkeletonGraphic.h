@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/SkeletonComponent.h"
+#include "engine/ui/UiMaterial.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ public:
 
     engine::Color GetColor() const { return _color; }
     void SetColor(engine::Color color) { _color = color; }
+    // Greyed out with the UI's images, or normal.
+    UiMaterial Material() const { return _material; }
+    void SetMaterial(UiMaterial material) { _material = material; }
 
 protected:
     void Update() override;
@@ -23,6 +27,7 @@ protected:
 private:
     bool _freeze = false;
     engine::Color _color;
+    UiMaterial _material = UiMaterial::Normal;
 };
 
 } // namespace engine

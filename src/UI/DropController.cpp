@@ -1,6 +1,7 @@
 #include "UI/DropController.h"
 
 #include "Core/BasePrefabs.h"
+#include "Core/Controllers/SubmarineEventController.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "IsoEngine/IsoObject.h"
@@ -27,6 +28,9 @@
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney2Window.h"
 #include "UI/Screens/Estate/PuzzleCollectWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
+#include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Utils/MathUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
@@ -77,6 +81,29 @@ std::optional<engine::Vector3> SuperMoneyWindowTarget(const Item& item)
 }
 
 bool SavesItem(const UserOfferMoneyBox& offer, const Item& item) { return offer.Item != nullptr && offer.Item->Id == item.Id; }
+
+// An open submarine lobby or party window that catches the item in its own
+// counters and buttons, so the won items land where the player is looking.
+const engine::GameObject* OpenWindowTarget(const Item& item)
+{
+    if (const SubmarineMainWindow* lobby = SubmarineMainWindow::Instance.Get()) {
+        const std::shared_ptr<Item> fuel = SubmarineEventController::FuelItem();
+        if (fuel != nullptr && fuel->Id == item.Id) {
+            if (const engine::GameObject* bookmark = lobby->GetStationBookmark()) {
+                return bookmark;
+            }
+        }
+    }
+    if (const PartySubmarineWindow* submarine = PartySubmarineWindow::Instance.Get()) {
+        if (const engine::GameObject* target = submarine->GetDropTarget(item)) {
+            return target;
+        }
+    }
+    if (const PartyForestWindow* forest = PartyForestWindow::Instance.Get()) {
+        return forest->GetDropTarget(item);
+    }
+    return nullptr;
+}
 
 DropController* currentDropController = nullptr;
 
@@ -769,6 +796,9 @@ engine::Vector3 DropController::GetTargetPosition(const Item& item) const
     }
     if (item.Type == "piggyitem2") {
         return OfferPosition(FindSavingIcon<OfferIconMoneyBox>(OffersPanelType::TopRight, item));
+    }
+    if (const engine::GameObject* window = OpenWindowTarget(item)) {
+        return window->GetTransform().Position();
     }
     return targets.Position("SiloAndShed");
 }

@@ -571,6 +571,7 @@ void UserData::UpdateGlobal(const ServerGlobalData* global)
     }
     GlobalMiniGames::Update(global->Submarine ? &*global->Submarine : nullptr);
     GlobalMiniGames::Update(global->Forest ? &*global->Forest : nullptr);
+    GlobalMiniGames::Update(global->ServerParty ? &*global->ServerParty : nullptr);
     if (PVP != nullptr && global->PvPLocalOffer) {
         PVP->Update(nullptr, &*global->PvPLocalOffer, nullptr);
     }

@@ -1,5 +1,7 @@
 #include "User/UserItems.h"
 
+#include "Events/EventController.h"
+#include "Events/PartyEvents.h"
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Static/Areas/Areas.h"
@@ -100,9 +102,23 @@ int UserItems::GetCountFromAreaAndMain(int itemId, bool real, int areaId) const
 {
     int count = GetCount(itemId, real, Areas::FARM);
     if (areaId != Areas::TEST && areaId != Areas::FARM) {
-        count += GetCount(itemId, real, areaId);
+        count += GetCount(itemId, real, areaId) + GetExtraCount(itemId, areaId);
     }
     return count;
+}
+
+int UserItems::GetExtraCount(int itemId, int areaId) const
+{
+    const auto item = UserItemsCatalogueItem(itemId);
+    if (item == nullptr) {
+        return 0;
+    }
+    if (areaId < 0) {
+        const MapBase* map = Game::Map();
+        areaId = map != nullptr ? map->Id() : -1;
+    }
+    // Area 0 means the map on screen to the item, which a negative area already settled.
+    return areaId == 0 ? 0 : item->ExtraCount(areaId);
 }
 
 std::vector<ItemCount> UserItems::GetNeedItems(const std::vector<ItemCount>& price, bool real) const
@@ -340,13 +356,22 @@ void UserItems::SetAll(const Counts& data, int areaId)
 
 void UserItems::RemovePartyItems(const std::vector<ItemCount>& items, int areaId)
 {
-    // The party store's share of an ingredient is spent by the party storage, once it keeps one.
+    // An ingredient is spent from the party submarine's store first, then from the inventory.
     for (const ItemCount& entry : items) {
         auto item = UserItemsCatalogueItem(entry.ItemId);
         if (item == nullptr || entry.Count < 1) {
             continue;
         }
-        RemoveItems(*item, entry.Count, areaId, true);
+        int count = entry.Count;
+        if (ItemCount* stored = item->IsPartyIngredient() ? item->ExtraItemCount(0) : nullptr) {
+            stored->Count -= count;
+            count = stored->Count < 0 ? -stored->Count : 0;
+            stored->Count = std::max(stored->Count, 0);
+            EventController::TriggerEvent(PartyEvents::PartySubmarineStoreItemsChanged(item));
+        }
+        if (count >= 1) {
+            RemoveItems(*item, count, areaId, true);
+        }
     }
 }
 

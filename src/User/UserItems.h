@@ -61,7 +61,10 @@ public:
     int GetCount(int itemId, bool real, int areaId) const;
     int GetCountWithDroped(int itemId, int areaId) const { return GetCount(itemId, true, areaId); }
     int GetDropedCount(int itemId) const;
-    // The farm's count, plus the area's own for an area other than 0 and 1.
+    // The item's count held outside the inventory on that area (a negative area:
+    // the map on screen): the party submarine store's.
+    int GetExtraCount(int itemId, int areaId) const;
+    // The farm's count, plus the area's own and its extra count for an area other than 0 and 1.
     int GetCountFromAreaAndMain(int itemId, bool real, int areaId) const;
     // False for no item.
     bool HaveItems(const Item* item, int count, int withArea, bool real) const;

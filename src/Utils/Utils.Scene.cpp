@@ -8,10 +8,14 @@
 #include "UI/HUD/HUD.h"
 #include "IsoEngine/IsoObject.h"
 #include "UI/Utils/FloatingText.h"
+#include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Animator.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -67,10 +71,20 @@ engine::UiMaterial GreyMaterial(bool alpha)
     return iosGrey ? prefabs->DisableMaterialIOS : prefabs->DisableMaterial;
 }
 
+// The object's UI images and skeleton graphics take the UI material; its
+// sprites the matching sprite look.
 void SetImagesMaterial(const engine::GameObject& object, engine::UiMaterial material)
 {
     for (engine::Image* image : object.GetComponentsInChildren<engine::Image>()) {
         image->SetMaterial(material);
+    }
+    for (engine::SkeletonGraphic* graphic : object.GetComponentsInChildren<engine::SkeletonGraphic>()) {
+        graphic->SetMaterial(material);
+    }
+    const engine::SpriteMaterial sprites =
+        material == engine::UiMaterial::Normal ? engine::SpriteMaterial::Normal : engine::SpriteMaterial::Grey;
+    for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        sprite->SetMaterial(sprites);
     }
 }
 
@@ -341,6 +355,19 @@ engine::Sequence Utils::DropTransform(engine::Transform& item, engine::Vector3 f
         flight.OnComplete(std::move(onComplete));
     }
     return flight;
+}
+
+engine::Vector3 Utils::GetMouseWorldPoint()
+{
+    const engine::Vector2 mouse = PointerInputState::Shared().MousePosition();
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr || mouse.x < 0 || mouse.y < 0 || mouse.x >= width || mouse.y >= height) {
+        return {};
+    }
+    // The input counts rows from the top; the camera from the bottom.
+    return camera->ScreenToWorldPoint({mouse.x, height - mouse.y, 0});
 }
 
 engine::Vector3 Utils::Bezier2(engine::Vector3 start, engine::Vector3 control, engine::Vector3 end, float t)

@@ -535,6 +535,9 @@ public:
     static engine::Sequence DropTransform(engine::Transform& item, engine::Vector3 from, engine::Vector3 to,
         bool needUp = true, bool needRandTime = true, std::function<void()> onComplete = nullptr);
     static engine::Vector3 Bezier2(engine::Vector3 start, engine::Vector3 control, engine::Vector3 end, float t);
+    // The main camera's world point under the mouse; the zero point while the
+    // mouse is off the screen.
+    static engine::Vector3 GetMouseWorldPoint();
     // Plays the state and resolves once the animator has left it; resolved at
     // once when the animator has no parameter of that name.
     static engine::Promise<void> PlayAnimation(engine::Animator& animator, const std::string& name);

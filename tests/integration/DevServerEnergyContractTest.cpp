@@ -25,6 +25,7 @@ using namespace devserver_wire;
 class DevServerEnergyContractTest : public DevServerMapTest {
 protected:
     static constexpr int SHOVEL = 70;
+    static constexpr std::int64_t UNIT_TIME = 300;
 
     void SetUp() override
     {
@@ -34,7 +35,8 @@ protected:
             player["story_items"]["101"] = {{std::to_string(SHOVEL), 5}};
             player["items"]["10"] = 3;
             player["items"]["2"] = 20;
-            player["info"]["energy"] = 10;
+            // 10 of 20 units grown back, one every 300 s.
+            player["info"].update({{"energy", Start - 10 * UNIT_TIME}, {"maxenrg", 20}, {"tmenrg", UNIT_TIME}, {"addenrg", 0}});
             player["expdtn"]["slots"] = 3;
         });
         Edit(Server.DataFolder() / "static" / "expedition.json",
@@ -82,16 +84,19 @@ TEST_F(DevServerEnergyContractTest, AContractRunsOnTheIslandsItemsAndIsCollected
     EXPECT_NEAR(Slots()["1"]["energy"].get<double>(), static_cast<double>(WallSecondsNow()), 2.0);
 
     changed = Accepted("story_energy_end_contract", Slot(1));
-    EXPECT_EQ(changed["info"]["energy"], 15);
+    // The energy's empty moment moves back by a unit time for each unit collected.
+    EXPECT_EQ(changed["info"]["energy"], Start - 15 * UNIT_TIME);
     EXPECT_FALSE(Slots().contains("1")) << "the slot is free again";
-    EXPECT_EQ(Record()["info"]["energy"], 15);
+    EXPECT_EQ(Record()["info"]["energy"], Start - 15 * UNIT_TIME);
 
     Json request = Slot(1);
     request["adp_id"] = 9;
     Accepted("story_energy_start_contract", Slot(1));
     changed = Accepted("story_energy_speedup_contract", request);
     EXPECT_EQ(changed["items"]["2"], 17) << "the contract's own advert pays";
-    EXPECT_EQ(Accepted("story_energy_end_contract", Slot(1))["info"]["energy"], 20);
+    changed = Accepted("story_energy_end_contract", Slot(1));
+    EXPECT_EQ(changed["info"]["energy"], Start - 20 * UNIT_TIME);
+    EXPECT_EQ(changed["info"]["addenrg"], 0) << "the gain fitted under the maximum";
 }
 
 TEST_F(DevServerEnergyContractTest, ASlotRunsContractsOnceItIsBought)

@@ -16,8 +16,9 @@ namespace {
 // item 70, a story item) with 4 clicks spent, a ruin that stays once cleared
 // (object 8, entity 901: 3 clicks), a rock that cannot be cleared (object 9,
 // entity 902) and a chest locked by a shovel that holds 3 crystals (object
-// 10, entity 903); island 102's story has ended. The player holds 20 story
-// energy and 25 crystals.
+// 10, entity 903); island 102's story has ended. The player's story energy
+// stood at zero long ago, so all 20 units have grown back (one every 300 s);
+// the player holds 25 crystals.
 class DevServerStoryObjectTest : public DevServerMapTest {
 protected:
     void SetUp() override
@@ -30,7 +31,7 @@ protected:
                          "out_items": [{"id": 2, "cnt": 3}]}}})";
         }
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
-            player["info"]["energy"] = 20;
+            player["info"].update({{"energy", LONG_AGO}, {"maxenrg", 20}, {"tmenrg", UNIT_TIME}, {"addenrg", 0}});
             player["maps"]["101"]["map"] =
                 Json::parse("[[7, 900, 3, 4, 0], [8, 901, 6, 6, 0], [9, 902, 1, 1, 0], [10, 903, 9, 9, 0]]");
             player["maps"]["101"]["objects"] = Json::parse(R"({"7": {"enrg": 4}})");
@@ -39,6 +40,13 @@ protected:
         });
         DevServerMapTest::SetUp();
     }
+
+    static constexpr std::int64_t LONG_AGO = 1'700'000'000;
+    static constexpr std::int64_t UNIT_TIME = 300;
+
+    // The empty moment of a player who holds `units` regenerated units now.
+    static double EmptyMomentFor(int units) { return static_cast<double>(WallSecondsNow() - units * UNIT_TIME); }
+    static double EmptyMoment(const Json& info) { return info["energy"].get<double>(); }
 
     Json Remove(int areaId, int objectId, int energy)
     {
@@ -51,7 +59,7 @@ TEST_F(DevServerStoryObjectTest, EnergyIsPaidAndTheObstacleClearedAtItsClicks)
 {
     Json answer = Remove(101, 7, 5);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Changed(answer)["info"]["energy"], 15);
+    EXPECT_NEAR(EmptyMoment(Changed(answer)["info"]), EmptyMomentFor(15), 2.0) << "20 held, 5 paid";
     EXPECT_EQ(Changed(answer)["maps"]["101"]["objects"]["7"]["enrg"], 9);
     EXPECT_FALSE(Changed(answer)["maps"]["101"].contains("map")) << "one click short, it stays";
 
@@ -60,7 +68,7 @@ TEST_F(DevServerStoryObjectTest, EnergyIsPaidAndTheObstacleClearedAtItsClicks)
     EXPECT_EQ(Changed(answer)["maps"]["101"]["map"], Json::parse("[[-7, 900]]"));
     EXPECT_EQ(Changed(answer)["story_items"]["101"]["70"], 2);
     const Json record = Record();
-    EXPECT_EQ(record["info"]["energy"], 14);
+    EXPECT_NEAR(EmptyMoment(record["info"]), EmptyMomentFor(14), 2.0);
     EXPECT_EQ(record["maps"]["101"]["map"].size(), 3u);
     EXPECT_EQ(record["story_items"]["101"]["70"], 2);
 }
@@ -113,7 +121,7 @@ TEST_F(DevServerStoryObjectTest, RefusalsChangeNothing)
         EXPECT_TRUE(Remove(item.AreaId, item.ObjectId, item.Energy).contains("error"));
     }
     const Json record = Record();
-    EXPECT_EQ(record["info"]["energy"], 20);
+    EXPECT_EQ(record["info"]["energy"], LONG_AGO);
     EXPECT_EQ(record["maps"]["101"]["objects"]["7"]["enrg"], 4);
 }
 
@@ -142,7 +150,7 @@ TEST_F(DevServerStormObjectTest, AShownStormClearsAnObstacleForItsLoweredEnergy)
     answer = Remove(101, 7, 1);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["maps"]["101"]["map"], Json::parse("[[-7, 900]]")) << "cleared two clicks early";
-    EXPECT_EQ(Record()["info"]["energy"], 16) << "only what the client sent is paid";
+    EXPECT_NEAR(EmptyMoment(Record()["info"]), EmptyMomentFor(16), 2.0) << "only what the client sent is paid";
 
     answer = Remove(101, 8, 2);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();

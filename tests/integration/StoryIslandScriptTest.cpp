@@ -4,6 +4,7 @@
 // spend its energy ("story_object_remove"), which yields the shovel, and the
 // shovel opens the locked chest from its bubble.
 
+#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +71,10 @@ TEST_F(StoryIslandScriptTest, ABushClearedWithEnergyYieldsTheShovelThatOpensTheL
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_items"][std::to_string(ISLAND)].value("70", -1), 0) << "the chest took the shovel";
     EXPECT_EQ(record["items"].value("2", 0), SAMPLE_CRYSTALS + CHEST_CRYSTALS) << "the chest's crystals";
+    // The sample's full 20 units (one grows back every 300 s) less the bush's 2:
+    // the energy now stands where it stood 18 units after running out.
+    const auto emptySince = static_cast<double>(WallSecondsNow() - record["info"].value("energy", std::int64_t{0}));
+    EXPECT_NEAR(emptySince, 18 * 300, 120) << "the bush's energy was spent";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -3,6 +3,7 @@
 #include "tools/devserver/ContentFiles.h"
 #include "tools/devserver/PlayerSettings.h"
 #include "tools/devserver/PushProtocol.h"
+#include "tools/devserver/StoryEnergy.h"
 
 #include <chrono>
 #include <cstdint>
@@ -699,7 +700,10 @@ std::vector<Json> ApiCommands::StartContract(CommandCall& call)
 std::vector<Json> ApiCommands::RemoveStoryObject(CommandCall& call)
 {
     return RecordCommand(call, [this](Json& record, const Json& request) {
-        const auto energy = [&record] { return IntegerField(record.value("info", Json::object()), "energy").value_or(0); };
+        const auto energy = [&record] {
+            Json info = record.value("info", Json::object());
+            return StoryEnergy(info, SecondsNow()).Held();
+        };
         const std::int64_t before = energy();
         Json answer = _storyObjectRules.Remove(record, request);
         if (!answer.contains("error")) {

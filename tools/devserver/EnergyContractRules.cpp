@@ -1,6 +1,7 @@
 #include "tools/devserver/EnergyContractRules.h"
 
 #include "tools/devserver/RecordLookups.h"
+#include "tools/devserver/StoryEnergy.h"
 
 namespace devserver {
 
@@ -103,10 +104,11 @@ Json EnergyContractRules::Collect(Json& record, const Json& request) const
     if (!info.is_object()) {
         info = Json::object();
     }
-    info["energy"] = IntegerField(info, "energy").value_or(0) + IntegerField(*slot->Contract, "energy").value_or(0);
+    StoryEnergy held(info, _clock());
+    held.Add(IntegerField(*slot->Contract, "energy").value_or(0));
     EnergySlots(record, slot->AreaId).erase(slot->Key);
     Json answer = Accept(record, *slot);
-    RecordLookups::ChangedUser(answer, record)["info"]["energy"] = info["energy"];
+    RecordLookups::ChangedUser(answer, record)["info"].update(held.Changed());
     return answer;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
+#include "tools/devserver/StoryEnergy.h"
 #include "tools/devserver/TutorRules.h"
 
 #include <algorithm>
@@ -186,7 +187,8 @@ Json ProductionRules::Start(Json& record, const Json& request) const
     Json answer = Accept(record, *building);
     if (energyGiven) {
         const std::string uid = TextField(record.value("info", Json::object()), "uid");
-        answer["users"][uid]["info"]["energy"] = record["info"]["energy"];
+        Json& info = record["info"];
+        answer["users"][uid]["info"].update(StoryEnergy(info, _clock()).Changed());
     }
     return answer;
 }
@@ -203,7 +205,10 @@ bool ProductionRules::GrantStartDrop(Json& record, const Json& contract) const
         const auto known = items.find(std::to_string(id));
         if (known != items.end() && known->is_object() && TextField(*known, "#id") == "Energy") {
             Json& info = record["info"];
-            info["energy"] = IntegerField(info, "energy").value_or(0) + count;
+            if (!info.is_object()) {
+                info = Json::object();
+            }
+            StoryEnergy(info, _clock()).Add(count);
             energyGiven = true;
         } else {
             HeldItems::Add(record, id, count);

@@ -3,6 +3,7 @@
 #include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/EnergyStormRules.h"
 #include "tools/devserver/RecordLookups.h"
+#include "tools/devserver/StoryEnergy.h"
 
 #include <cstddef>
 #include <optional>
@@ -219,18 +220,15 @@ Json StoryObjectRules::Remove(Json& record, const Json& request) const
     if (!_stock.HoldsAll(record, *area, lock)) {
         return ErrorAnswer("story_object_remove: the object's lock is not paid");
     }
-    Json& info = ChildObject(record, "info");
-    const std::int64_t held = IntegerField(info, "energy").value_or(0);
-    if (held < *energy) {
+    StoryEnergy held(ChildObject(record, "info"), _clock());
+    if (!held.Spend(*energy)) {
         return ErrorAnswer("not enough story energy");
     }
-
-    info["energy"] = held - *energy;
     _stock.AddAll(record, *area, lock, -1);
     Changes changes;
     changes.Dropped = !lock.empty();
     GiveEnergy(record, *map, *area, *obstacle, *energy, changes);
-    return Answer(record, *area, std::move(changes), Json{{"info", Json{{"energy", info["energy"]}}}});
+    return Answer(record, *area, std::move(changes), Json{{"info", held.Changed()}});
 }
 
 std::optional<StoryObjectRules::Dynamite> StoryObjectRules::FindDynamite(

@@ -119,6 +119,23 @@ bool IsMetaStoryIsland(int areaId)
         [areaId](const auto& offer) { return offer != nullptr && offer->IsMetaIsland(areaId); });
 }
 
+// The workshop event waiting for its tutorial or its reward takes the island
+// pin's click instead of the island; with a reward (or an intro) waiting, its
+// window opens.
+bool WorkshopTakesPinClick(StoryWindows& windows)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    const auto workshop = offers != nullptr ? offers->GetByType<UserStoryOfferMeta1>() : nullptr;
+    if (workshop == nullptr) {
+        return false;
+    }
+    if (workshop->HaveAnyRewardToTake()) {
+        windows.StoryOfferMeta1Window();
+        return true;
+    }
+    return workshop->NeedTutor();
+}
+
 bool FlowerOfferClaims(int areaId)
 {
     const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
@@ -283,6 +300,9 @@ engine::Promise<bool> StoryController::OnPipkaClick(UserStoryIsland& island)
         return engine::Promise<bool>::Resolved(true);
     }
     return CheckPreviousNotComplete().Then([areaId](bool wasClosed) {
+        if (WorkshopTakesPinClick(*Windows)) {
+            return true;
+        }
         if (wasClosed) {
             GoToStoryIsland(areaId);
         }

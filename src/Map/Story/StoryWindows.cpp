@@ -10,6 +10,8 @@
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
+#include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
@@ -89,13 +91,15 @@ std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory& story)
     return rewards;
 }
 
-engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCount>&)
+engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCount>& items)
 {
-    return engine::Promise<void>::Resolved();
+    return ::YouGotItemsWindow::Of(items, ::YouGotItemsWindow::TYPE_GOT);
 }
 
 void StoryWindows::StoryMapWindow(UserStory* story, bool needHand) { ::StoryMapWindow::Of(story, needHand); }
 
 bool StoryWindows::NeedAlarmFor(const UserStoryIsland& island) const { return StoryMapPipka::NeedAlarmFor(island); }
+
+void StoryWindows::StoryOfferMeta1Window() { ::StoryOfferMeta1Window::Of(); }
 
 void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }

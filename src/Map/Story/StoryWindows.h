@@ -1,9 +1,8 @@
 #pragma once
 // What the story controller shows and asks the player while it loads and ends
 // islands: the confirmation and end windows, the story map, the rewards of the
-// quests it ends. The confirmation, the end dialogue and the story map are real windows;
-// every other call answers at once as if the player accepted and closed it,
-// until its window comes with the story screens.
+// quests it ends, the workshop event's window. Each call opens the game's own
+// window; tests put in a form that answers as a player would.
 
 #include "Static/Items/ItemCount.h"
 
@@ -34,6 +33,8 @@ public:
     virtual engine::Promise<void> YouGotItemsWindow(const std::vector<ItemCount>& items);
     // Opens the story map on the story (none: where it stands), with the pointing hand when asked.
     virtual void StoryMapWindow(UserStory* story, bool needHand);
+    // Opens the workshop event's window.
+    virtual void StoryOfferMeta1Window();
     // Opens the offer as a tap on its HUD icon would, queued behind open windows.
     virtual void OpenOffer(UserOffer& offer);
     // The story map's marker of the island calls for the player's attention.

@@ -12,6 +12,7 @@
 #include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
+#include "UI/ControlElements/BuyButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "User/UserData.h"
 
@@ -328,6 +329,7 @@ void UserBank::MakeBuyButton(
         engine::Log::Write(engine::LogLevel::Error, "Trying set buy button with null bank item");
         return;
     }
+    button->OnDownCallback.Clear();
     button->onClick().Clear();
     if (image != nullptr && UserBankItem::CurrencyIsText) {
         image->GetGameObject().SetActive(false);
@@ -351,4 +353,13 @@ void UserBank::MakeBuyButton(ButtonTextIcon* button, const UserBankItem* bankIte
 void UserBank::MakeBuyButton(ButtonText* button, const UserBankItem* bankItem, Callback onClick)
 {
     MakeBuyButton(button, button != nullptr ? button->TextField() : nullptr, nullptr, bankItem, std::move(onClick));
+}
+
+void UserBank::MakeBuyButton(BuyButton* button, const UserBankItem* bankItem, Callback onClick)
+{
+    if (button != nullptr) {
+        button->PrepareAsIconTextButton();
+    }
+    MakeBuyButton(button, button != nullptr ? button->Text() : nullptr, button != nullptr ? button->ItemIcon() : nullptr,
+        bankItem, std::move(onClick));
 }

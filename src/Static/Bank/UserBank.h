@@ -21,6 +21,7 @@
 #include <vector>
 
 class BasicButton;
+class BuyButton;
 class ButtonText;
 class ButtonTextIcon;
 class Item;
@@ -91,6 +92,8 @@ public:
     static void MakeBuyButton(ButtonTextIcon* button, const UserBankItem* bankItem, Callback onClick = nullptr);
     // A text button has no image to hide.
     static void MakeBuyButton(ButtonText* button, const UserBankItem* bankItem, Callback onClick = nullptr);
+    // A shop price button, first given the plain icon-and-text look.
+    static void MakeBuyButton(BuyButton* button, const UserBankItem* bankItem, Callback onClick = nullptr);
 
     // The current positions by id, in the order the server sent them.
     Positions All;

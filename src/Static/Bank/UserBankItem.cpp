@@ -15,9 +15,12 @@
 #include "Static/GMRCurrency/BankGMRCurrency.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/IconPlacer.h"
 #include "Utils/TextFormatting.h"
 
+#include <exception>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -163,3 +166,12 @@ struct engine::json::Mapping<UserBankItem> {
 };
 
 template struct engine::json::RecordCodec<UserBankItem>;
+
+void UserBankItem::GetIcon(engine::Image* image)
+{
+    if (image == nullptr) {
+        return;
+    }
+    const std::string path = std::string(PATH) + "bank_money_" + Network().value_or(std::string());
+    IconPlacer::LoadFromAssets(image, path).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+}

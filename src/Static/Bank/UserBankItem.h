@@ -20,10 +20,19 @@ class Entity;
 class IStoreProduct;
 class Item;
 
+namespace engine {
+class Image;
+}
+
 class UserBankItem {
 public:
     // Prices are shown as text on every network, so no currency icon goes next to them.
     static constexpr bool CurrencyIsText = true;
+    // Where the social networks' money icons lie.
+    static constexpr std::string_view PATH = "img/Bank/";
+
+    // Loads the social network's money icon into the image.
+    static void GetIcon(engine::Image* image);
 
     UserBankItem() = default;
     UserBankItem(int buyItemId, int count) : Count(count), buyItemId(buyItemId) {}

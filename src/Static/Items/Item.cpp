@@ -14,6 +14,9 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "User/GameChecks.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -149,7 +152,32 @@ int Item::UserAmountFromAreaAndMain(int areaId, bool withDrop) const
     if (areaId == Areas::TEST || areaId == Areas::FARM) {
         return UserAmount(areaId, withDrop);
     }
-    return UserAmount(Areas::FARM, false) + UserAmount(areaId, withDrop);
+    return UserAmount(Areas::FARM, false) + UserAmount(areaId, withDrop) + ExtraCount(areaId);
+}
+
+ItemCount* Item::ExtraItemCount(int areaId) const
+{
+    if (!IsPartyIngredient() || Game::User == nullptr || Game::User->UserStories == nullptr) {
+        return nullptr;
+    }
+    const int area = areaId < 1 ? CurrentAreaId() : areaId;
+    const std::map<int, UserStory*> stories = Game::User->UserStories->All();
+    const auto story = stories.find(area);
+    const auto party = story != stories.end() && story->second != nullptr
+        ? std::dynamic_pointer_cast<UserStoryOfferPartyHawaii>(story->second->UserOffer())
+        : nullptr;
+    if (party == nullptr || party->Submarine == nullptr) {
+        return nullptr;
+    }
+    std::vector<ItemCount>& store = party->Submarine->Store.StoreItems;
+    const auto entry = std::find_if(store.begin(), store.end(), [this](const ItemCount& held) { return held.ItemId == Id; });
+    return entry != store.end() ? &*entry : nullptr;
+}
+
+int Item::ExtraCount(int areaId) const
+{
+    const ItemCount* entry = ExtraItemCount(areaId);
+    return entry != nullptr ? entry->Count : 0;
 }
 
 int Item::UserAmountFromAreaAndMain() const

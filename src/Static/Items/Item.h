@@ -153,9 +153,15 @@ public:
     ItemCount UserItemCount() const;
     // The player's observable count; null without a player.
     std::shared_ptr<engine::ReactiveProperty<int>> UserReactive() const;
-    // Area 0 or 1: that count; any other area: the main farm's count plus the area's.
+    // Area 0 or 1: that count; any other area: the main farm's count, the
+    // area's and the party ingredients held in that party's submarine store.
     int UserAmountFromAreaAndMain(int areaId, bool withDrop) const;
     int UserAmountFromAreaAndMain() const;
+    // A party ingredient's entry in the submarine store of the party on that
+    // area (below 1: the map on screen); none for anything else.
+    ItemCount* ExtraItemCount(int areaId) const;
+    // That entry's count, or 0.
+    int ExtraCount(int areaId) const;
 
     // The train is open to the player and the reward of one to three completed
     // wagons, plain or the station skin's, holds the item, itself or in the train chest.

@@ -1,8 +1,10 @@
 #include "UI/Screens/InfoScreenExtensions.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/Party/PartyStorageWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 namespace {
@@ -52,8 +54,13 @@ void InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorage(WindowsController& w
     }
     InfoScreen* box = OpenInfoWindow(windows, "attention", "need_place_in_partystorage", true, logs, true);
     if (box != nullptr) {
-        // The party storage window is not in the game yet, so the button only closes the box.
-        box->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("to_partystorage")).FinishAddingButtons();
+        // Only the party island has the storage to go to; elsewhere the button just closes the box.
+        box->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("to_partystorage"), [] {
+               const MapBase* map = Game::Map();
+               if (map != nullptr && map->Kind() == MapKind::MapParty) {
+                   PartyStorageWindow::Of(nullptr);
+               }
+           }).FinishAddingButtons();
     }
 }
 

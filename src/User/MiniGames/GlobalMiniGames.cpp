@@ -2,6 +2,7 @@
 
 #include "Network/Queries/ServerObjects/MiniGames/ServerMiniGame.h"
 #include "User/MiniGames/GlobalForest.h"
+#include "User/MiniGames/GlobalParty.h"
 #include "User/MiniGames/GlobalSubmarine.h"
 
 void GlobalMiniGames::Init()
@@ -9,6 +10,7 @@ void GlobalMiniGames::Init()
     Free();
     All["submarine"] = std::make_shared<::GlobalSubmarine>();
     All["forest"] = std::make_shared<::GlobalForest>();
+    Party = std::make_shared<::GlobalParty>();
 }
 
 void GlobalMiniGames::Free()
@@ -17,6 +19,7 @@ void GlobalMiniGames::Free()
         game->Free();
     }
     All.clear();
+    Party.reset();
 }
 
 void GlobalMiniGames::Update(const ServerMiniGame* section)
@@ -26,6 +29,13 @@ void GlobalMiniGames::Update(const ServerMiniGame* section)
     }
     if (const auto game = GetByType(std::string(section->DataType()))) {
         game->Update(section);
+    }
+}
+
+void GlobalMiniGames::Update(const ServerParty* section)
+{
+    if (Party != nullptr) {
+        Party->Update(section);
     }
 }
 

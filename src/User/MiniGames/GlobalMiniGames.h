@@ -11,9 +11,11 @@
 
 class GlobalForest;
 class GlobalMiniGame;
+class GlobalParty;
 class GlobalSubmarine;
 class UserOfferMiniGame;
 struct ServerMiniGame;
+struct ServerParty;
 
 class GlobalMiniGames {
 public:
@@ -33,6 +35,8 @@ public:
     static inline engine::Event<UserOfferMiniGame*, bool> ForestCellsUpdated;
 
     static inline std::map<std::string, std::shared_ptr<GlobalMiniGame>> All;
+    // The party event's schedules, kept beside the games.
+    static inline std::shared_ptr<::GlobalParty> Party;
     // A test map of the submarine run, for testers.
     static inline int SubmarineTestLevel = 0;
 
@@ -42,6 +46,8 @@ public:
     static void Free();
     // Applies a section to the game of its data type; none or an unknown type do nothing.
     static void Update(const ServerMiniGame* section);
+    // Applies the party record of the global section; none does nothing.
+    static void Update(const ServerParty* section);
     static std::shared_ptr<GlobalMiniGame> GetByType(const std::string& type);
     static std::shared_ptr<::GlobalSubmarine> GlobalSubmarine();
     static std::shared_ptr<::GlobalForest> GlobalForest();

@@ -46,9 +46,11 @@ engine::Promise<std::vector<ItemCount>> UserOfferReturnReward::GetReward()
                 return std::vector<ItemCount>{};
             }
             std::vector<ItemCount> drop = answer->GetDrop().value_or(std::vector<ItemCount>{});
-            for (ServerDrop& record : answer->Drop ? *answer->Drop : std::vector<ServerDrop>{}) {
-                record.OnlyForShow = true;
-                record.NeedAddToUserItems = true;
+            if (answer->Drop) {
+                for (ServerDrop& record : *answer->Drop) {
+                    record.OnlyForShow = true;
+                    record.NeedAddToUserItems = true;
+                }
             }
             if (Game::ServerDataUpdater != nullptr) {
                 Game::ServerDataUpdater->Update(*answer);

@@ -3,6 +3,7 @@
 // freeing a player exactly once.
 
 #include "game/GameLoopFixture.h"
+#include "game/Network/Queries/ServerObjects/RecordTestSupport.h"
 
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
@@ -15,6 +16,8 @@
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/Map/UserSkins.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/MiniGames/GlobalParty.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/MobileCode/UserMobileCode.h"
@@ -334,6 +337,21 @@ TEST_F(UserDataTest, AGlobalSectionAnnouncesItsRoomsThenTheUpdateAndNoneChangesN
     EXPECT_EQ(heard, (std::vector<std::string>{"rooms 1", "global"}));
     rooms.Dispose();
     global.Dispose();
+}
+
+TEST_F(UserDataTest, ThePartysSchedulesOfTheGlobalSectionAreKeptBesideTheMiniGames)
+{
+    auto me = Current("1");
+    const ServerGlobalData data = recordtest::ReadClean<ServerGlobalData>(R"({"story_action": {"time": {
+        "3": {"id": 9, "stime": 100, "etime": 200, "game_type": "hawaii"}}}})");
+    me->UpdateGlobal(&data);
+    me->UpdateGlobal(nullptr);
+    ASSERT_NE(GlobalMiniGames::Party, nullptr);
+    const std::shared_ptr<EventSchedule> schedule = GlobalMiniGames::Party->Schedules.GetById(3);
+    ASSERT_NE(schedule, nullptr) << "kept under its dictionary key";
+    const auto* party = dynamic_cast<const EventMiniGameSchedule*>(schedule.get());
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->GameType, "hawaii");
 }
 
 TEST_F(UserDataTest, TheLinkingCodeOfTheRecordReachesTheCurrentPlayer)

@@ -7,11 +7,17 @@
 #include "Game.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Utils/FloatingText.h"
+#include "Utils/Gestures/PointerInputState.h"
 #include "Utils/MethodAction.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/InputEvent.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/AnimatorController.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -312,6 +318,52 @@ TEST_F(UtilsSceneTest, GreyingTouchesTheActiveImagesOnly)
     EXPECT_EQ(shown.Material(), engine::UiMaterial::Normal);
     Utils::SetEnabled(nullptr, false);
     Game::BasePrefabs = {};
+}
+
+TEST_F(UtilsSceneTest, GreyingReachesTheSpritesAndSkeletonGraphicsOfTheObject)
+{
+    auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();
+    Game::BasePrefabs = &prefabs;
+    engine::GameObject& building = engine::GameObject::Create("building");
+    auto& sprite = engine::GameObject::Create("sprite", &building).AddComponent<engine::SpriteRenderer>();
+    auto& skeleton = engine::GameObject::Create("skeleton", &building).AddComponent<engine::SkeletonGraphic>();
+
+    Utils::SetDisabled(&building);
+    EXPECT_EQ(sprite.Material(), engine::SpriteMaterial::Grey);
+    EXPECT_EQ(skeleton.Material(), engine::UiMaterial::Grey);
+    Utils::SetEnabled(&building);
+    EXPECT_EQ(sprite.Material(), engine::SpriteMaterial::Normal);
+    EXPECT_EQ(skeleton.Material(), engine::UiMaterial::Normal);
+    Game::BasePrefabs = {};
+}
+
+TEST_F(UtilsSceneTest, TheMouseWorldPointIsTheCamerasUnderTheMouseAndZeroOffTheScreen)
+{
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    eye.GetTransform().SetPosition({250, 40, -10});
+    const engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    const auto mouseAt = [](engine::Vector2 position) {
+        engine::InputEvent move;
+        move.Type = engine::InputEventType::MouseMove;
+        move.Position = position;
+        PointerInputState::Shared().Feed(move);
+    };
+    const float height = static_cast<float>(engine::Screen::Height());
+    mouseAt({100, 50});
+    const engine::Vector3 under = Utils::GetMouseWorldPoint();
+    const engine::Vector3 expected = camera.ScreenToWorldPoint({100, height - 50, 0});
+    EXPECT_FLOAT_EQ(under.x, expected.x);
+    EXPECT_FLOAT_EQ(under.y, expected.y) << "the input's rows count from the top";
+    const float width = static_cast<float>(engine::Screen::Width());
+    for (const engine::Vector2 outside : {engine::Vector2{-1, 50}, engine::Vector2{100, -1}, engine::Vector2{width, 50},
+             engine::Vector2{100, height}}) {
+        mouseAt(outside);
+        const engine::Vector3 point = Utils::GetMouseWorldPoint();
+        EXPECT_EQ(point.x, 0) << outside.x << ", " << outside.y;
+        EXPECT_EQ(point.y, 0) << outside.x << ", " << outside.y;
+    }
+    mouseAt({0, 0});
 }
 
 TEST_F(UtilsSceneTest, ObjectsAreCollectedByPrefixAndMustBeUnique)

@@ -1,5 +1,6 @@
 #include "UI/Screens/Newspaper/NewspaperNews.h"
 
+#include "Localization/GameLocalization.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Newspaper/UserNewspaper.h"
@@ -9,7 +10,38 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <ctime>
+#include <string_view>
+
+namespace {
+
+// The short date form of each language the game speaks; any other reads as English.
+struct ShortDateForm {
+    std::string_view Locale;
+    std::string_view Pattern;
+};
+
+constexpr std::array<ShortDateForm, 25> SHORT_DATE_FORMS{{{"en", "M/d/yyyy"}, {"ru", "dd.MM.yyyy"},
+    {"de", "dd.MM.yyyy"}, {"es", "dd/MM/yyyy"}, {"fr", "dd/MM/yyyy"}, {"pl", "dd.MM.yyyy"}, {"pt", "dd/MM/yyyy"},
+    {"nl", "d-M-yyyy"}, {"be", "dd.MM.yyyy"}, {"tg", "dd.MM.yyyy"}, {"ua", "dd.MM.yyyy"}, {"uk", "dd.MM.yyyy"},
+    {"ka", "dd.MM.yyyy"}, {"kk", "dd.MM.yyyy"}, {"ky", "dd.MM.yyyy"}, {"tk", "dd.MM.yyyy"}, {"uz", "dd.MM.yyyy"},
+    {"tt", "dd.MM.yyyy"}, {"ba", "dd.MM.yyyy"}, {"hy", "dd.MM.yyyy"}, {"az", "dd.MM.yyyy"}, {"ja", "yyyy/MM/dd"},
+    {"it", "dd/MM/yyyy"}, {"zh", "yyyy/M/d"}, {"ko", "yyyy-MM-dd"}}};
+
+std::string_view ShortDatePattern(std::string_view locale)
+{
+    for (const ShortDateForm& form : SHORT_DATE_FORMS) {
+        if (form.Locale == locale) {
+            return form.Pattern;
+        }
+    }
+    return SHORT_DATE_FORMS.front().Pattern;
+}
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+} // namespace
 
 NewspaperNews* NewspaperNews::On(engine::GameObject* node)
 {
@@ -47,7 +79,29 @@ std::string NewspaperNews::ShortDate(std::int64_t seconds)
     const std::time_t at = static_cast<std::time_t>(seconds);
     std::tm parts{};
     gmtime_r(&at, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y", &parts);
+    return ShortDate(parts);
+}
+
+std::string NewspaperNews::ShortDate(const std::tm& parts)
+{
+    const std::string_view pattern = ShortDatePattern(GameLocalization::Locale);
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const char mark = pattern[at];
+        std::size_t run = 1;
+        while (at + run < pattern.size() && pattern[at + run] == mark) {
+            ++run;
+        }
+        if (mark == 'd') {
+            text += run > 1 ? TwoDigits(parts.tm_mday) : std::to_string(parts.tm_mday);
+        } else if (mark == 'M') {
+            text += run > 1 ? TwoDigits(parts.tm_mon + 1) : std::to_string(parts.tm_mon + 1);
+        } else if (mark == 'y') {
+            text += std::to_string(parts.tm_year + 1900);
+        } else {
+            text.append(run, mark);
+        }
+        at += run;
+    }
     return text;
 }

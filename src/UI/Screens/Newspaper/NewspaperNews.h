@@ -5,6 +5,7 @@
 #include "engine/scene/Handle.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     void SetDate(const UserNewspaper& userNewspaper);
     // The calendar date of `seconds` after the epoch, in UTC, in the short date form.
     static std::string ShortDate(std::int64_t seconds);
+    // A calendar date in the short date form of the game's language.
+    static std::string ShortDate(const std::tm& parts);
 
     engine::Handle<engine::Text> article;
     engine::Handle<engine::Text> title;

@@ -9,6 +9,7 @@
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
 #include "Platform/Mobile/Advertising/UserAdType.h"
 #include "Static/Settings.h"
 #include "UI/Screens/Community/CommunityWindow.h"
@@ -40,9 +41,7 @@ std::string Today()
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y", &parts);
-    return text;
+    return NewspaperNews::ShortDate(parts);
 }
 
 MapObjectCommunity* CommunityBuilding(const MapBase& map)
@@ -147,7 +146,12 @@ void NewspaperWindow::UpdateNativeAd()
     if (AdmobAdvertising* admob = adverts->GetAdMob()) {
         admob->OnNativeAdShow(UserAdType::AD_NATIVE_BANNER_NEWSPAPER);
     }
-    WindowLayout::SetActive(_nativeAd.Get(), true);
+    engine::GameObject* place = _nativeAd.Get();
+    WindowLayout::SetActive(place, true);
+    if (place != nullptr) {
+        NativeAdView* view = place->GetComponent<NativeAdView>();
+        (view != nullptr ? *view : place->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+    }
 }
 
 void NewspaperWindow::Close()

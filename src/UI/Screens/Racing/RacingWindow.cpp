@@ -211,7 +211,7 @@ void RacingWindow::Init(bool needTutor)
         }
         _clicks.Add(bookmark->onClick().Subscribe([this, i](engine::Unit) {
             if (SoundManager* sound = Game::Sound.Get()) {
-                sound->PlaySoundClickNavi();
+                sound->PlaySoundClickBookmark();
             }
             OnBookmarkClick(i);
         }));

@@ -2,14 +2,17 @@
 
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Story/LockerScreen.h"
 #include "UI/Screens/Story/StoryItemCountNeed.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,13 +32,19 @@ LockerItemTask& LockerItemTask::Attach(engine::GameObject& root)
 void LockerItemTask::Init(LockerScreen& screen, const ItemCount& itemCount)
 {
     const int areaId = screen.AreaId();
-    RepairWindowElement::Init(itemCount, [itemCount, areaId] {
+    std::function<void()> buy = [itemCount, areaId] {
         UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
         const std::vector<ItemCount> lack = items != nullptr ? items->GetNeedItems({itemCount}, false) : std::vector<ItemCount>{};
         if (!lack.empty() && lack.front().Count > 0) {
             items->BuyItems(std::vector<ItemCount>{lack.front()}, areaId, -1, nullptr, nullptr);
         }
-    });
+    };
+    RepairWindowElement::Init(itemCount, buy);
+    // The locker asks for its second tap within the shorter one-second window.
+    if (ButtonTextIcon* button = buyFastButton.Get(); button != nullptr && button->Button() != nullptr) {
+        button->ResetDoubleClick();
+        Utils::SetOnDoubleClick(*button->Button(), std::move(buy), Utils::Localize("second_tap_to_continue"));
+    }
     const std::shared_ptr<Item> item = itemCount.GetItem();
     if (BasicButton* find = HelpButton()) {
         StoryItemCountNeed::SetupSearch(*find, item, CLOSE_SCREENS_TAG);

@@ -327,11 +327,11 @@ void StoryOfferMeta1Window::ShowState()
     UserStoryOfferMeta1Task* intro = nullptr;
     if (current != nullptr && current->IsActive()) {
         TaskActive();
+    } else if (current == nullptr) {
+        // Every task taken: no intro follows the last one, only the final look.
+        MetaEnd();
     } else if (userOffer != nullptr && userOffer->NeedShowIntro(&intro) && intro != nullptr) {
         Intro(intro->Id);
-    } else if (current == nullptr) {
-        // Every task taken: the offer's own opener points at the zoo instead.
-        MetaEnd();
     } else if (current->IsLast()) {
         MetaEnd();
     } else {

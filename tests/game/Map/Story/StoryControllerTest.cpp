@@ -22,12 +22,14 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
+#include "User/Offers/UserStoryOfferMeta1Task.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/Quests/UserTaskLocation.h"
 #include "User/UserData.h"
+#include "User/UserSettings.h"
 #include "Static/Story/Quests/EndTask.h"
 #include "Static/Story/Quests/LocationQuest.h"
 
@@ -75,6 +77,7 @@ public:
         return engine::Promise<void>::Resolved();
     }
     void OpenOffer(UserOffer& offer) override { OpenedOffers.push_back(&offer); }
+    void StoryOfferMeta1Window() override { ++WorkshopWindows; }
     engine::Promise<void> StoryCompleteWindow(UserStory&, UserTaskLocation&) override
     {
         if (WhileCompleteWindowOpen) {
@@ -87,6 +90,7 @@ public:
     std::function<void()> WhileCompleteWindowOpen;
     std::vector<EndDialog> EndDialogs;
     std::vector<const UserOffer*> OpenedOffers;
+    int WorkshopWindows = 0;
 };
 
 // Notes the kind of every map it is asked to show.
@@ -507,6 +511,48 @@ INSTANTIATE_TEST_SUITE_P(States, StoryPipkaTest,
         PipkaCase{"CurrentBeforeItsStart", {{1, 1, STORY_ISLAND}}, "", 0, 60, "", 0, false},
         PipkaCase{"EndTimerRunning", {{1, 1, STORY_ISLAND}}, UserStoryProgress::STATUS_ACTIVE, 60, 0, "", 0, true}),
     [](const testing::TestParamInfo<PipkaCase>& info) { return std::string(info.param.Name); });
+
+// The workshop event waiting for its tutorial or a reward keeps the player on
+// the story map; its window opens only for the reward.
+TEST_F(StoryControllerTest, AWaitingWorkshopTakesThePinClickAndOpensItsWindowForAReward)
+{
+    struct Case {
+        const char* Name;
+        int Step;
+        const char* Status;
+        bool Opened;
+        bool Loaded;
+    };
+    const std::vector<Case> cases = {
+        {"a reward waits", 1, "active", true, false},
+        {"its tutorial waits", 0, "wait", false, false},
+        {"nothing waits", 1, "wait", false, true},
+    };
+    Game::User->Settings = std::make_shared<UserSettings>();
+    test::UpdateStoryAreas(*Game::User->UserStories, {{1, 1, STORY_ISLAND}});
+    UserStoryIsland& island = *Island().UserStoryIsland;
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto loader = std::make_shared<InstantLoadController>();
+        Game::StoryController = loader;
+        Windows->WorkshopWindows = 0;
+        Game::User->Settings->SetMeta1TutorStep(c.Step);
+        auto workshop = std::make_shared<UserStoryOfferMeta1>(7);
+        workshop->Type = "master";
+        auto task = std::make_shared<UserStoryOfferMeta1Task>(1, *workshop);
+        task->IslandId = STORY_ISLAND + 1;
+        task->Status = c.Status;
+        workshop->Tasks.push_back(task);
+        Game::User->Offers->All = {workshop};
+
+        EXPECT_TRUE(Settle(StoryController::OnPipkaClick(island)));
+        EXPECT_EQ(Windows->WorkshopWindows, c.Opened ? 1 : 0);
+        EXPECT_EQ(loader->Loaded, c.Loaded ? std::vector<int>{STORY_ISLAND} : std::vector<int>{});
+    }
+    Game::User->Offers->All.clear();
+    Game::MapLoader.reset();
+}
 
 struct EndTaskCase {
     const char* Name = "";

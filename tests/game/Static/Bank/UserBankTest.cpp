@@ -9,6 +9,7 @@
 #include "Platform/Adapter/Actions/Subscription.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Items.h"
+#include "UI/ControlElements/BuyButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 
 #include "engine/core/LogRecorder.h"
@@ -350,7 +351,9 @@ protected:
 
 TEST_F(UserBankButtonTest, ABuyButtonShowsThePriceLabelHidesItsIconAndRunsOnlyTheNewAction)
 {
+    Button->SetOnDownCallback([this] { Seen.emplace_back("old press"); });
     UserBank::MakeBuyButton(Button, Bank().GetById(4).get(), [this] { Seen.emplace_back("buy"); });
+    Button->OnDownCallback.Invoke();
     Click();
 
     EXPECT_EQ(Button->Text(), "$0.99");
@@ -369,6 +372,20 @@ TEST_F(UserBankButtonTest, WithoutAPositionTheButtonKeepsWhatItShowed)
     EXPECT_EQ(Button->Text(), "old");
     EXPECT_TRUE(Button->icon->GetGameObject().ActiveSelf());
     EXPECT_EQ(Seen, (std::vector<std::string>{"old listener"}));
+}
+
+TEST_F(UserBankButtonTest, AShopPriceButtonShowsTheLabelInItsTextAndHidesItsItemIcon)
+{
+    engine::GameObject& object = engine::GameObject::Create("shopBuyButton");
+    auto& button = object.AddComponent<BuyButton>();
+    button.text = &engine::GameObject::Create("text", &object).AddComponent<engine::Text>();
+    button.itemIcon = &engine::GameObject::Create("itemIcon", &object).AddComponent<engine::Image>();
+    UserBank::MakeBuyButton(&button, Bank().GetById(4).get(), [this] { Seen.emplace_back("buy"); });
+    button.onClick().OnNext(engine::Unit{});
+
+    EXPECT_EQ(button.Text()->GetText(), "$0.99");
+    EXPECT_FALSE(button.itemIcon->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Seen, (std::vector<std::string>{"buy"}));
 }
 
 TEST_F(UserBankButtonTest, ATextButtonHasNoImageToHide)

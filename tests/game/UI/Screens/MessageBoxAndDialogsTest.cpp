@@ -3,8 +3,14 @@
 // canClose, the exit dialog's lock overlay, and the account deletion's typed word.
 
 #include "game/GameStartFixture.h"
+#include "game/Map/InstantMapLoader.h"
 
 #include "Core/Locker.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "Static/Areas/Area.h"
+#include "UI/Screens/Party/PartyStorageWindow.h"
+#include "User/Map/UserMap.h"
 #include "Localization/GameLocalization.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/ComingSoon/ComingSoonWindow.h"
@@ -32,6 +38,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -139,6 +146,35 @@ TEST_F(MessageBoxAndDialogsTest, PartyStorageAlertsCarryTheirReasonAndTheTriedIt
     EXPECT_EQ(logs->Params.at("try_add"), "5:3, 7:1");
     box->Click(0);
     EXPECT_TRUE(box->WasClose());
+}
+
+// The storage is only on the party island; elsewhere the box only closes.
+TEST_F(MessageBoxAndDialogsTest, ThePartyStorageAlertLeadsToTheStorageOnThePartyIsland)
+{
+    auto area = std::make_shared<Area>();
+    area->SetId(3000);
+    UserMap island("me", area);
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+    for (const MapKind kind : {MapKind::MapHome, MapKind::MapParty}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        engine::Promise<void> loading = Game::MapLoader->Load(kind, island);
+        for (int frame = 0; frame < 50 && loading.IsPending(); ++frame) {
+            Frame();
+        }
+        ASSERT_NE(Game::Map(), nullptr);
+        InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorage(*Windows, nullptr);
+        auto* box = Windows->GetOpenWindow<InfoScreen>();
+        ASSERT_NE(box, nullptr);
+        box->Click(0);
+        Frames(3);
+        EXPECT_TRUE(box->WasClose());
+        EXPECT_EQ(Windows->GetOpenWindow<PartyStorageWindow>() != nullptr, kind == MapKind::MapParty);
+        Windows->CloseAllScreens();
+        Frames(3);
+    }
+    Game::MapLoader->UnloadCurrentMap().Done();
+    Frames(3);
+    Game::MapLoader.reset();
 }
 
 // What the error and message boxes show comes from the texts the game ships

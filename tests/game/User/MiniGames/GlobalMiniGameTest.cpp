@@ -137,7 +137,7 @@ TEST_F(GlobalMiniGameTest, TheRegistryRoutesEachSectionToItsGameAndTheRecordSets
     const auto forest = Read<ServerForest>(R"({"id": "f"})");
     GlobalMiniGames::Update(&submarine);
     GlobalMiniGames::Update(&forest);
-    GlobalMiniGames::Update(nullptr);
+    GlobalMiniGames::Update(static_cast<const ServerMiniGame*>(nullptr));
     ASSERT_NE(GlobalMiniGames::GlobalSubmarine(), nullptr);
     ASSERT_NE(GlobalMiniGames::GlobalForest(), nullptr);
     EXPECT_EQ(GlobalMiniGames::GlobalSubmarine()->CurrentMiniGame->Id, "s");

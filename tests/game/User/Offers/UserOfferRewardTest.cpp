@@ -82,16 +82,23 @@ TEST_F(UserOfferRewardTest, AGiftWithoutItemsIsAnEmptyGift)
 
 TEST_F(UserOfferRewardTest, TheReturnRewardShowsTheAnswersDropAndAddsItOnce)
 {
-    auto back = Offer<UserOfferReturnReward>(32, "rt", R"(, "rits": [{"id": 1, "cnt": 40}])");
-    ASSERT_NE(back, nullptr) << "\"rt\" makes a return reward";
-    EXPECT_EQ(back->GetRewardItems(), (std::vector<ItemCount>{ItemCount(COINS, 40)}));
-    _server.Push({200, R"({"drop": [{"action": "actionrwrs", "drop": [{"id": 1, "cnt": 40}]}]})"});
+    // The server may report the drop plainly or mark it as shown only: the
+    // client adds it once either way.
+    for (const std::string marking : {"", R"(, "show": true)"}) {
+        SCOPED_TRACE("drop marking: " + marking);
+        const std::map<int, int> counts{{COINS, 10}};
+        Game::User->Items->Update(&counts, 1);
+        auto back = Offer<UserOfferReturnReward>(32, "rt", R"(, "rits": [{"id": 1, "cnt": 40}])");
+        ASSERT_NE(back, nullptr) << "\"rt\" makes a return reward";
+        EXPECT_EQ(back->GetRewardItems(), (std::vector<ItemCount>{ItemCount(COINS, 40)}));
+        _server.Push({200, R"({"drop": [{"action": "actionrwrs", "drop": [{"id": 1, "cnt": 40}])" + marking + "}]}"});
 
-    auto reward = back->GetReward();
-    EXPECT_FALSE(back->IsAvailable()) << "taken at the claim";
-    ASSERT_TRUE(RunUntil([&] { return reward.IsResolved(); }, "the return reward's answer"));
-    EXPECT_EQ(reward.Result(), (std::vector<ItemCount>{ItemCount(COINS, 40)}));
-    EXPECT_EQ(Coins(), 50) << "a drop the server only reports is added by the client";
+        auto reward = back->GetReward();
+        EXPECT_FALSE(back->IsAvailable()) << "taken at the claim";
+        ASSERT_TRUE(RunUntil([&] { return reward.IsResolved(); }, "the return reward's answer"));
+        EXPECT_EQ(reward.Result(), (std::vector<ItemCount>{ItemCount(COINS, 40)}));
+        EXPECT_EQ(Coins(), 50) << "a drop the server only reports is added by the client";
+    }
 }
 
 TEST_F(UserOfferRewardTest, AnUnavailableOfferOpensNoWindow)

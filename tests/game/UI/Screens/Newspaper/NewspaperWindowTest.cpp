@@ -7,7 +7,9 @@
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Newspaper/NewspaperAuction.h"
+#include "Localization/GameLocalization.h"
 #include "UI/Screens/Newspaper/NewspaperCommunityUserView.h"
+#include "UI/Screens/Newspaper/NewspaperNews.h"
 #include "UI/Screens/Newspaper/NewspaperWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,22 @@ protected:
 
     WindowsController* Windows = nullptr;
 };
+
+TEST_F(NewspaperWindowTest, DatesTakeTheShortFormOfTheGamesLanguage)
+{
+    struct Case {
+        const char* Locale;
+        const char* Date;
+    };
+    // 2027-01-05 00:00 UTC.
+    constexpr std::int64_t day = 1'799'107'200;
+    for (const Case c : {Case{"en", "1/5/2027"}, Case{"ru", "05.01.2027"}, Case{"fr", "05/01/2027"},
+             Case{"ja", "2027/01/05"}, Case{"ko", "2027-01-05"}, Case{"xx", "1/5/2027"}}) {
+        GameLocalization::Locale = c.Locale;
+        EXPECT_EQ(NewspaperNews::ShortDate(day), c.Date) << c.Locale;
+    }
+    GameLocalization::Locale = "en";
+}
 
 TEST_F(NewspaperWindowTest, TheBidButtonNeedsACommunityAndHidesWhileThePlayerLeads)
 {

@@ -5,12 +5,16 @@
 // bars, the upgrade panel's lines and price, the fuel entries, where reward
 // items fly, the end window closing over the lobby and the run's exit question.
 
+#include "game/Map/InstantMapLoader.h"
 #include "game/User/Offers/Party/PartyFixture.h"
 #include "game/User/RecordingBankWindows.h"
 
 #include "Core/AssetsManager/AssetsLoader.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
 #include "Network/Queries/ServerObjects/Party/PartyStaticData.h"
+#include "Static/Areas/Area.h"
 #include "Network/Queries/ServerObjects/Party/PartySubmarineData.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -39,6 +43,9 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "User/Shop/UserShop.h"
+#include "User/Map/UserMap.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
@@ -468,6 +475,44 @@ TEST_F(PartySubmarineWindowTest, TheRunsExitQuestionGoesOnUnlessItsExitButtonIsT
         EXPECT_EQ(goesOn, exit ? 0 : 1) << "answered once";
         Frames(2);
     }
+}
+
+// The ingredients the submarine brought home and the storage had no room for
+// count on the party's island and are spent before the inventory's.
+TEST_F(PartySubmarineWindowTest, TheStoresIngredientsCountOnThePartysIslandAndAreSpentFirst)
+{
+    constexpr int ISLAND = 3000;
+    Game::Static->Items->Get(MANGO)->Type = "party_submarine";
+    Hawaii->Type = "party_hawaii";
+    Game::User->UserStories = std::make_shared<UserStories>(Game::User.get());
+    Game::User->UserStories->GetLocationById(ISLAND).Time.SubType = Hawaii->Type;
+    Store(R"({"items": {"3094": 3}})");
+    Hold({{MANGO, 4}});
+
+    EXPECT_EQ(Of(MANGO).ExtraCount(ISLAND), 3);
+    EXPECT_EQ(Of(MANGO).ExtraCount(ISLAND + 1), 0) << "another island has no such store";
+    EXPECT_EQ(Of(COCONUT).ExtraCount(ISLAND), 0) << "only a party ingredient";
+    EXPECT_EQ(Items().GetCountFromAreaAndMain(MANGO, false, ISLAND), 7);
+    EXPECT_EQ(Of(MANGO).UserAmountFromAreaAndMain(ISLAND, false), 7);
+    EXPECT_EQ(Items().GetCountFromAreaAndMain(MANGO, false, 1), 4) << "the farm alone";
+
+    // Spending takes from the store of the island on screen.
+    auto area = std::make_shared<Area>();
+    area->SetId(ISLAND);
+    UserMap island("me", area);
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+    engine::Promise<void> loading = Game::MapLoader->Load(MapKind::DefMap, island);
+    for (int frame = 0; frame < 50 && loading.IsPending(); ++frame) {
+        Frame();
+    }
+    ASSERT_NE(Game::Map(), nullptr);
+    Items().RemovePartyItems({ItemCount(MANGO, 5)}, ISLAND);
+    EXPECT_EQ(Of(MANGO).ExtraCount(ISLAND), 0);
+    EXPECT_EQ(Held(MANGO), 2) << "the shortfall comes from the inventory";
+    Game::MapLoader->UnloadCurrentMap().Done();
+    Frames(3);
+    Game::MapLoader.reset();
+    Game::User->UserStories.reset();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/UI/Screens/Racing/RacingWindowFixture.h"
 
 #include "Core/GameTime.h"
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Community/ServerUserCommunity.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -20,6 +21,9 @@
 #include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
+#include "engine/render/Audio.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +213,31 @@ TEST_F(RacingWindowTest, TheSelectedBookmarkIsWiderAndUnavailableTabsShowThePlug
         << "the selected bookmark does nothing, also under the tutorial";
     Tap(window->bookmarks.at(RacingWindow::BOOKMARK_LEAGUES).Get());
     EXPECT_TRUE(Shown(window->leaguesContent));
+}
+
+TEST_F(RacingWindowTest, ABookmarkTapPlaysTheBookmarkSoundNotThePagesOne)
+{
+    engine::NullAudio output;
+    Game::AudioOutput = &output;
+    for (const char* name : {"tab_list", "book_page_turning"}) {
+        engine::Resources::Add(SoundManager::GetSoundUrl(name), engine::Asset::Of(std::make_shared<const engine::AudioClip>(
+            engine::AudioClip{SoundManager::GetSoundUrl(name) + ".wav", 0.1, name})));
+    }
+    Game::User->Settings->SetInt(UserSettings::SOUND, 1);
+    engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+    StartRace();
+    RacingWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Tap(window->bookmarks.at(RacingWindow::BOOKMARK_RATING).Get());
+    Frames(2);
+    const auto played = [&output](const char* name) {
+        return std::ranges::count_if(output.Record(),
+            [name](const auto& clip) { return clip.Clip == SoundManager::GetSoundUrl(name) + ".wav"; });
+    };
+    EXPECT_EQ(played("tab_list"), 1);
+    EXPECT_EQ(played("book_page_turning"), 0);
+    Game::Sound = nullptr;
+    Game::AudioOutput = nullptr;
 }
 
 TEST_F(RacingWindowTest, ARaceEndingWhileOpenClosesTheWindowOnTheNextTick)

@@ -7,6 +7,7 @@
 #include "Map/MapObject.h"
 #include "Static/Entities/EntityStory.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Story/LockerItemTask.h"
 #include "UI/Screens/Story/LockerScreen.h"
 #include "UI/Screens/Story/StoryItemCountNeed.h"
@@ -18,6 +19,7 @@
 #include "User/Map/UserMapObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Unit.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -104,6 +106,31 @@ TEST_F(LockerScreenTest, TheFinishOpensOnceEveryNeedIsHeldAndClosesOnlyWhenTheSc
     screen->CanClose.SetValue(true);
     Tap(*screen, "btnFinish");
     EXPECT_TRUE(screen->WasClose());
+}
+
+TEST_F(LockerScreenTest, ARowBuysWhatLacksOnlyOnASecondTapWithinASecond)
+{
+    struct Case {
+        float Gap;
+        bool Bought;
+    };
+    constexpr int CRYSTALS = 2;
+    constexpr int WHEAT_PRICE = 2;
+    for (const Case c : {Case{0.5f, true}, Case{1.5f, false}}) {
+        SCOPED_TRACE(c.Gap);
+        Hold(WHEAT, 0);
+        Hold(CRYSTALS, 100);
+        LockerScreen* screen = Open({ItemCount(WHEAT, 1)});
+        ASSERT_NE(screen, nullptr);
+        Frames(3);
+        ButtonTextIcon& buy = *screen->LockerItems[0]->buyFastButton;
+        buy.onClick().OnNext(engine::Unit{});
+        Seconds(c.Gap);
+        buy.onClick().OnNext(engine::Unit{});
+        Frames(3);
+        EXPECT_EQ(Game::User->Items->Get(CRYSTALS, 1), c.Bought ? 100 - WHEAT_PRICE : 100);
+        CloseAll();
+    }
 }
 
 // The template has four rows: a fifth item is not listed but still has to be held.

@@ -8,6 +8,7 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Map/Story/StoryController.h"
 #include "Map/Story/StoryWindows.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "Static/Zoo/ZooAnimalData.h"
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/General/ItemCountView.h"
@@ -189,6 +190,20 @@ TEST_F(StoryDialogWindowsTest, TheEndDialogueHandsTheStoryBackOnceHoweverOftenIt
     EXPECT_TRUE(ended.IsPending()) << "the story waits for the tap";
     TapAway(*opened);
     EXPECT_FALSE(ended.IsPending());
+}
+
+// The rewards of the quests an ending island closes show in the pop-up, and
+// the ending waits until it closes.
+TEST_F(StoryDialogWindowsTest, TheEndedQuestsRewardsWaitInThePopUpUntilItCloses)
+{
+    engine::Promise<void> shown = StoryWindows().YouGotItemsWindow(Items(2));
+    Frames(3);
+    auto* window = Windows->GetOpenWindow<YouGotItemsWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(shown.IsPending());
+    window->Close();
+    Frames(30);
+    EXPECT_FALSE(shown.IsPending());
 }
 
 TEST_F(StoryDialogWindowsTest, TheAviaryShowsTheParentsItHasAndDepartsOnceOnAnyClose)

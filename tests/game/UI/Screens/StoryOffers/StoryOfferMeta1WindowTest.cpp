@@ -120,18 +120,36 @@ TEST_F(StoryOfferMeta1WindowTest, TheNextTasksIntroPlaysOnceThenTheIslandState)
     }
 }
 
-TEST_F(StoryOfferMeta1WindowTest, TheLastIntroEndsTheLastTaskAndPointsAtTheZoo)
+TEST_F(StoryOfferMeta1WindowTest, TheFinalLookPointsAtTheZooAfterTheLastIntroOrWithEveryTaskTaken)
 {
-    SetStep(5);
-    auto offer = Workshop({"end", "end", "end", "end", "end", "wait"});
-    ASSERT_NE(offer, nullptr);
-    StoryOfferMeta1Window* window = StoryOfferMeta1Window::Of();
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(DismissLines().empty());
-    EXPECT_EQ(QueuedCount("story_action_task_end"), 1) << "task 6 ends";
-    EXPECT_NE(Info(*window).find("meta1_final_info1"), std::string::npos) << Info(*window);
-    EXPECT_EQ(window->LastRoomAnimation, "st_14");
-    CloseAll();
+    struct Case {
+        const char* Name;
+        int Step;
+        std::vector<std::string> Statuses;
+        bool Said;
+        int Ended;
+    };
+    const std::vector<Case> cases = {
+        {"the last intro ends task 6", 5, {"end", "end", "end", "end", "end", "wait"}, true, 1},
+        {"every task taken: no scene, nothing to end", 6, {"end", "end", "end", "end", "end", "end"}, false, 0},
+    };
+    int id = OFFER;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        SetStep(test.Step);
+        Game::User->Offers->All.clear();
+        const int ended = QueuedCount("story_action_task_end");
+        auto offer = Workshop(test.Statuses, ++id);
+        ASSERT_NE(offer, nullptr);
+        StoryOfferMeta1Window* window = StoryOfferMeta1Window::Of();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(!DismissLines().empty(), test.Said);
+        EXPECT_EQ(QueuedCount("story_action_task_end") - ended, test.Ended);
+        EXPECT_NE(Info(*window).find("meta1_final_info1"), std::string::npos) << Info(*window);
+        EXPECT_EQ(window->LastRoomAnimation, "st_14");
+        EXPECT_NE(GotoText(*window).find("go_to"), std::string::npos);
+        CloseAll();
+    }
 }
 
 TEST_F(StoryOfferMeta1WindowTest, ATaskWithoutAScenePlaysNothing)

@@ -205,7 +205,7 @@ void ForestGameMouseController::OnEndTouch(const engine::PointerEventData& touch
         if (model == nullptr || !model->IsEmpty() || model->IsChest() || !const_cast<ForestFieldCell*>(model)->IsCanUse()) {
             engine::GameObject* layer = Game::HUD ? Game::HUD->hudTopLayer.Get() : nullptr;
             if (layer != nullptr) {
-                Utils::ShowFloatingText(layer->GetTransform(), Game::Localize("forest_anim_tutor_desc"));
+                Utils::ShowFloatingText(layer->GetTransform(), Game::Localize("forest_anim_tutor_desc"), world);
             }
         }
         if (!_isDragging && _controller != nullptr) {

@@ -1,5 +1,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
 
+#include "Game.h"
+
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
@@ -110,7 +112,21 @@ void SubmarineGameView::AfterControllerInit()
     UpdateMoneyCount();
     UpdateBatteryCount();
     UpdateDistanceCount();
+    _resizeListener.Dispose();
+    _resizeListener = Game::OnResize.Subscribe([this] { OnStageResize(); });
 }
+
+void SubmarineGameView::OnStageResize()
+{
+    if (_distanceMarkContainer != nullptr) {
+        _distanceMarkContainer->OnStageResize();
+    }
+    if (_rightPlayerPlacesContainer != nullptr) {
+        _rightPlayerPlacesContainer->OnStageResize();
+    }
+}
+
+void SubmarineGameView::OnDestroy() { _resizeListener.Dispose(); }
 
 void SubmarineGameView::OnEnterFrame(float scrollSpeed, float verticalMove)
 {

@@ -4,6 +4,7 @@
 // items container. Each step of the controller calls OnEnterFrame, which
 // updates the parts in a fixed order.
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -61,6 +62,8 @@ public:
     void UpdateDistanceCount();
     void ScrollToPlayer();
     void OnCrashComplete();
+    // The screen changed size: the ruler and the right edge fit the new one.
+    void OnStageResize();
 
     // Set with the layout.
     SubmarineGameController* _controller = nullptr;
@@ -71,4 +74,10 @@ public:
     engine::RectTransform* _scrollContainer = nullptr;
     SubmarineGameDistanceMarkContainer* _distanceMarkContainer = nullptr;
     SubmarineGameRightPlayerPlacesContainer* _rightPlayerPlacesContainer = nullptr;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Disposable _resizeListener;
 };

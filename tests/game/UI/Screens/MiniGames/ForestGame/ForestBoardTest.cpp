@@ -4,6 +4,7 @@
 // panel's place.
 
 #include "game/UI/Screens/MiniGames/ForestGame/ForestBoardHost.h"
+#include "game/UI/FloatingTextHud.h"
 
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestTrollInfoClip.h"
@@ -239,6 +240,25 @@ TEST_F(ForestBoardTest, SecateursReleasedOnARockUseNothingAndEndTheDrag)
     EXPECT_TRUE(Data.Used.empty());
     EXPECT_EQ(mouse.CurrentBoost(), nullptr);
     EXPECT_EQ(View(6, 2)->FieldCell->CellType, ForestCellType::ROCK);
+}
+
+TEST_F(ForestBoardTest, ATapOnACellThatCannotBeWorkedSaysSoWhereTheFingerIs)
+{
+    int made = 0;
+    InstallFloatingTextHud(*Root, made);
+    Feed({"", "", "......#", "", ""});
+    Open();
+    ForestGameMouseController& mouse = *Controller().MouseController;
+    const engine::PointerEventData tap = At(*View(6, 2));
+    mouse.OnTouch(tap);
+    mouse.OnEndTouch(tap);
+    engine::GameObject& layer = *Game::HUD->hudTopLayer;
+    ASSERT_EQ(made, 1);
+    ASSERT_EQ(layer.ChildCount(), 1u);
+    const engine::Vector3 at = layer.GetChild(0).GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, tap.Position.x);
+    EXPECT_FLOAT_EQ(at.y, tap.Position.y);
+    Game::HUD = {};
 }
 
 TEST_F(ForestBoardTest, SecateursDraggedOntoGrassClearItAndTheTapLeftOfTheBoardDoesNothing)

@@ -5,6 +5,7 @@
 
 #include "game/UI/Screens/MiniGames/SubmarineGame/SubmarineRunHost.h"
 
+#include "Game.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBottomDistanceMarkPlayer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDistanceMark.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDistanceMarkContainer.h"
@@ -64,6 +65,17 @@ TEST_F(SubmarineGameDistanceMarksTest, TheRulerHasTwoMarksForEach830PixelsOfScre
         EXPECT_EQ(first._text->GetText(), "25");
         EXPECT_EQ(first._rectTransform->AnchoredPosition().x, Marks().GetRealXByDistance(25)) << "where the submarine is at 25 m";
     }
+}
+
+TEST_F(SubmarineGameDistanceMarksTest, AScreenWidenedDuringTheRunGetsTheMarksItWants)
+{
+    engine::Screen::SetSize(1245, 1080);
+    StartOver();
+    Init();
+    ASSERT_EQ(Distances(), (std::vector<int>{25, 50, 75}));
+    engine::Screen::SetSize(1660, 1080);
+    Game::OnResize.Invoke();
+    EXPECT_EQ(Distances(), (std::vector<int>{25, 50, 75, 100}));
 }
 
 TEST_F(SubmarineGameDistanceMarksTest, AMarkThatLeftOnTheLeftComesBackAfterTheLastOneAtATime)

@@ -12,6 +12,7 @@
 #include "Static/StaticData.h"
 #include "Tutors/Party/PartyForestStartTutor.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/DropController.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/Screens/Party/Forest/PartyForestBuyToolsItem.h"
 #include "UI/Screens/Party/Forest/PartyForestChestView.h"
@@ -83,6 +84,17 @@ TEST_F(PartyForestWindowTest, TheButtonsPageRoundTheThreeViewsAndTheCountersFoll
     EXPECT_TRUE(window.IsAtKeysView());
     EXPECT_EQ(window.leftBtn->Text(), Game::Localize("pforest_main_bm_3"));
     EXPECT_EQ(window.GetDropTarget(Of(COINS)), nullptr);
+}
+
+TEST_F(PartyForestWindowTest, RewardFlightsLandOnTheOpenWindowsTargets)
+{
+    PartyForestWindow& window = OpenWindow();
+    const DropController drops;
+    window.PageLeft();
+    ASSERT_TRUE(window.IsAtKeysView());
+    EXPECT_EQ(drops.GetTargetPosition(Of(SAW)), window.rightBtn->GetGameObject().GetTransform().Position())
+        << "a tool won in the keys view flies to the button towards the game";
+    EXPECT_EQ(drops.GetTargetPosition(Of(PINK_KEY)), window.KeysViews()[1]->GetGameObject().GetTransform().Position());
 }
 
 TEST_F(PartyForestWindowTest, MarkersWaitForTheStartTutorialsEnd)
