@@ -49,12 +49,14 @@ function(farm_tests name dir)
   # The speed of test files does not matter, their build time does: they are
   # not optimised. Line tables are enough for a failure's backtrace. The
   # sanitizer's alignment check on every load and store of the test code took
-  # a quarter of its compile time, and its null check on every access half of
-  # a test object's size (a sanitized build folder outgrew a CI machine's
-  # disk); a null access in a test still stops it with AddressSanitizer's
-  # report, and the code under test keeps both checks.
+  # a quarter of its compile time; the code under test keeps it. Sanitized,
+  # unoptimised test code checks every access for null again and again, each
+  # check with a record of its own: half of a test object, and a build folder
+  # past a CI machine's disk. -Og drops the checks an earlier one already made
+  # (the objects are half the size, as small as without the null check) for
+  # a sixth more compile time.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>
-    $<$<CONFIG:Sanitize>:-O0 -fno-sanitize=alignment,null>)
+    $<$<CONFIG:Sanitize>:-Og -fno-sanitize=alignment>)
   farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
