@@ -64,9 +64,17 @@ function(farm_tests name dir)
   if(FARM_TEST_SHARDS GREATER 0)
     farm_test_shards(${name} ${ARG_PROCESSORS} ${ARG_COST} "${ARG_ALONE}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST}
+      ENVIRONMENT "${FARM_TEST_TEMP}")
   endif()
 endfunction()
+
+# The tests' temporary files (screenshots, device folders, server data) go to
+# a folder of the build's own: in the machine's shared one, two test runs at
+# once (two clones, CI beside a developer) wrote the same fixed file names
+# over each other, and a test read the other's half-written screenshot.
+set(FARM_TEST_TEMP "TMPDIR=${PROJECT_BINARY_DIR}/test-tmp")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-tmp)
 
 # A test or benchmark program is loaded at a fixed address: a position-free one
 # has the loader relocate every pointer of its data at each start, under the
@@ -87,10 +95,11 @@ function(farm_test_shards name processors cost alone)
   set(left_out "")
   foreach(suite IN LISTS alone)
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
-    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000)
+    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000
+      ENVIRONMENT "${FARM_TEST_TEMP}")
     list(APPEND left_out "${suite}.*")
   endforeach()
-  set(environment "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS}")
+  set(environment "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS};${FARM_TEST_TEMP}")
   if(left_out)
     list(JOIN left_out ":" filter)
     list(APPEND environment "GTEST_FILTER=-${filter}")
