@@ -49,12 +49,14 @@ function(farm_tests name dir)
   # The speed of test files does not matter, their build time does: they are
   # not optimised. Line tables are enough for a failure's backtrace. The
   # sanitizer's alignment check on every load and store of the test code took
-  # a quarter of its compile time, and its null check on every access half of
-  # a test object's size (a sanitized build folder outgrew a CI machine's
-  # disk); a null access in a test still stops it with AddressSanitizer's
-  # report, and the code under test keeps both checks.
+  # a quarter of its compile time; the code under test keeps it. Sanitized,
+  # unoptimised test code checks every access for null again and again, each
+  # check with a record of its own: half of a test object, and a build folder
+  # past a CI machine's disk. -Og drops the checks an earlier one already made:
+  # the objects are half the size, as small and as quick to compile as they
+  # were without the null check.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>
-    $<$<CONFIG:Sanitize>:-O0 -fno-sanitize=alignment,null>)
+    $<$<CONFIG:Sanitize>:-Og -fno-sanitize=alignment>)
   farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
@@ -62,9 +64,17 @@ function(farm_tests name dir)
   if(FARM_TEST_SHARDS GREATER 0)
     farm_test_shards(${name} ${ARG_PROCESSORS} ${ARG_COST} "${ARG_ALONE}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST}
+      ENVIRONMENT "${FARM_TEST_TEMP}")
   endif()
 endfunction()
+
+# The tests' temporary files (screenshots, device folders, server data) go to
+# a folder of the build's own: in the machine's shared one, two test runs at
+# once (two clones, CI beside a developer) wrote the same fixed file names
+# over each other, and a test read the other's half-written screenshot.
+set(FARM_TEST_TEMP "TMPDIR=${PROJECT_BINARY_DIR}/test-tmp")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-tmp)
 
 # A test or benchmark program is loaded at a fixed address: a position-free one
 # has the loader relocate every pointer of its data at each start, under the
@@ -85,10 +95,11 @@ function(farm_test_shards name processors cost alone)
   set(left_out "")
   foreach(suite IN LISTS alone)
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
-    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000)
+    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000
+      ENVIRONMENT "${FARM_TEST_TEMP}")
     list(APPEND left_out "${suite}.*")
   endforeach()
-  set(environment "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS}")
+  set(environment "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS};${FARM_TEST_TEMP}")
   if(left_out)
     list(JOIN left_out ":" filter)
     list(APPEND environment "GTEST_FILTER=-${filter}")

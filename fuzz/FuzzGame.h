@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "Network/Queries/Files/FileLoader.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/StaticData/StaticDataResponse.h"
 #include "Static/StaticData.h"
 #include "User/ServerDataUpdater.h"
@@ -47,6 +48,16 @@ public:
         Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "me");
         Game::User->Init(Poller());
         return *Game::User;
+    }
+
+    // A new request manager that names a game server, as the start chain leaves
+    // it; the requests of one input go with it, unsent, as nothing is polled.
+    static void FreshNetwork()
+    {
+        EnsureStarted();
+        Game::Network = std::make_shared<GameNetwork>();
+        Game::Network->Init(Poller().HttpClient());
+        Game::Network->QueryManager->Server = "http://127.0.0.1:9/";
     }
 
     // The cache folder FileLoader keeps the catalogue copies in, one a process.
@@ -119,6 +130,8 @@ private:
     // still lives. The process's folder goes too, so replays leave nothing.
     static void Stop()
     {
+        // Cached players too: released after the statics they reach, they met a dead event bus.
+        Game::AllUsers.reset();
         Game::User.reset();
         Game::ServerDataUpdater.reset();
         Game::Network.reset();

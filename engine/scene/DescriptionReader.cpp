@@ -1,16 +1,22 @@
 #include "engine/scene/DescriptionReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/Parser.h"
 
 #include <limits>
 
 namespace engine {
 
+// The shared parser refuses a document nested deeper than json::MaxDepth: the
+// scenes and templates are built by walking their nodes recursively, and a
+// deep enough file would overflow the stack.
 std::optional<DescriptionReader::Json> DescriptionReader::ParseObject(std::string_view text) const
 {
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::Write(LogLevel::Error, "[" + _source + "] is not a JSON object");
+    json::Problems problems;
+    std::optional<Json> document = json::Parse(text, &problems);
+    if (!document || !document->is_object()) {
+        Log::Write(LogLevel::Error,
+            "[" + _source + "] is not a JSON object" + (problems.empty() ? "" : ": " + problems.front().ToString()));
         return std::nullopt;
     }
     return document;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+IslandWave::Scratch::Scratch() = default;
+
 IslandWave::Lease::Lease(const IsoTileMatrixAbstract* matrix)
 {
     thread_local Scratch shared;

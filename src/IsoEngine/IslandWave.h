@@ -100,6 +100,11 @@ private:
     using Mark = std::uint32_t;
 
     struct Scratch {
+        // Declared here, defined where IslandWave is complete: clang takes a
+        // nested struct with member initialisers for one it cannot construct
+        // while the enclosing class is still being read.
+        Scratch();
+
         CellGrid<Mark> Marks;
         std::vector<IsoCell> Current;
         std::vector<IsoCell> Next;

@@ -1,7 +1,12 @@
 #include "Network/Queries/CredentialMask.h"
 
+#include "engine/json/Mapper.h"
+#include "engine/json/Parser.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -38,6 +43,24 @@ std::size_t PlainValueEnd(std::string_view text, std::size_t start)
     return at;
 }
 
+// A text value holding a JSON object or list, masked inside and written as a
+// text again; any other token as it is. Each level of text inside text doubles
+// its escapes, so the nesting this follows is bounded by the token's length.
+std::string MaskedToken(std::string_view token)
+{
+    if (token.size() < 3 || (token[1] != '{' && token[1] != '[')) {
+        return std::string(token);
+    }
+    engine::json::Problems problems;
+    const std::optional<engine::json::Value> text = engine::json::Parse(token, &problems);
+    if (!text || !text->is_string()) {
+        return std::string(token);
+    }
+    const std::string& inner = text->get_ref<const std::string&>();
+    const std::string masked = CredentialMask::Mask(inner);
+    return masked == inner ? std::string(token) : engine::json::ToText(engine::json::Value(masked));
+}
+
 } // namespace
 
 bool CredentialMask::IsCredentialKey(std::string_view key)
@@ -57,10 +80,10 @@ std::string CredentialMask::Mask(std::string_view json)
         }
         std::size_t end = StringEnd(json, at);
         std::string_view token = json.substr(at, end - at);
-        masked += token;
         at = end;
         std::size_t colon = SkipSpaces(json, at);
         bool isKey = colon < json.size() && json[colon] == ':';
+        masked += isKey ? std::string(token) : MaskedToken(token);
         if (!isKey || token.size() < 2 || !IsCredentialKey(token.substr(1, token.size() - 2))) {
             continue;
         }

@@ -9,12 +9,17 @@
 class CredentialMask {
 public:
     static constexpr std::string_view MASK = "***";
-    static constexpr std::array<std::string_view, 13> KEYS{"auth_key", "mauth_key", "fl_auth_key", "akey", "auth_token",
-        "oauth_token", "code", "gpg_id", "nuid", "pkey", "skey", "sign", "purchase_token"};
+    // The last three are a store receipt's: its payload, the payload's
+    // signature and the token inside the signed purchase data.
+    static constexpr std::array<std::string_view, 16> KEYS{"auth_key", "mauth_key", "fl_auth_key", "akey", "auth_token",
+        "oauth_token", "code", "gpg_id", "nuid", "pkey", "skey", "sign", "purchase_token", "Payload", "signature",
+        "purchaseToken"};
 
     static bool IsCredentialKey(std::string_view key);
     // The JSON text with the value of every credential key, a text or any other
-    // plain value, replaced by MASK wherever the key stands. Text that is not
-    // JSON is masked as far as it can be read and never makes this fail.
+    // plain value, replaced by MASK wherever the key stands, also inside a text
+    // value that holds JSON itself (a receipt's signed purchase data). Text
+    // that is not JSON is masked as far as it can be read and never makes
+    // this fail.
     static std::string Mask(std::string_view json);
 };

@@ -114,6 +114,45 @@ TEST_F(SceneDescriptionTest, ABrokenDescriptionBuildsNothingAndBadMembersKeepThe
     engine::Log::RemoveSink(sink);
 }
 
+// A node tree is built by walking it recursively: a file nested deeper than
+// the reader's limit is refused with its name and the place, not built until
+// the stack runs out; one within the limit builds whole.
+TEST_F(SceneDescriptionTest, ADescriptionNestedPastTheLimitIsRefused)
+{
+    // `levels` nodes, each the only child of the one before.
+    const auto nested = [](int levels) {
+        std::string text = R"({"objects": [)";
+        for (int level = 0; level < levels; ++level) {
+            text += R"({"name": "n", "children": [)";
+        }
+        for (int level = 0; level < levels; ++level) {
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    const std::size_t before = engine::SceneManager::RootObjects().size();
+    EXPECT_FALSE(Build(nested(100000)));
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(engine::SceneManager::RootObjects().size(), before);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors.front().find("[farm]"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("nested deeper than"), std::string::npos) << errors.front();
+
+    ASSERT_TRUE(Build(nested(100)));
+    const engine::GameObject* node = engine::SceneManager::RootObjects().back();
+    int depth = 1;
+    for (; node->ChildCount() > 0; ++depth) {
+        node = &node->GetChild(0);
+    }
+    EXPECT_EQ(depth, 100);
+}
+
 // Values past what a map can hold keep their defaults, each refusal logged
 // with the file and the member, instead of overflowing on the way to the screen.
 TEST_F(SceneDescriptionTest, PlacesAndSizesOutOfRangeKeepTheirDefaults)

@@ -184,6 +184,32 @@ TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsA
     engine::Log::RemoveSink(sink);
 }
 
+// A template is built by walking its nodes recursively: one nested deeper
+// than the reader's limit gives no template and a logged error naming it,
+// where it once overflowed the stack.
+TEST_F(UiDescriptionTest, ATemplateNestedPastTheLimitGivesNone)
+{
+    std::string text;
+    for (int level = 0; level < 100000; ++level) {
+        text += R"({"name": "n", "children": [)";
+    }
+    for (int level = 0; level < 100000; ++level) {
+        text += "]}";
+    }
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    const bool built = engine::UiDescription::FromText("Windows/Deep", text).has_value();
+    engine::Log::RemoveSink(sink);
+    EXPECT_FALSE(built);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("[Windows/Deep]"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
+}
+
 // A rounded or labelled image stands in for art that does not exist yet; it
 // keeps the plain colour's size in layouts, and a plain image has no sprite.
 TEST_F(UiDescriptionTest, RoundedAndLabelledImagesGetAStandInOfTheirOwnColour)

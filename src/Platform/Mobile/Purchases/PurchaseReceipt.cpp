@@ -1,5 +1,7 @@
 #include "Platform/Mobile/Purchases/PurchaseReceipt.h"
 
+#include "Network/Queries/CredentialMask.h"
+
 #include "engine/core/Log.h"
 #include "engine/json/RecordCodec.h"
 
@@ -25,7 +27,7 @@ std::optional<GooglePlayReceiptData> PurchaseReceipt::GetGooglePlayReceiptData()
     if (!Payload) {
         return std::nullopt;
     }
-    engine::Log::Write(engine::LogLevel::Info, "GetGooglePlayReceiptData: " + *Payload);
+    engine::Log::Write(engine::LogLevel::Info, "GetGooglePlayReceiptData: " + CredentialMask::Mask(*Payload));
     engine::json::Problems problems;
     std::optional<GooglePlayReceiptData> data = engine::json::FromText<GooglePlayReceiptData>(*Payload, &problems);
     if (!data || !problems.empty()) {

@@ -1,5 +1,7 @@
 #include "Platform/Mobile/Purchases/StoreIAPExt.h"
 
+#include "Network/Queries/CredentialMask.h"
+
 #include "engine/core/Log.h"
 #include "engine/json/Mapper.h"
 
@@ -34,7 +36,7 @@ std::optional<PurchaseReceipt> StoreIAPExt::DeserializePurchaseReceipt(
         return std::nullopt;
     }
     engine::Log::Write(engine::LogLevel::Info, "GetPurchaseReceipt: product=" + productId + "; transaction=" + transactionId
-            + "; receipt=" + *rawReceipt);
+            + "; receipt=" + CredentialMask::Mask(*rawReceipt));
     engine::json::Problems problems;
     std::optional<PurchaseReceipt> receipt = engine::json::FromText<PurchaseReceipt>(*rawReceipt, &problems);
     if (!receipt || !problems.empty()) {

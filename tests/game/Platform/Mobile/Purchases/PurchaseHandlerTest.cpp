@@ -5,13 +5,17 @@
 
 #include "Game.h"
 #include "Platform/Mobile/Purchases/PurchaseHandler.h"
+#include "Platform/Mobile/Purchases/PurchaseReceipt.h"
 #include "Platform/Mobile/Purchases/StoreIAPExt.h"
 #include "Utils/Utils.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -122,6 +126,28 @@ TEST_F(PurchaseHandlerTest, EachStoreSendsItsOwnPartOfTheReceipt)
         EXPECT_EQ(data.data, c.Data) << c.Name;
         EXPECT_EQ(data.transactionID, "T1") << c.Name;
     }
+}
+
+// Reading a receipt logs it, as the support needs to see which store and
+// transaction it was, but its payload, signature and token stay out of the log.
+TEST_F(PurchaseHandlerTest, AReceiptIsLoggedWithoutItsSecrets)
+{
+    const engine::json::Value purchase = {{"orderId", "R1"}, {"purchaseToken", "token-secret"}};
+    const engine::json::Value payload = {{"json", purchase.dump()}, {"signature", "signature-secret"}};
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const std::optional<PurchaseReceipt> receipt =
+        StoreIAPExt::DeserializePurchaseReceipt(Receipt(payload.dump()), "ga_101", "T1");
+    const std::optional<GooglePlayReceiptData> data = receipt ? receipt->GetGooglePlayReceiptData() : std::nullopt;
+    engine::Log::RemoveSink(sink);
+
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Signature, "signature-secret") << "masked in the log only";
+    ASSERT_GE(lines.size(), 2U);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    }
+    EXPECT_NE(lines[0].find(R"("TransactionID":"R1")"), std::string::npos) << lines[0];
 }
 
 TEST_F(PurchaseHandlerTest, AReceiptThatIsEmptyOrNotAReceiptIsNotSent)
