@@ -27,4 +27,8 @@ public:
     // localise ("@key") or has no letters is labelled from the code, and "?"
     // when that has none either.
     static engine::Sprite SpriteOf(std::string_view kind, std::string_view name, std::string_view code);
+    // A portrait's tile (a character, a guest): big enough for the name
+    // whole, so it carries the name rather than its letters, with the same
+    // fall-backs to the code and "?".
+    static engine::Sprite PortraitOf(std::string_view kind, std::string_view name, std::string_view code);
 };
