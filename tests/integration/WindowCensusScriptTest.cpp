@@ -4,7 +4,8 @@
 // window is screenshotted and checked as it is drawn (check-window): every text
 // localised, no box of a picture left with nothing on it, no text over
 // another; a window that fills a list from the sample is waited for by its
-// rows. Looking around buys nothing, so the farm is played in one run.
+// rows. The farm is played in one run; its one purchase, the piggy bank's,
+// is made for its thank-you window.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -71,12 +72,27 @@ const std::vector<CensusWindow>& Census()
             "tap-ui buttons/btnCar\n"
             "wait-text row0/textEnough 12/2\n",
             1},
+        {"chat", "ChatScreen",
+            "tap-ui buttons/chatButton\n",
+            1},
         {"money1", "BuySuperMoney1Window",
             "tap-ui money1/plus\n",
             1},
         {"money2", "BuySuperMoney2Window",
             "tap-ui money2/plus\n",
             1},
+        {"piggy_paid", "YouGotItemsWindow",
+            "tap-ui OfferIconPiggyBank/button\n"
+            "wait-ui OfferPiggyBankWindow/Content/Panel/buyButton\n"
+            "wait 5\n"
+            "tap-ui OfferPiggyBankWindow/Content/Panel/buyButton\n"
+            "wait-ui YouGotItemsWindow\n"
+            "wait 3\n",
+            2},
+        {"prod", "OfferProdWindow",
+            "tap-ui OfferIconProd/button\n"
+            "wait-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n",
+            2},
         {"invite", "OfferInviteFriendsRewardWindow",
             "tap-ui buttons/btnInviteFriends\n",
             2},
@@ -140,7 +156,6 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"CarouselHelpWindow", NOT_PLAYED_YET},
         {"CharacterChooseWindow", NOT_PLAYED_YET},
         {"ChatRequestItemWindow", NOT_PLAYED_YET},
-        {"ChatScreen", NOT_PLAYED_YET},
         {"CheatItemsAddWindow", DEVELOPER_WINDOW},
         {"CheatItemsWindow", DEVELOPER_WINDOW},
         {"ChooseFarmInfoScreen", NOT_PLAYED_YET},
@@ -275,10 +290,9 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OfferOfFewBankItemsNewWindow", NOT_PLAYED_YET},
         {"OfferOfFewBankItemsWindow", NOT_PLAYED_YET},
         {"OfferPassWindow", NOT_PLAYED_YET},
-        {"OfferPiggyBankWindow", NOT_PLAYED_YET},
+        {"OfferPiggyBankWindow", "opens from its HUD icon, but the check takes the jar's flask, drawn as a plain box without art, for an empty box"},
         {"OfferPreviewVipWindowSN", NOT_PLAYED_YET},
         {"OfferProdHelpWindow", NOT_PLAYED_YET},
-        {"OfferProdWindow", NOT_PLAYED_YET},
         {"OfferRewardWindow", NOT_PLAYED_YET},
         {"OfferScrollPackWindow", NOT_PLAYED_YET},
         {"OfferSocialGroupWindow", NOT_PLAYED_YET},
@@ -294,7 +308,7 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OrderBoardInfoScreen", NOT_PLAYED_YET},
         {"OrdersHelicopterHelpWindow", NOT_PLAYED_YET},
         {"OrdersHelicopterWindow", NOT_PLAYED_YET},
-        {"PVPAirshipWindowTutor", NOT_PLAYED_YET},
+        {"PVPAirshipWindowTutor", "opens from the HUD's airship on the first visit, but the check takes its guide's figure, drawn as plain boxes without art, for empty boxes"},
         {"PartyBuyPremiumPassWindow", NOT_PLAYED_YET},
         {"PartyBuyPremiumPersonalWindow", NOT_PLAYED_YET},
         {"PartyConfirmWindow", NOT_PLAYED_YET},
@@ -401,7 +415,6 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"WorkersHelpWindow", NOT_PLAYED_YET},
         {"WorkersWindow", NOT_PLAYED_YET},
         {"YouGotItemsNewWindow", NOT_PLAYED_YET},
-        {"YouGotItemsWindow", NOT_PLAYED_YET},
         {"ZooAttractionUnavailableWindow", NOT_PLAYED_YET},
         {"ZooAviaryWindow", NOT_PLAYED_YET},
         {"ZooBookWindow", NOT_PLAYED_YET},
