@@ -268,7 +268,8 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OfferBomber2Window", NOT_PLAYED_YET},
         {"OfferBomberWindow", NOT_PLAYED_YET},
         {"OfferChapterDecorWindow", NOT_PLAYED_YET},
-        {"OfferDOGiftWindow", NOT_PLAYED_YET},
+        {"OfferDOGiftWindow",
+            "opens from its HUD icon, but the check takes the vendor's table (a plain box) for an empty one"},
         {"OfferDecorStoryWindow", NOT_PLAYED_YET},
         {"OfferDynBank3HelpWindow", NOT_PLAYED_YET},
         {"OfferDynBank3Window", NOT_PLAYED_YET},
@@ -277,9 +278,10 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OfferFlowersHelpWindow", NOT_PLAYED_YET},
         {"OfferFlowersNeedEntityWindow", NOT_PLAYED_YET},
         {"OfferFlowersWeekRewardWindow", NOT_PLAYED_YET},
-        {"OfferFlowersWindow", NOT_PLAYED_YET},
+        {"OfferFlowersWindow", "opens from its HUD icon, but its bookmarks' and task's pictures are empty boxes"},
         {"OfferInviteFriendsWindow", NOT_PLAYED_YET},
-        {"OfferInviteFriendsWindow2", "opens after the invitation's reward window, but its reward chest is an empty box"},
+        {"OfferInviteFriendsWindow2",
+            "opens after the invitation's reward window, but its reward chest is an empty box"},
         {"OfferMOWindow", NOT_PLAYED_YET},
         {"OfferMoneyboxCoinWindow", NOT_PLAYED_YET},
         {"OfferMoneyboxCrystalWindow", NOT_PLAYED_YET},
@@ -290,7 +292,8 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OfferOfFewBankItemsNewWindow", NOT_PLAYED_YET},
         {"OfferOfFewBankItemsWindow", NOT_PLAYED_YET},
         {"OfferPassWindow", NOT_PLAYED_YET},
-        {"OfferPiggyBankWindow", "opens from its HUD icon, but the check takes the jar's flask, drawn as a plain box without art, for an empty box"},
+        {"OfferPiggyBankWindow",
+            "opens from its HUD icon, but the check takes the jar's flask (a plain box) for an empty one"},
         {"OfferPreviewVipWindowSN", NOT_PLAYED_YET},
         {"OfferProdHelpWindow", NOT_PLAYED_YET},
         {"OfferRewardWindow", NOT_PLAYED_YET},
@@ -308,7 +311,8 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OrderBoardInfoScreen", NOT_PLAYED_YET},
         {"OrdersHelicopterHelpWindow", NOT_PLAYED_YET},
         {"OrdersHelicopterWindow", NOT_PLAYED_YET},
-        {"PVPAirshipWindowTutor", "opens from the HUD's airship on the first visit, but the check takes its guide's figure, drawn as plain boxes without art, for empty boxes"},
+        {"PVPAirshipWindowTutor",
+            "opens from the HUD's airship, but the check takes its guide's figure (plain boxes) for empty ones"},
         {"PartyBuyPremiumPassWindow", NOT_PLAYED_YET},
         {"PartyBuyPremiumPersonalWindow", NOT_PLAYED_YET},
         {"PartyConfirmWindow", NOT_PLAYED_YET},
@@ -324,7 +328,8 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"PartyKitchenWindow", NOT_PLAYED_YET},
         {"PartyLeaderboardWindow", "opens from the party panel, but its players' pictures are empty boxes"},
         {"PartyMiniGameNotEnoughWindow", NOT_PLAYED_YET},
-        {"PartyPremiumPassWindow", "opens from the party panel, but a prize's count is drawn over its take button's text"},
+        {"PartyPremiumPassWindow",
+            "opens from the party panel, but a prize's count is drawn over its take button's text"},
         {"PartyRoomRewardWindow", NOT_PLAYED_YET},
         {"PartySPAWindow", NOT_PLAYED_YET},
         {"PartyStorageUpgradeWindow", NOT_PLAYED_YET},
@@ -469,8 +474,8 @@ TEST_F(WindowCensusScriptTest, EveryWindowAPlayerOpensReadsWhole)
     for (const CensusWindow& window : Census()) {
         const std::filesystem::path shot = shots / (window.Shot + ".png");
         std::filesystem::remove(shot);
-        script += "# " + window.Shot + "\n" + window.Open + "wait-ui " + RootName(window.Class) + "\nwait 1\nscreenshot "
-            + shot.string() + "\ncheck-window " + window.Class + "\n";
+        script += "# " + window.Shot + "\n" + window.Open + "wait-ui " + RootName(window.Class);
+        script += "\nwait 1\nscreenshot " + shot.string() + "\ncheck-window " + window.Class + "\n";
         for (int i = 0; i < window.Closes; ++i) {
             script += "key Escape\nwait 1\n";
         }
