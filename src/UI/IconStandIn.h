@@ -15,6 +15,8 @@ public:
 
     // Square, so that an aspect-keeping image shows it whole.
     static constexpr float SIZE = 128;
+    // The kind of a player's picture: every player in one colour.
+    static constexpr std::string_view PLAYER_KIND = "player";
 
     // The initials of the first two words, or the first two letters of a
     // one-word name, capitalised; whole characters in any script. Words part
