@@ -4,6 +4,9 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "PreloaderScreen.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowSightCheck.h"
 
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -164,4 +168,20 @@ std::optional<std::string> GameInputScriptView::UiElementText(std::string_view p
     engine::GameObject* element = FindShown(path);
     auto* text = element != nullptr ? element->GetComponentInChildren<engine::Text>() : nullptr;
     return text != nullptr ? std::optional(text->GetText()) : std::nullopt;
+}
+
+std::vector<std::string> GameInputScriptView::WindowFaults(std::string_view className) const
+{
+    WindowsController* windows = Game::Windows();
+    const std::vector<AbstractWindow*> open = windows != nullptr ? windows->OpenWindows() : std::vector<AbstractWindow*>{};
+    if (open.empty()) {
+        return {"no window is open"};
+    }
+    const AbstractWindow& top = *open.back();
+    // The class itself: some windows add their opening's kind to the name they log.
+    const std::string topClass = AbstractWindow::ClassNameOf(typeid(top));
+    if (topClass != className) {
+        return {"the top window is " + topClass};
+    }
+    return WindowSightCheck::FaultsOf(top);
 }

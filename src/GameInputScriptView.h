@@ -16,6 +16,8 @@ public:
     std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override;
     std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override;
     std::optional<std::string> UiElementText(std::string_view path) const override;
+    // The top window of the window controller, checked as WindowSightCheck sees it.
+    std::vector<std::string> WindowFaults(std::string_view className) const override;
 
     // The element's whole rectangle on screen, in script pixels; none without a rectangle.
     static std::optional<engine::Rect> ScreenRect(const engine::GameObject& element);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     // The text shown by the element at the path, or by the first text below it;
     // none when no such element is shown or it shows no text.
     virtual std::optional<std::string> UiElementText(std::string_view path) const = 0;
+    // What a player would find wrong with the top window, each fault in
+    // words; none when it is a window of that class and reads whole.
+    virtual std::vector<std::string> WindowFaults(std::string_view className) const = 0;
 };
 
 } // namespace engine

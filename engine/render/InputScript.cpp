@@ -223,6 +223,7 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
         {"pinch", {InputScriptCommandKind::Pinch, ReadDrag<&ScriptLine::Point>}},
         {"key", {InputScriptCommandKind::Key, ReadKey}},
         {"screenshot", {InputScriptCommandKind::Screenshot, ReadRest}},
+        {"check-window", {InputScriptCommandKind::CheckWindow, ReadRest}},
         {"quit", {InputScriptCommandKind::Quit, ReadNothing}},
     };
     return syntax;

@@ -27,6 +27,7 @@ enum class InputScriptCommandKind {
     Pinch,
     Key,
     Screenshot,
+    CheckWindow,
     Quit,
 };
 
@@ -45,7 +46,7 @@ struct InputScriptCommand {
     // A key command's key code and whether it is the platform's back key.
     std::int32_t KeyCode = 0;
     bool IsBack = false;
-    // The UI name path, the key's name or the screenshot's file.
+    // The UI name path, the key's name, the screenshot's file or the window's class.
     std::string Text;
     // The text a wait-text waits to see at the path; the path a tap-ui-until waits to see.
     std::string Shown;

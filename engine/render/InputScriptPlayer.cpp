@@ -96,6 +96,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::Pinch: return PlayPinch(command, now);
     case InputScriptCommandKind::Key: return PlayKey(command);
     case InputScriptCommandKind::Screenshot: return PlayScreenshot(command);
+    case InputScriptCommandKind::CheckWindow: return PlayCheckWindow(command);
     case InputScriptCommandKind::Quit: _application.Quit(); return Outcome::Ended;
     }
     return Outcome::Done;
@@ -218,6 +219,19 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayScreenshot(const InputScriptCo
 {
     if (!_renderer.SaveScreenshot(command.Text)) {
         Fail(command, "could not write the screenshot " + command.Text);
+    }
+    return Outcome::Done;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayCheckWindow(const InputScriptCommand& command)
+{
+    const std::vector<std::string> faults = _view.WindowFaults(command.Text);
+    if (!faults.empty()) {
+        std::string reason = "the window " + command.Text + " does not read whole:";
+        for (const std::string& fault : faults) {
+            reason += "\n  " + fault;
+        }
+        Fail(command, reason);
     }
     return Outcome::Done;
 }

@@ -57,6 +57,7 @@ private:
     Outcome PlayPinch(const InputScriptCommand& command, double now);
     Outcome PlayKey(const InputScriptCommand& command);
     Outcome PlayScreenshot(const InputScriptCommand& command);
+    Outcome PlayCheckWindow(const InputScriptCommand& command);
     // The command's start and end on screen; fails the script when they cannot be found.
     Vector2 StartPoint(const InputScriptCommand& command) const;
     Vector2 EndPoint(const InputScriptCommand& command) const;

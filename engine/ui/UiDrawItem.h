@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Graphic;
 class PixelImage;
 
 struct UiDrawItem {
@@ -38,6 +39,10 @@ struct UiDrawItem {
     // Pixels on screen.
     float FontSize = 0;
     TextAnchor Alignment = TextAnchor::UpperLeft;
+
+    // The graphic it was drawn from, for checks of what a screen shows; valid
+    // until the scene changes.
+    const Graphic* Source = nullptr;
 };
 
 } // namespace engine

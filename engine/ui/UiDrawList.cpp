@@ -50,6 +50,7 @@ void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items)
 {
     CanvasWalker::Walk(canvas, [&canvas, &items](Graphic& graphic, const CanvasWalker::State& state) {
         UiDrawItem item;
+        item.Source = &graphic;
         item.Tint = graphic.GetColor();
         item.Tint.a *= state.Group.Alpha;
         if (item.Tint.a <= 0) {

@@ -189,6 +189,12 @@ engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadFromAssets(engine
     return PlaceIcon(img, path, {preserveAspect, needLogs, std::move(needApplyFunction), std::nullopt});
 }
 
+engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadOrStandIn(
+    engine::Image* img, const std::string& path, engine::Sprite standIn)
+{
+    return PlaceIcon(img, path, {true, true, nullptr, std::move(standIn)});
+}
+
 engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadItemImage(
     engine::Image* image, const Item& item, std::function<bool()> needApply)
 {

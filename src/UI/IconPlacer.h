@@ -31,6 +31,10 @@ public:
     // and resolves with none; a missing image is rejected at once.
     static engine::Promise<std::optional<engine::Sprite>> LoadFromAssets(engine::Image* img, const std::string& path,
         bool preserveAspect = true, bool needLogs = true, std::function<bool()> needApplyFunction = nullptr);
+    // LoadFromAssets that shows, and resolves with, `standIn` when the path has
+    // no art, so a picture without art still tells what it stands for.
+    static engine::Promise<std::optional<engine::Sprite>> LoadOrStandIn(
+        engine::Image* img, const std::string& path, engine::Sprite standIn);
     // Into the rectangle's picture, added when it has none.
     static engine::Promise<std::optional<engine::Sprite>> LoadFromAssets(engine::RectTransform& rect, const std::string& path);
     // LoadFromAssets of the item's icon; an item without art shows, and

@@ -143,3 +143,13 @@ engine::Sprite IconStandIn::SpriteOf(std::string_view kind, std::string_view nam
     }
     return engine::SpriteStandIn{ColorOf(kind), std::move(label)}.ToSprite({SIZE, SIZE});
 }
+
+engine::Sprite IconStandIn::PortraitOf(std::string_view kind, std::string_view name, std::string_view code)
+{
+    const bool named = !name.starts_with('@') && !Letters(name).empty();
+    std::string label(named ? name : code);
+    if (Letters(label).empty()) {
+        label = "?";
+    }
+    return engine::SpriteStandIn{ColorOf(kind), std::move(label)}.ToSprite({SIZE, SIZE});
+}

@@ -15,6 +15,8 @@ public:
 
     // Square, so that an aspect-keeping image shows it whole.
     static constexpr float SIZE = 128;
+    // The kind of a player's picture: every player in one colour.
+    static constexpr std::string_view PLAYER_KIND = "player";
 
     // The initials of the first two words, or the first two letters of a
     // one-word name, capitalised; whole characters in any script. Words part
@@ -27,4 +29,8 @@ public:
     // localise ("@key") or has no letters is labelled from the code, and "?"
     // when that has none either.
     static engine::Sprite SpriteOf(std::string_view kind, std::string_view name, std::string_view code);
+    // A portrait's tile (a character, a guest): big enough for the name
+    // whole, so it carries the name rather than its letters, with the same
+    // fall-backs to the code and "?".
+    static engine::Sprite PortraitOf(std::string_view kind, std::string_view name, std::string_view code);
 };

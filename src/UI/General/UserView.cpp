@@ -5,6 +5,7 @@
 #include "Static/GameLevels/GameLevel.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Utils/ColorUtils.h"
 #include "User/AllUsers.h"
 #include "User/UserData.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -54,7 +56,12 @@ void UserView::FillAvatar(const UserData* player, UserDisplayOptions options)
     if (!avatar) {
         return;
     }
-    avatar->SetSprite(Game::BasePrefabs ? Game::BasePrefabs->DefaultAvatar : std::nullopt);
+    std::optional<engine::Sprite> standIn = Game::BasePrefabs ? Game::BasePrefabs->DefaultAvatar : std::nullopt;
+    // Without a default picture the player shows the initials of the name.
+    if (!standIn && player != nullptr) {
+        standIn = IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, player->FullName(), player->Uid());
+    }
+    avatar->SetSprite(standIn);
     ColorUtils::SetColor(*avatar, {}, {}, {}, 1.0f);
     const bool load = ContainsOption(options, UserDisplayOptions::Avatar) && player != nullptr && !player->AvatarURL.empty();
     AssetManagerCache* cache = Game::AllUsers ? &Game::AllUsers->Cache : nullptr;

@@ -3,7 +3,10 @@
 // progress, whether it is done, its help, icon and text. The base answers
 // "nothing": the task models override what they have.
 
+#include <memory>
 #include <string>
+
+class Item;
 
 class UserTaskAbstract {
 public:
@@ -18,4 +21,7 @@ public:
     virtual void GetHelp() {}
     virtual std::string IconAddressableName() const { return {}; }
     virtual std::string Description() const { return {}; }
+    // The item the task's picture shows while it has no art, where the kind
+    // knows one (a contract's product); none shows the task by its text.
+    virtual std::shared_ptr<Item> IconStandInItem() const { return nullptr; }
 };

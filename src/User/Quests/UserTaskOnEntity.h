@@ -6,7 +6,9 @@
 
 #include <string_view>
 
+class Contract;
 class Entity;
+class Item;
 
 class UserTaskOnEntity : public UserTaskBase {
 public:
@@ -16,6 +18,8 @@ public:
     void GetHelp() override;
 
 protected:
+    // The item a contract shows as its product: its shown result, else its result; none without one.
+    static std::shared_ptr<Item> ProductOf(const Contract& contract);
     // The catalogue entity of the first parameter; none without one.
     std::shared_ptr<::Entity> FirstDataEntity() const;
     // The first map object of the catalogue entity with that code; none when the catalogue lacks it.

@@ -16,6 +16,8 @@ public:
     bool MapShown = false;
     std::map<std::string, engine::Rect, std::less<>> Elements;
     std::map<std::string, std::string, std::less<>> Texts;
+    // The faults of each window class the script checks.
+    std::map<std::string, std::vector<std::string>, std::less<>> Faults;
 
     bool IsMapShown() const override { return MapShown; }
     // Cell (x, y) lies at (10x, 5y) on screen.
@@ -32,6 +34,11 @@ public:
     {
         auto found = Texts.find(path);
         return found != Texts.end() ? std::optional(found->second) : std::nullopt;
+    }
+    std::vector<std::string> WindowFaults(std::string_view className) const override
+    {
+        auto found = Faults.find(className);
+        return found != Faults.end() ? found->second : std::vector<std::string>{};
     }
 };
 
@@ -125,6 +132,19 @@ TEST_F(InputScriptPlayerTest, WaitsForAnElementToShowExactlyTheText)
     EXPECT_TRUE(Tick(2).empty()) << "a trailing blank counts too";
     View.Texts["Panel/header"] = "Sound  on";
     EXPECT_EQ(Types(Tick(3)), (std::vector{Type::MouseMove, Type::MouseDown})) << "the wait is over";
+}
+
+TEST_F(InputScriptPlayerTest, AWindowCheckGoesOnWhenTheWindowReadsWholeAndStopsNamingEachFault)
+{
+    View.Faults["ShopScreen"] = {"the text price shows \"@price\"", "the texts a and b overlap"};
+    Play("check-window QuestsScreen\ntap 1 2\ncheck-window ShopScreen\ntap 3 4");
+    EXPECT_EQ(Types(Tick(0)), (std::vector{Type::MouseMove, Type::MouseDown})) << "a window without faults";
+    Tick(0.1);
+    EXPECT_TRUE(Tick(0.2).empty());
+    ASSERT_TRUE(Player->Error());
+    EXPECT_EQ(*Player->Error(), "line 3: the window ShopScreen does not read whole:\n  the text price shows \"@price\"\n"
+                                "  the texts a and b overlap");
+    EXPECT_TRUE(Application.IsQuitRequested());
 }
 
 TEST_F(InputScriptPlayerTest, TapsCellsAndUiElementsWhereTheGameShowsThem)

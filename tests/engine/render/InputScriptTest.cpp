@@ -35,10 +35,11 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
         "drag-cells 20 60 24 60 0.25\n"
         "key Escape\n"
         "screenshot shots/my shot.png\n"
+        "check-window QuestsScreen\n"
         "quit\n");
-    ASSERT_EQ(commands.size(), 12u);
+    ASSERT_EQ(commands.size(), 13u);
     const std::vector<Kind> kinds = {Kind::WaitLoaded, Kind::Wait, Kind::Tap, Kind::Press, Kind::Release, Kind::TapCell,
-        Kind::TapUi, Kind::Drag, Kind::DragCells, Kind::Key, Kind::Screenshot, Kind::Quit};
+        Kind::TapUi, Kind::Drag, Kind::DragCells, Kind::Key, Kind::Screenshot, Kind::CheckWindow, Kind::Quit};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(commands[i].Kind, kinds[i]) << i;
         EXPECT_EQ(commands[i].Line, static_cast<int>(i) + 1);
@@ -56,6 +57,7 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
     EXPECT_EQ(commands[9].KeyCode, SDLK_ESCAPE);
     EXPECT_TRUE(commands[9].IsBack);
     EXPECT_EQ(commands[10].Text, "shots/my shot.png");
+    EXPECT_EQ(commands[11].Text, "QuestsScreen");
 }
 
 TEST(InputScriptTest, ReadsAWaitForATextAsItsPathAndTheRestOfTheLine)

@@ -74,6 +74,9 @@
 #include "Tutors/TutorQuests.h"
 #include "Tutors/TutorRacing.h"
 #include "Tutors/TutorStoryMap.h"
+#include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
+#include "UI/Screens/Pvp2/PVPAirshipWindowTutor.h"
+#include "UI/Screens/Settings/SettingsWindow.h"
 #include "User/Achievements/UserAchievement.h"
 #include "User/Achievements/UserAchievements.h"
 #include "User/BankPacks/UserBankPackItem.h"
@@ -525,6 +528,34 @@ TEST_F(SampleTextKeysTest, EveryTutorialBubbleHasItsEnglishText)
         TutorRacing::BUBBLE_KEY,
         TutorStoryMap::BUBBLE_KEY}) {
         Require(key);
+    }
+    EXPECT_EQ(Joined(Missing()), "");
+}
+
+// Windows build some keys from a prefix and what they show (a tutorial's
+// step, a login button's network), which no literal in the code names whole.
+TEST_F(SampleTextKeysTest, EveryKeyAWindowBuildsFromAPrefixHasItsEnglishText)
+{
+    struct NumberedKeys {
+        std::string Prefix;
+        std::vector<int> Steps;
+    };
+    std::vector<int> pvpSteps;
+    for (int step = PVPAirshipWindowTutor::FIRST_STEP; step <= PVPAirshipWindowTutor::LAST_STEP; ++step) {
+        pvpSteps.push_back(step);
+    }
+    const std::vector<NumberedKeys> windows = {
+        {PVPAirshipWindowTutor::TEXT_KEY_PREFIX, pvpSteps},
+        // The window's own first line, then the pass tutorial's hint steps.
+        {FarmerPassWindowTutor::TEXT_KEY_PREFIX, {1, 3, 4, 5, 7, 8, 9}},
+    };
+    for (const auto& window : windows) {
+        for (const int step : window.Steps) {
+            Require(window.Prefix + std::to_string(step));
+        }
+    }
+    for (const char* network : {"fb_2", "apple", "vk", "ok", "mm", "gpg", "gsi", "hsi"}) {
+        Require(std::string(SettingsWindow::LOGIN_LABEL_PREFIX) + network);
     }
     EXPECT_EQ(Joined(Missing()), "");
 }

@@ -244,6 +244,28 @@ TEST(IconStandInTest, TheLabelIsTheFirstLettersOfTheName)
     }
 }
 
+// A portrait is big enough for the name whole; it falls back as an icon does.
+TEST(IconStandInTest, APortraitCarriesTheWholeName)
+{
+    struct Case {
+        std::string Name;
+        std::string Code;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {"Granny Rose", "farmer", "Granny Rose"},
+        {"@pers_farmer", "farmer", "farmer"},
+        {"", "guest_kai", "guest_kai"},
+        {"@guest_x", "", "?"},
+        {"!!!", "--", "?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelOf(IconStandIn::PortraitOf("character", c.Name, c.Code)), c.Expected) << c.Name;
+    }
+    EXPECT_EQ(HexOf(StandInOf(IconStandIn::PortraitOf("character", "A", "a"))->Fill),
+        HexOf(IconStandIn::ColorOf("character")));
+}
+
 TEST(IconStandInTest, ABrokenCharacterIsNeverCutIntoTheLabel)
 {
     // The first character's second byte is missing.

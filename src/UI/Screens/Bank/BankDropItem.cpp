@@ -35,7 +35,7 @@ void BankDropItem::Init(const ItemCount& itemCount)
     Shown = itemCount;
     const std::shared_ptr<Item> item = itemCount.GetItem();
     if (engine::Image* image = bankDropItemImage.Get(); image != nullptr && item != nullptr) {
-        IconPlacer::LoadFromAssets(image, item->Icon(), true).Done();
+        IconPlacer::LoadItemImage(image, *item).Done();
     }
     WindowLayout::SetText(bankDropItemCountField, CountText(_itemCountStyle, itemCount.Count));
     if (bankDropItemDescField && item != nullptr) {

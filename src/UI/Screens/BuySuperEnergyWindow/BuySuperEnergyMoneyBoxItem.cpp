@@ -1,12 +1,16 @@
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyMoneyBoxItem.h"
 
 #include "Game.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "Static/Bank/UserBank.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperItemAbstractWindow.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxCrystalWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -25,6 +29,16 @@
 #include <utility>
 
 namespace {
+
+// The item the box saves.
+std::shared_ptr<Item> MoneyBoxItemOf(MoneyBoxType type)
+{
+    const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
+    if (items == nullptr) {
+        return nullptr;
+    }
+    return type == MoneyBoxType::Coins ? items->Money1() : type == MoneyBoxType::Energy ? items->Energy() : items->Money2();
+}
 
 ::Loader* MoneyBoxRowLoader() { return Game::Loader(); }
 
@@ -86,15 +100,35 @@ void BuySuperEnergyMoneyBoxItem::Init(
     if (engine::GameObject* icon = _moneyboxIcon.Get(); icon != nullptr && _animController.Get() == nullptr) {
         _animController = &AnimationControllerFactory::CreateAnimationController(*icon);
     }
+    const std::shared_ptr<Item> money = MoneyBoxItemOf(_moneyBox->BoxType);
     if (ItemCountView* view = _itemCount.Get()) {
         const char* path = _moneyBox->BoxType == MoneyBoxType::Coins ? COIN_ICON_PATH
             : _moneyBox->BoxType == MoneyBoxType::Energy            ? ENERGY_ICON_PATH
                                                                      : CRYSTALL_ICON_PATH;
-        IconPlacer::LoadFromAssets(view->icon.Get(), path, true, true).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+        if (money != nullptr) {
+            IconPlacer::LoadOrStandIn(view->icon.Get(), path, ItemsIconFactory::StandInFor(*money)).Done(
+                [](auto&&) {}, [](const std::exception_ptr&) {});
+        } else {
+            IconPlacer::LoadFromAssets(view->icon.Get(), path, true, true).Done(
+                [](auto&&) {}, [](const std::exception_ptr&) {});
+        }
     }
+    ShowBoxStandIn(money);
     _moneyBoxSub.Dispose();
     _moneyBoxSub = _moneyBox->Count().Subscribe([this](int count) { OnCount(count); });
     StartCountdown();
+}
+
+void BuySuperEnergyMoneyBoxItem::ShowBoxStandIn(const std::shared_ptr<Item>& money)
+{
+    engine::GameObject* icon = _moneyboxIcon.Get();
+    auto* image = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+    // The box's animation draws over its picture; without one the box shows what it saves.
+    if (image != nullptr && !image->GetSprite() && money != nullptr && icon->ChildCount() == 0) {
+        image->SetSprite(ItemsIconFactory::StandInFor(*money));
+        image->SetPreserveAspect(true);
+        image->SetColor(engine::Color::White());
+    }
 }
 
 void BuySuperEnergyMoneyBoxItem::OnCount(int count)

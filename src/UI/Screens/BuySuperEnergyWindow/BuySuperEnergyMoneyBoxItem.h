@@ -20,6 +20,7 @@ class AbstractAnimationController;
 class BuySuperItemAbstractWindow;
 class ButtonTextIcon;
 class ItemCountView;
+class Item;
 class UserOfferMoneyBox;
 
 class BuySuperEnergyMoneyBoxItem : public engine::Component {
@@ -47,6 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowBoxStandIn(const std::shared_ptr<Item>& money);
     void OnCount(int count);
     void ShowCount(int count);
     void UpdateGraphic(int count);

@@ -45,6 +45,8 @@ void BeautySaloonAnimTutorWindow::Init()
 {
     WindowLayout::SetText(title, Utils::Localize("boutique"));
     WindowLayout::SetText(checkText, Utils::Localize("no_show_again_text"));
+    // Told in words while the tutorial's animation has no art.
+    WindowLayout::SetText(WindowLayout::TextAt(GetGameObject(), "animationText"), Utils::Localize("beauty_saloon_tutor_text"));
     if (playButton != nullptr) {
         playButton->SetText(Utils::Localize("play"));
         _clicks.Add(playButton->onClick().Subscribe([this](engine::Unit) { Close(); }));

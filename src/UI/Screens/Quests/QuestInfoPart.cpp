@@ -6,6 +6,7 @@
 #include "UI/ControlElements/SingleSwiper.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Quests/QuestStandIns.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/Screens/Quests/TaskView.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -171,7 +172,7 @@ void QuestInfoPart::Init(QuestsScreen* screen, std::shared_ptr<UserQuestAbstract
     WindowLayout::SetText(txtTitle, Quest->Title());
     if (avaIcon) {
         avaIcon->GetGameObject().SetActive(true);
-        IconPlacer::LoadFromAssets(avaIcon.Get(), Quest->GetPersIconName()).Done();
+        IconPlacer::LoadOrStandIn(avaIcon.Get(), Quest->GetPersIconName(), QuestStandIns::Pers(*Quest)).Done();
     }
     WindowLayout::SetText(rewardsText, Game::Localize("label_reward"));
     RebuildLayout();

@@ -9,6 +9,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Quests/QuestStandIns.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/Screens/Quests/TaskPreview.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
@@ -108,15 +109,8 @@ void QuestItemPreview::ShowAva()
     if (!avaIcon || Quest == nullptr) {
         return;
     }
-    avaIcon->GetGameObject().SetActive(false);
-    const engine::Handle<engine::Image> icon = avaIcon;
-    IconPlacer::LoadFromAssets(avaIcon.Get(), Quest->GetPersIconName())
-        .Then([icon](const auto& sprite) {
-            if (icon && sprite) {
-                icon->GetGameObject().SetActive(true);
-            }
-        })
-        .Catch([](const std::exception_ptr&) {});
+    avaIcon->GetGameObject().SetActive(true);
+    IconPlacer::LoadOrStandIn(avaIcon.Get(), Quest->GetPersIconName(), QuestStandIns::Pers(*Quest)).Done();
 }
 
 void QuestItemPreview::ShowRewards()

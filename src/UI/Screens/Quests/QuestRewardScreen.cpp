@@ -5,6 +5,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Quests/QuestStandIns.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Quests/UserQuestAbstract.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -64,7 +65,7 @@ void QuestRewardScreen::Init(const UserQuestAbstract& quest, std::function<void(
         title->SetText(quest.Title());
     }
     if (avaIcon) {
-        IconPlacer::LoadFromAssets(avaIcon.Get(), quest.GetPersIconName(), true).Done();
+        IconPlacer::LoadOrStandIn(avaIcon.Get(), quest.GetPersIconName(), QuestStandIns::Pers(quest)).Done();
     }
     const std::vector<ItemCount> items = quest.RewardItems();
     for (std::size_t i = 0; i < rewards.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "UI/Screens/Quests/TaskPreview.h"
 
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Quests/QuestStandIns.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Quests/UserTaskAbstract.h"
 
@@ -18,15 +19,8 @@ TaskPreview& TaskPreview::Attach(engine::GameObject& node)
 void TaskPreview::Init(const UserTaskAbstract& task)
 {
     if (&task != lastTask && taskIcon) {
-        taskIcon->GetGameObject().SetActive(false);
-        const engine::Handle<engine::Image> icon = taskIcon;
-        IconPlacer::LoadFromAssets(taskIcon.Get(), task.IconAddressableName())
-            .Then([icon](const auto& sprite) {
-                if (icon && sprite) {
-                    icon->GetGameObject().SetActive(true);
-                }
-            })
-            .Catch([](const std::exception_ptr&) {});
+        taskIcon->GetGameObject().SetActive(true);
+        IconPlacer::LoadOrStandIn(taskIcon.Get(), task.IconAddressableName(), QuestStandIns::Task(task)).Done();
     }
     lastTask = &task;
     WindowLayout::SetActive(taskReady.Get(), task.IsCompleted());

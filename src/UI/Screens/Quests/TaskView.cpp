@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Quests/QuestStandIns.h"
+#include "UI/Utils/NodeLabel.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -31,11 +33,12 @@ void TaskView::Init(UserTaskAbstract& task)
 {
     disposable.Dispose();
     if (&task != lastTask && taskIcon) {
-        IconPlacer::LoadFromAssets(taskIcon.Get(), task.IconAddressableName()).Done();
+        IconPlacer::LoadOrStandIn(taskIcon.Get(), task.IconAddressableName(), QuestStandIns::Task(task)).Done();
     }
     lastTask = &task;
     WindowLayout::SetActive(readyIcon.Get(), task.IsCompleted());
     if (BasicButton* button = buttonHelp.Get()) {
+        NodeLabel::Set(&button->GetGameObject(), Game::Localize("go_to"));
         button->GetGameObject().SetActive(!task.IsCompleted());
         button->NeedAlphaOnDisabled = false;
         button->SetButtonEnabled(task.CanGetHelp());

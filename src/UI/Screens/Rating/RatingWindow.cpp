@@ -9,6 +9,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Rating/RatingItemView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -21,6 +22,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -31,6 +33,19 @@
 namespace {
 
 constexpr int RATING_HINT_WIDTH = 650;
+// Prize chests without art, one colour for all.
+constexpr std::string_view RATING_PRIZE_KIND = "prize";
+
+// A prize chest without art names the place it rewards.
+void ShowPrizeBoxStandIn(engine::GameObject* box, int place)
+{
+    auto* image = box != nullptr ? box->GetComponent<engine::Image>() : nullptr;
+    if (image != nullptr && !image->GetSprite()) {
+        const std::string name = Utils::Localize("pvp_place", {std::to_string(place)});
+        image->SetSprite(IconStandIn::PortraitOf(RATING_PRIZE_KIND, name, std::to_string(place)));
+        image->SetPreserveAspect(true);
+    }
+}
 constexpr int PAGES = 3;
 constexpr std::array<std::string_view, PAGES> BOOKMARK_LABELS{"rating_category_train", "rating_category_car", "rating_category_fair"};
 
@@ -104,6 +119,7 @@ void RatingWindow::OnAwake()
         const std::string n = std::to_string(i);
         leftPlaces[i] = WindowLayout::TextAt(root, "leftPlaces" + n);
         leftPrizeBoxes[i] = WindowLayout::Node(root, "leftPrizeBoxes" + n);
+        ShowPrizeBoxStandIn(leftPrizeBoxes[i].Get(), i + 1);
         leftTop[i] = RatingItemView::On(WindowLayout::Node(root, "leftTop" + n));
         rightTop[i] = RatingItemView::On(WindowLayout::Node(root, "rightTop" + n));
     }

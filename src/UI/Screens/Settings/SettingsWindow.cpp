@@ -488,6 +488,10 @@ void SettingsWindow::Init()
     for (const auto& [name, key] : SETTINGS_LABELS) {
         NodeLabel::Set(Node(name), Utils::Localize(key));
     }
+    // Each login button names the network it connects.
+    for (const auto& [name, network] : LOGIN_NETWORKS) {
+        NodeLabel::Set(Node(name), Utils::Localize(std::string(LOGIN_LABEL_PREFIX) + network));
+    }
     NodeLabel::Set(Node("copyUidButton"), "uid: " + (Game::User != nullptr ? Game::User->Uid() : std::string()));
     NodeLabel::Set(Node("versionText"),
         Game::AppVersion + " (" + std::to_string(Game::User != nullptr ? Game::User->Group : 0) + ")");

@@ -25,6 +25,9 @@ struct HttpResponse;
 
 class SettingsWindow : public AbstractWindow {
 public:
+    // Followed by a network's code: the text of its login button.
+    static constexpr const char* LOGIN_LABEL_PREFIX = "sn_login_";
+
     // The login offers of this build, fixed when the window wakes.
     struct LoginFlags {
         bool needAppleSignIn = false;

@@ -14,6 +14,7 @@
 #include "UI/ControlElements/NotificationCounter.h"
 #include "UI/ControlElements/TabPanel.h"
 #include "UI/HUD/ArrowForUi.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Shop/ShopBookmarkView.h"
 #include "UI/Screens/Shop/ShopItemView.h"
 #include "UI/Screens/Shop/ShopMultipleBookmarksView.h"
@@ -36,6 +37,8 @@ int ShopView::prevArea = -1;
 namespace {
 
 constexpr std::string_view SHOP_BOOKMARK_PREFIX = "bookmark_";
+// Every tab without art in one colour of its own.
+constexpr std::string_view SHOP_TAB_STAND_IN_KIND = "shop_tab";
 
 // A tab whose layout lacks its list component is left out rather than half built.
 void ShopViewSkipTab(engine::GameObject& made, const ClientBookmark& tab)
@@ -166,19 +169,22 @@ void ShopView::SetTabIcons()
         const ClientBookmark& tab = *allClientBookmarks[i];
         const std::string name = tab.ShopBookmarks.front()->Name();
         const int index = static_cast<int>(i);
+        // A tab without art shows a tile named after it.
+        const engine::Sprite standIn = IconStandIn::SpriteOf(SHOP_TAB_STAND_IN_KIND, name, std::to_string(tab.Id()));
         if (const auto found = inactiveTabsIconsDictionary.find(tab.Id()); found != inactiveTabsIconsDictionary.end()) {
             panel.SetIcon(index, found->second);
         } else {
             GameLogger::warning("### No shop inactiveTab icon for TAB: " + std::to_string(tab.Id()) + " " + name);
+            panel.SetIcon(index, standIn);
         }
-        if (const auto found = activeTabsIconsDictionary.find(tab.Id()); found != activeTabsIconsDictionary.end()) {
-            for (const auto& linked : panel.linkedPanels) {
-                if (linked) {
-                    linked->SetIcon(index, found->second);
-                }
-            }
-        } else {
+        const auto active = activeTabsIconsDictionary.find(tab.Id());
+        if (active == activeTabsIconsDictionary.end()) {
             GameLogger::warning("### No shop activeTab icon for TAB: " + std::to_string(tab.Id()) + " " + name);
+        }
+        for (const auto& linked : panel.linkedPanels) {
+            if (linked) {
+                linked->SetIcon(index, active != activeTabsIconsDictionary.end() ? active->second : standIn);
+            }
         }
     }
 }

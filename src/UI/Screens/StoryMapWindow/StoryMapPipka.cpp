@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Notifications/UserMapAlarms.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -25,6 +27,8 @@ namespace {
 constexpr float PIPKA_DISABLED_ALPHA = 0.5f;
 constexpr int PIPKA_HAND_REPARENT_FRAMES = 15;
 constexpr float PIPKA_END_ICON_DROP = 20.0f;
+// Islands are drawn in one colour of their own.
+constexpr std::string_view PIPKA_STAND_IN_KIND = "island";
 
 void PipkaShow(const engine::Handle<engine::GameObject>& node, bool shown)
 {
@@ -213,17 +217,38 @@ void StoryMapPipka::PlaceIcon(const UserStory& story, bool checkEmpty)
     }
     _iconPending = true;
     const engine::Handle<StoryMapPipka> self(this);
+    const std::string title = story.Title();
     story.GetPipkaIcon(icons).Done(
-        [self](const engine::Handle<engine::GameObject>&) {
+        [self, title](const engine::Handle<engine::GameObject>& icon) {
             if (self) {
                 self->_iconPending = false;
+                if (!icon) {
+                    self->PlaceStandIn(title);
+                }
             }
         },
-        [self](const std::exception_ptr&) {
+        [self, title](const std::exception_ptr&) {
             if (self) {
                 self->_iconPending = false;
+                self->PlaceStandIn(title);
             }
         });
+}
+
+void StoryMapPipka::PlaceStandIn(const std::string& title)
+{
+    engine::GameObject* icons = iconContainer.Get();
+    if (icons == nullptr || icons->ChildCount() > 0) {
+        return;
+    }
+    engine::GameObject& tile = engine::GameObject::Create("standIn", icons);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(tile);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    auto& image = tile.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    image.SetSprite(IconStandIn::SpriteOf(PIPKA_STAND_IN_KIND, title, title));
 }
 
 void StoryMapPipka::StartCircleAnim()

@@ -76,6 +76,8 @@ protected:
 private:
     void ShowFinished();
     void PlaceIcon(const ::UserStory& story, bool checkEmpty);
+    // The island's tile named by its title, where its icon has no art.
+    void PlaceStandIn(const std::string& title);
 
     std::weak_ptr<::UserStoryIsland> _island;
     engine::Handle<StoryMapWindow> Win;

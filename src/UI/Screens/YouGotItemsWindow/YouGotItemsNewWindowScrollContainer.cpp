@@ -86,11 +86,16 @@ void YouGotItemsNewWindowScrollContainer::PlayInThenIdle(engine::Component& owne
 engine::Tween YouGotItemsNewWindowScrollContainer::FadeIn(engine::Image& image, float duration)
 {
     engine::Handle<engine::Image> target(&image);
-    image.SetColor(engine::Color(1, 1, 1, 0));
+    // Only the alpha fades: a picture without art is its colour, which white would wipe out.
+    engine::Color shown = image.GetColor();
+    shown.a = 0;
+    image.SetColor(shown);
     return engine::Tween::To([target] { return target ? target->GetColor().a : 1.0f; },
         [target](float alpha) {
             if (target) {
-                target->SetColor(engine::Color(1, 1, 1, alpha));
+                engine::Color color = target->GetColor();
+                color.a = alpha;
+                target->SetColor(color);
             }
         },
         1.0f, duration);

@@ -81,3 +81,9 @@ MapObject* UserTaskEndContract::GetTarget() const
     }
     return candidates.empty() ? nullptr : candidates.front();
 }
+
+std::shared_ptr<Item> UserTaskEndContract::IconStandInItem() const
+{
+    const std::shared_ptr<FarmContract> contract = Contract();
+    return contract != nullptr ? ProductOf(*contract) : nullptr;
+}

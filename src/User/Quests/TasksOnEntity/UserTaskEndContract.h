@@ -11,6 +11,8 @@ class FarmContract;
 class UserTaskEndContract : public UserTaskOnEntity {
 public:
     MapObject* GetTarget() const override;
+    // The contract's product.
+    std::shared_ptr<Item> IconStandInItem() const override;
 
     // The first parameter; -1 without one.
     int ContractId() const;

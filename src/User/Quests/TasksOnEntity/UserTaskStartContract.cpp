@@ -45,3 +45,9 @@ MapObject* UserTaskStartContract::GetTarget() const
     }
     return nullptr;
 }
+
+std::shared_ptr<Item> UserTaskStartContract::IconStandInItem() const
+{
+    const std::shared_ptr<FarmContract> contract = Contract();
+    return contract != nullptr ? ProductOf(*contract) : nullptr;
+}

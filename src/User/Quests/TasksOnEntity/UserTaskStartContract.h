@@ -11,6 +11,8 @@ class FarmContract;
 class UserTaskStartContract : public UserTaskOnEntity {
 public:
     MapObject* GetTarget() const override;
+    // The contract's product.
+    std::shared_ptr<Item> IconStandInItem() const override;
     UserTaskBase& Update(const ServerTask& record) override;
 
     // The catalogue contract; none for an id the catalogue lacks.

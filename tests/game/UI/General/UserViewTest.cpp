@@ -8,6 +8,7 @@
 #include "UI/General/UserView.h"
 #include "User/AllUsers.h"
 
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,18 @@ TEST_F(UserViewTest, APlayerWithoutAnAvatarShowsTheDefaultOneAndNoIndicator)
         EXPECT_EQ(View->avatar->GetColor().a, 1.0f);
         EXPECT_FALSE(View->loader->IsShowing()) << url;
     }
+}
+
+// With no default picture either, the player's tile carries the name's initials.
+TEST_F(UserViewTest, WithoutADefaultPictureAPlayerShowsTheInitialsOfTheName)
+{
+    Game::BasePrefabs->DefaultAvatar.reset();
+    Player->SetFirstName("Anna");
+    View->Init(Player, Options::All);
+    ASSERT_TRUE(View->avatar->GetSprite());
+    const auto standIn = engine::SpriteStandIn::FromPath(View->avatar->GetSprite()->PicturePath);
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->Label, "AS") << Player->FullName();
 }
 
 TEST_F(UserViewTest, ACachedAvatarShowsAtOnceWithoutTheIndicator)

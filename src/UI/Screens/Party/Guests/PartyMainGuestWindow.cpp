@@ -2,11 +2,21 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/UserStoryOfferParty.h"
+
+#include <string>
+
+namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view GUEST_KIND = "party";
+
+} // namespace
 
 PartyMainGuestWindow* PartyMainGuestWindow::Of()
 {
@@ -27,6 +37,8 @@ void PartyMainGuestWindow::Init()
     const auto party = OffersController::GetStoryOfferParty();
     const auto guest = party != nullptr ? party->MainGuest() : nullptr;
     if (guest != nullptr && pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), guest->IconBig(), true);
+        const std::string name = Game::Localize(guest->ModelId);
+        IconPlacer::LoadOrStandIn(pers.Get(), guest->IconBig(), IconStandIn::PortraitOf(GUEST_KIND, name, guest->ModelId))
+            .Done();
     }
 }

@@ -4,6 +4,7 @@
 #include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardGlobalPlayerData.h"
 #include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardRoomPlayerData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/AllUsers.h"
@@ -56,7 +57,7 @@ void PartyLeaderboardPosition::Init(int rank, const ServerPartyLeaderboardGlobal
     WindowLayout::SetText(_userLevelTextField, info != nullptr ? NumberOrEmpty(info->Level) : std::string());
     WindowLayout::SetText(_userScoreTextField, NumberOrEmpty(player.Score));
     if (info != nullptr) {
-        ShowAvatar(info->AvatarURL);
+        ShowAvatar(info->AvatarURL, info->FirstName);
     }
     SetRankPosition(rank);
 }
@@ -69,15 +70,21 @@ void PartyLeaderboardPosition::UpdateData()
     WindowLayout::SetText(_userNameTextField, _currentPlayerData->Name.value_or(""));
     WindowLayout::SetText(_userLevelTextField, NumberOrEmpty(_currentPlayerData->Level));
     WindowLayout::SetText(_userScoreTextField, NumberOrEmpty(_currentPlayerData->Progress));
-    ShowAvatar(_currentPlayerData->AvatarURL.value_or(""));
+    ShowAvatar(_currentPlayerData->AvatarURL.value_or(""), _currentPlayerData->Name.value_or(""));
 }
 
-void PartyLeaderboardPosition::ShowAvatar(const std::string& url)
+void PartyLeaderboardPosition::ShowAvatar(const std::string& url, const std::string& name)
 {
-    if (url.empty() || _userAvatar.Get() == nullptr) {
+    engine::Image* avatar = _userAvatar.Get();
+    if (avatar == nullptr) {
         return;
     }
-    IconPlacer::LoadTexture(_userAvatar.Get(), url, Game::AllUsers != nullptr ? &Game::AllUsers->Cache : nullptr)
+    // The name's initials stand until the player's picture comes, and for good without one.
+    avatar->SetSprite(IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, name, name));
+    if (url.empty()) {
+        return;
+    }
+    IconPlacer::LoadTexture(avatar, url, Game::AllUsers != nullptr ? &Game::AllUsers->Cache : nullptr, false)
         .Catch([](const std::exception_ptr&) {});
 }
 

@@ -48,7 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowAvatar(const std::string& url);
+    void ShowAvatar(const std::string& url, const std::string& name);
 
     std::shared_ptr<ServerPartyLeaderboardRoomPlayerData> _currentPlayerData;
     engine::Disposable _updated;

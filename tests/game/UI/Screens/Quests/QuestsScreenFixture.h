@@ -50,6 +50,7 @@ public:
         ++Collected;
     }
     std::string Title() const override { return Name; }
+    std::string GetPersIconName() const override { return PersIcon; }
     std::vector<UserTaskAbstract*> Tasks() const override
     {
         std::vector<UserTaskAbstract*> tasks;
@@ -64,6 +65,7 @@ public:
     bool Taken = false;
     int Collected = 0;
     std::vector<ItemCount> Reward;
+    std::string PersIcon = "img/quests/newpers/pers_farmer";
     std::vector<std::shared_ptr<FakeTask>> OwnTasks;
 };
 

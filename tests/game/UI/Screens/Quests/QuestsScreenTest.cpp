@@ -9,9 +9,12 @@
 #include "UI/Screens/Quests/QuestItemPreview.h"
 #include "UI/Screens/Quests/QuestListPart.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
+#include "UI/Screens/Quests/TaskPreview.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 
@@ -128,6 +131,30 @@ TEST_F(QuestsScreenTest, ACardOfAnUnfinishedQuestOpensItsDetailsAndBackReturnsTo
     Back();
     Seconds(1);
     EXPECT_EQ(Windows->GetOpenWindow<QuestsScreen>(), nullptr) << "Back from the list closes";
+}
+
+// Without art, the card still says who asks and what for: the giver's name on
+// the portrait, the task's initials on its icon, and each shown.
+TEST_F(QuestsScreenTest, ACardWithoutArtNamesItsGiverAndItsTasks)
+{
+    test::FakeQuest& quest = AddQuest("well", 1, false);
+    quest.OwnTasks.push_back(std::make_shared<test::FakeTask>(2, 0));
+    QuestsScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Frame();
+    QuestItemPreview& card = *screen->questListPart->previews[0];
+    auto labelOf = [](const engine::Handle<engine::Image>& image) -> std::string {
+        if (!image || !image->GetGameObject().ActiveInHierarchy() || !image->GetSprite()) {
+            return "(not shown)";
+        }
+        const auto standIn = engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath);
+        return standIn ? standIn->Label : "(no stand-in)";
+    };
+    // The character's name as the localisation gives it: with none loaded, its key.
+    EXPECT_EQ(labelOf(card.avaIcon), "pers_farmer");
+    ASSERT_FALSE(card.taskPreviews.empty());
+    EXPECT_EQ(labelOf(card.taskPreviews[0]->taskIcon), "GW") << "Gather wood";
+    EXPECT_EQ(card.avaIcon->GetColor().a, 1.0f);
 }
 
 } // namespace

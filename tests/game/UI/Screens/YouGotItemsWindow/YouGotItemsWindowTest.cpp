@@ -9,6 +9,7 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "UI/General/ItemCountView.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,21 @@ TEST_F(YouGotItemsWindowTest, AGrantedClaimClosesTheWindowAndFliesTheItems)
     EXPECT_TRUE(window->WasClose());
     EXPECT_TRUE(Closed.IsResolved());
     EXPECT_EQ(Flying(), (std::map<int, int>{{COINS, 30}, {CRYSTALS, 5}}));
+}
+
+// A button without art is its colour: fading in, it keeps it, so its white
+// label does not vanish on a white button.
+TEST_F(YouGotItemsWindowTest, TheButtonsFadeInWithTheirOwnColours)
+{
+    YouGotItemsWindow* window = OpenWithDouble(Reward());
+    ASSERT_NE(window, nullptr);
+    Seconds(2);
+    for (const char* path : {TAKE, DOUBLE}) {
+        ASSERT_TRUE(Shown(*window, path)) << path;
+        const engine::Color color = At<engine::Image>(*window, path)->GetColor();
+        EXPECT_EQ(color.a, 1.0f) << path;
+        EXPECT_FALSE(color.r == 1.0f && color.g == 1.0f && color.b == 1.0f) << path << " turned white";
+    }
 }
 
 TEST_F(YouGotItemsWindowTest, ARefusedClaimShowsTheErrorFliesNothingAndLetsTheWindowClose)

@@ -1,0 +1,18 @@
+#pragma once
+// What a player would find wrong on a window as it is drawn now: a text that
+// shows a key or an unfilled marker ("@..."), a box left empty where a picture
+// or its stand-in belongs, two texts drawn over one another. Only what the
+// window itself draws counts, as the canvases draw it this frame.
+
+#include <string>
+#include <vector>
+
+class AbstractWindow;
+
+class WindowSightCheck {
+public:
+    WindowSightCheck() = delete;
+
+    // Each fault in words, naming the elements by their path below the window.
+    static std::vector<std::string> FaultsOf(const AbstractWindow& window);
+};
