@@ -151,9 +151,10 @@ TEST_F(CommunityWindowTest, BookmarksSlideAsideAndTheRatingStaysShutWithoutAComm
     EXPECT_TRUE(Shown(window.contentEdit.Get())) << "the selected bookmark again changes nothing";
 }
 
-TEST_F(CommunityWindowTest, EveryBookmarkTapSoundsTheTabNotThePageTurn)
+// The page turn belongs to the language list alone.
+TEST_F(CommunityWindowTest, BookmarksSoundTheTabAndTheCreateButtonsFirstTapOnlyItsClick)
 {
-    const test::SoundRecorder sounds{"tab_list", "book_page_turning"};
+    const test::SoundRecorder sounds{"tab_list", "book_page_turning", "click_icons_list"};
     Frame();
 
     CommunityWindow& window = Open();
@@ -162,6 +163,14 @@ TEST_F(CommunityWindowTest, EveryBookmarkTapSoundsTheTabNotThePageTurn)
     Tap(window.bookmarks.at(CommunityWindow::BOOKMARK_RATING).Get());
     Frames(30);
     EXPECT_EQ(sounds.Played("tab_list"), 2) << "the refused rating bookmark sounds too";
+    EXPECT_EQ(sounds.Played("book_page_turning"), 0);
+
+    CommunityEditView& form = *window.contentEdit;
+    form.inputName->SetText("Farm");
+    form.inputDesc->SetText("We grow");
+    Tap(form.btnCreate.Get());
+    Frames(30);
+    EXPECT_EQ(sounds.Played("click_icons_list"), 1) << "the first tap of create";
     EXPECT_EQ(sounds.Played("book_page_turning"), 0);
 }
 
