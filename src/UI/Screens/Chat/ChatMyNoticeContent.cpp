@@ -1,6 +1,7 @@
 #include "UI/Screens/Chat/ChatMyNoticeContent.h"
 
 #include "Core/GameTime.h"
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/Screens/Chat/ChatBaseMessageView.h"
 #include "UI/Screens/Chat/ChatCardList.h"
@@ -66,10 +67,20 @@ void ChatMyNoticeContent::Init(
     if (engine::RectTransform* content = scroll ? scroll->Content() : nullptr) {
         _content = &content->GetGameObject();
     }
+    if (scroll) {
+        scroll->GetGameObject().AddComponent<DragSound>();
+    }
     StartUpdateTimer();
     if (_chat != nullptr) {
         _newNotification = _chat->OnNewNotificationReceived.Subscribe(
             [this](const std::shared_ptr<CommunityNotification>& notification) { OnNewNotificationReceived(notification); });
+    }
+}
+
+void ChatMyNoticeContent::DragSound::OnBeginDrag(engine::PointerEventData&)
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundClickNavi();
     }
 }
 

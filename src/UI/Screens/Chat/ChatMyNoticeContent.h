@@ -3,11 +3,12 @@
 // invitations, the community's notices about the player and the help other
 // members gave the player, like help merged into one card with its count. It
 // adds what is new on each showing, refreshes its times every 30 seconds and
-// reopens where it was left.
+// reopens where it was left. Starting to drag its list sounds the page turn.
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/EventHandlers.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,12 @@ class UserCommonMessage;
 
 class ChatMyNoticeContent : public engine::Component {
 public:
+    // Sits on the list's scroll view, which the drag reaches.
+    class DragSound : public engine::Component, public engine::IBeginDragHandler {
+    public:
+        void OnBeginDrag(engine::PointerEventData& eventData) override;
+    };
+
     static constexpr float UPDATE_INTERVAL = 30.0f;
     static constexpr float SCROLL_TO_BOTTOM_DELAY = 0.1f;
 

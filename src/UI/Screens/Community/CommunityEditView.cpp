@@ -153,9 +153,6 @@ void CommunityEditView::SetupCreateButton()
     }
     create->SetOnClickAndDoubleClick(
         [this](FloatingText* floating) {
-            if (SoundManager* sound = Game::Sound.Get()) {
-                sound->PlaySoundClickNavi();
-            }
             BasicButton* button = btnCreate.Get();
             if (!CanSave()) {
                 if (floating != nullptr) {

@@ -365,7 +365,7 @@ void CommunityWindow::PlaySoundClick()
 void CommunityWindow::PlaySoundBookmarkClick()
 {
     if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySoundClickNavi();
+        sound->PlaySoundClickBookmark();
     }
 }
 

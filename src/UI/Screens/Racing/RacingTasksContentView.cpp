@@ -615,7 +615,7 @@ bool RacingTasksContentView::CanDelete() const
 void RacingTasksContentView::OnInitClick()
 {
     if (SoundManager* sound = Game::Sound.Get()) {
-        sound->PlaySound("market");
+        sound->PlaySoundMarketSaleInfo();
     }
     const std::shared_ptr<RacingTask> task = CurrentTask.Value();
     UserGlobalRacing* model = TasksRacingModel();
@@ -646,7 +646,7 @@ void RacingTasksContentView::OnRemoveClick()
                 return;
             }
             if (SoundManager* sound = Game::Sound.Get()) {
-                sound->PlaySound("remove");
+                sound->PlaySoundRemove();
             }
             model->TaskRemove(*still, isGlobal).Catch([](const std::exception_ptr&) {});
         });
@@ -681,7 +681,7 @@ void RacingTasksContentView::onAddClick()
     }
     if (Game::Checks != nullptr && Game::Checks->EnoughMoney2(league->AdditionSlotPrice, true)) {
         if (SoundManager* sound = Game::Sound.Get()) {
-            sound->PlaySound("buy");
+            sound->PlaySoundPurchase();
         }
         model->TaskAdd(league->AdditionSlotPrice);
     }

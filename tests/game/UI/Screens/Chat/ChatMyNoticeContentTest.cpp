@@ -1,7 +1,8 @@
 // The own-notices tab: like help given to the player merged into one card with
-// its count, help the player gave never shown, and a late older notification
-// left out.
+// its count, help the player gave never shown, a late older notification
+// left out, and the page-turn sound when the list starts to move.
 
+#include "game/Core/Sound/SoundRecorder.h"
 #include "game/UI/Screens/Chat/ChatViewsFixture.h"
 
 #include "Network/Queries/ServerObjects/Community/ChatMessageNotificationServer.h"
@@ -10,6 +11,7 @@
 #include "UI/Screens/Chat/NotificationViewFactory.h"
 #include "User/Chat/CommunityNotification.h"
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,26 @@ TEST_F(ChatMyNoticeContentTest, AReopenedEmptyTabStaysAtTheBottom)
     const float position = tab.scroll->VerticalNormalizedPosition();
     EXPECT_TRUE(std::isfinite(position));
     EXPECT_FLOAT_EQ(position, 0.0f);
+}
+
+TEST_F(ChatMyNoticeContentTest, StartingToDragTheListTurnsAPageAndATapDoesNot)
+{
+    const test::SoundRecorder sounds{"book_page_turning"};
+    Tab();
+    Frame();
+    const engine::Vector2 centre{400, 300};
+    Events().PointerDown(centre);
+    Events().PointerUp(centre);
+    Frames(30);
+    EXPECT_EQ(sounds.Played("book_page_turning"), 0) << "a tap";
+
+    Events().PointerDown(centre);
+    for (float dy : {20.0f, 40.0f, 60.0f}) {
+        Events().PointerMove(centre + engine::Vector2{0, dy});
+    }
+    Events().PointerUp(centre + engine::Vector2{0, 60});
+    Frames(30);
+    EXPECT_EQ(sounds.Played("book_page_turning"), 1) << "once per drag, when it starts";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and its two-tap create, the emblem editor, the info view's main button and
 // member bubble, the search rows and the role choice.
 
+#include "game/Core/Sound/SoundRecorder.h"
 #include "game/User/Communities/CommunityFixture.h"
 
 #include "Static/GameLevels/GameLevel.h"
@@ -148,6 +149,29 @@ TEST_F(CommunityWindowTest, BookmarksSlideAsideAndTheRatingStaysShutWithoutAComm
     window.ShowNew();
     window.OnBookmarkClick(CommunityWindow::BOOKMARK_SEARCH);
     EXPECT_TRUE(Shown(window.contentEdit.Get())) << "the selected bookmark again changes nothing";
+}
+
+// The page turn belongs to the language list alone.
+TEST_F(CommunityWindowTest, BookmarksSoundTheTabAndTheCreateButtonsFirstTapOnlyItsClick)
+{
+    const test::SoundRecorder sounds{"tab_list", "book_page_turning", "click_icons_list"};
+    Frame();
+
+    CommunityWindow& window = Open();
+    Tap(window.bookmarks.at(CommunityWindow::BOOKMARK_NEW_OR_INFO).Get());
+    Frames(30);
+    Tap(window.bookmarks.at(CommunityWindow::BOOKMARK_RATING).Get());
+    Frames(30);
+    EXPECT_EQ(sounds.Played("tab_list"), 2) << "the refused rating bookmark sounds too";
+    EXPECT_EQ(sounds.Played("book_page_turning"), 0);
+
+    CommunityEditView& form = *window.contentEdit;
+    form.inputName->SetText("Farm");
+    form.inputDesc->SetText("We grow");
+    Tap(form.btnCreate.Get());
+    Frames(30);
+    EXPECT_EQ(sounds.Played("click_icons_list"), 1) << "the first tap of create";
+    EXPECT_EQ(sounds.Played("book_page_turning"), 0);
 }
 
 TEST_F(CommunityWindowTest, TheUnsavedCommunityOutlivesBookmarksAndTheLanguageList)

@@ -1,7 +1,9 @@
 // The tasks tab as a member plays it: the take and remove rules, the target
 // panel of a cooling, hidden or flower task, the speed-up price by crystals or
-// by ticket, the commands the buttons send, and a running task that times out.
+// by ticket, the commands and sounds of the buttons, and a running task that
+// times out.
 
+#include "game/Core/Sound/SoundRecorder.h"
 #include "game/UI/Screens/Racing/RacingWindowFixture.h"
 
 #include "Game.h"
@@ -200,13 +202,15 @@ TEST_F(RacingTasksContentViewTest, TheSlotsShowTheirStateAndFollowTheSelection)
     EXPECT_TRUE(Shown(tab.task_desc)) << "and the target panel redrew for it";
 }
 
-TEST_F(RacingTasksContentViewTest, TakingAndRemovingSendTheirCommands)
+TEST_F(RacingTasksContentViewTest, TakingAndRemovingSendTheirCommandsWithTheMarketAndRemoveSounds)
 {
+    const test::SoundRecorder sounds{"sales", "delete_order"};
     RacingTasksContentView& tab = Tab();
     tab.onSelectTaskItem(Board(1), nullptr);
     Tap(tab.btnInit.Get());
     ASSERT_TRUE(RunUntil([this] { return !SentCommands("cmmnttskinit").empty(); }, "cmmnttskinit"));
     EXPECT_EQ(SentCommands("cmmnttskinit").front()["id"], 1);
+    EXPECT_EQ(sounds.Played("sales"), 1) << "taking";
 
     Tap(tab.btnRemove.Get());
     Frame();
@@ -222,9 +226,12 @@ TEST_F(RacingTasksContentViewTest, TakingAndRemovingSendTheirCommands)
     Frame();
     box = Windows->GetOpenWindow<InfoScreen>();
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(sounds.Played("delete_order"), 0) << "refusing is silent";
     box->Click(0);
     ASSERT_TRUE(RunUntil([this] { return !SentCommands("cmmnttskgldel").empty(); }, "cmmnttskgldel"));
     EXPECT_EQ(SentCommands("cmmnttskgldel").front()["id"], 1);
+    Settle();
+    EXPECT_EQ(sounds.Played("delete_order"), 1) << "removing";
 }
 
 TEST_F(RacingTasksContentViewTest, NoTaskLeftShowsTheSlotPurchaseOnlyWhileNoneWasBought)

@@ -2,10 +2,10 @@
 // entry of a two-list tab, single lists on the zoo, and the close by a tap on
 // the map, which a drag of the map does not cause.
 
+#include "game/Core/Sound/SoundRecorder.h"
 #include "game/IsoEngine/FakePointerInput.h"
 #include "game/UI/Screens/Shop/ShopFixture.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Static/Shop/ClientBookmark.h"
@@ -19,9 +19,6 @@
 #include "User/Map/UserMaps.h"
 
 #include "engine/core/Unit.h"
-#include "engine/render/Audio.h"
-#include "engine/scene/AudioClip.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -129,21 +126,9 @@ TEST_F(ShopScreenTest, FocusingAnEntryOfTheSecondSubListSelectsItsTabAndListAndP
 
 TEST_F(ShopScreenTest, TheShopKeepsTheHudOpensAtFullSizeAndSoundsItsOpeningAndClosing)
 {
-    engine::NullAudio output;
-    Game::AudioOutput = &output;
-    Game::User->Settings->SetInt(UserSettings::SOUND, 1);
-    for (const char* name : {"book_open_eq", "delete_order"}) {
-        engine::Resources::Add(SoundManager::GetSoundUrl(name),
-            engine::Asset::Of(std::make_shared<const engine::AudioClip>(
-                engine::AudioClip{SoundManager::GetSoundUrl(name) + ".wav", 0.5, name})));
-    }
-    engine::GameObject::Create("Sound").AddComponent<SoundManager>();
+    const test::SoundRecorder sounds({"book_open_eq", "delete_order"}, 0.5);
     Frame();
-    const auto played = [&output](const std::string& name) {
-        return std::ranges::count_if(output.Record(), [&name](const auto& clip) {
-            return clip.Clip == SoundManager::GetSoundUrl(name) + ".wav";
-        });
-    };
+    const auto played = [&sounds](const std::string& name) { return sounds.Played(name); };
 
     ShopScreen* shop = ShopScreen::Of(*Windows, nullptr);
     ASSERT_NE(shop, nullptr);
@@ -158,8 +143,6 @@ TEST_F(ShopScreenTest, TheShopKeepsTheHudOpensAtFullSizeAndSoundsItsOpeningAndCl
 
     CloseShop();
     EXPECT_EQ(played("delete_order"), 1);
-    Game::Sound = nullptr;
-    Game::AudioOutput = nullptr;
 }
 
 TEST_F(ShopScreenTest, OnTheZooEveryTabIsASingleList)

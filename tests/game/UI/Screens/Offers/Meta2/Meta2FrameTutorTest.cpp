@@ -2,21 +2,17 @@
 // ends), the shown page's marker is lit, a portrait is loaded once while it
 // stays, and swipes turn pages only past the threshold and only on top.
 
+#include "game/Core/Sound/SoundRecorder.h"
 #include "game/GameLoopFixture.h"
 #include "game/UI/Screens/RewardWindowFixture.h"
 
-#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/Meta2/Meta2FrameTutor.h"
-#include "User/UserData.h"
-#include "User/UserSettings.h"
 #include "Utils/Gestures/PointerInputState.h"
 
-#include "engine/render/Audio.h"
 #include "engine/render/InputEvent.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +28,6 @@ class Meta2FrameTutorTest : public test::RewardWindowFixture {
 protected:
     Meta2FrameTutorTest()
     {
-        Game::AudioOutput = &Output;
-        if (Game::User->Settings == nullptr) {
-            Game::User->Settings = std::make_shared<UserSettings>();
-        }
-        Game::User->Settings->SetInt(UserSettings::SOUND, 1);
-        for (const char* name : {"prohibited", "book_page_turning"}) {
-            engine::Resources::Add(SoundManager::GetSoundUrl(name),
-                engine::Asset::Of(std::make_shared<const engine::AudioClip>(
-                    engine::AudioClip{SoundManager::GetSoundUrl(name) + ".wav", 0.1, name})));
-        }
-        engine::GameObject::Create("Sound").AddComponent<SoundManager>();
         _input = _application.AddHook(engine::FramePhase::Input, [this] {
             for (const auto& event : _pending) {
                 PointerInputState::Shared().Feed(event);
@@ -56,8 +41,6 @@ protected:
         _input.Dispose();
         Windows->CloseAllScreens();
         Frames(30);
-        Game::Sound = nullptr;
-        Game::AudioOutput = nullptr;
     }
 
     Meta2FrameTutor* Open()
@@ -67,11 +50,7 @@ protected:
         Frames(20);
         return window;
     }
-    int Played(const std::string& name) const
-    {
-        return static_cast<int>(std::ranges::count_if(Output.Record(),
-            [&name](const auto& clip) { return clip.Clip == SoundManager::GetSoundUrl(name) + ".wav"; }));
-    }
+    int Played(const std::string& name) const { return Sounds.Played(name); }
     void Swipe(float dx)
     {
         for (const auto& [type, x] : {std::pair{engine::InputEventType::MouseDown, 300.0f},
@@ -95,7 +74,7 @@ protected:
         return lit;
     }
 
-    engine::NullAudio Output;
+    test::SoundRecorder Sounds{"prohibited", "book_page_turning"};
 
 private:
     std::vector<engine::InputEvent> _pending;
