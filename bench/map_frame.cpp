@@ -2,6 +2,8 @@
 // on a 100 x 100 ground: the update work (camera and touch controller with a
 // held pointer picking among the blocks, every object's depth), then with the
 // list of what is drawn, then with the drawing into the headless canvas.
+// Each case runs several times and reports its median and its slowest run, so
+// that one lucky run cannot pass for the frame's cost.
 
 #include "HeldPointer.h"
 
@@ -27,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,7 @@ namespace {
 
 constexpr int SIDE = 100;
 constexpr int OBJECTS = 2000;
+constexpr int RUNS = 5;
 
 class MapFarm {
 public:
@@ -107,6 +111,16 @@ private:
     engine::Disposable _updates;
 };
 
+double Slowest(const std::vector<double>& runs)
+{
+    return *std::max_element(runs.begin(), runs.end());
+}
+
+void Spread(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMicrosecond)->Repetitions(RUNS)->ComputeStatistics("max", Slowest)->ReportAggregatesOnly(true);
+}
+
 void MapFrameUpdate(benchmark::State& state)
 {
     MapFarm farm;
@@ -114,7 +128,7 @@ void MapFrameUpdate(benchmark::State& state)
         farm.Update();
     }
 }
-BENCHMARK(MapFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapFrameUpdate)->Apply(Spread);
 
 // The update and the list of what is drawn, in order, that the renderer walks.
 void MapFrameWithDrawList(benchmark::State& state)
@@ -126,7 +140,7 @@ void MapFrameWithDrawList(benchmark::State& state)
     }
     state.counters["listed"] = static_cast<double>(engine::SceneManager::CollectRenderables().size());
 }
-BENCHMARK(MapFrameWithDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapFrameWithDrawList)->Apply(Spread);
 
 void MapFrameWithDrawing(benchmark::State& state)
 {
@@ -142,6 +156,6 @@ void MapFrameWithDrawing(benchmark::State& state)
         drawing.DrawFrame();
     }
 }
-BENCHMARK(MapFrameWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapFrameWithDrawing)->Apply(Spread);
 
 } // namespace

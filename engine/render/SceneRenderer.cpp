@@ -26,6 +26,9 @@ constexpr float StandInRounding = 0.2f;
 // Room the label leaves on each side of a stand-in tile, as a share of it.
 constexpr float StandInLabelMargin = 0.1f;
 constexpr int StandInCornerSteps = 4;
+// Output pixels beyond each edge within which a shape is still handed to the
+// renderer: more than the renderer's own margin, so all it would draw is kept.
+constexpr float ShapeCullMargin = 4;
 
 // A rectangle of the UI's screen space (y up) in the renderer's (y down).
 Rect ToOutput(Rect rect, float outputHeight)
@@ -129,7 +132,7 @@ void SceneRenderer::DrawScene()
     if (camera == nullptr) {
         return;
     }
-    _view = ViewOf(*camera, _renderer.Size().y);
+    _view = ViewOf(*camera, _renderer.Size());
     _labels.clear();
     // Kept to the end of the scene: the labels point at their texts.
     const std::vector<Renderable>& drawn = SceneManager::CollectRenderables();
@@ -146,11 +149,12 @@ void SceneRenderer::DrawScene()
     _labels.clear();
 }
 
-SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera, float outputHeight)
+SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera, Vector2 outputSize)
 {
     // The camera's own arithmetic, so every point lands on the pixel it maps it to.
     const Vector2 screen{static_cast<float>(std::max(Screen::Width(), 1)), static_cast<float>(std::max(Screen::Height(), 1))};
-    return {camera.GetTransform().Position().XY(), screen / 2, 2 * camera.OrthographicSize() / screen.y, outputHeight};
+    return {camera.GetTransform().Position().XY(), screen / 2, 2 * camera.OrthographicSize() / screen.y, outputSize.y,
+        outputSize.x};
 }
 
 Vector2 SceneRenderer::View::ToScreen(Vector2 world) const
@@ -212,9 +216,40 @@ void SceneRenderer::DrawSprite(const Renderable& sprite)
     _renderer.DrawSprite(sprite.PicturePath, output, tint, -sprite.Rotation, sprite.FlipX);
 }
 
+bool SceneRenderer::MayShow(const Renderable::Polygon& polygon, Vector2 origin) const
+{
+    if (polygon.Points.empty()) {
+        return false;
+    }
+    Vector2 low = polygon.Points.front() + origin;
+    Vector2 high = low;
+    bool finite = true;
+    for (const Vector2 point : polygon.Points) {
+        const Vector2 world = point + origin;
+        finite = finite && std::isfinite(world.x) && std::isfinite(world.y);
+        low = {std::min(low.x, world.x), std::min(low.y, world.y)};
+        high = {std::max(high.x, world.x), std::max(high.y, world.y)};
+    }
+    // What a point that is not finite does is the renderer's to tell.
+    if (!finite) {
+        return true;
+    }
+    // The mapping keeps the order of coordinates, so the mapped corners of the
+    // world box bound the mapped points exactly.
+    const Vector2 a = WorldToOutput(low);
+    const Vector2 b = WorldToOutput(high);
+    const bool beyond = std::max(a.x, b.x) < -ShapeCullMargin || std::max(a.y, b.y) < -ShapeCullMargin
+        || std::min(a.x, b.x) > _view.OutputWidth + ShapeCullMargin
+        || std::min(a.y, b.y) > _view.OutputHeight + ShapeCullMargin;
+    return !beyond;
+}
+
 void SceneRenderer::AddShape(const Renderable& shape)
 {
     for (const Renderable::Polygon& polygon : shape.Shapes) {
+        if (!MayShow(polygon, shape.Origin)) {
+            continue;
+        }
         for (const Vector2 point : polygon.Points) {
             _fillPoints.push_back(WorldToOutput(point + shape.Origin));
         }

@@ -62,13 +62,17 @@ private:
         // World units per screen pixel; 0 puts every point at the centre.
         float Unit = 0;
         float OutputHeight = 0;
+        float OutputWidth = 0;
 
         // As the camera's WorldToScreenPoint maps the point.
         Vector2 ToScreen(Vector2 world) const;
     };
 
-    static View ViewOf(const Camera& camera, float outputHeight);
+    static View ViewOf(const Camera& camera, Vector2 outputSize);
     Vector2 WorldToOutput(Vector2 world) const;
+    // Whether the polygon, moved by the origin, may reach the output: one that
+    // lies wholly beyond its edges is left out before its points are mapped.
+    bool MayShow(const Renderable::Polygon& polygon, Vector2 origin) const;
     void DrawSprite(const Renderable& sprite);
     // A picture that does not exist: its polygons join the frame's pending
     // fills, its label the labels.

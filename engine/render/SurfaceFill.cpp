@@ -12,6 +12,8 @@ namespace {
 
 // Corners beyond this many pixels off the origin are left to SDL.
 constexpr float Reach = 4096;
+// Runs of up to this many pixels are stored one by one.
+constexpr std::size_t ShortRun = 48;
 
 // A corner in SDL's fixed point: whole pixels (cut towards zero), doubled, so
 // a pixel's centre has odd coordinates.
@@ -96,11 +98,17 @@ private:
     std::int64_t _rowRemainder;
 };
 
-// A row's run of one pixel value. Where a wide character is a 32-bit unit, the
-// C library's wide fill writes the run many pixels a store; a plain loop here
-// writes one pixel at a time.
+// A row's run of one pixel value. A short run, as most rows of a tile are, is
+// stored in place: the call would cost more than its stores. Where a wide character is a
+// 32-bit unit, the C library's wide fill writes a long run many pixels a store.
 void PaintRun(Uint32* first, std::size_t count, Uint32 pixel)
 {
+    if (count <= ShortRun) {
+        for (std::size_t index = 0; index < count; ++index) {
+            first[index] = pixel;
+        }
+        return;
+    }
     if constexpr (sizeof(wchar_t) == sizeof(Uint32)) {
         std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), count);
     } else {
@@ -139,20 +147,25 @@ void FillTriangle(SDL_Surface& surface, Fixed d0, Fixed d1, Fixed d2, Uint32 pix
         const std::int64_t bias = IsTopLeft(a, b, clockwise) ? 0 : -1;
         return EdgeLimit(sign * Cross(a, b, x, y) + bias, sign * 2 * (a.y - b.y), sign * 2 * (b.x - a.x));
     };
-    EdgeLimit edges[] = {limit(d1, d2), limit(d2, d0), limit(d0, d1)};
+    // Three named edges rather than an array, and short runs stored in place:
+    // the compiler then keeps what changes from row to row in registers
+    // instead of storing it and loading it again each row.
+    EdgeLimit across = limit(d1, d2);
+    EdgeLimit back = limit(d2, d0);
+    EdgeLimit out = limit(d0, d1);
     auto* row = static_cast<Uint8*>(surface.pixels) + top * surface.pitch;
     for (std::int64_t line = top; line < bottom; ++line, row += surface.pitch) {
         std::int64_t first = 0;
         std::int64_t end = right - left;
-        for (const EdgeLimit& edge : edges) {
-            edge.Clip(first, end);
-        }
+        across.Clip(first, end);
+        back.Clip(first, end);
+        out.Clip(first, end);
         if (first < end) {
             PaintRun(reinterpret_cast<Uint32*>(row) + left + first, static_cast<std::size_t>(end - first), pixel);
         }
-        for (EdgeLimit& edge : edges) {
-            edge.NextRow();
-        }
+        across.NextRow();
+        back.NextRow();
+        out.NextRow();
     }
 }
 

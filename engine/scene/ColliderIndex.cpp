@@ -87,6 +87,19 @@ void ColliderIndex::Candidates(Vector2 point, std::vector<Collider2D*>& found)
     }
 }
 
+void ColliderIndex::NoteMoved(const Transform& transform)
+{
+    auto known = _placementOf.find(&transform);
+    if (known == _placementOf.end()) {
+        return;
+    }
+    Placement& placement = _placements[static_cast<std::size_t>(known->second)];
+    if (!placement.Moved) {
+        placement.Moved = true;
+        _moved.push_back(known->second);
+    }
+}
+
 void ColliderIndex::Refresh()
 {
     if (_tracked == 0) {
@@ -97,7 +110,7 @@ void ColliderIndex::Refresh()
         Resize();
         return;
     }
-    if (NoteMovedPlacements()) {
+    if (!_moved.empty()) {
         MarkMovedEntries();
     }
     for (int slot : _dirty) {
@@ -109,25 +122,6 @@ void ColliderIndex::Refresh()
         }
     }
     _dirty.clear();
-}
-
-bool ColliderIndex::NoteMovedPlacements()
-{
-    bool anyMoved = false;
-    for (Placement& placement : _placements) {
-        if (placement.Users == 0) {
-            continue;
-        }
-        // A transform replaced on its object leaves its users to be chained again.
-        if (!placement.Owner.IsAlive()) {
-            placement.Moved = true;
-        } else if (!SamePlace(placement, *placement.Target)) {
-            Record(placement, *placement.Target);
-            placement.Moved = true;
-        }
-        anyMoved = anyMoved || placement.Moved;
-    }
-    return anyMoved;
 }
 
 void ColliderIndex::MarkMovedEntries()
@@ -144,17 +138,20 @@ void ColliderIndex::MarkMovedEntries()
             _dirty.push_back(static_cast<int>(slot));
         }
     }
-    for (Placement& placement : _placements) {
-        placement.Moved = false;
+    ForgetMoves();
+}
+
+void ColliderIndex::ForgetMoves()
+{
+    for (int placement : _moved) {
+        _placements[static_cast<std::size_t>(placement)].Moved = false;
     }
+    _moved.clear();
 }
 
 void ColliderIndex::Resize()
 {
-    NoteMovedPlacements();
-    for (Placement& placement : _placements) {
-        placement.Moved = false;
-    }
+    ForgetMoves();
     std::vector<float> extents;
     extents.reserve(static_cast<std::size_t>(_tracked));
     for (std::size_t slot = 0; slot < _entries.size(); ++slot) {
@@ -222,7 +219,7 @@ int ColliderIndex::Acquire(const Transform& transform)
     placement.Target = &transform;
     placement.Users = 1;
     placement.Moved = false;
-    Record(placement, transform);
+    transform._placeWatched = true;
     _placementOf.emplace(&transform, index);
     return index;
 }
@@ -237,27 +234,11 @@ void ColliderIndex::Release(int index)
     if (known != _placementOf.end() && known->second == index) {
         _placementOf.erase(known);
     }
+    if (const Transform* transform = placement.Owner.Get()) {
+        transform->_placeWatched = false;
+    }
     placement = {};
     _freePlacements.push_back(index);
-}
-
-bool ColliderIndex::SamePlace(const Placement& placement, const Transform& transform)
-{
-    const Vector3 position = transform.LocalPosition();
-    const Vector3 scale = transform.LocalScale();
-    return placement.X == position.x && placement.Y == position.y && placement.Rotation == transform.LocalRotation()
-        && placement.ScaleX == scale.x && placement.ScaleY == scale.y;
-}
-
-void ColliderIndex::Record(Placement& placement, const Transform& transform)
-{
-    const Vector3 position = transform.LocalPosition();
-    const Vector3 scale = transform.LocalScale();
-    placement.X = position.x;
-    placement.Y = position.y;
-    placement.Rotation = transform.LocalRotation();
-    placement.ScaleX = scale.x;
-    placement.ScaleY = scale.y;
 }
 
 } // namespace engine

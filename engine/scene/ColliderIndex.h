@@ -1,9 +1,9 @@
 #pragma once
 // The enabled colliders filed by world bounds in a grid, for point queries.
 // It is kept current lazily: a collider that is enabled, disabled, reshaped or
-// moved to another parent is marked, and each query first compares the place
-// of every transform the colliders hang from with the one they were filed
-// under, and files again only what moved.
+// moved to another parent is marked, the transforms the colliders hang from
+// report a change of their local values or their end, and each query files
+// again only what moved. A still scene costs a query no walk over its colliders.
 
 #include "engine/core/Vector.h"
 #include "engine/scene/ColliderGrid.h"
@@ -29,16 +29,14 @@ public:
     // Appends the tracked colliders whose bounds may hold the point, in no fixed order.
     void Candidates(Vector2 point, std::vector<Collider2D*>& found);
 
+    // A watched transform's local values changed, or it ends.
+    void NoteMoved(const Transform& transform);
+
 private:
-    // The place in the plane of one transform, as last seen.
+    // One transform the colliders hang from, watched while it has users.
     struct Placement {
         Handle<const Transform> Owner;
         const Transform* Target = nullptr;
-        float X = 0;
-        float Y = 0;
-        float Rotation = 0;
-        float ScaleX = 0;
-        float ScaleY = 0;
         int Users = 0;
         bool Moved = false;
     };
@@ -53,22 +51,21 @@ private:
     ColliderIndex() = default;
 
     void Refresh();
-    // Whether any placement moved since it was last seen.
-    bool NoteMovedPlacements();
     void MarkMovedEntries();
+    void ForgetMoves();
     void Resize();
     void File(int slot);
     void Unchain(Entry& entry);
     int Acquire(const Transform& transform);
     void Release(int placement);
-    static bool SamePlace(const Placement& placement, const Transform& transform);
-    static void Record(Placement& placement, const Transform& transform);
 
     std::vector<Entry> _entries;
     std::vector<int> _freeEntries;
     std::vector<int> _dirty;
     std::vector<Placement> _placements;
     std::vector<int> _freePlacements;
+    // The placements marked moved since the last query.
+    std::vector<int> _moved;
     std::unordered_map<const Transform*, int> _placementOf;
     ColliderGrid _grid;
     std::vector<int> _ids;

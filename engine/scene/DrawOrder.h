@@ -72,12 +72,14 @@ private:
     template <class GroupOf, class Visit>
     static void VisitWithChildren(GameObject& object, const DrawOrder& groups, int here, int& position,
         const GroupOf& groupOf, const Visit& visit);
+    static void Prefetch(const GameObject& object);
     const Level& LevelAt(std::size_t index) const { return _count <= InlineLevels ? _inline[index] : _deeper[index]; }
     bool IsBeforeByLevels(const DrawOrder& other) const;
 
     // A renderer under no sorting group or a couple of them, as nearly all are,
     // keeps its levels in place: a frame's list is built without allocating.
     static constexpr std::size_t InlineLevels = 3;
+    static constexpr std::size_t CacheLine = 64;
     std::array<Level, InlineLevels> _inline{};
     // Every level, once there are more than fit in place.
     std::vector<Level> _deeper;
@@ -117,8 +119,22 @@ void DrawOrder::VisitWithChildren(GameObject& object, const DrawOrder& groups, i
     const GroupOf& groupOf, const Visit& visit)
 {
     visit(object, groups, here);
-    for (std::size_t index = 0; index < object.ChildCount(); ++index) {
+    const std::size_t count = object.ChildCount();
+    for (std::size_t index = 0; index < count; ++index) {
+        // A walk over thousands of objects mostly waits for memory: the next
+        // sibling is fetched while this one is walked.
+        if (index + 1 < count) {
+            Prefetch(object.GetChild(index + 1));
+        }
         WalkFrom(object.GetChild(index), groups, position, groupOf, visit);
+    }
+}
+
+inline void DrawOrder::Prefetch(const GameObject& object)
+{
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t line = 0; line < sizeof(GameObject); line += CacheLine) {
+        __builtin_prefetch(bytes + line);
     }
 }
 

@@ -159,12 +159,16 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->_gameObject = this;
     Component& attached = *component;
+    if (attached._drawnKind != Component::DrawnKind::None) {
+        _drawnParts.push_back(&attached);
+    }
     _components.push_back(std::move(component));
     attached.SyncLifecycle();
 }
 
 void GameObject::RemoveComponent(const Component& component)
 {
+    std::erase(_drawnParts, &component);
     std::erase_if(_components, [&component](const auto& owned) { return owned.get() == &component; });
 }
 
@@ -172,6 +176,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform)
 {
     transform->_gameObject = this;
     transform->CopyLocalValues(GetTransform());
+    std::erase(_drawnParts, _transform);
+    if (transform->_drawnKind != Component::DrawnKind::None) {
+        _drawnParts.insert(_drawnParts.begin(), transform.get());
+    }
     _transform = transform.get();
     _components.front() = std::move(transform);
     _transform->InvalidateChildren();

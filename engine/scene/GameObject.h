@@ -142,6 +142,9 @@ private:
     // The first component, kept at hand: every position read goes through it.
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // The components that draw or group what is drawn, in the order they were
+    // added: the frame's draw list reads these, not every component.
+    std::vector<Component*> _drawnParts;
     Owned _children;
 };
 

@@ -240,18 +240,18 @@ const std::vector<Renderable>& SceneManager::CollectRenderables()
     std::vector<Placed>& placed = Lists().Items;
     placed.clear();
     auto groupOf = [](const GameObject& object) -> const SortingGroup* {
-        for (const auto& component : object._components) {
+        for (const Component* component : object._drawnParts) {
             if (component->_drawnKind == DrawnKind::Group) {
-                return static_cast<const SortingGroup*>(component.get());
+                return static_cast<const SortingGroup*>(component);
             }
         }
         return nullptr;
     };
     DrawOrder::WalkDirect(groupOf, [&placed](GameObject& object, const DrawOrder& groups, int position) {
         const std::size_t first = placed.size();
-        for (const auto& component : object._components) {
+        for (const Component* component : object._drawnParts) {
             if (auto order = PlaceOf(*component, component->_drawnKind, object, groups, position)) {
-                placed.push_back({std::move(*order), component.get(), component->_drawnKind});
+                placed.push_back({std::move(*order), component, component->_drawnKind});
             }
         }
         // Sprites, then shapes, then tile maps: each kind in the order it was added.

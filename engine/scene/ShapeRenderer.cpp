@@ -7,7 +7,7 @@ namespace engine {
 
 Renderable ShapeRenderer::ToRenderable() const
 {
-    const Vector2 origin = GetTransform().Position().XY();
+    const Vector2 origin = GetGameObject().GetTransform().Position().XY();
     Renderable shape;
     shape.Shapes = Polygons;
     shape.Origin = origin;

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/ColliderIndex.h"
 #include "engine/scene/GameObject.h"
 
 #include <cmath>
@@ -11,7 +12,21 @@ namespace {
 
 constexpr float SingularLimit = 1e-12f;
 
+std::uint64_t latestWorldStamp = 0;
+
 } // namespace
+
+Transform::~Transform()
+{
+    ReportLocalChange();
+}
+
+void Transform::ReportLocalChange() const
+{
+    if (_placeWatched) {
+        ColliderIndex::Instance().NoteMoved(*this);
+    }
+}
 
 Transform::Matrix Transform::Matrix::operator*(const Matrix& local) const
 {
@@ -77,8 +92,12 @@ const Transform::Matrix& Transform::WorldMatrix() const
 
 std::uint64_t Transform::NextWorldStamp()
 {
-    static std::uint64_t last = 0;
-    return ++last;
+    return ++latestWorldStamp;
+}
+
+std::uint64_t Transform::LatestWorldStamp()
+{
+    return latestWorldStamp;
 }
 
 std::uint64_t Transform::WorldStamp() const
@@ -109,18 +128,21 @@ void Transform::InvalidateChildren()
 void Transform::SetLocalPosition(Vector3 position)
 {
     _localPosition = position;
+    ReportLocalChange();
     InvalidateWorld();
 }
 
 void Transform::SetLocalRotation(float degrees)
 {
     _localRotation = degrees;
+    ReportLocalChange();
     InvalidateWorld();
 }
 
 void Transform::SetLocalScale(Vector3 scale)
 {
     _localScale = scale;
+    ReportLocalChange();
     InvalidateWorld();
 }
 
@@ -174,6 +196,7 @@ void Transform::CopyLocalValues(const Transform& other)
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    ReportLocalChange();
     InvalidateWorld();
 }
 

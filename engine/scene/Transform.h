@@ -15,6 +15,7 @@ namespace engine {
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position);
@@ -43,8 +44,12 @@ public:
     // transform's world values may have changed: a cache keyed by it knows when
     // to recompute what it derived from them.
     std::uint64_t WorldStamp() const;
+    // The last stamp given to any transform: while it stays, no kept world
+    // matrix has changed and no transform has been made.
+    static std::uint64_t LatestWorldStamp();
 
 private:
+    friend class ColliderIndex;
     friend class GameObject;
 
     // x' = a x + c y + tx, y' = b x + d y + ty, z' = zScale z + tz.
@@ -65,12 +70,16 @@ private:
     void InvalidateWorld();
     // Drops the kept world matrices below even where this one is already dropped.
     void InvalidateChildren();
+    // Tells the collider index, which files colliders under this place, that it moved.
+    void ReportLocalChange() const;
 
     Vector3 _localPosition;
     float _localRotation = 0;
     Vector3 _localScale{1, 1, 1};
     mutable Matrix _world;
     mutable bool _worldKept = false;
+    // Set by the collider index while colliders hang from this transform.
+    mutable bool _placeWatched = false;
     std::uint64_t _worldStamp = NextWorldStamp();
 };
 

@@ -4,6 +4,9 @@
 
 #include "IsoEngine/IsoRenderer.h"
 
+#include <cstdint>
+#include <vector>
+
 class IsoQuadRenderer : public IsoRenderer {
 public:
     virtual float GetZIndex(const IsoObject& isoObject) const;
@@ -12,4 +15,10 @@ public:
     // position, height and grid are as at its last depth, and whose depth was
     // not changed since, keeps it: GetZIndex depends on nothing else.
     void RenderForce() override;
+
+private:
+    // The latest transform stamp when the last forced pass began and the
+    // children it went over: while both stand, no child has moved since.
+    std::uint64_t _passStamp = 0;
+    std::vector<IsoObject*> _passChildren;
 };

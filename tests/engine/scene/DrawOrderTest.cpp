@@ -145,6 +145,34 @@ TEST_F(DrawOrderTest, ASortingChangedBetweenFramesReordersTheListAndTiesKeepTheH
     EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"c.png", "b.png", "a.png"}));
 }
 
+// What an object draws is kept apart from its other components as they come
+// and go: a renderer or group added after a frame joins the next list, one
+// removed leaves it, and a replaced transform keeps the object's renderers.
+TEST_F(DrawOrderTest, RenderersAndGroupsAddedOrRemovedBetweenFramesChangeTheNextList)
+{
+    GameObject& house = GameObject::Create("house");
+    auto& group = house.AddComponent<engine::SortingGroup>();
+    group.SetSortingOrder(100);
+    GameObject& roof = Drawn("roof", "Default", 2, &house);
+    Drawn("ground", "Default", 50);
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"ground.png", "roof.png"}));
+
+    engine::Object::DestroyImmediate(&group);
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"roof.png", "ground.png"})) << "the group removed";
+
+    house.AddComponent<engine::SortingGroup>().SetSortingOrder(100);
+    auto& chimney = roof.AddComponent<SpriteRenderer>();
+    chimney.SetSprite(engine::Sprite{"chimney.png", {100, 100}});
+    chimney.SetSortingOrder(3);
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"ground.png", "roof.png", "chimney.png"})) << "a group and a renderer added";
+
+    engine::Object::DestroyImmediate(roof.GetComponent<SpriteRenderer>());
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"ground.png", "chimney.png"})) << "the first renderer removed";
+
+    roof.AddComponent<engine::Transform>().SetLocalPosition({0, 0, 5});
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"ground.png", "chimney.png"})) << "the transform replaced";
+}
+
 TEST_F(DrawOrderTest, RenderablesCarryWorldRectTintAndMirroring)
 {
     GameObject& object = GameObject::Create("tree");

@@ -8,6 +8,7 @@
 #include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <functional>
@@ -147,6 +148,33 @@ TEST_F(Physics2DTest, ACollidersChangesAreSeenByTheNextQuery)
     engine::Object::DestroyImmediate(&box.GetGameObject());
     EXPECT_EQ(Hits({-20.0f, 5.0f}), std::vector<std::string>{}) << "destroyed";
     EXPECT_EQ(Hits({10.5f, 10.5f}), std::vector<std::string>{"still"});
+}
+
+// A transform that takes the place of the collider's own or of its parent's
+// is followed from the next query on: moving it moves the collider.
+TEST_F(Physics2DTest, AColliderFollowsATransformThatReplacedItsOwnOrItsParents)
+{
+    GameObject& parent = GameObject::Create("parent");
+    BoxCollider2D& box = Box("box", {0.5f, 0.5f}, {1, 1}, &parent);
+    struct Case {
+        const char* Name;
+        GameObject* Owner;
+        Vector3 MovedTo;
+        Vector2 Found;
+    };
+    const Case cases[] = {
+        {"its own", &box.GetGameObject(), {4.5f, 0.5f, 0}, {4.5f, 0.5f}},
+        {"its parent's", &parent, {0, 6, 0}, {4.5f, 6.5f}},
+    };
+    Vector2 before{0.5f, 0.5f};
+    for (const Case& test : cases) {
+        engine::Transform& replaced = test.Owner->AddComponent<engine::Transform>();
+        EXPECT_EQ(Hits(before), std::vector<std::string>{"box"}) << test.Name << ", where it was";
+        replaced.SetLocalPosition(test.MovedTo);
+        EXPECT_EQ(Hits(test.Found), std::vector<std::string>{"box"}) << test.Name << ", moved";
+        EXPECT_EQ(Hits(before), std::vector<std::string>{}) << test.Name << ", moved";
+        before = test.Found;
+    }
 }
 
 TEST_F(Physics2DTest, ADepthRayFindsTheCollidersOverItsPointBetweenItsEndsNearestFirst)

@@ -46,6 +46,13 @@ TEST_F(IsoRendererTest, AForcedQuadPassFollowsWhatChangedSinceTheLastOne)
         {"taller", [](IsoObject& object) { object.Size = {1, 3}; }},
         {"its depth set by hand", [](IsoObject& object) { object.SetZIndex(42.0f); }},
         {"the container moved", [this](IsoObject&) { World->ObjectsContainer->GetTransform().SetLocalPosition({0, 3, 0}); }},
+        {"moved while out of the list",
+            [this, &quad](IsoObject& object) {
+                std::erase(World->Children, &object);
+                object.SetPosition({object.Position().x, 2}, true, false);
+                quad.RenderForce();
+                World->Children.push_back(&object);
+            }},
     };
     int column = 2;
     for (const Case& test : cases) {
