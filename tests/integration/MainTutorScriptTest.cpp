@@ -84,74 +84,100 @@ protected:
 
 // The first session opens with the choice of the character: the female one,
 // then "done", and the name window's "choose" keeps the record's name.
-const char* const ChooseCharacterScript = "wait-ui femPos\nwait 2\ntap-ui femPos\nwait 1\ntap-ui doneBtn\n"
+const char* const ChooseCharacterScript = "wait-ui femPos\nwait 2\ntap-ui femPos\nwait-ui doneBtn\nwait 1\ntap-ui doneBtn\n"
                                           "wait-ui chooseBtn\nwait 1.5\ntap-ui chooseBtn\nwait 2\n";
+
+// A scene's thought shows in the frame its tutorial takes the tap: the
+// character has walked there, the camera is at rest and the server has
+// answered the scene before. The walk's length in game time grows with the
+// frame's step, so the script waits for what the player reads, not for a time.
+std::string ThoughtScript(const char* thought) { return std::string("wait-text BubbleThoughts/text ") + thought + "\n"; }
 
 // Objects stand on the cells up to their tile, so a tap on the cell beyond
 // that tile lands on the block drawn over them: the house (21..23 x 61..63),
-// the silo (15..16 x 74..75) and the fields (18..19 and 20..21 x 66..67). The
-// camera takes 2 s to the house and input comes back 1.5 s after the welcome
-// shows; the planting scene takes input again until its camera has reached
-// the fields, 2 s. A tap on a field centres it below its planting panel,
-// whose wheat seed sits at (500, 143) of the 1280 x 720 screen and the
-// field's middle at (640, 425).
-std::string RepairScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n"; }
-std::string HarvestScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n"; }
+// the silo (15..16 x 74..75), the shed (19..20 x 74..75) and the fields
+// (18..19 and 20..21 x 66..67). A panel's buttons take a tap once it has
+// opened, a second after it shows. A tap on a field centres it below its
+// planting panel, whose wheat seed sits at (500, 143) of the 1280 x 720 screen
+// and the field's middle at (640, 425).
+std::string RepairScript(const char* cell)
+{
+    return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair\nwait 1\ntap-ui RepairPanel/repair\n";
+}
+std::string HarvestScript(const char* cell)
+{
+    return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
+}
 std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 143 640 425 1.0\nwait 1.5\n"; }
 
+// The welcome takes input 1.5 s after it shows and hides in a second after its
+// tap, then the house takes taps.
+const std::string HouseAndSiloScript = "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n"
+    + ThoughtScript("My old house needs a repair.") + RepairScript("24 64")
+    + ThoughtScript("The silo is broken too. Let me fix it.") + RepairScript("17 76");
+const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("20 68")
+    + HarvestScript("22 68") + ThoughtScript("Let me sow the fields again.") + PlantScript("20 68") + PlantScript("22 68");
 // Scene 5: the character walks back to the house and the camera moves to the
 // board (25..26 x 66..67); the board's first card, then its send button.
-const char* const FirstOrderScript = "wait 5\ntap-cell 26 67\nwait 1\ntap-ui card0/selectButton\nwait 1\n"
-                                     "tap-ui sendOrdersFill/sendOrderButton\nwait 2\n";
+const std::string FirstOrderScript = ThoughtScript("The hens need a home. Let me build a coop.")
+    + "tap-cell 26 67\nwait-ui card0/selectButton\nwait 1\ntap-ui card0/selectButton\n"
+      "wait-ui sendOrdersFill/sendOrderButton\nwait 1\ntap-ui sendOrdersFill/sendOrderButton\n";
 // Scene 6: the car drives the tutorial farm's roads to its stop (12, 73) and
-// back with the reward; a tap on the cell of the car (23..24 x 66..67) the
-// character does not stand on takes it.
-const char* const CarRewardScript = "wait 8\ntap-cell 23 66\nwait 5\n";
+// back with the reward, some 8 s, which no element marks; a tap on the cell of
+// the car (23..24 x 66..67) the character does not stand on takes it.
+const std::string CarRewardScript = ThoughtScript("Now the hens need feed.") + "wait 10\ntap-cell 23 66\n";
 // Scene 7: the shop opens on the chicken house, whose card alone takes a tap
 // (the shop's cards stand 204 px apart from x = 160, the mill's first, the
 // chicken house's second; they are named by their art's path, which a UI path
 // cannot spell); the placement menu holds the building on its tile until
 // confirmed.
-std::string BuildFromShopScript(const char* cardX)
+std::string BuildFromShopScript(const char* thought, const char* cardX)
 {
-    return std::string("tap-ui shopButton\nwait 1.5\ntap ") + cardX
-        + " 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\nwait 3\n";
+    return ThoughtScript(thought) + "tap-ui shopButton\nwait 1.5\ntap " + cardX
+        + " 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\n";
 }
 // Scene 8: a tap on the chicken house (16..18 x 60..62) opens its animals
 // panel, whose buy button buys the first hen; the panel closes.
-// Scene 9: the character walks to the shed (19..20 x 74..75) and the camera
-// follows. Scene 10 builds the mill as scene 7 did, its card now the shop's first.
-const char* const HenScript = "wait 4\ntap-cell 19 63\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\nwait 2\n";
-const char* const ShedScript = "wait 5\ntap-cell 21 76\nwait 1\ntap-ui RepairPanel/repair\nwait 4\n";
+// Scene 9: the character walks to the shed and the camera follows. Scene 10
+// builds the mill as scene 7 did, its card now the shop's first.
+const std::string HenAndShedScript = ThoughtScript("Let me feed the hens.")
+    + "tap-cell 19 63\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\n"
+    + ThoughtScript("The eggs are ready!") + RepairScript("21 76");
 // Scene 11: a tap on the mill (built on 16..18 x 68..70) opens its production
 // panel; its first contract (406, 213) is dragged twice into the drop zone over
-// its slots, at the panel's top (a drag between two UI elements has no form by name).
+// its slots, at the panel's top (a drag between two UI elements has no form by
+// name). Scene 11 shows no thought: the script waits out the character's
+// short walk to the mill, with room for a coarser step.
 const char* const MillContractsScript = "wait 4\ntap-cell 17 69\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
-                                        "drag 405 212 560 50 1.0\nwait 2\n";
+                                        "drag 405 212 560 50 1.0\n";
 // Scene 12 takes up the panel left open and has the running slot's own
 // speed-up clicked; scene 13 has the mill tapped for its finished product.
-const char* const MillSpeedupScript = "wait 4\ntap-ui activeSlot/speedupButton\nwait 3\ntap-cell 17 69\nwait 3\n";
+const std::string MillSpeedupScript = ThoughtScript("Crystals finish the work at once.")
+    + "tap-ui activeSlot/speedupButton\nwait 3\ntap-cell 17 69\n";
 // Scene 14: the hen house's panel, whose feed (490, 262) dragged anywhere
 // feeds the one hen; scene 15 has the running production's speed-up clicked
 // in the same panel, which closes; scene 16 has the panel opened again and
 // its collect tool (590, 262) dragged, and the egg's experience completes
 // the first level.
-const char* const HensScript = "wait 4\ntap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\nwait 3\n"
-                               "tap-ui processPanel/button\nwait 3\ntap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\nwait 7\n";
-// The level-up window opens over the farm: its character's button shows the
-// panel, whose thanks button closes it.
-const char* const LevelUpScript = "wait-ui LevelUpScreen/Content/tapToContBtn\nwait 0.5\n"
-                                  "tap-ui LevelUpScreen/Content/tapToContBtn\nwait 1.5\n"
-                                  "tap-ui LevelUpScreen/Content/newLevelWindow/thankBtn\nwait 2\n";
+const std::string HensScript = ThoughtScript("This rock is in the way.") + "tap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\n"
+    + ThoughtScript("Crystals make the hens hurry.") + "tap-ui processPanel/button\n"
+    + ThoughtScript("The order board has new orders.") + "tap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\n";
+// The level-up window opens over the farm and takes its first tap once its
+// rewards have flown in: its character's button shows the panel, whose thanks
+// button closes it.
+const char* const LevelUpScript = "wait-ui LevelUpScreen/Content/tapToContBtn\nwait 5\n"
+                                  "tap-ui LevelUpScreen/Content/tapToContBtn\n"
+                                  "wait-ui LevelUpScreen/Content/newLevelWindow/thankBtn\nwait 1\n"
+                                  "tap-ui LevelUpScreen/Content/newLevelWindow/thankBtn\n";
 // Scenes 17 and 18: the rock's (15..16 x 65..66) and then the fir's (13, 64)
 // removal panel, opened by a tap on the obstacle beside the character's
 // thought, which brings the obstacle below the panel; its tool (the panel's
 // first) dragged onto it.
+const std::string ClearingScript = ThoughtScript("Let me plant more wheat.") + "tap-cell 16 65\nwait 2\ndrag 550 152 640 400 1.0\n"
+    + ThoughtScript("The farm is growing!") + "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\n";
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.
-const char* const ClearingScript = "tap-cell 16 65\nwait 2\ndrag 550 152 640 400 1.0\nwait 5\n"
-                                   "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\nwait 5\n";
-const char* const HandOverScript = "wait 5\ntap-ui btnSettings\nwait 1.5\n";
+const std::string HandOverScript = ThoughtScript("Building takes a while. Come back soon!") + "wait 4\ntap-ui btnSettings\nwait 1.5\n";
 
 TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTheServerInOrder)
 {
@@ -160,17 +186,20 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     const std::filesystem::path shot = shots / "handed_over.png";
     std::filesystem::remove(shot);
     std::string output;
-    // The script waits on the client's own animations only, and the server
-    // times nothing the tutorial does (its crops are ripe, its productions are
-    // sped up): the client runs on a fixed step, unpaced, several times faster
-    // than the two and a half minutes the waits take in real time.
+    // The script waits on what the player sees before each step, and the
+    // server times nothing the tutorial does (its crops are ripe, its
+    // productions are sped up): the client runs on a fixed step, unpaced, far
+    // faster than the two minutes the game's clocks take in real time. Each
+    // frame leaves the network one step of real time, so a busy machine
+    // slows the run down rather than outrunning the server's answers.
     const int status = _run.Play(_server,
-        std::string(ChooseCharacterScript) + "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n" + RepairScript("24 64") + RepairScript("17 76")
-            + HarvestScript("20 68") + HarvestScript("22 68") + "wait 2\n" + PlantScript("20 68") + PlantScript("22 68")
-            + FirstOrderScript + CarRewardScript + BuildFromShopScript("364") + HenScript + ShedScript + "wait 4\n"
-            + BuildFromShopScript("160") + MillContractsScript + MillSpeedupScript + HensScript + LevelUpScript + ClearingScript
-            + BuildFromShopScript("160") + HandOverScript + "screenshot " + shot.string() + "\nquit\n",
-        300, output, {"--fixed-step", "33"});
+        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
+            + BuildFromShopScript("The mill makes chicken feed from wheat.", "364") + HenAndShedScript
+            + BuildFromShopScript("A customer wants some of my goods.", "160") + MillContractsScript + MillSpeedupScript
+            + HensScript + LevelUpScript + ClearingScript
+            + BuildFromShopScript("A new building needs time to go up.", "160") + HandOverScript + "screenshot "
+            + shot.string() + "\nquit\n",
+        300, output, {"--fixed-step", "66"});
     ASSERT_EQ(status, 0) << output;
 
     const std::vector<std::string> wire = Wire();
