@@ -654,11 +654,15 @@ void HUD::UpdateVisibility()
     _isShowed = show;
     if (show) {
         GetGameObject().SetActive(true);
+        // The storage group stands on a layer beside the HUD yet belongs to it:
+        // a hidden HUD (under a letterbox) takes it along.
+        SetShown(hudTopLayerNotSafe, true);
     }
     hudTween.Kill();
     engine::CanvasGroup* everything = Content ? Content->canvasGroupEverything.Get() : nullptr;
     if (everything == nullptr) {
         GetGameObject().SetActive(show);
+        SetShown(hudTopLayerNotSafe, show);
         return;
     }
     everything->SetInteractable(show);
@@ -674,6 +678,7 @@ void HUD::UpdateVisibility()
                    .OnComplete([self] {
                        if (self && !self->_isShowed) {
                            self->GetGameObject().SetActive(false);
+                           SetShown(self->hudTopLayerNotSafe, false);
                        }
                    });
 }

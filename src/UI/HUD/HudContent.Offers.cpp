@@ -4,6 +4,7 @@
 #include "UI/ControlElements/ScrollRectController.h"
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/HUD/OffersGroup/ActionsGroup.h"
+#include "UI/HUD/OffersGroup/ActionsGroupScreen.h"
 #include "UI/HUD/OffersGroup/OffersGroup.h"
 #include "UI/OffersController.h"
 
@@ -132,6 +133,7 @@ ActionsGroup& BindActionsGroup(OffersPanel& panel, engine::GameObject& node)
         }
     }
     group.alarmPanel = node.Find("alarmPanel");
+    group.screenTemplate = ActionsGroupScreen::LoadTemplate();
     panel.offersGroup = &group;
     return group;
 }

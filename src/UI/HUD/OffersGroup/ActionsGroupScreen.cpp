@@ -6,13 +6,70 @@
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/OffersController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <algorithm>
+
+namespace {
+
+// A swipe across a fifth of the screen pages, with the damping the other carousels use.
+constexpr float SWIPE_SENSITIVITY = 0.8f;
+constexpr float SWIPE_ELASTIC = 0.7f;
+constexpr float INDICATOR_SPACING = 10.0f;
+
+void AttachIndicator(engine::GameObject& indicator)
+{
+    auto& toggle = indicator.AddComponent<engine::Toggle>();
+    if (engine::Handle<engine::Image> on = WindowLayout::ImageAt(indicator, "on")) {
+        toggle.SetGraphic(on.Get());
+    }
+}
+
+void AttachScreen(engine::GameObject& root)
+{
+    auto& screen = root.AddComponent<ActionsGroupScreen>();
+    screen.left = WindowLayout::BasicButtonAt(root, "left");
+    screen.right = WindowLayout::BasicButtonAt(root, "right");
+    screen.indicatorPanel = WindowLayout::Node(root, "indicatorPanel");
+    screen.HOLDER = WindowLayout::Node(root, "HOLDER");
+    screen.UIBlockCloser = WindowLayout::BasicButtonAt(root, "UIBlockCloser");
+    if (engine::GameObject* panel = screen.indicatorPanel.Get()) {
+        auto& row = panel->AddComponent<engine::HorizontalLayoutGroup>();
+        row.SetChildControlWidth(false);
+        row.SetChildControlHeight(false);
+        row.SetChildForceExpandWidth(false);
+        row.SetChildForceExpandHeight(false);
+        row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        row.SetSpacing(INDICATOR_SPACING);
+        panel->AddComponent<engine::ToggleGroup>();
+    }
+    // A drag over the dimmed backdrop pages; the shown window keeps its own drags.
+    if (engine::GameObject* backdrop = WindowLayout::Node(root, "swiper")) {
+        auto& swiper = backdrop->AddComponent<SingleSwiper>();
+        engine::RectTransform* holder
+            = screen.HOLDER ? &engine::RectTransform::Ensure(*screen.HOLDER) : nullptr;
+        swiper.Setup(holder, nullptr, SWIPE_SENSITIVITY, SWIPE_ELASTIC);
+        screen.swiper = &swiper;
+    }
+    screen.indicatorTemplate = WindowTemplates::Load(ActionsGroupScreen::INDICATOR_TEMPLATE_PATH, &AttachIndicator);
+}
+
+} // namespace
+
+std::optional<engine::Template> ActionsGroupScreen::LoadTemplate()
+{
+    return WindowTemplates::Load(TEMPLATE_PATH, &AttachScreen);
+}
 
 std::vector<OfferIcon*> ActionsGroupScreen::Pages() const
 {
@@ -53,6 +110,10 @@ void ActionsGroupScreen::CreateIndicators(const std::vector<OfferIcon*>& iconsGr
         engine::Toggle* indicator = indicatorTemplate && indicatorPanel
             ? indicatorTemplate->Instantiate(indicatorPanel.Get()).GetComponent<engine::Toggle>()
             : nullptr;
+        // One indicator lit at a time: the panel's group turns the last one off.
+        if (auto* group = indicator != nullptr ? indicatorPanel->GetComponent<engine::ToggleGroup>() : nullptr) {
+            indicator->SetGroup(group);
+        }
         toggles.emplace_back(icon, indicator);
     }
 }

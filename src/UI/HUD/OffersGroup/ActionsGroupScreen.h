@@ -28,6 +28,13 @@ class OfferIcon;
 
 class ActionsGroupScreen : public engine::Component {
 public:
+    static constexpr const char* TEMPLATE_PATH = "HUD/ActionsGroupScreen";
+    static constexpr const char* INDICATOR_TEMPLATE_PATH = "HUD/ActionsGroupScreenIndicator";
+
+    // The overlay's template: each copy comes with its screen bound to the
+    // nodes named after its fields; none when the file is missing.
+    static std::optional<engine::Template> LoadTemplate();
+
     engine::Handle<BasicButton> left, right;
     engine::Handle<engine::GameObject> indicatorPanel;
     engine::Handle<engine::GameObject> HOLDER;

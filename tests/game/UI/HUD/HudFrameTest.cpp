@@ -101,11 +101,13 @@ TEST_F(HudFrameTest, AKeyIsHeldOnceAndShowingItFadesTheDisplayBack)
     Seconds(0.6f);
     EXPECT_FALSE(HudActive());
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_FALSE(Hud->hudTopLayerNotSafe->ActiveSelf()) << "the storage group's layer hides with the display";
 
     Hud->Show("editor");
     EXPECT_FALSE(Hud->IsShowed()) << "a key that is not held changes nothing";
     Hud->Show("def");
     EXPECT_TRUE(HudActive());
+    EXPECT_TRUE(Hud->hudTopLayerNotSafe->ActiveSelf());
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
     EXPECT_TRUE(Hud->Content->canvasGroupEverything->Interactable());

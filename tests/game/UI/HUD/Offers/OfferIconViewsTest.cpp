@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace test {
 namespace {
@@ -53,7 +54,12 @@ namespace {
 template <class T>
 bool IsKind(const OfferIcon& icon)
 {
-    return dynamic_cast<const T*>(&icon) != nullptr;
+    // Every icon is a plain one; only the kinds need a look at the dynamic type.
+    if constexpr (std::is_same_v<T, OfferIcon>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&icon) != nullptr;
+    }
 }
 
 struct IconFile {
