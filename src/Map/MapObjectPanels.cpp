@@ -253,7 +253,12 @@ MapObjectPanels::Panel MapObjectPanels::OpenEnergyContractWindow(MapObject& owne
 
 void MapObjectPanels::OpenNeedBuyWindow(MapObject& owner) { NeedBuyWindow::OfMapObject(owner); }
 
-void MapObjectPanels::OpenNotEnoughSpaceInShed() { GameLogger::info("[MapObjectPanels] No window for a full shed"); }
+void MapObjectPanels::OpenNotEnoughSpaceInShed()
+{
+    if (WindowsController* windows = Game::Windows()) {
+        InfoScreenExtensions::OpenNotEnoughSpaceInShed(*windows, nullptr);
+    }
+}
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFarmerPassPanel(MapObject& owner)
 {
@@ -278,10 +283,7 @@ void MapObjectPanels::OpenTrainOrdersScreen(MapObject& station)
     TrainOrdersScreen::Of(*orders, false).Done();
 }
 
-void MapObjectPanels::OpenNeedBuyRailway(MapObject& station)
-{
-    GameLogger::info("[MapObjectPanels] No window offering to repair " + station.ToString());
-}
+void MapObjectPanels::OpenNeedBuyRailway(MapObject& station) { NeedBuyWindow::OfRailway(station); }
 
 void MapObjectPanels::OpenHelicopterOrders() { OrdersHelicopterWindow::Of().Done(); }
 
@@ -298,11 +300,18 @@ void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
     manager->OpenFruitTreePanel(*fruitTree);
 }
 
-void MapObjectPanels::OpenNotEnoughSpaceInSilo() { GameLogger::info("[MapObjectPanels] No window for a full silo"); }
+void MapObjectPanels::OpenNotEnoughSpaceInSilo()
+{
+    if (WindowsController* windows = Game::Windows()) {
+        InfoScreenExtensions::OpenNotEnoughSpaceInSilo(*windows, nullptr);
+    }
+}
 
 void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
 {
-    GameLogger::info("[MapObjectPanels] No window for a full fish storage");
+    if (WindowsController* windows = Game::Windows()) {
+        InfoScreenExtensions::OpenNotEnoughSpaceInFishStorage(*windows, nullptr);
+    }
 }
 
 void MapObjectPanels::OpenNotEnoughSpaceInPartyStorage(const std::vector<ItemCount>& items)

@@ -46,7 +46,7 @@ void MapObjectRewardBox::ShowRewardWindow(const BaseApiResponse& response) const
 {
     const auto drop = response.GetDrop();
     if (drop.has_value() && !drop->empty()) {
-        MapObjectWindows::Instance().Open("YouGotItemsWindow.Of");
+        MapObjectWindows::Instance().OpenYouGotItems(*drop).Done();
     }
 }
 

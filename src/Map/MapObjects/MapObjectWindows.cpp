@@ -12,6 +12,7 @@
 #include "UI/Screens/Achievements/AchievementsScreen.h"
 #include "UI/Screens/Airship/AirshipWindows.h"
 #include "UI/Screens/Pvp2/PvpWindows.h"
+#include "UI/Screens/ComingSoon/ComingSoonWindow.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
@@ -19,8 +20,10 @@
 #include "UI/Screens/Story/StoryScreens.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
+#include "UI/Screens/Tutors/DialogWindowTutor.h"
 #include "UI/Screens/Workers/NeedWorkersWindow.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Screens/Zoo/ZooWindows.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -65,6 +68,20 @@ std::optional<engine::Promise<void>> OpenDeliveryWindow(const std::string& windo
         opened = WindowsControllerExtension::OpenDeliveryChooseResultWindow(*windows, *car);
     }
     return opened != nullptr ? opened->ClosePromise() : engine::Promise<void>::Resolved();
+}
+
+// "DialogWindowTutor.Of(<text key>, <character>)": the character speaking the localised text.
+std::optional<engine::Promise<void>> OpenTutorDialog(const std::string& window)
+{
+    constexpr std::string_view opener = "DialogWindowTutor.Of(";
+    const std::size_t comma = window.find(", ");
+    if (!window.starts_with(opener) || !window.ends_with(")") || comma == std::string::npos) {
+        return std::nullopt;
+    }
+    DialogWindowTutor::TutorParams parameters;
+    parameters.DialogText = Game::Localize(window.substr(opener.size(), comma - opener.size()));
+    parameters.PersName = window.substr(comma + 2, window.size() - comma - 3);
+    return DialogWindowTutor::Of(parameters);
 }
 
 } // namespace
@@ -136,6 +153,13 @@ engine::Promise<void> MapObjectWindows::Open(const std::string& window)
         const GrillBarWindow* grillBar = GrillBarWindow::Of();
         return grillBar != nullptr ? grillBar->ClosePromise() : engine::Promise<void>::Resolved();
     }
+    if (std::optional<engine::Promise<void>> dialog = OpenTutorDialog(window)) {
+        return *dialog;
+    }
+    if (window == "ComingSoonWindow.OfStoryOffer") {
+        ComingSoonWindow::OfStoryOffer();
+        return engine::Promise<void>::Resolved();
+    }
     GameLogger::info("[MapObjectWindows] No window " + window + " yet");
     return engine::Promise<void>::Resolved();
 }
@@ -167,6 +191,11 @@ std::optional<engine::Promise<void>> MapObjectWindows::OpenWorkersWindow(const s
     }
     const bool needBuy = std::string_view(parsed.ptr).starts_with(", true");
     return NeedWorkersWindow::Of(*entity, needBuy).Then([closed](NeedWorkersWindow* opened) { return closed(opened); });
+}
+
+engine::Promise<void> MapObjectWindows::OpenYouGotItems(const std::vector<ItemCount>& items)
+{
+    return YouGotItemsWindow::Of(items, YouGotItemsWindow::TYPE_GOT);
 }
 
 // A story that is no area id opens the map where the player stands.

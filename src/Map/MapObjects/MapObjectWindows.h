@@ -1,10 +1,8 @@
 #pragma once
 // The feature windows that service buildings open by the name of their opener
-// ("NeedLevelWindow.OfMarket"). The level gates, the zoo's, the workers', the delivery car's and
-// the grill bar's windows open; the others are not built yet (the market,
-// museum, achievements and story windows...): each is logged and refused, and the promise of its close
-// resolves at once, so no chain waits on a window that is not there. The
-// features' windows (or a test) replace the service.
+// ("NeedLevelWindow.OfMarket"), and the reward window of a map object's drop. A name that no
+// window answers to is logged and refused, and the promise of its close resolves at once, so no
+// chain waits on a window that is not there. A test may replace the service.
 
 #include "engine/core/Promise.h"
 
@@ -14,6 +12,7 @@
 #include <vector>
 
 class MapObjectSpeedupHouse;
+struct ItemCount;
 
 class MapObjectWindows {
 public:
@@ -25,6 +24,8 @@ public:
 
     // Resolved once the window has closed.
     virtual engine::Promise<void> Open(const std::string& window);
+    // The reward window listing `items`; resolved once it has closed, at once when nothing counts.
+    virtual engine::Promise<void> OpenYouGotItems(const std::vector<ItemCount>& items);
     // The story map at `story` (none: where it was), with or without the pointing hand.
     virtual void ShowStoryMap(const std::optional<std::string>& story, bool pointingHand);
     // The house's upgrade window, every other window closed.

@@ -3,6 +3,9 @@
 #include "engine/json/RecordCodec.h"
 
 #include "Game.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
+#include "User/UserData.h"
 
 std::optional<ItemCount> ShopItemLocker::Price() const
 {
@@ -12,10 +15,13 @@ std::optional<ItemCount> ShopItemLocker::Price() const
     return Cost->front();
 }
 
-// The story model that names islands is not built yet, so the island goes by its area title.
+// Without a player (the catalogue alone) the island goes by its area title.
 std::string ShopItemLocker::Description() const
 {
-    return Game::Localize("locked_by_island", {Game::Localize("area_title_" + std::to_string(LockByIslandId))});
+    UserStories* stories = Game::User != nullptr ? Game::User->UserStories.get() : nullptr;
+    const std::string island = stories != nullptr ? stories->GetUserStory(LockByIslandId).Title()
+                                                  : Game::Localize("area_title_" + std::to_string(LockByIslandId));
+    return Game::Localize("locked_by_island", {island});
 }
 
 template <>

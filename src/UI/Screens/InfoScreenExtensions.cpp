@@ -6,6 +6,12 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Party/PartyStorageWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/Map/UserMapObjectFishStorage.h"
+#include "User/Map/UserMapObjectShed.h"
+#include "User/Map/UserMapObjectSilo.h"
+#include "User/Map/UserMaps.h"
+#include "User/UserData.h"
 
 namespace {
 
@@ -24,7 +30,47 @@ void OkNotice(WindowsController& windows, const char* reason, const char* text)
     }
 }
 
+void OpenStorageFull(WindowsController& windows, const std::shared_ptr<UserMapObjectStorage>& storage,
+    const char* reason, const ItemCount* item)
+{
+    if (storage == nullptr) {
+        return;
+    }
+    ServerLogsParams::Map logs = StorageReason(reason);
+    if (item != nullptr) {
+        logs["try_add"] = engine::json::Value(std::to_string(item->ItemId) + ":" + std::to_string(item->Count));
+    }
+    if (storage->NextLevel() != nullptr) {
+        WindowsControllerExtension::OpenSiloShedUpgradeScreen(windows, *storage, true, logs);
+    } else {
+        WindowsControllerExtension::OpenSiloShedScreen(windows, *storage, logs);
+    }
+}
+
+UserMaps* PlayerMaps() { return Game::User != nullptr ? Game::User->Maps.get() : nullptr; }
+
 } // namespace
+
+void InfoScreenExtensions::OpenNotEnoughSpaceInSilo(WindowsController& windows, const ItemCount* item)
+{
+    if (UserMaps* maps = PlayerMaps()) {
+        OpenStorageFull(windows, maps->Silo(), "need_place_in_silos", item);
+    }
+}
+
+void InfoScreenExtensions::OpenNotEnoughSpaceInShed(WindowsController& windows, const ItemCount* item)
+{
+    if (UserMaps* maps = PlayerMaps()) {
+        OpenStorageFull(windows, maps->Shed(), "need_place_in_shed", item);
+    }
+}
+
+void InfoScreenExtensions::OpenNotEnoughSpaceInFishStorage(WindowsController& windows, const ItemCount* item)
+{
+    if (UserMaps* maps = PlayerMaps()) {
+        OpenStorageFull(windows, maps->FishStorage(), "need_place_in_fishstorage", item);
+    }
+}
 
 InfoScreen* InfoScreenExtensions::OpenInfoWindow(WindowsController& windows, const std::string& title,
     const std::string& main, bool canClose, const std::optional<ServerLogsParams::Map>& additionalLogs,

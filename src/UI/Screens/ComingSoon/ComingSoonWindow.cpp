@@ -1,6 +1,14 @@
 #include "UI/Screens/ComingSoon/ComingSoonWindow.h"
 
 #include "Game.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStoryChapter.h"
+#include "User/Story/UserStoryChapters.h"
+#include "User/Story/UserStoryIsland.h"
+#include "User/UserData.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
@@ -22,12 +30,12 @@ void SetComingSoonText(const engine::GameObject& root, const char* path, const s
 
 } // namespace
 
-void ComingSoonWindow::Open(
-    const std::string& titleKey, const std::string& descKey, const std::string& imgName, const std::string& refer)
+void ComingSoonWindow::Open(const std::string& titleKey, const std::string& descKey, const std::string& imgName,
+    const std::string& refer, int needLevel, bool needLocalize)
 {
     if (WindowsController* windows = Game::Windows()) {
-        windows->ScreenChange<ComingSoonWindow>(
-            false, [&](ComingSoonWindow& window) { window.Init(titleKey, descKey, imgName, refer, -1, true); });
+        windows->ScreenChange<ComingSoonWindow>(false,
+            [&](ComingSoonWindow& window) { window.Init(titleKey, descKey, imgName, refer, needLevel, needLocalize); });
     }
 }
 
@@ -40,6 +48,30 @@ void ComingSoonWindow::OfEstate(int areaId)
 void ComingSoonWindow::OfHelicopterBase()
 {
     Open("helicopter_base_coming_soon_title", "helicopter_base_coming_soon_desc", "helicopter_base", "helicopter_base");
+}
+
+void ComingSoonWindow::OfStoryOffer()
+{
+    constexpr const char* title = "story_offer_coming_soon_title";
+    const int needLevel = Game::Static != nullptr && Game::Static->Settings != nullptr
+        ? Game::Static->Settings->LEVEL_NEED_STORY_ISLANDS
+        : 0;
+    const int level = Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0;
+    if (Game::User != nullptr && Game::User->NeedMeta1 && level < needLevel) {
+        Open(title, "need_level_new_desc", "story_offer", "story_offer", needLevel);
+        return;
+    }
+    UserStoryChapters* chapters =
+        Game::User != nullptr && Game::User->UserStories != nullptr ? &Game::User->UserStories->Chapters : nullptr;
+    const UserStoryIsland* island = chapters != nullptr ? chapters->CurrentFirstNotEndedIsland() : nullptr;
+    const UserStoryChapter* chapter = island != nullptr ? island->UserStoryChapter : nullptr;
+    // With every island ended, or on the last chapter, nothing more is known until an update.
+    if (chapter == nullptr || chapter == chapters->LastUserStoryChapter || chapter->LastUserStoryIsland == nullptr) {
+        Open(title, "story_offer_coming_in_update", "story_offer", "story_offer");
+        return;
+    }
+    Open(title, Game::Localize("story_offer_coming_soon_generic", {chapter->LastUserStoryIsland->Title()}),
+        "story_offer", "story_offer", -1, false);
 }
 
 void ComingSoonWindow::Init(const std::string& titleKey, const std::string& descKey, const std::string& imgName,

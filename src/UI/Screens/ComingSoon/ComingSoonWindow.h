@@ -14,6 +14,8 @@ public:
 
     static void OfEstate(int areaId);
     static void OfHelicopterBase();
+    // The story-offer plot without an offer: the level the story islands need, else what the next chapter brings.
+    static void OfStoryOffer();
 
     // The description takes `needLevel` as its parameter when it is 0 or more;
     // otherwise it is localised without one, or shown unchanged without `needLocalize`.
@@ -27,7 +29,7 @@ public:
 
 private:
     static void Open(const std::string& titleKey, const std::string& descKey, const std::string& imgName,
-        const std::string& refer);
+        const std::string& refer, int needLevel = -1, bool needLocalize = true);
 
     std::string referrer;
     std::string _picturePath;

@@ -12,6 +12,7 @@
 #include "Map/MapObjects/MapObjectSilo.h"
 #include "Map/MapObjects/MapObjectTeletype.h"
 #include "Network/Queries/BaseApiResponse.h"
+#include "Network/Queries/ServerObjects/Drop/ServerDrop.h"
 #include "User/Map/UserMapObjectFishStorage.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,20 @@ TEST_F(MapObjectServiceBuildingsTest, ARewardBoxWithAnEmptyDropLeavesTheMapWitho
     EXPECT_TRUE(WindowsOpened().empty());
     EXPECT_EQ(Farm()[ID], nullptr);
     EXPECT_EQ(Game::Map()->GetById(ID), nullptr);
+}
+
+TEST_F(MapObjectServiceBuildingsTest, ARewardBoxListsEveryDroppedItemInOneRewardWindow)
+{
+    Put(ID, 607, CELL);
+    auto& box = ShownAs<MapObjectRewardBox>(ID);
+    BaseApiResponse response;
+    ServerDrop first;
+    first.Items = std::vector<ItemCount>{ItemCount(1, 100)};
+    ServerDrop second;
+    second.Items = std::vector<ItemCount>{ItemCount(2, 2)};
+    response.Drop = std::vector<ServerDrop>{first, second};
+    box.ShowRewardWindow(response);
+    EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"YouGotItemsWindow.Of(1x100, 2x2)"}));
 }
 
 } // namespace

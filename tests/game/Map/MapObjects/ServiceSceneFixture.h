@@ -12,6 +12,7 @@
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Static/Areas/Areas.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "Static/Items/ItemCount.h"
 #include "Static/Settings.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObjectFactory.h"
@@ -42,6 +43,15 @@ public:
         Opened->push_back("StoryMap(" + story.value_or("none") + (pointingHand ? ", hand)" : ")"));
     }
     void OpenBoostUpgradeScreen(MapObjectSpeedupHouse& /*house*/) override { Opened->push_back("OpenBoostUpgradeScreen"); }
+    engine::Promise<void> OpenYouGotItems(const std::vector<ItemCount>& items) override
+    {
+        std::string listed;
+        for (const ItemCount& item : items) {
+            listed += (listed.empty() ? "" : ", ") + std::to_string(item.ItemId) + "x" + std::to_string(item.Count);
+        }
+        Opened->push_back("YouGotItemsWindow.Of(" + listed + ")");
+        return engine::Promise<void>::Resolved();
+    }
 
     std::shared_ptr<std::vector<std::string>> Opened = std::make_shared<std::vector<std::string>>();
     bool HoldCloses = false;

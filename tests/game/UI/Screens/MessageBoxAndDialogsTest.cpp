@@ -13,6 +13,9 @@
 #include "User/Map/UserMap.h"
 #include "Localization/GameLocalization.h"
 #include "Static/Items/ItemCount.h"
+#include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/Settings.h"
 #include "UI/Screens/ComingSoon/ComingSoonWindow.h"
 #include "UI/Screens/ConfirmScreen.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
@@ -24,6 +27,8 @@
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/Story/UserStories.h"
+#include "User/UserData.h"
 #include "Network/Queries/QueryManager.h"
 
 #include "engine/io/AppFolders.h"
@@ -351,6 +356,51 @@ TEST_F(MessageBoxAndDialogsTest, ComingSoonPicturesAndReferrers)
     EXPECT_EQ(TextAt(*window, "Content/Panel/desc"), Game::Localize("need_level_desc", {"0"}))
         << "level 0 is still a parameter";
     EXPECT_FALSE(window->LogParams()->Params.contains("ref"));
+}
+
+TEST_F(MessageBoxAndDialogsTest, TheStoryOfferComingSoonSaysWhatTheStoryWaitsFor)
+{
+    using Islands = engine::json::OrderedMap<int, ServerStoryIsland>;
+    const auto island = [](int id) {
+        ServerStoryIsland record;
+        record.Id = id;
+        record.Title = "island_title_" + std::to_string(id);
+        return record;
+    };
+    // Each case adds its chapters to the story of the cases before it.
+    const UserStoryChapters::Section oneChapter{{1, Islands{{1, island(101)}}}};
+    const UserStoryChapters::Section secondChapter{
+        {1, Islands{{1, island(101)}, {2, island(102)}}}, {2, Islands{{1, island(201)}}}};
+    struct Case {
+        const char* name;
+        bool needMeta1;
+        int level;
+        const UserStoryChapters::Section* added;
+        std::string desc;
+    };
+    const Case cases[] = {
+        {"no story at all", false, 1, nullptr, Game::Localize("story_offer_coming_in_update")},
+        {"below the story level", true, 6, &oneChapter, Game::Localize("need_level_new_desc", {"7"})},
+        {"on the last chapter", true, 7, nullptr, Game::Localize("story_offer_coming_in_update")},
+        {"a chapter after this one", false, 1, &secondChapter,
+            Game::Localize("story_offer_coming_soon_generic", {Game::Localize("island_title_102")})},
+    };
+    Game::Static->Settings->LEVEL_NEED_STORY_ISLANDS = 7;
+    for (const Case& c : cases) {
+        Game::User->NeedMeta1 = c.needMeta1;
+        Game::User->Level = std::make_shared<GameLevel>();
+        Game::User->Level->Id = c.level;
+        Game::User->UserStories->Chapters.Update(c.added);
+        ComingSoonWindow::OfStoryOffer();
+        auto* window = Windows->GetOpenWindow<ComingSoonWindow>();
+        ASSERT_NE(window, nullptr) << c.name;
+        EXPECT_EQ(TextAt(*window, "Content/Panel/title"), Game::Localize("story_offer_coming_soon_title")) << c.name;
+        EXPECT_EQ(TextAt(*window, "Content/Panel/desc"), c.desc) << c.name;
+        EXPECT_EQ(window->PicturePath(), "img/need_level/story_offer") << c.name;
+        EXPECT_EQ(window->LogParams()->Params.at("ref"), "story_offer") << c.name;
+        window->Close();
+        Frame();
+    }
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "UI/Screens/Storage/StorageUpgradeHelpWindow.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Storage/StorageUpgradeWindowItem.h"
+#include "UI/Screens/Storage/StorageWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserMaps.h"
@@ -119,6 +121,36 @@ protected:
 
     WindowsController* Windows = nullptr;
 };
+
+TEST_F(StorageUpgradeWindowTest, AFullSiloOffersItsUpgradeUntilTheTopLevelThenShowsItsStorage)
+{
+    const ItemCount wheat(WHEAT, 3);
+    PlaceSilo(3);
+    InfoScreenExtensions::OpenNotEnoughSpaceInSilo(*Windows, &wheat);
+    Frames(3);
+    auto* upgrade = Windows->GetOpenWindow<StorageUpgradeWindow>();
+    ASSERT_NE(upgrade, nullptr);
+    const ServerLogsParams::Map expected{
+        {"val", engine::json::Value(std::string("need_place_in_silos"))}, {"try_add", engine::json::Value(std::string("70:3"))}};
+    EXPECT_EQ(upgrade->AdditionalLogParams(), expected);
+    upgrade->Close();
+    Frames(30);
+
+    PlaceSilo(4);
+    InfoScreenExtensions::OpenNotEnoughSpaceInSilo(*Windows, nullptr);
+    Frames(3);
+    EXPECT_EQ(Windows->GetOpenWindow<StorageUpgradeWindow>(), nullptr) << "the top level has nothing to upgrade";
+    auto* storage = Windows->GetOpenWindow<StorageWindow>();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(storage->AdditionalLogParams(),
+        (ServerLogsParams::Map{{"val", engine::json::Value(std::string("need_place_in_silos"))}}));
+    storage->Close();
+    Frames(30);
+
+    InfoScreenExtensions::OpenNotEnoughSpaceInShed(*Windows, &wheat);
+    Frames(3);
+    EXPECT_TRUE(Windows->OpenWindows().empty()) << "a farm without a shed has no shed to show";
+}
 
 TEST_F(StorageUpgradeWindowTest, RowsAndTheUpgradeButtonFollowWhatIsHeld)
 {

@@ -5,6 +5,7 @@
 #include "game/GameLoopFixture.h"
 #include "game/UI/Screens/Zoo/ZooWindowFixture.h"
 
+#include "Game.h"
 #include "Map/MapObjects/MapObjectWindows.h"
 #include "Map/Story/StoryController.h"
 #include "Map/Story/StoryWindows.h"
@@ -16,6 +17,7 @@
 #include "UI/Screens/Story/StoryEndDialogWindow.h"
 #include "UI/Screens/Story/StoryNeedCompleteWindow.h"
 #include "UI/Screens/Story/StoryNotAvailableDialogWindow.h"
+#include "UI/Screens/Tutors/DialogWindowTutor.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecksWindows.h"
 #include "User/Story/UserStory.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,24 @@ TEST_F(StoryDialogWindowsTest, TheUsedItemsFillEighteenCellsAndALongerListEndsOn
         window->Close();
         Frames(30);
     }
+}
+
+TEST_F(StoryDialogWindowsTest, TheLockedAviarysTutorDialogSpeaksItsKeyUntilTapped)
+{
+    EXPECT_FALSE(MapObjectWindows::Instance().Open("DialogWindowTutor.Of(unlock_aviary_dialog").IsPending());
+    Frames(3);
+    EXPECT_EQ(Windows->GetOpenWindow<DialogWindowTutor>(), nullptr) << "an unfinished name opens nothing";
+
+    engine::Promise<void> closed = MapObjectWindows::Instance().Open("DialogWindowTutor.Of(unlock_aviary_dialog, PersFemale)");
+    Frames(3);
+    auto* dialog = Windows->GetOpenWindow<DialogWindowTutor>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->DialogText);
+    EXPECT_EQ(dialog->DialogText->GetText(), Game::Localize("unlock_aviary_dialog"));
+    EXPECT_TRUE(closed.IsPending());
+    dialog->Close();
+    EXPECT_FALSE(closed.IsPending());
+    Frames(30);
 }
 
 TEST_F(StoryDialogWindowsTest, TheEndFaceSpeaksTheStoryAndTheTimeOutTitleOnlyAfterATimeOut)
