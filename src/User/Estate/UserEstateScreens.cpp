@@ -2,16 +2,15 @@
 
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 
-#include "engine/core/Log.h"
-
-#include <string>
+#include <utility>
 
 engine::Promise<void> UserEstateScreens::OpenRewardWindow(RewardWindow window)
 {
-    engine::Log::Write(engine::LogLevel::Info,
-        "[UserEstate] would open the reward window for " + std::to_string(window.Items.size()) + " items");
-    return engine::Promise<void>::Resolved();
+    return YouGotItemsWindow::Of(std::move(window.Items), window.Type, std::move(window.GetReward),
+        std::move(window.ShowAd), std::move(window.HaveAd), window.AdvertPoint, window.MinimizeTop,
+        window.DropOnClose);
 }
 
 bool UserEstateScreens::IsEstateLevelUpAdvAvailable() const

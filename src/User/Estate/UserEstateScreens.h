@@ -1,7 +1,6 @@
 #pragma once
-// What the estate reward needs outside the player model: the reward window and
-// the estate level-up advert. The reward window is not built yet, so this form
-// only logs the window it would open (the reward stays held); adverts go to the
+// What the estate reward needs outside the player model: the reward window (the
+// common received-items window) and the estate level-up advert, which goes to the
 // advertising controller. Tests script both by overriding.
 
 #include "Core/Ads/AdOptions.h"

@@ -1,8 +1,7 @@
 #include "User/Rewards/DecorRewardWindows.h"
 
-#include "engine/core/Log.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 
-#include <string>
 #include <utility>
 
 namespace {
@@ -17,9 +16,13 @@ std::shared_ptr<DecorRewardWindows>& InUse()
 
 void DecorRewardWindows::OpenItemsWithAdvert(ItemsOffer offer)
 {
-    engine::Log::Write(engine::LogLevel::Info,
-        "[DecorReward] would open the items window for " + std::to_string(offer.Items.size()) + " items");
-    offer.OnTake().Done();
+    auto afterAdvert = [after = std::move(offer.AfterAdvert)](
+                           const AdOptions& adOptions, const std::shared_ptr<UserPartnersPoint>&) {
+        return after(adOptions);
+    };
+    YouGotItemsNewWindow::OfCustomAdReward(std::move(offer.Items), std::move(offer.OnTake), std::move(afterAdvert),
+        std::move(offer.Advert), true, true, true)
+        .Catch([](const std::exception_ptr&) {});
 }
 
 std::shared_ptr<DecorRewardWindows> DecorRewardWindows::Current() { return InUse(); }

@@ -1,8 +1,7 @@
 #pragma once
 // The items window through which a decoration's reward is taken, with its offer
-// of extra items for a watched advert. That window is not built yet, so this form
-// logs it and takes the reward at once, as the window does when it is closed;
-// tests script the player's choice by overriding.
+// of extra items for a watched advert; without an advert ready the reward is
+// taken at once, no window shown. Tests script the player's choice by overriding.
 
 #include "Core/Ads/AdOptions.h"
 #include "Core/Ads/CustomAdReward.h"
@@ -32,8 +31,8 @@ public:
 
     virtual void OpenItemsWithAdvert(ItemsOffer offer);
 
-    // The windows in use: this logging form until others are set.
+    // The windows in use: the items window until others are set.
     static std::shared_ptr<DecorRewardWindows> Current();
-    // Null goes back to the logging form.
+    // Null goes back to the items window.
     static void Use(std::shared_ptr<DecorRewardWindows> windows);
 };

@@ -63,26 +63,11 @@ void SendCancelReport(const UserPartnersPoint& partner)
         .Catch([](const std::exception_ptr&) {});
 }
 
-} // namespace
-
-// --- Opening
-
-engine::Promise<bool> YouGotItemsNewWindow::Of(std::vector<ItemCount> itemCounts, int type,
-    RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
-    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
-{
-    WindowsController* windows = Game::Windows();
-    if (windows == nullptr) {
-        engine::Log::Write(engine::LogLevel::Warning, "[YouGotItemsNewWindow] No window controller to show the reward");
-        return engine::Promise<bool>::Resolved(false);
-    }
-    return Of(*windows, std::move(itemCounts), type, std::move(getRewardFunction), std::move(afterShowAdFunction),
-        std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd);
-}
-
-engine::Promise<bool> YouGotItemsNewWindow::Of(WindowsController& windows, std::vector<ItemCount> itemCounts,
-    int type, RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
-    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+// A reward that needs no window is taken even where no window stack exists.
+engine::Promise<bool> OpenOrTake(WindowsController* windows, std::vector<ItemCount> itemCounts, int type,
+    YouGotItemsNewWindow::RewardFunction getRewardFunction,
+    YouGotItemsNewWindow::AfterShowAdFunction afterShowAdFunction, std::optional<CustomAdReward> customAdReward,
+    bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
 {
     std::erase_if(itemCounts, [](const ItemCount& entry) { return entry.Count < 1; });
     if (itemCounts.empty()) {
@@ -100,14 +85,18 @@ engine::Promise<bool> YouGotItemsNewWindow::Of(WindowsController& windows, std::
         engine::Promise<void> claim = getRewardFunction ? getRewardFunction() : engine::Promise<void>::Resolved();
         claim.Done([result, type, itemCounts, dropOnClose]() mutable {
             if (dropOnClose) {
-                DropItems(type, itemCounts);
+                YouGotItemsNewWindow::DropItems(type, itemCounts);
             }
             result.Resolve(false);
         });
         return result;
     }
+    if (windows == nullptr) {
+        engine::Log::Write(engine::LogLevel::Warning, "[YouGotItemsNewWindow] No window controller to show the reward");
+        return engine::Promise<bool>::Resolved(false);
+    }
     std::optional<engine::Promise<void>> closed;
-    YouGotItemsNewWindow* window = windows.ScreenChange<YouGotItemsNewWindow>(false,
+    YouGotItemsNewWindow* window = windows->ScreenChange<YouGotItemsNewWindow>(false,
         [&](YouGotItemsNewWindow& opened) {
             closed = opened.Init(itemCounts, type, std::move(getRewardFunction), std::move(afterShowAdFunction),
                 customAdReward, dropOnClose);
@@ -118,6 +107,26 @@ engine::Promise<bool> YouGotItemsNewWindow::Of(WindowsController& windows, std::
         return engine::Promise<bool>::Resolved(false);
     }
     return closed->Then([] { return true; });
+}
+
+} // namespace
+
+// --- Opening
+
+engine::Promise<bool> YouGotItemsNewWindow::Of(std::vector<ItemCount> itemCounts, int type,
+    RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
+    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+{
+    return OpenOrTake(Game::Windows(), std::move(itemCounts), type, std::move(getRewardFunction),
+        std::move(afterShowAdFunction), std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd);
+}
+
+engine::Promise<bool> YouGotItemsNewWindow::Of(WindowsController& windows, std::vector<ItemCount> itemCounts,
+    int type, RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
+    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+{
+    return OpenOrTake(&windows, std::move(itemCounts), type, std::move(getRewardFunction), std::move(afterShowAdFunction),
+        std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd);
 }
 
 engine::Promise<bool> YouGotItemsNewWindow::Of(std::vector<ItemCount> itemCounts, int type,

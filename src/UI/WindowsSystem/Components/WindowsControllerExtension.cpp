@@ -241,7 +241,7 @@ void WindowsControllerExtension::ShowRenameWindow(WindowsController& wnd)
 
 void WindowsControllerExtension::OpenDebug(WindowsController& wnd)
 {
-    OpenRegistered(wnd, "DeliveryRestWindow", Others::Minimised);
+    wnd.ScreenChange<DeliveryRestWindow>(false, [](DeliveryRestWindow& window) { window.Init(); }, true);
 }
 
 AbstractWindow* WindowsControllerExtension::OpenQuestsScreen(WindowsController& wnd)

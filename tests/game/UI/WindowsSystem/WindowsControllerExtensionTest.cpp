@@ -9,6 +9,7 @@
 #include "Map/MapObject.h"
 #include "Static/Entities/EntitySilo.h"
 #include "UI/Screens/InfoImageScreen.h"
+#include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Quests/UserQuestAbstract.h"
@@ -118,6 +119,7 @@ TEST_F(WindowsControllerExtensionTest, EachShortcutOpensItsClassAndTreatsTheOthe
         AbstractWindow* top = Top();
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->ClassName(), c.Window);
+        EXPECT_EQ(dynamic_cast<RegisteredWindow*>(top), nullptr) << "the window itself, not a stand-in of its name";
         const bool belowOpen = belowHandle && !belowHandle->WasClose();
         EXPECT_EQ(belowOpen, c.Others != OthersAfter::Closed);
         EXPECT_EQ(belowOpen && belowHandle->IsMinimized(), c.Others == OthersAfter::Minimised);

@@ -2,20 +2,13 @@
 // window shows first, and the take ("carorderrwrd2") and the items wait for
 // the player's choice there; a watched advert adds its reward.
 
-#include "game/Static/CatalogueFixture.h"
-#include "game/UI/Screens/ScriptedAdverts.h"
-#include "game/User/Ad/AdvertFixture.h"
+#include "game/User/Ad/AdvertRewardWindowFixture.h"
 
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/CarOrders/UserCarOrders.h"
-#include "User/UserData.h"
-#include "User/UserItems.h"
-
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +17,13 @@
 namespace {
 
 constexpr int ADVERT_POINT = 14;
-constexpr int COINS = 1;
 constexpr const char* AD_BUTTON = "Content/Panel/adBtn";
 constexpr const char* TAKE_BUTTON = "Content/Panel/getRwdBtn";
 
-class UserCarOrdersRewardWindowTest : public test::AdvertFixture {
+class UserCarOrdersRewardWindowTest : public test::AdvertRewardWindowFixture {
 protected:
-    UserCarOrdersRewardWindowTest() : AdvertFixture(std::make_unique<test::ScriptedAdverts>(), true)
+    UserCarOrdersRewardWindowTest()
     {
-        const auto settings = Game::Static->Settings;
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}}})"}}));
-        Game::Static->Settings = settings;
-        Game::User->Items = std::make_shared<UserItems>(*Game::User);
-        UseNetwork();
         Partner = &ReadyPoint(ADVERT_POINT);
         Partner->RewardItems = std::vector<ItemCount>{ItemCount(COINS, 10)};
         Game::User->CarOrders = Board = std::make_shared<UserCarOrders>();
@@ -48,21 +35,11 @@ protected:
 
     ~UserCarOrdersRewardWindowTest() override { Game::User->CarOrders.reset(); }
 
-    test::ScriptedAdverts& Adverts() { return static_cast<test::ScriptedAdverts&>(Controller()); }
-    static int Coins() { return Game::User->Items->GetCount(COINS, false, 1); }
-
     YouGotItemsNewWindow* OpenReward()
     {
         Taken = Board->GetReward();
         Frames(30);
         return Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<YouGotItemsNewWindow>() : nullptr;
-    }
-
-    static void Press(const AbstractWindow& window, const char* path)
-    {
-        engine::GameObject* node = window.GetGameObject().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        node->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     }
 
     std::shared_ptr<UserCarOrders> Board;
