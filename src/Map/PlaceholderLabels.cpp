@@ -112,6 +112,9 @@ void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<e
 {
     auto& tracked = Tracked();
     DropGone(tracked);
+    // Names already placed this frame: a later name over one of them yields,
+    // so two close objects never draw their names over one another.
+    std::vector<engine::Rect> placed;
     for (TrackedLabel& label : tracked) {
         engine::ShapeRenderer& renderer = *label.Renderer.Get();
         if (renderer.Label.empty()) {
@@ -129,7 +132,10 @@ void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<e
         const engine::Vector2 measured = SizeOf(label, pixels);
         const float top = base.y + pixels / 2;
         const engine::Rect box{base.x - measured.x / 2, top - measured.y, measured.x, measured.y};
-        renderer.LabelShown = Shows(box, pixels, hud);
+        renderer.LabelShown = Shows(box, pixels, hud) && Shows(box, pixels, placed);
+        if (renderer.LabelShown) {
+            placed.push_back(box);
+        }
     }
 }
 

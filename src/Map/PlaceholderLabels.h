@@ -24,7 +24,9 @@ public:
     static void Track(engine::ShapeRenderer& renderer);
     // A label of that size whose box (screen pixels, y up) lies there is drawn.
     static bool Shows(const engine::Rect& box, float pixels, const std::vector<engine::Rect>& hud);
-    // Decides every tracked label for the camera's view, against the HUD's rectangles.
+    // Decides every tracked label for the camera's view, against the HUD's
+    // rectangles and the labels decided before it: of two overlapping names,
+    // the one tracked later is not drawn.
     static void Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud);
     // Where the HUD draws on screen (pixels, y up): every graphic of its content
     // and its layers that is seen, under no faded-out group; none without a HUD

@@ -9,6 +9,7 @@
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include "UI/WindowsSystem/Components/WindowsHolder.h"
 
@@ -88,7 +89,7 @@ const std::vector<CensusWindow>& Census()
             "tap-ui money2/plus\n",
             1},
         {"piggy_paid", "YouGotItemsWindow",
-            "tap-ui OfferIconPiggyBank/button\n"
+            hud_offers::TapIcon("panelRight", "OfferIconPiggyBank") +
             "wait-ui OfferPiggyBankWindow/Content/Panel/buyButton\n"
             "wait 5\n"
             "tap-ui OfferPiggyBankWindow/Content/Panel/buyButton\n"
@@ -96,14 +97,14 @@ const std::vector<CensusWindow>& Census()
             "wait 3\n",
             2},
         {"prod", "OfferProdWindow",
-            "tap-ui OfferIconProd/button\n"
+            hud_offers::TapIcon("panelLeft", "OfferIconProd") +
             "wait-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n",
             2},
         {"invite", "OfferInviteFriendsRewardWindow",
             "tap-ui buttons/btnInviteFriends\n",
             2},
         {"salon_tutor", "BeautySaloonAnimTutorWindow",
-            "tap-ui panelLeft/ScrollContent/OfferIconParty/button\n"
+            hud_offers::TapIcon("panelLeft", "OfferIconParty") +
             "wait 4\n"
             "tap-ui partyHUD/beautySaloonBtn\n",
             2},
@@ -121,6 +122,23 @@ const std::vector<CensusWindow>& Census()
         {"party_guest", "PartyMainGuestWindow",
             "tap-ui partyHUD/MainGuestIcon/button\n",
             1},
+    };
+    return windows;
+}
+
+// The windows of the HUD's offer icons, played in a run of their own so each
+// column pages down from its top through its icons in their order.
+const std::vector<CensusWindow>& OfferIconCensus()
+{
+    using hud_offers::TapIcon;
+    static const std::vector<CensusWindow> windows{
+        {"few_items", "OfferOfFewBankItemsNewWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[1]"), 1},
+        {"tiger", "StoryOfferMeta6Window", TapIcon("panelLeft", "OfferIconMeta6") + "wait-ui Panel/tabs/tabRewards\n", 1},
+        {"demolition", "OfferOfDemolitionItemsWindow", TapIcon("panelRight", "hud_new_offer_icon_common[2]"), 1},
+        {"energy", "OfferEnergyWindow", TapIcon("panelRight", "hud_new_offer_icon_common[3]"), 1},
+        {"scroll_pack", "OfferScrollPackWindow", TapIcon("panelRight", "hud_new_offer_icon_common[6]"), 1},
+        {"month", "OfferMOWindow", TapIcon("panelRight", "OfferIconMO"), 1},
+        {"dyn_bank", "OfferDynBank3Window", TapIcon("panelRight", "hud_new_offer_icon_common[8]"), 1},
     };
     return windows;
 }
@@ -271,7 +289,6 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"NewGameVideoScreen", NOT_PLAYED_YET},
         {"NewspaperWindow", NOT_PLAYED_YET},
         {"NotEnoughDiskSpaceWindow", NOT_PLAYED_YET},
-        {"OfferAchievExtencionWindow", NOT_PLAYED_YET},
         {"OfferBankPackBonusWindow", NOT_PLAYED_YET},
         {"OfferBeagleWindow", NOT_PLAYED_YET},
         {"OfferBoardSkinWindow", NOT_PLAYED_YET},
@@ -282,9 +299,7 @@ const std::vector<UncensusedWindow>& Uncensused()
             "opens from its HUD icon, but the check takes the vendor's table (a plain box) for an empty one"},
         {"OfferDecorStoryWindow", NOT_PLAYED_YET},
         {"OfferDynBank3HelpWindow", NOT_PLAYED_YET},
-        {"OfferDynBank3Window", NOT_PLAYED_YET},
         {"OfferEnergyStormWindow", NOT_PLAYED_YET},
-        {"OfferEnergyWindow", NOT_PLAYED_YET},
         {"OfferFlowersHelpWindow", NOT_PLAYED_YET},
         {"OfferFlowersNeedEntityWindow", NOT_PLAYED_YET},
         {"OfferFlowersWeekRewardWindow", NOT_PLAYED_YET},
@@ -292,14 +307,11 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OfferInviteFriendsWindow", NOT_PLAYED_YET},
         {"OfferInviteFriendsWindow2",
             "opens after the invitation's reward window, but its reward chest is an empty box"},
-        {"OfferMOWindow", NOT_PLAYED_YET},
         {"OfferMoneyboxCoinWindow", NOT_PLAYED_YET},
         {"OfferMoneyboxCrystalWindow", NOT_PLAYED_YET},
         {"OfferMoneyboxEnergyWindow", NOT_PLAYED_YET},
         {"OfferNewDecorWindow", NOT_PLAYED_YET},
         {"OfferNewEventWindow", NOT_PLAYED_YET},
-        {"OfferOfDemolitionItemsWindow", NOT_PLAYED_YET},
-        {"OfferOfFewBankItemsNewWindow", NOT_PLAYED_YET},
         {"OfferOfFewBankItemsWindow", NOT_PLAYED_YET},
         {"OfferPassWindow", NOT_PLAYED_YET},
         {"OfferPiggyBankWindow",
@@ -307,7 +319,6 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OfferPreviewVipWindowSN", NOT_PLAYED_YET},
         {"OfferProdHelpWindow", NOT_PLAYED_YET},
         {"OfferRewardWindow", NOT_PLAYED_YET},
-        {"OfferScrollPackWindow", NOT_PLAYED_YET},
         {"OfferSocialGroupWindow", NOT_PLAYED_YET},
         {"OfferTutorRewardWindow", NOT_PLAYED_YET},
         {"OfferUniversalTutor", NOT_PLAYED_YET},
@@ -321,6 +332,9 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"OrderBoardInfoScreen", NOT_PLAYED_YET},
         {"OrdersHelicopterHelpWindow", NOT_PLAYED_YET},
         {"OrdersHelicopterWindow", NOT_PLAYED_YET},
+        {"OfferAchievExtencionWindow", "opens from its HUD icon, but its item group's box shows nothing"},
+        {"StoryOfferCircusWindow",
+            "opens from its HUD icon, but the circus guide's dialogue opens over it, which the census does not play"},
         {"PVPAirshipWindowTutor",
             "opens from the HUD's airship, but the check takes its guide's figure (plain boxes) for empty ones"},
         {"PartyBuyPremiumPassWindow", NOT_PLAYED_YET},
@@ -395,13 +409,11 @@ const std::vector<UncensusedWindow>& Uncensused()
         {"StoryNotEnoughWindow", NOT_PLAYED_YET},
         {"StoryOfferCircusHelpWindow", NOT_PLAYED_YET},
         {"StoryOfferCircusPosterWindow", NOT_PLAYED_YET},
-        {"StoryOfferCircusWindow", NOT_PLAYED_YET},
         {"StoryOfferMeta1Window", NOT_PLAYED_YET},
         {"StoryOfferMeta2Window", NOT_PLAYED_YET},
         {"StoryOfferMeta4RewardWindow", NOT_PLAYED_YET},
         {"StoryOfferMeta4Window", NOT_PLAYED_YET},
         {"StoryOfferMeta5Window", NOT_PLAYED_YET},
-        {"StoryOfferMeta6Window", NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", NOT_PLAYED_YET},
         {"StoryOfferWorkshopRewardWindow", NOT_PLAYED_YET},
         {"StoryQuestCollectItemsWindow", NOT_PLAYED_YET},
@@ -447,8 +459,10 @@ std::string RootName(const std::string& className)
 TEST(WindowCensusTest, EveryRegisteredWindowIsOpenedOrNamedWithItsReason)
 {
     std::map<std::string, int> listed;
-    for (const CensusWindow& window : Census()) {
-        listed[window.Class] |= 1;
+    for (const auto* census : {&Census(), &OfferIconCensus()}) {
+        for (const CensusWindow& window : *census) {
+            listed[window.Class] |= 1;
+        }
     }
     for (const UncensusedWindow& window : Uncensused()) {
         listed[window.Class] += 2;
@@ -473,12 +487,13 @@ protected:
     FarmScriptRun _run{"window-census"};
 };
 
-TEST_F(WindowCensusScriptTest, EveryWindowAPlayerOpensReadsWhole)
+// Plays the windows in one run: opens each, screenshots it, checks it, closes it.
+void PlayCensus(DevServerProcess& server, FarmScriptRun& run, const std::vector<CensusWindow>& census)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_window_census";
     std::filesystem::create_directories(shots);
     std::string script = "wait-loaded\nwait 2\n";
-    for (const CensusWindow& window : Census()) {
+    for (const CensusWindow& window : census) {
         const std::filesystem::path shot = shots / (window.Shot + ".png");
         std::filesystem::remove(shot);
         script += "# " + window.Shot + "\n" + window.Open + "wait-ui " + RootName(window.Class);
@@ -490,10 +505,20 @@ TEST_F(WindowCensusScriptTest, EveryWindowAPlayerOpensReadsWhole)
     script += "quit\n";
 
     std::string output;
-    ASSERT_EQ(_run.Play(_server, script, 600, output, {"--fixed-step", "33"}), 0) << output;
-    for (const CensusWindow& window : Census()) {
+    ASSERT_EQ(run.Play(server, script, 600, output, {"--fixed-step", "33"}), 0) << output;
+    for (const CensusWindow& window : census) {
         EXPECT_TRUE(std::filesystem::exists(shots / (window.Shot + ".png"))) << window.Shot;
     }
+}
+
+TEST_F(WindowCensusScriptTest, EveryWindowAPlayerOpensReadsWhole)
+{
+    PlayCensus(_server, _run, Census());
+}
+
+TEST_F(WindowCensusScriptTest, EveryOfferIconsWindowReadsWhole)
+{
+    PlayCensus(_server, _run, OfferIconCensus());
 }
 
 } // namespace

@@ -103,6 +103,33 @@ TEST_F(PlaceholderLabelsTest, TheCamerasZoomAndTheHudDecideWhetherTheRendererGet
     PlaceholderLabels::Decide(*Eye, {});
 }
 
+TEST_F(PlaceholderLabelsTest, OfTwoNamesThatWouldOverlapOnlyTheFirstIsDrawn)
+{
+    Eye->SetOrthographicSize(5);
+    engine::GameObject& guest = engine::GameObject::Create("guest");
+    engine::ShapeRenderer& other = guest.AddComponent<engine::ShapeRenderer>();
+    other.Label = "Lani";
+    other.LabelSize = 0.45f;
+    PlaceholderLabels::Track(other);
+
+    const struct {
+        const char* Case;
+        engine::Vector3 At;
+        bool OtherShown;
+    } cases[] = {
+        {"on the same spot", {0, 0, 0}, false},
+        {"a little to the side", {0.3f, 0.1f, 0}, false},
+        {"far enough apart", {4, 0, 0}, true},
+        {"one above the other, clear", {0, 1, 0}, true},
+    };
+    for (const auto& c : cases) {
+        guest.GetTransform().SetPosition(c.At);
+        EXPECT_TRUE(Shown({})) << c.Case << ": the first name keeps its place";
+        EXPECT_EQ(other.LabelShown, c.OtherShown) << c.Case;
+    }
+    engine::Object::DestroyImmediate(&guest);
+}
+
 TEST_F(PlaceholderLabelsTest, TheHudDrawsWhereItsShownGraphicsAre)
 {
     Canvas->AddComponent<engine::Canvas>();
