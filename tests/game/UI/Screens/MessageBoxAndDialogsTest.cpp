@@ -172,7 +172,8 @@ TEST_F(MessageBoxAndDialogsTest, ThePartyStorageAlertLeadsToTheStorageOnTheParty
         ASSERT_NE(box, nullptr);
         box->Click(0);
         Frames(3);
-        EXPECT_TRUE(box->WasClose());
+        // The closed box is destroyed by now: only the stack can tell it went.
+        EXPECT_EQ(Windows->GetOpenWindow<InfoScreen>(), nullptr);
         EXPECT_EQ(Windows->GetOpenWindow<PartyStorageWindow>() != nullptr, kind == MapKind::MapParty);
         Windows->CloseAllScreens();
         Frames(3);
