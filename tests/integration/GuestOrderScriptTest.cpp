@@ -40,7 +40,7 @@ TEST_F(GuestOrderScriptTest, TheDueGuestWaitsWithItsBubbleAndTheSentOrderIsPaidA
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait-ui MapObjectPersOrder_1/NewPersBubble/btn\nscreenshot " + shot.string() + "\n"
-        "tap-ui MapObjectPersOrder_1/NewPersBubble/btn\nwait 1\n"
+        "tap-ui MapObjectPersOrder_1/NewPersBubble/btn\nwait-ui PersOrder/sell\n"
         "tap-ui PersOrder/sell\nwait 2\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;
