@@ -113,8 +113,10 @@ void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<e
     auto& tracked = Tracked();
     DropGone(tracked);
     // Names already placed this frame: a later name over one of them yields,
-    // so two close objects never draw their names over one another.
-    std::vector<engine::Rect> placed;
+    // so two close objects never draw their names over one another. Kept from
+    // frame to frame so that deciding allocates nothing.
+    static std::vector<engine::Rect> placed;
+    placed.clear();
     for (TrackedLabel& label : tracked) {
         engine::ShapeRenderer& renderer = *label.Renderer.Get();
         if (renderer.Label.empty()) {
@@ -139,12 +141,12 @@ void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<e
     }
 }
 
-std::vector<engine::Rect> PlaceholderLabels::HudRects()
+void PlaceholderLabels::HudRects(std::vector<engine::Rect>& rects)
 {
-    std::vector<engine::Rect> rects;
+    rects.clear();
     const HUD* hud = Game::HUD.Get();
     if (hud == nullptr) {
-        return rects;
+        return;
     }
     AddDrawnRects(hud->GetGameObject(), 1, rects);
     for (const engine::GameObject* layer : {hud->hudTopLayer.Get(), hud->hudTopLayerNotSafe.Get()}) {
@@ -152,12 +154,12 @@ std::vector<engine::Rect> PlaceholderLabels::HudRects()
             AddDrawnRects(*layer, 1, rects);
         }
     }
-    return rects;
 }
 
 void PlaceholderLabels::LateUpdate()
 {
     if (const engine::Camera* camera = engine::Camera::Main()) {
-        Decide(*camera, HudRects());
+        HudRects(_hud);
+        Decide(*camera, _hud);
     }
 }

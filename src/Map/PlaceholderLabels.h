@@ -28,11 +28,15 @@ public:
     // rectangles and the labels decided before it: of two overlapping names,
     // the one tracked later is not drawn.
     static void Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud);
-    // Where the HUD draws on screen (pixels, y up): every graphic of its content
-    // and its layers that is seen, under no faded-out group; none without a HUD
-    // or while it is hidden.
-    static std::vector<engine::Rect> HudRects();
+    // Where the HUD draws on screen (pixels, y up), in place of what `rects`
+    // held: every graphic of its content and its layers that is seen, under no
+    // faded-out group; none without a HUD or while it is hidden.
+    static void HudRects(std::vector<engine::Rect>& rects);
 
 protected:
     void LateUpdate() override;
+
+private:
+    // The HUD's rectangles, kept from frame to frame so that a frame allocates nothing.
+    std::vector<engine::Rect> _hud;
 };

@@ -142,7 +142,8 @@ TEST_F(PlaceholderLabelsTest, TheHudDrawsWhereItsShownGraphicsAre)
     engine::GameObject& faded = HudImage({600, 300}, {40, 40});
     faded.AddComponent<engine::CanvasGroup>().SetAlpha(0);
     engine::GameObject::Create("child", &faded).AddComponent<engine::Image>();
-    const std::vector<engine::Rect> rects = PlaceholderLabels::HudRects();
+    std::vector<engine::Rect> rects{{1, 2, 3, 4}};
+    PlaceholderLabels::HudRects(rects);
     ASSERT_EQ(rects.size(), 1U) << "a hidden element, a clear one and a faded-out group draw nothing";
     EXPECT_NEAR(rects[0].x, 10, 0.01f);
     EXPECT_NEAR(rects[0].y, 20, 0.01f);
@@ -150,7 +151,8 @@ TEST_F(PlaceholderLabelsTest, TheHudDrawsWhereItsShownGraphicsAre)
     EXPECT_NEAR(rects[0].height, 50, 0.01f);
 
     Hud->GetGameObject().SetActive(false);
-    EXPECT_TRUE(PlaceholderLabels::HudRects().empty()) << "a hidden HUD covers nothing";
+    PlaceholderLabels::HudRects(rects);
+    EXPECT_TRUE(rects.empty()) << "a hidden HUD covers nothing";
 }
 
 } // namespace
