@@ -51,7 +51,8 @@ void Play(const Run& run, const std::string& sessionName)
     server.Start(ServerOptions(run));
     const FarmScriptRun farm("window-census-" + sessionName);
 
-    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_window_census";
+    // A folder a session: two areas' runs, played side by side, may name a shot alike.
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_window_census" / sessionName;
     std::filesystem::create_directories(shots);
     std::string script = "wait-loaded\nwait 2\n";
     for (const Window& window : run.Windows) {

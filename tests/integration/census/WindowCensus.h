@@ -60,8 +60,9 @@ private:
     std::vector<Unplayed> _unplayed;
 };
 
-// Plays the run in one session: opens each window, screenshots it, checks it,
-// closes it; fails the test on a script error or a missing screenshot.
+// Plays the run in one session: opens each window, screenshots it (into the
+// temporary folder's "farm_window_census/<sessionName>/"), checks it, closes
+// it; fails the test on a script error or a missing screenshot.
 void Play(const Run& run, const std::string& sessionName);
 
 } // namespace census
