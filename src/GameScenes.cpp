@@ -11,6 +11,7 @@
 #include "Map/MapObjectTiles.h"
 #include "Map/PlaceholderLabels.h"
 #include "PreloaderScreen.h"
+#include "UI/ControlElements/Loader.h"
 #include "UI/HUD/HUD.h"
 #include "Utils/DamagedGameFile.h"
 #include "UI/Hints/HintBuilder.h"
@@ -38,6 +39,8 @@
 #include <string>
 
 namespace {
+
+constexpr float BUSY_SPINNER_SIZE = 96;
 
 // The object named "Canvas" is the game's main canvas.
 engine::GameObject& MakeMainCanvas()
@@ -128,6 +131,24 @@ void MakeInputLocker(engine::GameObject& canvas)
     layer.AddComponent<Locker>();
 }
 
+// The busy indicator the HUD holds: hidden until something waits, then a dark
+// back over the whole screen that swallows touches, and a spinner in the middle.
+void MakeBusyIndicator(engine::GameObject& hud)
+{
+    engine::GameObject& object = engine::GameObject::Create("Loader", &hud);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& loader = object.AddComponent<Loader>();
+    loader.back = &object.AddComponent<engine::Image>();
+    loader.back->SetColor({0, 0, 0, 0});
+    engine::GameObject& spinner = engine::GameObject::Create("image", &object);
+    engine::RectTransform::Ensure(spinner).SetSizeDelta({BUSY_SPINNER_SIZE, BUSY_SPINNER_SIZE});
+    loader.image = &spinner.AddComponent<engine::Image>();
+    loader.image->SetColor({1, 1, 1, 0});
+    object.SetActive(false);
+}
+
 // The HUD lies under the windows: its content first, then the layers that draw
 // over it. The layers stand beside the HUD, not in it: what a tutorial shows
 // there (the welcome, the login panel) stays while the HUD is hidden.
@@ -157,6 +178,7 @@ void MakeHud(engine::GameObject& canvas)
     HintTemplates::FillList(list);
     builder.Setup(&list, &engine::RectTransform::Ensure(*hints));
     hud.builder = &builder;
+    MakeBusyIndicator(object);
     MakeInputLocker(canvas);
 }
 

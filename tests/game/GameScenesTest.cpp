@@ -1,11 +1,13 @@
 // The main scene's input locker: its layer covers the map and the windows
 // while a key is held, the HUD hidden or not, and lets every tap through
 // once released. A hint shown from a window lies over it and takes the tap.
+// The HUD's busy indicator, hidden until shown, then takes the HUD's taps.
 
 #include "game/GameLoopFixture.h"
 
 #include "Core/Locker.h"
 #include "GameScenes.h"
+#include "UI/ControlElements/Loader.h"
 #include "Tutors/TutorBegin/TutorSceneBase.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
@@ -109,6 +111,40 @@ TEST_F(GameScenesTest, AHintShownOverAWindowIsDrawnAboveItAndTakesTheTap)
     const std::vector<engine::RaycastResult> hits = events->RaycastAll(button);
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front().GameObject()->IsChildOf(hint->GetGameObject())) << "the hint's button, not the window under it";
+}
+
+TEST_F(GameScenesTest, TheHudsBusyIndicatorIsHiddenUntilShownAndThenTakesTheTapsOverTheHud)
+{
+    auto* hud = InMainScene<HUD>();
+    auto* windows = InMainScene<WindowsController>();
+    ASSERT_TRUE(hud != nullptr && windows != nullptr && windows->HOLDER != nullptr);
+    auto* loader = hud->GetComponentInChildren<Loader>(true);
+    ASSERT_NE(loader, nullptr) << "the HUD holds the busy indicator";
+    EXPECT_FALSE(loader->IsShowing());
+    // A HUD element made after the indicator, as the HUD's content is.
+    engine::GameObject& button = engine::GameObject::Create("hudButton", &hud->GetGameObject());
+    engine::RectTransform& rect = engine::RectTransform::Ensure(button);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    button.AddComponent<engine::Image>();
+    Frame();
+    const engine::EventSystem* events = windows->HOLDER->GetComponentInParent<engine::Canvas>()->GetComponent<engine::EventSystem>();
+    ASSERT_NE(events, nullptr);
+    const engine::Vector2 centre{640, 360};
+    ASSERT_FALSE(events->RaycastAll(centre).empty());
+    EXPECT_EQ(events->RaycastAll(centre).front().GameObject(), &button) << "hidden, it takes nothing";
+
+    loader->Show(nullptr, true);
+    Frame();
+    ASSERT_TRUE(loader->IsShowing());
+    ASSERT_FALSE(events->RaycastAll(centre).empty());
+    EXPECT_TRUE(events->RaycastAll(centre).front().GameObject()->IsChildOf(loader->GetGameObject()))
+        << "shown, it lies over the HUD's content";
+
+    loader->Hide(true);
+    Frame();
+    EXPECT_FALSE(loader->IsShowing());
+    EXPECT_EQ(events->RaycastAll(centre).front().GameObject(), &button);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(ChatScreenScriptTest, TheHudButtonOpensTheChatWhereATypedMessageIsSent)
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\ntap-ui chatButton\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui chatButton\nwait 2\n"));
     ChatScreen* screen = Open<ChatScreen>();
     ASSERT_NE(screen, nullptr) << "the HUD's chat button opens the chat";
     ASSERT_NE(screen->newMessageView, nullptr) << "the template brings the message input";

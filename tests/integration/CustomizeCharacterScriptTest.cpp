@@ -54,7 +54,7 @@ TEST_F(CustomizeCharacterScriptTest, TheSettingsCharacterButtonOpensTheShopWhere
     const std::filesystem::path cart = std::filesystem::temp_directory_path() / "n158c_shop_cart.png";
     const std::filesystem::path bought = std::filesystem::temp_directory_path() / "n158c_shop_bought.png";
     ASSERT_TRUE(Play(*host, view,
-        "wait 1\nkey Escape\nwait 2\ntap-ui buttons/btnSettings\nwait 1\ntap-ui characterBtn\nwait 2\n"));
+        "wait 1\ntap-ui buttons/btnSettings\nwait 1\ntap-ui characterBtn\nwait 2\n"));
     ASSERT_NE(Open<CustomizeCharacterWindow>(), nullptr) << "a player with a character gets the clothes shop";
     ASSERT_TRUE(Play(*host, view, "tap-ui girl_1_head/itemBtn\nwait 1.5\nscreenshot " + cart.string() + "\n"));
     ASSERT_EQ(Game::User->Character->itemsToBuy.size(), 1u) << "the hat waits in the cart";

@@ -41,7 +41,7 @@ TEST_F(DeliveryScriptTest, TheCarIsHiredAndSentForAnItemOfTheSilo)
     GameInputScriptView view;
     // The car stands at the farm's left edge: the player zooms out to reach it.
     const std::filesystem::path hire = std::filesystem::temp_directory_path() / "delivery-hire.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\nscreenshot " + hire.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\nscreenshot " + hire.string() + "\n"));
     ASSERT_NE(Open<DeliveryChooseWindow>(), nullptr) << "a tap on the car shows its plans";
     ASSERT_TRUE(Play(*host, view, "tap-ui button\nwait 0.5\ntap-ui button\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarinit").empty(); }));

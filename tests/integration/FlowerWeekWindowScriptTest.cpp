@@ -62,7 +62,7 @@ TEST_F(FlowerWeekWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClai
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_flower_week.png";
     std::filesystem::remove(shot);
     ASSERT_TRUE(Play(*host, view,
-        "wait 1\nkey Escape\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\ntap-ui TaskBanner0\nwait 1\nscreenshot "
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\ntap-ui TaskBanner0\nwait 1\nscreenshot "
             + shot.string() + "\n"));
     OfferWindowFW2* window = Open<OfferWindowFW2>();
     ASSERT_NE(window, nullptr) << "the flower icon opens the event's window";

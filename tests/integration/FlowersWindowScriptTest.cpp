@@ -41,7 +41,7 @@ TEST_F(FlowersWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "f168_flowers.png";
     std::filesystem::remove(shot);
     ASSERT_TRUE(Play(*host, view,
-        "wait 1\nkey Escape\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\ntap-ui Pot0\nwait 1\nscreenshot "
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\ntap-ui Pot0\nwait 1\nscreenshot "
             + shot.string() + "\n"));
     ASSERT_NE(Open<OfferFlowersWindow>(), nullptr) << "the flower icon opens the event's window";
     ASSERT_NO_FATAL_FAILURE(TakeTheFirstDaysReward(*host, view, "BtnGet", EVENT));

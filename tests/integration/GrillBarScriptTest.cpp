@@ -53,7 +53,7 @@ TEST_F(GrillBarScriptTest, TheFirstOrderIsCookedAndItsSlotRests)
     Load();
     GameInputScriptView view;
     const std::filesystem::path board = std::filesystem::temp_directory_path() / "grill-bar-board.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\ntap-cell 37 64\nwait 2\ntap-ui btnContinue\nwait 1\ntap-ui element1/rotor/btn\nwait 1\nscreenshot " + board.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-cell 37 64\nwait 2\ntap-ui btnContinue\nwait 1\ntap-ui element1/rotor/btn\nwait 1\nscreenshot " + board.string() + "\n"));
     ASSERT_NE(Open<GrillBarWindow>(), nullptr) << "a tap on the bar shows its board";
     ASSERT_TRUE(Play(*host, view, "tap-ui buyBtn\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("grillbar_order_end").empty(); }));

@@ -46,7 +46,7 @@ TEST_F(NewspaperAndRatingScriptTest, TheHudOpensTheNewspaperWhereABidGoesOutThen
     Load();
     GameInputScriptView view;
     const std::filesystem::path newspaperShot = std::filesystem::temp_directory_path() / "c160_newspaper.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\ntap-ui btnNews\nwait 2\nscreenshot " + newspaperShot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui btnNews\nwait 2\nscreenshot " + newspaperShot.string() + "\n"));
     ASSERT_NE(Open<NewspaperWindow>(), nullptr) << "the newspaper button opens the newspaper";
     EXPECT_FALSE(Sent("newspaper").empty()) << "the newspaper is asked for afresh";
 

@@ -47,7 +47,7 @@ TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThen
     ASSERT_NE(Game::Map(), nullptr);
     EXPECT_NE(Game::Map()->GetObjectByEntityModelId("Mine"), nullptr) << "the board's mine task has its object on the farm";
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 2\ntap-ui btnRacing\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui btnRacing\nwait 2\n"));
     RacingWindow* window = Open<RacingWindow>();
     ASSERT_NE(window, nullptr) << "the HUD's racing button opens the window";
     EXPECT_EQ(window->CurrentBookmark, RacingWindow::BOOKMARK_TASKS);

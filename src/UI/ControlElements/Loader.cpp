@@ -36,6 +36,8 @@ void Loader::Show(std::function<void()> OnClickAction, bool instant, std::option
     if (!GetGameObject().ActiveSelf()) {
         GetGameObject().SetActive(true);
     }
+    // Over whatever its holder drew since it was made.
+    GetGameObject().SetAsLastSibling();
     _fadeTween.Kill();
     _fadeAnimTween.Kill();
     const float target = newAlphaBack.value_or(AlphaBack);

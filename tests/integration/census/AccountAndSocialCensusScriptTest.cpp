@@ -5,58 +5,129 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
+// The settings window, from the HUD's button.
+const std::string ACCOUNT_SETTINGS = "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\n";
+// From the farm through its gate to the second estate, loaded and settled.
+const std::string ACCOUNT_TO_ESTATE = "tap-cell 18 66\nwait 1\nwait-loaded\nwait 4\n";
+
 const census::Area ACCOUNT_AND_SOCIAL_AREA{
-    {},
     {
-        {"AchievementsScreen", census::NOT_PLAYED_YET},
-        {"BankScreen", census::NOT_PLAYED_YET},
+        // The stock farm: the back key, the settings' windows, the community
+        // house, the chat's and the race's windows, the achievements' building.
+        {"", {
+            {"exit", "ExitWindow", "key Escape\n", 1},
+            {"settings_language", "SettingsLanguageWindow",
+                ACCOUNT_SETTINGS + "tap-ui topButtonsContainer/langBtn\nwait-text buttonsContent/en English\n", 2},
+            {"settings_notify", "SettingsNotifyWindow", ACCOUNT_SETTINGS + "tap-ui notifyContainer/notifyBtn\n", 2},
+            {"delete_uid", "DeleteUidConfirmScreen", ACCOUNT_SETTINGS + "tap-ui removeProfileBtn\n", 2},
+            {"community", "CommunityWindow", "tap-cell 15 66\nwait 2\n", 1},
+            {"race_log", "RacingJournalLogWindow",
+                "tap-ui buttons/chatButton\nwait 2\ntap-ui tab2\nwait 1\ntap-ui btn_removed\n", 2},
+            {"chat_request", "ChatRequestItemWindow",
+                "tap-ui buttons/chatButton\nwait 2\ntap-ui tab3\nwait 1\ntap-ui btnFreeRequest\n", 2},
+            {"racing_info", "RacingInfoScreen",
+                "tap-ui buttons/btnRacing\nwait 2\ntap-ui slot_3\nwait 1\ntap-ui flowerHelpButton\n", 2},
+            {"internal_rating", "InternalRatingWindow",
+                "tap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_1\nwait 1\ntap-ui btnShowInfoPanel\nwait 1\n"
+                "tap-ui btn_details\n",
+                2},
+            {"achievements", "AchievementsScreen", "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 27 63\n", 1},
+        }},
+        // A first start: the character's choice, then the name.
+        {"account-first-start", {
+            {"character_choose", "CharacterChooseWindow", "", 0},
+            {"choose_name", "ChooseNameWindow", "tap-ui malPos\nwait 1\ntap-ui doneBtn\nwait-ui chooseBtn\n", 0},
+        }},
+        // A player with a character: the settings' character button opens its shop.
+        {"account-character", {
+            {"customize_character", "CustomizeCharacterWindow", ACCOUNT_SETTINGS + "tap-ui characterBtn\n", 2},
+        }},
+        // Start-up with windows waiting: the server's update notice, the
+        // rating's prize box and, with no coin offer running, the coins' bank.
+        {"account-start-windows", {
+            {"update_available", "UpdateAvailableWindow", "", 1},
+            {"rating_result", "RatingResultWindow", "", 2},
+            {"bank", "BankScreen", "tap-ui money1/plus\n", 1},
+        }},
+        // The circus's tutorial starts its talk after loading.
+        {"circus", {
+            {"dialogue", "DialogueWindow", "", 0},
+        }},
+        // The second estate, through the farm's gate.
+        {"account-estate", {
+            {"treasury", "EstateTreasuryWindow", ACCOUNT_TO_ESTATE + "tap-ui btnEstatePass\n", 1},
+            {"treasury_help", "EstateTreasuryHelpWindow", "tap-ui btnEstatePass\nwait 2\ntap-ui _helpButton\n", 2},
+            {"puzzle_book", "PuzzleBookWindow", "tap-ui btnEstateBook\n", 1},
+            {"puzzle_book_help", "PuzzleBookHelpWindow", "tap-ui btnEstateBook\nwait 2\ntap-ui _helpButton\n", 2},
+            {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
+        }},
+    },
+    {
         {"BuyEnergyDynamiteWindow", census::NOT_PLAYED_YET},
         {"CarouselHelpWindow", census::NOT_PLAYED_YET},
-        {"CharacterChooseWindow", census::NOT_PLAYED_YET},
-        {"ChatRequestItemWindow", census::NOT_PLAYED_YET},
         {"ChooseFarmInfoScreen", census::NOT_PLAYED_YET},
-        {"ChooseFarmWindow", census::NOT_PLAYED_YET},
-        {"ChooseNameWindow", census::NOT_PLAYED_YET},
-        {"CommunityWindow", census::NOT_PLAYED_YET},
+        {"ChooseFarmWindow",
+            "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
         {"CrossPromoScreen", census::NOT_PLAYED_YET},
-        {"CustomizeCharacterWindow", census::NOT_PLAYED_YET},
-        {"DeleteUidConfirmScreen", census::NOT_PLAYED_YET},
-        {"DialogueWindow", census::NOT_PLAYED_YET},
         {"EstateCompleteWindow", census::NOT_PLAYED_YET},
         {"EstateNeedLevelWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanNeedTelegramWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanRewardWindow", census::NOT_PLAYED_YET},
         {"EstateQuestsScreen", census::NOT_PLAYED_YET},
         {"EstateRestorerWindow", census::NOT_PLAYED_YET},
-        {"EstateRoomSelector", census::NOT_PLAYED_YET},
         {"EstateSkinSelector", census::NOT_PLAYED_YET},
         {"EstateSpeedUpScreen", census::NOT_PLAYED_YET},
-        {"EstateTreasuryHelpWindow", census::NOT_PLAYED_YET},
-        {"EstateTreasuryWindow", census::NOT_PLAYED_YET},
         {"EventEnterWindow", census::NOT_PLAYED_YET},
-        {"ExitWindow", census::NOT_PLAYED_YET},
-        {"GDPRWindow", census::NOT_PLAYED_YET},
+        {"GDPRWindow",
+            "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen", census::NOT_PLAYED_YET},
         {"InfoScreen", census::NOT_PLAYED_YET},
-        {"InternalRatingWindow", census::NOT_PLAYED_YET},
         {"LetterboxScreen", census::NOT_PLAYED_YET},
-        {"MobileCodeDeviceWindow", census::NOT_PLAYED_YET},
-        {"MobileCodeWindow", census::NOT_PLAYED_YET},
-        {"NewGameVideoScreen", census::NOT_PLAYED_YET},
-        {"NotEnoughDiskSpaceWindow", census::NOT_PLAYED_YET},
-        {"PuzzleBookHelpWindow", census::NOT_PLAYED_YET},
-        {"PuzzleBookWindow", census::NOT_PLAYED_YET},
+        {"MobileCodeDeviceWindow",
+            "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
+        {"MobileCodeWindow",
+            "the web game's code for the OK and My World networks, from those platforms' HUD button: not on this machine, and nothing else opens it"},
+        {"NewGameVideoScreen",
+            "opens on a first start with the start video on (the account-first-start scenario), but this machine has no video clip: it finds nothing to play and closes before the farm is shown"},
+        {"NotEnoughDiskSpaceWindow",
+            "the notice of a full device: nothing in the client opens it, no check on this machine reports a full device"},
         {"PuzzleCollectWindow", census::NOT_PLAYED_YET},
-        {"RacingInfoScreen", census::NOT_PLAYED_YET},
-        {"RacingJournalLogWindow", census::NOT_PLAYED_YET},
         {"RacingResultRewardWindow", census::NOT_PLAYED_YET},
-        {"RatingResultWindow", census::NOT_PLAYED_YET},
         {"RestorerHelpWindow", census::NOT_PLAYED_YET},
-        {"SettingsLanguageWindow", census::NOT_PLAYED_YET},
-        {"SettingsNotifyWindow", census::NOT_PLAYED_YET},
-        {"UpdateAvailableWindow", census::NOT_PLAYED_YET},
     }};
+
+TEST(AccountAndSocialCensusScriptTest, TheFarmsAccountAndSocialWindowsReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[0], "account-farm");
+}
+
+TEST(AccountAndSocialCensusScriptTest, AFirstStartsCharacterWindowsReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[1], "account-first-start");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheCharacterShopReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[2], "account-character");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheStartUpsWaitingWindowsReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[3], "account-start-windows");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheCircusTalkReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[4], "account-circus");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheSecondEstatesWindowsReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[5], "account-estate");
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UI/Screens/Achievements/AchievementIcons.h"
 
 #include "Static/Achievements/AchievementGroup.h"
+#include "UI/IconStandIn.h"
 #include "User/Achievements/UserAchievementGroup.h"
 
 #include "engine/scene/GameObject.h"
@@ -37,7 +38,13 @@ const engine::Image* AchievementIcons::Get(const std::string& key) const
 
 void AchievementIcons::Apply(const UserAchievementGroup* group, engine::Image* target) const
 {
-    if (group != nullptr && group->Group != nullptr) {
-        Apply(std::to_string(group->Group->Id), target);
+    if (group == nullptr || group->Group == nullptr || target == nullptr) {
+        return;
+    }
+    const std::string key = std::to_string(group->Group->Id);
+    Apply(key, target);
+    // A group whose picture has no art shows a tile naming the group, in the group's tint.
+    if (!target->GetSprite()) {
+        target->SetSprite(IconStandIn::SpriteOf(STAND_IN_KIND, group->Name(), key));
     }
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -15,6 +16,9 @@ class UserAchievementGroup;
 
 class AchievementIcons {
 public:
+    // The stand-in tiles' kind, in one colour for every group.
+    static constexpr std::string_view STAND_IN_KIND = "achievement";
+
     // The children of `table` that carry an image, each under its own name.
     void Bind(const engine::GameObject* table);
     // Draws the key's picture (sprite and tint) on `target`; nothing for a key the table lacks.

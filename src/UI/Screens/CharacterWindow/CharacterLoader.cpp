@@ -7,10 +7,13 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <utility>
@@ -19,6 +22,9 @@
 namespace {
 
 using AvatarFrameHandle = engine::Handle<engine::GameObject>;
+
+constexpr float CAPTION_INSET = 20;
+constexpr float CAPTION_FONT_SIZE = 30;
 
 void PlaceAvatarUnder(engine::GameObject& child, engine::GameObject* parent, engine::Vector3 position)
 {
@@ -29,6 +35,26 @@ void PlaceAvatarUnder(engine::GameObject& child, engine::GameObject* parent, eng
     child.GetTransform().SetLocalPosition(position);
 }
 
+// A figure drawn without art names whom it stands for on its body.
+void CaptionStandInBody(engine::GameObject& skeleton, bool isMale)
+{
+    engine::GameObject* body = skeleton.Find("body");
+    const auto* picture = body != nullptr ? body->GetComponent<engine::Image>() : nullptr;
+    if (picture == nullptr || picture->GetSprite()) {
+        return;
+    }
+    engine::GameObject& caption = engine::GameObject::Create("caption", body);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(caption);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({-CAPTION_INSET, -CAPTION_INSET});
+    rect.SetAnchoredPosition({0, 0});
+    auto& text = caption.AddComponent<engine::Text>();
+    text.SetText(Utils::Localize(isMale ? "character_stand_in_male" : "character_stand_in_female"));
+    text.SetFontSize(CAPTION_FONT_SIZE);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+}
+
 // The skeleton goes into the frame, whose builder dresses it from the gender's pack.
 AvatarFrameHandle AssembleChar(engine::GameObject* frame, engine::GameObject& skeleton, bool isMale)
 {
@@ -37,6 +63,7 @@ AvatarFrameHandle AssembleChar(engine::GameObject* frame, engine::GameObject& sk
         engine::RectTransform::Ensure(*frame);
     }
     PlaceAvatarUnder(skeleton, frame, {0, 0, 0});
+    CaptionStandInBody(skeleton, isMale);
     PersBuilder* builder = frame->GetComponent<PersBuilder>();
     if (builder == nullptr) {
         builder = &frame->AddComponent<PersBuilder>();

@@ -1,6 +1,7 @@
 #include "UI/Screens/Community/CommunityEmblemView.h"
 
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Communities/CommunitiesEmblem.h"
 
@@ -54,9 +55,14 @@ void CommunityEmblemView::UpdateBackImage()
 
 void CommunityEmblemView::UpdateIconImage()
 {
-    if (Emblem != nullptr) {
-        CommunityEmblemLoad(icon.Get(), Emblem->IconPath());
+    if (Emblem == nullptr || !icon) {
+        return;
     }
+    // An icon without art shows a tile naming the icon, still tinted with its colour.
+    const std::string path = Emblem->IconPath();
+    const std::string name = path.substr(path.rfind('/') + 1);
+    IconPlacer::LoadOrStandIn(icon.Get(), path, IconStandIn::SpriteOf(STAND_IN_KIND, name, name))
+        .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
 }
 
 void CommunityEmblemView::UpdateBackColor()

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Static/Items/PuzzleItem.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -96,7 +97,8 @@ engine::Promise<void> EstatePuzzleLoader::GetPuzzle(engine::Image* image, const 
 {
     const std::string path = "img/estate_puzzle/" + puzzle.ModelId;
     engine::Handle<engine::Image> target(image);
-    return IconPlacer::LoadFromAssets(image, path, true, true).Then([target, path](const std::optional<engine::Sprite>&) {
+    // A picture without art shows the puzzle's stand-in on every piece, so the pieces still tell what they make.
+    return IconPlacer::LoadOrStandIn(image, path, ItemsIconFactory::StandInFor(puzzle)).Then([target, path](const std::optional<engine::Sprite>&) {
         if (!target.IsAlive()) {
             engine::Log::Write(engine::LogLevel::Warning, "No image for " + path);
             throw std::runtime_error("No image for " + path);

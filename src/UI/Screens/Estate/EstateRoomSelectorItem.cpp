@@ -3,6 +3,7 @@
 #include "Static/Areas/Area.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate/UserMapLevelComponent.h"
 #include "User/Estate/UserMapViewedComponent.h"
@@ -59,7 +60,8 @@ void EstateRoomSelectorItem::Init(int regionIdValue, const UserMap* location, st
     if (engine::Image* icon = Icon.Get()) {
         icon->GetGameObject().SetActive(false);
         engine::Handle<engine::Image> held(icon);
-        IconPlacer::LoadFromAssets(icon, ImagePath(), true)
+        // A room without art shows a tile naming the room.
+        IconPlacer::LoadOrStandIn(icon, ImagePath(), IconStandIn::SpriteOf(STAND_IN_KIND, LocationName(), ImagePath()))
             .Done(
                 [held, locked](auto&&) {
                     engine::Image* loaded = held.Get();

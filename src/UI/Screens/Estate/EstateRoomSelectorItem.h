@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,8 @@ public:
     static constexpr const char* WINDOW_TITLE = "est_lc_wnd_t";
     static constexpr const char* WINDOW_DESC = "est_lc_wnd_d";
     static constexpr const char* IMAGE_PATH = "img/estate/regions";
+    // The kind of a room's stand-in tile.
+    static constexpr std::string_view STAND_IN_KIND = "estate_room";
     static constexpr float LOCKED_ALPHA = 0.6f;
 
     EstateRoomSelectorItem() = default;

@@ -6,6 +6,7 @@
 #include "Static/Racing/AnimalData.h"
 #include "Static/Racing/AnimalsData.h"
 #include "Static/StaticData.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/AllUsers.h"
 #include "User/Communities/UserCommunity.h"
@@ -18,6 +19,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -156,8 +158,11 @@ void RacingInternalRatingItemView::LoadAnimal()
     engine::Handle<RacingInternalRatingItemView> self(this);
     assets->CreateSpineGraphic(data->GetAnimationPath(TypeId), animalAnimContainer.Get(), LANE_IDLE, true, data->GetSkinNames(TypeId, {}))
         .Done(
-            [self](const engine::Handle<AbstractAnimationController>& made) {
+            [self, data](const engine::Handle<AbstractAnimationController>& made) {
                 RacingInternalRatingItemView* lane = self.Get();
+                if (lane != nullptr && !made) {
+                    lane->ShowAnimalStandIn(*data);
+                }
                 if (lane == nullptr || !made) {
                     return;
                 }
@@ -167,7 +172,22 @@ void RacingInternalRatingItemView::LoadAnimal()
                 lane->_animalReady = true;
                 lane->AnimalPromise.Resolve();
             },
-            [](const std::exception_ptr&) {});
+            [self, data](const std::exception_ptr&) {
+                if (RacingInternalRatingItemView* lane = self.Get()) {
+                    lane->ShowAnimalStandIn(*data);
+                }
+            });
+}
+
+void RacingInternalRatingItemView::ShowAnimalStandIn(const AnimalData& data)
+{
+    // An animal without art shows a tile naming it in its lane.
+    engine::Image* picture = animalAnimContainer ? animalAnimContainer->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (picture != nullptr && !picture->GetSprite()) {
+        picture->SetSprite(IconStandIn::SpriteOf(ANIMAL_STAND_IN_KIND, data.Nickname(), data.ModelId));
+        picture->SetColor({1, 1, 1, 1});
+        picture->SetPreserveAspect(true);
+    }
 }
 
 float RacingInternalRatingItemView::GetXByScore() const

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,7 @@ class ScrollRect;
 class Text;
 } // namespace engine
 class AbstractAnimationController;
+class AnimalData;
 class RacingCommunity;
 class RacingParticipant;
 
@@ -31,6 +33,8 @@ public:
     static constexpr float DURATION = 7;
     static constexpr int MAX_SCORE = 700;
     static constexpr int LEAGUE_SHIFT = 5;
+    // The kind of a race animal's stand-in tile.
+    static constexpr std::string_view ANIMAL_STAND_IN_KIND = "race_animal";
 
     // The lane on that node, made once from its children; null without the node.
     static RacingInternalRatingItemView* On(engine::GameObject* node);
@@ -68,6 +72,7 @@ private:
     void LoadName();
     void LoadBackground();
     void LoadAnimal();
+    void ShowAnimalStandIn(const AnimalData& data);
     void SetAnimalX(float x);
     int ParticipantScore() const;
 

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Rating/RatingItemView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -13,6 +14,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -86,6 +88,7 @@ void RatingResultWindow::Init(int id)
         }
     }
     WindowLayout::SetText(desc, Utils::Localize("result_windows_desc", {std::to_string(myRank), cat}));
+    ShowChestStandIn();
     if (ButtonText* button = btn.Get()) {
         button->SetText(Utils::Localize("take_it"));
         _take.Dispose();
@@ -95,5 +98,17 @@ void RatingResultWindow::Init(int id)
                 window->getPrize();
             }
         });
+    }
+}
+
+void RatingResultWindow::ShowChestStandIn()
+{
+    // The prize chest has no art of its own: a tile naming the prize stands in for it.
+    engine::GameObject* node = chest.Get();
+    engine::Image* picture = node != nullptr ? node->GetComponent<engine::Image>() : nullptr;
+    if (picture != nullptr && !picture->GetSprite()) {
+        picture->SetSprite(IconStandIn::SpriteOf(CHEST_STAND_IN_KIND, Utils::Localize("rating_prize_chest"), "chest"));
+        picture->SetColor({1, 1, 1, 1});
+        picture->SetPreserveAspect(true);
     }
 }

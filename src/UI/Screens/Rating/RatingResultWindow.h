@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,9 @@ class WindowsController;
 
 class RatingResultWindow : public AbstractWindow {
 public:
+    // The kind of the prize chest's stand-in tile.
+    static constexpr std::string_view CHEST_STAND_IN_KIND = "chest";
+
     // Over the open windows, for the rating of drop box `id` (page id - 1); null when refused.
     static RatingResultWindow* Of(int id);
     static RatingResultWindow* Of(WindowsController& windows, int id);
@@ -49,5 +53,7 @@ protected:
     void OnAwake() override;
 
 private:
+    void ShowChestStandIn();
+
     engine::Disposable _take;
 };

@@ -34,6 +34,7 @@ constexpr const char* NOTIFY_PANEL = "Content/Panel/";
 constexpr std::pair<float, float> NOTIFY_HOURS{0, 24};
 constexpr float NOTIFY_ROW_HEIGHT = 90;
 constexpr float NOTIFY_HEADER_HEIGHT = 70;
+constexpr engine::Color NOTIFY_TICK_COLOR{0.3f, 0.55f, 0.25f, 1};
 
 engine::GameObject* NotifyNode(const engine::GameObject& root, const std::string& name)
 {
@@ -51,16 +52,47 @@ void SetNotifyLabel(const engine::GameObject& root, const std::string& name, con
 // Whole hours, in invariant digits.
 std::string HourText(float hour) { return std::to_string(static_cast<int>(std::nearbyint(hour))); }
 
+// A child over the whole of its parent, less `inset`.
+engine::GameObject& AddNotifyStretched(engine::GameObject& parent, const char* name, engine::Vector2 inset)
+{
+    engine::GameObject& node = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta(inset);
+    rect.SetAnchoredPosition({0, 0});
+    return node;
+}
+
 engine::Text& AddNotifyText(engine::GameObject& parent, const std::string& text)
 {
-    engine::GameObject& label = engine::GameObject::Create("text", &parent);
-    engine::RectTransform& rect = engine::RectTransform::Ensure(label);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({-160, 0});
+    engine::GameObject& label = AddNotifyStretched(parent, "text", {-160, 0});
     auto& component = label.AddComponent<engine::Text>();
     component.SetText(text);
     component.SetFontSize(40);
+    component.SetAlignment(engine::TextAnchor::MiddleLeft);
     return component;
+}
+
+// The row's switch: a box the tick stands on, the tick showing while it is on.
+engine::Toggle& AddNotifyToggle(engine::GameObject& row)
+{
+    engine::GameObject& toggleNode = engine::GameObject::Create("toggle", &row);
+    engine::RectTransform& toggleRect = engine::RectTransform::Ensure(toggleNode);
+    toggleRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    toggleRect.SetAnchoredPosition({-80, 0});
+    toggleRect.SetSizeDelta({70, 70});
+    // Invisible, it takes the taps for the box and the tick.
+    toggleNode.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
+    AddNotifyStretched(toggleNode, "toggleBack", {0, 0}).AddComponent<engine::Image>().SetRaycastTarget(false);
+    auto& mark = AddNotifyStretched(toggleNode, "tick", {0, 0}).AddComponent<engine::Text>();
+    mark.SetText("\u2713");
+    mark.SetFontSize(50);
+    mark.SetAlignment(engine::TextAnchor::MiddleCenter);
+    mark.SetColor(NOTIFY_TICK_COLOR);
+    mark.SetRaycastTarget(false);
+    auto& toggle = toggleNode.AddComponent<engine::Toggle>();
+    toggle.SetGraphic(&mark);
+    return toggle;
 }
 
 } // namespace
@@ -152,13 +184,7 @@ void SettingsNotifyWindow::CreateContent()
             element.image = &row->AddComponent<engine::Image>();
             element.image->SetColor(element.dark);
             element.text = &AddNotifyText(*row, "");
-            engine::GameObject& toggleNode = engine::GameObject::Create("toggle", row);
-            engine::RectTransform& toggleRect = engine::RectTransform::Ensure(toggleNode);
-            toggleRect.SetAnchors({1, 0.5f}, {1, 0.5f});
-            toggleRect.SetAnchoredPosition({-80, 0});
-            toggleRect.SetSizeDelta({70, 70});
-            toggleNode.AddComponent<engine::Image>();
-            element.toggle = &toggleNode.AddComponent<engine::Toggle>();
+            element.toggle = &AddNotifyToggle(*row);
             element.Init(rows[r]);
             engine::Handle<SettingsNotifyElement> handle(&element);
             _rowChanges.Add(element.toggle->OnValueChanged().Subscribe([this, handle](bool) {
@@ -173,6 +199,12 @@ void SettingsNotifyWindow::CreateContent()
             settingsNotifyElements.push_back(handle);
         }
     }
+    // The list scrolls over its rows' height, from the first row at its top.
+    engine::RectTransform& list = engine::RectTransform::Ensure(*content);
+    list.SetAnchors({0, 1}, {1, 1});
+    list.SetPivot({0.5f, 1});
+    list.SetSizeDelta({0, top});
+    list.SetAnchoredPosition({0, 0});
 }
 
 engine::GameObject* SettingsNotifyWindow::AddRow(engine::GameObject& content, const std::string& name, float& top, float height)
