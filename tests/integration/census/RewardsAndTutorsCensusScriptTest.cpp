@@ -76,6 +76,11 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         {"rewards-coins-bank", {
             {"bank_tip", "BankTipWindow", "tap-ui money1/plus\nwait-ui BankScreen\nwait 1\ntap-ui questionButton\n", 2},
         }},
+        // The first story island with a quest that is done on arrival.
+        {"rewards-island-quest", {
+            {"island_quest_reward", "QuestRewardScreen",
+                "tap-ui buttons/btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n", 1},
+        }},
         {"rewards-flower-editions", {
             {"fw2", "OfferWindowFW2", RewardsFlowerEdition(1), 0},
             {"fw2_tutor", "FW2FrameTutor", "tap-ui helpButton\n", 2},
@@ -93,7 +98,6 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         {"BubbleWindowTutor", census::NOT_PLAYED_YET},
         {"DialogWindowTutor", census::NOT_PLAYED_YET},
         {"FW2CompleteWindow", census::NOT_PLAYED_YET},
-        {"QuestRewardScreen", census::NOT_PLAYED_YET},
         {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},
         {"RewardItemsWindow", "nothing in the client opens it: the daily reward shows in the you-got-items window"},
     }};
@@ -143,9 +147,14 @@ TEST(RewardsAndTutorsCensusScriptTest, TheBanksTipReadsWhole)
     census::Play(REWARDS_AND_TUTORS_AREA.Runs()[8], "rewards-coins-bank");
 }
 
+TEST(RewardsAndTutorsCensusScriptTest, TheIslandQuestsRewardReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[9], "rewards-island-quest");
+}
+
 TEST(RewardsAndTutorsCensusScriptTest, EveryFlowerEditionsWindowAndTutorialReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[9], "rewards-flower-editions");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[10], "rewards-flower-editions");
 }
 
 } // namespace
