@@ -1,49 +1,160 @@
 // The census of the windows of rewards, the tutorials' dialogs, the HUD's pop-ups and the flower weeks.
 
 #include "integration/census/WindowCensus.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
+// A flower edition's window from its HUD icon, the editions counted in the
+// left column's order, then its frame tutorial from the window's help button.
+std::string RewardsFlowerEdition(int place)
+{
+    return hud_offers::TapIcon("panelLeft", "OfferIconFlowers[" + std::to_string(place) + "]") + "wait 2\n";
+}
+
 const census::Area REWARDS_AND_TUTORS_AREA{
-    {},
     {
-        {"BankTipWindow", census::NOT_PLAYED_YET},
+        // The server's start-up queue: the daily calendar, whose reward shows
+        // once it closes, the weekly marathon, whose chests left are handed
+        // over once it closes, then the newspaper.
+        {"rewards-start-windows", {
+            {"daily_reward", "DailyRewardScreen", "", 2},
+            {"marathon2", "Marathon2Window", "", 1},
+            {"marathon2_chests", "YouGotItemsNewWindow", "", 1},
+            {"newspaper", "NewspaperWindow", "wait 1\n", 1},
+        }},
+        // The gift opens after loading and pays through the you-got-items
+        // window; the return reward follows it.
+        {"gift-and-return", {
+            {"gift", "OfferRewardWindow", "", 2},
+            {"return_reward", "ReturnRewardWindow", "", 2},
+        }},
+        // Then the story island's energy button, as on the stock farm.
+        {"online-bonus", {
+            {"online_bonus", "OnlineBonusWindow", hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus"), 1},
+            {"island_energy", "BuySuperEnergyWindow",
+                "tap-ui buttons/btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-ui buttonEnergetics\n", 1},
+        }},
+        // On the stock farm: the hens' food runs out, and the alert offers the
+        // food's own offer; the flower event; the forest event's first visit.
+        {"", {
+            {"hens_food", "ResourcesAlertOfferWindow", "tap-cell 17 73\nwait 1\ntap-ui AnimalsPanel/feed\n", 1},
+            {"flowers", "OfferFlowersWindow", hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n", 0},
+            {"flowers_help", "OfferFlowersHelpWindow", "tap-ui OfferFlowersWindow/Content/Panel/BtnHelp\n", 2},
+            // The forest event's first visit starts its tutorial with a line of the guide's.
+            {"forest_tutor", "LineTutorWindow", hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 2\n", 1},
+        }},
+        // Out of wheat, with a ripe field one harvest short of the next level.
+        {"rewards-level-up", {
+            {"no_seeds", "ResourcesAlertWindow", "tap-cell 22 63\nwait 1\ntap-ui dragItems/item0\n", 1},
+            {"level_up", "LevelUpScreen", "tap-cell 22 67\nwait 1\ntap-ui PlantingPanel/collect\n", 0},
+            {"level_up_panel", "LevelUpScreen", "tap-ui LevelUpScreen/Content/tapToContBtn\nwait 1.5\n", 0},
+        }},
+        // The flower event's first week's last day done: its reward, the
+        // week's prize, the guide's word on the week, then the second week,
+        // which waits for a building the farm lacks.
+        {"rewards-flower-week-end", {
+            {"flowers_week_end", "OfferFlowersWindow", hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n", 0},
+            {"flowers_week_prize", "OfferFlowersWeekRewardWindow",
+                "tap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui YouGotItemsWindow\nwait 1\nkey Escape\n", 1},
+            {"flowers_need_building", "OfferFlowersNeedEntityWindow", "wait-ui DialogueWindow\nwait 1\nkey Escape\n", 1},
+        }},
+        // A story plot on the farm with no story to hold yet.
+        {"rewards-coming-soon", {
+            {"coming_soon", "ComingSoonWindow", "pinch 640 400 500 150 1\nwait 1\ntap-cell 27 79\n", 1},
+        }},
+        // An energy piggy bank beside the stock one: its help shows the energy tutorial first.
+        {"rewards-energy-piggy-bank", {
+            {"energy_piggy_tutor", "OfferUniversalTutor",
+                hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]") + "wait 2\ntap-ui helpButton\n", 2},
+        }},
+        // The coins' bank without its super offer: a big card's question button tells what it holds.
+        {"rewards-coins-bank", {
+            {"bank_tip", "BankTipWindow", "tap-ui money1/plus\nwait-ui BankScreen\nwait 1\ntap-ui questionButton\n", 2},
+        }},
+        // The first story island with a quest that is done on arrival.
+        {"rewards-island-quest", {
+            {"island_quest_reward", "QuestRewardScreen",
+                "tap-ui buttons/btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n", 1},
+        }},
+        {"rewards-flower-editions", {
+            {"fw2", "OfferWindowFW2", RewardsFlowerEdition(1), 0},
+            {"fw2_tutor", "FW2FrameTutor", "tap-ui helpButton\n", 2},
+            {"fw3", "OfferWindowFW3", RewardsFlowerEdition(2), 0},
+            {"fw3_tutor", "FW3FrameTutor", "tap-ui helpButton\n", 2},
+            {"fw4", "OfferWindowFW4", RewardsFlowerEdition(3), 0},
+            {"fw4_tutor", "FW4FrameTutor", "tap-ui helpButton\n", 2},
+            {"fw5", "OfferWindowFW5", RewardsFlowerEdition(4), 0},
+            {"fw5_tutor", "FW5FrameTutor", "tap-ui helpButton\n", 2},
+            {"fw6", "OfferWindowFW6", RewardsFlowerEdition(5), 0},
+            {"fw6_tutor", "FW6FrameTutor", "tap-ui helpButton\n", 2},
+        }},
+    },
+    {
         {"BubbleWindowTutor", census::NOT_PLAYED_YET},
-        {"BuySuperEnergyWindow", census::NOT_PLAYED_YET},
-        {"ComingSoonWindow", census::NOT_PLAYED_YET},
-        {"DailyRewardScreen", census::NOT_PLAYED_YET},
         {"DialogWindowTutor", census::NOT_PLAYED_YET},
         {"FW2CompleteWindow", census::NOT_PLAYED_YET},
-        {"FW2FrameTutor", census::NOT_PLAYED_YET},
-        {"FW3FrameTutor", census::NOT_PLAYED_YET},
-        {"FW4FrameTutor", census::NOT_PLAYED_YET},
-        {"FW5FrameTutor", census::NOT_PLAYED_YET},
-        {"FW6FrameTutor", census::NOT_PLAYED_YET},
-        {"LevelUpScreen", census::NOT_PLAYED_YET},
-        {"LineTutorWindow", census::NOT_PLAYED_YET},
-        {"Marathon2Window", census::NOT_PLAYED_YET},
-        {"NewspaperWindow", census::NOT_PLAYED_YET},
-        {"OfferFlowersHelpWindow", census::NOT_PLAYED_YET},
-        {"OfferFlowersNeedEntityWindow", census::NOT_PLAYED_YET},
-        {"OfferFlowersWeekRewardWindow", census::NOT_PLAYED_YET},
-        {"OfferFlowersWindow", "opens from its HUD icon, but its bookmarks' and task's pictures are empty boxes"},
-        {"OfferRewardWindow", census::NOT_PLAYED_YET},
-        {"OfferUniversalTutor", census::NOT_PLAYED_YET},
-        {"OfferWindowFW2", census::NOT_PLAYED_YET},
-        {"OfferWindowFW3", census::NOT_PLAYED_YET},
-        {"OfferWindowFW4", census::NOT_PLAYED_YET},
-        {"OfferWindowFW5", census::NOT_PLAYED_YET},
-        {"OfferWindowFW6", census::NOT_PLAYED_YET},
-        {"OnlineBonusWindow", census::NOT_PLAYED_YET},
-        {"QuestRewardScreen", census::NOT_PLAYED_YET},
-        {"RateUsWindow", census::NOT_PLAYED_YET},
-        {"ResourcesAlertOfferWindow", census::NOT_PLAYED_YET},
-        {"ResourcesAlertWindow", census::NOT_PLAYED_YET},
-        {"ReturnRewardWindow", census::NOT_PLAYED_YET},
-        {"RewardItemsWindow", census::NOT_PLAYED_YET},
-        {"YouGotItemsNewWindow", census::NOT_PLAYED_YET},
+        {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},
+        {"RewardItemsWindow", "nothing in the client opens it: the daily reward shows in the you-got-items window"},
     }};
+
+TEST(RewardsAndTutorsCensusScriptTest, TheStartUpQueuesRewardWindowsReadWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[0], "rewards-start-windows");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheGiftAndTheReturnRewardReadWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[1], "rewards-gift-and-return");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheOnlineBonusAndTheIslandsEnergyReadWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[2], "rewards-online-bonus");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheStockFarmsAlertFlowerEventAndTutorLineReadWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[3], "rewards-flowers");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheResourcesAlertAndTheLevelUpReadWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[4], "rewards-level-up");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheFlowerWeeksPrizeAndItsNextWeeksBuildingReadWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[5], "rewards-flower-week-end");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, AStoryPlotWithoutAStoryReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[6], "rewards-coming-soon");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheEnergyPiggyBanksTutorialReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[7], "rewards-energy-piggy-bank");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheBanksTipReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[8], "rewards-coins-bank");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, TheIslandQuestsRewardReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[9], "rewards-island-quest");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, EveryFlowerEditionsWindowAndTutorialReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[10], "rewards-flower-editions");
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Newspaper/NewspaperCommunityUserView.h"
 #include "UI/Screens/Newspaper/NewspaperWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -14,6 +15,16 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
+
+namespace {
+
+std::string NewspaperLeaderName(const ServerUserInfo& user)
+{
+    return user.LastName.empty() ? user.FirstName : user.FirstName + " " + user.LastName;
+}
+
+} // namespace
 
 NewspaperUserLeader* NewspaperUserLeader::On(engine::GameObject* node)
 {
@@ -62,8 +73,13 @@ void NewspaperUserLeader::SingleUserMode()
 
 void NewspaperUserLeader::FillUserView(NewspaperCommunityUserView& entry, const ServerNewspaperUserLeader& leader)
 {
-    WindowLayout::SetText(entry.clanUserName, leader.User ? leader.User->FirstName + leader.User->LastName : std::string());
+    const std::string name = leader.User ? NewspaperLeaderName(*leader.User) : std::string();
+    WindowLayout::SetText(entry.clanUserName, name);
     entry.SetScore(leader.Score ? &*leader.Score : nullptr);
+    // The initials stand until the picture comes, and for good when it has none.
+    if (leader.User && entry.avatar) {
+        entry.avatar->SetSprite(IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, name, leader.User->Uid));
+    }
     if (leader.User && !leader.User->AvatarURL.empty() && entry.avatar) {
         AssetManagerCache* cache = Game::AllUsers ? &Game::AllUsers->Cache : nullptr;
         IconPlacer::LoadTexture(entry.avatar.Get(), leader.User->AvatarURL, cache, false).Done([] {},

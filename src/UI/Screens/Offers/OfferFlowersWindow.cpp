@@ -164,6 +164,7 @@ void OfferFlowersWindow::Init(std::shared_ptr<UserOfferFlowers> offer)
     engine::Handle<OfferFlowersWindow> self(this);
     for (std::size_t index = 0; index < Bookmarks.size(); ++index) {
         if (OfferFlowersBookmark* tab = Bookmarks[index].Get()) {
+            tab->SetTitle(Utils::Localize("offer_fw_week_tab", {std::to_string(index + 1)}));
             tab->SetOnClick([self, index] {
                 if (OfferFlowersWindow* window = self.Get()) {
                     window->OnBookmarkClick(static_cast<int>(index), true);

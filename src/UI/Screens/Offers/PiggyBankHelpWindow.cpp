@@ -15,6 +15,7 @@
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
+#include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -109,7 +110,13 @@ void PiggyBankHelpWindow::Init(std::shared_ptr<UserOfferPiggyBank> offer)
         }
         MarkPage(page, page == 0);
     }
-    InitEnergyTutor();
+    // The tutorial speaks of this window: it opens over it once this one is the top window.
+    engine::Handle<PiggyBankHelpWindow> self(this);
+    engine::Waits::NextFrame().Done([self] {
+        if (PiggyBankHelpWindow* window = self.Get(); window != nullptr && !window->WasClose()) {
+            window->InitEnergyTutor();
+        }
+    });
 }
 
 void PiggyBankHelpWindow::MarkPage(int page, bool active)

@@ -245,10 +245,9 @@ void ResourceToolWithButton::InitByOffer(ResourcesAlertOfferWindow& win,
     _onOpenInfo = std::move(onOpenInfo);
     _shopItem = nullptr;
     ResetOfferButtons();
+    // A card beyond the offer's slots has nothing to sell: it is not shown.
+    GetGameObject().SetActive(_positionData.has_value());
     if (!_positionData) {
-        for (engine::Component* button : {static_cast<engine::Component*>(BuyButton.Get()), static_cast<engine::Component*>(adBtn.Get())}) {
-            Util::SetActive(button, false);
-        }
         return;
     }
     const std::optional<ItemCount> reward = _positionData->GetItem();

@@ -7,10 +7,13 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "Static/Shop/ShopItemItem.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceItem.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourceToolWithButton.h"
@@ -25,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -288,6 +292,18 @@ void ResourcesAlertWindow::SetAsRegular()
     SetAlertText(buttonNeedPriceText.Get(), std::to_string(NeedPrice(_items)));
     if (ButtonText* button = buttonNeedPrice.Get()) {
         button->SetOnDoubleClick([this] { OnBuyAll(); });
+        ShowPriceIcon(*button);
+    }
+}
+
+// The buy-all price is in crystals: the button shows their icon beside it.
+void ResourcesAlertWindow::ShowPriceIcon(ButtonText& button)
+{
+    const std::shared_ptr<Item> crystals =
+        Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Money2() : nullptr;
+    auto* icon = Utils::GetChildComponentByName<engine::Image>(button.GetGameObject(), "icon");
+    if (crystals != nullptr && icon != nullptr) {
+        IconPlacer::LoadItemImage(icon, *crystals).Done();
     }
 }
 

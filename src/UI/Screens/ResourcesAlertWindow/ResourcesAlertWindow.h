@@ -76,6 +76,7 @@ protected:
 private:
     bool TrySetAsInstruments();
     void SetAsRegular();
+    static void ShowPriceIcon(ButtonText& button);
     void OnToolBuy(const std::shared_ptr<ShopItemItem>& entry, const ResourceToolWithButton& card, bool fromAd);
     void OnToolFail();
     void CloseThenBuy();

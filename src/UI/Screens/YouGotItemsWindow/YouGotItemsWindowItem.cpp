@@ -132,6 +132,10 @@ void YouGotItemsWindowItem::SetEntityCount(const ItemCount& itemCount, const std
     if (itemCountView) {
         itemCountView->SetItemWithoutImage(itemCount.GetItem());
         itemCountView->SetCount(itemCount.Count);
+        // The entity's own picture stands in the frame: the item's empty icon would cover it.
+        if (engine::Image* icon = itemCountView->icon.Get()) {
+            icon->SetEnabled(false);
+        }
     }
 }
 

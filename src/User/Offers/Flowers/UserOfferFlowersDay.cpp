@@ -5,8 +5,13 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "UI/FastSearch/TaskFastSearchController.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/Flowers/UserOfferFlowersWeek.h"
+
+#include "engine/ui/Image.h"
+
+#include <string>
 
 void UserOfferFlowersDay::Update(const std::optional<std::string>& offerType, const ServerOfferFlowersDay& data)
 {
@@ -70,7 +75,13 @@ int UserOfferFlowersDay::IslandId() const
 
 void UserOfferFlowersDay::DrawTaskIcon(engine::Image* image) const
 {
-    if (const auto item = CollectItem(); item != nullptr && image != nullptr) {
-        IconPlacer::LoadItemImage(image, *item).Done();
+    if (image == nullptr) {
+        return;
     }
+    if (const auto item = CollectItem()) {
+        IconPlacer::LoadItemImage(image, *item).Done();
+        return;
+    }
+    // A task that collects no item (eggs of any kind, a building's goods) is named by its title.
+    image->SetSprite(IconStandIn::SpriteOf("task", TaskTitle(), OfferType + "_task_" + std::to_string(Type)));
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 
+#include <utility>
+
 void OfferFlowersBookmark::Awake()
 {
     engine::GameObject& root = GetGameObject();
@@ -35,6 +37,13 @@ void OfferFlowersBookmark::SetLock(bool needLock)
 {
     if (Btn) {
         Btn->SetLock(needLock, false, true);
+    }
+}
+
+void OfferFlowersBookmark::SetTitle(std::string title)
+{
+    if (Btn) {
+        Btn->SetText(std::move(title));
     }
 }
 

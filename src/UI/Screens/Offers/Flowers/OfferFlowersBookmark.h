@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,7 @@ public:
     void SetSelected(bool selected);
     void SetAlarm(bool needAlarm);
     void SetLock(bool needLock);
+    void SetTitle(std::string title);
     void SetOnClick(std::function<void()> action);
     void UpdateState();
     void UpdateAlarm();

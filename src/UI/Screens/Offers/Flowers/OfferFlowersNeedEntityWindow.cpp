@@ -5,6 +5,7 @@
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
@@ -41,6 +42,10 @@ void OfferFlowersNeedEntityWindow::OnAwake()
 void OfferFlowersNeedEntityWindow::Init(std::shared_ptr<UserOfferFlowers> userOffer)
 {
     _offer = std::move(userOffer);
+    // The flower girl has no picture here: her portrait's stand-in names her.
+    if (Pers) {
+        Pers->SetSprite(IconStandIn::PortraitOf("character", Utils::Localize("offer_fw_pers_flowergirl"), "flowergirl"));
+    }
     _entity = _offer != nullptr && _offer->CurWeek != nullptr ? _offer->CurWeek->NeedBuildEntity : nullptr;
     if (_entity != nullptr) {
         WindowLayout::SetText(Desc, Utils::Localize("offer_fw_need_" + _entity->ModelId + "_desc"));

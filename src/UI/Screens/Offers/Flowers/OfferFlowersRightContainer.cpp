@@ -57,12 +57,12 @@ void OfferFlowersRightContainer::SetData(const UserOfferFlowersDay& day)
     }
     OfferFlowersHints::HideIfOpen(_hint.Get());
     const std::shared_ptr<Item> item = day.CollectItem();
-    if (item == nullptr || item == _wasItem) {
+    if (item != nullptr && item == _wasItem) {
         return;
     }
     _wasItem = item;
     day.DrawTaskIcon(TaskIcon.Get());
-    if (Search) {
+    if (Search && item != nullptr) {
         _hint = OfferFlowersHints::AttachItemBubble(Search->GetGameObject(), item);
     }
 }

@@ -20,6 +20,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +182,9 @@ TEST_F(NewspaperWindowTest, LeaderEntriesJoinThePlayersNamesAndCountAMissingScor
     const auto* clan = Entry(window, "sngleClan");
     ASSERT_NE(user, nullptr);
     ASSERT_NE(clan, nullptr);
-    EXPECT_EQ(TextOf(user->clanUserName), "AnnLee");
+    EXPECT_EQ(TextOf(user->clanUserName), "Ann Lee") << "the names apart, as a person writes them";
+    ASSERT_NE(user->avatar.Get(), nullptr);
+    EXPECT_TRUE(user->avatar->GetSprite().has_value()) << "without an avatar address the initials stand in";
     EXPECT_EQ(TextOf(user->scoreValue), "newspaper_window_score 0");
     EXPECT_EQ(TextOf(clan->clanUserName), "Farmers");
     EXPECT_EQ(TextOf(clan->scoreValue), "newspaper_window_score 12");

@@ -69,7 +69,8 @@ TEST_F(PiggyBankHelpWindowTest, TheFirstLookStartsTheEnergyTutorialAndMarksItSee
     Game::User->Settings->SetWasPiggyBankEnergyTutor(false);
     auto* first = Open();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(Game::User->Settings->WasPiggyBankEnergyTutor());
+    Frame();
+    EXPECT_TRUE(Game::User->Settings->WasPiggyBankEnergyTutor()) << "the tutorial starts once the help is shown";
 }
 
 } // namespace

@@ -154,6 +154,26 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
     EXPECT_EQ(Cancelled, 4);
 }
 
+// An offer with fewer slots than the window has cards leaves the rest out,
+// and a slot the offer gains back shows its card again.
+TEST_F(ResourcesAlertOfferWindowTest, ACardBeyondTheOffersSlotsIsNotShown)
+{
+    Food->Slots.erase(3);
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->toolViews.size(), 3u);
+    EXPECT_TRUE(window->toolViews[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(window->toolViews[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(window->toolViews[2]->GetGameObject().ActiveSelf()) << "nothing to sell in slot 3";
+
+    OfferBuyTimePositionData back = Position(3, HAY, 30);
+    back.Price = ItemCount(COINS, 50);
+    Food->Slots[3] = back;
+    window->ReinitOfferPos(3);
+    EXPECT_TRUE(window->toolViews[2]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Shown(*window->toolViews[2], "BuyButton"));
+}
+
 TEST_F(ResourcesAlertOfferWindowTest, APricedPositionBuysOnOneTapAndEndsTheWindowWithOnBuy)
 {
     ResourcesAlertOfferWindow* window = OpenOffer();

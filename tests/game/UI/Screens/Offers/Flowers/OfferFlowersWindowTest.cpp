@@ -16,6 +16,7 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Offers/Flowers/UserOfferFlowersDay.h"
 #include "User/Offers/Flowers/UserOfferFlowersWeek.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,22 @@ TEST_F(OfferFlowersWindowTest, TabsLockForWeeksNotOpenAndWarnOfWaitingRewards)
     EXPECT_FALSE(Active(window->BtnGo.Get()));
     window->Pots[3]->OnClick();
     EXPECT_EQ(window->CurSockItem()->Data->Id, 1) << "a later day ignores the tap";
+}
+
+// Each tab names its week, and a day whose task collects no particular item
+// still shows a picture of its task.
+TEST_F(OfferFlowersWindowTest, TabsNameTheirWeeksAndATaskWithoutAnItemShowsItsStandIn)
+{
+    AllDialoguesSeen();
+    auto offer = MakeOffer(1, 30 * 86400, {Week(-100, Days(1, true))});
+    OfferFlowersWindow* window = Open(offer);
+    ASSERT_NE(window, nullptr);
+    for (std::size_t i = 0; i < window->Bookmarks.size(); ++i) {
+        EXPECT_EQ(window->Bookmarks[i]->Btn->Text(), Utils::Localize("offer_fw_week_tab", {std::to_string(i + 1)}))
+            << "tab " << i;
+    }
+    ASSERT_EQ(window->CurSockItem()->Data->CollectItem(), nullptr);
+    EXPECT_TRUE(window->RightContainer->TaskIcon->GetSprite().has_value());
 }
 
 TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
