@@ -69,6 +69,12 @@ const census::Area STORY_AREA{
             {"film_help", "Meta5FrameTutor", "tap-ui helpButton\n", 1},
             {"film_reward", "Meta5RewardWindow", "tap-ui tabRewards\nwait 2\ntap-ui takeRewardButton\n", 1},
         }},
+        // The sport camp's first task is done: its window opens after loading
+        // on the rewards, the first one to take.
+        {"story-tortoise", {
+            {"camp", "StoryOfferMeta4Window", "", 0},
+            {"camp_reward", "StoryOfferMeta4RewardWindow", "tap-ui takeButton\n", 1},
+        }},
         // The tiger event of the stock sample, and its help.
         {"", {
             {"tiger_help", "Meta6FrameTutor",
@@ -94,8 +100,6 @@ const census::Area STORY_AREA{
         {"StoryNotAvailableDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNotAvailableScreen", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferMeta4RewardWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferMeta4Window", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
         {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
         {"ZooAttractionUnavailableWindow", census::NOT_PLAYED_YET},
@@ -122,14 +126,19 @@ TEST(StoryCensusScriptTest, TheFilmEventsWindowsReadWhole)
     census::Play(STORY_AREA.Runs()[3], "story-elephant");
 }
 
+TEST(StoryCensusScriptTest, TheSportCampsWindowsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[4], "story-tortoise");
+}
+
 TEST(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[4], "story-tiger");
+    census::Play(STORY_AREA.Runs()[5], "story-tiger");
 }
 
 TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[5], "story-locker");
+    census::Play(STORY_AREA.Runs()[6], "story-locker");
 }
 
 } // namespace
