@@ -50,7 +50,8 @@ const census::Area STORY_AREA{
         }},
         // The zoo offer's first key is found: its frame opens the aviary and
         // the notice's button takes the player to the zoo, where a lemur is
-        // raised in the incubator and hatches into its aviary.
+        // raised in the incubator and hatches into its aviary; the carousel
+        // beside it waits for its parts.
         {"story-zoo", {
             {"zoo_offer", "StoryOfferMeta2Window", hud_offers::TapIcon("panelLeft", "OfferIconMeta2"), 0},
             {"zoo_offer_help", "Meta2FrameTutor", "wait 1\ntap-ui frameHelp\n", 1},
@@ -61,6 +62,7 @@ const census::Area STORY_AREA{
             {"zoo_incubator", "ZooIncubatorWindow", "tap-ui Animal0/Timer/StartBtn\n", 0},
             {"zoo_aviary", "ZooAviaryWindow",
                 "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\ntap-ui BtnOk\n", 1},
+            {"zoo_attraction", "ZooAttractionUnavailableWindow", "wait 1\ntap-cell 10 9\n", 1},
         }},
         // The film event's first stage is done: its window opens after loading
         // with the producer's two lines, and the second stage's reward waits.
@@ -102,7 +104,6 @@ const census::Area STORY_AREA{
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
         {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
-        {"ZooAttractionUnavailableWindow", census::NOT_PLAYED_YET},
         {"ZooLockWindow", census::NOT_PLAYED_YET},
     }};
 
