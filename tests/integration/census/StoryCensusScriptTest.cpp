@@ -77,6 +77,10 @@ const census::Area STORY_AREA{
             {"camp", "StoryOfferMeta4Window", "", 0},
             {"camp_reward", "StoryOfferMeta4RewardWindow", "tap-ui takeButton\n", 1},
         }},
+        // The workshop has just begun and the zoo's gate stands on the farm.
+        {"story-zoo-gate", {
+            {"zoo_lock", "ZooLockWindow", "tap-cell 20 69\n", 1},
+        }},
         // The tiger event of the stock sample, and its help.
         {"", {
             {"tiger_help", "Meta6FrameTutor",
@@ -104,7 +108,6 @@ const census::Area STORY_AREA{
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
         {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
-        {"ZooLockWindow", census::NOT_PLAYED_YET},
     }};
 
 TEST(StoryCensusScriptTest, TheCircusWindowsReadWhole)
@@ -132,14 +135,19 @@ TEST(StoryCensusScriptTest, TheSportCampsWindowsReadWhole)
     census::Play(STORY_AREA.Runs()[4], "story-tortoise");
 }
 
+TEST(StoryCensusScriptTest, TheZooGatesLockReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[5], "story-zoo-gate");
+}
+
 TEST(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[5], "story-tiger");
+    census::Play(STORY_AREA.Runs()[6], "story-tiger");
 }
 
 TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[6], "story-locker");
+    census::Play(STORY_AREA.Runs()[7], "story-locker");
 }
 
 } // namespace
