@@ -20,6 +20,9 @@ namespace {
 
 class StoryOfferCircusHelpWindowTest : public test::StoryOfferWindowFixture {
 protected:
+    // The texts below go before the fixture's own tear-down.
+    ~StoryOfferCircusHelpWindowTest() override { Game::Localization.reset(); }
+
     FakeLocalizationServices _services;
     const GameLocalization::Texts _texts{{"circus_help_1", "Meet the artists"}, {"circus_help_2", "Give them items"},
         {"circus_help_3", "Win decorations"}};
