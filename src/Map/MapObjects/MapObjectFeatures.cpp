@@ -16,6 +16,8 @@
 #include "User/AllUsers.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStoryIsland.h"
 #include "User/Friends/UserFriends.h"
@@ -135,6 +137,16 @@ bool MapObjectFeatures::CanGetRewardForProduceAnimal() const
 {
     const UserExpedition* expedition = PlayerExpedition();
     return expedition != nullptr && expedition->CanGetRewardForProduceAnimal();
+}
+
+bool MapObjectFeatures::NeedMeta1() const { return Game::User != nullptr && Game::User->NeedMeta1; }
+
+bool MapObjectFeatures::IsMeta1Running() const
+{
+    const auto offer = Game::User != nullptr && Game::User->Offers != nullptr
+        ? Game::User->Offers->GetByType<UserStoryOfferMeta1>()
+        : nullptr;
+    return offer != nullptr && !offer->IsAllComplete();
 }
 
 bool MapObjectFeatures::IsZooAvailable(bool showWindow) const

@@ -60,8 +60,8 @@ public:
     // The zoo is open to the player, explained by its window when asked.
     virtual bool IsZooAvailable(bool showWindow) const;
     // The player still has the first meta event's flow, and that event runs.
-    virtual bool NeedMeta1() const { return false; }
-    virtual bool IsMeta1Running() const { return false; }
+    virtual bool NeedMeta1() const;
+    virtual bool IsMeta1Running() const;
     // Seconds left of the animal the expedition raises, and that animal's id.
     virtual std::int64_t ProductionTimeLeft() const;
     // 0 while no animal is raised.

@@ -4,11 +4,20 @@
 #include "Static/Shop/ShopItemEntity.h"
 #include "UI/DropController.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Shop/ShopScreen.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view POSTER_STAND_IN_KIND = "story_poster";
+
+} // namespace
 
 ::UserStory* UserStoryOfferAbstractTask::UserStory() const
 {
@@ -72,8 +81,10 @@ void UserStoryOfferAbstractTask::OpenShopOnEntity() const
     }
 }
 
-engine::Promise<void> UserStoryOfferAbstractTask::LoadPoster(const UserStoryOffer& offer, engine::Image& image) const
+engine::Promise<void> UserStoryOfferAbstractTask::LoadPoster(
+    const UserStoryOffer& offer, engine::Image& image, const std::string& name) const
 {
-    return IconPlacer::LoadFromAssets(&image, offer.GetFilePath("poster_" + std::to_string(Id)))
+    const std::string code = "poster_" + std::to_string(Id);
+    return IconPlacer::LoadOrStandIn(&image, offer.GetFilePath(code), IconStandIn::SpriteOf(POSTER_STAND_IN_KIND, name, code))
         .Then([](const std::optional<engine::Sprite>&) {});
 }

@@ -57,8 +57,9 @@ public:
     void OpenShopOnEntity() const;
 
 protected:
-    // Loads the offer's picture "poster_" and the task id into the image.
-    engine::Promise<void> LoadPoster(const UserStoryOffer& offer, engine::Image& image) const;
+    // Loads the offer's picture "poster_" and the task id into the image; a
+    // poster without art shows a stand-in labelled with the name.
+    engine::Promise<void> LoadPoster(const UserStoryOffer& offer, engine::Image& image, const std::string& name) const;
     // The rules the kinds share, read against the owning offer's current task:
     // enabled once reached and not past the current task (or, with
     // `enabledWithoutCurrent`, when there is none), last by count, current by id.

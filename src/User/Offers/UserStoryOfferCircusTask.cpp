@@ -52,4 +52,4 @@ std::string UserStoryOfferCircusTask::Where() const
     return Game::Localize("circus_find_on", {story != nullptr ? story->Title() : std::string()});
 }
 
-engine::Promise<void> UserStoryOfferCircusTask::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image); }
+engine::Promise<void> UserStoryOfferCircusTask::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image, Title()); }

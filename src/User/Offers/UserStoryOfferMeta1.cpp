@@ -149,7 +149,7 @@ void UserStoryOfferMeta1::EndTask(UserStoryOfferMeta1Task& task)
 StoryOfferMeta1Window* UserStoryOfferMeta1::OpenOrPointAtZoo()
 {
     if (!IsAllComplete()) {
-        return OpenWindow<StoryOfferMeta1Window>();
+        return OpenWindow<StoryOfferMeta1Window>([this](StoryOfferMeta1Window& window) { window.Init(*this); });
     }
     MoveCameraToZooWithHand(ZOO_HAND_SECONDS);
     return nullptr;
@@ -227,7 +227,7 @@ void UserStoryOfferMeta1::PlayTutorScene()
     RunMapScene(std::string(CUT_SCENE_NAME), TutorCreatePromise, [self] {
         auto offer = std::static_pointer_cast<UserStoryOfferMeta1>(self.lock());
         if (offer != nullptr && offer->AnyTaskActive()) {
-            OpenWindow<StoryOfferMeta1Window>();
+            OpenWindow<StoryOfferMeta1Window>([offer](StoryOfferMeta1Window& window) { window.Init(*offer); });
         }
         return engine::Promise<void>::Resolved();
     });

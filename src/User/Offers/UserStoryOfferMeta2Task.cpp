@@ -25,4 +25,4 @@ bool UserStoryOfferMeta2Task::IsAviaryUnlocked() const
         && Game::User->Expedition->IsUnlockAviary(AnimalTypeId);
 }
 
-engine::Promise<void> UserStoryOfferMeta2Task::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image); }
+engine::Promise<void> UserStoryOfferMeta2Task::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image, {}); }

@@ -29,4 +29,4 @@ std::string UserStoryOfferTortoiseTask::Where() const
     return Game::Localize("circus_find_on", {story != nullptr ? story->Title() : std::string()});
 }
 
-engine::Promise<void> UserStoryOfferTortoiseTask::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image); }
+engine::Promise<void> UserStoryOfferTortoiseTask::GetPoster(engine::Image& image) const { return LoadPoster(*UserOffer, image, Title()); }

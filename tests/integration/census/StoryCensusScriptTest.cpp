@@ -1,23 +1,101 @@
 // The census of the windows of the story islands, their offers, the circus and the zoo.
 
 #include "integration/census/WindowCensus.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
+// The circus guide's lines after the circus takes its plot, and in its window.
+constexpr int STORY_CIRCUS_FARM_LINES = 3;
+constexpr int STORY_CIRCUS_WINDOW_LINES = 6;
+// The producer's lines when the film event's second stage opens.
+constexpr int STORY_FILM_STAGE_LINES = 2;
+
+std::string StoryDialogueLines(int lines, const std::string& button = "bubble/btnContinue")
+{
+    std::string script = "wait-ui " + button + "\n";
+    for (int line = 0; line < lines; ++line) {
+        script += "wait 1\ntap-ui " + button + "\n";
+    }
+    return script + "wait 2\n";
+}
+
+// The circus building's plot in the "circus" scenario.
+const std::string STORY_CIRCUS_TAP = "tap-cell 27 79\nwait-ui StoryOfferCircusWindow\n";
+
 const census::Area STORY_AREA{
-    {},
     {
-        {"AcademyNotAvailableWindow", census::NOT_PLAYED_YET},
-        {"LockerScreen", census::NOT_PLAYED_YET},
+        // The circus tutorial played as a player meets it: the guide's lines on
+        // the farm, then in the circus window, whose first poster it points at.
+        {"circus", {
+            {"circus", "StoryOfferCircusWindow",
+                StoryDialogueLines(STORY_CIRCUS_FARM_LINES) + STORY_CIRCUS_TAP
+                    + StoryDialogueLines(STORY_CIRCUS_WINDOW_LINES),
+                0},
+            {"circus_poster", "StoryOfferCircusPosterWindow", "tap-ui Posters/poster1\n", 1},
+            {"circus_help", "StoryOfferCircusHelpWindow", STORY_CIRCUS_TAP + "wait 1\ntap-ui BtnHelp\n", 2},
+        }},
+        // The workshop's first island is done: its reward waits in the window.
+        {"workshop", {
+            {"workshop", "StoryOfferMeta1Window",
+                "tap-ui-until panelLeft/BtnDown panelLeft/Viewport/ScrollContent/StoryOfferIconMeta1/button\n"
+                "tap-ui panelLeft/Viewport/ScrollContent/StoryOfferIconMeta1/button\n"
+                "wait-text gotoButton Take\n",
+                0},
+            {"workshop_reward", "StoryOfferWorkshopRewardWindow", "tap-ui gotoButton\n", 1},
+        }},
+        // The zoo offer's first key is found: its frame opens the aviary and
+        // the notice's button takes the player to the zoo, where a lemur is
+        // raised in the incubator and hatches into its aviary; the carousel
+        // beside it waits for its parts.
+        {"story-zoo", {
+            {"zoo_offer", "StoryOfferMeta2Window", hud_offers::TapIcon("panelLeft", "OfferIconMeta2"), 0},
+            {"zoo_offer_help", "Meta2FrameTutor", "wait 1\ntap-ui frameHelp\n", 1},
+            {"zoo_offer_academy", "AcademyNotAvailableWindow", "tap-ui awardHelp\n", 1},
+            {"zoo_offer_aviary", "Meta2AviaryOpeningWindow", "tap-ui Items/item1/button\n", 0},
+            {"zoo_book", "ZooBookWindow", "tap-ui buttonGo\nwait-ui btnZooBook\nwait 2\ntap-ui btnZooBook\n", 1},
+            {"zoo_incubator_choice", "ZooIncubatorChoiceWindow", "tap-ui btnZooIncubator\n", 0},
+            {"zoo_incubator", "ZooIncubatorWindow", "tap-ui Animal0/Timer/StartBtn\n", 0},
+            {"zoo_aviary", "ZooAviaryWindow",
+                "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\ntap-ui BtnOk\n", 1},
+            {"zoo_attraction", "ZooAttractionUnavailableWindow", "wait 1\ntap-cell 10 9\n", 1},
+        }},
+        // The film event's first stage is done: its window opens after loading
+        // with the producer's two lines, and the second stage's reward waits.
+        {"story-elephant", {
+            {"film", "StoryOfferMeta5Window", StoryDialogueLines(STORY_FILM_STAGE_LINES, "btnContinue"), 0},
+            {"film_help", "Meta5FrameTutor", "tap-ui helpButton\n", 1},
+            {"film_reward", "Meta5RewardWindow", "tap-ui tabRewards\nwait 2\ntap-ui takeRewardButton\n", 1},
+        }},
+        // The sport camp's first task is done: its window opens after loading
+        // on the rewards, the first one to take.
+        {"story-tortoise", {
+            {"camp", "StoryOfferMeta4Window", "", 0},
+            {"camp_reward", "StoryOfferMeta4RewardWindow", "tap-ui takeButton\n", 1},
+        }},
+        // The workshop has just begun and the zoo's gate stands on the farm.
+        {"story-zoo-gate", {
+            {"zoo_lock", "ZooLockWindow", "tap-cell 20 69\n", 1},
+        }},
+        // The tiger event of the stock sample, and its help.
+        {"", {
+            {"tiger_help", "Meta6FrameTutor",
+                hud_offers::TapIcon("panelLeft", "OfferIconMeta6") + "wait-ui Panel/tabs/tabRewards\nwait 1\ntap-ui helpButton\n", 2},
+        }},
+        // The story island's pin on the map, then the old gate the scenario
+        // stands on the island.
+        {"story-locker", {
+            {"locker", "LockerScreen",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n", 1},
+        }},
+    },
+    {
         {"Meta2AcademyOpeningWindow", census::NOT_PLAYED_YET},
-        {"Meta2AviaryOpeningWindow", census::NOT_PLAYED_YET},
-        {"Meta2FrameTutor", census::NOT_PLAYED_YET},
-        {"Meta5FrameTutor", census::NOT_PLAYED_YET},
-        {"Meta5OpeningWindow", census::NOT_PLAYED_YET},
-        {"Meta5RewardWindow", census::NOT_PLAYED_YET},
-        {"Meta6FrameTutor", census::NOT_PLAYED_YET},
+        {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
         {"StoryAviaryWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
@@ -28,24 +106,48 @@ const census::Area STORY_AREA{
         {"StoryNotAvailableDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNotAvailableScreen", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferCircusHelpWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferCircusPosterWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferCircusWindow",
-            "opens from its HUD icon, but the circus guide's dialogue opens over it, which the census does not play"},
-        {"StoryOfferMeta1Window", census::NOT_PLAYED_YET},
-        {"StoryOfferMeta2Window", census::NOT_PLAYED_YET},
-        {"StoryOfferMeta4RewardWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferMeta4Window", census::NOT_PLAYED_YET},
-        {"StoryOfferMeta5Window", census::NOT_PLAYED_YET},
-        {"StoryOfferWorkshopHelpWindow", census::NOT_PLAYED_YET},
-        {"StoryOfferWorkshopRewardWindow", census::NOT_PLAYED_YET},
+        {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
         {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
-        {"ZooAttractionUnavailableWindow", census::NOT_PLAYED_YET},
-        {"ZooAviaryWindow", census::NOT_PLAYED_YET},
-        {"ZooBookWindow", census::NOT_PLAYED_YET},
-        {"ZooIncubatorChoiceWindow", census::NOT_PLAYED_YET},
-        {"ZooIncubatorWindow", census::NOT_PLAYED_YET},
-        {"ZooLockWindow", census::NOT_PLAYED_YET},
     }};
+
+TEST(StoryCensusScriptTest, TheCircusWindowsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[0], "story-circus");
+}
+
+TEST(StoryCensusScriptTest, TheWorkshopWindowsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[1], "story-workshop");
+}
+
+TEST(StoryCensusScriptTest, TheZooOfferAndTheZoosWindowsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[2], "story-zoo");
+}
+
+TEST(StoryCensusScriptTest, TheFilmEventsWindowsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[3], "story-elephant");
+}
+
+TEST(StoryCensusScriptTest, TheSportCampsWindowsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[4], "story-tortoise");
+}
+
+TEST(StoryCensusScriptTest, TheZooGatesLockReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[5], "story-zoo-gate");
+}
+
+TEST(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[6], "story-tiger");
+}
+
+TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[7], "story-locker");
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Story/LockerItemTask.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -39,6 +40,9 @@
 #include <vector>
 
 namespace {
+
+// The colour of a story character's stand-in head.
+constexpr std::string_view LOCKER_HEAD_KIND = "story_head";
 
 engine::RectTransform* LockerRect(engine::GameObject& root, std::string_view name)
 {
@@ -144,8 +148,12 @@ void LockerScreen::SpawnHead(const EntityStory* entity)
     auto& image = head.AddComponent<engine::Image>();
     const float scale = entity->ModelId == "1" || entity->ModelId == "2" ? HERO_HEAD_SCALE : HEAD_SCALE;
     engine::Handle<engine::RectTransform> picture(&rect);
-    IconPlacer::LoadFromAssets(&image, GetHeadPath(entity->ModelId)).Done([picture, scale](const std::optional<engine::Sprite>& sprite) {
-        if (sprite && picture) {
+    engine::Sprite standIn = IconStandIn::PortraitOf(LOCKER_HEAD_KIND, entity->Name(), entity->ModelId);
+    std::string standInPath = standIn.PicturePath;
+    IconPlacer::LoadOrStandIn(&image, GetHeadPath(entity->ModelId), std::move(standIn))
+        .Done([picture, scale, standInPath](const std::optional<engine::Sprite>& sprite) {
+        // The scale crops the margin a head's art is drawn with; the stand-in fills the frame as it is.
+        if (sprite && sprite->PicturePath != standInPath && picture) {
             picture->SetLocalScale({scale, scale, scale});
         }
     });

@@ -4,6 +4,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/DropController.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferMeta5Task.h"
@@ -11,6 +12,14 @@
 #include "engine/core/Unit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view META5_REWARD_KIND = "meta5_reward";
+
+} // namespace
 
 engine::Promise<void> Meta5RewardWindow::Of(const UserStoryOfferMeta5Task* task)
 {
@@ -50,7 +59,9 @@ void Meta5RewardWindow::Init(const UserStoryOfferMeta5Task* task)
         drop->DropEntities(task->Entity);
     }
     if (engine::Image* image = icon.Get()) {
-        IconPlacer::LoadFromAssets(image, IconPath()).Done();
+        IconPlacer::LoadOrStandIn(image, IconPath(),
+            IconStandIn::PortraitOf(META5_REWARD_KIND, Game::Localize("meta5_item" + std::to_string(task->Id)), IconPath()))
+            .Done();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
@@ -16,7 +17,14 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+constexpr std::string_view CAMP_REWARD_KIND = "camp_reward";
+
+} // namespace
 
 StoryOfferMeta4RewardWindow* StoryOfferMeta4RewardWindow::OfItem(
     int taskId, const std::string& buttonTextKey, std::function<void(int)> closeCallback)
@@ -60,8 +68,9 @@ void StoryOfferMeta4RewardWindow::Init(int taskId, const std::string& buttonText
     WindowLayout::SetText(description, UserStoryOfferTortoise::GetRewardDesc(taskId));
     ImagePath = UserStoryOfferTortoise::GetRewardImagePath(taskId);
     if (engine::Image* picture = image.Get()) {
-        IconPlacer::LoadFromAssets(picture, ImagePath, true).Done([](const std::optional<engine::Sprite>&) {},
-            [](const std::exception_ptr&) {});
+        IconPlacer::LoadOrStandIn(picture, ImagePath,
+            IconStandIn::PortraitOf(CAMP_REWARD_KIND, UserStoryOfferTortoise::GetRewardTitle(taskId), ImagePath))
+            .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
     if (okbButton != nullptr) {
         okbButton->SetText(Game::Localize(buttonTextKey));

@@ -23,6 +23,7 @@
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
@@ -58,12 +59,15 @@ engine::Handle<SpineSkeletonGraphicAnimationController> Meta4Animation(engine::G
     return controller;
 }
 
-// A horizontal scroll over the node's child "content".
+// A horizontal scroll over the node's child "content", which shows only what lies inside the node.
 engine::Handle<engine::ScrollRect> Meta4Scroll(engine::GameObject* node)
 {
     engine::GameObject* content = node != nullptr ? node->Find("content") : nullptr;
     if (content == nullptr) {
         return {};
+    }
+    if (node->GetComponent<engine::RectMask2D>() == nullptr) {
+        node->AddComponent<engine::RectMask2D>();
     }
     auto& scroll = node->AddComponent<engine::ScrollRect>();
     scroll.SetContent(&engine::RectTransform::Ensure(*content));

@@ -5,6 +5,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOffers.h"
@@ -19,6 +20,13 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view REWARD_STAND_IN_KIND = "workshop_reward";
+
+} // namespace
 
 StoryOfferWorkshopRewardWindow* StoryOfferWorkshopRewardWindow::OfItem(int taskId)
 {
@@ -67,8 +75,10 @@ void StoryOfferWorkshopRewardWindow::Init(const UserStoryOfferMeta1& offer, int 
     WindowLayout::SetText(description2, UserStoryOfferMeta1::GetRewardDesc(taskId));
     ImagePath = offer.GetRewardImagePath(taskId);
     if (engine::Image* picture = image.Get()) {
-        IconPlacer::LoadFromAssets(picture, ImagePath, true).Done([](const std::optional<engine::Sprite>&) {},
-            [](const std::exception_ptr&) {});
+        // Without the reward's art the picture names the reward, so the window never reads as empty.
+        IconPlacer::LoadOrStandIn(picture, ImagePath,
+            IconStandIn::SpriteOf(REWARD_STAND_IN_KIND, UserStoryOfferMeta1::GetRewardTitle(taskId), ImagePath))
+            .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
     if (okbButton != nullptr) {
         okbButton->SetText(Game::Localize("ok"));

@@ -48,7 +48,7 @@ void ZooBookWindow::BindLayout()
     page = WindowLayout::TextAt(root, "page");
     leftBtn = WindowLayout::BasicButtonAt(root, "leftBtn");
     rightBtn = WindowLayout::BasicButtonAt(root, "rightBtn");
-    Carousel = WindowLayout::CarouselAt(root, "ScrollView");
+    Carousel = WindowLayout::ClippedCarouselAt(root, "ScrollView");
     WindowLayout::AddCloser(*this);
 }
 

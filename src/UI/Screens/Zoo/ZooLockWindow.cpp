@@ -10,6 +10,7 @@
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Zoo/ZooLockAnimalItem.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -24,9 +25,12 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+constexpr std::string_view ZOO_LOCK_PERS_KIND = "dialog_pers";
 
 constexpr engine::Vector2 LOCK_ROW_SIZE{110, 110};
 
@@ -87,7 +91,9 @@ void ZooLockWindow::Init()
         IconPlacer::LoadFromAssets(bgBackImage.Get(), std::string(bgBackImagePath)).Done();
     }
     if (persHeadImage.IsAlive()) {
-        IconPlacer::LoadFromAssets(persHeadImage.Get(), std::string(persHeadImagePath)).Done();
+        IconPlacer::LoadOrStandIn(persHeadImage.Get(), std::string(persHeadImagePath),
+            IconStandIn::PortraitOf(ZOO_LOCK_PERS_KIND, Game::Localize("meta1_master_name"), persHeadImagePath))
+            .Done();
     }
     const auto entrance = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(ENTRANCE_CODE) : nullptr;
     WindowLayout::SetText(titleTextField, entrance != nullptr ? Game::Localize(entrance->NameLocale()) : std::string());

@@ -5,9 +5,11 @@
 #include "UI/ControlElements/TutorCarousel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 StoryOfferCircusHelpWindow* StoryOfferCircusHelpWindow::Of()
 {
@@ -32,6 +34,10 @@ void StoryOfferCircusHelpWindow::OnAwake()
 void StoryOfferCircusHelpWindow::Init()
 {
     if (TutorCarousel* pages = carousel.Get()) {
+        // The template's pages carry their texts' keys.
+        for (engine::Text* text : pages->GetGameObject().GetComponentsInChildren<engine::Text>(true)) {
+            text->SetText(Utils::Localize(text->GetText()));
+        }
         pages->Init();
     }
 }

@@ -2,10 +2,19 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/ui/Image.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view ACADEMY_LOCK_KIND = "academy_lock";
+
+} // namespace
 
 void AcademyNotAvailableWindow::Of()
 {
@@ -27,9 +36,13 @@ void AcademyNotAvailableWindow::OnAwake()
 void AcademyNotAvailableWindow::Init()
 {
     if (engine::Image* pers = persIcon.Get()) {
-        IconPlacer::LoadFromAssets(pers, PERS_ICON).Done();
+        IconPlacer::LoadOrStandIn(pers, PERS_ICON, IconStandIn::PortraitOf(ACADEMY_LOCK_KIND, Game::Localize("meta2_zookeeper"), PERS_ICON))
+            .Done();
     }
     if (engine::Image* panel = panelImage.Get()) {
-        IconPlacer::LoadFromAssets(panel, PANEL_ICON).Done();
+        // The lock's art carries the notice's words.
+        IconPlacer::LoadOrStandIn(panel, PANEL_ICON,
+            IconStandIn::PortraitOf(ACADEMY_LOCK_KIND, Game::Localize("meta2_academy_lock"), PANEL_ICON))
+            .Done();
     }
 }

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -10,6 +11,13 @@
 #include "engine/ui/Image.h"
 
 #include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view AVIARY_OPENING_KIND = "aviary_opening";
+
+} // namespace
 
 Meta2AviaryOpeningWindow* Meta2AviaryOpeningWindow::Of(int aviaryId)
 {
@@ -40,7 +48,10 @@ void Meta2AviaryOpeningWindow::Init(int aviaryId)
         });
     }
     if (engine::Image* picture = icon.Get()) {
-        IconPlacer::LoadFromAssets(picture, ICON_PATH + std::to_string(aviaryId)).Done();
+        // The aviary's art carries the notice's words.
+        const std::string path = ICON_PATH + std::to_string(aviaryId);
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(AVIARY_OPENING_KIND, Game::Localize("meta2_aviary_opened"), path))
+            .Done();
     }
 }
 

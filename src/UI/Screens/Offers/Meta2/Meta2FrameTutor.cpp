@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Gestures/GestureController.h"
@@ -17,7 +18,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
+
+constexpr std::string_view FRAME_TUTOR_PERS_KIND = "dialog_pers";
+
+// The character's name: its picture's name up to the mood ("cvetochnica_norm"), as a key after "pers_".
+std::string FrameTutorPersName(const std::string& persIcon)
+{
+    return Utils::Localize("pers_" + persIcon.substr(0, persIcon.rfind('_')));
+}
 
 // The page's localisation key is its "Text" node's text.
 std::string PageText(engine::GameObject& page)
@@ -171,7 +183,9 @@ void Meta2FrameTutor::ShowPage(const Page& page)
     }
     if (!page.PersIcon.empty() && page.PersIcon != lastPers) {
         if (pers) {
-            IconPlacer::LoadFromAssets(pers.Get(), PERS_FOLDER + page.PersIcon).Done();
+            IconPlacer::LoadOrStandIn(pers.Get(), PERS_FOLDER + page.PersIcon,
+                IconStandIn::PortraitOf(FRAME_TUTOR_PERS_KIND, FrameTutorPersName(page.PersIcon), page.PersIcon))
+                .Done();
         }
         lastPers = page.PersIcon;
     }

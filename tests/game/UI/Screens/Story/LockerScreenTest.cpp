@@ -25,6 +25,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,20 @@ TEST_F(LockerScreenTest, TheHeroesHeadsAreDrawnSmallerThanTheOthers)
         EXPECT_EQ(Picture(*screen, "head"), path);
         CloseAll();
     }
+}
+
+TEST_F(LockerScreenTest, AHeadWithoutArtShowsItsStandInNamedAfterTheBarrierAtTheFramesSize)
+{
+    LockerScreen* screen = Open({}, "17");
+    ASSERT_NE(screen, nullptr);
+    Frames(5);
+    engine::GameObject* head = Node(*screen, "head");
+    ASSERT_NE(head, nullptr);
+    auto* image = head->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->GetSprite().has_value()) << "the frame is never left empty";
+    EXPECT_NE(image->GetSprite()->PicturePath, LockerScreen::GetHeadPath("17"));
+    EXPECT_FLOAT_EQ(head->GetTransform().LocalScale().x, 1.0f) << "the stand-in is not cropped like a head's art";
 }
 
 } // namespace

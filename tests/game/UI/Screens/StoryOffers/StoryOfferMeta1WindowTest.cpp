@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ TEST_F(StoryOfferMeta1WindowTest, AWaitingRewardHoldsTheWindowUntilTakenThenShow
     ASSERT_NE(reward->Title().Get(), nullptr);
     EXPECT_NE(reward->Title()->GetText().find("meta1_item2_title"), std::string::npos) << reward->Title()->GetText();
     EXPECT_EQ(reward->ImagePath, offer->GetRewardImagePath(2));
+    CloseAll();
+}
+
+// The HUD's icon opens the window through the offer, which must fill it as the window's own opener does.
+TEST_F(StoryOfferMeta1WindowTest, TheOffersOpenerFillsTheWindow)
+{
+    SetStep(2);
+    auto offer = Workshop({"end", "active", "wait"});
+    ASSERT_NE(offer, nullptr);
+    offer->TryOpenWindow(std::nullopt);
+    Frames(10);
+    StoryOfferMeta1Window* window = Windows->GetOpenWindow<StoryOfferMeta1Window>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Offer(), offer.get());
+    EXPECT_NE(GotoText(*window).find("take_it"), std::string::npos) << GotoText(*window);
+    EXPECT_NE(Info(*window).find("meta1_task2_info2"), std::string::npos) << Info(*window);
     CloseAll();
 }
 
