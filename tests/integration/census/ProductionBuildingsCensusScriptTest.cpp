@@ -49,6 +49,41 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"buffs_activate", "BuffsActivateWindow", "tap-ui storeContainer/BuffCard\n", 1},
             {"buffs_remove_active", "BuffsRemoveActiveWindow", "tap-ui activeContainer/BuffCard\n", 1},
         }},
+        // The silo without its upgrade ticket, a pump house with a level
+        // ahead and a workers house.
+        {"buildings-storage", {
+            {"silo_storage", "StorageWindow", "tap-cell 26 67\n", 1},
+            {"pump_house_upgrade", "BoostUpgradeScreen",
+                "tap-cell 14 70\n"
+                "wait-ui btnUpgrade\n"
+                "wait 1\n"
+                "tap-ui btnUpgrade\n",
+                1},
+            {"workers_house", "WorkersWindow", "tap-cell 18 68\n", 0},
+            {"workers_house_help", "WorkersHelpWindow", "tap-ui WorkersWindow/Content/Panel/helpButton\n", 2},
+        }},
+        // The same farm zoomed out: the community house is not built yet and
+        // the dogs house stands empty.
+        {"buildings-storage", {
+            {"community_need_buy", "NeedBuyWindow",
+                "pinch 640 360 600 200 1\n"
+                "wait 1\n"
+                "tap-cell 17 66\n",
+                1},
+            {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\n", 1},
+        }},
+        // The first story island, reached from the story map: its HUD's plane
+        // button opens the energy processing.
+        {"", {
+            {"process_energy", "ProcessEnergyWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui btnPlane\n"
+                "wait 1\n"
+                "tap-ui btnPlane\n",
+                1},
+        }},
         // The airship fair without the contest: the farm's airship is not
         // bought yet, so its first tap offers it; once bought it opens the fair.
         {"buildings-airship", {
@@ -77,19 +112,12 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         {"AcademyWindowTutor", "opens after loading on the buildings-academy-tutorial scenario, but fails check-window: its tutor character's body and its pointing hand are plain coloured boxes without art or a stand-in"},
         {"AirshipItemSearchWindowTutor", "opens when a search for an item leads to the airship, and no item of the sample is got on the airship (\"can_take_on\")"},
         {"AnimalUpgraderWindow", "nothing opens it: the animal upgrader building opens the training base"},
-        {"BoostUpgradeScreen", census::NOT_PLAYED_YET},
         {"EnergyContractWindow", census::NOT_PLAYED_YET},
         {"EnergyContractWindowTutor", census::NOT_PLAYED_YET},
-        {"NeedBuyWindow", census::NOT_PLAYED_YET},
-        {"NeedWorkersWindow", census::NOT_PLAYED_YET},
-        {"ProcessEnergyWindow", census::NOT_PLAYED_YET},
-        {"RepairWindow", census::NOT_PLAYED_YET},
+        {"NeedWorkersWindow", "opens when a contract of a building short of workers cannot start; the sample's mill skips its workers (\"sw\"), and without that flag its map object still holds a catalogue entity other than the loaded catalogue's, one without the mill's workers, so the contract starts"},
         {"SawMillWindow", "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development server never sends"},
         {"SiloAndShedWindow", "the older storage window: nothing opens it, the storage window serves instead"},
-        {"StorageWindow", "opens by a tap on the silo once its upgrade ticket is gone, but fails check-window: its goods list (scrollViewAdvanced) stays empty though the silo holds 20 goods"},
         {"StoreDecorWindow", census::NOT_PLAYED_YET},
-        {"WorkersHelpWindow", census::NOT_PLAYED_YET},
-        {"WorkersWindow", census::NOT_PLAYED_YET},
     }};
 
 } // namespace
@@ -104,17 +132,32 @@ TEST(ProductionBuildingsCensusScriptTest, TheBoostersWindowsReadWhole)
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[1], "production-buildings-buffs");
 }
 
+TEST(ProductionBuildingsCensusScriptTest, TheStorageBoostAndWorkersHousesWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[2], "production-buildings-storage");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheUnbuiltCommunityAndEmptyDogsHousesWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[3], "production-buildings-unbuilt");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheStoryIslandsEnergyProcessingReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[4], "production-buildings-story-island");
+}
+
 TEST(ProductionBuildingsCensusScriptTest, TheAirshipsWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[2], "production-buildings-airship");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[5], "production-buildings-airship");
 }
 
 TEST(ProductionBuildingsCensusScriptTest, TheEndedAirshipFairsRewardReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[3], "production-buildings-airship-ended");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[6], "production-buildings-airship-ended");
 }
 
 TEST(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[4], "production-buildings-airship-locked");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[7], "production-buildings-airship-locked");
 }
