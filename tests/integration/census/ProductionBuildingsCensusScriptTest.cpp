@@ -84,6 +84,18 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "tap-ui btnPlane\n",
                 1},
         }},
+        // The bench holds a decoration reward: a long press moves it, and
+        // the placement menu's stash asks whether to put it away.
+        {"buildings-decor-reward", {
+            {"bench_store", "StoreDecorWindow",
+                "press 460 320\n"
+                "wait 1.5\n"
+                "release 460 320\n"
+                "wait-ui panelWithButtons/stash\n"
+                "wait 1\n"
+                "tap-ui panelWithButtons/stash\n",
+                1},
+        }},
         // The airship fair without the contest: the farm's airship is not
         // bought yet, so its first tap offers it; once bought it opens the fair.
         {"buildings-airship", {
@@ -117,7 +129,6 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         {"NeedWorkersWindow", "opens when a contract of a building short of workers cannot start; the sample's mill skips its workers (\"sw\"), and without that flag its map object still holds a catalogue entity other than the loaded catalogue's, one without the mill's workers, so the contract starts"},
         {"SawMillWindow", "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development server never sends"},
         {"SiloAndShedWindow", "the older storage window: nothing opens it, the storage window serves instead"},
-        {"StoreDecorWindow", census::NOT_PLAYED_YET},
     }};
 
 } // namespace
@@ -147,17 +158,22 @@ TEST(ProductionBuildingsCensusScriptTest, TheStoryIslandsEnergyProcessingReadsWh
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[4], "production-buildings-story-island");
 }
 
+TEST(ProductionBuildingsCensusScriptTest, TheDecorationStoreQuestionReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[5], "production-buildings-decor-reward");
+}
+
 TEST(ProductionBuildingsCensusScriptTest, TheAirshipsWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[5], "production-buildings-airship");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[6], "production-buildings-airship");
 }
 
 TEST(ProductionBuildingsCensusScriptTest, TheEndedAirshipFairsRewardReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[6], "production-buildings-airship-ended");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[7], "production-buildings-airship-ended");
 }
 
 TEST(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[7], "production-buildings-airship-locked");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[8], "production-buildings-airship-locked");
 }
