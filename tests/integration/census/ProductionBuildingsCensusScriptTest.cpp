@@ -7,43 +7,173 @@
 namespace {
 
 const census::Area PRODUCTION_BUILDINGS_AREA{
-    {},
     {
-        {"AcademyHelpWindow", census::NOT_PLAYED_YET},
-        {"AcademyUpgradeWindow", census::NOT_PLAYED_YET},
-        {"AcademyWindow", census::NOT_PLAYED_YET},
-        {"AcademyWindowTutor", census::NOT_PLAYED_YET},
-        {"AirshipBuyWindow", census::NOT_PLAYED_YET},
-        {"AirshipHelpWindow", census::NOT_PLAYED_YET},
-        {"AirshipItemSearchWindowTutor", census::NOT_PLAYED_YET},
-        {"AirshipNotAvailableWindow", census::NOT_PLAYED_YET},
-        {"AirshipRewardWindow", census::NOT_PLAYED_YET},
-        {"AirshipUpgradeWindow", census::NOT_PLAYED_YET},
-        {"AirshipWindow", census::NOT_PLAYED_YET},
-        {"AnimalUpgraderWindow", census::NOT_PLAYED_YET},
-        {"BoostUpgradeScreen", census::NOT_PLAYED_YET},
-        {"BuffsActivateWindow", census::NOT_PLAYED_YET},
-        {"BuffsRemoveActiveWindow", census::NOT_PLAYED_YET},
-        {"BuffsReplaceWindow", census::NOT_PLAYED_YET},
-        {"BuffsStoreFullWindow", census::NOT_PLAYED_YET},
-        {"BuffsStoreWindow", census::NOT_PLAYED_YET},
-        {"BuffsTutorWindow", census::NOT_PLAYED_YET},
+        // The stock farm: the silo holds its upgrade ticket, so a tap opens
+        // its upgrade; the farm is then zoomed out so the academy and the mill
+        // are in reach.
+        {"", {
+            {"silo_upgrade", "StorageUpgradeWindow", "tap-cell 26 67\n", 0},
+            {"silo_upgrade_help", "StorageUpgradeHelpWindow", "tap-ui helpButton\n", 2},
+            {"academy", "AcademyWindow",
+                "pinch 640 360 600 200 1\n"
+                "wait 1\n"
+                "tap-cell 34 68\n",
+                0},
+            {"academy_help", "AcademyHelpWindow", "tap-ui helpBtn\n", 1},
+            {"academy_research", "AcademyUpgradeWindow", "tap-ui nodeBtn\n", 2},
+            {"mill_stars", "EntityStarsWindow",
+                "tap-cell 27 73\n"
+                "wait-ui StarsView\n"
+                "wait 1\n"
+                "tap-ui StarsView\n",
+                1},
+            // The sample player is a level below the farm's expansions.
+            {"need_level_expansion", "NeedLevelWindow", "tap-cell 35 77\n", 1},
+        }},
+        // The boosters' scenario: a booster waits for a place in a full
+        // storage after loading, and one more is running.
+        {"buildings-buffs", {
+            {"buffs_store_full", "BuffsStoreFullWindow", "", 0},
+            {"buffs_replace", "BuffsReplaceWindow",
+                "tap-ui btnToStoreChange\n"
+                "wait-ui BuffsStoreWindow\n"
+                "wait 1\n"
+                "tap-ui storeContainer/BuffCard\n",
+                1},
+            {"buffs_store", "BuffsStoreWindow",
+                "tap-ui BuffsStoreFullWindow/Content/Panel/btnClose\n"
+                "wait 1\n"
+                "tap-ui btnBuffs\n",
+                0},
+            {"buffs_tutor", "BuffsTutorWindow", "tap-ui btnInfo\n", 1},
+            {"buffs_activate", "BuffsActivateWindow", "tap-ui storeContainer/BuffCard\n", 1},
+            {"buffs_remove_active", "BuffsRemoveActiveWindow", "tap-ui activeContainer/BuffCard\n", 1},
+        }},
+        // The silo without its upgrade ticket, a pump house with a level
+        // ahead and a workers house.
+        {"buildings-storage", {
+            {"silo_storage", "StorageWindow", "tap-cell 26 67\n", 1},
+            {"pump_house_upgrade", "BoostUpgradeScreen",
+                "tap-cell 14 70\n"
+                "wait-ui btnUpgrade\n"
+                "wait 1\n"
+                "tap-ui btnUpgrade\n",
+                1},
+            {"workers_house", "WorkersWindow", "tap-cell 18 68\n", 0},
+            {"workers_house_help", "WorkersHelpWindow", "tap-ui WorkersWindow/Content/Panel/helpButton\n", 2},
+        }},
+        // The same farm zoomed out: the community house is not built yet and
+        // the dogs house stands empty.
+        {"buildings-storage", {
+            {"community_need_buy", "NeedBuyWindow",
+                "pinch 640 360 600 200 1\n"
+                "wait 1\n"
+                "tap-cell 17 66\n",
+                1},
+            {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\n", 1},
+        }},
+        // The first story island, reached from the story map: its HUD's plane
+        // button opens the energy processing.
+        {"", {
+            {"process_energy", "ProcessEnergyWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui btnPlane\n"
+                "wait 1\n"
+                "tap-ui btnPlane\n",
+                1},
+        }},
+        // The bench holds a decoration reward: a long press moves it, and
+        // the placement menu's stash asks whether to put it away.
+        {"buildings-decor-reward", {
+            {"bench_store", "StoreDecorWindow",
+                "press 460 320\n"
+                "wait 1.5\n"
+                "release 460 320\n"
+                "wait-ui panelWithButtons/stash\n"
+                "wait 1\n"
+                "tap-ui panelWithButtons/stash\n",
+                1},
+        }},
+        // The airship fair without the contest: the farm's airship is not
+        // bought yet, so its first tap offers it; once bought it opens the fair.
+        {"buildings-airship", {
+            {"airship_buy", "AirshipBuyWindow", "tap-ui btnAirship\n", 0},
+            {"airship", "AirshipWindow",
+                "tap-ui _mainPanel/buyButton\n"
+                "wait 3\n"
+                "tap-ui btnAirship\n",
+                0},
+            {"airship_help", "AirshipHelpWindow", "tap-ui AirshipWindow/Content/Panel/helpBtn\n", 1},
+            {"airship_upgrade", "AirshipUpgradeWindow", "tap-ui _upgradeButton\n", 2},
+        }},
+        {"buildings-airship-ended", {
+            {"airship_reward", "AirshipRewardWindow", "tap-ui btnAirship\n", 1},
+        }},
+        // The airship's level is above the player's, so the HUD hides its button.
+        {"buildings-airship-locked", {
+            {"airship_not_available", "AirshipNotAvailableWindow",
+                "pinch 640 360 600 200 1\n"
+                "wait 1\n"
+                "tap-cell 11 61\n",
+                1},
+        }},
+    },
+    {
+        {"AcademyWindowTutor", "opens after loading on the buildings-academy-tutorial scenario, but fails check-window: its tutor character's body and its pointing hand are plain coloured boxes without art or a stand-in"},
+        {"AirshipItemSearchWindowTutor", "opens when a search for an item leads to the airship, and no item of the sample is got on the airship (\"can_take_on\")"},
+        {"AnimalUpgraderWindow", "nothing opens it: the animal upgrader building opens the training base"},
         {"EnergyContractWindow", census::NOT_PLAYED_YET},
         {"EnergyContractWindowTutor", census::NOT_PLAYED_YET},
-        {"EntityStarsWindow", census::NOT_PLAYED_YET},
-        {"NeedBuyWindow", census::NOT_PLAYED_YET},
-        {"NeedLevelWindow", census::NOT_PLAYED_YET},
-        {"NeedWorkersWindow", census::NOT_PLAYED_YET},
-        {"ProcessEnergyWindow", census::NOT_PLAYED_YET},
-        {"RepairWindow", census::NOT_PLAYED_YET},
-        {"SawMillWindow", census::NOT_PLAYED_YET},
-        {"SiloAndShedWindow", census::NOT_PLAYED_YET},
-        {"StorageUpgradeHelpWindow", census::NOT_PLAYED_YET},
-        {"StorageUpgradeWindow", census::NOT_PLAYED_YET},
-        {"StorageWindow", census::NOT_PLAYED_YET},
-        {"StoreDecorWindow", census::NOT_PLAYED_YET},
-        {"WorkersHelpWindow", census::NOT_PLAYED_YET},
-        {"WorkersWindow", census::NOT_PLAYED_YET},
+        {"NeedWorkersWindow", "opens when a contract of a building short of workers cannot start; the sample's mill skips its workers (\"sw\"), and without that flag its map object still holds a catalogue entity other than the loaded catalogue's, one without the mill's workers, so the contract starts"},
+        {"SawMillWindow", "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development server never sends"},
+        {"SiloAndShedWindow", "the older storage window: nothing opens it, the storage window serves instead"},
     }};
 
 } // namespace
+
+TEST(ProductionBuildingsCensusScriptTest, TheSiloAcademyAndMillWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[0], "production-buildings-farm");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheBoostersWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[1], "production-buildings-buffs");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheStorageBoostAndWorkersHousesWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[2], "production-buildings-storage");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheUnbuiltCommunityAndEmptyDogsHousesWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[3], "production-buildings-unbuilt");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheStoryIslandsEnergyProcessingReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[4], "production-buildings-story-island");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheDecorationStoreQuestionReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[5], "production-buildings-decor-reward");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheAirshipsWindowsReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[6], "production-buildings-airship");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheEndedAirshipFairsRewardReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[7], "production-buildings-airship-ended");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[8], "production-buildings-airship-locked");
+}

@@ -2,9 +2,12 @@
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/ItemBuff.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Buffs/BuffForItemsCenterIcon.h"
 #include "UI/Screens/Buffs/BuffIncreasePanel.h"
@@ -33,6 +36,17 @@ constexpr float BADGE_STEP = 46;
 void IgnoreLoad(engine::Promise<std::optional<engine::Sprite>> load)
 {
     load.Done([](auto&&) {}, [](const std::exception_ptr&) {});
+}
+
+// The first building a production booster works on: its picture stands in
+// when the booster's own picture has no art.
+std::shared_ptr<Entity> BoostedBuilding(const ItemBuff& buff)
+{
+    if (buff.BuffType() != UserBuffType::PRODUCTION || buff.BuffTarget != ItemBuff::BuffTargetType::ForEntities
+        || buff.Entities.empty() || Game::Static == nullptr || Game::Static->Entities == nullptr) {
+        return nullptr;
+    }
+    return Game::Static->Entities->Get(*std::min_element(buff.Entities.begin(), buff.Entities.end()));
 }
 
 } // namespace
@@ -219,7 +233,12 @@ void BuffCard::DrawCenter(int type)
         center->SetColor(engine::Color{1, 1, 1, 0});
         return;
     }
-    IgnoreLoad(IconPlacer::LoadFromAssets(center, CenterPicturePath(*Item, GameLocalization::IsLocaleZH())));
+    const std::string path = CenterPicturePath(*Item, GameLocalization::IsLocaleZH());
+    if (const std::shared_ptr<Entity> building = BoostedBuilding(*Item)) {
+        IgnoreLoad(IconPlacer::LoadOrStandIn(center, path, EntitiesIconFactory::StandInFor(*building)));
+        return;
+    }
+    IgnoreLoad(IconPlacer::LoadFromAssets(center, path));
 }
 
 BuffIncreasePanel* BuffCard::AddPanel(const std::string& name)

@@ -34,6 +34,8 @@ void ProcessEnergyWindow::Init()
     }
     UpdateNativeAd();
     if (BasicButton* button = btn.Get()) {
+        // Stepping every slot's state skips the server's timers: a tester's tool, not a player's.
+        button->GetGameObject().SetActive(Game::IsDebugConsole());
         _subscriptions.Add(button->onClick().Subscribe([this](const engine::Unit&) {
             for (const auto& slot : slots) {
                 if (slot) {

@@ -36,6 +36,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -181,17 +182,29 @@ std::string StorageWindow::GetImagePath(const std::string& name) const
     return STORAGE_PATH + Type + "/" + name;
 }
 
+namespace {
+
+// A list whose cells all fit has nowhere to scroll: both of its ends are reached.
+const engine::ScrollRect* StorageScrollThatMoves(const ScrollViewAdvanced* list)
+{
+    const engine::ScrollRect* rect = list != nullptr ? list->ScrollRect() : nullptr;
+    if (rect == nullptr || rect->Content() == nullptr) {
+        return nullptr;
+    }
+    return rect->Content()->Size().x > rect->Viewport().Size().x ? rect : nullptr;
+}
+
+} // namespace
+
 bool StorageWindow::AtStartOfScroll() const
 {
-    const ScrollViewAdvanced* list = scrollViewAdvanced.Get();
-    const engine::ScrollRect* rect = list != nullptr ? list->ScrollRect() : nullptr;
+    const engine::ScrollRect* rect = StorageScrollThatMoves(scrollViewAdvanced.Get());
     return rect == nullptr || rect->HorizontalNormalizedPosition() <= 0.01f;
 }
 
 bool StorageWindow::AtEndOfScroll() const
 {
-    const ScrollViewAdvanced* list = scrollViewAdvanced.Get();
-    const engine::ScrollRect* rect = list != nullptr ? list->ScrollRect() : nullptr;
+    const engine::ScrollRect* rect = StorageScrollThatMoves(scrollViewAdvanced.Get());
     return rect == nullptr || rect->HorizontalNormalizedPosition() >= 0.99f;
 }
 

@@ -12,6 +12,7 @@
 #include "User/Map/Components/UserMapObjectDecorRewardComponent.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Rewards/UserDecorReward.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,14 @@ const UserDecorReward* DecorRewardOf(const MapObject& mapObject)
     const UserMapObject* model = mapObject.UserMapObject.get();
     const auto* reward = model != nullptr ? model->GetUserMapComponent<UserMapObjectDecorRewardComponent>() : nullptr;
     return reward != nullptr ? reward->UserDecorReward().get() : nullptr;
+}
+
+// The layout names its texts by their keys; the player reads them in the player's language.
+void LocalizeStoreDecorText(engine::Text* text, const char* key)
+{
+    if (text != nullptr) {
+        text->SetText(Utils::Localize(key));
+    }
 }
 
 } // namespace
@@ -71,6 +81,12 @@ void StoreDecorWindow::OnAwake()
     }
     itemIcon = TrainLayout::Image(root, "itemIcon");
     count = TrainLayout::Text(root, "count");
+    LocalizeStoreDecorText(TrainLayout::Text(root, "title"), "store_decor_title");
+    for (const auto& [button, key] : {std::pair{toStashBtn.Get(), "to_stash"}, std::pair{cancelBtn.Get(), "cancel"}}) {
+        if (button != nullptr) {
+            LocalizeStoreDecorText(TrainLayout::Text(button->GetGameObject(), "text"), key);
+        }
+    }
     if (BasicButton* cancel = cancelBtn.Get()) {
         _clicks.Add(cancel->onClick().Subscribe([this](const engine::Unit&) { Close(); }));
     }

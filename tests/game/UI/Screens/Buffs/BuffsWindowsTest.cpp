@@ -22,6 +22,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,25 @@ TEST_F(BuffsWindowsTest, TheCardDrawsItsKindBadgesPictureAndStars)
         EXPECT_EQ(card->stars.size(), c.Stars) << c.Buff;
         EXPECT_EQ(card->GetGameObject().Find("stars")->Children().size(), c.Stars) << c.Buff;
     }
+}
+
+// A production booster's own picture has no art here: its card shows the
+// first building it works on instead of an empty box.
+TEST_F(BuffsWindowsTest, AProductionBoosterWithoutItsPictureShowsTheBuildingItBoosts)
+{
+    Load({{"entity.json", R"({"production": {
+        "12": {"id": 12, "#id": "Mill", "type": "production"},
+        "40": {"id": 40, "#id": "Bakery", "type": "production"}}})"}});
+    BuffCard* card = BuffCard::Create(*Canvas);
+    ASSERT_NE(card, nullptr);
+    card->OfItem(Buff(MILL_BUFF));
+    Frames(3);
+    ASSERT_NE(card->centerImage.Get(), nullptr);
+    const std::optional<engine::Sprite> shown = card->centerImage->GetSprite();
+    ASSERT_TRUE(shown.has_value());
+    const auto standIn = engine::SpriteStandIn::FromPath(shown->PicturePath);
+    ASSERT_TRUE(standIn.has_value());
+    EXPECT_EQ(standIn->Label, "Mi") << "entity 12 comes first";
 }
 
 TEST_F(BuffsWindowsTest, TheStoreFillsItsFreePlacesAndCountsAgainstTheSlots)

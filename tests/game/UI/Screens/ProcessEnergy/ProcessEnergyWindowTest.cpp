@@ -5,6 +5,7 @@
 #include "game/Map/IslandSceneFixture.h"
 
 #include "Core/GameTime.h"
+#include "Game.h"
 #include "Network/Queries/Operations/IOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/GameNetwork.h"
@@ -175,6 +176,21 @@ TEST_F(ProcessEnergyWindowTest, EachSlotShowsTheStateItsModelGives)
         window.Close();
         Frames(2);
     }
+}
+
+// The button that steps every slot is a tester's: a player never sees it.
+TEST_F(ProcessEnergyWindowTest, TheStepButtonShowsOnlyWithTheDebugConsole)
+{
+    for (const bool console : {false, true}) {
+        SCOPED_TRACE(console);
+        Game::SetIsDebugConsole(console);
+        ProcessEnergyWindow& window = Open();
+        ASSERT_NE(window.btn.Get(), nullptr);
+        EXPECT_EQ(window.btn->GetGameObject().ActiveSelf(), console);
+        window.Close();
+        Frames(30);
+    }
+    Game::SetIsDebugConsole(false);
 }
 
 TEST_F(ProcessEnergyWindowTest, AContractEndingWhileOpenFinishesWithinHalfASecond)

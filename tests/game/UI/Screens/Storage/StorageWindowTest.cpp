@@ -133,6 +133,42 @@ TEST_F(StorageWindowTest, TheListHasAtLeastEighteenCellsOfTheHeldItems)
     }
 }
 
+// The cells in the list's sight fill themselves as the window opens; only the
+// item sold for experience shows its badge, and a list that fits shows no
+// scroll buttons, while one wider than its area offers the way right.
+TEST_F(StorageWindowTest, TheCellsInSightShowTheirItemsAsTheWindowOpens)
+{
+    struct Case {
+        int held;
+        int inSight;
+        bool scrolls;
+    };
+    // Eight columns of three cells meet the list's area; the 25th cell lies past it.
+    for (const Case& c : {Case{3, 3, false}, Case{25, 24, true}}) {
+        SCOPED_TRACE(c.held);
+        PlaceSilo(1);
+        Hold(c.held);
+        StorageWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        int filled = 0;
+        int badges = 0;
+        for (const auto& row : window->scrollViewAdvanced->Items()) {
+            const auto* cell = row->Content ? dynamic_cast<const StorageSlotView*>(row->Content.Get()) : nullptr;
+            if (cell == nullptr) {
+                continue;
+            }
+            filled += cell->ItemShown != nullptr ? 1 : 0;
+            badges += Shown(cell->_expExchangeImage) ? 1 : 0;
+        }
+        EXPECT_EQ(filled, c.inSight);
+        EXPECT_EQ(badges, 1) << "the one crop sold for experience";
+        EXPECT_FALSE(Shown(&window->scrollLeft->GetGameObject()));
+        EXPECT_EQ(Shown(&window->scrollRight->GetGameObject()), c.scrolls);
+        window->Close();
+        Frames(30);
+    }
+}
+
 TEST_F(StorageWindowTest, TabsListTheirItemsHeldOrNotAndSwitchOnATap)
 {
     PlaceSilo(1);

@@ -1,8 +1,12 @@
 // The decor store question: its answer is true only when the player chose to
-// store the decoration, and a later close never changes it.
+// store the decoration, and a later close never changes it; its texts read in
+// the player's language.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/User/Map/MapFixture.h"
 
+#include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "Map/MapObject.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Storage/StoreDecorWindow.h"
@@ -10,10 +14,14 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +61,29 @@ TEST_F(StoreDecorWindowTest, OnlyTheStoreButtonAnswersYes)
         EXPECT_EQ(answer, c.stash) << "the close after the choice changes nothing";
         EXPECT_EQ(Shown(), nullptr);
     }
+}
+
+TEST_F(StoreDecorWindowTest, TheQuestionAndItsButtonsReadTheirTexts)
+{
+    FakeLocalizationServices services;
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    const GameLocalization::Texts texts{
+        {"store_decor_title", "Put it away?"}, {"to_stash", "Store"}, {"cancel", "Keep"}};
+    Game::Localization->Load(&texts);
+    StoreDecorWindow::Of(*Windows, *Decor);
+    Frames(3);
+    StoreDecorWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> shown;
+    for (const engine::Text* text : window->GetGameObject().GetComponentsInChildren<engine::Text>(true)) {
+        if (!text->GetText().empty()) {
+            shown.push_back(text->GetText());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Put it away?", "Store", "Keep"}));
+    window->Close();
+    Frames(30);
+    Game::Localization.reset();
 }
 
 } // namespace
