@@ -1,9 +1,9 @@
 // The census of the windows of the mini-games (forest, submarine) and the farmer pass.
 // The submarine's first dive is played on fuel of the player's own, its
 // room's end and a room entered anew on scenarios of their own; the forest's
-// lobby on the stock sample, its first pass prize and a key contract beyond
-// the player's goods on a scenario; the farmer pass's new season and its
-// premium prizes on scenarios.
+// lobby on the stock sample, its first pass prize, a key contract beyond the
+// player's goods and a chest on its board on scenarios; the farmer pass's new
+// season, its tutorial and its premium prizes on scenarios.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -38,6 +38,7 @@ const census::Area MINI_GAMES_AREA{
                 + MiniGamesTapLineAway("Your submarine is ready! Press Dive to launch it."),
                 0},
             {"sub_anim_tutor", "SubmarineGameAnimTutorWindow", "tap-ui startButton\n", 1},
+            {"sub_game", "SubmarineGameWindow", "", 0},
             {"sub_exit", "SubmarineExitGameWindow", "wait 1\ntap-ui _btnClose\n", 0},
             {"sub_end", "SubmarineEndGameWindow",
                 "tap-ui cancelBtn\nwait 1\ndrag 1000 360 850 420 0.5\n"
@@ -84,12 +85,31 @@ const census::Area MINI_GAMES_AREA{
             {"forest_not_enough", "MiniGameNotEnoughWindow",
                 "tap-ui bookmark2\nwait-ui LineTutorWindow\nwait 1\ntap 1000 100\nwait 1\ntap-ui slot0/btnStart\n", 1},
         }},
+        // A chest on the cleared way of the forest's board.
+        {"minigames-forest-chest", {
+            {"forest_chest", "ForestChestUnlockWindow",
+                MiniGamesForestGreetingAway() + "wait-ui ForestGameAnimTutorWindow\nwait 1\n"
+                "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\ntap 590 405\n",
+                1},
+        }},
         {"minigames-farmer-pass-season", {
             {"fp_enter", "FarmerPassEnterWindow", "wait-ui farmerPassButton\ntap-ui farmerPassButton\n", 0},
             {"fp_new_track", "FarmerPassWindow",
                 "tap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 3\ntap-ui farmerPassButton\n"
                 "wait-ui FarmerPassWindow/Content/BtnOk\nwait 3\n",
                 0},
+        }},
+        // The pass's tutorial: the entry's steps, the board, the car, then the pass button.
+        {"minigames-farmer-pass-tutorial", {
+            {"fp_board_tutor", "FarmerPassBoardTutor",
+                "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\n"
+                "tap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n",
+                0},
+            {"fp_board_tutor2", "FarmerPassBoardTutor2",
+                "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
+                "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 1\ntap-ui boardCarClicker\n",
+                0},
+            {"fp_window_tutor", "FarmerPassWindowTutor", "wait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n", 0},
         }},
         {"minigames-farmer-pass-premium", {
             {"fp_track", "FarmerPassWindow",
@@ -103,16 +123,13 @@ const census::Area MINI_GAMES_AREA{
         }},
     },
     {
-        {"FarmerPassBoardTutor", census::NOT_PLAYED_YET},
-        {"FarmerPassBoardTutor1", census::NOT_PLAYED_YET},
-        {"FarmerPassBoardTutor2", census::NOT_PLAYED_YET},
+        {"FarmerPassBoardTutor1",
+            "opens in the farmer pass tutorial (the run above taps through it) as a bare button over the "
+            "tutorial car: it has no text, no character and no picture, so the check finds nothing drawn"},
         {"FarmerPassContinueWindow", census::NOT_PLAYED_YET},
-        {"FarmerPassWindowTutor", census::NOT_PLAYED_YET},
-        {"ForestChestUnlockWindow", census::NOT_PLAYED_YET},
         {"MiniGameRatingWindow",
             "the shared base of the forest's and the submarine's rating windows, which open under their own "
             "classes; nothing opens the base by itself"},
-        {"SubmarineGameWindow", census::NOT_PLAYED_YET},
     }};
 
 TEST(MiniGamesCensusScriptTest, TheSubmarinesFirstDiveAndLobbyReadWhole)
@@ -140,14 +157,24 @@ TEST(MiniGamesCensusScriptTest, TheForestsFirstPrizeAndAShortContractReadWhole)
     census::Play(MINI_GAMES_AREA.Runs()[4], "minigames-forest-reward-due");
 }
 
+TEST(MiniGamesCensusScriptTest, AChestOnTheForestsWayReadsWhole)
+{
+    census::Play(MINI_GAMES_AREA.Runs()[5], "minigames-forest-chest");
+}
+
 TEST(MiniGamesCensusScriptTest, ANewFarmerPassSeasonReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[5], "minigames-farmer-pass-season");
+    census::Play(MINI_GAMES_AREA.Runs()[6], "minigames-farmer-pass-season");
+}
+
+TEST(MiniGamesCensusScriptTest, TheFarmerPassTutorialReadsWhole)
+{
+    census::Play(MINI_GAMES_AREA.Runs()[7], "minigames-farmer-pass-tutorial");
 }
 
 TEST(MiniGamesCensusScriptTest, TheFarmerPassTrackAndItsPremiumReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[6], "minigames-farmer-pass-premium");
+    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-premium");
 }
 
 } // namespace

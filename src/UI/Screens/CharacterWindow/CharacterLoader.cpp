@@ -3,13 +3,16 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
 #include "Tutors/TutorController.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/CharacterWindow/PersBuilder.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <memory>
@@ -29,6 +32,18 @@ void PlaceAvatarUnder(engine::GameObject& child, engine::GameObject* parent, eng
     child.GetTransform().SetLocalPosition(position);
 }
 
+// A body the packs left without art carries the player's initials, as the
+// player's other pictures do, so the figure still says whom it shows.
+void LabelBareBody(engine::GameObject& skeleton)
+{
+    const UserData* user = Game::User.get();
+    auto* body = Utils::GetChildComponentByName<engine::Image>(skeleton, "body");
+    if (user == nullptr || body == nullptr || body->GetSprite()) {
+        return;
+    }
+    body->SetSprite(IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, user->FullName(), user->Uid()));
+}
+
 // The skeleton goes into the frame, whose builder dresses it from the gender's pack.
 AvatarFrameHandle AssembleChar(engine::GameObject* frame, engine::GameObject& skeleton, bool isMale)
 {
@@ -46,6 +61,7 @@ AvatarFrameHandle AssembleChar(engine::GameObject* frame, engine::GameObject& sk
     if (user != nullptr && user->Character != nullptr) {
         builder->ResetToPack(isMale ? user->Character->GuyPack() : user->Character->GirlPack());
     }
+    LabelBareBody(skeleton);
     return frame;
 }
 
