@@ -3,7 +3,8 @@
 // room's end and a room entered anew on scenarios of their own; the forest's
 // lobby on the stock sample, its first pass prize, a key contract beyond the
 // player's goods and a chest on its board on scenarios; the farmer pass's new
-// season, its tutorial and its premium prizes on scenarios.
+// season, its tutorial, a season left unfinished and its premium prizes on
+// scenarios.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -111,6 +112,13 @@ const census::Area MINI_GAMES_AREA{
                 0},
             {"fp_window_tutor", "FarmerPassWindowTutor", "wait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n", 0},
         }},
+        // A season left unfinished: its card in the entry window offers to continue it.
+        {"minigames-farmer-pass-continue", {
+            {"fp_continue", "FarmerPassContinueWindow",
+                "wait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui FarmerPassEnterWindow\nwait 2\n"
+                "tap-ui FarmerPassSeasonView/Btn\n",
+                1},
+        }},
         {"minigames-farmer-pass-premium", {
             {"fp_track", "FarmerPassWindow",
                 "wait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui FarmerPassWindow/Content/BtnOk\nwait 3\n", 0},
@@ -126,7 +134,6 @@ const census::Area MINI_GAMES_AREA{
         {"FarmerPassBoardTutor1",
             "opens in the farmer pass tutorial (the run above taps through it) as a bare button over the "
             "tutorial car: it has no text, no character and no picture, so the check finds nothing drawn"},
-        {"FarmerPassContinueWindow", census::NOT_PLAYED_YET},
         {"MiniGameRatingWindow",
             "the shared base of the forest's and the submarine's rating windows, which open under their own "
             "classes; nothing opens the base by itself"},
@@ -172,9 +179,14 @@ TEST(MiniGamesCensusScriptTest, TheFarmerPassTutorialReadsWhole)
     census::Play(MINI_GAMES_AREA.Runs()[7], "minigames-farmer-pass-tutorial");
 }
 
+TEST(MiniGamesCensusScriptTest, AnUnfinishedFarmerPassSeasonOffersToContinue)
+{
+    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-continue");
+}
+
 TEST(MiniGamesCensusScriptTest, TheFarmerPassTrackAndItsPremiumReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-premium");
+    census::Play(MINI_GAMES_AREA.Runs()[9], "minigames-farmer-pass-premium");
 }
 
 } // namespace
