@@ -34,22 +34,14 @@
 
 namespace {
 
-constexpr std::int64_t COUNTED = 1700000600;
-
 class SubmarineEventEndScriptTest : public ScreenScriptFixture {
 protected:
+    // The sample's scenario of the room's end: its counting over, the first
+    // pass reward taken, fuel and coins left.
     SubmarineEventEndScriptTest() : ScreenScriptFixture("submarine-end")
     {
         _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["items"]["1601"] = 3;
-            player["items"]["1602"] = 40;
-            auto& room = player["mini_games"]["submarine"]["Data"];
-            room["etm"] = COUNTED - 100;
-            room["ctm"] = COUNTED;
-            room["players"]["1"]["thr"]["1"]["end"] = 1;
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "minigames-submarine-end"}, {}});
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 

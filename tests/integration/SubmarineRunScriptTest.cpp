@@ -34,21 +34,18 @@ namespace {
 
 class SubmarineRunScriptTest : public ScreenScriptFixture {
 protected:
-    static constexpr int FUEL = 1601;
-
-    // The player of the stock sample holds fuel for two runs.
+    // The sample's fuel scenario holds fuel for two runs.
     SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run")
     {
         _server.Stop();
         EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["items"][std::to_string(FUEL)] = 2;
             // The run's tutorials are behind the player; with nothing to upgrade the upgrade's
             // tutorial, the first-reward one's condition, stays quiet.
             for (const char* key : {"sub_1_tut", "sub_2_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
                 player["flash"][key] = 1;
             }
         });
-        _server.Start();
+        _server.Start({{"--scenario", "minigames-submarine-fuel"}, {}});
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 };

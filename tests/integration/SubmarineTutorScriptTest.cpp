@@ -7,7 +7,6 @@
 #include "integration/TutorScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -34,17 +33,12 @@ namespace {
 
 class SubmarineTutorScriptTest : public TutorScriptFixture {
 protected:
-    static constexpr int FUEL = 1601;
-
-    // Fuel for the run on the stock sample, whose player has seen none of the
-    // event's tutorials.
+    // The sample's fuel scenario: fuel for the run, and none of the event's
+    // tutorials seen.
     SubmarineTutorScriptTest() : TutorScriptFixture("submarine-tutor")
     {
         _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["items"][std::to_string(FUEL)] = 2;
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "minigames-submarine-fuel"}, {}});
         GameConsts::SetServerEntryPoint(_server.BaseUrl());
     }
 };

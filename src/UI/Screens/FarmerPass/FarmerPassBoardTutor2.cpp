@@ -18,6 +18,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -31,6 +32,24 @@ engine::Animator* PassTokenAnimator()
 }
 
 // The button's face at its place on the screen: its rectangle and picture.
+// The face's label goes with it, so that the copy still says which button it is.
+void CopyLabel(engine::GameObject& source, engine::GameObject& copy)
+{
+    const auto* label = source.GetComponentInChildren<engine::Text>(true);
+    if (label == nullptr) {
+        return;
+    }
+    engine::GameObject& node = engine::GameObject::Create("text", &copy);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& text = node.AddComponent<engine::Text>();
+    text.SetText(label->GetText());
+    text.SetFontSize(label->FontSize());
+    text.SetAlignment(label->Alignment());
+    text.SetColor(label->GetColor());
+}
+
 engine::GameObject& CopyButtonFace(engine::GameObject& source, engine::GameObject& parent)
 {
     engine::GameObject& copy = engine::GameObject::Create(source.Name(), source.Parent());
@@ -46,6 +65,7 @@ engine::GameObject& CopyButtonFace(engine::GameObject& source, engine::GameObjec
         image.SetSprite(picture->GetSprite());
         image.SetColor(picture->GetColor());
     }
+    CopyLabel(source, copy);
     copy.SetParent(&parent, true);
     return copy;
 }

@@ -16,6 +16,8 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumThresholdsWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumWindow.h"
@@ -154,6 +156,11 @@ void FarmerPassItemView::Bind()
     if (RewardPrefab) {
         RewardPrefab->GetGameObject().SetActive(false);
     }
+    TokenBox = WindowLayout::Node(root, "box");
+    if (engine::GameObject* lock = Lock.Get()) {
+        IconPlacer::LoadOrStandIn(lock->GetComponent<engine::Image>(), LOCK_PICTURE,
+            IconStandIn::SpriteOf(LOCK_KIND, Game::Localize("fp_premium_title"), LOCK_KIND)).Done();
+    }
 }
 
 void FarmerPassItemView::OnDestroy()
@@ -238,6 +245,7 @@ void FarmerPassItemView::Refresh()
     }
     SetShown(Hint ? &Hint->GetGameObject() : nullptr, true);
     SetShown(DoorBack ? &DoorBack->GetGameObject() : nullptr, false);
+    SetShown(TokenBox.Get(), true);
     RefreshPrize();
     SetupHint();
     if (TokenCnt) {
@@ -255,14 +263,19 @@ void FarmerPassItemView::Refresh()
 void FarmerPassItemView::RefreshEndRow(int tokens)
 {
     SetShown(Hint ? &Hint->GetGameObject() : nullptr, false);
+    // The end has no prize and no count: only the next season's door, when there is one.
+    const auto* seasons = Game::Static != nullptr ? Game::Static->FarmerPass.get() : nullptr;
+    const bool nextSeason = seasons != nullptr && offer->Season != nullptr
+        && seasons->getSeasonById(offer->Season->Id + 1) != nullptr;
+    SetShown(PrizeToken ? &PrizeToken->GetGameObject() : nullptr, false);
+    SetShown(PrizePremium ? &PrizePremium->GetGameObject() : nullptr, nextSeason);
+    SetShown(TokenBox.Get(), false);
     if (engine::Image* back = DoorBack.Get()) {
         back->GetGameObject().SetActive(true);
-        const auto* seasons = Game::Static != nullptr ? Game::Static->FarmerPass.get() : nullptr;
-        const bool nextSeason = seasons != nullptr && offer->Season != nullptr
-            && seasons->getSeasonById(offer->Season->Id + 1) != nullptr;
         back->SetColor(nextSeason ? engine::Color::White() : engine::Color{1, 1, 1, 0});
         if (nextSeason) {
-            IconPlacer::LoadFromAssets(back, url + "FP_door", true, false).Done();
+            IconPlacer::LoadOrStandIn(back, url + "FP_door",
+                IconStandIn::SpriteOf(DOOR_KIND, Game::Localize("fp_next_season"), DOOR_KIND)).Done();
         }
         if (PrizePremium) {
             back->GetGameObject().SetParent(&PrizePremium->GetGameObject(), false);
@@ -281,9 +294,22 @@ void FarmerPassItemView::RefreshEndRow(int tokens)
     }
 }
 
+engine::Sprite FarmerPassItemView::PrizeStandIn() const
+{
+    if (threshold->СhestType >= 0) {
+        return IconStandIn::SpriteOf(CHEST_KIND, threshold->getChestTitle(), threshold->ThresholdType);
+    }
+    const auto item = threshold->Items.front().GetItem();
+    return ItemsIconFactory::StandInFor(*item);
+}
+
 void FarmerPassItemView::RefreshPrize()
 {
     engine::RectTransform* point = PrizePoint();
+    // A threshold's prize has one place: the other one is not a slot to fill.
+    for (engine::RectTransform* place : {PrizePremium.Get(), PrizeToken.Get()}) {
+        SetShown(place != nullptr ? &place->GetGameObject() : nullptr, place == point);
+    }
     const std::string path = PrizePicturePath();
     const bool keepPicture = lastRewardImage && path == _lastRewardItemName && point != nullptr
         && lastRewardImage->GetGameObject().Parent() == &point->GetGameObject();
@@ -344,7 +370,7 @@ void FarmerPassItemView::RefreshPrize()
     lastRewardImage = &picture;
     _lastRewardItemName = path;
     const bool grey = threshold->End;
-    IconPlacer::LoadFromAssets(&picture, path, true, false).Done([image = engine::Handle<engine::Image>(&picture), grey](const std::optional<engine::Sprite>&) {
+    IconPlacer::LoadOrStandIn(&picture, path, PrizeStandIn()).Done([image = engine::Handle<engine::Image>(&picture), grey](const std::optional<engine::Sprite>&) {
         if (image) {
             SetGrey(&image->GetGameObject(), grey);
         }

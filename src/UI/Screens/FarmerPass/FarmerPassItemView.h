@@ -9,6 +9,7 @@
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <array>
 #include <memory>
@@ -35,6 +36,10 @@ public:
     static constexpr int END_ROW_ID = -1;
     static constexpr const char* ENTITY_FLIGHT_LOCK_KEY = "FarmerPassItemView";
     static constexpr float ENTITY_FLIGHT_SECONDS = 1.6f;
+    static constexpr const char* LOCK_PICTURE = "img/fp/FP_lock";
+    static constexpr const char* LOCK_KIND = "fp_lock";
+    static constexpr const char* CHEST_KIND = "fp_chest";
+    static constexpr const char* DOOR_KIND = "fp_door";
     static constexpr int STATE_BELOW = 1;
     static constexpr int STATE_REACHED = 2;
     static constexpr int STATE_DONE = 3;
@@ -89,6 +94,7 @@ public:
     engine::Handle<engine::RectTransform> ProgressRight;
     engine::Handle<engine::GameObject> Galka;
     engine::Handle<engine::GameObject> Lock;
+    engine::Handle<engine::GameObject> TokenBox;
     engine::Handle<engine::Text> TokenCnt;
     engine::Handle<ButtonText> Btn;
     engine::Handle<engine::GameObject> GreenBtn;
@@ -116,6 +122,7 @@ private:
     std::string PrizePicturePath() const;
     void RefreshEndRow(int tokens);
     void RefreshPrize();
+    engine::Sprite PrizeStandIn() const;
     void RefreshBars(int tokens);
     void SetState(int state);
     void SetFills(float left, float center, float right);

@@ -19,6 +19,7 @@
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/FarmerPass/FarmerPassBackItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
@@ -220,8 +221,22 @@ void FarmerPassWindow::OnAwake()
     outlineText = {Title, Timer};
     fillText = {FPTokens, FPDoubleToken, FPCarTokens, FPTrainTokens};
     clockImage = WindowLayout::ImageAt(root, "clockImage");
+    tokenIcon = WindowLayout::ImageAt(root, "tokenIcon");
     ScaleOnDisappear = true;
     WindowLayout::AddCloser(*this);
+}
+
+void FarmerPassWindow::ShowTopBarIcons()
+{
+    const Items* catalogue = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
+    const auto token = catalogue != nullptr ? catalogue->FPToken() : nullptr;
+    if (tokenIcon && token != nullptr) {
+        IconPlacer::LoadItemImage(tokenIcon.Get(), *token).Done();
+    }
+    if (clockImage) {
+        IconPlacer::LoadOrStandIn(clockImage.Get(), CLOCK_PICTURE,
+            IconStandIn::SpriteOf(CLOCK_KIND, Game::Localize("fp_time_left"), CLOCK_KIND)).Done();
+    }
 }
 
 void FarmerPassWindow::Init()
@@ -234,6 +249,7 @@ void FarmerPassWindow::Init()
     curSeasonId = seasonOffer ? *offer->Season->OfferId : UserOfferFarmerPass::getLastAvailableSeason();
     WindowLayout::SetText(Title, Game::Localize("offer_title_" + std::to_string(curSeasonId)));
     WindowLayout::SetText(premiumDesc, Game::Localize("forest_buy_pass_desc"));
+    ShowTopBarIcons();
     if (skySeasonRect && offer != nullptr) {
         IconPlacer::LoadFromAssets(skySeasonRect.Get(), "img/fp/" + std::to_string(offer->Id) + "/FP_back", true, false)
             .Done([sky = skySeasonRect](const std::optional<engine::Sprite>&) {

@@ -35,6 +35,8 @@ public:
     static constexpr const char* WAIT_LOCK_KEY = "FarmerPassWindowInner";
     static constexpr float TIMER_SECONDS = 0.3f;
     static constexpr float PARALLAX = 0.6f;
+    static constexpr const char* CLOCK_PICTURE = "img/fp/FP_clock";
+    static constexpr const char* CLOCK_KIND = "fp_clock";
 
     // Opens at once, or once the flying pass tokens have landed; callers that
     // ask meanwhile share one promise, resolved when the window closes, or at
@@ -75,6 +77,7 @@ public:
     std::vector<engine::Handle<engine::Text>> outlineText;
     std::vector<engine::Handle<engine::Text>> fillText;
     engine::Handle<engine::Image> clockImage;
+    engine::Handle<engine::Image> tokenIcon;
 
     std::shared_ptr<UserOfferFarmerPass> offer;
     int curSeasonId = 0;
@@ -94,6 +97,7 @@ private:
     static void OnTokensLanded(bool closeAllOther);
 
     void ApplyLook();
+    void ShowTopBarIcons();
     void UpdatePanel();
     void UpdateTrainCounter();
     void UpdateTokens();

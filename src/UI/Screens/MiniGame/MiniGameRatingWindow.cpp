@@ -126,7 +126,9 @@ void MiniGameRatingWindow::BuildBookmarks()
                 GameLogger::warning("[MiniGameRatingWindow] No tab to copy for tab " + std::to_string(i));
                 return;
             }
-            bookmarks.emplace_back(&MiniGameBookmarkClip::BindOn(copy->Instantiate(parent)));
+            engine::GameObject& tab = copy->Instantiate(parent);
+            PlaceAfterFirst(tab, i);
+            bookmarks.emplace_back(&MiniGameBookmarkClip::BindOn(tab));
         }
         MiniGameBookmarkClip* clip = bookmarks[static_cast<std::size_t>(i - 1)].Get();
         if (clip == nullptr) {
@@ -146,6 +148,20 @@ void MiniGameRatingWindow::BuildBookmarks()
             }
         }
     }
+}
+
+// A copied tab would sit where its template puts it, over the others: the
+// copies follow the first tab in a row.
+void MiniGameRatingWindow::PlaceAfterFirst(engine::GameObject& tab, int id) const
+{
+    MiniGameBookmarkClip* first = bookmarks.empty() ? nullptr : bookmarks[0].Get();
+    if (first == nullptr) {
+        return;
+    }
+    const engine::RectTransform& start = engine::RectTransform::Ensure(first->GetGameObject());
+    const float step = start.Size().x + BOOKMARK_GAP;
+    const engine::Vector2 from = start.AnchoredPosition();
+    engine::RectTransform::Ensure(tab).SetAnchoredPosition({from.x + step * static_cast<float>(id - 1), from.y});
 }
 
 bool MiniGameRatingWindow::IsBookmarkAvailable(int id) const

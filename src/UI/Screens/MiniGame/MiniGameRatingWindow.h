@@ -37,6 +37,7 @@ public:
     static constexpr float FADE_TIME = 0.5f;
     static constexpr float CAMERA_TIME = 0.3f;
     static constexpr const char* BOOKMARK_TEMPLATE_PATH = "Windows/MiniGameRatingBookmark";
+    static constexpr float BOOKMARK_GAP = 20.0F;
     static constexpr const char* ITEM_TEMPLATE_PATH = "Windows/MiniGameRatingItemClip";
     static constexpr const char* INVITE_CODE = "qtyPdLG";
     static constexpr float ROW_STEP = 80;
@@ -82,6 +83,7 @@ protected:
 
 private:
     void BuildBookmarks();
+    void PlaceAfterFirst(engine::GameObject& tab, int id) const;
     void ActivateBookmark(int id);
     void ShowCap(int id);
     // The cap's button with its handlers removed, shown with the caption; none without a button.

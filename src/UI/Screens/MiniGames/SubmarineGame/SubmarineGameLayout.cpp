@@ -1,5 +1,6 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
 
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameAbstractPart.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameBattery.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameBonus.h"
@@ -38,6 +39,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -48,6 +50,16 @@ engine::GameObject& RunBlock(const std::string& name, engine::GameObject* parent
     SubmarineGameLayout::Rect(object, position, size, pivot);
     object.AddComponent<engine::Image>().SetColor(color);
     return object;
+}
+
+// A piece of the dive without art shows a tile lettered after what it is,
+// as the client's other pictures without art do.
+engine::GameObject& LabelPiece(engine::GameObject& piece, std::string_view code)
+{
+    if (auto* image = piece.GetComponent<engine::Image>()) {
+        image->SetSprite(IconStandIn::SpriteOf(SubmarineGameLayout::PIECE_KIND, "", code));
+    }
+    return piece;
 }
 
 // An item of kind T, 60 x 60 with a box of the same size.
@@ -153,7 +165,7 @@ void BuildRunCatapult(engine::GameObject& scroll, SubmarineGameLayout& L)
     L.Catapult->_gameView = L.View;
     L.View->_catapult = L.Catapult;
     for (int level = 1; level <= 3; ++level) {
-        L.Catapult->_stoyki.push_back(&RunBlock("stoyka" + std::to_string(level), &object, {0, -40}, {60.0f + 20 * level, 80}, {0.4f, 0.3f, 0.2f, 1}));
+        L.Catapult->_stoyki.push_back(&LabelPiece(RunBlock("stoyka" + std::to_string(level), &object, {0, -40}, {60.0f + 20 * level, 80}, {0.4f, 0.3f, 0.2f, 1}), "catapult"));
         L.Catapult->_dula.push_back(&RunBlock("dulo" + std::to_string(level), &object, {0, 20}, {140, 30}, {0.5f, 0.5f, 0.55f, 1}));
     }
     engine::GameObject& topPart = RunBlock("top", &object, {0, 60}, {160, 20}, {0.6f, 0.4f, 0.2f, 1});
@@ -177,7 +189,7 @@ void BuildRunPlayer(engine::GameObject& scroll, SubmarineGameLayout& L)
     L.PlayerContainer->_gameView = L.View;
     L.View->_playerContainer = L.PlayerContainer;
     L.PlayerContainer->_shadow = &engine::RectTransform::Ensure(shadow);
-    engine::GameObject& figureObject = RunBlock("player", &containerObject, {0, SubmarineGameLayout::START_Y}, {200, 100}, {0.95f, 0.75f, 0.1f, 1});
+    engine::GameObject& figureObject = LabelPiece(RunBlock("player", &containerObject, {0, SubmarineGameLayout::START_Y}, {200, 100}, {0.95f, 0.75f, 0.1f, 1}), "submarine");
     L.Figure = &figureObject.AddComponent<SubmarineGamePlayer>();
     L.Figure->_normalBoxCollider = &figureObject.AddComponent<engine::BoxCollider2D>();
     L.Figure->_normalBoxCollider->SetSize({200, 100});
@@ -332,9 +344,11 @@ SubmarineGameLayout SubmarineGameLayout::Build(SubmarineGameWindow& window, cons
 engine::Template SubmarineGameLayout::ItemTemplate(
     const std::string& path, engine::Color color, std::function<SubmarineGameItem&(engine::GameObject&)> addItem)
 {
-    return engine::Template(path, [color, addItem](engine::GameObject& root) {
+    const std::string code = path.substr(path.rfind('/') + 1);
+    return engine::Template(path, [color, addItem, code](engine::GameObject& root) {
         Rect(root, {0, 0}, {60, 60});
         root.AddComponent<engine::Image>().SetColor(color);
+        LabelPiece(root, code);
         auto& box = root.AddComponent<engine::BoxCollider2D>();
         box.SetSize({60, 60});
         addItem(root).SetCollisionBounds(&box);

@@ -34,6 +34,8 @@ struct SubmarineGameLayout {
     static constexpr float START_Y = 540;
     static constexpr float TOP_Y = 1000;
     static constexpr float BOTTOM_Y = 40;
+    // The kind of the dive's lettered pieces (the submarine, its catapult, what it collects).
+    static constexpr const char* PIECE_KIND = "submarine_piece";
 
     struct PatternItem {
         std::string Type;

@@ -182,14 +182,14 @@ void SubmarineUpgradeWindow::DrawParts()
         const auto item = (*record->UpgradeItems)[i];
         engine::GameObject& node = partTemplate->Instantiate(container);
         engine::RectTransform::Ensure(node).SetAnchoredPosition({(static_cast<float>(i) - middle) * PART_STEP, 0});
-        auto* view = node.GetComponent<ItemCountView>();
-        if (view == nullptr || item == nullptr) {
+        if (item == nullptr) {
             continue;
         }
-        view->SetItemCount(ItemCount(item, item->UserAmountFromAreaAndMain()));
+        ItemCountView& view = TrainLayout::Cell(node);
+        view.SetItemCount(ItemCount(item, item->UserAmountFromAreaAndMain()));
         HintBuilder::SetupOnMouseEnterOrDownHint<ItemNameHint>(
             node, [item](ItemNameHint& hint) { hint.SetData(item); }, nullptr, "ItemNameHint");
-        _partViews.emplace_back(view);
+        _partViews.emplace_back(&view);
     }
 }
 

@@ -50,10 +50,11 @@ const ForestTopUserClip* CompetitionMe(const std::vector<ForestMainWindowCompeti
 void ForestMainWindowCompetitions::Init(ForestMainWindow& window)
 {
     _window = &window;
+    // Cleared first: the buttons' handlers below are listeners too.
+    _listeners.Clear();
     FillScroll();
     DrawButton();
     DrawCap();
-    _listeners.Clear();
     _listeners.Add(GlobalMiniGames::MiniGameUserChanged.Subscribe([this](UserOfferMiniGame*) {
         if (IsActiveAndEnabled()) {
             UpdateItemsPositions(RESORT_TIME, false);

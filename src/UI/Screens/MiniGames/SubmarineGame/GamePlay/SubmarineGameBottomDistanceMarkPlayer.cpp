@@ -1,5 +1,6 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBottomDistanceMarkPlayer.h"
 
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGame/MiniGameTopUserClip.h"
 #include "User/MiniGames/UserMiniGameData.h"
 
@@ -60,6 +61,10 @@ void SubmarineGameBottomDistanceMarkPlayer::DrawPlayer()
 {
     if (engine::Text* place = _textPlace.Get()) {
         place->SetText(std::to_string(User->Place));
+    }
+    // The rival's initials until a picture comes, as the room's other lists show them.
+    if (engine::Image* ava = _ava.Get()) {
+        ava->SetSprite(IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, User->Name, User->Uid));
     }
     MiniGameTopUserClip::LoadAvatar(_ava.Get(), User->Avatar);
     DrawByPlace(User->Place, {_frame_1.Get(), _frame_2.Get(), _frame_3.Get()});

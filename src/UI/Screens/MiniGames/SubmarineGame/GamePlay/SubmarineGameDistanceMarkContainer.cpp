@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -66,6 +67,8 @@ void SubmarineGameDistanceMarkContainer::DrawPlayerDistanceMarks()
     if (window == nullptr || window->UserPlaces.empty() || !controller->DistanceMarkPlayerTemplate) {
         return;
     }
+    // Players at one distance stand one above the other rather than on one spot.
+    std::map<int, int> atDistance;
     for (const auto& user : window->UserPlaces) {
         auto* card = controller->DistanceMarkPlayerTemplate->Instantiate(&GetGameObject())
                          .GetComponent<SubmarineGameBottomDistanceMarkPlayer>();
@@ -73,7 +76,8 @@ void SubmarineGameDistanceMarkContainer::DrawPlayerDistanceMarks()
             continue;
         }
         card->Init(user);
-        card->SpawnAt(static_cast<float>(GetRealXByDistance(user->Score)), DISTANCE_MARK_Y);
+        const int below = atDistance[user->Score]++;
+        card->SpawnAt(static_cast<float>(GetRealXByDistance(user->Score)), DISTANCE_MARK_Y + PLAYER_MARK_STACK * static_cast<float>(below));
         _bottomPlayerDistanceMarks.emplace_back(card);
     }
 }

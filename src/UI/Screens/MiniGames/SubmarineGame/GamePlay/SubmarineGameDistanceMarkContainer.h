@@ -17,6 +17,8 @@ class UserMiniGameData;
 class SubmarineGameDistanceMarkContainer : public engine::Component {
 public:
     static constexpr float DISTANCE_MARK_Y = 180;
+    // A player's mark over another at the same distance: one card higher.
+    static constexpr float PLAYER_MARK_STACK = 150;
     static constexpr int DISTANCE_MARK_STEP = 25;
 
     void AfterControllerInit();
