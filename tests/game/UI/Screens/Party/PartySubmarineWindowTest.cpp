@@ -3,7 +3,8 @@
 // the store's empty hint, the informers, the store's cells, its sale and take,
 // the dive's refusals, which element the upgrade button opens, the element
 // bars, the upgrade panel's lines and price, the fuel entries, where reward
-// items fly, the end window closing over the lobby and the run's exit question.
+// items fly, the end window closing over the lobby, the run's exit question
+// and its animated tutorial's text.
 
 #include "game/Map/InstantMapLoader.h"
 #include "game/User/Offers/Party/PartyFixture.h"
@@ -21,6 +22,7 @@
 #include "Static/Party/PartySubmarineElementLevel.h"
 #include "Static/StaticData.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
@@ -31,6 +33,7 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineExitGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFreeFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineGameAnimTutorWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineRealFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineStorageRemoveWindow.h"
@@ -48,6 +51,7 @@
 #include "User/Story/UserStory.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -475,6 +479,21 @@ TEST_F(PartySubmarineWindowTest, TheRunsExitQuestionGoesOnUnlessItsExitButtonIsT
         EXPECT_EQ(goesOn, exit ? 0 : 1) << "answered once";
         Frames(2);
     }
+}
+
+TEST_F(PartySubmarineWindowTest, TheRunsAnimatedTutorialSaysHowToLaunchAndItsButtonClosesIt)
+{
+    auto* tutor = Windows->ScreenChange<PartySubmarineGameAnimTutorWindow>(
+        false, [](PartySubmarineGameAnimTutorWindow& window) { window.Init(); }, false);
+    ASSERT_NE(tutor, nullptr);
+    Frames(2);
+    ASSERT_NE(tutor->text.Get(), nullptr);
+    EXPECT_EQ(tutor->text->GetText(), Utils::Localize("submarine_launch_tutor_desc"));
+    ASSERT_NE(tutor->continueText.Get(), nullptr);
+    EXPECT_EQ(tutor->continueText->GetText(), Utils::Localize("tutor_tap_to_continue"));
+    Tap(*Utils::GetChildComponentByName<BasicButton>(tutor->GetGameObject(), "closeButton"));
+    EXPECT_TRUE(tutor->WasClose());
+    Frames(2);
 }
 
 // The ingredients the submarine brought home and the storage had no room for
