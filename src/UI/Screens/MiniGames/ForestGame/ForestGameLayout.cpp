@@ -281,7 +281,7 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     TopLeft(back, {0, 0}, CONTENT);
     L.Back = &back.AddComponent<ForestGameBackContainer>();
     BuildBackTile(engine::GameObject::Create("back", &back));
-    L.Back->tileTemplate.emplace("Panels/ForestBackTile", BuildBackTile);
+    L.Back->tileTemplate.emplace("Panels/ForestTileBack", BuildBackTile);
     L.View->backContainer = L.Back;
 
     engine::GameObject& fieldObject = engine::GameObject::Create("gameFieldView", &content);
