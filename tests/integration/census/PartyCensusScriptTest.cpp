@@ -1,7 +1,7 @@
 // The census of the windows of the party island. The stock sample's party is
 // running: its HUD icon takes the player to the island, where a tap on each
-// building opens its window. The submarine, the beauty salon, the invitation
-// and the party's end are each played on a scenario of their own.
+// building opens its window. The submarine, the beauty salon, the forest, the
+// invitation and the party's end are each played on a scenario of their own.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -67,9 +67,12 @@ const census::Area PARTY_AREA{
                 1},
             {"party_salon_end", "BeautySaloonEndWindow", "", 1},
         }},
+        // The troll stands in the board's middle row, in the last cleared column.
         {"party-forest", {
             {"party_forest", "PartyForestWindow",
-                hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\n", 1},
+                hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\n", 0},
+            {"party_forest_not_enough", "PartyMiniGameNotEnoughWindow",
+                "tap 790 335\nwait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\n", 2},
         }},
         // Before the party starts its invitation opens by itself; once its main
         // time is over the icon counts down its extra time; at its end the icon
@@ -90,7 +93,6 @@ const census::Area PARTY_AREA{
         {"PartyEndWindow", "nothing in the client opens it: no feature of the party calls it"},
         {"PartyGuestHelpWindow", "nothing in the client opens it: no feature of the party calls it"},
         {"PartyGuestHouseTutorWindow", "nothing in the client opens it: no feature of the party calls it"},
-        {"PartyMiniGameNotEnoughWindow", census::NOT_PLAYED_YET},
         {"PartySubmarineGameWindow",
             "opens from the lobby's dive, but the run's pieces (the catapult's posts, the submarine, coins, parts, "
             "flows, bonuses) are plain coloured blocks that are the run's only art here, which the check reads as "
@@ -112,7 +114,7 @@ TEST(PartyCensusScriptTest, TheDressingRoomsAndTheSalonsWindowsReadWhole)
     census::Play(PARTY_AREA.Runs()[2], "party-salon");
 }
 
-TEST(PartyCensusScriptTest, TheForestReadsWhole)
+TEST(PartyCensusScriptTest, TheForestAndItsMissingItemsReadWhole)
 {
     census::Play(PARTY_AREA.Runs()[3], "party-forest");
 }
