@@ -27,7 +27,10 @@ const census::Area PARTY_AREA{
         // open under the windows its buttons open.
         {"", {
             {"party_kitchen", "PartyKitchenWindow", PartyToIsland() + "tap-cell 4 4\n", 0},
-            {"party_personal", "PartyBuyPremiumPersonalWindow", "tap-ui " + PARTY_KITCHEN + "premiumPanel/premiumBtn\n", 1},
+            {"party_personal", "PartyBuyPremiumPersonalWindow",
+                "tap-ui " + PARTY_KITCHEN + "premiumPanel/premiumBtn\n"
+                "wait-text PartyBuyPremiumPersonalWindow/Content/Panel/btn $1.99\n",
+                1},
             {"party_storage", "PartyStorageWindow", "tap-ui " + PARTY_KITCHEN + "storageBtn\n", 0},
             {"party_storage_upgrade", "PartyStorageUpgradeWindow",
                 "tap-ui PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn\n", 3},
@@ -35,7 +38,10 @@ const census::Area PARTY_AREA{
             {"party_spa", "PartySPAWindow", "tap-cell 13 5\n", 1},
             {"party_dress_nobody", "PartyDressWindow", "tap-cell 8 9\n", 1},
             {"party_pass", "PartyPremiumPassWindow", "tap-cell 3 11\n", 0},
-            {"party_buy_pass", "PartyBuyPremiumPassWindow", "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\n", 2},
+            {"party_buy_pass", "PartyBuyPremiumPassWindow",
+                "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\n"
+                "wait-text PartyBuyPremiumPassWindow/Content/Panel/btn $3.99\n",
+                2},
         }},
         // The lobby sells its store, then a dive shows the run's animated
         // tutorial, and leaving the run ends it.
@@ -63,7 +69,8 @@ const census::Area PARTY_AREA{
             {"party_salon_play", "BeautySaloonPlayWindow", "tap-ui PartyDressWindow/Content/Panel/applyButton\n", 2},
             {"party_salon_buy_steps", "BeautySaloonBuyStepsWindow",
                 "tap-ui partyHUD/beautySaloonBtn\nwait-ui BeautySaloonAnimTutorWindow\nwait 1\n"
-                "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 2\ndrag 560 400 760 400 0.3\nwait 2\n",
+                "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 2\ndrag 560 400 760 400 0.3\n"
+                "wait-text BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/real/stepsCountText +15\n",
                 1},
             {"party_salon_end", "BeautySaloonEndWindow", "", 1},
         }},
