@@ -43,15 +43,17 @@ const census::Area PARTY_AREA{
                 "wait-text PartyBuyPremiumPassWindow/Content/Panel/btn $3.99\n",
                 2},
         }},
-        // The lobby sells its store, then a dive shows the run's animated
-        // tutorial, and leaving the run ends it.
+        // The lobby's fuel view, then its store, which it sells; then a dive
+        // shows the run's animated tutorial, and leaving the run ends it.
         {"party-submarine", {
             {"party_submarine", "PartySubmarineWindow",
                 hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui partyHUD/submarineBtn\n"
                     "tap-ui partyHUD/submarineBtn\nwait-ui " + PARTY_LOBBY + "mainView/startButton\n",
                 0},
+            {"party_submarine_fuel", "PartySubmarineWindow", "tap-ui " + PARTY_LOBBY + "leftBtn\nwait 1\n", 0},
             {"party_submarine_store_remove", "PartySubmarineStorageRemoveWindow",
-                "tap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\nwait-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n"
+                "tap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\ntap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\n"
+                "wait-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n"
                     "tap-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n",
                 0},
             {"party_submarine_anim_tutor", "PartySubmarineGameAnimTutorWindow",

@@ -402,6 +402,10 @@ TEST_F(PartySubmarineWindowTest, FuelEntriesComeFreeFirstThenShopOffersWithMoney
         offers.push_back(dynamic_cast<PartySubmarineBuyFuelItem&>(*entries[k]).ShopItem()->Id);
     }
     EXPECT_EQ(offers, (std::vector<int>{1611, 1610, 1612}));
+    for (const PartySubmarineFuelItem* entry : entries) {
+        ASSERT_NE(entry->fuelImage, nullptr);
+        EXPECT_TRUE(entry->fuelImage->GetSprite().has_value()) << "each entry shows the fuel it gives";
+    }
 
     auto& crystals = dynamic_cast<PartySubmarineBuyFuelItem&>(*entries[2]);
     EXPECT_TRUE(crystals.IsPremiumPrice());
