@@ -51,11 +51,12 @@ const census::Area PARTY_AREA{
                     "tap-ui partyHUD/submarineBtn\nwait-ui " + PARTY_LOBBY + "mainView/startButton\n",
                 0},
             {"party_submarine_fuel", "PartySubmarineWindow", "tap-ui " + PARTY_LOBBY + "leftBtn\nwait 1\n", 0},
-            {"party_submarine_store_remove", "PartySubmarineStorageRemoveWindow",
-                "tap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\ntap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\n"
-                "wait-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n"
-                    "tap-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n",
+            {"party_submarine_store", "PartySubmarineWindow",
+                "tap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\ntap-ui " + PARTY_LOBBY + "rightBtn\n"
+                "wait-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n",
                 0},
+            {"party_submarine_store_remove", "PartySubmarineStorageRemoveWindow",
+                "tap-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n", 0},
             {"party_submarine_anim_tutor", "PartySubmarineGameAnimTutorWindow",
                 "tap-ui PartySubmarineStorageRemoveWindow/Content/Panel/applyButton\nwait 2\n"
                     "tap-ui " + PARTY_LOBBY + "mainView/startButton\nwait 2\n",

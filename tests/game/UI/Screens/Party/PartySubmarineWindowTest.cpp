@@ -27,6 +27,10 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/General/ItemCountRemainsCollectView.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/General/ScrollItemViewAdvanced.h"
+#include "UI/General/ScrollItemViewContent.h"
+#include "UI/General/ScrollViewAdvanced.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineBuyFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
@@ -266,6 +270,25 @@ TEST_F(PartySubmarineWindowTest, TheStoreShowsEighteenCellsAtLeast)
         lobby.Close();
         Frames(2);
     }
+}
+
+TEST_F(PartySubmarineWindowTest, TheStoreShowsWhatTheSubmarineBroughtInItsFirstCellFromTheLeft)
+{
+    Submarine().Store.Clear();
+    Store(R"({"items": {"3094": 2}})");
+    PartySubmarineWindow& lobby = Open();
+    lobby.ChangeView(PartySubmarineWindow::STORE_VIEW);
+    Frames(3);
+    const auto& rows = lobby.storeView->scrollViewAdvanced->Items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front()->IsVisible()) << "the list starts at its left edge, not centred";
+    const ScrollItemViewContent* content = rows.front()->Content.Get();
+    ASSERT_NE(content, nullptr);
+    const auto* cell = Utils::GetChildComponentByName<ItemCountView>(content->GetGameObject(), "item");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Count(), 2);
+    lobby.Close();
+    Frames(2);
 }
 
 TEST_F(PartySubmarineWindowTest, SellingTheStorePaysTheSummedPricesAndQueuesTheSale)
