@@ -1,43 +1,147 @@
-// The census of the windows of the party island.
+// The census of the windows of the party island. The stock sample's party is
+// running: its HUD icon takes the player to the island, where a tap on each
+// building opens its window. The submarine, the beauty salon, the forest, the
+// invitation and the party's end are each played on a scenario of their own.
 
 #include "integration/census/WindowCensus.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
+// From the home farm to the party island, zoomed out so that every building is in sight.
+std::string PartyToIsland()
+{
+    return hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\npinch 640 360 500 250 0.5\nwait 1\n";
+}
+
+const std::string PARTY_KITCHEN = "PartyKitchenWindow/Content/Panel/";
+const std::string PARTY_LOBBY = "PartySubmarineWindow/Content/Panel/";
+
 const census::Area PARTY_AREA{
-    {},
     {
-        {"BeautySaloonBuyStepsWindow", census::NOT_PLAYED_YET},
-        {"BeautySaloonEndWindow", census::NOT_PLAYED_YET},
-        {"BeautySaloonPlayWindow", census::NOT_PLAYED_YET},
-        {"PartyBuyPremiumPassWindow", census::NOT_PLAYED_YET},
-        {"PartyBuyPremiumPersonalWindow", census::NOT_PLAYED_YET},
-        {"PartyConfirmWindow", census::NOT_PLAYED_YET},
-        {"PartyDressWindow", census::NOT_PLAYED_YET},
-        {"PartyDrinkWindow", census::NOT_PLAYED_YET},
-        {"PartyEndTimerWindow", census::NOT_PLAYED_YET},
-        {"PartyEndWindow", census::NOT_PLAYED_YET},
-        {"PartyForestWindow", census::NOT_PLAYED_YET},
-        {"PartyGlobalRatingRewardWindow", census::NOT_PLAYED_YET},
-        {"PartyGuestHelpWindow", census::NOT_PLAYED_YET},
-        {"PartyGuestHouseTutorWindow", census::NOT_PLAYED_YET},
-        {"PartyInviteWindow", census::NOT_PLAYED_YET},
-        {"PartyKitchenWindow", census::NOT_PLAYED_YET},
-        {"PartyMiniGameNotEnoughWindow", census::NOT_PLAYED_YET},
-        {"PartyPremiumPassWindow",
-            "opens from the party panel, but a prize's count is drawn over its take button's text"},
-        {"PartyRoomRewardWindow", census::NOT_PLAYED_YET},
-        {"PartySPAWindow", census::NOT_PLAYED_YET},
-        {"PartyStorageUpgradeWindow", census::NOT_PLAYED_YET},
-        {"PartyStorageWindow", census::NOT_PLAYED_YET},
-        {"PartySubmarineEndGameWindow", census::NOT_PLAYED_YET},
-        {"PartySubmarineExitGameWindow", census::NOT_PLAYED_YET},
-        {"PartySubmarineGameAnimTutorWindow", census::NOT_PLAYED_YET},
-        {"PartySubmarineGameWindow", census::NOT_PLAYED_YET},
-        {"PartySubmarineStorageRemoveWindow", census::NOT_PLAYED_YET},
-        {"PartySubmarineWindow", census::NOT_PLAYED_YET},
+        // The island's buildings, each closed back to the island; the kitchen stays
+        // open under the windows its buttons open.
+        {"", {
+            {"party_kitchen", "PartyKitchenWindow", PartyToIsland() + "tap-cell 4 4\n", 0},
+            {"party_personal", "PartyBuyPremiumPersonalWindow",
+                "tap-ui " + PARTY_KITCHEN + "premiumPanel/premiumBtn\n"
+                "wait-text PartyBuyPremiumPersonalWindow/Content/Panel/btn $1.99\n",
+                1},
+            {"party_storage", "PartyStorageWindow", "tap-ui " + PARTY_KITCHEN + "storageBtn\n", 0},
+            {"party_storage_upgrade", "PartyStorageUpgradeWindow",
+                "tap-ui PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn\n", 3},
+            {"party_drink", "PartyDrinkWindow", "tap-cell 9 4\n", 1},
+            {"party_spa", "PartySPAWindow", "tap-cell 13 5\n", 1},
+            {"party_dress_nobody", "PartyDressWindow", "tap-cell 8 9\n", 1},
+            {"party_pass", "PartyPremiumPassWindow", "tap-cell 3 11\n", 0},
+            {"party_buy_pass", "PartyBuyPremiumPassWindow",
+                "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\n"
+                "wait-text PartyBuyPremiumPassWindow/Content/Panel/btn $3.99\n",
+                2},
+        }},
+        // The lobby's fuel view, then its store, which it sells; then a dive
+        // shows the run's animated tutorial, and leaving the run ends it.
+        {"party-submarine", {
+            {"party_submarine", "PartySubmarineWindow",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui partyHUD/submarineBtn\n"
+                    "tap-ui partyHUD/submarineBtn\nwait-ui " + PARTY_LOBBY + "mainView/startButton\n",
+                0},
+            {"party_submarine_fuel", "PartySubmarineWindow", "tap-ui " + PARTY_LOBBY + "leftBtn\nwait 1\n", 0},
+            {"party_submarine_store", "PartySubmarineWindow",
+                "tap-ui " + PARTY_LOBBY + "rightBtn\nwait 1\ntap-ui " + PARTY_LOBBY + "rightBtn\n"
+                "wait-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n",
+                0},
+            {"party_submarine_store_remove", "PartySubmarineStorageRemoveWindow",
+                "tap-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n", 0},
+            {"party_submarine_anim_tutor", "PartySubmarineGameAnimTutorWindow",
+                "tap-ui PartySubmarineStorageRemoveWindow/Content/Panel/applyButton\nwait 2\n"
+                    "tap-ui " + PARTY_LOBBY + "mainView/startButton\nwait 2\n",
+                1},
+            {"party_submarine_exit", "PartySubmarineExitGameWindow", "wait-ui _btnClose\ntap-ui _btnClose\n", 0},
+            {"party_submarine_end", "PartySubmarineEndGameWindow",
+                "tap-ui PartySubmarineExitGameWindow/Content/Panel/exitBtn\n", 1},
+        }},
+        // A guest waits for an outfit the player lacks the coupons for, and one
+        // salon move is left, which the first swipe spends.
+        {"party-salon", {
+            {"party_dress_outfit", "PartyDressWindow", PartyToIsland() + "tap-cell 8 9\n", 0},
+            {"party_salon_play", "BeautySaloonPlayWindow", "tap-ui PartyDressWindow/Content/Panel/applyButton\n", 2},
+            {"party_salon_buy_steps", "BeautySaloonBuyStepsWindow",
+                "tap-ui partyHUD/beautySaloonBtn\nwait-ui BeautySaloonAnimTutorWindow\nwait 1\n"
+                "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 2\ndrag 560 400 760 400 0.3\n"
+                "wait-text BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/real/stepsCountText +15\n",
+                1},
+            {"party_salon_end", "BeautySaloonEndWindow", "", 1},
+        }},
+        // The troll stands in the board's middle row, in the last cleared column.
+        {"party-forest", {
+            {"party_forest", "PartyForestWindow",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\n", 0},
+            {"party_forest_not_enough", "PartyMiniGameNotEnoughWindow",
+                "tap 790 335\nwait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\n", 2},
+        }},
+        // Before the party starts its invitation opens by itself; once its main
+        // time is over the icon counts down its extra time; at its end the icon
+        // runs the end chain, whose windows open one after another.
+        {"party-invite", {
+            {"party_invite", "PartyInviteWindow", "", 1},
+        }},
+        {"party-end-time", {
+            {"party_end_timer", "PartyEndTimerWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
+        }},
+        {"party-ended", {
+            {"party_room_reward", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
+            {"party_global_rating_reward", "PartyGlobalRatingRewardWindow", "", 1},
+        }},
+    },
+    {
+        {"PartyConfirmWindow", "nothing in the client opens it: no feature of the party calls it"},
+        {"PartyEndWindow", "nothing in the client opens it: no feature of the party calls it"},
+        {"PartyGuestHelpWindow", "nothing in the client opens it: no feature of the party calls it"},
+        {"PartyGuestHouseTutorWindow", "nothing in the client opens it: no feature of the party calls it"},
+        {"PartySubmarineGameWindow",
+            "opens from the lobby's dive, but the run's pieces (the catapult's posts, the submarine, coins, parts, "
+            "flows, bonuses) are plain coloured blocks that are the run's only art here, which the check reads as "
+            "empty picture boxes"},
     }};
+
+TEST(PartyCensusScriptTest, TheIslandsBuildingsWindowsReadWhole)
+{
+    census::Play(PARTY_AREA.Runs()[0], "party-island");
+}
+
+TEST(PartyCensusScriptTest, TheSubmarinesWindowsReadWhole)
+{
+    census::Play(PARTY_AREA.Runs()[1], "party-submarine");
+}
+
+TEST(PartyCensusScriptTest, TheDressingRoomsAndTheSalonsWindowsReadWhole)
+{
+    census::Play(PARTY_AREA.Runs()[2], "party-salon");
+}
+
+TEST(PartyCensusScriptTest, TheForestAndItsMissingItemsReadWhole)
+{
+    census::Play(PARTY_AREA.Runs()[3], "party-forest");
+}
+
+TEST(PartyCensusScriptTest, TheInvitationReadsWhole)
+{
+    census::Play(PARTY_AREA.Runs()[4], "party-invite");
+}
+
+TEST(PartyCensusScriptTest, TheEndTimerReadsWhole)
+{
+    census::Play(PARTY_AREA.Runs()[5], "party-end-time");
+}
+
+TEST(PartyCensusScriptTest, TheEndChainsWindowsReadWhole)
+{
+    census::Play(PARTY_AREA.Runs()[6], "party-ended");
+}
 
 } // namespace

@@ -178,6 +178,9 @@ void PartyDressWindow::OnAwake()
              {&dressingFxObject, "dressingFx"}, {&premiumSkin, "premiumSkin"}, {&starDropPosition, "starDropPosition"}}) {
         *field = TrainLayout::Node(root, name);
     }
+    if (engine::Text* nobody = emptyBubble ? TrainLayout::Text(*emptyBubble, "text") : nullptr) {
+        nobody->SetText(Utils::Localize("party_dress_nobody_waits"));
+    }
     if (engine::GameObject* stylist = TrainLayout::Node(root, "stylistPers")) {
         stylistPers = &AnimationControllerFactory::CreateAnimationController(*stylist);
     }
@@ -209,9 +212,11 @@ void PartyDressWindow::Init(std::shared_ptr<GuestTask> task)
         _subscriptions.Add(applyButton->onClick().Subscribe([this](const engine::Unit&) { Apply(); }));
     }
     if (storageButton) {
+        storageButton->SetText(Utils::Localize("btn_to_store_text"));
         _subscriptions.Add(storageButton->onClick().Subscribe([](const engine::Unit&) { PartyStorageWindow::Of(nullptr); }));
     }
     if (boutiqButton) {
+        boutiqButton->SetText(Utils::Localize("boutique"));
         if (engine::Transform* parent = boutiqButton->GetTransform().Parent()) {
             parent->GetGameObject().SetActive(UserStoryOfferPartyHawaii::IsSaloonAvailable());
         }
@@ -316,6 +321,8 @@ void PartyDressWindow::UpdateVisual()
     Show(emptyBubble.Get(), Task == nullptr && GuestList().empty());
     Show(applyButton, open);
     Show(dressBubble, open);
+    // The price belongs to the wanted piece: without an open task there is nothing to pay for.
+    Show(dressBubblePrice, open);
     Show(emotionBubble.Get(), done);
     Show(resultBubble, done);
     SetSkin();

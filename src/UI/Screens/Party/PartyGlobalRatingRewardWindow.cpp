@@ -6,6 +6,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Party/PartyRewardItemsRow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferParty.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <optional>
 
 PartyGlobalRatingRewardWindow* PartyGlobalRatingRewardWindow::Of(const std::shared_ptr<UserStoryOfferParty>& party)
 {
@@ -52,14 +55,17 @@ void PartyGlobalRatingRewardWindow::Init(const std::shared_ptr<UserStoryOfferPar
         okButton->SetText(Utils::Localize("take_it"));
     }
     OnClick("okButton", [this] { Close(); });
-    if (avatar.Get() != nullptr) {
+    if (engine::Image* picture = avatar.Get()) {
+        // The default picture, or the player's initials without one, stands until the player's own comes.
+        std::optional<engine::Sprite> standIn = Game::BasePrefabs ? Game::BasePrefabs->DefaultAvatar : std::nullopt;
+        if (!standIn && Game::User != nullptr) {
+            standIn = IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, Game::User->FullName(), Game::User->Uid());
+        }
+        picture->SetSprite(standIn);
         const std::string url = Game::User != nullptr ? Game::User->AvatarURL : std::string();
-        engine::Handle<engine::Image> picture = avatar;
-        IconPlacer::LoadTexture(picture.Get(), url).Catch([picture](const std::exception_ptr&) {
-            if (picture && Game::BasePrefabs) {
-                picture->SetSprite(Game::BasePrefabs->DefaultAvatar);
-            }
-        });
+        if (!url.empty()) {
+            IconPlacer::LoadTexture(picture, url).Catch([](const std::exception_ptr&) {});
+        }
     }
     ShowContent(false);
     engine::Handle<PartyGlobalRatingRewardWindow> self(this);

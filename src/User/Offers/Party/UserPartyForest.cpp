@@ -16,7 +16,7 @@
 #include "Static/Items/Item.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
-#include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
+#include "UI/Screens/Party/PartyMiniGameNotEnoughWindow.h"
 #include "User/GameChecks.h"
 #include "User/Offers/Party/PartyForestChest.h"
 #include "User/Offers/Party/PartyForestField.h"
@@ -193,8 +193,8 @@ void UserPartyForest::OnCellsUpdate(bool wasShift) { _field->OnUpdate(wasShift);
 void UserPartyForest::OpenNotEnoughWindow(
     const std::vector<ItemCount>& needItems, std::function<void()> onClose, bool /*needSearch*/)
 {
-    MiniGameNotEnoughWindow::Of(
-        nullptr, needItems, {}, Game::Localize(GameType + "_not_enough_desc"), std::move(onClose), false);
+    PartyMiniGameNotEnoughWindow::Of(
+        GameType, needItems, {}, Game::Localize(GameType + "_not_enough_desc"), std::move(onClose), false);
 }
 
 const PartyForestStatic* UserPartyForest::Static() const

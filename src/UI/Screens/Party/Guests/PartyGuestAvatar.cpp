@@ -21,9 +21,12 @@ PartyGuestAvatar& PartyGuestAvatar::Attach(engine::GameObject& root)
     return face;
 }
 
-void PartyGuestAvatar::Init(const std::string& icon, bool showExtra, std::function<void()> onClick)
+void PartyGuestAvatar::Init(
+    const std::string& icon, bool showExtra, std::function<void()> onClick, std::optional<engine::Sprite> standIn)
 {
-    if (avatar) {
+    if (avatar && standIn) {
+        IconPlacer::LoadOrStandIn(avatar.Get(), icon, std::move(*standIn)).Catch([](const std::exception_ptr&) {});
+    } else if (avatar) {
         IconPlacer::LoadFromAssets(avatar.Get(), icon, true).Catch([](const std::exception_ptr&) {});
     }
     if (extra) {

@@ -5,8 +5,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,7 +27,9 @@ public:
     // Adds the face to a node, its parts found by name.
     static PartyGuestAvatar& Attach(engine::GameObject& root);
 
-    void Init(const std::string& icon, bool showExtra, std::function<void()> onClick);
+    // With a stand-in, a picture without art shows it instead of nothing.
+    void Init(const std::string& icon, bool showExtra, std::function<void()> onClick,
+        std::optional<engine::Sprite> standIn = std::nullopt);
 
 protected:
     void OnDestroy() override { _click.Dispose(); }

@@ -2,6 +2,7 @@
 
 #include "Static/Bank/UserBank.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/Guests/PartyGuestAvatar.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -19,6 +20,10 @@
 #include <utility>
 
 namespace {
+
+// The colours of the two looks' stand-ins.
+constexpr const char* LOOK_KIND = "party_personal";
+constexpr const char* PREMIUM_LOOK_KIND = "party_personal_premium";
 
 engine::CanvasGroup* GroupOf(engine::GameObject* node)
 {
@@ -103,11 +108,15 @@ void PartyBuyPremiumPersonalWindow::Init(GuestTask::TaskType type, std::shared_p
     if (saleText) {
         saleText->SetText("50%\n" + Utils::Localize("sale"));
     }
+    // Without art each look names itself, so the offer still shows what it changes.
+    const std::string worker = Utils::Localize("party_pers_" + number);
     if (avaStandart) {
-        avaStandart->Init("img/Party/personal/standart_" + number, false, nullptr);
+        avaStandart->Init("img/Party/personal/standart_" + number, false, nullptr,
+            IconStandIn::PortraitOf(LOOK_KIND, Utils::Localize("party_personal_look_standart", {worker}), "standart_" + number));
     }
     if (avaPremium) {
-        avaPremium->Init("img/Party/personal/prem_" + number, false, nullptr);
+        avaPremium->Init("img/Party/personal/prem_" + number, false, nullptr,
+            IconStandIn::PortraitOf(PREMIUM_LOOK_KIND, Utils::Localize("party_personal_look_premium", {worker}), "prem_" + number));
     }
     if (btn) {
         UserBank::MakeBuyButton(btn.Get(), position.get(), [this, position, onBuy] { Buy(position, onBuy); });

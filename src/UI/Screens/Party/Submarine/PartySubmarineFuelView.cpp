@@ -5,6 +5,7 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemFCount.h"
 #include "Static/Shop/ShopItemItem.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindowLayout.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineBuyFuelItem.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 void PartySubmarineFuelView::SortShopItems(std::vector<std::shared_ptr<ShopItemItem>>& shopItems)
@@ -67,6 +69,7 @@ void PartySubmarineFuelView::Init(PartySubmarineWindow& win)
                 real->Init(*_submarine);
             }
         }
+        ShowFuel(*catalogue);
     }
     freeItemTemplate.reset();
     buyItemTemplate.reset();
@@ -80,6 +83,19 @@ void PartySubmarineFuelView::Init(PartySubmarineWindow& win)
                 item->OnItemsChange();
             }
         });
+    }
+}
+
+void PartySubmarineFuelView::ShowFuel(const PartySubmarineStatic& catalogue)
+{
+    // Each way shows the fuel it gives, as the fuel's stand-in while it has no art.
+    if (catalogue.FuelItem == nullptr) {
+        return;
+    }
+    for (PartySubmarineFuelItem* item : _allItems) {
+        if (item->fuelImage != nullptr) {
+            IconPlacer::LoadItemImage(item->fuelImage, *catalogue.FuelItem).Catch([](const std::exception_ptr&) {});
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 class PartySubmarineBuyFuelItem;
 class PartySubmarineFuelItem;
+class PartySubmarineStatic;
 class PartySubmarineWindow;
 class ShopItemItem;
 class UserPartySubmarine;
@@ -49,6 +50,7 @@ protected:
 private:
     template <class T>
     T* MakeItem(const std::optional<engine::Template>& from);
+    void ShowFuel(const PartySubmarineStatic& catalogue);
 
     std::vector<PartySubmarineFuelItem*> _allItems;
     std::vector<PartySubmarineBuyFuelItem*> _buyItems;

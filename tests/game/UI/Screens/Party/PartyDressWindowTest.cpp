@@ -5,6 +5,7 @@
 #include "game/UI/Screens/Party/PartyWorkshopFixture.h"
 
 #include "Tutors/Party/PartyTutorHawaii.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/Screens/Party/BeautySaloonPlayWindow.h"
 #include "UI/Screens/Party/PartyDressWindow.h"
 #include "UI/Screens/Storage/IconTextView.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,21 @@ TEST_F(PartyDressWindowTest, ShortOfCouponsTheSalonAsksForTheMissingOnesUnlessSo
             Items().OnDropFinish(ItemCount(PARTY_COUPON, c.flying), 1);
         }
         Seconds(2.0f);
+        Close(window);
+    }
+}
+
+TEST_F(PartyDressWindowTest, WithNobodyWaitingOnlyTheEmptyBubbleShowsAndItSaysSo)
+{
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "a guest waits" : "nobody waits");
+        PartyDressWindow* window = Open(waiting ? ClothesTask() : nullptr);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->emptyBubble->ActiveSelf(), !waiting);
+        EXPECT_EQ(window->dressBubblePrice->GetGameObject().ActiveSelf(), waiting) << "the price goes with the wanted piece";
+        const auto* nobody = Utils::GetChildComponentByName<engine::Text>(*window->emptyBubble, "text");
+        ASSERT_NE(nobody, nullptr);
+        EXPECT_EQ(nobody->GetText(), Utils::Localize("party_dress_nobody_waits"));
         Close(window);
     }
 }

@@ -1,10 +1,12 @@
 // The windows that open and close a party: the invitation's promise telling
-// acceptance from a plain close, and the room reward's cup, layout and items
-// given as it closes, before the server's answer.
+// acceptance from a plain close, the room reward's cup, layout and items
+// given as it closes, before the server's answer, and the world rating's
+// picture of a player who has none.
 
 #include "game/UI/Screens/Party/PartyScreensFixture.h"
 
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/Party/PartyGlobalRatingRewardWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyRoomRewardWindow.h"
 #include "User/Offers/Party/ServerPartyLeaderboardRoomRating.h"
@@ -123,6 +125,18 @@ TEST_F(PartyEndWindowsTest, TheRoomRewardGivesItsItemsOnCloseBeforeTheAnswer)
     EXPECT_EQ(Actions(), std::vector<std::string>{"story_action_room_reward"});
     window->Close();
     EXPECT_EQ(Held(COINS), 5) << "given once";
+}
+
+TEST_F(PartyEndWindowsTest, TheWorldRatingShowsThePlayersInitialsWhenThePlayerHasNoPicture)
+{
+    Game::User->AvatarURL.clear();
+    PartyGlobalRatingRewardWindow* window =
+        Open<PartyGlobalRatingRewardWindow>([this](PartyGlobalRatingRewardWindow& opened) { opened.Init(Party); });
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->avatar.Get(), nullptr);
+    EXPECT_TRUE(window->avatar->GetSprite().has_value()) << "a stand-in, not an empty box";
+    window->Close();
+    Frames(40);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // the store's empty hint, the informers, the store's cells, its sale and take,
 // the dive's refusals, which element the upgrade button opens, the element
 // bars, the upgrade panel's lines and price, the fuel entries, where reward
-// items fly, the end window closing over the lobby and the run's exit question.
+// items fly, the end window closing over the lobby, the run's exit question
+// and its animated tutorial's text.
 
 #include "game/Map/InstantMapLoader.h"
 #include "game/User/Offers/Party/PartyFixture.h"
@@ -21,16 +22,22 @@
 #include "Static/Party/PartySubmarineElementLevel.h"
 #include "Static/StaticData.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/General/ItemCountRemainsCollectView.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/General/ScrollItemViewAdvanced.h"
+#include "UI/General/ScrollItemViewContent.h"
+#include "UI/General/ScrollViewAdvanced.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineBuyFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineExitGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFreeFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineGameAnimTutorWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineRealFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineStorageRemoveWindow.h"
@@ -48,6 +55,7 @@
 #include "User/Story/UserStory.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -264,6 +272,25 @@ TEST_F(PartySubmarineWindowTest, TheStoreShowsEighteenCellsAtLeast)
     }
 }
 
+TEST_F(PartySubmarineWindowTest, TheStoreShowsWhatTheSubmarineBroughtInItsFirstCellFromTheLeft)
+{
+    Submarine().Store.Clear();
+    Store(R"({"items": {"3094": 2}})");
+    PartySubmarineWindow& lobby = Open();
+    lobby.ChangeView(PartySubmarineWindow::STORE_VIEW);
+    Frames(3);
+    const auto& rows = lobby.storeView->scrollViewAdvanced->Items();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front()->IsVisible()) << "the list starts at its left edge, not centred";
+    const ScrollItemViewContent* content = rows.front()->Content.Get();
+    ASSERT_NE(content, nullptr);
+    const auto* cell = Utils::GetChildComponentByName<ItemCountView>(content->GetGameObject(), "item");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Count(), 2);
+    lobby.Close();
+    Frames(2);
+}
+
 TEST_F(PartySubmarineWindowTest, SellingTheStorePaysTheSummedPricesAndQueuesTheSale)
 {
     EXPECT_EQ(PartySubmarineStoreView::SellPrice({ItemCount(MANGO, 2), ItemCount(COCONUT, 3)}),
@@ -398,6 +425,10 @@ TEST_F(PartySubmarineWindowTest, FuelEntriesComeFreeFirstThenShopOffersWithMoney
         offers.push_back(dynamic_cast<PartySubmarineBuyFuelItem&>(*entries[k]).ShopItem()->Id);
     }
     EXPECT_EQ(offers, (std::vector<int>{1611, 1610, 1612}));
+    for (const PartySubmarineFuelItem* entry : entries) {
+        ASSERT_NE(entry->fuelImage, nullptr);
+        EXPECT_TRUE(entry->fuelImage->GetSprite().has_value()) << "each entry shows the fuel it gives";
+    }
 
     auto& crystals = dynamic_cast<PartySubmarineBuyFuelItem&>(*entries[2]);
     EXPECT_TRUE(crystals.IsPremiumPrice());
@@ -475,6 +506,21 @@ TEST_F(PartySubmarineWindowTest, TheRunsExitQuestionGoesOnUnlessItsExitButtonIsT
         EXPECT_EQ(goesOn, exit ? 0 : 1) << "answered once";
         Frames(2);
     }
+}
+
+TEST_F(PartySubmarineWindowTest, TheRunsAnimatedTutorialSaysHowToLaunchAndItsButtonClosesIt)
+{
+    auto* tutor = Windows->ScreenChange<PartySubmarineGameAnimTutorWindow>(
+        false, [](PartySubmarineGameAnimTutorWindow& window) { window.Init(); }, false);
+    ASSERT_NE(tutor, nullptr);
+    Frames(2);
+    ASSERT_NE(tutor->text.Get(), nullptr);
+    EXPECT_EQ(tutor->text->GetText(), Utils::Localize("submarine_launch_tutor_desc"));
+    ASSERT_NE(tutor->continueText.Get(), nullptr);
+    EXPECT_EQ(tutor->continueText->GetText(), Utils::Localize("tutor_tap_to_continue"));
+    Tap(*Utils::GetChildComponentByName<BasicButton>(tutor->GetGameObject(), "closeButton"));
+    EXPECT_TRUE(tutor->WasClose());
+    Frames(2);
 }
 
 // The ingredients the submarine brought home and the storage had no room for

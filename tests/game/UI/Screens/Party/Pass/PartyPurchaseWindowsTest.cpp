@@ -1,14 +1,18 @@
-// The party's small purchase and message windows: the host's confirm message
-// and the premium pass offer when the pass was bought meanwhile.
+// The party's small purchase and message windows: the host's confirm message,
+// the premium pass offer when the pass was bought meanwhile, and the personal
+// premium's two looks without their art.
 
 #include "game/UI/Screens/Party/PartyWorkshopFixture.h"
 
 #include "Static/Bank/UserBankItem.h"
 #include "Tutors/Party/PartyTutorHawaii.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Party/Guests/PartyGuestAvatar.h"
+#include "UI/Screens/Party/Pass/PartyBuyPremiumPersonalWindow.h"
 #include "UI/Screens/Party/Pass/PartyConfirmWindow.h"
 #include "UI/Screens/Party/PartyBuyPremiumPassWindow.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +81,22 @@ TEST_F(PartyPurchaseWindowsTest, ThePassBoughtMeanwhileOnlyClosesTheOffer)
     EXPECT_TRUE(closed);
     EXPECT_EQ(bought, 0);
     EXPECT_FALSE(window->btn->ButtonEnabled()) << "locked at the first tap";
+}
+
+TEST_F(PartyPurchaseWindowsTest, WithoutArtThePersonalPremiumsLooksShowTheirStandIns)
+{
+    const auto position = std::make_shared<UserBankItem>(78, "party");
+    auto* window = Windows->ScreenChange<PartyBuyPremiumPersonalWindow>(false,
+        [this, &position](PartyBuyPremiumPersonalWindow& opened) { opened.Init(GuestTask::Food, Party, position, nullptr); }, false);
+    Frames(3);
+    ASSERT_NE(window, nullptr);
+    for (PartyGuestAvatar* look : {window->avaStandart.Get(), window->avaPremium.Get()}) {
+        ASSERT_NE(look, nullptr);
+        ASSERT_NE(look->avatar.Get(), nullptr);
+        EXPECT_TRUE(look->avatar->GetSprite().has_value()) << "a look names itself, not an empty box";
+    }
+    window->Close();
+    Frames(40);
 }
 
 } // namespace
