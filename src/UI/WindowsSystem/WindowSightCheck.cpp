@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiDrawItem.h"
@@ -25,6 +26,9 @@ constexpr float SIGHT_MAX_BOX_ASPECT = 3;
 constexpr float SIGHT_BACKDROP_SHARE = 0.9f;
 // Glyph boxes may touch by this many pixels without reading as over one another.
 constexpr float SIGHT_TOUCH = 2;
+// A box whose every channel is at least this light is white or a pale card:
+// the ground a picture is drawn on, not a colour of its own.
+constexpr float SIGHT_PALE = 0.8f;
 
 struct SightItem {
     const engine::UiDrawItem* Item;
@@ -97,10 +101,20 @@ bool IsNamedBack(const std::string& name)
     return false;
 }
 
+// A plain box drawn in a colour of its own is a shape of the window's art (a
+// table, a flask, a figure's body); a white or pale box is where a picture
+// belongs, and a button that shows nothing tells nothing of what it does.
+bool IsDrawnShape(const engine::UiDrawItem& item)
+{
+    const engine::Color& tint = item.Tint;
+    const bool pale = tint.r >= SIGHT_PALE && tint.g >= SIGHT_PALE && tint.b >= SIGHT_PALE;
+    return !pale && item.Source->GetGameObject().GetComponent<engine::Selectable>() == nullptr;
+}
+
 // A plain box of a picture's shape, neither a backdrop nor a bar.
 bool IsPictureBox(const engine::UiDrawItem& item, engine::Vector2 screen)
 {
-    if (IsNamedBack(item.Source->GetGameObject().Name())) {
+    if (IsNamedBack(item.Source->GetGameObject().Name()) || IsDrawnShape(item)) {
         return false;
     }
     const engine::Rect& box = item.ScreenRect;
