@@ -85,14 +85,20 @@ engine::Rect GlyphBox(const engine::UiDrawItem& item)
     return {x, y, size.x, size.y};
 }
 
-// A node named as a back ("Play2048Back", "blueBG", "background") is where
-// something may stand, such as an empty cell of a board, not a picture.
-bool IsNamedBack(const std::string& name)
+std::string SightLower(const std::string& name)
 {
     std::string lower;
     for (const char c : name) {
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    return lower;
+}
+
+// A node named as a back ("Play2048Back", "blueBG", "background") is where
+// something may stand, such as an empty cell of a board, not a picture.
+bool IsNamedBack(const std::string& name)
+{
+    const std::string lower = SightLower(name);
     for (const std::string_view end : {"back", "bg", "background"}) {
         if (lower.ends_with(end)) {
             return true;
@@ -101,14 +107,29 @@ bool IsNamedBack(const std::string& name)
     return false;
 }
 
+// A node named as a picture ("counterItemIcon", "picture", "_persImage") is
+// where one belongs, whatever colour its box has.
+bool IsNamedPicture(const std::string& name)
+{
+    const std::string lower = SightLower(name);
+    for (const std::string_view part : {"icon", "picture", "image", "pers", "avatar", "portrait"}) {
+        if (lower.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A plain box drawn in a colour of its own is a shape of the window's art (a
 // table, a flask, a figure's body); a white or pale box is where a picture
-// belongs, and a button that shows nothing tells nothing of what it does.
+// belongs, as is a box named as one, and a button that shows nothing tells
+// nothing of what it does.
 bool IsDrawnShape(const engine::UiDrawItem& item)
 {
+    const engine::GameObject& node = item.Source->GetGameObject();
     const engine::Color& tint = item.Tint;
     const bool pale = tint.r >= SIGHT_PALE && tint.g >= SIGHT_PALE && tint.b >= SIGHT_PALE;
-    return !pale && item.Source->GetGameObject().GetComponent<engine::Selectable>() == nullptr;
+    return !pale && !IsNamedPicture(node.Name()) && node.GetComponent<engine::Selectable>() == nullptr;
 }
 
 // A plain box of a picture's shape, neither a backdrop nor a bar.

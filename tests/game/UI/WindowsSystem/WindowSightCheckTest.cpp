@@ -1,6 +1,7 @@
-// What the sight check finds on a window as drawn: a white or pale box, or a
-// button, with nothing drawn on it is an empty picture's box; a box drawn in a
-// colour of its own is a shape of the window's art; a text on a box fills it.
+// What the sight check finds on a window as drawn: a white or pale box, a box
+// named as a picture, or a button, with nothing drawn on it is an empty
+// picture's box; another box drawn in a colour of its own is a shape of the
+// window's art; a text on a box fills it.
 
 #include "game/SceneUiFixture.h"
 
@@ -33,6 +34,8 @@ const SightCase SIGHT_CASES[] = {
         true},
     {"a coloured button", R"({"name": "rewardBox", "rect": {"size": [110, 110]},
         "image": {"color": [0.85, 0.35, 0.3, 1]}, "button": true})", true},
+    {"a coloured box named as a picture", R"({"name": "picture", "rect": {"size": [220, 220]},
+        "image": {"color": [0.85, 0.75, 0.5, 1]}})", true},
     {"a coloured table", R"({"name": "Table", "rect": {"size": [230, 110]}, "image": {"color": [0.95, 0.85, 0.55, 1]}})",
         false},
     {"a translucent flask", R"({"name": "flask", "rect": {"size": [140, 260]}, "image": {"color": [0.3, 0.3, 0.9, 0.6]}})",
@@ -60,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(WindowSightCheckTest, AnEmptyBoxIsAPaleBoxOrAButtonWithNothingOnIt)
+TEST_F(WindowSightCheckTest, AnEmptyBoxIsAPaleOrPictureNamedBoxOrAButtonWithNothingOnIt)
 {
     for (const SightCase& sight : SIGHT_CASES) {
         const std::vector<std::string> faults = FaultsWith(sight.Node);
