@@ -26,6 +26,8 @@ constexpr float SIGHT_MAX_BOX_ASPECT = 3;
 constexpr float SIGHT_BACKDROP_SHARE = 0.9f;
 // Glyph boxes may touch by this many pixels without reading as over one another.
 constexpr float SIGHT_TOUCH = 2;
+// A text and its shadow share this much of their glyph boxes.
+constexpr float SIGHT_SHADOW_SHARE = 0.7f;
 // A box whose every channel is at least this light is white or a pale card:
 // the ground a picture is drawn on, not a colour of its own.
 constexpr float SIGHT_PALE = 0.8f;
@@ -165,6 +167,16 @@ bool HoldsSomething(const std::vector<SightItem>& items, std::size_t index)
     return false;
 }
 
+// The same words drawn almost where they already stand are their shadow.
+bool IsShadowOf(const engine::UiDrawItem& a, const engine::UiDrawItem& b, engine::Rect over)
+{
+    const engine::Rect boxA = GlyphBox(a);
+    const engine::Rect boxB = GlyphBox(b);
+    const float shared = over.width * over.height;
+    return a.Text == b.Text && shared >= boxA.width * boxA.height * SIGHT_SHADOW_SHARE
+        && shared >= boxB.width * boxB.height * SIGHT_SHADOW_SHARE;
+}
+
 void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& faults)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -174,7 +186,7 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const engine::Rect over = SightIntersection(GlyphBox(item), GlyphBox(*texts[j].Item));
-            if (over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH) {
+            if (over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH && !IsShadowOf(item, *texts[j].Item, over)) {
                 faults.push_back("the texts " + texts[i].Path + " \"" + item.Text + "\" and " + texts[j].Path + " \""
                     + texts[j].Item->Text + "\" are drawn over one another");
             }

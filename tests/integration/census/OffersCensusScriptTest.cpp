@@ -1,7 +1,9 @@
 // The census of the windows of the offers: the right column's offer windows
 // and their helps, paged down in the column's order; the money boxes at the
-// top right, the invitation's progress and the production jar's help; the
-// announcement of a new event on its scenario.
+// top right, the invitation's progress, the community offer and the
+// production jar's help; the announcement of a new event, the offers the
+// server's window queue opens, the interstitial offer, the bomb crate on the
+// map and the production jar's decoration reward, each on its scenario.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -54,6 +56,7 @@ const census::Area OFFERS_AREA{
                 "wait 1\n"
                 "key Escape\n",
                 1},
+            {"social_group", "OfferSocialGroupWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[2]"), 1},
             {"prod_help", "OfferProdHelpWindow",
                 OffersHelpTap(TapIcon("panelLeft", "OfferIconProd"), "OfferProdWindow/Content/Panel/_mainPanel/_endButton",
                     "_helpButton"),
@@ -62,29 +65,45 @@ const census::Area OFFERS_AREA{
         {"announcement", {
             {"new_event", "OfferNewEventWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[3]"), 1},
         }},
+        // The server's window queue opens each offer's window once the one before has closed.
+        {"offers-queue", {
+            {"tutor_reward", "OfferTutorRewardWindow", "", 1},
+            {"energy_storm", "OfferEnergyStormWindow", "", 1},
+            {"decor_story", "OfferDecorStoryWindow", "", 1},
+            {"money_pack", "OfferOfFewBankItemsWindow", "", 1},
+            {"new_decor", "OfferNewDecorWindow", "", 1},
+            {"beagle", "OfferBeagleWindow", "", 0},
+            {"beagle_help", "BeagleHelpWindow", "tap-ui OfferBeagleWindow/Content/Panel/_helpButton\n", 2},
+        }},
+        {"offers-interstitial", {
+            {"interstitial", "IADWindowNew", "", 1},
+        }},
+        {"offers-bomber", {
+            {"bomber", "OfferBomber2Window", "drag 900 450 500 250 0.6\nwait 2\ntap-cell 22 59\n", 1},
+        }},
+        {"offers-prod-decor", {
+            {"decor_reward", "NewDecorRewardWindow",
+                TapIcon("panelLeft", "OfferIconProd") +
+                "wait-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n"
+                "wait 1\n"
+                "tap-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n"
+                "wait-ui YouGotItemsWindow\n"
+                "wait 2\n"
+                "key Escape\n",
+                1},
+        }},
     },
     {
-        {"BeagleHelpWindow", census::NOT_PLAYED_YET},
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
         {"BeagleRewardWindow", census::NOT_PLAYED_YET},
         {"CommunityGiftWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
-        {"IADWindowNew", census::NOT_PLAYED_YET},
-        {"NewDecorRewardWindow", census::NOT_PLAYED_YET},
-        {"OfferBeagleWindow", census::NOT_PLAYED_YET},
-        {"OfferBomber2Window", census::NOT_PLAYED_YET},
         {"OfferBomberWindow", census::NOT_PLAYED_YET},
         {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
-        {"OfferDecorStoryWindow", census::NOT_PLAYED_YET},
-        {"OfferEnergyStormWindow", census::NOT_PLAYED_YET},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
         {"OfferMoneyboxEnergyWindow", census::NOT_PLAYED_YET},
-        {"OfferNewDecorWindow", census::NOT_PLAYED_YET},
-        {"OfferOfFewBankItemsWindow", census::NOT_PLAYED_YET},
         {"OfferPreviewVipWindowSN", census::NOT_PLAYED_YET},
-        {"OfferSocialGroupWindow", census::NOT_PLAYED_YET},
-        {"OfferTutorRewardWindow", census::NOT_PLAYED_YET},
         {"OfferVipWindowSN", census::NOT_PLAYED_YET},
     }};
 
@@ -93,7 +112,7 @@ TEST(OffersCensusScriptTest, TheRightColumnsOfferWindowsReadWhole)
     census::Play(OFFERS_AREA.Runs()[0], "offers-right-column");
 }
 
-TEST(OffersCensusScriptTest, TheMoneyBoxesTheInvitationAndTheJarsHelpReadWhole)
+TEST(OffersCensusScriptTest, TheMoneyBoxesTheInvitationTheCommunityOfferAndTheJarsHelpReadWhole)
 {
     census::Play(OFFERS_AREA.Runs()[1], "offers-money-boxes");
 }
@@ -101,6 +120,26 @@ TEST(OffersCensusScriptTest, TheMoneyBoxesTheInvitationAndTheJarsHelpReadWhole)
 TEST(OffersCensusScriptTest, TheNewEventsAnnouncementReadsWhole)
 {
     census::Play(OFFERS_AREA.Runs()[2], "offers-announcement");
+}
+
+TEST(OffersCensusScriptTest, TheQueuedOfferWindowsReadWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[3], "offers-queue");
+}
+
+TEST(OffersCensusScriptTest, TheInterstitialOfferReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[4], "offers-interstitial");
+}
+
+TEST(OffersCensusScriptTest, TheBombCrateReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[5], "offers-bomber");
+}
+
+TEST(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[6], "offers-prod-decor");
 }
 
 } // namespace

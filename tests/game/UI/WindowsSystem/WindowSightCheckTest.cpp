@@ -1,7 +1,8 @@
 // What the sight check finds on a window as drawn: a white or pale box, a box
 // named as a picture, or a button, with nothing drawn on it is an empty
 // picture's box; another box drawn in a colour of its own is a shape of the
-// window's art; a text on a box fills it.
+// window's art; a text on a box fills it; two texts on one place are over one
+// another, unless one is the other's shadow.
 
 #include "game/SceneUiFixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,24 @@ const SightCase SIGHT_CASES[] = {
     {"a white bar", R"({"name": "bar", "rect": {"size": [400, 40]}, "image": {"color": [1, 1, 1, 1]}})", false},
 };
 
+struct SightTextCase {
+    const char* What;
+    // Two texts of the window, in the templates' words.
+    const char* Nodes;
+    bool Over;
+};
+
+const SightTextCase SIGHT_TEXT_CASES[] = {
+    {"two texts on one place", R"({"name": "a", "rect": {"size": [300, 60]}, "text": {"value": "-50%", "size": 40}},
+        {"name": "b", "rect": {"size": [300, 60]}, "text": {"value": "sale", "size": 40}})", true},
+    {"a text and its shadow", R"({"name": "shadow", "rect": {"position": [3, -3], "size": [300, 60]},
+        "text": {"value": "-50%", "size": 40}}, {"name": "a", "rect": {"size": [300, 60]}, "text": {"value": "-50%", "size": 40}})",
+        false},
+    {"the same words far apart", R"({"name": "a", "rect": {"position": [45, 0], "size": [300, 60]},
+        "text": {"value": "-50%", "size": 40}}, {"name": "b", "rect": {"size": [300, 60]}, "text": {"value": "-50%", "size": 40}})",
+        true},
+};
+
 class WindowSightCheckTest : public SceneUiFixture {
 protected:
     std::vector<std::string> FaultsWith(const std::string& node)
@@ -61,17 +81,25 @@ protected:
         Frame();
         return WindowSightCheck::FaultsOf(window);
     }
+    static bool FoundIn(const std::vector<std::string>& faults, const std::string& words)
+    {
+        return std::any_of(faults.begin(), faults.end(), [&words](const std::string& fault) {
+            return fault.find(words) != std::string::npos;
+        });
+    }
 };
 
 TEST_F(WindowSightCheckTest, AnEmptyBoxIsAPaleOrPictureNamedBoxOrAButtonWithNothingOnIt)
 {
     for (const SightCase& sight : SIGHT_CASES) {
-        const std::vector<std::string> faults = FaultsWith(sight.Node);
-        bool empty = false;
-        for (const std::string& fault : faults) {
-            empty = empty || fault.find("shows nothing") != std::string::npos;
-        }
-        EXPECT_EQ(empty, sight.Empty) << sight.What << (faults.empty() ? "" : ": " + faults.front());
+        EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "shows nothing"), sight.Empty) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, TextsOverOneAnotherAreFoundButAShadowIsNot)
+{
+    for (const SightTextCase& sight : SIGHT_TEXT_CASES) {
+        EXPECT_EQ(FoundIn(FaultsWith(sight.Nodes), "over one another"), sight.Over) << sight.What;
     }
 }
 
