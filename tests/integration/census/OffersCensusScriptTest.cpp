@@ -3,7 +3,8 @@
 // top right, the invitation's progress, the community offer and the
 // production jar's help; the announcement of a new event, the offers the
 // server's window queue opens, the interstitial offer, the bomb crate on the
-// map and the production jar's decoration reward, each on its scenario.
+// map and the production jar's decoration reward, each on its scenario; the
+// energy box by a story island's energy.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -92,6 +93,17 @@ const census::Area OFFERS_AREA{
                 "key Escape\n",
                 1},
         }},
+        {"", {
+            // The energy box shows by the story energy of an island.
+            {"energy_box", "OfferMoneyboxEnergyWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui panelEnergy/Viewport/ScrollContent/OfferIconMoneyBox/button\n"
+                "wait 1\n"
+                "tap-ui panelEnergy/Viewport/ScrollContent/OfferIconMoneyBox/button\n",
+                1},
+        }},
     },
     {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
@@ -102,7 +114,6 @@ const census::Area OFFERS_AREA{
         {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
-        {"OfferMoneyboxEnergyWindow", census::NOT_PLAYED_YET},
         {"OfferPreviewVipWindowSN", census::NOT_PLAYED_YET},
         {"OfferVipWindowSN", census::NOT_PLAYED_YET},
     }};
@@ -140,6 +151,11 @@ TEST(OffersCensusScriptTest, TheBombCrateReadsWhole)
 TEST(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
 {
     census::Play(OFFERS_AREA.Runs()[6], "offers-prod-decor");
+}
+
+TEST(OffersCensusScriptTest, TheEnergyBoxOnAStoryIslandReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[7], "offers-energy-box");
 }
 
 } // namespace
