@@ -75,6 +75,9 @@ const census::Area OFFERS_AREA{
             {"new_decor", "OfferNewDecorWindow", "", 1},
             {"beagle", "OfferBeagleWindow", "", 0},
             {"beagle_help", "BeagleHelpWindow", "tap-ui OfferBeagleWindow/Content/Panel/_helpButton\n", 2},
+            {"vip_preview", "OfferPreviewVipWindowSN", "", 0},
+            {"vip", "OfferVipWindowSN", "tap-ui BtnInfo\n", 1},
+            {"community_gift", "CommunityGiftWindow", "", 1},
         }},
         {"offers-interstitial", {
             {"interstitial", "IADWindowNew", "", 1},
@@ -108,14 +111,11 @@ const census::Area OFFERS_AREA{
     {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
         {"BeagleRewardWindow", census::NOT_PLAYED_YET},
-        {"CommunityGiftWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
         {"OfferBomberWindow", census::NOT_PLAYED_YET},
         {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
-        {"OfferPreviewVipWindowSN", census::NOT_PLAYED_YET},
-        {"OfferVipWindowSN", census::NOT_PLAYED_YET},
     }};
 
 TEST(OffersCensusScriptTest, TheRightColumnsOfferWindowsReadWhole)
