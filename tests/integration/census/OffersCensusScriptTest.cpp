@@ -2,9 +2,9 @@
 // and their helps, paged down in the column's order; the money boxes at the
 // top right, the invitation's progress, the community offer and the
 // production jar's help; the announcement of a new event, the offers the
-// server's window queue opens, the interstitial offer, the bomb crate on the
-// map and the production jar's decoration reward, each on its scenario; the
-// energy box by a story island's energy.
+// server's window queue opens, the interstitial offer, the bomb crate and the
+// beagle's chest on the map and the production jar's decoration reward, each
+// on its scenario; the energy box by a story island's energy.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -85,6 +85,9 @@ const census::Area OFFERS_AREA{
         {"offers-bomber", {
             {"bomber", "OfferBomber2Window", "drag 900 450 500 250 0.6\nwait 2\ntap-cell 22 59\n", 1},
         }},
+        {"offers-beagle-chest", {
+            {"beagle_chest", "BeagleRewardWindow", "tap-cell 18 58\n", 1},
+        }},
         {"offers-prod-decor", {
             {"decor_reward", "NewDecorRewardWindow",
                 TapIcon("panelLeft", "OfferIconProd") +
@@ -110,7 +113,6 @@ const census::Area OFFERS_AREA{
     },
     {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
-        {"BeagleRewardWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
         {"OfferBomberWindow", census::NOT_PLAYED_YET},
         {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
@@ -148,14 +150,19 @@ TEST(OffersCensusScriptTest, TheBombCrateReadsWhole)
     census::Play(OFFERS_AREA.Runs()[5], "offers-bomber");
 }
 
+TEST(OffersCensusScriptTest, TheBeaglesChestReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[6], "offers-beagle-chest");
+}
+
 TEST(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[6], "offers-prod-decor");
+    census::Play(OFFERS_AREA.Runs()[7], "offers-prod-decor");
 }
 
 TEST(OffersCensusScriptTest, TheEnergyBoxOnAStoryIslandReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[7], "offers-energy-box");
+    census::Play(OFFERS_AREA.Runs()[8], "offers-energy-box");
 }
 
 } // namespace
