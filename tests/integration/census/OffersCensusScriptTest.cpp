@@ -77,6 +77,7 @@ const census::Area OFFERS_AREA{
             {"beagle_help", "BeagleHelpWindow", "tap-ui OfferBeagleWindow/Content/Panel/_helpButton\n", 2},
             {"vip_preview", "OfferPreviewVipWindowSN", "", 0},
             {"vip", "OfferVipWindowSN", "tap-ui BtnInfo\n", 1},
+            {"demolition_man", "OfferBomberWindow", "", 1},
             {"community_gift", "CommunityGiftWindow", "", 1},
         }},
         {"offers-interstitial", {
@@ -114,7 +115,6 @@ const census::Area OFFERS_AREA{
     {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
-        {"OfferBomberWindow", census::NOT_PLAYED_YET},
         {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
