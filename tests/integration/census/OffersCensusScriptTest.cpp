@@ -115,7 +115,9 @@ const census::Area OFFERS_AREA{
     {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
-        {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
+        {"OfferChapterDecorWindow",
+            "opens from the server's window queue for a chapter decoration offer (\"island_dec\") naming shop"
+            " items, but its decorations' cards stack at the left edge of their strip"},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
     }};
