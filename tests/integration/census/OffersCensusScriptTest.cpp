@@ -78,6 +78,7 @@ const census::Area OFFERS_AREA{
             {"vip_preview", "OfferPreviewVipWindowSN", "", 0},
             {"vip", "OfferVipWindowSN", "tap-ui BtnInfo\n", 1},
             {"demolition_man", "OfferBomberWindow", "", 1},
+            {"chapter_decor", "OfferChapterDecorWindow", "", 1},
             {"community_gift", "CommunityGiftWindow", "", 1},
         }},
         {"offers-interstitial", {
@@ -115,9 +116,6 @@ const census::Area OFFERS_AREA{
     {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
-        {"OfferChapterDecorWindow",
-            "opens from the server's window queue for a chapter decoration offer (\"island_dec\") naming shop"
-            " items, but its decorations' cards stack at the left edge of their strip"},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
     }};
