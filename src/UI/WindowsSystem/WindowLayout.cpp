@@ -149,6 +149,9 @@ engine::ScrollRect* WindowLayout::StripAt(engine::GameObject& root, std::string_
         return nullptr;
     }
     auto& row = items->AddComponent<engine::HorizontalLayoutGroup>();
+    // Each clip keeps the size its template gives it; clips have no preferred size of their own.
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
     row.SetSpacing(spacing);
     row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     row.SetChildForceExpandWidth(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiDrawItem.h"
@@ -25,6 +26,11 @@ constexpr float SIGHT_MAX_BOX_ASPECT = 3;
 constexpr float SIGHT_BACKDROP_SHARE = 0.9f;
 // Glyph boxes may touch by this many pixels without reading as over one another.
 constexpr float SIGHT_TOUCH = 2;
+// A text and its shadow share this much of their glyph boxes.
+constexpr float SIGHT_SHADOW_SHARE = 0.7f;
+// A box whose every channel is at least this light is white or a pale card:
+// the ground a picture is drawn on, not a colour of its own.
+constexpr float SIGHT_PALE = 0.8f;
 
 struct SightItem {
     const engine::UiDrawItem* Item;
@@ -81,14 +87,20 @@ engine::Rect GlyphBox(const engine::UiDrawItem& item)
     return {x, y, size.x, size.y};
 }
 
-// A node named as a back ("Play2048Back", "blueBG", "background") is where
-// something may stand, such as an empty cell of a board, not a picture.
-bool IsNamedBack(const std::string& name)
+std::string SightLower(const std::string& name)
 {
     std::string lower;
     for (const char c : name) {
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    return lower;
+}
+
+// A node named as a back ("Play2048Back", "blueBG", "background") is where
+// something may stand, such as an empty cell of a board, not a picture.
+bool IsNamedBack(const std::string& name)
+{
+    const std::string lower = SightLower(name);
     for (const std::string_view end : {"back", "bg", "background"}) {
         if (lower.ends_with(end)) {
             return true;
@@ -97,10 +109,35 @@ bool IsNamedBack(const std::string& name)
     return false;
 }
 
+// A node named as a picture ("counterItemIcon", "picture", "_persImage") is
+// where one belongs, whatever colour its box has.
+bool IsNamedPicture(const std::string& name)
+{
+    const std::string lower = SightLower(name);
+    for (const std::string_view part : {"icon", "picture", "image", "pers", "avatar", "portrait"}) {
+        if (lower.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A plain box drawn in a colour of its own is a shape of the window's art (a
+// table, a flask, a figure's body); a white or pale box is where a picture
+// belongs, as is a box named as one, and a button that shows nothing tells
+// nothing of what it does.
+bool IsDrawnShape(const engine::UiDrawItem& item)
+{
+    const engine::GameObject& node = item.Source->GetGameObject();
+    const engine::Color& tint = item.Tint;
+    const bool pale = tint.r >= SIGHT_PALE && tint.g >= SIGHT_PALE && tint.b >= SIGHT_PALE;
+    return !pale && !IsNamedPicture(node.Name()) && node.GetComponent<engine::Selectable>() == nullptr;
+}
+
 // A plain box of a picture's shape, neither a backdrop nor a bar.
 bool IsPictureBox(const engine::UiDrawItem& item, engine::Vector2 screen)
 {
-    if (IsNamedBack(item.Source->GetGameObject().Name())) {
+    if (IsNamedBack(item.Source->GetGameObject().Name()) || IsDrawnShape(item)) {
         return false;
     }
     const engine::Rect& box = item.ScreenRect;
@@ -130,6 +167,16 @@ bool HoldsSomething(const std::vector<SightItem>& items, std::size_t index)
     return false;
 }
 
+// The same words drawn almost where they already stand are their shadow.
+bool IsShadowOf(const engine::UiDrawItem& a, const engine::UiDrawItem& b, engine::Rect over)
+{
+    const engine::Rect boxA = GlyphBox(a);
+    const engine::Rect boxB = GlyphBox(b);
+    const float shared = over.width * over.height;
+    return a.Text == b.Text && shared >= boxA.width * boxA.height * SIGHT_SHADOW_SHARE
+        && shared >= boxB.width * boxB.height * SIGHT_SHADOW_SHARE;
+}
+
 void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& faults)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -139,7 +186,7 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const engine::Rect over = SightIntersection(GlyphBox(item), GlyphBox(*texts[j].Item));
-            if (over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH) {
+            if (over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH && !IsShadowOf(item, *texts[j].Item, over)) {
                 faults.push_back("the texts " + texts[i].Path + " \"" + item.Text + "\" and " + texts[j].Path + " \""
                     + texts[j].Item->Text + "\" are drawn over one another");
             }

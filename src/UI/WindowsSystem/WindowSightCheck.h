@@ -1,7 +1,9 @@
 #pragma once
 // What a player would find wrong on a window as it is drawn now: a text that
 // shows a key or an unfilled marker ("@..."), a box left empty where a picture
-// or its stand-in belongs, two texts drawn over one another. Only what the
+// or its stand-in belongs (a white or pale box, or a button, with nothing
+// drawn on it), two texts drawn over one another (not a text and its shadow,
+// the same words a few pixels aside). Only what the
 // window itself draws counts, as the canvases draw it this frame.
 
 #include <string>

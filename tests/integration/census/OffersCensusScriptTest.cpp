@@ -1,53 +1,168 @@
-// The census of the windows of the offers.
+// The census of the windows of the offers: the right column's offer windows
+// and their helps, paged down in the column's order; the money boxes at the
+// top right, the invitation's progress, the community offer and the
+// production jar's help; the announcement of a new event, the offers the
+// server's window queue opens, the interstitial offer, the bomb crate and the
+// beagle's chest on the map and the production jar's decoration reward, each
+// on its scenario; the energy box by a story island's energy.
 
 #include "integration/census/WindowCensus.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
+using hud_offers::TapIcon;
+
+std::string OffersMoneyBoxTap(int place)
+{
+    return "tap-ui panelTopRight/Viewport/ScrollContent/OfferIconMoneyBox[" + std::to_string(place) + "]/button\n";
+}
+
+// From where `open` leaves the player: waits for the window's element, then taps its help.
+std::string OffersHelpTap(const std::string& open, const std::string& shown, const std::string& help)
+{
+    return open + "wait-ui " + shown + "\nwait 1\ntap-ui " + help + "\n";
+}
+
 const census::Area OFFERS_AREA{
-    {},
     {
-        {"BeagleHelpWindow", census::NOT_PLAYED_YET},
+        {"", {
+            {"do_gift", "OfferDOGiftWindow", TapIcon("panelRight", "hud_new_offer_icon_common[1]"), 1},
+            {"expansion", "OfferAchievExtencionWindow", TapIcon("panelRight", "hud_new_offer_icon_common[4]"), 1},
+            {"piggy", "OfferPiggyBankWindow", TapIcon("panelRight", "OfferIconPiggyBank"), 1},
+            {"piggy_help", "PiggyBankHelpWindow",
+                OffersHelpTap(TapIcon("panelRight", "OfferIconPiggyBank"), "OfferPiggyBankWindow/Content/Panel/helpButton",
+                    "OfferPiggyBankWindow/Content/Panel/helpButton"),
+                2},
+            {"board_skin", "OfferBoardSkinWindow", TapIcon("panelRight", "hud_new_offer_icon_common[5]"), 1},
+            {"bank_pack_bonus", "OfferBankPackBonusWindow", TapIcon("panelRight", "OfferIconBPB"), 1},
+            {"dyn_bank_help", "OfferDynBank3HelpWindow",
+                OffersHelpTap(TapIcon("panelRight", "hud_new_offer_icon_common[8]"), "OfferDynBank3Window", "helpBtn"), 2},
+            {"pass", "OfferPassWindow", TapIcon("panelRight", "hud_new_offer_icon_common[9]"), 1},
+        }},
+        {"", {
+            {"crystal_box", "OfferMoneyboxCrystalWindow", OffersMoneyBoxTap(1), 1},
+            {"crystal_box_help", "MoneyboxHelpWindow",
+                OffersHelpTap(OffersMoneyBoxTap(1), "OfferMoneyboxCrystalWindow", "helpBtn"), 2},
+            {"coin_box", "OfferMoneyboxCoinWindow", OffersMoneyBoxTap(2), 1},
+            {"coin_box_help", "MoneyboxCoinHelpWindow",
+                OffersHelpTap(OffersMoneyBoxTap(2), "OfferMoneyboxCoinWindow", "helpBtn"), 2},
+            {"invite_progress", "OfferInviteFriendsWindow2",
+                "tap-ui buttons/btnInviteFriends\n"
+                "wait-ui OfferInviteFriendsRewardWindow\n"
+                "wait 1\n"
+                "key Escape\n",
+                1},
+            {"social_group", "OfferSocialGroupWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[2]"), 1},
+            {"prod_help", "OfferProdHelpWindow",
+                OffersHelpTap(TapIcon("panelLeft", "OfferIconProd"), "OfferProdWindow/Content/Panel/_mainPanel/_endButton",
+                    "_helpButton"),
+                2},
+        }},
+        {"announcement", {
+            {"new_event", "OfferNewEventWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[3]"), 1},
+        }},
+        // The server's window queue opens each offer's window once the one before has closed.
+        {"offers-queue", {
+            {"tutor_reward", "OfferTutorRewardWindow", "", 1},
+            {"energy_storm", "OfferEnergyStormWindow", "", 1},
+            {"decor_story", "OfferDecorStoryWindow", "", 1},
+            {"money_pack", "OfferOfFewBankItemsWindow", "", 1},
+            {"new_decor", "OfferNewDecorWindow", "", 1},
+            {"beagle", "OfferBeagleWindow", "", 0},
+            {"beagle_help", "BeagleHelpWindow", "tap-ui OfferBeagleWindow/Content/Panel/_helpButton\n", 2},
+            {"vip_preview", "OfferPreviewVipWindowSN", "", 0},
+            {"vip", "OfferVipWindowSN", "tap-ui BtnInfo\n", 1},
+            {"demolition_man", "OfferBomberWindow", "", 1},
+            {"chapter_decor", "OfferChapterDecorWindow", "", 1},
+            {"community_gift", "CommunityGiftWindow", "", 1},
+        }},
+        {"offers-interstitial", {
+            {"interstitial", "IADWindowNew", "", 1},
+        }},
+        {"offers-bomber", {
+            {"bomber", "OfferBomber2Window", "drag 900 450 500 250 0.6\nwait 2\ntap-cell 22 59\n", 1},
+        }},
+        {"offers-beagle-chest", {
+            {"beagle_chest", "BeagleRewardWindow", "tap-cell 18 58\n", 1},
+        }},
+        {"offers-prod-decor", {
+            {"decor_reward", "NewDecorRewardWindow",
+                TapIcon("panelLeft", "OfferIconProd") +
+                "wait-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n"
+                "wait 1\n"
+                "tap-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n"
+                "wait-ui YouGotItemsWindow\n"
+                "wait 2\n"
+                "key Escape\n",
+                1},
+        }},
+        {"", {
+            // The energy box shows by the story energy of an island.
+            {"energy_box", "OfferMoneyboxEnergyWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui panelEnergy/Viewport/ScrollContent/OfferIconMoneyBox/button\n"
+                "wait 1\n"
+                "tap-ui panelEnergy/Viewport/ScrollContent/OfferIconMoneyBox/button\n",
+                1},
+        }},
+    },
+    {
         {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
-        {"BeagleRewardWindow", census::NOT_PLAYED_YET},
-        {"CommunityGiftWindow", census::NOT_PLAYED_YET},
-        {"IADWindow", census::NOT_PLAYED_YET},
-        {"IADWindowNew", census::NOT_PLAYED_YET},
-        {"MoneyboxCoinHelpWindow", census::NOT_PLAYED_YET},
-        {"MoneyboxHelpWindow", census::NOT_PLAYED_YET},
-        {"NewDecorRewardWindow", census::NOT_PLAYED_YET},
-        {"OfferAchievExtencionWindow", "opens from its HUD icon, but its item group's box shows nothing"},
-        {"OfferBankPackBonusWindow", census::NOT_PLAYED_YET},
-        {"OfferBeagleWindow", census::NOT_PLAYED_YET},
-        {"OfferBoardSkinWindow", census::NOT_PLAYED_YET},
-        {"OfferBomber2Window", census::NOT_PLAYED_YET},
-        {"OfferBomberWindow", census::NOT_PLAYED_YET},
-        {"OfferChapterDecorWindow", census::NOT_PLAYED_YET},
-        {"OfferDOGiftWindow",
-            "opens from its HUD icon, but the check takes the vendor's table (a plain box) for an empty one"},
-        {"OfferDecorStoryWindow", census::NOT_PLAYED_YET},
-        {"OfferDynBank3HelpWindow", census::NOT_PLAYED_YET},
-        {"OfferEnergyStormWindow", census::NOT_PLAYED_YET},
-        {"OfferInviteFriendsWindow", census::NOT_PLAYED_YET},
-        {"OfferInviteFriendsWindow2",
-            "opens after the invitation's reward window, but its reward chest is an empty box"},
-        {"OfferMoneyboxCoinWindow", census::NOT_PLAYED_YET},
-        {"OfferMoneyboxCrystalWindow", census::NOT_PLAYED_YET},
-        {"OfferMoneyboxEnergyWindow", census::NOT_PLAYED_YET},
-        {"OfferNewDecorWindow", census::NOT_PLAYED_YET},
-        {"OfferNewEventWindow", census::NOT_PLAYED_YET},
-        {"OfferOfFewBankItemsWindow", census::NOT_PLAYED_YET},
-        {"OfferPassWindow", census::NOT_PLAYED_YET},
-        {"OfferPiggyBankWindow",
-            "opens from its HUD icon, but the check takes the jar's flask (a plain box) for an empty one"},
-        {"OfferPreviewVipWindowSN", census::NOT_PLAYED_YET},
-        {"OfferProdHelpWindow", census::NOT_PLAYED_YET},
-        {"OfferSocialGroupWindow", census::NOT_PLAYED_YET},
-        {"OfferTutorRewardWindow", census::NOT_PLAYED_YET},
-        {"OfferVipWindowSN", census::NOT_PLAYED_YET},
-        {"PiggyBankHelpWindow", census::NOT_PLAYED_YET},
+        {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
+        {"OfferInviteFriendsWindow",
+            "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
     }};
+
+TEST(OffersCensusScriptTest, TheRightColumnsOfferWindowsReadWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[0], "offers-right-column");
+}
+
+TEST(OffersCensusScriptTest, TheMoneyBoxesTheInvitationTheCommunityOfferAndTheJarsHelpReadWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[1], "offers-money-boxes");
+}
+
+TEST(OffersCensusScriptTest, TheNewEventsAnnouncementReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[2], "offers-announcement");
+}
+
+TEST(OffersCensusScriptTest, TheQueuedOfferWindowsReadWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[3], "offers-queue");
+}
+
+TEST(OffersCensusScriptTest, TheInterstitialOfferReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[4], "offers-interstitial");
+}
+
+TEST(OffersCensusScriptTest, TheBombCrateReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[5], "offers-bomber");
+}
+
+TEST(OffersCensusScriptTest, TheBeaglesChestReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[6], "offers-beagle-chest");
+}
+
+TEST(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[7], "offers-prod-decor");
+}
+
+TEST(OffersCensusScriptTest, TheEnergyBoxOnAStoryIslandReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[8], "offers-energy-box");
+}
 
 } // namespace

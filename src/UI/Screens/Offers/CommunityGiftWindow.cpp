@@ -92,7 +92,7 @@ void CommunityGiftWindow::CreateItems()
         OfferViews::SetText(cell.GetComponentInChildren<engine::Text>(true), "x" + std::to_string(item.Count));
         const std::shared_ptr<Item> found = item.GetItem();
         if (auto* icon = cell.GetComponentInChildren<engine::Image>(true); icon != nullptr && found != nullptr) {
-            IconPlacer::LoadFromAssets(icon, found->Icon()).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+            IconPlacer::LoadItemImage(icon, *found).Done([](const auto&) {}, [](const std::exception_ptr&) {});
         }
     }
 }

@@ -118,6 +118,7 @@ void OfferAchievExtencionWindow::SetItems()
         if (group == nullptr) {
             continue;
         }
+        bool filled = false;
         for (std::size_t j = 0; j < group->Items.size(); ++j) {
             ItemCountView* slot = group->Items[j].Get();
             if (slot == nullptr) {
@@ -129,12 +130,15 @@ void OfferAchievExtencionWindow::SetItems()
             if (item == nullptr) {
                 continue;
             }
+            filled = true;
             slot->SetItemCount(_offerAchiev->Items[index]).Done([](const auto&) {}, [](const std::exception_ptr&) {});
             if (engine::Image* icon = slot->icon.Get()) {
                 OfferItemHints::HeaderText(
                     icon->GetGameObject(), item, ACHIEV_HINT_OFFSET_X, ACHIEV_HINT_OFFSET_Y, HINT_APPEAR_DELAY_CONST);
             }
         }
+        // A group without an item would show an empty column.
+        group->GetGameObject().SetActive(filled);
         if (SpineAnimationController* wheel = group->WheelAnimation.Get()) {
             wheel->UpdateTimeFromPercent(MathUtils::RandomBetween(0, 1));
         }

@@ -133,6 +133,9 @@ void OfferBeagleWindow::DrawButton()
         ShowSale(sale >= 1, sale);
         return;
     }
+    // A price in the game's own money has no old price and no sale.
+    OfferViews::SetActive(_oldPriceText.Get(), false);
+    ShowSale(false, 0);
     if (_offer->Price.Count > 0) {
         if (const std::shared_ptr<Item> item = _offer->Price.GetItem(); item != nullptr && button->Icon() != nullptr) {
             IconPlacer::LoadItemImage(button->Icon(), *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});

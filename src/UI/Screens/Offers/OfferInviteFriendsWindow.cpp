@@ -84,7 +84,7 @@ void OfferInviteFriendsWindow::Init(std::shared_ptr<UserOfferInviteFriends> offe
     OfferViews::SetText(textRight.Get(), Game::Localize("invite_friends_right"));
     ShowFirst(centerItemCountView, _userOffer->FriendReward);
     ShowFirst(rightItemCountView, _userOffer->Reward);
-    OfferRewardViews::LoadPicture(imgBack.Get(), _userOffer->ImgBack());
+    OfferRewardViews::LoadBack(imgBack.Get(), _userOffer->ImgBack());
     OfferRewardViews::LoadPicture(imgLeft.Get(), _userOffer->ImgLeft());
     if (btn) {
         btn->SetText(Game::Localize("invite"));

@@ -11,6 +11,8 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <exception>
@@ -46,5 +48,13 @@ void OfferRewardViews::LoadPicture(engine::Image* image, const std::string& path
 {
     if (image != nullptr) {
         IconPlacer::LoadFromAssets(image, path, true, false).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    }
+}
+
+void OfferRewardViews::LoadBack(engine::Image* image, const std::string& path)
+{
+    if (image != nullptr) {
+        IconPlacer::LoadOrStandIn(image, path, engine::SpriteStandIn{image->GetColor(), ""}.ToSprite())
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
 }

@@ -2,7 +2,7 @@
 // The reward cells of the small offer windows: an item and its count in a
 // cell made from one shared template, with the item's description bubble
 // above it, and the offers' pictures loaded quietly (a missing picture only
-// leaves its image empty).
+// leaves its image empty, a missing back keeps its colour).
 
 #include "Static/Items/ItemCount.h"
 
@@ -33,4 +33,7 @@ public:
     // the view's height above the view.
     static void AttachItemHint(engine::GameObject& view, std::shared_ptr<Item> item);
     static void LoadPicture(engine::Image* image, const std::string& path);
+    // A window's back: without art it stays a plain back of its template's
+    // colour, so the window is not left see-through.
+    static void LoadBack(engine::Image* image, const std::string& path);
 };

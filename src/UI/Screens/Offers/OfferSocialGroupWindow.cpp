@@ -11,6 +11,7 @@
 #include "Static/Settings.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferRewardViews.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -20,6 +21,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -62,7 +64,7 @@ void OfferSocialGroupWindow::Init(std::shared_ptr<UserOfferSocialGroup> offer)
         return;
     }
     OfferViews::SetText(textDesc.Get(), _userOffer->Desc());
-    OfferRewardViews::LoadPicture(imgBack.Get(), _userOffer->ImgBack());
+    OfferRewardViews::LoadBack(imgBack.Get(), _userOffer->ImgBack());
     OfferRewardViews::LoadPicture(imgGiftOk.Get(), _userOffer->ImgOkGift());
     OfferRewardViews::LoadPicture(imgGiftVk.Get(), _userOffer->ImgVkGift());
     DrawButtons();
@@ -83,6 +85,11 @@ void OfferSocialGroupWindow::DrawButtons()
         button->GetGameObject().SetActive(hasGroup);
         if (hasGroup) {
             button->SetText(Game::Localize("sn_group_enter"));
+            // The network's logo has no art here: its tile names the network.
+            if (engine::Image* logo = button->Icon()) {
+                logo->SetSprite(IconStandIn::SpriteOf(NETWORK_KIND, Game::Localize(std::string("sn_login_") + code), code));
+                logo->SetColor(engine::Color::White());
+            }
             button->onClick().Subscribe([this, code = std::string(code)](engine::Unit) { OnSnGroupBtnClick(code); });
         }
     }

@@ -31,6 +31,8 @@ class OfferSocialGroupWindow : public AbstractWindow, public IOfferWindow {
 public:
     static constexpr const char* OK = "ok";
     static constexpr const char* VK = "vk";
+    // The colour kind of the networks' logo tiles.
+    static constexpr const char* NETWORK_KIND = "network";
 
     engine::Handle<engine::Text> textDesc;
     engine::Handle<engine::Text> textTimer;

@@ -71,7 +71,7 @@ void OfferTutorRewardWindow::Init(std::shared_ptr<UserOfferTutorReward> offer)
     }
     OfferViews::SetText(textTitle.Get(), _userOffer->Title());
     OfferViews::SetText(textDesc.Get(), _userOffer->Desc());
-    OfferRewardViews::LoadPicture(imgBack.Get(), _userOffer->ImgBack());
+    OfferRewardViews::LoadBack(imgBack.Get(), _userOffer->ImgBack());
     if (btn) {
         btn->SetText(Game::Localize("take_it"));
         btn->onClick().Subscribe([this](engine::Unit) { Close(); });

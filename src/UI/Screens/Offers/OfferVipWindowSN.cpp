@@ -31,21 +31,23 @@ constexpr std::array<const char*, 3> PERIOD_KEYS = {"per_week", "per_month", "pe
 
 AbstractStorePurchases* VipStore() { return Game::Mobile != nullptr ? Game::Mobile->Purchases.get() : nullptr; }
 
-// The settings' link: its "key" names the button, its "url" is opened.
+// The settings' link: its "key" names the button, its "url" is opened; a link
+// the settings do not give hides its button rather than leave a blank one.
 void WireLink(ButtonText* button, const std::optional<Settings::Links> Settings::*links, engine::CompositeDisposable& clicks)
 {
+    if (button == nullptr) {
+        return;
+    }
     const ::Settings* settings = Game::Settings();
-    if (button == nullptr || settings == nullptr || !(settings->*links)) {
+    const Settings::Links* map = settings != nullptr && (settings->*links) ? &*(settings->*links) : nullptr;
+    const auto key = map != nullptr ? map->find("key") : Settings::Links::const_iterator();
+    const auto url = map != nullptr ? map->find("url") : Settings::Links::const_iterator();
+    const bool shown = map != nullptr && key != map->end() && url != map->end();
+    button->GetGameObject().SetActive(shown);
+    if (!shown) {
         return;
     }
-    const Settings::Links& map = *(settings->*links);
-    if (const auto key = map.find("key"); key != map.end()) {
-        button->SetText(Utils::Localize(key->second));
-    }
-    const auto url = map.find("url");
-    if (url == map.end()) {
-        return;
-    }
+    button->SetText(Utils::Localize(key->second));
     clicks.Add(button->onClick().Subscribe([address = url->second](engine::Unit) { SystemBrowser::OpenURL(address); }));
 }
 

@@ -5,6 +5,7 @@
 #include "GameReloader.h"
 #include "Network/Queries/ServerObjects/Offers/TriggerType.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/IconPlacer.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCommonObjects.h"
@@ -121,6 +122,10 @@ void OfferMoneyboxCrystalWindow::Init(std::shared_ptr<UserOfferMoneyBox> box)
     }
     if (ItemCountView* counter = common.RewardCounter(); counter != nullptr && counterItemIcon.Get() != nullptr) {
         counter->icon = counterItemIcon;
+        // The counter's picture is the box's own item, or its stand-in where it has no art.
+        if (_moneyBox->Item != nullptr) {
+            IconPlacer::LoadItemImage(counterItemIcon.Get(), *_moneyBox->Item).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+        }
     }
     _subscriptions.Clear();
     _subscriptions.Add(_moneyBox->Count().Subscribe([this](int count) { OnCountUpdate(count); }));

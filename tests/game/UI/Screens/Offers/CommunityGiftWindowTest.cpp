@@ -1,5 +1,6 @@
-// The community gift letters: one at a time, each showing its items, and
-// closing one (the back key included) asks the server for its gift.
+// The community gift letters: one at a time, each showing its items with their
+// pictures or tiles, and closing one (the back key included) asks the server
+// for its gift.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
@@ -9,6 +10,7 @@
 #include "User/Gifts/UserGifts.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,10 @@ TEST_F(CommunityGiftWindowTest, TheLetterShowsItsItemsAndTheBackKeyTakesTheGift)
     Frame();
     ASSERT_TRUE(first);
     EXPECT_EQ(Counts(*first), (std::vector<std::string>{"x200", "x3", "x5"}));
+    for (const engine::GameObject* cell : first->itemsPanel->GetGameObject().Children()) {
+        const auto* icon = cell->GetComponentInChildren<engine::Image>(true);
+        EXPECT_TRUE(icon != nullptr && icon->GetSprite().has_value()) << "an item without art shows its tile";
+    }
     EXPECT_EQ(first->fromNameTMP->GetText(), "Ann");
     Seconds(1);
     Back();

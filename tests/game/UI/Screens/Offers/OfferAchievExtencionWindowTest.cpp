@@ -1,6 +1,6 @@
 // The achievement offer's extension window: its first opening at step 0
 // starts the offer and tells the server once, later openings do neither;
-// slots beyond the offer's items are hidden; the input lock is released
+// slots beyond the offer's items are hidden, and groups left without one; the input lock is released
 // when the sale block has no animation to play, and the window closes once
 // the offer ends.
 
@@ -70,18 +70,21 @@ TEST_F(OfferAchievExtencionWindowTest, OnlyTheFirstOpeningStartsTheOfferAndTells
     EXPECT_EQ(Steps, 1);
 }
 
-TEST_F(OfferAchievExtencionWindowTest, SlotsBeyondTheItemsAreHidden)
+TEST_F(OfferAchievExtencionWindowTest, SlotsAndGroupsBeyondTheItemsAreHidden)
 {
     auto* window = Open();
     ASSERT_NE(window, nullptr);
     std::vector<bool> shown;
+    std::vector<bool> groups;
     for (const auto& group : window->_itemGroups) {
+        groups.push_back(group->GetGameObject().ActiveSelf());
         for (const auto& slot : group->Items) {
             shown.push_back(slot->GetGameObject().ActiveSelf());
         }
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false, false, false, false, false}))
         << "three items of the catalogue, one unknown";
+    EXPECT_EQ(groups, (std::vector<bool>{true, false, false})) << "a group without an item shows no empty column";
 }
 
 TEST_F(OfferAchievExtencionWindowTest, TheInputIsFreedWithoutASaleAnimationAndTheEndClosesTheWindow)

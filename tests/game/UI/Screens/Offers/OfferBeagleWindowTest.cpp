@@ -1,5 +1,6 @@
 // The beagle offer's window: at most three reward items, staggered from three
-// on; the free dog is claimed by any close; the sale badge shows from 1 %.
+// on; the free dog is claimed by any close; the sale badge shows from 1 %, and
+// never for a dog priced in crystals.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
@@ -115,6 +116,17 @@ TEST_F(OfferBeagleWindowTest, TheSaleBadgeShowsFromOnePercentWithTheLocalisedWor
         EXPECT_TRUE(Sent.empty()) << "closing a paid offer buys nothing";
         Frames(20);
     }
+}
+
+TEST_F(OfferBeagleWindowTest, ADogPricedInCrystalsShowsNoSaleBadgeNorOldPrice)
+{
+    Offer->IsBough = false;
+    Offer->Price = ItemCount(CRYSTALS, 10);
+    Offer->Sale = 25;
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->_salePanel->GetGameObject().ActiveSelf()) << "a sale belongs to a bank position";
+    EXPECT_FALSE(window->_oldPriceText->GetGameObject().ActiveSelf());
 }
 
 } // namespace

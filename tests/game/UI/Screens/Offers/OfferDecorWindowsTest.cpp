@@ -1,6 +1,7 @@
 // The two decor offer windows on the game's window controller with the data
-// folder's templates: the strip's alignment by item count, one buy-all per
-// click however often the offer was redrawn, and the tender clips' looks.
+// folder's templates: the strip's alignment by item count, its clips side by
+// side, one buy-all per click however often the offer was redrawn, and the
+// tender clips' looks.
 
 #include "game/GameStartFixture.h"
 
@@ -94,6 +95,23 @@ TEST_F(OfferDecorWindowsTest, UpToFourItemsTheStripIsCentredAndFromFiveItStartsA
         EXPECT_EQ(static_cast<int>(content->GetGameObject().Children().size()), items);
         window->Close();
         Frames(3);
+    }
+}
+
+TEST_F(OfferDecorWindowsTest, TheStripsClipsStandSideBySideAtTheirOwnSize)
+{
+    auto offer = Chapter(3);
+    OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    const auto clips = window->ScrollContent->GetGameObject().Children();
+    ASSERT_EQ(clips.size(), 3u);
+    for (std::size_t i = 1; i < clips.size(); ++i) {
+        const engine::RectTransform& before = engine::RectTransform::Ensure(*clips[i - 1]);
+        const engine::RectTransform& after = engine::RectTransform::Ensure(*clips[i]);
+        EXPECT_GT(before.SizeDelta().x, 0) << "a clip keeps its width";
+        EXPECT_GE(after.GetTransform().LocalPosition().x - before.GetTransform().LocalPosition().x, before.SizeDelta().x)
+            << "clip " << i << " stands beside the one before, not on it";
     }
 }
 

@@ -1,4 +1,5 @@
 // The social group offer's window: a button for each network with a group,
+// its logo's tile and the back's colour where they have no art,
 // the reward view only with a reward, the countdown's close, and a group
 // button that closes the window at once and, on the server's answer only,
 // opens the group page and offers the reward.
@@ -17,6 +18,8 @@
 #include "User/Offers/UserOfferSocialGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,25 @@ TEST_F(OfferSocialGroupWindowTest, OnlyTheNetworksWithAGroupGetAButton)
         window->Close();
         Frames(30);
     }
+}
+
+TEST_F(OfferSocialGroupWindowTest, WithoutArtTheBackKeepsItsColourAndTheButtonNamesItsNetwork)
+{
+    OfferSocialGroupWindow* window = Open(R"(["vk"])");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->imgBack);
+    const std::optional<engine::Sprite>& back = window->imgBack->GetSprite();
+    ASSERT_TRUE(back.has_value()) << "the back is drawn, not left see-through";
+    const std::optional<engine::SpriteStandIn> plain = engine::SpriteStandIn::FromPath(back->PicturePath);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_TRUE(plain->Label.empty());
+    EXPECT_FLOAT_EQ(window->imgBack->GetColor().a, 1.0f);
+    const engine::Image* logo = window->_btnVk->Icon();
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(logo->GetSprite().has_value());
+    const std::optional<engine::SpriteStandIn> tile = engine::SpriteStandIn::FromPath(logo->GetSprite()->PicturePath);
+    ASSERT_TRUE(tile.has_value());
+    EXPECT_FALSE(tile->Label.empty()) << "the tile names the network";
 }
 
 TEST_F(OfferSocialGroupWindowTest, TheRewardViewShowsTheFirstEntryOrNothing)

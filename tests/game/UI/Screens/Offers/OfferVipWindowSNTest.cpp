@@ -1,11 +1,14 @@
 // The VIP windows over a scripted store: the preview's close promise for each
 // way out, the period rows (the trial line only with a trial, an empty saving
-// for 0), choosing a period, and a restore that finds nothing.
+// for 0), choosing a period, a restore that finds nothing, and the legal
+// links only where the settings give them.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/UI/Screens/Offers/OfferClaimWindowFixture.h"
 
 #include "Platform/SystemBrowser.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Offers/OfferPreviewVipWindowSN.h"
@@ -189,6 +192,21 @@ TEST_F(OfferVipWindowSNTest, ARestoreThatFindsASubscriptionLeavesTheWindowOpen)
     Seconds(1);
     EXPECT_EQ(Windows->GetOpenWindow<InfoScreen>(), nullptr);
     EXPECT_NE(Windows->GetOpenWindow<OfferVipWindowSN>(), nullptr);
+}
+
+TEST_F(OfferVipWindowSNTest, ALegalLinkTheSettingsDoNotGiveHidesItsButton)
+{
+    auto settings = std::make_shared<Settings>(Game::Static->Settings ? *Game::Static->Settings : Settings());
+    settings->PRIVACY_POLICY = Settings::Links{{"key", "privacy"}, {"url", "https://privacy.example/"}};
+    settings->TOS.reset();
+    Game::Static->Settings = settings;
+    auto* window = OfferVipWindowSN::Of(*Windows, Offer);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->btnPolicy && window->btnTos);
+    EXPECT_TRUE(window->btnPolicy->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(window->btnTos->GetGameObject().ActiveSelf()) << "no blank button for a link without an address";
+    Tap(window->btnPolicy.Get());
+    EXPECT_EQ(SystemBrowser::Opened(), (std::vector<std::string>{"https://privacy.example/"}));
 }
 
 } // namespace

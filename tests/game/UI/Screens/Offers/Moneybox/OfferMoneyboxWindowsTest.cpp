@@ -1,7 +1,7 @@
 // The money box windows: the fill stage by ratio (a box of no capacity
-// included), the bar's least tenth, the counter's number format by kind, the
-// countdown that closes the window, and a purchase that ignores count changes
-// while it runs and closes the window when cancelled.
+// included), the bar's least tenth, the counter's number format and picture
+// by kind, the countdown that closes the window, and a purchase that ignores
+// count changes while it runs and closes the window when cancelled.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/User/Offers/MoneyBoxFixture.h"
@@ -81,6 +81,9 @@ TEST_F(OfferMoneyboxWindowsTest, EachKindOpensItsWindowWithItsNumberFormatAndThe
         OfferMoneyboxCrystalWindow* window = Open(box);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(CounterText(*window), item.Counted);
+        const ItemCountView* counter = window->Common()->RewardCounter();
+        EXPECT_TRUE(counter != nullptr && counter->icon && counter->icon->GetSprite().has_value())
+            << "the counter shows the box's item";
         const bool kindWindow = item.Kind == 0 ? typeid(*window) == typeid(OfferMoneyboxCrystalWindow)
             : item.Kind == 1                   ? dynamic_cast<OfferMoneyboxCoinWindow*>(window) != nullptr
                                                : dynamic_cast<OfferMoneyboxEnergyWindow*>(window) != nullptr;
