@@ -207,12 +207,21 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "tap-ui TeletypeOfferView\n",
                 2},
         }},
+        {"attractions-running-wheel", {
+            {"running_wheel", "RunningWheelWindow",
+                "tap-cell 22 78\n",
+                1},
+        }},
+        {"attractions-cinema", {
+            {"cinema", "CinemaScreen",
+                "tap-cell 22 78\n",
+                1},
+        }},
     },
     {
         {"BalloonWindow", census::NOT_PLAYED_YET},
         {"BuyExpansionWindow",
             "an older variant of the expansion window, still registered: every expansion opens BuyExpansionNewWindow"},
-        {"CinemaScreen", census::NOT_PLAYED_YET},
         {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"LotteryScreen", census::NOT_PLAYED_YET},
         {"MainMenuWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
@@ -222,7 +231,6 @@ const census::Area FARM_ATTRACTIONS_AREA{
         {"OrdersHelicopterWindow", census::NOT_PLAYED_YET},
         {"PVPAirshipWindowTutor",
             "opens from the HUD's airship, but the check takes its guide's figure (plain boxes) for empty ones"},
-        {"RunningWheelWindow", census::NOT_PLAYED_YET},
         {"TrainItemSearchWindowTutor", census::NOT_PLAYED_YET},
         {"WishTreeWindowTutor",
             "opens on the wish tree's first tap, but the check takes its guide's figure (plain boxes) for empty ones"},
@@ -271,6 +279,16 @@ TEST(FarmAttractionsCensusScriptTest, TheAirshipToBuildReadsWhole)
 TEST(FarmAttractionsCensusScriptTest, TheTeletypesRareOfferReadsWhole)
 {
     census::Play(FARM_ATTRACTIONS_AREA.Runs()[8], "attractions-teletype-offer");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheRunningWheelReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[9], "attractions-running-wheel");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheCinemaReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[10], "attractions-cinema");
 }
 
 } // namespace
