@@ -217,6 +217,11 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "tap-cell 22 78\n",
                 1},
         }},
+        {"attractions-museum", {
+            {"museum", "MuseumScreen",
+                "tap-cell 22 78\n",
+                1},
+        }},
     },
     {
         {"BalloonWindow", census::NOT_PLAYED_YET},
@@ -225,7 +230,6 @@ const census::Area FARM_ATTRACTIONS_AREA{
         {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"LotteryScreen", census::NOT_PLAYED_YET},
         {"MainMenuWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
-        {"MuseumScreen", census::NOT_PLAYED_YET},
         {"NewAreaWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"OrdersHelicopterHelpWindow", census::NOT_PLAYED_YET},
         {"OrdersHelicopterWindow", census::NOT_PLAYED_YET},
@@ -289,6 +293,11 @@ TEST(FarmAttractionsCensusScriptTest, TheRunningWheelReadsWhole)
 TEST(FarmAttractionsCensusScriptTest, TheCinemaReadsWhole)
 {
     census::Play(FARM_ATTRACTIONS_AREA.Runs()[10], "attractions-cinema");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheMuseumReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[11], "attractions-museum");
 }
 
 } // namespace
