@@ -7,50 +7,297 @@
 
 namespace {
 
+constexpr const char* FARM_ATTRACTIONS_EDITOR_ONLY =
+    "a window of the farm editor: only the editor's build opens it, and this client always runs as the farm";
+
 const census::Area FARM_ATTRACTIONS_AREA{
-    {},
+    {
+        // The teletype, the roadside market and the wish tree of the home farm.
+        {"", {
+            {"teletype", "TeletypeWindow",
+                "tap-cell 24 74\n",
+                1},
+            {"market", "MarketScreen",
+                "tap-cell 21 73\n"
+                "wait-ui slots/slot0\n",
+                1},
+            {"market_add", "MarketAddScreen",
+                "tap-cell 21 73\n"
+                "wait-ui slots/slot2\n"
+                "wait 1\n"
+                "tap-ui slots/slot2/slotButton\n"
+                // It opens on the shed, which the sample farm has not built.
+                "wait-ui SiloButton\n"
+                "wait 1\n"
+                "tap-ui SiloButton\n",
+                2},
+            {"market_update", "MarketUpdateSlotWindow",
+                "tap-cell 21 73\n"
+                "wait-ui slots/slot0\n"
+                "wait 1\n"
+                "tap-ui slots/slot0/slotButton\n",
+                2},
+            {"wish_tree", "WishTreeWindow",
+                "tap-cell 24 70\n"
+                "wait-ui WishTreeWindowTutor\n"
+                "wait 3\n"
+                "tap-ui WishTreeWindowTutor/Content/Panel/backBtn\n",
+                1},
+        }},
+        // The order board's help, the airship fair and the training base.
+        {"", {
+            {"order_info", "OrderBoardInfoScreen",
+                "tap-ui buttons/btnCar\n"
+                "wait-ui buttonInfo\n"
+                "wait 1\n"
+                "tap-ui buttonInfo\n",
+                2},
+            {"pvp_rating", "PvpRatingWindow",
+                "tap-ui buttons/btnAirship\n"
+                "wait-ui PVPAirshipWindowTutor\n"
+                "wait 1\n"
+                "key Escape\n"
+                "wait 1\n",
+                1},
+            {"pvp_airship", "PvpAirshipWindow",
+                "tap-ui buttons/btnAirship\n"
+                "wait-ui PVPAirshipWindowTutor\n"
+                "wait 1\n"
+                "key Escape\n"
+                "wait 1\n"
+                "tap-ui nextBtn\n"
+                "wait 1\n"
+                "tap-ui btnLoad\n",
+                2},
+            {"training_base", "TrainingBaseWindow",
+                "pinch 640 360 600 100 1\n"
+                "wait 1\n"
+                "tap-cell 32 75\n"
+                // Its first visit shows the animals' clothes bonus, which holds the window a few seconds.
+                "wait-ui TrainingBaseWindow\n"
+                "wait 10\n",
+                1},
+            {"training_tip", "TrainingBaseTipWindow",
+                "tap-cell 32 75\n"
+                "wait-ui TrainingBaseWindow\n"
+                "wait 1\n"
+                "tap-ui helpButton\n",
+                2},
+        }},
+        // The delivery truck through a whole search: hired, sent out, back with offers, then resting.
+        {"", {
+            {"delivery_choose", "DeliveryChooseWindow",
+                "pinch 640 400 600 100 1\n"
+                "wait 1\n"
+                "tap-cell 14 76\n",
+                1},
+            {"delivery_item", "DeliveryChooseItemWindow",
+                "tap-cell 14 76\n"
+                "wait-ui DeliveryChooseWindow\n"
+                "wait 1\n"
+                "tap-ui button\n"
+                "wait 0.5\n"
+                "tap-ui button\n"
+                "wait 2\n"
+                "tap-cell 14 76\n"
+                "wait 2\n"
+                "tap-ui SiloButton\n"
+                "wait 1\n"
+                "tap-ui SiloAndShedItemView/btn\n",
+                1},
+            {"delivery_result", "DeliveryChooseResultWindow",
+                "tap-cell 14 76\n"
+                "wait-ui DeliveryChooseItemWindow\n"
+                "wait 1\n"
+                "tap-ui SiloButton\n"
+                "wait 1\n"
+                "tap-ui SiloAndShedItemView/btn\n"
+                "wait 1\n"
+                "tap-ui FindButton\n"
+                "wait 2\n"
+                "tap-cell 14 76\n",
+                1},
+            {"delivery_rest", "DeliveryRestWindow",
+                "tap-cell 14 76\n"
+                "wait-ui DeliveryChooseResultWindow\n"
+                "wait 1\n"
+                "tap-ui buttonBuy\n"
+                "wait 2\n"
+                "tap-cell 14 76\n"
+                "wait 3\n"
+                "tap-cell 14 76\n",
+                1},
+        }},
+        // The station's train, the grill bar and, at the scenario's level, the land beyond the farm's edge.
+        {"attractions-grill-bar-and-train", {
+            {"train_orders", "TrainOrdersScreen",
+                "tap-ui buttons/btnTrain\n",
+                1},
+            {"train_info", "TrainInfoScreen",
+                "tap-ui buttons/btnTrain\n"
+                "wait-ui TrainOrdersScreen\n"
+                "wait 1\n"
+                "tap-ui tutorButton\n",
+                2},
+            {"train_send", "TrainSendScreen",
+                "tap-ui buttons/btnTrain\n"
+                "wait-ui TrainOrdersScreen\n"
+                "wait 1\n"
+                "tap-ui row0/wagons/box0/btn\n"
+                "wait 0.5\n"
+                "tap-ui infoPanel/btnSend\n"
+                "wait 1.5\n"
+                "tap-ui arrivedContainer/btnSend\n",
+                2},
+            {"grill_bar", "GrillBarWindow",
+                "tap-cell 37 64\n"
+                "wait 2\n"
+                "tap-ui btnContinue\n"
+                "wait 1\n",
+                1},
+            {"grill_bar_help", "GrillBarHelpWindow",
+                "tap-cell 37 64\n"
+                "wait-ui GrillBarWindow\n"
+                "wait 1\n"
+                "tap-ui helpBtn\n",
+                2},
+            {"expansion", "BuyExpansionNewWindow",
+                "pinch 640 400 500 100 1\n"
+                "wait 1\n"
+                "tap-cell 35 77\n",
+                1},
+        }},
+        // The airship fair before it starts, over with its prize waiting, and the next one on.
+        {"attractions-fair-ahead", {
+            {"pvp_enter_info", "PvpEnterInfoWindow",
+                "tap-ui buttons/btnAirship\n",
+                1},
+        }},
+        {"attractions-fair-over", {
+            {"pvp_finish", "PvpFinishWindow",
+                "tap-ui buttons/btnAirship\n",
+                1},
+            {"pvp_enter_prize", "PvpEnterWithPrizeWindow",
+                "tap-ui buttons/btnAirship\n"
+                "wait-ui PvpFinishWindow\n"
+                "wait 1\n"
+                "tap-ui PvpFinishWindow/Content/Panel/btn\n"
+                "wait 3\n"
+                "tap-ui buttons/btnAirship\n",
+                1},
+        }},
+        // The airship back with its load, over the fair's rating; then the airship still to be built.
+        {"attractions-fair-landed", {
+            {"pvp_reward", "PvpAirRewardhWindow",
+                "tap-ui buttons/btnAirship\n"
+                "wait-ui PVPRatingWindow\n"
+                "wait 2\n",
+                2},
+        }},
+        {"attractions-airship-unbuilt", {
+            {"pvp_airship_buy", "PvpAirshipBuyWindow",
+                "tap-ui buttons/btnAirship\n",
+                1},
+        }},
+        {"attractions-teletype-offer", {
+            {"teletype_offer", "TeletypeBuyOfferWindow",
+                "tap-cell 24 74\n"
+                "wait-ui TeletypeOfferView\n"
+                "wait 1\n"
+                "tap-ui TeletypeOfferView\n",
+                2},
+        }},
+        {"attractions-running-wheel", {
+            {"running_wheel", "RunningWheelWindow",
+                "tap-cell 22 78\n",
+                1},
+        }},
+        {"attractions-cinema", {
+            {"cinema", "CinemaScreen",
+                "tap-cell 22 78\n",
+                1},
+        }},
+        {"attractions-museum", {
+            {"museum", "MuseumScreen",
+                "tap-cell 22 78\n",
+                1},
+        }},
+    },
     {
         {"BalloonWindow", census::NOT_PLAYED_YET},
-        {"BuyExpansionNewWindow", census::NOT_PLAYED_YET},
-        {"BuyExpansionWindow", census::NOT_PLAYED_YET},
-        {"CinemaScreen", census::NOT_PLAYED_YET},
-        {"DeliveryChooseItemWindow", census::NOT_PLAYED_YET},
-        {"DeliveryChooseResultWindow", census::NOT_PLAYED_YET},
-        {"DeliveryChooseWindow", census::NOT_PLAYED_YET},
-        {"DeliveryRestWindow", census::NOT_PLAYED_YET},
-        {"EditActionWindow", census::NOT_PLAYED_YET},
-        {"GrillBarHelpWindow", census::NOT_PLAYED_YET},
-        {"GrillBarWindow", census::NOT_PLAYED_YET},
+        {"BuyExpansionWindow",
+            "an older variant of the expansion window, still registered: every expansion opens BuyExpansionNewWindow"},
+        {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"LotteryScreen", census::NOT_PLAYED_YET},
-        {"MainMenuWindow", census::NOT_PLAYED_YET},
-        {"MarketAddScreen", census::NOT_PLAYED_YET},
-        {"MarketScreen", census::NOT_PLAYED_YET},
-        {"MarketUpdateSlotWindow", census::NOT_PLAYED_YET},
-        {"MuseumScreen", census::NOT_PLAYED_YET},
-        {"NewAreaWindow", census::NOT_PLAYED_YET},
-        {"OrderBoardInfoScreen", census::NOT_PLAYED_YET},
+        {"MainMenuWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
+        {"NewAreaWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"OrdersHelicopterHelpWindow", census::NOT_PLAYED_YET},
         {"OrdersHelicopterWindow", census::NOT_PLAYED_YET},
         {"PVPAirshipWindowTutor",
             "opens from the HUD's airship, but the check takes its guide's figure (plain boxes) for empty ones"},
-        {"PvpAirRewardhWindow", census::NOT_PLAYED_YET},
-        {"PvpAirshipBuyWindow", census::NOT_PLAYED_YET},
-        {"PvpAirshipWindow", census::NOT_PLAYED_YET},
-        {"PvpEnterInfoWindow", census::NOT_PLAYED_YET},
-        {"PvpEnterWithPrizeWindow", census::NOT_PLAYED_YET},
-        {"PvpFinishWindow", census::NOT_PLAYED_YET},
-        {"PvpRatingWindow", census::NOT_PLAYED_YET},
-        {"RunningWheelWindow", census::NOT_PLAYED_YET},
-        {"TeletypeBuyOfferWindow", census::NOT_PLAYED_YET},
-        {"TeletypeWindow", census::NOT_PLAYED_YET},
-        {"TrainInfoScreen", census::NOT_PLAYED_YET},
         {"TrainItemSearchWindowTutor", census::NOT_PLAYED_YET},
-        {"TrainOrdersScreen", census::NOT_PLAYED_YET},
-        {"TrainSendScreen", census::NOT_PLAYED_YET},
-        {"TrainingBaseTipWindow", census::NOT_PLAYED_YET},
-        {"TrainingBaseWindow", census::NOT_PLAYED_YET},
-        {"WishTreeWindow", census::NOT_PLAYED_YET},
-        {"WishTreeWindowTutor", census::NOT_PLAYED_YET},
+        {"WishTreeWindowTutor",
+            "opens on the wish tree's first tap, but the check takes its guide's figure (plain boxes) for empty ones"},
     }};
+
+TEST(FarmAttractionsCensusScriptTest, TheTeletypeMarketAndWishTreeReadWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[0], "attractions-market");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheOrderBoardHelpAirshipFairAndTrainingBaseReadWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[1], "attractions-fair");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheDeliveryTruckReadsWholeThroughASearch)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[2], "attractions-delivery");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheTrainGrillBarAndExpansionReadWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[3], "attractions-train");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheAirshipFairBeforeItStartsReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[4], "attractions-fair-ahead");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheAirshipFairsResultAndTheNextFairReadWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[5], "attractions-fair-over");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheLandedAirshipsRewardReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[6], "attractions-fair-landed");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheAirshipToBuildReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[7], "attractions-airship-unbuilt");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheTeletypesRareOfferReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[8], "attractions-teletype-offer");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheRunningWheelReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[9], "attractions-running-wheel");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheCinemaReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[10], "attractions-cinema");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheMuseumReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[11], "attractions-museum");
+}
 
 } // namespace

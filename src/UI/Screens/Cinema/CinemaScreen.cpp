@@ -18,6 +18,7 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -74,7 +75,9 @@ void ShowItem(engine::Image* image, const std::shared_ptr<Item>& item)
     if (item != nullptr) {
         IconPlacer::LoadItemImage(image, *item).Done();
     } else {
-        IconPlacer::LoadFromAssets(image, CinemaScreen::questionPath).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        // The surprise prize: without its art a tile with a question mark.
+        IconPlacer::LoadOrStandIn(image, CinemaScreen::questionPath, IconStandIn::SpriteOf("cinema_prize", "", ""))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
 }
 

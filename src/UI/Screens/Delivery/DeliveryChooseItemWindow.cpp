@@ -31,7 +31,6 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 
@@ -40,21 +39,12 @@
 namespace {
 
 constexpr int SEARCH_HOME_AREA = 1;
-constexpr float SEARCH_CELL = 130;
-constexpr float SEARCH_SPACING = 12;
 constexpr int SEARCH_COLUMNS = 6;
 
 void AttachSearchPage(engine::GameObject& root)
 {
     root.AddComponent<SiloAndShedGridContainer>();
-    engine::GameObject* layout = TrainLayout::Node(root, "layout");
-    if (layout != nullptr && layout->GetComponent<engine::GridLayoutGroup>() == nullptr) {
-        auto& cells = layout->AddComponent<engine::GridLayoutGroup>();
-        cells.SetCellSize({SEARCH_CELL, SEARCH_CELL});
-        cells.SetSpacing({SEARCH_SPACING, SEARCH_SPACING});
-        cells.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-        cells.SetConstraintCount(SEARCH_COLUMNS);
-    }
+    SiloAndShedGridContainer::LayOutCells(root, SEARCH_COLUMNS);
 }
 
 UserDelivery* SearchDelivery() { return Game::User != nullptr ? Game::User->Delivery.get() : nullptr; }

@@ -6,6 +6,8 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/UserData.h"
@@ -21,7 +23,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
+
+namespace {
+
+constexpr std::string_view GRILL_BAR_KIND = "grillbar";
+
+} // namespace
 
 void GrillBarBoardElement::Awake()
 {
@@ -83,6 +92,27 @@ void GrillBarBoardElement::OnClick(std::function<void()> click)
     });
 }
 
+// A dish without art shows what cooking it gives.
+engine::Sprite GrillBarBoardElement::DishStandIn(const UserGrillBar& bar) const
+{
+    const std::optional<ItemCount> given = bar.GetOutItems(index);
+    const std::shared_ptr<Item> item = given ? given->GetItem() : nullptr;
+    if (item != nullptr) {
+        return ItemsIconFactory::StandInFor(*item);
+    }
+    return IconStandIn::PortraitOf(GRILL_BAR_KIND, Game::Localize("grill_bar"), bar.GetSlotIcon(index));
+}
+
+// The clock's picture, or without its art a tile that says the slot rests.
+engine::Sprite GrillBarBoardElement::RestingSprite() const
+{
+    const engine::Image* clockPicture = clock.Get();
+    if (clockPicture != nullptr && clockPicture->GetSprite()) {
+        return *clockPicture->GetSprite();
+    }
+    return IconStandIn::PortraitOf(GRILL_BAR_KIND, Game::Localize("grillbar_slot_resting"), "clock");
+}
+
 void GrillBarBoardElement::UpdateVisual()
 {
     const UserGrillBar* bar = GrillBar();
@@ -93,11 +123,9 @@ void GrillBarBoardElement::UpdateVisual()
     if (engine::Image* picture = icon.Get()) {
         if (onCooldown) {
             picture->SetColor(engine::Color(1, 1, 1, 1));
-            if (const engine::Image* clockPicture = clock.Get()) {
-                picture->SetSprite(clockPicture->GetSprite());
-            }
+            picture->SetSprite(RestingSprite());
         } else {
-            IconPlacer::LoadFromAssets(picture, "img/grillbar/" + bar->GetSlotIcon(index), true, false).Done();
+            IconPlacer::LoadOrStandIn(picture, "img/grillbar/" + bar->GetSlotIcon(index), DishStandIn(*bar)).Done();
         }
     }
     if (const std::optional<ItemCount> asked = bar->GetInItems(index)) {

@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
+struct Sprite;
 } // namespace engine
 class BasicButton;
 class ItemCountView;
@@ -48,6 +49,8 @@ public:
 
     void Init(int slotIndex);
     void UpdateVisual();
+    engine::Sprite DishStandIn(const UserGrillBar& bar) const;
+    engine::Sprite RestingSprite() const;
     void Select();
     // The click runs first, then the element's own selection.
     void OnClick(std::function<void()> click);

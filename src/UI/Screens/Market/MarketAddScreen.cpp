@@ -9,6 +9,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Market/SellingSetupPanel.h"
+#include "UI/Screens/SiloAndShed/SiloAndShedGridContainer.h"
 #include "UI/Screens/SiloAndShed/SiloAndShedGridContainerOld.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -37,7 +38,14 @@ namespace {
 
 constexpr int MARKET_ADD_HOME_AREA = 1;
 
-void AttachMarketGoodsPage(engine::GameObject& root) { root.AddComponent<SiloAndShedGridContainerOld>(); }
+// Fifteen goods to a page: three rows of five.
+constexpr int MARKET_ADD_COLUMNS = 5;
+
+void AttachMarketGoodsPage(engine::GameObject& root)
+{
+    root.AddComponent<SiloAndShedGridContainerOld>();
+    SiloAndShedGridContainer::LayOutCells(root, MARKET_ADD_COLUMNS);
+}
 
 void BringToFront(const engine::Handle<BasicButton>& button)
 {
@@ -124,6 +132,8 @@ void MarketAddScreen::Init(std::shared_ptr<UserMarketSlot> slot)
     });
     if (SellingSetupPanel* panel = sellingPanel.Get()) {
         panel->Init(*this);
+        // Hidden until goods are chosen.
+        panel->SetSellItem(SellingItem.Value());
         _subscriptions.Add(SellingItem.SubscribeSkipFirst([this](const std::shared_ptr<Item>& item) {
             if (SellingSetupPanel* shown = sellingPanel.Get()) {
                 shown->SetSellItem(item);

@@ -30,6 +30,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 
@@ -64,8 +65,12 @@ UserView* MarketUserViewAt(const engine::GameObject& root, std::string_view name
     if (node == nullptr) {
         return nullptr;
     }
-    auto* view = node->GetComponent<UserView>();
-    return view != nullptr ? view : &node->AddComponent<UserView>();
+    auto* found = node->GetComponent<UserView>();
+    UserView* view = found != nullptr ? found : &node->AddComponent<UserView>();
+    // The view's own box is the neighbour's picture.
+    view->avatar = node->GetComponent<engine::Image>();
+    view->userName = TrainLayout::Text(*node, "name");
+    return view;
 }
 
 ItemCountView* MarketItemCountAt(const engine::GameObject& root, std::string_view name)
@@ -74,19 +79,29 @@ ItemCountView* MarketItemCountAt(const engine::GameObject& root, std::string_vie
     return node != nullptr ? &TrainLayout::Cell(*node) : nullptr;
 }
 
+// A neighbour's face stands below its arrow, and goes with it.
 void ShowNeighbour(const engine::Handle<UserView>& view, const std::shared_ptr<UserData>& player)
 {
-    if (UserView* shown = view.Get()) {
+    UserView* shown = view.Get();
+    if (shown == nullptr) {
+        return;
+    }
+    shown->GetGameObject().SetActive(player != nullptr);
+    if (player != nullptr) {
         shown->Init(player, UserView::UserDisplayOptions::All);
     }
 }
 
-void ShowAdvertisedGoods(const engine::Handle<ItemCountView>& cell, const UserData& player)
+void ShowAdvertisedGoods(const engine::Handle<ItemCountView>& cell, const UserData* player)
 {
     ItemCountView* shown = cell.Get();
     const UserTeletype* teletype = Game::User != nullptr ? Game::User->Teletype.get() : nullptr;
-    const UserTeletypeAd* ad = teletype != nullptr ? teletype->GetAdByUser(player) : nullptr;
-    if (shown == nullptr || ad == nullptr || !ad->SellItem) {
+    const UserTeletypeAd* ad = teletype != nullptr && player != nullptr ? teletype->GetAdByUser(*player) : nullptr;
+    if (shown == nullptr) {
+        return;
+    }
+    shown->GetGameObject().SetActive(ad != nullptr && ad->SellItem);
+    if (ad == nullptr || !ad->SellItem) {
         return;
     }
     shown->SetItemCount(ItemCount(ad->SellItem->GetItem(), ad->SellItem->Price)).Done();
@@ -222,42 +237,36 @@ void MarketScreen::Select(std::optional<int> index, bool forceSelect)
     LoadSelected(data);
 }
 
-void MarketScreen::UpdateNeighbourButtons(int index)
+void MarketScreen::UpdateNeighbourButtons(int index) { ShowNeighbours(index, false); }
+
+void MarketScreen::UpdateTeletypeButtons(int index) { ShowNeighbours(index, true); }
+
+// Either the plain arrows or the teletype's, each with the face (and the advertised goods) of the player it leads to.
+void MarketScreen::ShowNeighbours(int index, bool teletype)
 {
     const int size = static_cast<int>(currentUsersList.size());
     GameLogger::info("prevIndex = " + std::to_string(index - 1) + ", nextIndex = " + std::to_string(index + 1)
         + ", currentUsersList.count = " + std::to_string(size));
-    ShowMarketWidget(teletypeNextBtn, false);
-    ShowMarketWidget(teletypePrevBtn, false);
-    ShowMarketWidget(nextUserButton, index + 1 < size);
-    if (index + 1 < size) {
-        ShowNeighbour(nextUserView, currentUsersList[static_cast<std::size_t>(index + 1)]);
-    }
-    ShowMarketWidget(previousUserButton, index - 1 >= 0);
-    if (index - 1 >= 0) {
-        ShowNeighbour(previousUserView, currentUsersList[static_cast<std::size_t>(index - 1)]);
-    }
+    const bool hasNext = index + 1 < size;
+    const bool hasPrevious = index - 1 >= 0;
+    const std::shared_ptr<UserData> next = NeighbourAt(index + 1);
+    const std::shared_ptr<UserData> previous = NeighbourAt(index - 1);
+    ShowMarketWidget(nextUserButton, !teletype && hasNext);
+    ShowNeighbour(nextUserView, teletype ? nullptr : next);
+    ShowMarketWidget(previousUserButton, !teletype && hasPrevious);
+    ShowNeighbour(previousUserView, teletype ? nullptr : previous);
+    ShowMarketWidget(teletypeNextBtn, teletype && hasNext);
+    ShowNeighbour(teletypeNextUserView, teletype ? next : nullptr);
+    ShowAdvertisedGoods(teletypeNextItemCount, teletype ? next.get() : nullptr);
+    ShowMarketWidget(teletypePrevBtn, teletype && hasPrevious);
+    ShowNeighbour(teletypePrevUserView, teletype ? previous : nullptr);
+    ShowAdvertisedGoods(teletypePrevItemCount, teletype ? previous.get() : nullptr);
 }
 
-void MarketScreen::UpdateTeletypeButtons(int index)
+std::shared_ptr<UserData> MarketScreen::NeighbourAt(int index) const
 {
-    const int size = static_cast<int>(currentUsersList.size());
-    GameLogger::info("prevIndex = " + std::to_string(index - 1) + ", nextIndex = " + std::to_string(index + 1)
-        + ", currentUsersList.count = " + std::to_string(size));
-    ShowMarketWidget(nextUserButton, false);
-    ShowMarketWidget(previousUserButton, false);
-    ShowMarketWidget(teletypeNextBtn, index + 1 < size);
-    if (index + 1 < size && currentUsersList[static_cast<std::size_t>(index + 1)] != nullptr) {
-        const auto& next = currentUsersList[static_cast<std::size_t>(index + 1)];
-        ShowNeighbour(teletypeNextUserView, next);
-        ShowAdvertisedGoods(teletypeNextItemCount, *next);
-    }
-    ShowMarketWidget(teletypePrevBtn, index - 1 >= 0);
-    if (index - 1 >= 0 && currentUsersList[static_cast<std::size_t>(index - 1)] != nullptr) {
-        const auto& previous = currentUsersList[static_cast<std::size_t>(index - 1)];
-        ShowNeighbour(teletypePrevUserView, previous);
-        ShowAdvertisedGoods(teletypePrevItemCount, *previous);
-    }
+    const bool inside = index >= 0 && index < static_cast<int>(currentUsersList.size());
+    return inside ? currentUsersList[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void MarketScreen::LoadSelected(const std::shared_ptr<UserData>& data)

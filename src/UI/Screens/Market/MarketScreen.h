@@ -91,6 +91,8 @@ private:
     void BindLayout();
     void UpdateNeighbourButtons(int index);
     void UpdateTeletypeButtons(int index);
+    void ShowNeighbours(int index, bool teletype);
+    std::shared_ptr<UserData> NeighbourAt(int index) const;
     void LoadSelected(const std::shared_ptr<UserData>& data);
     void OnMarketLoaded();
     void EndLoading();

@@ -86,6 +86,8 @@ void MarketSlotView::Awake()
     if (engine::GameObject* buyer = TrainLayout::Node(root, "userView")) {
         auto* view = buyer->GetComponent<UserView>();
         userView = view != nullptr ? view : &buyer->AddComponent<UserView>();
+        userView->avatar = TrainLayout::Image(*buyer, "avatar");
+        userView->userName = TrainLayout::Text(*buyer, "userName");
     }
     soldOtherPanel = TrainLayout::Node(root, "soldOtherPanel");
     soldText = TrainLayout::Text(root, "soldText");

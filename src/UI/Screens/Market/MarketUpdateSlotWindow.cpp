@@ -110,6 +110,10 @@ void MarketUpdateSlotWindow::OnAwake()
     btnRemoveWatchAd = TrainLayout::TextIconButton(root, "btnRemoveWatchAd");
     btnTeletypeFree = TrainLayout::PlainButton(root, "btnTeletypeFree");
     teletypeChecker = TrainLayout::Node(root, "teletypeChecker");
+    // The free advert's tick box says what a tap on it does.
+    if (const engine::GameObject* box = TrainLayout::Node(root, "btnTeletypeFree")) {
+        SetUpdateText(TrainLayout::Text(*box, "freeText"), Utils::Localize("market_free_advert"));
+    }
     TrainLayout::WireClose(*this, _subscriptions);
 }
 

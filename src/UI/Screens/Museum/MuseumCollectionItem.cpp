@@ -16,6 +16,7 @@
 #include "UI/Hints/HintDisplayMouseEnter.h"
 #include "UI/Hints/MuseumCollectionItemHint.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Museum/MuseumScreen.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -160,7 +161,9 @@ engine::Promise<std::optional<engine::Sprite>> MuseumCollectionItem::UpdateColle
     if (collection == nullptr || !museumItemImage) {
         return engine::Promise<std::optional<engine::Sprite>>::Resolved(std::nullopt);
     }
-    return IconPlacer::LoadFromAssets(museumItemImage.Get(), collection->GetCollectionImagePath(progress));
+    // A collection without art shows a tile with its name.
+    return IconPlacer::LoadOrStandIn(museumItemImage.Get(), collection->GetCollectionImagePath(progress),
+        IconStandIn::PortraitOf("collection", collection->Name(), std::to_string(collection->Id)));
 }
 
 void MuseumCollectionItem::HideItemImageImmediate()

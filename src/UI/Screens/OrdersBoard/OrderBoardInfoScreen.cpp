@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 OrderBoardInfoScreen* OrderBoardInfoScreen::Of()
 {
@@ -46,8 +47,28 @@ void OrderBoardInfoScreen::Init()
             })
             .Catch([](const std::exception_ptr&) {});
     }
+    FillTexts();
     if (carousel) {
         carousel->Init();
+    }
+}
+
+void OrderBoardInfoScreen::FillTexts()
+{
+    engine::GameObject& root = GetGameObject();
+    if (auto* title = Utils::GetChildComponentByName<engine::Text>(root, "title")) {
+        title->SetText(Utils::Localize(InfoKey() + "_title"));
+    }
+    engine::GameObject* pages = carousel ? &carousel->GetGameObject() : nullptr;
+    if (pages == nullptr) {
+        return;
+    }
+    int number = 0;
+    for (engine::GameObject* page : pages->Children()) {
+        ++number;
+        if (auto* text = Utils::GetChildComponentByName<engine::Text>(*page, "text")) {
+            text->SetText(Utils::Localize(InfoKey() + "_page" + std::to_string(number)));
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/scene/Handle.h"
 
+#include <string>
+
 namespace engine {
 class RectTransform;
 } // namespace engine
@@ -28,4 +30,9 @@ public:
 protected:
     void OnAwake() override;
     void OnShowPlaySound() override;
+    // The texts' keys start with it: "<key>_title" and, for each page of the carousel, "<key>_page<N>".
+    virtual std::string InfoKey() const { return "orders_board_info"; }
+
+private:
+    void FillTexts();
 };

@@ -4,6 +4,7 @@
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/UserView.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/PvP/UserPVP.h"
@@ -13,6 +14,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -61,6 +63,12 @@ void PvpFinishWindow::Init(std::shared_ptr<UserPVPOffer> contest)
         WindowLayout::SetText(desc, Utils::Localize("pvp_taken_place", {shown}));
         if (button != nullptr) {
             button->SetText(Utils::Localize("take_it"));
+        }
+        // The prize's chest without art says what it is.
+        if (engine::GameObject* box = chest.Get()) {
+            if (auto* picture = box->GetComponent<engine::Image>(); picture != nullptr && !picture->GetSprite()) {
+                picture->SetSprite(IconStandIn::PortraitOf("chest", Utils::Localize("pvp_prize_chest"), "chest"));
+            }
         }
     } else {
         WindowLayout::SetText(desc, Utils::Localize("pvp_lose_desc", {shown}));

@@ -9,6 +9,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/UserView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/PvP/UserPVP.h"
 #include "User/PvP/UserPVPOffer.h"
@@ -20,6 +21,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -48,6 +50,10 @@ PvpRatingItemView* PvpRatingItemView::On(engine::GameObject* node)
     auto& row = node->AddComponent<PvpRatingItemView>();
     if (engine::GameObject* marker = WindowLayout::Node(*node, "airship")) {
         row.airship = &engine::RectTransform::Ensure(*marker);
+        // The marker is the player's airship on the fair's track.
+        if (auto* picture = marker->GetComponent<engine::Image>()) {
+            picture->SetSprite(IconStandIn::SpriteOf("airship", Utils::Localize("entity_930"), "airship"));
+        }
     }
     if (engine::GameObject* player = WindowLayout::Node(*node, "userView")) {
         auto& view = player->AddComponent<UserView>();

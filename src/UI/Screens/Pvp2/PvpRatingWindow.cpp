@@ -124,6 +124,8 @@ void PvpRatingWindow::Init()
     for (std::size_t k = 0; k < bookmarks.size(); ++k) {
         if (BasicButton* bookmark = bookmarks[k].Get()) {
             const int tab = static_cast<int>(k);
+            WindowLayout::SetText(WindowLayout::TextAt(bookmark->GetGameObject(), "text"),
+                Utils::Localize(tab == BOOKMARK_RATING ? "pvp_bookmark_rating" : "pvp_bookmark_prizes"));
             _clicks.Add(bookmark->onClick().Subscribe([self, tab](engine::Unit) {
                 if (PvpRatingWindow* window = self.Get()) {
                     window->OnBookmarkClick(tab);

@@ -17,11 +17,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace {
+
+// A storage's goods cell and the gap between cells.
+constexpr float STORAGE_GRID_CELL = 130;
+constexpr float STORAGE_GRID_SPACING = 12;
 
 void AttachGridCell(engine::GameObject& root) { root.AddComponent<SiloAndShedItemView>(); }
 
@@ -75,6 +80,19 @@ SiloAndShedGridContainer::Lacking SiloAndShedGridContainer::NeedEntityToDeliver(
         return {};
     }
     return {std::move(entity), item.NeedEntitiesCountByDelivery, present};
+}
+
+void SiloAndShedGridContainer::LayOutCells(engine::GameObject& page, int columns)
+{
+    engine::GameObject* cells = TrainLayout::Node(page, "layout");
+    if (cells == nullptr || cells->GetComponent<engine::GridLayoutGroup>() != nullptr) {
+        return;
+    }
+    auto& grid = cells->AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({STORAGE_GRID_CELL, STORAGE_GRID_CELL});
+    grid.SetSpacing({STORAGE_GRID_SPACING, STORAGE_GRID_SPACING});
+    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(columns);
 }
 
 void SiloAndShedGridContainer::Awake()

@@ -40,6 +40,9 @@ public:
     // The quarry and the mine count only once repaired (above level 1).
     static bool IsPresetEntity(const std::string& modelId);
     static Lacking NeedEntityToDeliver(const Item& item);
+    // Lays the cells under the page's "layout" out in rows of `columns`, as a
+    // storage's goods stand; a layout already laid out stays as it is.
+    static void LayOutCells(engine::GameObject& page, int columns);
 
     void SetData(const std::shared_ptr<void>& data) override;
 

@@ -23,7 +23,6 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -35,21 +34,12 @@
 namespace {
 
 constexpr int OLD_STORAGE_HOME_AREA = 1;
-constexpr float OLD_STORAGE_CELL = 130;
-constexpr float OLD_STORAGE_SPACING = 12;
 constexpr int OLD_STORAGE_COLUMNS = 6;
 
 void AttachOldStoragePage(engine::GameObject& root)
 {
     root.AddComponent<SiloAndShedGridContainer>();
-    engine::GameObject* layout = TrainLayout::Node(root, "layout");
-    if (layout != nullptr && layout->GetComponent<engine::GridLayoutGroup>() == nullptr) {
-        auto& cells = layout->AddComponent<engine::GridLayoutGroup>();
-        cells.SetCellSize({OLD_STORAGE_CELL, OLD_STORAGE_CELL});
-        cells.SetSpacing({OLD_STORAGE_SPACING, OLD_STORAGE_SPACING});
-        cells.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-        cells.SetConstraintCount(OLD_STORAGE_COLUMNS);
-    }
+    SiloAndShedGridContainer::LayOutCells(root, OLD_STORAGE_COLUMNS);
 }
 
 void SearchOldStorageItem(const std::shared_ptr<Item>& item)

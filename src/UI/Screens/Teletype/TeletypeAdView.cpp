@@ -7,6 +7,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -26,6 +27,8 @@ void TeletypeAdView::Bind()
         auto* view = node->GetComponent<UserView>();
         userView = view != nullptr ? view : &node->AddComponent<UserView>();
         userView->userName = TrainLayout::Text(*node, "name");
+        // The view's own box is the seller's picture.
+        userView->avatar = node->GetComponent<engine::Image>();
     }
     itemInfo = TrainLayout::Cell(root, "itemInfo");
     moneyText = TrainLayout::Text(root, "moneyText");

@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnAwake() override;
+    std::string InfoKey() const override { return "train_info"; }
 
 private:
     engine::CompositeDisposable _closeClick;

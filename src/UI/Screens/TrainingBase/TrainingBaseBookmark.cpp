@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
@@ -15,6 +16,8 @@
 #include <string>
 
 namespace {
+
+constexpr std::string_view TRAINING_BASE_HEAD_KIND = "racing_animal";
 
 void BookmarkShow(const engine::Handle<engine::Image>& image, bool shown)
 {
@@ -41,11 +44,15 @@ void TrainingBaseBookmark::UpdateState()
              &activeRaceImage, &inactiveRaceImage}) {
         BookmarkShow(*badge, false);
     }
-    const std::string head = std::string(TrainingBaseWindow::HeadsPath)
-        + (Animal != nullptr && Animal->Data != nullptr ? Animal->Data->ModelId : std::string("lock"));
+    const bool known = Animal != nullptr && Animal->Data != nullptr;
+    const std::string code = known ? Animal->Data->ModelId : std::string("lock");
+    const std::string head = std::string(TrainingBaseWindow::HeadsPath) + code;
+    // A head without art names its animal, or the slot still to come.
+    const engine::Sprite standIn = IconStandIn::SpriteOf(
+        TRAINING_BASE_HEAD_KIND, known ? Animal->Data->Nickname() : Game::Localize("training_base_slot_locked"), code);
     for (const auto* image : {&activeBookmarkHeadImage, &inactiveBookmarkHeadImage}) {
         if (*image) {
-            IconPlacer::LoadFromAssets(image->Get(), head).Done();
+            IconPlacer::LoadOrStandIn(image->Get(), head, standIn).Done();
         }
     }
     if (Animal == nullptr) {

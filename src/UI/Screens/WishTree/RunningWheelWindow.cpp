@@ -2,11 +2,13 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityCote.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "UI/General/RendererExtensions.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
@@ -72,7 +74,19 @@ void RunningWheelWindow::Init(std::shared_ptr<UserWishDecor> wheel)
         return;
     }
     ShowNames();
+    ShowWheel();
     StartTimerAndFill();
+}
+
+// The wheel without its animation's art is a tile that names it.
+void RunningWheelWindow::ShowWheel()
+{
+    engine::GameObject* wheel = wheelController ? &wheelController->GetGameObject() : nullptr;
+    auto* picture = wheel != nullptr ? wheel->GetComponent<engine::Image>() : nullptr;
+    const Entity* entity = Decor() != nullptr ? Decor()->DecorEntity() : nullptr;
+    if (picture != nullptr && !picture->GetSprite() && entity != nullptr) {
+        picture->SetSprite(IconStandIn::PortraitOf("wish_decor", entity->Name(), entity->ModelId));
+    }
 }
 
 // A refill that finds no gift the level allows closes the window, as the opening does.

@@ -68,6 +68,7 @@ protected:
     std::optional<engine::Vector3> GiftScale(bool chosen) const override;
 
 private:
+    void ShowWheel();
     // The decor's boxes whose gift the player's level allows, in the decor's order.
     Boxes AllowedBoxes() const;
     // Plays the change once, then `loop` looped; nothing when `loop` plays already.

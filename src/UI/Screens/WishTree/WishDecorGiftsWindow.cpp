@@ -77,6 +77,10 @@ void WishDecorGiftsWindow::OnAwake()
     restartTimerText = Utils::GetChildComponentByName<engine::Text>(root, "restartTimerText");
     chosenRect = Utils::GetChildComponentByName<engine::RectTransform>(root, "chosenRect");
     giftsRect = Utils::GetChildComponentByName<engine::RectTransform>(root, "giftsRect");
+    // The empty slot tells what it is for before a gift is dropped into it.
+    if (auto* label = Utils::GetChildComponentByName<engine::Text>(root, "chosenLabel")) {
+        label->SetText(Game::Localize("wish_tree_your_wish"));
+    }
     closeBlockerRect = Utils::GetChildComponentByName<engine::RectTransform>(root, "closeBlockerRect");
     if (auto* pointer = Utils::GetChildComponentByName<engine::RectTransform>(root, "arrow")) {
         arrow = &pointer->GetGameObject();

@@ -1,6 +1,6 @@
 // The market's add screen: the goods of a storage tab held most first on
-// pages of fifteen, the choice of goods, the fish tab without a fish storage
-// and selling into the slot.
+// pages of fifteen, the selling panel hidden until goods are chosen, the
+// choice of goods, the fish tab without a fish storage and selling into the slot.
 
 #include "game/User/Map/MapFixture.h"
 
@@ -100,6 +100,8 @@ TEST_F(MarketAddScreenTest, ATabListsItsSellableGoodsHeldMostFirst)
 TEST_F(MarketAddScreenTest, ChosenGoodsGoToThePanelAndSellIntoTheSlot)
 {
     ASSERT_NE(Screen, nullptr);
+    SellingSetupPanel& panel = *Screen->sellingPanel;
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf()) << "no goods chosen yet: the panel waits hidden";
     Screen->SetMode(MarketAddScreen::Mode::Silo);
     int changes = 0;
     engine::Disposable watch = Screen->SellingItem.SubscribeSkipFirst([&changes](const auto&) { ++changes; });
@@ -108,7 +110,6 @@ TEST_F(MarketAddScreenTest, ChosenGoodsGoToThePanelAndSellIntoTheSlot)
     Screen->SelectItem(wheat);
     EXPECT_EQ(changes, 1) << "the same goods twice change nothing";
 
-    SellingSetupPanel& panel = *Screen->sellingPanel;
     EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
     EXPECT_EQ(panel.ItemsAmount.Value(), 10) << "half the held 30, within the sale limit of 10";
     const engine::Handle<MarketAddScreen> screen(Screen);

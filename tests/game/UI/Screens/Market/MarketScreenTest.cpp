@@ -7,6 +7,8 @@
 
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/General/UserView.h"
 #include "UI/Screens/Market/MarketAddSlotView.h"
 #include "UI/Screens/Market/MarketScreen.h"
 #include "UI/Screens/Market/MarketScreenPage.h"
@@ -148,6 +150,12 @@ TEST_F(MarketScreenTest, AMissingTargetOpensTheFirstPlayerWithOnlyTheNextButton)
     EXPECT_TRUE(screen->nextUserButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(screen->previousUserButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(screen->teletypeNextBtn->GetGameObject().ActiveSelf());
+    // Each neighbour's face stands under its arrow and goes with it.
+    ASSERT_NE(screen->nextUserView.Get(), nullptr);
+    EXPECT_TRUE(screen->nextUserView->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->previousUserView->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->teletypeNextUserView->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->teletypeNextItemCount->GetGameObject().ActiveSelf());
 }
 
 TEST_F(MarketScreenTest, APlayerListedTwiceKeepsTheShownMarketListening)
