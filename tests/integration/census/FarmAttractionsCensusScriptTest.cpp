@@ -148,7 +148,7 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "tap-ui infoPanel/btnSend\n"
                 "wait 1.5\n"
                 "tap-ui arrivedContainer/btnSend\n",
-                2},
+                1},
             {"grill_bar", "GrillBarWindow",
                 "tap-cell 37 64\n"
                 "wait 2\n"
