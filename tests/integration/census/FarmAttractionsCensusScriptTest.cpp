@@ -37,10 +37,12 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "wait 1\n"
                 "tap-ui slots/slot0/slotButton\n",
                 2},
-            {"wish_tree", "WishTreeWindow",
+            // The guide's first word on the tree, which its back button takes to the tree.
+            {"wish_tree_tutor", "WishTreeWindowTutor",
                 "tap-cell 24 70\n"
-                "wait-ui WishTreeWindowTutor\n"
-                "wait 3\n"
+                "wait 3\n",
+                0},
+            {"wish_tree", "WishTreeWindow",
                 "tap-ui WishTreeWindowTutor/Content/Panel/backBtn\n",
                 1},
         }},
@@ -52,10 +54,12 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "wait 1\n"
                 "tap-ui buttonInfo\n",
                 2},
-            {"pvp_rating", "PvpRatingWindow",
+            // The guide's word over the fair's rating, which the back key leaves.
+            {"pvp_tutor", "PVPAirshipWindowTutor",
                 "tap-ui buttons/btnAirship\n"
-                "wait-ui PVPAirshipWindowTutor\n"
-                "wait 1\n"
+                "wait 1\n",
+                0},
+            {"pvp_rating", "PvpRatingWindow",
                 "key Escape\n"
                 "wait 1\n",
                 1},
@@ -233,11 +237,7 @@ const census::Area FARM_ATTRACTIONS_AREA{
         {"NewAreaWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"OrdersHelicopterHelpWindow", census::NOT_PLAYED_YET},
         {"OrdersHelicopterWindow", census::NOT_PLAYED_YET},
-        {"PVPAirshipWindowTutor",
-            "opens from the HUD's airship, but the check takes its guide's figure (plain boxes) for empty ones"},
         {"TrainItemSearchWindowTutor", census::NOT_PLAYED_YET},
-        {"WishTreeWindowTutor",
-            "opens on the wish tree's first tap, but the check takes its guide's figure (plain boxes) for empty ones"},
     }};
 
 TEST(FarmAttractionsCensusScriptTest, TheTeletypeMarketAndWishTreeReadWhole)
