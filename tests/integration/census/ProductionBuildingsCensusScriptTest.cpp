@@ -119,9 +119,12 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "tap-cell 11 61\n",
                 1},
         }},
+        // The academy's guide opens after loading while its tutorial is not yet seen.
+        {"buildings-academy-tutorial", {
+            {"academy_tutor", "AcademyWindowTutor", "", 0},
+        }},
     },
     {
-        {"AcademyWindowTutor", "opens after loading on the buildings-academy-tutorial scenario, but fails check-window: its tutor character's body and its pointing hand are plain coloured boxes without art or a stand-in"},
         {"AirshipItemSearchWindowTutor", "opens when a search for an item leads to the airship, and no item of the sample is got on the airship (\"can_take_on\")"},
         {"AnimalUpgraderWindow", "nothing opens it: the animal upgrader building opens the training base"},
         {"EnergyContractWindow", census::NOT_PLAYED_YET},
@@ -176,4 +179,9 @@ TEST(ProductionBuildingsCensusScriptTest, TheEndedAirshipFairsRewardReadsWhole)
 TEST(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
 {
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[8], "production-buildings-airship-locked");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheAcademysGuideReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[9], "production-buildings-academy-tutorial");
 }
