@@ -61,6 +61,7 @@ const census::Area PARTY_AREA{
                 "tap-ui PartySubmarineStorageRemoveWindow/Content/Panel/applyButton\nwait 2\n"
                     "tap-ui " + PARTY_LOBBY + "mainView/startButton\nwait 2\n",
                 1},
+            {"party_submarine_game", "PartySubmarineGameWindow", "wait 1\n", 0},
             {"party_submarine_exit", "PartySubmarineExitGameWindow", "wait-ui _btnClose\ntap-ui _btnClose\n", 0},
             {"party_submarine_end", "PartySubmarineEndGameWindow",
                 "tap-ui PartySubmarineExitGameWindow/Content/Panel/exitBtn\n", 1},
@@ -103,10 +104,6 @@ const census::Area PARTY_AREA{
         {"PartyEndWindow", "nothing in the client opens it: no feature of the party calls it"},
         {"PartyGuestHelpWindow", "nothing in the client opens it: no feature of the party calls it"},
         {"PartyGuestHouseTutorWindow", "nothing in the client opens it: no feature of the party calls it"},
-        {"PartySubmarineGameWindow",
-            "opens from the lobby's dive, but the run's pieces (the catapult's posts, the submarine, coins, parts, "
-            "flows, bonuses) are plain coloured blocks that are the run's only art here, which the check reads as "
-            "empty picture boxes"},
     }};
 
 TEST(PartyCensusScriptTest, TheIslandsBuildingsWindowsReadWhole)
