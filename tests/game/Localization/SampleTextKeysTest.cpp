@@ -74,6 +74,7 @@
 #include "Tutors/TutorQuests.h"
 #include "Tutors/TutorRacing.h"
 #include "Tutors/TutorStoryMap.h"
+#include "UI/Screens/FarmerPass/FarmerPassTutorWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
 #include "UI/Screens/Pvp2/PVPAirshipWindowTutor.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
@@ -546,13 +547,17 @@ TEST_F(SampleTextKeysTest, EveryKeyAWindowBuildsFromAPrefixHasItsEnglishText)
     }
     const std::vector<NumberedKeys> windows = {
         {PVPAirshipWindowTutor::TEXT_KEY_PREFIX, pvpSteps},
-        // The window's own first line, then the pass tutorial's hint steps.
-        {FarmerPassWindowTutor::TEXT_KEY_PREFIX, {1, 3, 4, 5, 7, 8, 9}},
+        // The window's own first line, the board tutor's second thought, then
+        // the pass tutorial's hint steps.
+        {FarmerPassWindowTutor::TEXT_KEY_PREFIX, {1, 2, 3, 4, 5, 7, 8, 9}},
     };
     for (const auto& window : windows) {
         for (const int step : window.Steps) {
             Require(window.Prefix + std::to_string(step));
         }
+    }
+    for (int page = 0; page < FarmerPassTutorWindow::PAGE_COUNT; ++page) {
+        Require(FarmerPassTutorWindow::PageKey(page));
     }
     for (const char* network : {"fb_2", "apple", "vk", "ok", "mm", "gpg", "gsi", "hsi"}) {
         Require(std::string(SettingsWindow::LOGIN_LABEL_PREFIX) + network);
