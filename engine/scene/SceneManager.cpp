@@ -39,6 +39,16 @@ struct Doomed {
     Handle<Component> Part;
 };
 
+// Whether a phase last ran in an earlier frame; marks it as run in this one.
+bool FirstDriveThisFrame(int& ranIn)
+{
+    if (ranIn == Time::FrameCount()) {
+        return false;
+    }
+    ranIn = Time::FrameCount();
+    return true;
+}
+
 } // namespace
 
 struct SceneManager::SceneState {
@@ -54,6 +64,11 @@ struct SceneManager::SceneState {
     // joins or one of their objects moves; those that left are skipped until then.
     std::vector<Handle<Component>> Updating;
     bool UpdatingStale = false;
+    // The frame each driven phase last ran in: a second driver hooked into the
+    // same application must not run the scene's phases twice a frame.
+    int UpdatedFrame = -1;
+    int LateUpdatedFrame = -1;
+    int EndedFrame = -1;
 
     SceneState()
     {
@@ -307,11 +322,21 @@ Disposable SceneManager::DriveFrames(Application& application)
 {
     auto hooks = std::make_shared<CompositeDisposable>();
     hooks->Add(application.AddHook(FramePhase::Update, [] {
-        FixedSteps::Run(FixedSteps::StepsForFrame(Time::DeltaTime()));
-        Update();
+        if (FirstDriveThisFrame(State().UpdatedFrame)) {
+            FixedSteps::Run(FixedSteps::StepsForFrame(Time::DeltaTime()));
+            Update();
+        }
     }));
-    hooks->Add(application.AddHook(FramePhase::LateUpdate, [] { LateUpdate(); }));
-    hooks->Add(application.AddHook(FramePhase::EndOfFrame, [] { EndOfFrame(); }));
+    hooks->Add(application.AddHook(FramePhase::LateUpdate, [] {
+        if (FirstDriveThisFrame(State().LateUpdatedFrame)) {
+            LateUpdate();
+        }
+    }));
+    hooks->Add(application.AddHook(FramePhase::EndOfFrame, [] {
+        if (FirstDriveThisFrame(State().EndedFrame)) {
+            EndOfFrame();
+        }
+    }));
     return Disposable([hooks] { hooks->Dispose(); });
 }
 
@@ -366,6 +391,9 @@ void SceneManager::Reset()
     state.AddUntitled();
     state.StartQueue.clear();
     state.DestroyQueue.clear();
+    state.UpdatedFrame = -1;
+    state.LateUpdatedFrame = -1;
+    state.EndedFrame = -1;
     state.Operations.clear();
     state.Updating.clear();
     state.UpdatingStale = false;

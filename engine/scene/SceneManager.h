@@ -64,7 +64,8 @@ public:
     // Runs the four phases below in every frame of the application until the
     // returned handle is disposed: FixedUpdate as many times as the frame's
     // scaled time covers fixed steps (FixedSteps), then Update, in its update
-    // phase; LateUpdate and EndOfFrame in theirs.
+    // phase; LateUpdate and EndOfFrame in theirs. However many drivers hook
+    // one application, each phase runs once a frame while any of them lasts.
     static Disposable DriveFrames(Application& application);
 
     static void FixedUpdate();

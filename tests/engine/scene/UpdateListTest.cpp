@@ -69,14 +69,19 @@ public:
     using PrivateUpdateOnly::PrivateUpdateOnly;
 };
 
+// "late", "fixed" and "update", each overriding only that phase's hook; the last is returned.
+GameObject& OnePerPhase(const std::shared_ptr<HookLog>& log)
+{
+    GameObject::Create("late").AddComponent<PublicLateOnly>(log);
+    GameObject::Create("fixed").AddComponent<ProtectedFixedOnly>(log);
+    GameObject& update = GameObject::Create("update");
+    update.AddComponent<PrivateUpdateOnly>(log);
+    return update;
+}
+
 TEST_F(UpdateListTest, EachOverriddenHookRunsWhateverItsAccess)
 {
-    GameObject& late = GameObject::Create("late");
-    late.AddComponent<PublicLateOnly>(Log);
-    GameObject& fixed = GameObject::Create("fixed");
-    fixed.AddComponent<ProtectedFixedOnly>(Log);
-    GameObject& update = GameObject::Create("update");
-    update.AddComponent<PrivateUpdateOnly>(Log);
+    OnePerPhase(Log);
     GameObject& inherited = GameObject::Create("inherited");
     inherited.AddComponent<InheritsUpdate>(Log);
 
@@ -90,12 +95,7 @@ TEST_F(UpdateListTest, EachOverriddenHookRunsWhateverItsAccess)
 // a fixed-update hook once went unrun in the game.
 TEST_F(UpdateListTest, DrivenFramesRunEveryPhaseUntilTheHandleIsDisposed)
 {
-    GameObject& late = GameObject::Create("late");
-    late.AddComponent<PublicLateOnly>(Log);
-    GameObject& fixed = GameObject::Create("fixed");
-    fixed.AddComponent<ProtectedFixedOnly>(Log);
-    GameObject& update = GameObject::Create("update");
-    update.AddComponent<PrivateUpdateOnly>(Log);
+    GameObject& update = OnePerPhase(Log);
     engine::Application application;
     engine::Disposable driven = engine::SceneManager::DriveFrames(application);
 
@@ -107,6 +107,25 @@ TEST_F(UpdateListTest, DrivenFramesRunEveryPhaseUntilTheHandleIsDisposed)
 
     EXPECT_EQ(TakeLog(), (HookLog{"fixed.FixedUpdate", "update.Update", "late.LateUpdate", "fixed.FixedUpdate",
                              "late.LateUpdate"}));
+}
+
+// A test harness and its engine host each hook the same application: the
+// scene still runs each phase once a frame, and goes on when one lets go.
+TEST_F(UpdateListTest, TwoDriversOfOneApplicationRunEachPhaseOnceAFrame)
+{
+    OnePerPhase(Log);
+    engine::Application application;
+    engine::Disposable first = engine::SceneManager::DriveFrames(application);
+    engine::Disposable second = engine::SceneManager::DriveFrames(application);
+
+    application.Step(0.02f);
+    EXPECT_EQ(TakeLog(), (HookLog{"fixed.FixedUpdate", "update.Update", "late.LateUpdate"}));
+    second.Dispose();
+    application.Step(0.02f);
+    EXPECT_EQ(TakeLog(), (HookLog{"fixed.FixedUpdate", "update.Update", "late.LateUpdate"}));
+    first.Dispose();
+    application.Step(0.02f);
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 TEST_F(UpdateListTest, AComponentThatStopsAskingIsNotVisitedUntilItAsksAgain)
