@@ -64,10 +64,19 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"puzzle_book", "PuzzleBookWindow", "tap-ui btnEstateBook\n", 1},
             {"puzzle_book_help", "PuzzleBookHelpWindow", "tap-ui btnEstateBook\nwait 2\ntap-ui _helpButton\n", 2},
             {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
+            // The quests icon's carousel; its card's button swaps it for the kitchen's skin strip.
+            {"estate_quests", "EstateQuestsScreen", "tap-ui QuestsIcon/button\nwait 2\n", 0},
+            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 1},
+        }},
+        // The story map's festival island, whose first visit asks to enter, and
+        // the chapter island's energy bar with no super energy offer running.
+        {"account-story", {
+            {"event_enter", "EventEnterWindow", "tap-ui btnMap\nwait 1.5\ntap-ui eventContainer/StoryMapEventButton\n", 2},
+            {"island_energy", "BuyEnergyDynamiteWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-ui EnergyDisplay/buttonEnergetics\n", 1},
         }},
     },
     {
-        {"BuyEnergyDynamiteWindow", census::NOT_PLAYED_YET},
         {"CarouselHelpWindow", census::NOT_PLAYED_YET},
         {"ChooseFarmInfoScreen", census::NOT_PLAYED_YET},
         {"ChooseFarmWindow",
@@ -77,11 +86,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"EstateNeedLevelWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanNeedTelegramWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanRewardWindow", census::NOT_PLAYED_YET},
-        {"EstateQuestsScreen", census::NOT_PLAYED_YET},
         {"EstateRestorerWindow", census::NOT_PLAYED_YET},
-        {"EstateSkinSelector", census::NOT_PLAYED_YET},
         {"EstateSpeedUpScreen", census::NOT_PLAYED_YET},
-        {"EventEnterWindow", census::NOT_PLAYED_YET},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen", census::NOT_PLAYED_YET},
@@ -128,6 +134,11 @@ TEST(AccountAndSocialCensusScriptTest, TheCircusTalkReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, TheSecondEstatesWindowsReadWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[5], "account-estate");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheStoryMapsEnterWindowAndTheIslandsEnergyReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[6], "account-story");
 }
 
 } // namespace
