@@ -3,6 +3,8 @@
 
 #include "integration/census/WindowCensus.h"
 
+#include "integration/HudOfferIcons.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,10 +77,28 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"island_energy", "BuyEnergyDynamiteWindow",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-ui EnergyDisplay/buttonEnergetics\n", 1},
         }},
+        // The stock farm's training base: a goat bought and put to training,
+        // whose Cancel asks first.
+        {"", {
+            {"training_abort", "InfoScreen",
+                "pinch 640 360 600 100 1\nwait 1\ntap-cell 32 75\nwait 10\ntap-ui goat/button\nwait 1\n"
+                "tap-ui buyButtonPrice\nwait 0.3\ntap-ui buyButtonPrice\nwait 2\ntap-ui trainButton\nwait 3\n"
+                "tap-ui buttonCancelUpgrade\n",
+                2},
+        }},
+        // The party island with cargo left in the party storage: the
+        // submarine's start asks to sell it first.
+        {"account-party-storage", {
+            {"party_storage_full", "ChooseFarmInfoScreen",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty")
+                    + "wait 2\nwait-loaded\nwait 3\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\n"
+                      "wait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
+                      "tap-ui PartySubmarineWindow/Content/Panel/mainView/startButton\n",
+                1},
+        }},
     },
     {
         {"CarouselHelpWindow", census::NOT_PLAYED_YET},
-        {"ChooseFarmInfoScreen", census::NOT_PLAYED_YET},
         {"ChooseFarmWindow",
             "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
         {"CrossPromoScreen", census::NOT_PLAYED_YET},
@@ -91,7 +111,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen", census::NOT_PLAYED_YET},
-        {"InfoScreen", census::NOT_PLAYED_YET},
         {"LetterboxScreen", census::NOT_PLAYED_YET},
         {"MobileCodeDeviceWindow",
             "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
@@ -139,6 +158,16 @@ TEST(AccountAndSocialCensusScriptTest, TheSecondEstatesWindowsReadWhole)
 TEST(AccountAndSocialCensusScriptTest, TheStoryMapsEnterWindowAndTheIslandsEnergyReadWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[6], "account-story");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheTrainingsStopQuestionReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[7], "account-training");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheSubmarinesSellFirstNoticeReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[8], "account-party-storage");
 }
 
 } // namespace
