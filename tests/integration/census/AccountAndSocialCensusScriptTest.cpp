@@ -96,22 +96,35 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                       "tap-ui PartySubmarineWindow/Content/Panel/mainView/startButton\n",
                 1},
         }},
+        // The workshop event's window, from its icon; its help button pages
+        // through the event's help.
+        {"workshop", {
+            {"workshop_help", "CarouselHelpWindow",
+                hud_offers::TapIcon("panelLeft", "StoryOfferIconMeta1") + "wait 4\ntap-ui helpButton\n", 2},
+        }},
+        // A race that has ended with the community's prize still to take: the
+        // race button shows the result first, then the race's window.
+        {"account-race-result", {
+            {"race_result", "RacingResultRewardWindow", "tap-ui buttons/btnRacing\n", 2},
+        }},
     },
     {
-        {"CarouselHelpWindow", census::NOT_PLAYED_YET},
         {"ChooseFarmWindow",
             "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
-        {"CrossPromoScreen", census::NOT_PLAYED_YET},
+        {"CrossPromoScreen",
+            "the reward advert of the video partner \"vtro\", which plays the partner's clip: the sample's record names no advert partner (\"adv_partners\") and this machine has no video clip"},
         {"EstateCompleteWindow", census::NOT_PLAYED_YET},
         {"EstateNeedLevelWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanNeedTelegramWindow", census::NOT_PLAYED_YET},
-        {"EstatePostmanRewardWindow", census::NOT_PLAYED_YET},
+        {"EstatePostmanRewardWindow",
+            "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
         {"EstateRestorerWindow", census::NOT_PLAYED_YET},
         {"EstateSpeedUpScreen", census::NOT_PLAYED_YET},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen", census::NOT_PLAYED_YET},
-        {"LetterboxScreen", census::NOT_PLAYED_YET},
+        {"LetterboxScreen",
+            "the bars of a cut scene, which take no input: every scene the sample plays (the postman's gift, the achievements' reward flight) ends them within a second, before a screenshot"},
         {"MobileCodeDeviceWindow",
             "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
         {"MobileCodeWindow",
@@ -121,7 +134,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"NotEnoughDiskSpaceWindow",
             "the notice of a full device: nothing in the client opens it, no check on this machine reports a full device"},
         {"PuzzleCollectWindow", census::NOT_PLAYED_YET},
-        {"RacingResultRewardWindow", census::NOT_PLAYED_YET},
         {"RestorerHelpWindow", census::NOT_PLAYED_YET},
     }};
 
@@ -168,6 +180,16 @@ TEST(AccountAndSocialCensusScriptTest, TheTrainingsStopQuestionReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, TheSubmarinesSellFirstNoticeReadsWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[8], "account-party-storage");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheWorkshopsHelpReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[9], "account-workshop");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheRacesResultReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[10], "account-race-result");
 }
 
 } // namespace
