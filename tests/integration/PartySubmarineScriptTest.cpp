@@ -76,7 +76,7 @@ protected:
         Host = render_test::StartHeadlessHost(_application, 1920, 1080);
         _pointer = Host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
         Load();
-        ASSERT_TRUE(Play(*Host, View, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+        ASSERT_TRUE(Play(*Host, View, "wait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
         ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     }
 
