@@ -62,7 +62,7 @@ TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedB
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
     ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";

@@ -77,7 +77,7 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
     Load();
     GameInputScriptView view;
     const std::filesystem::path board = "/tmp/c164_board.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + board.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + board.string() + "\n"));
     ASSERT_NE(Open<ForestMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
     EXPECT_TRUE(Sent("forest_map_gen").empty()) << "the stored field needs no new stretch yet";
 

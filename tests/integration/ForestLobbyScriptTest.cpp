@@ -83,7 +83,7 @@ TEST_F(ForestLobbyScriptTest, TheLobbyTakesFreeKeysStartsAContractSavesTheContes
     GameInputScriptView view;
     const std::filesystem::path game = "/tmp/c167_game.png";
     const std::filesystem::path keys = "/tmp/c167_keys.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + game.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + game.string() + "\n"));
     ASSERT_NE(ForestMainWindow::Instance.Get(), nullptr) << "a tap on the icon opens the lobby";
     EXPECT_EQ(ForestMainWindow::Instance->CurrentBookmark(), ForestMainWindow::BM_GAME);
 

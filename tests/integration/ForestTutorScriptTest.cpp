@@ -46,7 +46,7 @@ TEST_F(ForestTutorScriptTest, TheFirstLobbyGreetsThenTheKeysTabExplainsKeysEachS
     GameInputScriptView view;
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h178_forest_tut_start.png";
     const std::filesystem::path keysShot = std::filesystem::temp_directory_path() / "h178_forest_tut_keys.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + shot.string() + "\n"));
     ASSERT_NE(ForestMainWindow::Instance.Get(), nullptr) << "a tap on the icon opens the lobby";
     EXPECT_EQ(LineText(), Utils::Localize("forest_tut_start"));
     bool alone = false;

@@ -63,7 +63,7 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     Load();
     GameInputScriptView view;
     const std::filesystem::path shot = "/tmp/h176_forest.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
     ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
     ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";

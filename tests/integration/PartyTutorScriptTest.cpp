@@ -86,7 +86,7 @@ protected:
     bool GoToIsland(engine::EngineHost& host, GameInputScriptView& view)
     {
         Load();
-        return Play(host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n")
+        return Play(host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n")
             && RunUntil([] { return OnIsland(); });
     }
 

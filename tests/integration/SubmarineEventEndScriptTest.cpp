@@ -92,7 +92,7 @@ TEST_F(SubmarineEventEndScriptTest, TheIconTakesTheRoomPassRatingRewardsAndTheEn
     GameInputScriptView view;
     const std::filesystem::path competitionsShot = std::filesystem::temp_directory_path() / "h166-competitions.png";
     const std::filesystem::path rewardShot = std::filesystem::temp_directory_path() / "h166-room-reward.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 0.8\nscreenshot " + competitionsShot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 0.8\nscreenshot " + competitionsShot.string() + "\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr) << "the room reward shows the competitions tab first";
     EXPECT_EQ(lobby->CurrentBookmark(), SubmarineMainWindow::BM_RATING);

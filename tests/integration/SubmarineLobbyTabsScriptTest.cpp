@@ -87,7 +87,7 @@ TEST_F(SubmarineLobbyTabsScriptTest, AFuelContractAndAThresholdRewardGoAloneAndA
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui bookmark2\nwait 1\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui bookmark2\nwait 1\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr) << "a tap on the icon opens the lobby";
     ASSERT_NE(lobby->fuelPanel.Get(), nullptr);

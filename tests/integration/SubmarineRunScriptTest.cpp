@@ -62,7 +62,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     Load();
     GameInputScriptView view;
     const std::filesystem::path lobby = std::filesystem::temp_directory_path() / "n162_lobby.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
     ASSERT_NE(Open<SubmarineMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
     const auto files = Sent("getfiles");
     ASSERT_FALSE(files.empty());

@@ -58,7 +58,7 @@ TEST_F(SubmarineTutorScriptTest, TheFirstLobbyShowsTheStartTextAndTheFirstRunSto
     Load();
     GameInputScriptView view;
     const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h178_sub_tut_start.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobbyShot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobbyShot.string() + "\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(LineText(), Utils::Localize("submarine_tut_start"));
