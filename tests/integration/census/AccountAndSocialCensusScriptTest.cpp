@@ -107,6 +107,12 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"account-race-result", {
             {"race_result", "RacingResultRewardWindow", "tap-ui buttons/btnRacing\n", 2},
         }},
+        // The postman's first slot pays a puzzle piece too: its drop shows the
+        // puzzle the piece belongs to.
+        {"account-postman-puzzle", {
+            {"puzzle_collect", "PuzzleCollectWindow",
+                "tap-cell 25 66\nwait 1\ntap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n", 1},
+        }},
     },
     {
         {"ChooseFarmWindow",
@@ -133,7 +139,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "opens on a first start with the start video on (the account-first-start scenario), but this machine has no video clip: it finds nothing to play and closes before the farm is shown"},
         {"NotEnoughDiskSpaceWindow",
             "the notice of a full device: nothing in the client opens it, no check on this machine reports a full device"},
-        {"PuzzleCollectWindow", census::NOT_PLAYED_YET},
         {"RestorerHelpWindow", census::NOT_PLAYED_YET},
     }};
 
@@ -190,6 +195,11 @@ TEST(AccountAndSocialCensusScriptTest, TheWorkshopsHelpReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, TheRacesResultReadsWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[10], "account-race-result");
+}
+
+TEST(AccountAndSocialCensusScriptTest, ThePostmansPuzzlePieceReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[11], "account-postman-puzzle");
 }
 
 } // namespace
