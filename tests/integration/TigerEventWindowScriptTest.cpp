@@ -46,7 +46,7 @@ TEST_F(TigerEventWindowScriptTest, TheEventsIconOpensItsWindowWhoseRewardsTabTak
     std::filesystem::remove(rewards);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 2\nkey Escape\nwait 1\n"
+        "wait-loaded\nwait 3\n"
         + hud_offers::TapIcon("panelLeft", "OfferIconMeta6") +
         "wait-ui Panel/tabs/tabRewards\nwait 1.5\nscreenshot " + window.string() + "\n"
         "tap-ui Panel/tabs/tabRewards\nwait 1.5\nscreenshot " + rewards.string() + "\n"
