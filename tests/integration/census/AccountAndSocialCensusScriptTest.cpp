@@ -113,6 +113,13 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"puzzle_collect", "PuzzleCollectWindow",
                 "tap-cell 25 66\nwait 1\ntap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n", 1},
         }},
+        // The stock farm zoomed out to the restorer's car at the farm's far
+        // corner: his exchange, and its help over it.
+        {"", {
+            {"restorer", "EstateRestorerWindow",
+                "pinch 640 360 600 100 1\nwait 1\npinch 640 360 600 100 1\nwait 1\ntap-cell 12 83\n", 0},
+            {"restorer_help", "RestorerHelpWindow", "tap-ui helpBtn\n", 2},
+        }},
     },
     {
         {"ChooseFarmWindow",
@@ -124,7 +131,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"EstatePostmanNeedTelegramWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanRewardWindow",
             "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
-        {"EstateRestorerWindow", census::NOT_PLAYED_YET},
         {"EstateSpeedUpScreen", census::NOT_PLAYED_YET},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
@@ -139,7 +145,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "opens on a first start with the start video on (the account-first-start scenario), but this machine has no video clip: it finds nothing to play and closes before the farm is shown"},
         {"NotEnoughDiskSpaceWindow",
             "the notice of a full device: nothing in the client opens it, no check on this machine reports a full device"},
-        {"RestorerHelpWindow", census::NOT_PLAYED_YET},
     }};
 
 TEST(AccountAndSocialCensusScriptTest, TheFarmsAccountAndSocialWindowsReadWhole)
@@ -200,6 +205,11 @@ TEST(AccountAndSocialCensusScriptTest, TheRacesResultReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, ThePostmansPuzzlePieceReadsWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[11], "account-postman-puzzle");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheRestorersExchangeAndItsHelpReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[12], "account-restorer");
 }
 
 } // namespace
