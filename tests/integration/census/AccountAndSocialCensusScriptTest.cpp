@@ -136,7 +136,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen", census::NOT_PLAYED_YET},
         {"LetterboxScreen",
-            "the bars of a cut scene, which take no input: every scene the sample plays (the postman's gift, the achievements' reward flight) ends them within a second, before a screenshot"},
+            "the bars of a cut scene, which take no input: the scene that shows them on the sample (the postman's gift after the last order of a series) ends them within a second, before a screenshot"},
         {"MobileCodeDeviceWindow",
             "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
         {"MobileCodeWindow",
