@@ -9,6 +9,7 @@
 #include "UI/ControlElements/BuyButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/MiniGames/IForestGameData.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <utility>
 
 BuyEnergyDynamiteItem* BuyEnergyDynamiteItem::On(engine::GameObject* node)
@@ -54,9 +57,14 @@ void BuyEnergyDynamiteItem::OnDestroy()
     _onBuy.Dispose();
 }
 
-void BuyEnergyDynamiteItem::ShowPicture(const std::string& path)
+void BuyEnergyDynamiteItem::ShowPicture(const std::string& path, const ShopItemItem& entry)
 {
-    IconPlacer::LoadFromAssets(showImg.Get(), path).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    // Without the pack's art the tile shows the bought item's stand-in, so it still says what it sells.
+    const std::shared_ptr<Item> item = entry.Item();
+    engine::Promise<std::optional<engine::Sprite>> shown = item != nullptr
+        ? IconPlacer::LoadOrStandIn(showImg.Get(), path, ItemsIconFactory::StandInFor(*item))
+        : IconPlacer::LoadFromAssets(showImg.Get(), path);
+    shown.Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }
 
 void BuyEnergyDynamiteItem::InitEnergy(BuyEnergyDynamiteWindow& window, const std::shared_ptr<ShopItemItem>& entry)
@@ -65,18 +73,18 @@ void BuyEnergyDynamiteItem::InitEnergy(BuyEnergyDynamiteWindow& window, const st
     WindowLayout::SetActive(adBack ? &adBack->GetGameObject() : nullptr, advert);
     if (advert) {
         IconPlacer::LoadFromAssets(adBack.Get(), ENERGY_AD_BACK).Done([](auto&&) {}, [](const std::exception_ptr&) {});
-        ShowPicture(ENERGY_AD_PICTURE);
+        ShowPicture(ENERGY_AD_PICTURE, *entry);
         InitAdvert(window, entry);
         return;
     }
-    ShowPicture(ENERGY_PICTURE + std::to_string(entry->Count));
+    ShowPicture(ENERGY_PICTURE + std::to_string(entry->Count), *entry);
     InitPlain(window, entry);
 }
 
 void BuyEnergyDynamiteItem::InitDynamite(BuyEnergyDynamiteWindow& window, const std::shared_ptr<ShopItemItem>& entry)
 {
     WindowLayout::SetActive(adBack ? &adBack->GetGameObject() : nullptr, false);
-    ShowPicture(DYNAMITE_PICTURE + std::to_string(entry->Count));
+    ShowPicture(DYNAMITE_PICTURE + std::to_string(entry->Count), *entry);
     InitPlain(window, entry);
 }
 
@@ -91,7 +99,7 @@ void BuyEnergyDynamiteItem::InitForestBoost(BuyEnergyDynamiteWindow& window, con
         const auto found = std::find(boosts.begin(), boosts.end(), bought);
         position = found != boosts.end() ? static_cast<std::size_t>(found - boosts.begin()) + 1 : 0;
     }
-    ShowPicture(std::string(FOREST_IMAGE_PATH) + "forest_boost_" + std::to_string(position));
+    ShowPicture(std::string(FOREST_IMAGE_PATH) + "forest_boost_" + std::to_string(position), *entry);
     InitPlain(window, entry);
     _onBuy.Dispose();
     if (BuyButton* button = buyButton.Get(); button != nullptr && onBuyCallback) {

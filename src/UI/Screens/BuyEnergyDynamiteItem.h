@@ -50,7 +50,7 @@ protected:
 private:
     void InitPlain(BuyEnergyDynamiteWindow& window, const std::shared_ptr<ShopItemItem>& entry);
     void InitAdvert(BuyEnergyDynamiteWindow& window, const std::shared_ptr<ShopItemItem>& entry);
-    void ShowPicture(const std::string& path);
+    void ShowPicture(const std::string& path, const ShopItemItem& entry);
     void StopAdvertWatch();
     void OnAdsWatchUpdate(const GameEvents::UserAdsWatchStatusUpdate& event);
     void OnAdUpdate();

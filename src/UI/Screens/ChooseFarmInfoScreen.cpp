@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -15,10 +16,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <string_view>
+#include <utility>
+
 namespace {
 
-// The party host's picture is not known here; an empty path leaves the picture empty.
+// The party host's picture has no art of its own: its stand-in names the host.
 constexpr const char* PARTY_HOST_ICON = "";
+constexpr const char* PARTY_HOST_CODE = "party_host";
+constexpr const char* PARTY_HOST_NAME_KEY = "party_host_name";
+constexpr std::string_view PARTY_HOST_KIND = "character";
 
 } // namespace
 
@@ -75,8 +82,14 @@ void ChooseFarmInfoScreen::Init(const std::string& title, const std::string& des
         });
     }
     if (isImage) {
-        if (engine::Image* picture = _personImage.Get(); picture != nullptr && !persPath.empty()) {
-            IconPlacer::LoadFromAssets(picture, persPath, false).Done();
+        if (engine::Image* picture = _personImage.Get()) {
+            engine::Sprite host = IconStandIn::PortraitOf(PARTY_HOST_KIND, Utils::Localize(PARTY_HOST_NAME_KEY), PARTY_HOST_CODE);
+            if (persPath.empty()) {
+                picture->SetSprite(std::move(host));
+                picture->SetPreserveAspect(true);
+            } else {
+                IconPlacer::LoadOrStandIn(picture, persPath, std::move(host)).Done();
+            }
         }
         return;
     }

@@ -146,10 +146,16 @@ void UserStoryOfferMeta1::EndTask(UserStoryOfferMeta1Task& task)
     task.Complete();
 }
 
+// The window shows nothing and its buttons stay dead until it knows its offer.
+StoryOfferMeta1Window* UserStoryOfferMeta1::OpenFilledWindow()
+{
+    return OpenWindow<StoryOfferMeta1Window>([this](StoryOfferMeta1Window& window) { window.Init(*this); });
+}
+
 StoryOfferMeta1Window* UserStoryOfferMeta1::OpenOrPointAtZoo()
 {
     if (!IsAllComplete()) {
-        return OpenWindow<StoryOfferMeta1Window>([this](StoryOfferMeta1Window& window) { window.Init(*this); });
+        return OpenFilledWindow();
     }
     MoveCameraToZooWithHand(ZOO_HAND_SECONDS);
     return nullptr;
@@ -227,7 +233,7 @@ void UserStoryOfferMeta1::PlayTutorScene()
     RunMapScene(std::string(CUT_SCENE_NAME), TutorCreatePromise, [self] {
         auto offer = std::static_pointer_cast<UserStoryOfferMeta1>(self.lock());
         if (offer != nullptr && offer->AnyTaskActive()) {
-            OpenWindow<StoryOfferMeta1Window>([offer](StoryOfferMeta1Window& window) { window.Init(*offer); });
+            offer->OpenFilledWindow();
         }
         return engine::Promise<void>::Resolved();
     });

@@ -68,6 +68,7 @@ public:
 private:
     // The window while tasks remain; else the hand at the zoo entrance and none.
     StoryOfferMeta1Window* OpenOrPointAtZoo();
+    StoryOfferMeta1Window* OpenFilledWindow();
     void PlayTutorScene();
     // Once the zoo map's windows are done, the end tutorial decides whether it runs.
     void CreateEndZooTutor();

@@ -3,6 +3,8 @@
 
 #include "integration/census/WindowCensus.h"
 
+#include "integration/HudOfferIcons.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,29 +66,77 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"puzzle_book", "PuzzleBookWindow", "tap-ui btnEstateBook\n", 1},
             {"puzzle_book_help", "PuzzleBookHelpWindow", "tap-ui btnEstateBook\nwait 2\ntap-ui _helpButton\n", 2},
             {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
+            // The quests icon's carousel; its card's button swaps it for the kitchen's skin strip.
+            {"estate_quests", "EstateQuestsScreen", "tap-ui QuestsIcon/button\nwait 2\n", 0},
+            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 1},
+        }},
+        // The story map's festival island, whose first visit asks to enter, and
+        // the chapter island's energy bar with no super energy offer running.
+        {"account-story", {
+            {"event_enter", "EventEnterWindow", "tap-ui btnMap\nwait 1.5\ntap-ui eventContainer/StoryMapEventButton\n", 2},
+            {"island_energy", "BuyEnergyDynamiteWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-ui EnergyDisplay/buttonEnergetics\n", 1},
+        }},
+        // The stock farm's training base: a goat bought and put to training,
+        // whose Cancel asks first.
+        {"", {
+            {"training_abort", "InfoScreen",
+                "pinch 640 360 600 100 1\nwait 1\ntap-cell 32 75\nwait 10\ntap-ui goat/button\nwait 1\n"
+                "tap-ui buyButtonPrice\nwait 0.3\ntap-ui buyButtonPrice\nwait 2\ntap-ui trainButton\nwait 3\n"
+                "tap-ui buttonCancelUpgrade\n",
+                2},
+        }},
+        // The party island with cargo left in the party storage: the
+        // submarine's start asks to sell it first.
+        {"account-party-storage", {
+            {"party_storage_full", "ChooseFarmInfoScreen",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty")
+                    + "wait 2\nwait-loaded\nwait 3\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\n"
+                      "wait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
+                      "tap-ui PartySubmarineWindow/Content/Panel/mainView/startButton\n",
+                1},
+        }},
+        // The workshop event's window, from its icon; its help button pages
+        // through the event's help.
+        {"workshop", {
+            {"workshop_help", "CarouselHelpWindow",
+                hud_offers::TapIcon("panelLeft", "StoryOfferIconMeta1") + "wait 4\ntap-ui helpButton\n", 2},
+        }},
+        // A race that has ended with the community's prize still to take: the
+        // race button shows the result first, then the race's window.
+        {"account-race-result", {
+            {"race_result", "RacingResultRewardWindow", "tap-ui buttons/btnRacing\n", 2},
+        }},
+        // The postman's first slot pays a puzzle piece too: its drop shows the
+        // puzzle the piece belongs to.
+        {"account-postman-puzzle", {
+            {"puzzle_collect", "PuzzleCollectWindow",
+                "tap-cell 25 66\nwait 1\ntap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n", 1},
+        }},
+        // The stock farm zoomed out to the restorer's car at the farm's far
+        // corner: his exchange, and its help over it.
+        {"", {
+            {"restorer", "EstateRestorerWindow",
+                "pinch 640 360 600 100 1\nwait 1\npinch 640 360 600 100 1\nwait 1\ntap-cell 12 83\n", 0},
+            {"restorer_help", "RestorerHelpWindow", "tap-ui helpBtn\n", 2},
         }},
     },
     {
-        {"BuyEnergyDynamiteWindow", census::NOT_PLAYED_YET},
-        {"CarouselHelpWindow", census::NOT_PLAYED_YET},
-        {"ChooseFarmInfoScreen", census::NOT_PLAYED_YET},
         {"ChooseFarmWindow",
             "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
-        {"CrossPromoScreen", census::NOT_PLAYED_YET},
+        {"CrossPromoScreen",
+            "the reward advert of the video partner \"vtro\", which plays the partner's clip: the sample's record names no advert partner (\"adv_partners\") and this machine has no video clip"},
         {"EstateCompleteWindow", census::NOT_PLAYED_YET},
         {"EstateNeedLevelWindow", census::NOT_PLAYED_YET},
         {"EstatePostmanNeedTelegramWindow", census::NOT_PLAYED_YET},
-        {"EstatePostmanRewardWindow", census::NOT_PLAYED_YET},
-        {"EstateQuestsScreen", census::NOT_PLAYED_YET},
-        {"EstateRestorerWindow", census::NOT_PLAYED_YET},
-        {"EstateSkinSelector", census::NOT_PLAYED_YET},
+        {"EstatePostmanRewardWindow",
+            "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
         {"EstateSpeedUpScreen", census::NOT_PLAYED_YET},
-        {"EventEnterWindow", census::NOT_PLAYED_YET},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen", census::NOT_PLAYED_YET},
-        {"InfoScreen", census::NOT_PLAYED_YET},
-        {"LetterboxScreen", census::NOT_PLAYED_YET},
+        {"LetterboxScreen",
+            "the bars of a cut scene, which take no input: the scene that shows them on the sample (the postman's gift after the last order of a series) ends them within a second, before a screenshot"},
         {"MobileCodeDeviceWindow",
             "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
         {"MobileCodeWindow",
@@ -95,9 +145,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "opens on a first start with the start video on (the account-first-start scenario), but this machine has no video clip: it finds nothing to play and closes before the farm is shown"},
         {"NotEnoughDiskSpaceWindow",
             "the notice of a full device: nothing in the client opens it, no check on this machine reports a full device"},
-        {"PuzzleCollectWindow", census::NOT_PLAYED_YET},
-        {"RacingResultRewardWindow", census::NOT_PLAYED_YET},
-        {"RestorerHelpWindow", census::NOT_PLAYED_YET},
     }};
 
 TEST(AccountAndSocialCensusScriptTest, TheFarmsAccountAndSocialWindowsReadWhole)
@@ -128,6 +175,41 @@ TEST(AccountAndSocialCensusScriptTest, TheCircusTalkReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, TheSecondEstatesWindowsReadWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[5], "account-estate");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheStoryMapsEnterWindowAndTheIslandsEnergyReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[6], "account-story");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheTrainingsStopQuestionReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[7], "account-training");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheSubmarinesSellFirstNoticeReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[8], "account-party-storage");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheWorkshopsHelpReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[9], "account-workshop");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheRacesResultReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[10], "account-race-result");
+}
+
+TEST(AccountAndSocialCensusScriptTest, ThePostmansPuzzlePieceReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[11], "account-postman-puzzle");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheRestorersExchangeAndItsHelpReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[12], "account-restorer");
 }
 
 } // namespace

@@ -64,6 +64,7 @@ void EstateRestorerWindowElement::InitItem(const ItemCount& inItem, const ItemCo
     WindowLayout::SetActive(hintBtn.Get(), false);
     if (btn != nullptr) {
         WindowLayout::SetActive(btn->icon ? &btn->icon->GetGameObject() : nullptr, true);
+        ShowPriceIcon(inItem);
         btn->SetText(std::to_string(inItem.Count));
     }
     _lastNeedItems = std::vector<ItemCount>{inItem};
@@ -213,6 +214,15 @@ void EstateRestorerWindowElement::UpdateBack(bool isLocked)
     }
 }
 
+// The button's picture is the item the order takes, so the price says what it is paid in.
+void EstateRestorerWindowElement::ShowPriceIcon(const ItemCount& price)
+{
+    const auto item = price.GetItem();
+    if (btn != nullptr && btn->icon && item != nullptr) {
+        IgnoreSprite(IconPlacer::LoadItemImage(btn->icon.Get(), *item));
+    }
+}
+
 void EstateRestorerWindowElement::UpdateEntityBtnText(const std::optional<ItemCount>& inItem)
 {
     if (btn == nullptr) {
@@ -220,5 +230,8 @@ void EstateRestorerWindowElement::UpdateEntityBtnText(const std::optional<ItemCo
     }
     const bool priced = inItem && inItem->Count != 0;
     WindowLayout::SetActive(btn->icon ? &btn->icon->GetGameObject() : nullptr, priced);
+    if (priced) {
+        ShowPriceIcon(*inItem);
+    }
     btn->SetText(priced ? std::to_string(inItem->Count) : Utils::Localize("take_it"));
 }

@@ -61,6 +61,7 @@ private:
     void UpdateEntityPreview(bool needShow, const std::string& imgPath);
     void UpdateBack(bool isLocked);
     void UpdateEntityBtnText(const std::optional<ItemCount>& inItem);
+    void ShowPriceIcon(const ItemCount& price);
     // The lock hint on the hint button and the preview: its text and picture.
     void UpdateEntityHint(std::string desc, std::string imagePath);
     void ShowCount(int count);

@@ -5,14 +5,17 @@
 #include "Map/MapHome.h"
 #include "Map/MapObjects/MapObjectEstatePostman.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +23,19 @@ MapObjectEstatePostman* CurrentEstatePostman()
 {
     auto* home = dynamic_cast<MapHome*>(Game::Map());
     return home != nullptr ? home->MapObjectEstatePostman.Get() : nullptr;
+}
+
+constexpr std::string_view POSTMAN_KIND = "character";
+constexpr const char* POSTMAN_NAME_KEY = "pers_postman_estate";
+constexpr const char* POSTMAN_CODE = "postman";
+
+// The button leads to the postman, so its picture is his.
+void ShowPostmanOn(engine::Image* icon)
+{
+    if (icon != nullptr && !icon->GetSprite()) {
+        icon->SetSprite(IconStandIn::PortraitOf(POSTMAN_KIND, Utils::Localize(POSTMAN_NAME_KEY), POSTMAN_CODE));
+        icon->SetPreserveAspect(true);
+    }
 }
 
 } // namespace
@@ -57,6 +73,7 @@ void RestorerHelpWindow::Init(AbstractWindow* openedFrom)
         button->GetGameObject().SetActive(toPostman);
         if (toPostman) {
             button->SetText(Utils::Localize("go_to"));
+            ShowPostmanOn(button->Icon());
             button->onClick().Clear();
             engine::Handle<RestorerHelpWindow> self(this);
             button->onClick().Subscribe([self](engine::Unit) {

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,10 @@ engine::ScrollRect* LaneScrollOf(engine::GameObject& root, const char* name)
     engine::GameObject* view = WindowLayout::Node(root, name);
     if (view == nullptr) {
         return nullptr;
+    }
+    // A lane is far longer than the view that scrolls it: the view clips it to the window.
+    if (view->GetComponent<engine::RectMask2D>() == nullptr) {
+        view->AddComponent<engine::RectMask2D>();
     }
     engine::ScrollRect* scroll = view->GetComponent<engine::ScrollRect>();
     if (scroll == nullptr) {
