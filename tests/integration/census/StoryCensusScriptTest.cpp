@@ -92,9 +92,13 @@ const census::Area STORY_AREA{
             {"locker", "LockerScreen",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n", 1},
         }},
+        // Every key of the zoo offer is found: after loading, its end opens the
+        // academy's notice, and closing it opens the academy.
+        {"story-zoo-done", {
+            {"zoo_academy_opening", "Meta2AcademyOpeningWindow", "", 2},
+        }},
     },
     {
-        {"Meta2AcademyOpeningWindow", census::NOT_PLAYED_YET},
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
         {"StoryAviaryWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWindow", census::NOT_PLAYED_YET},
@@ -148,6 +152,11 @@ TEST(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
 TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[7], "story-locker");
+}
+
+TEST(StoryCensusScriptTest, TheZooOffersEndReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[8], "story-zoo-done");
 }
 
 } // namespace
