@@ -97,6 +97,11 @@ const census::Area STORY_AREA{
         {"story-zoo-done", {
             {"zoo_academy_opening", "Meta2AcademyOpeningWindow", "", 2},
         }},
+        // The zoo's gate on a farm below the zoo's level, whose story island
+        // gives the aviary key: the map shows the island under the notice.
+        {"story-zoo-closed", {
+            {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 20 69\n", 2},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
@@ -107,7 +112,6 @@ const census::Area STORY_AREA{
         {"StoryDecorTutorWindow", census::NOT_PLAYED_YET},
         {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
-        {"StoryNotAvailableDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNotAvailableScreen", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
@@ -157,6 +161,11 @@ TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
 TEST(StoryCensusScriptTest, TheZooOffersEndReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[8], "story-zoo-done");
+}
+
+TEST(StoryCensusScriptTest, TheClosedZoosNoticeReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[9], "story-zoo-closed");
 }
 
 } // namespace
