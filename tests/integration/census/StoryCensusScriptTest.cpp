@@ -102,6 +102,18 @@ const census::Area STORY_AREA{
         {"story-zoo-closed", {
             {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 20 69\n", 2},
         }},
+        // The story island's first quest unlocks a bench for the farm; the
+        // stone waits for the quest after the next one.
+        {"story-decor", {
+            {"story_decor_tutor", "StoryDecorTutorWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n",
+                1},
+            {"story_not_available", "StoryNotAvailableScreen",
+                "wait-ui getRewards\nwait 1\ntap-ui getRewards\n"
+                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\ntap-cell 8 8\n",
+                1},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
@@ -109,10 +121,8 @@ const census::Area STORY_AREA{
         {"StoryCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWithItemsWindow", census::NOT_PLAYED_YET},
-        {"StoryDecorTutorWindow", census::NOT_PLAYED_YET},
         {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
-        {"StoryNotAvailableScreen", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
         {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
@@ -166,6 +176,11 @@ TEST(StoryCensusScriptTest, TheZooOffersEndReadsWhole)
 TEST(StoryCensusScriptTest, TheClosedZoosNoticeReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[9], "story-zoo-closed");
+}
+
+TEST(StoryCensusScriptTest, TheStoryDecorTutorAndTheWaitingStoneReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[10], "story-decor");
 }
 
 } // namespace
