@@ -114,6 +114,13 @@ const census::Area STORY_AREA{
                 "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\ntap-cell 8 8\n",
                 1},
         }},
+        // The story island's collect-items quest: its prize icon in the HUD.
+        {"story-collect", {
+            {"story_collect_items", "StoryQuestCollectItemsWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n",
+                1},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
@@ -125,7 +132,6 @@ const census::Area STORY_AREA{
         {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
-        {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
     }};
 
 TEST(StoryCensusScriptTest, TheCircusWindowsReadWhole)
@@ -181,6 +187,11 @@ TEST(StoryCensusScriptTest, TheClosedZoosNoticeReadsWhole)
 TEST(StoryCensusScriptTest, TheStoryDecorTutorAndTheWaitingStoneReadWhole)
 {
     census::Play(STORY_AREA.Runs()[10], "story-decor");
+}
+
+TEST(StoryCensusScriptTest, TheCollectItemsQuestsWindowReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[11], "story-collect");
 }
 
 } // namespace
