@@ -121,13 +121,20 @@ const census::Area STORY_AREA{
                 "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n",
                 1},
         }},
+        // The story island's one quest is its end task: closing the quest's
+        // screen ends the story with its reward.
+        {"story-end", {
+            {"story_complete_with_items", "StoryCompleteWithItemsWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n",
+                1},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
         {"StoryAviaryWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
-        {"StoryCompleteWithItemsWindow", census::NOT_PLAYED_YET},
         {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
@@ -192,6 +199,11 @@ TEST(StoryCensusScriptTest, TheStoryDecorTutorAndTheWaitingStoneReadWhole)
 TEST(StoryCensusScriptTest, TheCollectItemsQuestsWindowReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[11], "story-collect");
+}
+
+TEST(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[12], "story-end");
 }
 
 } // namespace
