@@ -27,6 +27,10 @@ std::string StoryDialogueLines(int lines, const std::string& button = "bubble/bt
 // The circus building's plot in the "circus" scenario.
 const std::string STORY_CIRCUS_TAP = "tap-cell 27 79\nwait-ui StoryOfferCircusWindow\n";
 
+// The story island's pin on the map, then its end task's screen closed.
+const std::string STORY_END_OPEN = "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                                   "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n";
+
 const census::Area STORY_AREA{
     {
         // The circus tutorial played as a player meets it: the guide's lines on
@@ -124,16 +128,16 @@ const census::Area STORY_AREA{
         // The story island's one quest is its end task: closing the quest's
         // screen ends the story with its reward.
         {"story-end", {
-            {"story_complete_with_items", "StoryCompleteWithItemsWindow",
-                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n",
-                1},
+            {"story_complete_with_items", "StoryCompleteWithItemsWindow", STORY_END_OPEN, 1},
+        }},
+        // The same end task without a reward: the plain window.
+        {"story-end-plain", {
+            {"story_complete", "StoryCompleteWindow", STORY_END_OPEN, 1},
         }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
         {"StoryAviaryWindow", census::NOT_PLAYED_YET},
-        {"StoryCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
         {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
@@ -204,6 +208,11 @@ TEST(StoryCensusScriptTest, TheCollectItemsQuestsWindowReadsWhole)
 TEST(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[12], "story-end");
+}
+
+TEST(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[13], "story-end-plain");
 }
 
 } // namespace
