@@ -27,6 +27,10 @@ std::string StoryDialogueLines(int lines, const std::string& button = "bubble/bt
 // The circus building's plot in the "circus" scenario.
 const std::string STORY_CIRCUS_TAP = "tap-cell 27 79\nwait-ui StoryOfferCircusWindow\n";
 
+// The story island's pin on the map, then its end task's screen closed.
+const std::string STORY_END_OPEN = "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                                   "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n";
+
 const census::Area STORY_AREA{
     {
         // The circus tutorial played as a player meets it: the guide's lines on
@@ -92,22 +96,53 @@ const census::Area STORY_AREA{
             {"locker", "LockerScreen",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n", 1},
         }},
+        // Every key of the zoo offer is found: after loading, its end opens the
+        // academy's notice, and closing it opens the academy.
+        {"story-zoo-done", {
+            {"zoo_academy_opening", "Meta2AcademyOpeningWindow", "", 2},
+        }},
+        // The zoo's gate on a farm below the zoo's level, whose story island
+        // gives the aviary key: the map shows the island under the notice.
+        {"story-zoo-closed", {
+            {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 20 69\n", 2},
+        }},
+        // The story island's first quest unlocks a bench for the farm; the
+        // stone waits for the quest after the next one.
+        {"story-decor", {
+            {"story_decor_tutor", "StoryDecorTutorWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n",
+                1},
+            {"story_not_available", "StoryNotAvailableScreen",
+                "wait-ui getRewards\nwait 1\ntap-ui getRewards\n"
+                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\ntap-cell 8 8\n",
+                1},
+        }},
+        // The story island's collect-items quest: its prize icon in the HUD.
+        {"story-collect", {
+            {"story_collect_items", "StoryQuestCollectItemsWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n",
+                1},
+        }},
+        // The story island's one quest is its end task: closing the quest's
+        // screen ends the story with its reward.
+        {"story-end", {
+            {"story_complete_with_items", "StoryCompleteWithItemsWindow", STORY_END_OPEN, 1},
+        }},
+        // The same end task without a reward: the plain window.
+        {"story-end-plain", {
+            {"story_complete", "StoryCompleteWindow", STORY_END_OPEN, 1},
+        }},
     },
     {
-        {"Meta2AcademyOpeningWindow", census::NOT_PLAYED_YET},
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
         {"StoryAviaryWindow", census::NOT_PLAYED_YET},
-        {"StoryCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
-        {"StoryCompleteWithItemsWindow", census::NOT_PLAYED_YET},
-        {"StoryDecorTutorWindow", census::NOT_PLAYED_YET},
         {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
         {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
-        {"StoryNotAvailableDialogWindow", census::NOT_PLAYED_YET},
-        {"StoryNotAvailableScreen", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
-        {"StoryQuestCollectItemsWindow", census::NOT_PLAYED_YET},
     }};
 
 TEST(StoryCensusScriptTest, TheCircusWindowsReadWhole)
@@ -148,6 +183,36 @@ TEST(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
 TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[7], "story-locker");
+}
+
+TEST(StoryCensusScriptTest, TheZooOffersEndReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[8], "story-zoo-done");
+}
+
+TEST(StoryCensusScriptTest, TheClosedZoosNoticeReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[9], "story-zoo-closed");
+}
+
+TEST(StoryCensusScriptTest, TheStoryDecorTutorAndTheWaitingStoneReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[10], "story-decor");
+}
+
+TEST(StoryCensusScriptTest, TheCollectItemsQuestsWindowReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[11], "story-collect");
+}
+
+TEST(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[12], "story-end");
+}
+
+TEST(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
+{
+    census::Play(STORY_AREA.Runs()[13], "story-end-plain");
 }
 
 } // namespace

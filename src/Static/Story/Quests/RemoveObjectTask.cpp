@@ -64,10 +64,11 @@ void RemoveObjectTask::GetHelp()
 
 void RemoveObjectTask::StopListening()
 {
-    if (_listening) {
+    // At quit the event bus may be gone before the quests, its listeners with it.
+    if (_listening && EventController::Instance() != nullptr) {
         EventController::RemoveListener(RemoveTaskListener(this, nullptr));
-        _listening = false;
     }
+    _listening = false;
 }
 
 void RemoveObjectTask::Dispose()

@@ -1,6 +1,7 @@
 #include "UI/HUD/Offers/OfferIconViews.h"
 
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/General/StoryCollectItemsQuestIcon.h"
 #include "UI/HUD/Offers/MiniGameIcon.h"
 #include "UI/HUD/Offers/OfferIcon.h"
 #include "UI/HUD/Offers/OfferIconBPB.h"
@@ -39,6 +40,8 @@
 #include "User/Offers/UserStoryOfferMeta5.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/Story/UserStoryCollectItemsQuestIcon.h"
+#include "Utils/Utils.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 
 #include "engine/scene/GameObject.h"
@@ -188,12 +191,19 @@ void AttachMoneyBoxIcon(engine::GameObject& root)
     }
 }
 
+void AttachCollectItemsQuestIcon(engine::GameObject& root)
+{
+    auto& icon = AttachOfferIcon<StoryCollectItemsQuestIcon>(root);
+    icon.questsHasDone = WindowLayout::ImageAt(root, "questsHasDone");
+    WindowLayout::SetText(WindowLayout::TextAt(root, "caption"), Utils::Localize("story_quest_collect_items_icon"));
+}
+
 struct OfferIconView {
     std::string_view Path;
     OfferIconViews::Attach Attach;
 };
 
-constexpr std::array<OfferIconView, 18> OFFER_ICON_VIEWS{{
+constexpr std::array<OfferIconView, 19> OFFER_ICON_VIEWS{{
     {UserOffer::DEFAULT_ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserOfferPiggyBank::ICON_TEMPLATE, &AttachPiggyBankIcon},
     {UserOfferMiniGame::ICON_TEMPLATE, &AttachMiniGameIcon},
@@ -212,6 +222,7 @@ constexpr std::array<OfferIconView, 18> OFFER_ICON_VIEWS{{
     {UserOfferMoneyBox::ICON_TEMPLATE, &AttachMoneyBoxIcon},
     {UserOfferInterstitial::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconNoAds>},
     {UserOfferEnergyStorm::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
+    {UserStoryCollectItemsQuestIcon::ICON_TEMPLATE, &AttachCollectItemsQuestIcon},
 }};
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "Map/Components/INotAvailableStoryWindow.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "Utils/Utils.h"
 
@@ -10,9 +12,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
+
+constexpr const char* NOT_AVAILABLE_PICTURE = "img/story/story_not_available";
+constexpr std::string_view NOT_AVAILABLE_STAND_IN_KIND = "story";
 
 class StoryNotAvailableOpener : public INotAvailableStoryWindow {
 public:
@@ -35,6 +42,11 @@ void StoryNotAvailableScreen::Init(ShowAction showAction)
 {
     SetTitle(Utils::Localize("story_not_available_title"));
     SetDescription(Utils::Localize("story_not_available_desc"));
+    if (engine::Image* picture = Img()) {
+        const std::string title = Title();
+        IconPlacer::LoadOrStandIn(picture, NOT_AVAILABLE_PICTURE,
+            IconStandIn::PortraitOf(NOT_AVAILABLE_STAND_IN_KIND, title, "story_not_available")).Done();
+    }
     ButtonTextIcon* button = Button();
     if (button == nullptr) {
         return;

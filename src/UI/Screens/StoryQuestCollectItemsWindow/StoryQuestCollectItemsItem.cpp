@@ -13,6 +13,7 @@
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Hints/QuestItemsHint.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/StoryQuestCollectItemsWindow/StoryQuestCollectItemsWindow.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/UserData.h"
@@ -94,6 +95,7 @@ void StoryQuestCollectItemsItem::Init(int id, UserQuestLocation* quest)
 void StoryQuestCollectItemsItem::SetHints()
 {
     if (GiftIcon) {
+        StoryQuestCollectItemsWindow::ShowGiftPicture(*GiftIcon);
         const std::vector<ItemCount> reward = UserStoryQuest->RewardItems();
         HintBuilder::SetupOnMouseEnterOrDownHint<QuestItemsHint>(
             GiftIcon->GetGameObject(), [reward](QuestItemsHint& hint) { hint.SetData(reward); });

@@ -6,6 +6,8 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Hints/QuestItemsHint.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/StoryQuestCollectItemsWindow/StoryQuestCollectItemsItem.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
@@ -28,10 +30,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
 
+constexpr const char* GIFT_PICTURE = "img/story/collect_items_gift";
+constexpr std::string_view GIFT_STAND_IN_KIND = "gift";
 constexpr float GIFT_WOBBLE_ANGLE = -5.0f;
 constexpr float GIFT_WOBBLE_OUT_TIME = 2.0f;
 constexpr float GIFT_WOBBLE_BACK_TIME = 1.5f;
@@ -52,6 +57,12 @@ engine::Tween CollectGiftRotation(const engine::Handle<engine::RectTransform>& g
 }
 
 } // namespace
+
+void StoryQuestCollectItemsWindow::ShowGiftPicture(engine::Image& image)
+{
+    IconPlacer::LoadOrStandIn(&image, GIFT_PICTURE,
+        IconStandIn::PortraitOf(GIFT_STAND_IN_KIND, Game::Localize("story_quest_collect_items_gift"), "gift")).Done();
+}
 
 StoryQuestCollectItemsWindow* StoryQuestCollectItemsWindow::Of(
     WindowsController& windows, std::shared_ptr<UserStoryCollectItemsQuest> group)
@@ -92,6 +103,7 @@ void StoryQuestCollectItemsWindow::Draw()
     }
     StartGiftWobble();
     if (GiftIcon) {
+        ShowGiftPicture(*GiftIcon);
         const UserQuestLocation* reward = userStoryCollectItemsQuest->RewardQuest;
         const std::vector<ItemCount> items = reward != nullptr ? reward->RewardItems() : std::vector<ItemCount>{};
         HintBuilder::SetupOnMouseEnterOrDownHint<QuestItemsHint>(

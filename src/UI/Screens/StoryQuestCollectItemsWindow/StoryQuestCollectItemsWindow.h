@@ -31,6 +31,8 @@ public:
 
     // On top of the others, which stay; none when refused.
     static StoryQuestCollectItemsWindow* Of(WindowsController& windows, std::shared_ptr<UserStoryCollectItemsQuest> group);
+    // The gift box's picture, or a stand-in named for the gift where it has no art.
+    static void ShowGiftPicture(engine::Image& image);
 
     void Init(std::shared_ptr<UserStoryCollectItemsQuest> group);
     engine::Promise<void> AutoCompleteTaskQuests();

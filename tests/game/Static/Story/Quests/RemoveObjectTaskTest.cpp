@@ -7,6 +7,8 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 
+#include "engine/scene/Object.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,17 @@ TEST_F(RemoveObjectTaskTest, TheTaskEndsWhenItsObjectIsRemovedAndItsChildrenHave
     EXPECT_TRUE(run.IsResolved());
     EXPECT_TRUE(task.Actions[0]->IsDisposed) << "the child ran";
     EXPECT_TRUE(TaskOf(R"({"type": "crash", "obj": 77})").Run().IsResolved()) << "no such object";
+}
+
+TEST_F(RemoveObjectTaskTest, ATaskStillWaitingGoesQuietlyOnceTheEventBusIsGone)
+{
+    ASSERT_TRUE(LoadIsland("[1,930,3,4]"));
+    const engine::Promise<void> run = TaskOf(R"({"type": "crash", "obj": 1})").Run();
+    ASSERT_TRUE(run.IsPending());
+    ASSERT_NE(EventController::Instance(), nullptr);
+    engine::Object::DestroyImmediate(EventController::Instance());
+    Quests.reset();
+    EventController::Create();
 }
 
 } // namespace
