@@ -14,8 +14,6 @@
 #include "engine/core/Disposable.h"
 #include "engine/json/Value.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
-#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -121,15 +119,9 @@ TEST_F(UserStoryCollectItemsQuestTest, TheIconDataMakesTheCollectItemsIconBoundT
     EXPECT_EQ(data->SortIndex(), 1);
 
     OfferIcon* made = nullptr;
-    data->GetIcon().Then([&made](OfferIcon* icon) { made = icon; }).Catch([](const std::exception_ptr&) {});
-    EXPECT_EQ(made, nullptr) << "no icon without its template";
-    engine::Resources::Register(std::string(UserStoryCollectItemsQuestIcon::ICON_TEMPLATE), [](engine::GameObject& root) {
-        engine::RectTransform::Ensure(root);
-        root.AddComponent<StoryCollectItemsQuestIcon>();
-    });
     data->GetIcon().Then([&made](OfferIcon* icon) { made = icon; });
     auto* icon = dynamic_cast<StoryCollectItemsQuestIcon*>(made);
-    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon, nullptr) << "the icon's template is the HUD's own";
     EXPECT_EQ(icon->Data(), data.get());
     engine::Object::Destroy(&icon->GetGameObject());
 }
