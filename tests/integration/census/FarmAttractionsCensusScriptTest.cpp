@@ -252,6 +252,18 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "tap 543 447\n",
                 1},
         }, {"--seed", "5"}},
+        // A search for an order's goods that only the train brings: it leads to the station, whose
+        // screen the guide's word comes over once its picture is in.
+        {"attractions-train-search", {
+            {"train_search_tutor", "TrainItemSearchWindowTutor",
+                "tap-ui buttons/btnCar\n"
+                "wait-ui row0\n"
+                "wait 1\n"
+                "tap-ui row0\n"
+                "wait-ui TrainItemSearchWindowTutor\n"
+                "wait 2\n",
+                2},
+        }},
     },
     {
         {"BuyExpansionWindow",
@@ -259,7 +271,6 @@ const census::Area FARM_ATTRACTIONS_AREA{
         {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"MainMenuWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"NewAreaWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
-        {"TrainItemSearchWindowTutor", census::NOT_PLAYED_YET},
     }};
 
 TEST(FarmAttractionsCensusScriptTest, TheTeletypeMarketAndWishTreeReadWhole)
@@ -335,6 +346,11 @@ TEST(FarmAttractionsCensusScriptTest, TheLotteryCardReadsWhole)
 TEST(FarmAttractionsCensusScriptTest, TheStoryIslandsBalloonReadsWhole)
 {
     census::Play(FARM_ATTRACTIONS_AREA.Runs()[14], "attractions-balloon");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheTrainSearchsGuideReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[15], "attractions-train-search");
 }
 
 } // namespace
