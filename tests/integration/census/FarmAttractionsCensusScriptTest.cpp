@@ -226,18 +226,51 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "tap-cell 22 78\n",
                 1},
         }},
+        // The helicopter's orders of a first-estate player, whose first visit brings their help over them.
+        {"attractions-helicopter", {
+            {"helicopter_help", "OrdersHelicopterHelpWindow",
+                "tap-ui buttons/btnHelicopter\n",
+                1},
+            {"helicopter", "OrdersHelicopterWindow",
+                "",
+                1},
+        }},
+        // The lottery's postman, who wanders: the seed puts him under the pass and rating buttons.
+        {"attractions-lottery", {
+            {"lottery", "LotteryScreen",
+                "tap 1071 476\n",
+                1},
+        }, {"--seed", "5"}},
+        // The balloon over the sample's story island, which comes some seconds after the player lands
+        // there: the seed fixes when and where, beside the crate.
+        {"attractions-balloon", {
+            {"balloon", "BalloonWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait 40\n"
+                "tap 543 447\n",
+                1},
+        }, {"--seed", "5"}},
+        // A search for an order's goods that only the train brings: it leads to the station, whose
+        // screen the guide's word comes over once its picture is in.
+        {"attractions-train-search", {
+            {"train_search_tutor", "TrainItemSearchWindowTutor",
+                "tap-ui buttons/btnCar\n"
+                "wait-ui row0\n"
+                "wait 1\n"
+                "tap-ui row0\n"
+                "wait-ui TrainItemSearchWindowTutor\n"
+                "wait 2\n",
+                2},
+        }},
     },
     {
-        {"BalloonWindow", census::NOT_PLAYED_YET},
         {"BuyExpansionWindow",
             "an older variant of the expansion window, still registered: every expansion opens BuyExpansionNewWindow"},
         {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
-        {"LotteryScreen", census::NOT_PLAYED_YET},
         {"MainMenuWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
         {"NewAreaWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
-        {"OrdersHelicopterHelpWindow", census::NOT_PLAYED_YET},
-        {"OrdersHelicopterWindow", census::NOT_PLAYED_YET},
-        {"TrainItemSearchWindowTutor", census::NOT_PLAYED_YET},
     }};
 
 TEST(FarmAttractionsCensusScriptTest, TheTeletypeMarketAndWishTreeReadWhole)
@@ -298,6 +331,26 @@ TEST(FarmAttractionsCensusScriptTest, TheCinemaReadsWhole)
 TEST(FarmAttractionsCensusScriptTest, TheMuseumReadsWhole)
 {
     census::Play(FARM_ATTRACTIONS_AREA.Runs()[11], "attractions-museum");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheHelicoptersOrdersAndTheirHelpReadWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[12], "attractions-helicopter");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheLotteryCardReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[13], "attractions-lottery");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheStoryIslandsBalloonReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[14], "attractions-balloon");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheTrainSearchsGuideReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[15], "attractions-train-search");
 }
 
 } // namespace

@@ -67,7 +67,9 @@ void Play(const Run& run, const std::string& sessionName)
     script += "quit\n";
 
     std::string output;
-    ASSERT_EQ(farm.Play(server, script, 600, output, {"--fixed-step", "33"}), 0) << output;
+    std::vector<std::string> arguments{"--fixed-step", "33"};
+    arguments.insert(arguments.end(), run.Arguments.begin(), run.Arguments.end());
+    ASSERT_EQ(farm.Play(server, script, 600, output, arguments), 0) << output;
     for (const Window& window : run.Windows) {
         EXPECT_TRUE(std::filesystem::exists(shots / (window.Shot + ".png"))) << window.Shot;
     }

@@ -39,6 +39,9 @@ struct Unplayed {
 struct Run {
     std::string Scenario;
     std::vector<Window> Windows;
+    // The client's own, past the fixed frame step: a seed for a window reached
+    // where something random stands.
+    std::vector<std::string> Arguments = {};
 };
 
 inline constexpr const char* DEVELOPER_WINDOW = "a developer's window: no player opens it";

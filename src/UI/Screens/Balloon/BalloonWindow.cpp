@@ -5,6 +5,7 @@
 #include "Static/Areas/Areas.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GameChecks.h"
 #include "User/Map/Balloon/UserBalloonMerged.h"
@@ -29,10 +30,12 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
+constexpr std::string_view BALLOON_PILOT_KIND = "balloon";
 constexpr float AVA_DROP = 200.0f;
 constexpr float DIALOG_TURN = 30.0f;
 constexpr float DIALOG_START_SCALE = 0.5f;
@@ -270,7 +273,10 @@ void BalloonWindow::DrawHead()
     }
     const UserCharacter* character = Game::User != nullptr ? Game::User->Character.get() : nullptr;
     const bool male = character != nullptr && character->CharId.Value() == MALE_CHARACTER_ID;
-    IconPlacer::LoadFromAssets(avaIcon.Get(), std::string("img/dialog_perses/") + (male ? "girl" : "guy") + "_ava", true, true)
+    const std::string head = std::string(male ? "girl" : "guy") + "_ava";
+    // Without the character's art the head names who speaks, so the bubble never floats beside nothing.
+    IconPlacer::LoadOrStandIn(avaIcon.Get(), "img/dialog_perses/" + head,
+        IconStandIn::PortraitOf(BALLOON_PILOT_KIND, Game::Localize("balloon_pilot"), head))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 

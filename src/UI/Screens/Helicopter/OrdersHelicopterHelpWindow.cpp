@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
@@ -13,6 +14,13 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view HELICOPTER_HELP_KIND = "helicopter";
+
+} // namespace
 
 engine::Promise<OrdersHelicopterHelpWindow*> OrdersHelicopterHelpWindow::Of()
 {
@@ -47,11 +55,16 @@ void OrdersHelicopterHelpWindow::Init()
     if (text) {
         text->SetText(Utils::Localize("orders_helicopter_help_1"));
     }
+    // Without their art the pictures name what they show, so the help never reads as an empty page.
     if (pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), std::string(PATH) + "/pers").Done();
+        IconPlacer::LoadOrStandIn(pers.Get(), std::string(PATH) + "/pers",
+            IconStandIn::PortraitOf(HELICOPTER_HELP_KIND, Utils::Localize("orders_helicopter_help_pilot"), "pers"))
+            .Done();
     }
     if (image) {
-        IconPlacer::LoadFromAssets(image.Get(), std::string(PATH) + "/help_1_1").Done();
+        IconPlacer::LoadOrStandIn(image.Get(), std::string(PATH) + "/help_1_1",
+            IconStandIn::PortraitOf(HELICOPTER_HELP_KIND, Utils::Localize("helicopter_desc"), "help_1_1"))
+            .Done();
     }
 }
 

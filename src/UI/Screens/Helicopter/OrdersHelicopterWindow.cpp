@@ -100,10 +100,28 @@ engine::Promise<OrdersHelicopterWindow*> OrdersHelicopterWindow::Of()
 
 engine::Promise<OrdersHelicopterWindow*> OrdersHelicopterWindow::Of(WindowsController& windows)
 {
-    return windows.ScreenChangeAsync<OrdersHelicopterWindow>(true, [](OrdersHelicopterWindow& window) {
-        window.Init();
-        return engine::Promise<void>::Resolved();
-    });
+    return windows
+        .ScreenChangeAsync<OrdersHelicopterWindow>(true,
+            [](OrdersHelicopterWindow& window) {
+                window.Init();
+                return engine::Promise<void>::Resolved();
+            })
+        .Then([](OrdersHelicopterWindow* window) {
+            if (window != nullptr) {
+                window->ShowHelpOnFirstVisit();
+            }
+            return window;
+        });
+}
+
+// Once the window is up, so that the help lies over it and the back key closes the help first.
+void OrdersHelicopterWindow::ShowHelpOnFirstVisit()
+{
+    UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
+    if (settings != nullptr && settings->EstateHelicopterTutor() <= 1) {
+        OrdersHelicopterHelpWindow::Of().Done();
+        settings->SetEstateHelicopterTutor(HelicopterTutorShown);
+    }
 }
 
 float OrdersHelicopterWindow::Share(int part, int whole)
@@ -168,11 +186,6 @@ void OrdersHelicopterWindow::Init()
     }
     if (btnHelp) {
         _clicks.Add(btnHelp->onClick().Subscribe([](engine::Unit) { OrdersHelicopterHelpWindow::Of().Done(); }));
-    }
-    UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
-    if (settings != nullptr && settings->EstateHelicopterTutor() <= 1) {
-        OrdersHelicopterHelpWindow::Of().Done();
-        settings->SetEstateHelicopterTutor(HelicopterTutorShown);
     }
     if (orders == nullptr) {
         return;

@@ -73,6 +73,8 @@ public:
         float maxOffset, const RandomSource& random = nullptr);
 
     void Init();
+    // The help comes by itself on the player's first visit.
+    void ShowHelpOnFirstVisit();
     void Draw();
     void Redraw();
     void RedrawHeader();

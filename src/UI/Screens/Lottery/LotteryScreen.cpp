@@ -8,6 +8,7 @@
 #include "Static/StaticData.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Lottery/FridgeSlot.h"
 #include "UI/Screens/Lottery/MaskDrawer.h"
 #include "UI/Screens/Lottery/PrizeWindow.h"
@@ -237,10 +238,15 @@ void LotteryScreen::ShowPossibleItems()
 
 void LotteryScreen::ShowLastWinner()
 {
-    if (engine::Image* avatar = userAvatar.Get(); avatar != nullptr && !userLottery->JpUserAvatar().empty()) {
-        IconPlacer::LoadTexture(avatar, userLottery->JpUserAvatar()).Done([] {}, [](const std::exception_ptr&) {});
+    const std::string name = userLottery->UserFirstName() + userLottery->UserLastName();
+    if (engine::Image* avatar = userAvatar.Get()) {
+        // The winner's initials stand until the picture comes, and for good without one.
+        avatar->SetSprite(IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, name, name));
+        if (!userLottery->JpUserAvatar().empty()) {
+            IconPlacer::LoadTexture(avatar, userLottery->JpUserAvatar()).Done([] {}, [](const std::exception_ptr&) {});
+        }
     }
-    OfferViews::SetText(winner_name.Get(), userLottery->UserFirstName() + userLottery->UserLastName());
+    OfferViews::SetText(winner_name.Get(), name);
     OfferViews::SetText(prevWinnerJpAmount.Get(), std::to_string(userLottery->PrevJpValue()));
 }
 

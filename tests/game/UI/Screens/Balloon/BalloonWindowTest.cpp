@@ -192,6 +192,15 @@ TEST_F(BalloonWindowDrawTest, EachKindOfStepShowsItsButtonsAndBubble)
     }
 }
 
+TEST_F(BalloonWindowDrawTest, WithoutTheCharactersArtTheHeadStillShows)
+{
+    BalloonWindow* window = Open(&Balloon.Bombs.at(1));
+    ASSERT_NE(window, nullptr);
+    Frames(30);
+    ASSERT_TRUE(window->avaIcon);
+    EXPECT_TRUE(window->avaIcon->GetSprite().has_value()) << "the head beside the bubble is a stand-in";
+}
+
 TEST_F(BalloonWindowDrawTest, TheRowDimsAndMarksTheStepsUsedAndEndsWithTheBigBomb)
 {
     Balloon.Bombs.at(1).Bombs.front().End = true;

@@ -1,7 +1,8 @@
 // The helicopter orders window: the slot faces with an order in the helicopter,
 // a cool-down that runs out with the window open, the flights offers and their
 // advert, the free series asked for once, bars with an unset whole, and the
-// hand-in with its commands and timings.
+// hand-in with its commands and timings; the help over the window on the
+// first visit.
 
 #include "game/Static/CatalogueFixture.h"
 #include "game/UI/Screens/ScriptedAdverts.h"
@@ -19,6 +20,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterBuyItem.h"
+#include "UI/Screens/Helicopter/OrdersHelicopterHelpWindow.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterItem.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -27,6 +29,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserRegisterData.h"
+#include "User/UserSettings.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
@@ -144,6 +147,33 @@ TEST_F(OrdersHelicopterWindowTest, AnOrderInTheHelicopterInSlotTwoLocksTheOtherS
         EXPECT_FALSE(Enabled(item.mainContainer.btnTake)) << locked;
         EXPECT_FALSE(Shown(item.mainContainer.headerMask)) << locked;
     }
+}
+
+// The help comes over the window, so the back key closes the help and leaves
+// the orders; it comes once.
+TEST_F(OrdersHelicopterWindowTest, TheFirstVisitsHelpLiesOverTheWindowAndComesOnce)
+{
+    Game::User->Settings = std::make_shared<UserSettings>();
+    Game::User->Settings->SetEstateHelicopterTutor(1);
+    Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
+    OrdersHelicopterWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    std::vector<AbstractWindow*> open = Windows->OpenWindows();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0], window);
+    EXPECT_NE(dynamic_cast<OrdersHelicopterHelpWindow*>(open[1]), nullptr) << "the help is on top";
+    EXPECT_GT(Game::User->Settings->EstateHelicopterTutor(), 1);
+
+    Windows->CloseTopScreen();
+    Frames(40);
+    open = Windows->OpenWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], window) << "the back key closed the help, not the orders";
+
+    Windows->CloseTopScreen();
+    Frames(40);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Windows->OpenWindows().size(), 1u) << "no help on the second visit";
 }
 
 TEST_F(OrdersHelicopterWindowTest, ASlotWithoutAnOrderShowsItsOwnFaceAndNoLock)
