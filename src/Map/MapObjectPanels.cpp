@@ -173,7 +173,10 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnDecorRewardPanel(M
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObject& owner)
 {
-    return SpawnPanel(owner, "ItemBubble");
+    // No other panel brings the item bubble's template in: read it from its file first.
+    const std::string name(FloatingPanelsManager::ITEM);
+    PanelTemplates::Load(std::string(PanelTemplates::PANELS) + name);
+    return SpawnPanel(owner, name);
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
