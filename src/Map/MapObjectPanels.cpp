@@ -173,10 +173,7 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnDecorRewardPanel(M
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObject& owner)
 {
-    // No other panel brings the item bubble's template in: read it from its file first.
-    const std::string name(FloatingPanelsManager::ITEM);
-    PanelTemplates::Load(std::string(PanelTemplates::PANELS) + name);
-    return SpawnPanel(owner, name);
+    return SpawnPanel(owner, "ItemBubble");
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)

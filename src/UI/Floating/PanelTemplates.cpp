@@ -545,8 +545,8 @@ void AttachBubble(engine::GameObject& root)
 
 void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
 
-// A character's or a pet's bubble: a plain bubble with the item it asks for.
-void AttachItemBubble(engine::GameObject& root)
+// A character's bubble: a plain bubble with the item it shows.
+void AttachPersBubble(engine::GameObject& root)
 {
     AttachBubble(root);
     AddCountView(root, "btn/item");
@@ -569,9 +569,8 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::FishResult), &AttachFishResult},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::ITEM), &AttachItemBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachItemBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachItemBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachPersBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_SMALL), &GuestBubbleSmall::Attach},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_BIG), &GuestBubbleBig::Attach},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},

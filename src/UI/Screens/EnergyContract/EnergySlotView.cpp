@@ -11,7 +11,6 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/IconPlacer.h"
-#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
@@ -24,7 +23,6 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -98,7 +96,6 @@ void EnergySlotView::Bind()
     _helpBtn = IconButton(root, "_helpBtn");
     _speedUpBtn = IconButton(root, "_speedUpBtn");
     _skinBonus = WindowLayout::TextAt(root, "_skinBonus");
-    _petPicture = WindowLayout::ImageAt(root, "petPicture");
 }
 
 void EnergySlotView::Init(int index, UserMapObjectProductionPet* userMapObject, std::function<void()> onBtnClick)
@@ -112,7 +109,6 @@ void EnergySlotView::Init(int index, UserMapObjectProductionPet* userMapObject, 
     _energyCountString = "x" + std::to_string(_energyCount);
     const std::shared_ptr<EntityProduction> entity = userMapObject != nullptr ? userMapObject->ProductionEntity() : nullptr;
     _skinName = entity != nullptr ? SkinNameOf(entity->ModelId) : std::string();
-    DrawPet(entity.get());
     _speedUpClick.Dispose();
     if (ButtonTextIcon* button = _speedUpBtn.Get()) {
         _speedUpClick = button->onClick().Subscribe([onBtnClick](const engine::Unit&) {
@@ -162,16 +158,6 @@ void EnergySlotView::UpdateValues()
         button->SetButtonEnabled(held >= price.Count);
     }
     DrawSkin();
-}
-
-// The pet has no art of its own here: its portrait names it.
-void EnergySlotView::DrawPet(const EntityProduction* entity)
-{
-    engine::Image* picture = _petPicture.Get();
-    if (picture != nullptr && entity != nullptr) {
-        picture->SetSprite(IconStandIn::PortraitOf(PET_KIND, entity->Name(), entity->ModelId));
-        picture->SetPreserveAspect(true);
-    }
 }
 
 // The label rounds half to even; the grant itself rounds up.
