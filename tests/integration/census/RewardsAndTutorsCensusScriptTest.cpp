@@ -93,10 +93,23 @@ const census::Area REWARDS_AND_TUTORS_AREA{
             {"fw6", "OfferWindowFW6", RewardsFlowerEdition(5), 0},
             {"fw6_tutor", "FW6FrameTutor", "tap-ui helpButton\n", 2},
         }},
+        // The zoo's first aviary key found and its unlock tutorial not yet
+        // seen: the zoo event's window leads into the zoo, where the keeper's
+        // dialogue tells of the aviary to open.
+        {"rewards-zoo-unlock-tutorial", {
+            {"zoo_unlock_dialog", "DialogWindowTutor",
+                hud_offers::TapIcon("panelLeft", "OfferIconMeta2") +
+                "wait 2\n"
+                "tap-ui Items/item1/button\n"
+                "wait 2\n"
+                "tap-ui buttonGo\n"
+                "wait-ui btnZooBook\n"
+                "wait 3\n",
+                1},
+        }},
     },
     {
         {"BubbleWindowTutor", census::NOT_PLAYED_YET},
-        {"DialogWindowTutor", census::NOT_PLAYED_YET},
         {"FW2CompleteWindow", census::NOT_PLAYED_YET},
         {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},
         {"RewardItemsWindow", "nothing in the client opens it: the daily reward shows in the you-got-items window"},
@@ -158,3 +171,8 @@ TEST(RewardsAndTutorsCensusScriptTest, EveryFlowerEditionsWindowAndTutorialReads
 }
 
 } // namespace
+
+TEST(RewardsAndTutorsCensusScriptTest, TheZoosUnlockDialogueReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[11], "rewards-zoo-unlock-tutorial");
+}

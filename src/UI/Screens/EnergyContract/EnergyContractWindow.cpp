@@ -242,6 +242,12 @@ void EnergyContractWindow::RunContractIn(EnergySlotView& view)
 
 void EnergyContractWindow::SetFeedButtons()
 {
+    // A button beyond the pet's treats in the shop has nothing to feed.
+    for (std::size_t i = cookies.size(); i < tokenButtons.size(); ++i) {
+        if (ButtonTextIcon* unused = tokenButtons[i].Get()) {
+            unused->GetGameObject().SetActive(false);
+        }
+    }
     for (std::size_t i = 0; i < cookies.size() && i < tokenButtons.size(); ++i) {
         ButtonTextIcon* button = tokenButtons[i].Get();
         const std::optional<ItemFCount> price = cookies[i]->Price();

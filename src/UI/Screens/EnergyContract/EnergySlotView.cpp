@@ -11,6 +11,7 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
@@ -23,6 +24,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -96,6 +98,7 @@ void EnergySlotView::Bind()
     _helpBtn = IconButton(root, "_helpBtn");
     _speedUpBtn = IconButton(root, "_speedUpBtn");
     _skinBonus = WindowLayout::TextAt(root, "_skinBonus");
+    _petPicture = WindowLayout::ImageAt(root, "petPicture");
 }
 
 void EnergySlotView::Init(int index, UserMapObjectProductionPet* userMapObject, std::function<void()> onBtnClick)
@@ -109,6 +112,7 @@ void EnergySlotView::Init(int index, UserMapObjectProductionPet* userMapObject, 
     _energyCountString = "x" + std::to_string(_energyCount);
     const std::shared_ptr<EntityProduction> entity = userMapObject != nullptr ? userMapObject->ProductionEntity() : nullptr;
     _skinName = entity != nullptr ? SkinNameOf(entity->ModelId) : std::string();
+    DrawPet(entity.get());
     _speedUpClick.Dispose();
     if (ButtonTextIcon* button = _speedUpBtn.Get()) {
         _speedUpClick = button->onClick().Subscribe([onBtnClick](const engine::Unit&) {
@@ -158,6 +162,16 @@ void EnergySlotView::UpdateValues()
         button->SetButtonEnabled(held >= price.Count);
     }
     DrawSkin();
+}
+
+// The pet has no art of its own here: its portrait names it.
+void EnergySlotView::DrawPet(const EntityProduction* entity)
+{
+    engine::Image* picture = _petPicture.Get();
+    if (picture != nullptr && entity != nullptr) {
+        picture->SetSprite(IconStandIn::PortraitOf(PET_KIND, entity->Name(), entity->ModelId));
+        picture->SetPreserveAspect(true);
+    }
 }
 
 // The label rounds half to even; the grant itself rounds up.

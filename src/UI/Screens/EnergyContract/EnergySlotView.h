@@ -15,11 +15,13 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Slider;
 class Text;
 } // namespace engine
 class ButtonTextIcon;
 class Contract;
+class EntityProduction;
 class UserMapObjectProductionPet;
 class UserMapObjectSlot;
 class UserSkin;
@@ -27,6 +29,8 @@ class UserSkin;
 class EnergySlotView : public engine::Component {
 public:
     static constexpr float BAR_TIME = 1.5f;
+    // The stand-in kind of the pet's portrait.
+    static constexpr const char* PET_KIND = "pet";
 
     // The skin type of a pet model id: the parts between the first and the last "_"; empty for fewer than three parts.
     static std::string SkinNameOf(const std::string& modelId);
@@ -44,6 +48,7 @@ public:
     void OnTimer(std::int64_t timer);
     void KillTimer();
     void DrawSkin();
+    void DrawPet(const EntityProduction* entity);
     void LoadHints();
 
     bool IsFull() const { return FillProgress >= Capacity; }
@@ -56,6 +61,7 @@ public:
     engine::Handle<ButtonTextIcon> _helpBtn;
     engine::Handle<ButtonTextIcon> _speedUpBtn;
     engine::Handle<engine::Text> _skinBonus;
+    engine::Handle<engine::Image> _petPicture;
     engine::Disposable _observTimer;
     UserMapObjectProductionPet* _userMapObject = nullptr;
     int Index = 0;
