@@ -135,7 +135,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"EstatePostmanRewardWindow",
             "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
         {"EstateSpeedUpScreen",
-            "a tap on the timer bubble of an estate object whose level change runs on a timer opens it: the second estate's one object with levels to buy, the kitchen, has no build time, so no timer runs; a scenario giving its level a build time started none either (no timer bubble showed after the skin strip's Apply; cause not found)"},
+            "a tap on the timer bubble of an estate object whose level change runs on a timer opens it: the second estate's one object with levels to buy, the kitchen, has no build time, so no timer runs; a scenario giving its first level a build time started none either: on the second estate the skin strip shows the kitchen's level 2 card locked until it is bought, so its Apply bought nothing (how a player buys it there was not found)"},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"InfoImageScreen",
