@@ -134,13 +134,20 @@ const census::Area STORY_AREA{
         {"story-end-plain", {
             {"story_complete", "StoryCompleteWindow", STORY_END_OPEN, 1},
         }},
+        // An end task with a closing countdown on an island whose decor is
+        // still for sale: closing the complete window offers the decor (the
+        // first back press warns, the second closes), then asks to finish the
+        // story; finishing it shows the island's farewell with its drop.
+        {"story-end-decor", {
+            {"story_complete_with_decor", "StoryCompleteWithDecorWindow",
+                STORY_END_OPEN + "wait-ui StoryCompleteWithItemsWindow\nwait 1\nkey Escape\n", 2},
+            {"story_need_complete", "StoryNeedCompleteWindow", "", 0},
+            {"story_end_dialog", "StoryEndDialogWindow", "tap-ui Panel/buttonGreen\n", 1},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
         {"StoryAviaryWindow", census::NOT_PLAYED_YET},
-        {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
-        {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
-        {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
     }};
@@ -213,6 +220,11 @@ TEST(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
 TEST(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[13], "story-end-plain");
+}
+
+TEST(StoryCensusScriptTest, TheStoryDecorSaleAndFarewellReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[14], "story-end-decor");
 }
 
 } // namespace
