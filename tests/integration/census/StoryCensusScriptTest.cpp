@@ -105,6 +105,10 @@ const census::Area STORY_AREA{
         // gives the aviary key: the map shows the island under the notice.
         {"story-zoo-closed", {
             {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 20 69\n", 2},
+            // The story map stands a button for the closed zoo, which shows
+            // the animals waiting there.
+            {"zoo_closed_aviary", "StoryAviaryWindow",
+                "tap-ui btnMap\nwait 2\ntap-ui eventContainer/StoryMapEventButton[2]\n", 2},
         }},
         // The story island's first quest unlocks a bench for the farm; the
         // stone waits for the quest after the next one.
@@ -147,7 +151,6 @@ const census::Area STORY_AREA{
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
-        {"StoryAviaryWindow", census::NOT_PLAYED_YET},
         {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
     }};
