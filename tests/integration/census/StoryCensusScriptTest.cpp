@@ -151,7 +151,11 @@ const census::Area STORY_AREA{
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
-        {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
+        {"StoryNotEnoughWindow", "a fault keeps every player from it: a story production object keeps its production in a "
+                                 "component (UserMapObjectProductionComponent), but MapObjectProductionComponent::OnClick and "
+                                 "its panel ProductionViewComp read the object's model as a production building "
+                                 "(UserMapObjectProduction), so a tap on one opens nothing; the panel's missing-items step also "
+                                 "closes the panel without opening this window"},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
     }};
 
