@@ -105,6 +105,10 @@ const census::Area STORY_AREA{
         // gives the aviary key: the map shows the island under the notice.
         {"story-zoo-closed", {
             {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 20 69\n", 2},
+            // The story map stands a button for the closed zoo, which shows
+            // the animals waiting there.
+            {"zoo_closed_aviary", "StoryAviaryWindow",
+                "tap-ui btnMap\nwait 2\ntap-ui eventContainer/StoryMapEventButton[2]\n", 2},
         }},
         // The story island's first quest unlocks a bench for the farm; the
         // stone waits for the quest after the next one.
@@ -134,14 +138,24 @@ const census::Area STORY_AREA{
         {"story-end-plain", {
             {"story_complete", "StoryCompleteWindow", STORY_END_OPEN, 1},
         }},
+        // An end task with a closing countdown on an island whose decor is
+        // still for sale: closing the complete window offers the decor (the
+        // first back press warns, the second closes), then asks to finish the
+        // story; finishing it shows the island's farewell with its drop.
+        {"story-end-decor", {
+            {"story_complete_with_decor", "StoryCompleteWithDecorWindow",
+                STORY_END_OPEN + "wait-ui StoryCompleteWithItemsWindow\nwait 1\nkey Escape\n", 2},
+            {"story_need_complete", "StoryNeedCompleteWindow", "", 0},
+            {"story_end_dialog", "StoryEndDialogWindow", "tap-ui Panel/buttonGreen\n", 1},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
-        {"StoryAviaryWindow", census::NOT_PLAYED_YET},
-        {"StoryCompleteWithDecorWindow", census::NOT_PLAYED_YET},
-        {"StoryEndDialogWindow", census::NOT_PLAYED_YET},
-        {"StoryNeedCompleteWindow", census::NOT_PLAYED_YET},
-        {"StoryNotEnoughWindow", census::NOT_PLAYED_YET},
+        {"StoryNotEnoughWindow", "a fault keeps every player from it: a story production object keeps its production in a "
+                                 "component (UserMapObjectProductionComponent), but MapObjectProductionComponent::OnClick and "
+                                 "its panel ProductionViewComp read the object's model as a production building "
+                                 "(UserMapObjectProduction), so a tap on one opens nothing; the panel's missing-items step also "
+                                 "closes the panel without opening this window"},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
     }};
 
@@ -213,6 +227,11 @@ TEST(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
 TEST(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
 {
     census::Play(STORY_AREA.Runs()[13], "story-end-plain");
+}
+
+TEST(StoryCensusScriptTest, TheStoryDecorSaleAndFarewellReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[14], "story-end-decor");
 }
 
 } // namespace
