@@ -539,6 +539,11 @@ void Game::ReleaseAtQuit()
     if (AllUsers != nullptr) {
         AllUsers->Dispose();
     }
+    // The quest screens' last quest holds its tasks, whose listeners must
+    // leave the event bus while it still stands, not at the process's exit.
+    if (Session != nullptr) {
+        Session->LastFocusQuest.reset();
+    }
     User.reset();
     AllUsers.reset();
     GameLogger.reset();
