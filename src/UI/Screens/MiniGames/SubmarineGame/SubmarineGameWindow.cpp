@@ -38,6 +38,11 @@ constexpr float RUN_MUSIC_FADE = 2;
 
 void SwitchFarmObjectsForRun(bool enable)
 {
+    // After quit the players' maps are gone: waking the farm's objects again
+    // would have their panels read the freed map.
+    if (!Game::Alive) {
+        return;
+    }
     MapBase* map = Game::Map();
     if (IsoObjectContainer* objects = map != nullptr ? map->GetComponent<IsoObjectContainer>() : nullptr) {
         objects->EnableDisableObjects(enable);
