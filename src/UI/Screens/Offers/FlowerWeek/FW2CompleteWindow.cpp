@@ -8,6 +8,7 @@
 #include "User/Story/UserStory.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Image.h"
 
 FW2CompleteWindow* FW2CompleteWindow::Of(
@@ -36,7 +37,8 @@ void FW2CompleteWindow::Draw()
 {
     StoryCompleteWindow::Draw();
     if (Pers) {
-        IconPlacer::LoadFromAssets(Pers.Get(), Meta2FrameTutor::PERS_FOLDER + PersIcon, true).Done();
+        IconPlacer::LoadOrStandIn(Pers.Get(), Meta2FrameTutor::PERS_FOLDER + PersIcon, Meta2FrameTutor::PersStandIn(PersIcon))
+            .Done();
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -22,14 +23,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view FRAME_TUTOR_PERS_KIND = "dialog_pers";
-
-// The character's name: its picture's name up to the mood ("cvetochnica_norm"), as a key after "pers_".
-std::string FrameTutorPersName(const std::string& persIcon)
-{
-    return Utils::Localize("pers_" + persIcon.substr(0, persIcon.rfind('_')));
-}
 
 // The page's localisation key is its "Text" node's text.
 std::string PageText(engine::GameObject& page)
@@ -47,6 +40,13 @@ std::string PageName(engine::GameObject& page, std::string_view field)
 }
 
 } // namespace
+
+// The character's name: its picture's name up to the mood ("cvetochnica_norm"), as a key after "pers_".
+engine::Sprite Meta2FrameTutor::PersStandIn(const std::string& persIcon)
+{
+    const std::string name = Utils::Localize("pers_" + persIcon.substr(0, persIcon.rfind('_')));
+    return IconStandIn::PortraitOf(PERS_KIND, name, persIcon);
+}
 
 engine::Promise<void> Meta2FrameTutor::Of()
 {
@@ -183,9 +183,7 @@ void Meta2FrameTutor::ShowPage(const Page& page)
     }
     if (!page.PersIcon.empty() && page.PersIcon != lastPers) {
         if (pers) {
-            IconPlacer::LoadOrStandIn(pers.Get(), PERS_FOLDER + page.PersIcon,
-                IconStandIn::PortraitOf(FRAME_TUTOR_PERS_KIND, FrameTutorPersName(page.PersIcon), page.PersIcon))
-                .Done();
+            IconPlacer::LoadOrStandIn(pers.Get(), PERS_FOLDER + page.PersIcon, PersStandIn(page.PersIcon)).Done();
         }
         lastPers = page.PersIcon;
     }

@@ -20,6 +20,7 @@
 
 namespace engine {
 class Image;
+struct Sprite;
 class Text;
 } // namespace engine
 class BasicButton;
@@ -31,6 +32,7 @@ class Meta2FrameTutor : public AbstractWindow {
 public:
     static constexpr const char* PERS_FOLDER = "img/dialog_perses/";
     static constexpr float SWIPE_THRESHOLD = 20;
+    static constexpr const char* PERS_KIND = "dialog_pers";
 
     struct Page {
         std::string Text;
@@ -38,6 +40,9 @@ public:
         std::string ImagePath;
         engine::Handle<engine::Image> PageMarker;
     };
+
+    // What a portrait of the folder without art shows: a tile with the character's name.
+    static engine::Sprite PersStandIn(const std::string& persIcon);
 
     // Resolved when the window closes; at once when no window opens.
     static engine::Promise<void> Of();

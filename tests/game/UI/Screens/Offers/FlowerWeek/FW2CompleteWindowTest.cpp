@@ -1,7 +1,7 @@
 // The story-completion window of a flower event's island: the story windows
 // open it, rather than the plain one, when a flower offer's day is set on the
 // island, with the event's character and title; its text names the island
-// and the event.
+// and the event, and a character without art shows a tile with its name.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/Screens/StoryMapWindow/StoryMapFixture.h"
@@ -17,11 +17,15 @@
 #include "User/Quests/UserTaskLocation.h"
 #include "User/Story/UserStory.h"
 
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,7 +37,8 @@ protected:
     FW2CompleteWindowTest()
     {
         Game::Localization = std::make_shared<GameLocalization>(_services);
-        GameLocalization::Texts texts{{"story_complete_desc_fw", "Done: @1 for @2"}, {"fw2_title", "Museum week"}};
+        GameLocalization::Texts texts{
+            {"story_complete_desc_fw", "Done: @1 for @2"}, {"fw2_title", "Museum week"}, {"pers_museum", "Curator"}};
         Game::Localization->Load(&texts);
         Game::User->Offers = std::make_shared<UserOffers>();
         _quest = std::make_unique<UserQuestLocation>(std::make_shared<LocationQuest>(), _quests);
@@ -84,6 +89,11 @@ TEST_F(FW2CompleteWindowTest, AFlowerIslandsEndOpensTheEventsWindowNamingTheIsla
             EXPECT_EQ(flower->WindowsName, "Museum week");
             EXPECT_EQ(TextOf(*flower, "descTextField"), "Done: " + Story(ISLAND).Title() + " for Museum week");
             ASSERT_TRUE(flower->Pers);
+            Frames(5);
+            const std::optional<engine::Sprite>& shown = flower->Pers->GetSprite();
+            const auto standIn = shown ? engine::SpriteStandIn::FromPath(shown->PicturePath) : std::nullopt;
+            EXPECT_EQ(standIn ? standIn->Label : "(none)", "Curator") << "no art: the character's tile with its name";
+            EXPECT_EQ(flower->Pers->GetColor().a, 1.0f);
         }
         Windows->CloseAllScreens();
         Frames(30);
