@@ -107,10 +107,21 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 "wait 3\n",
                 1},
         }},
+        // The flower event's day asks to finish the story island: its end task
+        // done, the event's own window tells of the island and the event.
+        {"rewards-flower-island-end", {
+            {"flower_island_end", "FW2CompleteWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui Content/btnClose\n"
+                "wait 1\n"
+                "tap-ui Content/btnClose\n",
+                1},
+        }},
     },
     {
         {"BubbleWindowTutor", census::NOT_PLAYED_YET},
-        {"FW2CompleteWindow", census::NOT_PLAYED_YET},
         {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},
         {"RewardItemsWindow", "nothing in the client opens it: the daily reward shows in the you-got-items window"},
     }};
@@ -175,4 +186,9 @@ TEST(RewardsAndTutorsCensusScriptTest, EveryFlowerEditionsWindowAndTutorialReads
 TEST(RewardsAndTutorsCensusScriptTest, TheZoosUnlockDialogueReadsWhole)
 {
     census::Play(REWARDS_AND_TUTORS_AREA.Runs()[11], "rewards-zoo-unlock-tutorial");
+}
+
+TEST(RewardsAndTutorsCensusScriptTest, AFlowerIslandsEndReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[12], "rewards-flower-island-end");
 }
