@@ -107,6 +107,11 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 "wait 3\n",
                 1},
         }},
+        // A cat of the second estate's kind on the farm, not yet fed: after
+        // loading the camera goes to it and the farmer thinks aloud.
+        {"rewards-estate-cat", {
+            {"estate_cat_thought", "BubbleWindowTutor", "", 1},
+        }},
         // The flower event's day asks to finish the story island: its end task
         // done, the event's own window tells of the island and the event.
         {"rewards-flower-island-end", {
@@ -121,7 +126,6 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         }},
     },
     {
-        {"BubbleWindowTutor", census::NOT_PLAYED_YET},
         {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},
         {"RewardItemsWindow", "nothing in the client opens it: the daily reward shows in the you-got-items window"},
     }};
@@ -188,7 +192,12 @@ TEST(RewardsAndTutorsCensusScriptTest, TheZoosUnlockDialogueReadsWhole)
     census::Play(REWARDS_AND_TUTORS_AREA.Runs()[11], "rewards-zoo-unlock-tutorial");
 }
 
+TEST(RewardsAndTutorsCensusScriptTest, TheEstateCatsFirstThoughtReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[12], "rewards-estate-cat");
+}
+
 TEST(RewardsAndTutorsCensusScriptTest, AFlowerIslandsEndReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[12], "rewards-flower-island-end");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[13], "rewards-flower-island-end");
 }
