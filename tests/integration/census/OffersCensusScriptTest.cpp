@@ -4,7 +4,8 @@
 // production jar's help; the announcement of a new event, the offers the
 // server's window queue opens, the interstitial offer, the bomb crate and the
 // beagle's chest on the map and the production jar's decoration reward, each
-// on its scenario; the energy box by a story island's energy.
+// on its scenario; the energy box by a story island's energy, and the chest
+// that a story island's beagle digs up.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -112,9 +113,19 @@ const census::Area OFFERS_AREA{
                 "tap-ui panelEnergy/Viewport/ScrollContent/OfferIconMoneyBox/button\n",
                 1},
         }},
+        // On arrival the island's beagle digs up its chest, which opens later.
+        {"offers-island-beagle-chest", {
+            {"island_beagle_chest", "BeagleIslandRewardWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-ui buttonEnergetics\n"
+                "wait 4\n"
+                "tap-cell 6 3\n",
+                1},
+        }},
     },
     {
-        {"BeagleIslandRewardWindow", census::NOT_PLAYED_YET},
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},
         {"OfferInviteFriendsWindow",
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
@@ -163,6 +174,11 @@ TEST(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
 TEST(OffersCensusScriptTest, TheEnergyBoxOnAStoryIslandReadsWhole)
 {
     census::Play(OFFERS_AREA.Runs()[8], "offers-energy-box");
+}
+
+TEST(OffersCensusScriptTest, TheIslandBeaglesChestReadsWhole)
+{
+    census::Play(OFFERS_AREA.Runs()[9], "offers-island-beagle-chest");
 }
 
 } // namespace
