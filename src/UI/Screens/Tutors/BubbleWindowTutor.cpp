@@ -44,6 +44,12 @@ void BubbleWindowTutor::OnAwake()
     Pers = Utils::GetChildComponentByName<engine::RectTransform>(root, "Pers");
     Text = Utils::GetChildComponentByName<engine::Text>(root, "Text");
     tapToContinue = Utils::GetChildComponentByName<engine::RectTransform>(root, "tapToContinue");
+    // The prompt's words, as the dialogue window's prompt says them.
+    if (tapToContinue) {
+        if (auto* label = Utils::GetChildComponentByName<engine::Text>(tapToContinue->GetGameObject(), "label")) {
+            label->SetText(Game::Localize("tutor_tap_to_continue"));
+        }
+    }
     if (auto* cloud = Utils::GetChildComponentByName<engine::RectTransform>(root, "skeletonGraphic")) {
         skeletonGraphic = TutorWindowParts::AttachBubbleSkeleton(&cloud->GetGameObject());
     }

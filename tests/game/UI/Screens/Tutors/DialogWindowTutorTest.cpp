@@ -132,6 +132,9 @@ TEST_F(DialogWindowTutorTest, ABubblesPromptShowsAfterOneAndAHalfSecondsAndPulse
     EXPECT_FALSE(window->tapToContinue->GetGameObject().ActiveSelf());
     Seconds(0.2f);
     EXPECT_TRUE(window->tapToContinue->GetGameObject().ActiveSelf());
+    const auto* label = Utils::GetChildComponentByName<engine::Text>(window->tapToContinue->GetGameObject(), "label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), Game::Localize("tutor_tap_to_continue")) << "the prompt says what to do";
     EXPECT_TRUE(window->fade.IsActive());
     EXPECT_TRUE(window->scale.IsActive());
     Seconds(0.5f);
