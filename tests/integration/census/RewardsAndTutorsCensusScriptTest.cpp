@@ -108,9 +108,10 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 1},
         }},
         // A cat of the second estate's kind on the farm, not yet fed: after
-        // loading the camera goes to it and the farmer thinks aloud.
+        // loading the camera goes to it and the farmer thinks aloud; the shot
+        // waits past the delay of the thought's tap prompt.
         {"rewards-estate-cat", {
-            {"estate_cat_thought", "BubbleWindowTutor", "", 1},
+            {"estate_cat_thought", "BubbleWindowTutor", "wait-ui BubbleWindowTutor\nwait 1\n", 1},
         }},
         // The flower event's day asks to finish the story island: its end task
         // done, the event's own window tells of the island and the event.
