@@ -158,6 +158,13 @@ void YouGotItemsNewWindowScrollContainer::LockScrollView()
     if (scrollRect) {
         scrollRect->SetHorizontal(false);
     }
+    // A row that fits stands in the middle of the view rather than at its left edge.
+    if (content) {
+        const float y = content->AnchoredPosition().y;
+        content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        content->SetPivot({0.5f, 0.5f});
+        content->SetAnchoredPosition({0.0f, y});
+    }
     for (BasicButton* arrow : {scrollLeftBtn.Get(), scrollRightBtn.Get()}) {
         if (arrow != nullptr) {
             arrow->GetGameObject().SetActive(false);

@@ -10,10 +10,12 @@
 #include "UI/General/ItemCountView.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +27,12 @@ constexpr const char* DOUBLE = "Content/Panel/doubleBtn";
 
 class YouGotItemsWindowTest : public RewardWindowFixture {
 protected:
+    static float MidX(const engine::RectTransform& rect)
+    {
+        const auto corners = rect.WorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    }
+
     // Opens the window with a claim the test answers and waits for its tiles and buttons.
     YouGotItemsWindow* OpenWithClaim(std::vector<ItemCount> items, int type = YouGotItemsWindow::TYPE_GOT)
     {
@@ -208,6 +216,9 @@ TEST_F(YouGotItemsWindowTest, ScrollArrowsShowOnlyBeyondFiveTiles)
         EXPECT_EQ(window->Frames().size(), static_cast<std::size_t>(tiles));
         EXPECT_FALSE(Shown(*window, "Content/Panel/scrollLeftBtn")) << tiles;
         EXPECT_EQ(Shown(*window, "Content/Panel/scrollRightBtn"), tiles > 5) << tiles;
+        const float viewMid = MidX(*At<engine::RectTransform>(*window, "Content/Panel/scrollRect"));
+        const float rowMid = MidX(*At<engine::RectTransform>(*window, "Content/Panel/scrollRect/content"));
+        EXPECT_EQ(std::fabs(rowMid - viewMid) < 1.0f, tiles <= 5) << tiles << ": a row that fits stands in the middle";
         window->Close();
         Seconds(1);
     }
