@@ -253,12 +253,19 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "wait 2\n",
                 2},
         }},
+        // The balloon over the sample's story island, which comes some seconds after the player lands
+        // there: the player taps it where it has come to rest.
+        {"attractions-balloon", {
+            {"balloon", "BalloonWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-object Balloon\n"
+                "tap-object Balloon\n",
+                1},
+        }},
     },
     {
-        {"BalloonWindow",
-            "a player reaches it on the attractions-balloon scenario (the map, the island's pin, then the balloon's "
-            "alarm once it has come), but the balloon stops where the island's load timing puts it, so a tap at one "
-            "point misses on a slower build"},
         {"BuyExpansionWindow",
             "an older variant of the expansion window, still registered: every expansion opens BuyExpansionNewWindow"},
         {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
@@ -339,6 +346,11 @@ TEST(FarmAttractionsCensusScriptTest, TheLotteryCardReadsWhole)
 TEST(FarmAttractionsCensusScriptTest, TheTrainSearchsGuideReadsWhole)
 {
     census::Play(FARM_ATTRACTIONS_AREA.Runs()[14], "attractions-train-search");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheStoryIslandsBalloonReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[15], "attractions-balloon");
 }
 
 } // namespace
