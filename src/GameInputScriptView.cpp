@@ -95,10 +95,12 @@ engine::GameObject* FindShownUnder(engine::GameObject& object, std::string_view 
     return nullptr;
 }
 
+// By its model id, or by its node's name for a walker that stands for no entity of its own (the postmen).
 bool IsNamed(const MapObject& object, std::string_view name)
 {
     const UserMapObject* model = object.UserMapObject.get();
-    return model != nullptr && model->Entity != nullptr && model->Entity->ModelId == name;
+    return (model != nullptr && model->Entity != nullptr && model->Entity->ModelId == name)
+        || object.GetGameObject().Name() == name;
 }
 
 // The object's own shapes, largest first: a shape of another map object hanging below it picks that one.

@@ -198,6 +198,8 @@ TEST_F(GameInputScriptViewMapTest, AMapObjectIsTappedAtTheMiddleOfItsLargestShap
     EXPECT_NEAR(sight->Position.x, seen(anchor).x, 0.01f);
     EXPECT_NEAR(sight->Position.y, seen(anchor).y, 0.01f);
     EXPECT_FALSE(View.MapObjectOnScreen("NoSuchModel"));
+    object.GetGameObject().SetName("Walker");
+    EXPECT_TRUE(View.MapObjectOnScreen("Walker")) << "a walker of no entity goes by its node's name";
 
     // A neighbour drawn in front of the shape's middle takes a tap there: the tap goes beside it.
     MapObject* front = nullptr;
