@@ -235,12 +235,13 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "",
                 1},
         }},
-        // The lottery's postman, who wanders: the seed puts him under the pass and rating buttons.
+        // The lottery's postman, who wanders by his two waiting cells: the player taps him where he stops.
         {"attractions-lottery", {
             {"lottery", "LotteryScreen",
-                "tap 1071 476\n",
+                "wait-object Postman\n"
+                "tap-object Postman\n",
                 1},
-        }, {"--seed", "5"}},
+        }},
         // A search for an order's goods that only the train brings: it leads to the station, whose
         // screen the guide's word comes over once its picture is in.
         {"attractions-train-search", {
