@@ -117,48 +117,52 @@ std::vector<const engine::Collider2D*> OwnShapes(const MapObject& object)
     return shapes;
 }
 
-// Where a tap picks the object, as the map's touch controller picks: the middle
-// of its largest shape, or else the point of a grid over that shape nearest
-// its middle that the object takes, not a neighbour standing in front of it
-// nor the UI over the map.
-std::optional<engine::Vector2> TapWorldPoint(MapBase& map, const MapObject& object, const engine::Camera& camera)
+bool OnTheScreen(engine::Vector2 point)
+{
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(engine::Screen::Width())
+        && point.y < static_cast<float>(engine::Screen::Height());
+}
+
+// The grid's points over the rectangle, its middle first and then outwards.
+std::vector<engine::Vector2> PointsFromTheMiddle(const engine::Rect& bounds)
 {
     constexpr int grid = 7;
+    std::vector<engine::Vector2> points;
+    for (int row = 0; row < grid; ++row) {
+        for (int column = 0; column < grid; ++column) {
+            const float across = (static_cast<float>(column) + 0.5f) / grid;
+            const float down = (static_cast<float>(row) + 0.5f) / grid;
+            points.push_back({bounds.x + bounds.width * across, bounds.y + bounds.height * down});
+        }
+    }
+    const engine::Vector2 middle = bounds.Center();
+    std::stable_sort(points.begin(), points.end(),
+        [middle](engine::Vector2 a, engine::Vector2 b) { return (a - middle).SqrMagnitude() < (b - middle).SqrMagnitude(); });
+    return points;
+}
+
+// Where a tap picks the object, as the map's touch controller picks, in the
+// camera's screen pixels: the middle of its largest shape, or else the point
+// of a grid over that shape nearest its middle that the object takes on the
+// screen, not a neighbour standing in front of it nor the UI over the map.
+std::optional<engine::Vector2> TapScreenPoint(MapBase& map, const MapObject& object, const engine::Camera& camera)
+{
     IsoBaseTouchController* touch = map.TouchController.Get();
     if (touch == nullptr) {
         return std::nullopt;
     }
     const engine::EventSystem* events = engine::EventSystem::Current();
-    // A HUD button or a panel over the map takes the press before the map sees it.
-    const auto underUi = [events, &camera](engine::Vector2 world) {
-        return events != nullptr && events->IsPointerOverUI(camera.WorldToScreenPoint({world.x, world.y, 0}).XY());
-    };
     for (const engine::Collider2D* shape : OwnShapes(object)) {
-        const engine::Rect bounds = shape->Bounds();
-        std::vector<engine::Vector2> points;
-        for (int row = 0; row < grid; ++row) {
-            for (int column = 0; column < grid; ++column) {
-                const float across = (static_cast<float>(column) + 0.5f) / grid;
-                const float down = (static_cast<float>(row) + 0.5f) / grid;
-                points.push_back({bounds.x + bounds.width * across, bounds.y + bounds.height * down});
-            }
-        }
-        const engine::Vector2 middle = bounds.Center();
-        std::stable_sort(points.begin(), points.end(),
-            [middle](engine::Vector2 a, engine::Vector2 b) { return (a - middle).SqrMagnitude() < (b - middle).SqrMagnitude(); });
-        for (const engine::Vector2 point : points) {
-            if (shape->OverlapPoint(point) && !underUi(point) && touch->PickAt(point) == &object) {
-                return point;
+        for (const engine::Vector2 point : PointsFromTheMiddle(shape->Bounds())) {
+            const engine::Vector2 screen = camera.WorldToScreenPoint({point.x, point.y, 0}).XY();
+            // A HUD button or a panel over the map takes the press before the map sees it.
+            if (shape->OverlapPoint(point) && OnTheScreen(screen) && (events == nullptr || !events->IsPointerOverUI(screen))
+                && touch->PickAt(point) == &object) {
+                return screen;
             }
         }
     }
     return std::nullopt;
-}
-
-bool OnTheScreen(engine::Vector2 point)
-{
-    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(engine::Screen::Width())
-        && point.y < static_cast<float>(engine::Screen::Height());
 }
 
 engine::GameObject* FindShown(std::string_view path)
@@ -200,15 +204,12 @@ std::optional<engine::IInputScriptView::MapObjectSight> GameInputScriptView::Map
     if (camera == nullptr) {
         return std::nullopt;
     }
-    const auto toScreen = [camera](engine::Vector3 world) { return FromBottomLeft(camera->WorldToScreenPoint(world).XY()); };
     for (const MapObject* object : map->MapObjects()) {
         if (!IsNamed(*object, name) || !object->IsTouchAvailable()) {
             continue;
         }
-        const std::optional<engine::Vector2> tap = TapWorldPoint(*map, *object, *camera);
-        const engine::Vector2 tapPoint = tap ? toScreen({tap->x, tap->y, 0}) : engine::Vector2{-1, -1};
-        if (OnTheScreen(tapPoint)) {
-            return MapObjectSight{tapPoint, toScreen(object->WorldPosition())};
+        if (const std::optional<engine::Vector2> tap = TapScreenPoint(*map, *object, *camera)) {
+            return MapObjectSight{FromBottomLeft(*tap), FromBottomLeft(camera->WorldToScreenPoint(object->WorldPosition()).XY())};
         }
     }
     return std::nullopt;
