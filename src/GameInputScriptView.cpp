@@ -1,17 +1,25 @@
 #include "GameInputScriptView.h"
 
 #include "Game.h"
+#include "IsoEngine/IsoBaseTouchController.h"
+#include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Map/MapObject.h"
 #include "PreloaderScreen.h"
+#include "Static/Entities/Entity.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowSightCheck.h"
+#include "User/Map/UserMapObject.h"
 
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -87,6 +95,76 @@ engine::GameObject* FindShownUnder(engine::GameObject& object, std::string_view 
     return nullptr;
 }
 
+// By its model id, or by its node's name for a walker that stands for no entity of its own (the postmen).
+bool IsNamed(const MapObject& object, std::string_view name)
+{
+    const UserMapObject* model = object.UserMapObject.get();
+    return (model != nullptr && model->Entity != nullptr && model->Entity->ModelId == name)
+        || object.GetGameObject().Name() == name;
+}
+
+// The object's own shapes, largest first: a shape of another map object hanging below it picks that one.
+std::vector<const engine::Collider2D*> OwnShapes(const MapObject& object)
+{
+    std::vector<const engine::Collider2D*> shapes;
+    for (const engine::Collider2D* shape : object.GetGameObject().GetComponentsInChildren<engine::Collider2D>()) {
+        if (shape->IsActiveAndEnabled() && shape->GetComponentInParent<IsoObject>(true) == &object) {
+            shapes.push_back(shape);
+        }
+    }
+    const auto area = [](const engine::Collider2D* shape) { return shape->Bounds().width * shape->Bounds().height; };
+    std::stable_sort(shapes.begin(), shapes.end(), [&area](const auto* a, const auto* b) { return area(a) > area(b); });
+    return shapes;
+}
+
+bool OnTheScreen(engine::Vector2 point)
+{
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(engine::Screen::Width())
+        && point.y < static_cast<float>(engine::Screen::Height());
+}
+
+// The grid's points over the rectangle, its middle first and then outwards.
+std::vector<engine::Vector2> PointsFromTheMiddle(const engine::Rect& bounds)
+{
+    constexpr int grid = 7;
+    std::vector<engine::Vector2> points;
+    for (int row = 0; row < grid; ++row) {
+        for (int column = 0; column < grid; ++column) {
+            const float across = (static_cast<float>(column) + 0.5f) / grid;
+            const float down = (static_cast<float>(row) + 0.5f) / grid;
+            points.push_back({bounds.x + bounds.width * across, bounds.y + bounds.height * down});
+        }
+    }
+    const engine::Vector2 middle = bounds.Center();
+    std::stable_sort(points.begin(), points.end(),
+        [middle](engine::Vector2 a, engine::Vector2 b) { return (a - middle).SqrMagnitude() < (b - middle).SqrMagnitude(); });
+    return points;
+}
+
+// Where a tap picks the object, as the map's touch controller picks, in the
+// camera's screen pixels: the middle of its largest shape, or else the point
+// of a grid over that shape nearest its middle that the object takes on the
+// screen, not a neighbour standing in front of it nor the UI over the map.
+std::optional<engine::Vector2> TapScreenPoint(MapBase& map, const MapObject& object, const engine::Camera& camera)
+{
+    IsoBaseTouchController* touch = map.TouchController.Get();
+    if (touch == nullptr) {
+        return std::nullopt;
+    }
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    for (const engine::Collider2D* shape : OwnShapes(object)) {
+        for (const engine::Vector2 point : PointsFromTheMiddle(shape->Bounds())) {
+            const engine::Vector2 screen = camera.WorldToScreenPoint({point.x, point.y, 0}).XY();
+            // A HUD button or a panel over the map takes the press before the map sees it.
+            if (shape->OverlapPoint(point) && OnTheScreen(screen) && (events == nullptr || !events->IsPointerOverUI(screen))
+                && touch->PickAt(point) == &object) {
+                return screen;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 engine::GameObject* FindShown(std::string_view path)
 {
     for (engine::GameObject* root : engine::SceneManager::RootObjects()) {
@@ -116,6 +194,25 @@ std::optional<engine::Vector2> GameInputScriptView::CellScreenPoint(engine::Vect
     IsoCell isoCell{static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y))};
     auto point = Game::Map()->ScreenPointOfCell(isoCell);
     return point ? std::optional(FromBottomLeft(*point)) : std::nullopt;
+}
+
+std::optional<engine::IInputScriptView::MapObjectSight> GameInputScriptView::MapObjectOnScreen(std::string_view name) const
+{
+    MapBase* map = IsMapShown() ? Game::Map() : nullptr;
+    const IsoViewPort* viewPort = map != nullptr ? map->ViewPort.Get() : nullptr;
+    const engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    for (const MapObject* object : map->MapObjects()) {
+        if (!IsNamed(*object, name) || !object->IsTouchAvailable()) {
+            continue;
+        }
+        if (const std::optional<engine::Vector2> tap = TapScreenPoint(*map, *object, *camera)) {
+            return MapObjectSight{FromBottomLeft(*tap), FromBottomLeft(camera->WorldToScreenPoint(object->WorldPosition()).XY())};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string_view path) const

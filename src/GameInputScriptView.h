@@ -1,6 +1,7 @@
 #pragma once
 // An input script's view of the running game: "loaded" is the game's loading
 // complete, the preloader gone and a map shown, cells go through the shown map's grid and camera,
+// map objects are found by their model id or node name among the shown map's objects,
 // and UI paths name active objects either from a root ("Canvas/HUD/btnShop")
 // or from below any root ("HUD/btnShop").
 
@@ -14,6 +15,10 @@ class GameInputScriptView : public engine::IInputScriptView {
 public:
     bool IsMapShown() const override;
     std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override;
+    // A map object's name is its model id or its node's name; its tap point is one the map's touch
+    // controller picks it at with no UI over it, the middle of its largest shape
+    // when nothing stands in front of that.
+    std::optional<MapObjectSight> MapObjectOnScreen(std::string_view name) const override;
     std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override;
     std::optional<std::string> UiElementText(std::string_view path) const override;
     // The top window of the window controller, checked as WindowSightCheck sees it.

@@ -13,12 +13,23 @@ namespace engine {
 
 class IInputScriptView {
 public:
+    // A map object as the shown map draws it.
+    struct MapObjectSight {
+        // Where a tap picks it: the middle of its largest touch shape.
+        Vector2 TapPoint;
+        // Where it stands: it has stopped moving while this stays put.
+        Vector2 Position;
+    };
+
     virtual ~IInputScriptView() = default;
 
     // The game has finished loading and shows a map.
     virtual bool IsMapShown() const = 0;
     // The centre of the cell through the shown map's camera; none without a map.
     virtual std::optional<Vector2> CellScreenPoint(Vector2 cell) const = 0;
+    // The first object of the shown map with that name that takes taps and
+    // whose tap point lies on the screen; none when no such object is in sight.
+    virtual std::optional<MapObjectSight> MapObjectOnScreen(std::string_view name) const = 0;
     // The rectangle of the active UI element at the name path (its first name a
     // root object's); none when no such element is shown.
     virtual std::optional<Rect> UiElementScreenRect(std::string_view path) const = 0;

@@ -133,6 +133,13 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
+// One word: a key's or a map object's name.
+void ReadName(const ScriptLine& line, InputScriptCommand& command)
+{
+    line.ExpectWords(1);
+    command.Text = line.Rest();
+}
+
 void ReadKey(const ScriptLine& line, InputScriptCommand& command)
 {
     static const std::map<std::string, SDL_Keycode, std::less<>> named = {
@@ -147,8 +154,7 @@ void ReadKey(const ScriptLine& line, InputScriptCommand& command)
         {"Left", SDLK_LEFT},
         {"Right", SDLK_RIGHT},
     };
-    line.ExpectWords(1);
-    command.Text = line.Rest();
+    ReadName(line, command);
     auto found = named.find(command.Text);
     if (found != named.end()) {
         command.KeyCode = found->second;
@@ -215,6 +221,8 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
         {"press", {InputScriptCommandKind::Press, ReadPoint<&ScriptLine::Point>}},
         {"release", {InputScriptCommandKind::Release, ReadPoint<&ScriptLine::Point>}},
         {"tap-cell", {InputScriptCommandKind::TapCell, ReadPoint<&ScriptLine::CellPoint>}},
+        {"tap-object", {InputScriptCommandKind::TapObject, ReadName}},
+        {"wait-object", {InputScriptCommandKind::WaitObject, ReadName}},
         {"tap-ui", {InputScriptCommandKind::TapUi, ReadRest}},
         {"tap-ui-until", {InputScriptCommandKind::TapUiUntil, ReadUiText}},
         {"drag", {InputScriptCommandKind::Drag, ReadDrag<&ScriptLine::Point>}},

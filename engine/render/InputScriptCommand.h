@@ -19,6 +19,10 @@ enum class InputScriptCommandKind {
     Press,
     Release,
     TapCell,
+    // Taps a map object where the map draws it, however it has moved.
+    TapObject,
+    // Until a map object is in sight and has stopped moving.
+    WaitObject,
     TapUi,
     // Taps a UI element, a while apart, until another comes in sight.
     TapUiUntil,
@@ -46,7 +50,7 @@ struct InputScriptCommand {
     // A key command's key code and whether it is the platform's back key.
     std::int32_t KeyCode = 0;
     bool IsBack = false;
-    // The UI name path, the key's name, the screenshot's file or the window's class.
+    // The UI name path, the map object's name, the key's name, the screenshot's file or the window's class.
     std::string Text;
     // The text a wait-text waits to see at the path; the path a tap-ui-until waits to see.
     std::string Shown;

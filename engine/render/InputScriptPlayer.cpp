@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -87,8 +88,10 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
         Send(InputEventType::MouseMove, StartPoint(command));
         Send(InputEventType::MouseUp, _pointer);
         return Outcome::DoneSent;
+    case InputScriptCommandKind::WaitObject: return PlayWaitObject(command, now);
     case InputScriptCommandKind::Tap:
     case InputScriptCommandKind::TapCell:
+    case InputScriptCommandKind::TapObject:
     case InputScriptCommandKind::TapUi: return PlayTap(command);
     case InputScriptCommandKind::TapUiUntil: return PlayTapUntil(command, now);
     case InputScriptCommandKind::Drag:
@@ -157,6 +160,27 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayTapUntil(const InputScriptComm
     Send(InputEventType::MouseMove, _start);
     Send(InputEventType::MouseDown, _start);
     return Outcome::Pending;
+}
+
+// A thing that flies in and the camera that follows it move on for a while:
+// the object has stopped once it has stood on one screen point for a moment.
+InputScriptPlayer::Outcome InputScriptPlayer::PlayWaitObject(const InputScriptCommand& command, double now)
+{
+    constexpr double settle = 0.5;
+    constexpr float stillPixels = 0.5f;
+    const std::optional<IInputScriptView::MapObjectSight> sight = _view.MapObjectOnScreen(command.Text);
+    if (!sight) {
+        _step = 0;
+        return Outcome::Pending;
+    }
+    const Vector2 moved = sight->Position - _end;
+    if (_step == 0 || std::abs(moved.x) > stillPixels || std::abs(moved.y) > stillPixels) {
+        _step = 1;
+        _end = sight->Position;
+        _startTime = now;
+        return Outcome::Pending;
+    }
+    return Time::Reached(now, *_startTime + settle) ? Outcome::Done : Outcome::Pending;
 }
 
 InputScriptPlayer::Outcome InputScriptPlayer::PlayDrag(const InputScriptCommand& command, double now)
@@ -241,6 +265,8 @@ Vector2 InputScriptPlayer::StartPoint(const InputScriptCommand& command) const
     Vector2 point = command.From;
     if (command.Kind == InputScriptCommandKind::TapCell || command.Kind == InputScriptCommandKind::DragCells) {
         point = CellPoint(command, command.From);
+    } else if (command.Kind == InputScriptCommandKind::TapObject) {
+        point = ObjectPoint(command);
     } else if (command.Kind == InputScriptCommandKind::TapUi) {
         auto rect = _view.UiElementScreenRect(command.Text);
         if (!rect) {
@@ -264,6 +290,15 @@ Vector2 InputScriptPlayer::CellPoint(const InputScriptCommand& command, Vector2 
         Fail(command, "no map is shown to find the cell " + PointText(cell) + " on");
     }
     return *point;
+}
+
+Vector2 InputScriptPlayer::ObjectPoint(const InputScriptCommand& command) const
+{
+    auto sight = _view.MapObjectOnScreen(command.Text);
+    if (!sight) {
+        Fail(command, "no map object " + command.Text + " is in sight to tap");
+    }
+    return sight->TapPoint;
 }
 
 Vector2 InputScriptPlayer::OnScreen(const InputScriptCommand& command, Vector2 point) const

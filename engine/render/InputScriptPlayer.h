@@ -52,6 +52,7 @@ private:
     Outcome PlayWaitLoaded(const InputScriptCommand& command);
     Outcome PlayTap(const InputScriptCommand& command);
     Outcome PlayTapUntil(const InputScriptCommand& command, double now);
+    Outcome PlayWaitObject(const InputScriptCommand& command, double now);
     Outcome PlayDrag(const InputScriptCommand& command, double now);
     // Two touches moving apart or together about the point.
     Outcome PlayPinch(const InputScriptCommand& command, double now);
@@ -62,6 +63,7 @@ private:
     Vector2 StartPoint(const InputScriptCommand& command) const;
     Vector2 EndPoint(const InputScriptCommand& command) const;
     Vector2 CellPoint(const InputScriptCommand& command, Vector2 cell) const;
+    Vector2 ObjectPoint(const InputScriptCommand& command) const;
     Vector2 OnScreen(const InputScriptCommand& command, Vector2 point) const;
     void Send(InputEventType type, Vector2 point);
     [[noreturn]] void Fail(const InputScriptCommand& command, const std::string& reason) const;

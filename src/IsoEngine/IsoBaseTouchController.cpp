@@ -106,7 +106,7 @@ void IsoBaseTouchController::Update()
     if (up && Release()) {
         return;
     }
-    if (IsoObject* picked = Pick()) {
+    if (IsoObject* picked = PickAt(mousePos.XY())) {
         PressObject(*picked, down, held);
     } else {
         TouchGround(down, up);
@@ -146,10 +146,10 @@ bool IsoBaseTouchController::Release()
     return true;
 }
 
-IsoObject* IsoBaseTouchController::Pick()
+IsoObject* IsoBaseTouchController::PickAt(engine::Vector2 worldPoint)
 {
     tmpIsoObjectsForRayCast.clear();
-    engine::Physics2D::OverlapPointAll(mousePos.XY(), _hitColliders);
+    engine::Physics2D::OverlapPointAll(worldPoint, _hitColliders);
     for (auto* hit : _hitColliders) {
         IsoObject* isoObject = GetIsoObjectFromCollider(*hit);
         if (isoObject != nullptr && isoObject->IsTouchAvailable()) {

@@ -57,6 +57,8 @@ public:
     void SimulateTouch(IsoObject* obj) { OnObjectUpEvent.Invoke(obj); }
     virtual void RemoveLongClickTween();
     static IsoObject* GetIsoObjectFromCollider(const engine::Collider2D& hit);
+    // The object a press at the world point takes; none over bare ground.
+    IsoObject* PickAt(engine::Vector2 worldPoint);
 
 protected:
     void Awake() override;
@@ -85,7 +87,6 @@ private:
     bool OutsideScreen(engine::Vector2 point) const;
     // Whether the release was a tap on the pressed object, which ends the frame.
     bool Release();
-    IsoObject* Pick();
     IsoObject* FunctionalFromFarEnd() const;
     void TouchGround(bool down, bool up);
     void PressObject(IsoObject& picked, bool down, bool held);

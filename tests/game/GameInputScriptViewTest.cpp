@@ -2,15 +2,20 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "IsoEngine/IsoBaseTouchController.h"
+#include "IsoEngine/IsoViewPort.h"
 #include "Map/MapLoader.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Areas/Area.h"
 #include "User/Map/UserMap.h"
 
 #include "engine/core/Screen.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -152,6 +158,81 @@ TEST_F(GameInputScriptViewMapTest, CellsGoThroughTheShownMapsCameraOnceTheLoaded
     EXPECT_LT(point->x, 800);
     EXPECT_GE(point->y, 0);
     EXPECT_LT(point->y, 600);
+}
+
+// A map object is tapped at the middle of its largest shape of its own, as the
+// camera shows it, and only while it takes taps there on the screen.
+TEST_F(GameInputScriptViewMapTest, AMapObjectIsTappedAtTheMiddleOfItsLargestShapeWhereTheCameraShowsIt)
+{
+    ASSERT_TRUE(Load(Farm()));
+    Game::IsLoaded.SetValue(true);
+    MapObject& object = Shown(NearestToCamera());
+    const std::string name = object.UserMapObject->Entity->ModelId;
+    for (engine::Collider2D* own : object.GetGameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
+        own->SetEnabled(false);
+    }
+    const engine::Vector3 anchor = object.WorldPosition();
+    const auto shape = [&](const char* shapeName, engine::Vector2 offset, engine::Vector2 size) -> engine::GameObject& {
+        auto& node = engine::GameObject::Create(shapeName, &object.GetGameObject());
+        node.GetTransform().SetPosition({anchor.x + offset.x, anchor.y + offset.y, anchor.z});
+        node.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        return node;
+    };
+    EXPECT_FALSE(View.MapObjectOnScreen(name)) << "nothing of it takes a tap";
+    shape("small", {0, 0}, {0.1f, 0.1f});
+    shape("large", {0.3f, 0.1f}, {0.4f, 0.2f});
+    shape("hidden", {0, 0}, {5, 5}).SetActive(false);
+
+    const engine::Camera& camera = *Game::Map()->ViewPort->Camera();
+    EXPECT_GT(camera.WorldToScreenPoint({anchor.x + 1, anchor.y, 0}).x - camera.WorldToScreenPoint(anchor).x, 2.0f)
+        << "the shapes' offsets are apart on the screen";
+    const auto seen = [&camera](engine::Vector3 world) {
+        const engine::Vector3 point = camera.WorldToScreenPoint(world);
+        return engine::Vector2{point.x, 600 - point.y};
+    };
+    auto sight = View.MapObjectOnScreen(name);
+    ASSERT_TRUE(sight);
+    const engine::Vector2 tap = seen({anchor.x + 0.3f, anchor.y + 0.1f, 0});
+    EXPECT_NEAR(sight->TapPoint.x, tap.x, 0.01f);
+    EXPECT_NEAR(sight->TapPoint.y, tap.y, 0.01f);
+    EXPECT_NEAR(sight->Position.x, seen(anchor).x, 0.01f);
+    EXPECT_NEAR(sight->Position.y, seen(anchor).y, 0.01f);
+    EXPECT_FALSE(View.MapObjectOnScreen("NoSuchModel"));
+    object.GetGameObject().SetName("Walker");
+    EXPECT_TRUE(View.MapObjectOnScreen("Walker")) << "a walker of no entity goes by its node's name";
+
+    // A neighbour drawn in front of the shape's middle takes a tap there: the tap goes beside it.
+    MapObject* front = nullptr;
+    for (MapObject* other : Game::Map()->MapObjects()) {
+        front = other != &object ? other : front;
+    }
+    ASSERT_NE(front, nullptr);
+    auto& cover = engine::GameObject::Create("cover", &front->GetGameObject());
+    cover.GetTransform().SetPosition({anchor.x + 0.3f, anchor.y + 0.1f, anchor.z});
+    cover.AddComponent<engine::BoxCollider2D>().SetSize({0.1f, 0.1f});
+    if (engine::SortingGroup* group = front->SortingGroup.Get()) {
+        group->SetSortingOrder(1 << 20);
+    }
+    front->SetSortingOrder(1 << 20);
+    sight = View.MapObjectOnScreen(name);
+    ASSERT_TRUE(sight);
+    EXPECT_GT(std::abs(sight->TapPoint.x - tap.x) + std::abs(sight->TapPoint.y - tap.y), 0.1f);
+    const engine::Vector3 world = camera.ScreenToWorldPoint({sight->TapPoint.x, 600 - sight->TapPoint.y, 0});
+    EXPECT_EQ(Game::Map()->TouchController->PickAt(world.XY()), &object) << "a tap there picks the object";
+    engine::Object::Destroy(&cover);
+
+    engine::GameObject& hud = uitest::MakeCanvas("Canvas");
+    hud.AddComponent<engine::EventSystem>();
+    uitest::MakeButton("panel", hud, {400, 300}, {800, 600});
+    EXPECT_FALSE(View.MapObjectOnScreen(name)) << "a panel over the map takes the tap";
+    hud.SetActive(false);
+
+    object.SetIsTouchAvailable(false);
+    EXPECT_FALSE(View.MapObjectOnScreen(name)) << "a locked object is not tapped";
+    object.SetIsTouchAvailable(true);
+    engine::Transform& eye = Game::Map()->ViewPort->Camera()->GetTransform();
+    eye.SetPosition(eye.Position() + engine::Vector3{1000, 0, 0});
+    EXPECT_FALSE(View.MapObjectOnScreen(name)) << "out of the camera's sight";
 }
 
 TEST_F(GameInputScriptViewTest, AScriptedTapOnAUiPathClicksTheButtonThroughTheHost)

@@ -18,12 +18,18 @@ public:
     std::map<std::string, std::string, std::less<>> Texts;
     // The faults of each window class the script checks.
     std::map<std::string, std::vector<std::string>, std::less<>> Faults;
+    std::map<std::string, MapObjectSight, std::less<>> Objects;
 
     bool IsMapShown() const override { return MapShown; }
     // Cell (x, y) lies at (10x, 5y) on screen.
     std::optional<engine::Vector2> CellScreenPoint(engine::Vector2 cell) const override
     {
         return MapShown ? std::optional(engine::Vector2(cell.x * 10, cell.y * 5)) : std::nullopt;
+    }
+    std::optional<MapObjectSight> MapObjectOnScreen(std::string_view name) const override
+    {
+        auto found = Objects.find(name);
+        return found != Objects.end() ? std::optional(found->second) : std::nullopt;
     }
     std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override
     {
@@ -159,6 +165,33 @@ TEST_F(InputScriptPlayerTest, TapsCellsAndUiElementsWhereTheGameShowsThem)
     EXPECT_TRUE(Player->IsFinished());
 }
 
+// The balloon flies in, stops, and the camera pans to it: the tap waits for
+// it to stand still and goes where it is drawn then, not where it was.
+TEST_F(InputScriptPlayerTest, WaitObjectWaitsUntilTheObjectStandsStillAndTapObjectTapsWhereItIsDrawn)
+{
+    Play("wait-object Balloon\ntap-object Balloon");
+    EXPECT_TRUE(Tick(0).empty()) << "not in sight yet";
+    View.Objects["Balloon"] = {{300, 200}, {300, 260}};
+    EXPECT_TRUE(Tick(1).empty());
+    View.Objects["Balloon"] = {{320, 200}, {320, 260}};
+    EXPECT_TRUE(Tick(1.4).empty()) << "it moved";
+    View.Objects["Balloon"] = {{330, 210}, {320.2f, 260.3f}};
+    EXPECT_TRUE(Tick(1.8).empty()) << "its idle sway does not count, but half a second has not passed";
+    View.Objects.erase("Balloon");
+    EXPECT_TRUE(Tick(1.95).empty()) << "out of sight: the wait starts over";
+    View.Objects["Balloon"] = {{400, 300}, {400, 360}};
+    EXPECT_TRUE(Tick(2).empty());
+    EXPECT_TRUE(Tick(2.4).empty());
+    const auto down = Tick(2.5);
+    ASSERT_EQ(Types(down), (std::vector{Type::MouseMove, Type::MouseDown})) << "still for half a second: the tap follows";
+    EXPECT_EQ(down[1].Position, engine::Vector2(400, 300)) << "at its tap point";
+    View.Objects["Balloon"] = {{10, 10}, {10, 10}};
+    const auto up = Tick(2.6);
+    ASSERT_EQ(Types(up), std::vector{Type::MouseUp});
+    EXPECT_EQ(up[0].Position, engine::Vector2(400, 300)) << "a tap lifts where it went down";
+    EXPECT_TRUE(Player->IsFinished());
+}
+
 TEST_F(InputScriptPlayerTest, TapUiUntilTapsHalfASecondApartUntilTheOtherElementIsInSight)
 {
     View.Elements["panel/BtnDown"] = {100, 500, 20, 20};
@@ -278,6 +311,7 @@ TEST_F(InputScriptPlayerTest, AStepThatCannotBePlayedStopsTheRunNamingItsLine)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"wait 1\ntap-ui HUD/btnShop", "line 2: no UI element is shown at HUD/btnShop"},
         {"tap-cell 1 2", "line 1: no map is shown to find the cell 1 2 on"},
+        {"tap-object Balloon", "line 1: no map object Balloon is in sight to tap"},
         {"tap 800 10", "line 1: the point 800 10 lies off the screen"},
         {"drag 10 10 10 -1 1", "line 1: the point 10 -1 lies off the screen"},
         {"pinch 400 300 1000 100 1", "line 1: the point -100 300 lies off the screen"},

@@ -36,10 +36,12 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
         "key Escape\n"
         "screenshot shots/my shot.png\n"
         "check-window QuestsScreen\n"
+        "wait-object Balloon\n"
+        "tap-object  Balloon \n"
         "quit\n");
-    ASSERT_EQ(commands.size(), 13u);
+    ASSERT_EQ(commands.size(), 15u);
     const std::vector<Kind> kinds = {Kind::WaitLoaded, Kind::Wait, Kind::Tap, Kind::Press, Kind::Release, Kind::TapCell,
-        Kind::TapUi, Kind::Drag, Kind::DragCells, Kind::Key, Kind::Screenshot, Kind::CheckWindow, Kind::Quit};
+        Kind::TapUi, Kind::Drag, Kind::DragCells, Kind::Key, Kind::Screenshot, Kind::CheckWindow, Kind::WaitObject, Kind::TapObject, Kind::Quit};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(commands[i].Kind, kinds[i]) << i;
         EXPECT_EQ(commands[i].Line, static_cast<int>(i) + 1);
@@ -58,6 +60,8 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments)
     EXPECT_TRUE(commands[9].IsBack);
     EXPECT_EQ(commands[10].Text, "shots/my shot.png");
     EXPECT_EQ(commands[11].Text, "QuestsScreen");
+    EXPECT_EQ(commands[12].Text, "Balloon");
+    EXPECT_EQ(commands[13].Text, "Balloon");
 }
 
 TEST(InputScriptTest, ReadsAWaitForATextAsItsPathAndTheRestOfTheLine)
@@ -112,6 +116,9 @@ TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
         {"wait-text HUD/label", "line 1: wait-text needs a path and a text"},
         {"key Escap", "line 1: unknown key 'Escap'"},
         {"key Left Right", "line 1: key takes 1 argument, not 2"},
+        {"tap-object", "line 1: tap-object takes 1 argument, not 0"},
+        {"tap-object Balloon 2", "line 1: tap-object takes 1 argument, not 2"},
+        {"wait-object  # no name", "line 1: wait-object takes 1 argument, not 0"},
         {"quit now", "line 1: quit takes 0 arguments, not 1"},
         {"wait-loaded 5", "line 1: wait-loaded takes 0 arguments, not 1"},
     };

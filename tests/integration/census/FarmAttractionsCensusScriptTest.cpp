@@ -235,12 +235,13 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "",
                 1},
         }},
-        // The lottery's postman, who wanders: the seed puts him under the pass and rating buttons.
+        // The lottery's postman, who wanders by his two waiting cells: the player taps him where he stops.
         {"attractions-lottery", {
             {"lottery", "LotteryScreen",
-                "tap 1071 476\n",
+                "wait-object Postman\n"
+                "tap-object Postman\n",
                 1},
-        }, {"--seed", "5"}},
+        }},
         // A search for an order's goods that only the train brings: it leads to the station, whose
         // screen the guide's word comes over once its picture is in.
         {"attractions-train-search", {
@@ -253,12 +254,19 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "wait 2\n",
                 2},
         }},
+        // The balloon over the sample's story island, which comes some seconds after the player lands
+        // there: the player taps it where it has come to rest.
+        {"attractions-balloon", {
+            {"balloon", "BalloonWindow",
+                "tap-ui btnMap\n"
+                "wait 1.5\n"
+                "tap-ui story_chapter_1/buttons/pin_1\n"
+                "wait-object Balloon\n"
+                "tap-object Balloon\n",
+                1},
+        }},
     },
     {
-        {"BalloonWindow",
-            "a player reaches it on the attractions-balloon scenario (the map, the island's pin, then the balloon's "
-            "alarm once it has come), but the balloon stops where the island's load timing puts it, so a tap at one "
-            "point misses on a slower build"},
         {"BuyExpansionWindow",
             "an older variant of the expansion window, still registered: every expansion opens BuyExpansionNewWindow"},
         {"EditActionWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
@@ -339,6 +347,11 @@ TEST(FarmAttractionsCensusScriptTest, TheLotteryCardReadsWhole)
 TEST(FarmAttractionsCensusScriptTest, TheTrainSearchsGuideReadsWhole)
 {
     census::Play(FARM_ATTRACTIONS_AREA.Runs()[14], "attractions-train-search");
+}
+
+TEST(FarmAttractionsCensusScriptTest, TheStoryIslandsBalloonReadsWhole)
+{
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[15], "attractions-balloon");
 }
 
 } // namespace
