@@ -1,5 +1,5 @@
 // What the sight check finds on a window as drawn: a white or pale box, a box
-// named as a picture, a button, a picture whose art did not load or a box in
+// named as a picture, a button, a picture whose file is not there or a box in
 // its panel's own colour, with nothing seen on it, is an empty picture's box;
 // another box drawn in a colour of its own is a shape of the window's art; a
 // text on a box fills it; a text showing a key or an unfilled marker does not
@@ -116,7 +116,7 @@ const SightWordsCase SIGHT_WORDS_CASES[] = {
     {"an unfilled name", "Hello, %s!", true},
     {"a share", "100% fresh", false},
     {"an unfilled parameter", "Level @1", true},
-    {"a mail address", "help@ farm", false},
+    {"an at sign before a space", "Meet us @ the fair", false},
 };
 
 struct SightTextCase {
