@@ -68,7 +68,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
             // The quests icon's carousel; its card's button swaps it for the kitchen's skin strip.
             {"estate_quests", "EstateQuestsScreen", "tap-ui QuestsIcon/button\nwait 2\n", 0},
-            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 0},
+            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 2},
         }},
         // The story map's festival island, whose first visit asks to enter, and
         // the chapter island's energy bar with no super energy offer running.
