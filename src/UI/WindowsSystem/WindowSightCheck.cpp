@@ -1,9 +1,14 @@
 #include "UI/WindowsSystem/WindowSightCheck.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
+#include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,7 +19,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -31,10 +40,23 @@ constexpr float SIGHT_SHADOW_SHARE = 0.7f;
 // A box whose every channel is at least this light is white or a pale card:
 // the ground a picture is drawn on, not a colour of its own.
 constexpr float SIGHT_PALE = 0.8f;
+// A box whose colour differs from the panel under it by less than this in
+// every channel cannot be told from the panel.
+constexpr float SIGHT_NEAR_TINT = 0.03f;
+// A box over this share of its panel is the panel's face.
+constexpr float SIGHT_WHOLE_PANEL = 0.9f;
+// A box at least this opaque shows its own colour.
+constexpr float SIGHT_OPAQUE = 0.5f;
 
 struct SightItem {
     const engine::UiDrawItem* Item;
     std::string Path;
+    // Not a picture whose art is not there: nothing of it is drawn.
+    bool Drawn = true;
+    // In the colour of the panel it lies on: drawn, but not to be told apart.
+    bool Blends = false;
+    // Why a box that is not seen shows nothing.
+    std::string Why;
 };
 
 // The node's names from below the window down to it.
@@ -74,6 +96,61 @@ bool ShowsKey(const std::string& text)
         }
     }
     return false;
+}
+
+// A format's place for an argument left in the text: "{0}", "%s", "%d".
+bool ShowsFormatMarker(const std::string& text)
+{
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) {
+            ++end;
+        }
+        if (end > at + 1 && end < text.size() && text[end] == '}') {
+            return true;
+        }
+    }
+    return text.find("%s") != std::string::npos || text.find("%d") != std::string::npos;
+}
+
+// Lower-case words joined by "_" ("pvp_2_tutor_text_1"): how the texts' keys
+// are written, never words a player reads.
+bool LooksLikeKey(const std::string& text)
+{
+    if (text.empty() || std::islower(static_cast<unsigned char>(text.front())) == 0 || text.back() == '_'
+        || text.find('_') == std::string::npos || text.find("__") != std::string::npos) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return std::islower(byte) != 0 || std::isdigit(byte) != 0 || c == '_';
+    });
+}
+
+// Whether some key's text is these very words ("profit" may be both a key
+// and the text of another).
+bool IsSomeKeysText(const std::string& text)
+{
+    if (Game::Localization == nullptr) {
+        return false;
+    }
+    const GameLocalization::Texts& pairs = Game::Localization->LocalizePairs();
+    return std::any_of(pairs.begin(), pairs.end(), [&text](const auto& pair) { return pair.second == text; });
+}
+
+// A key shown as it is, without the "@" of a missing one: its own text is
+// another, and no key has these words for its text.
+bool ShowsRawKey(const std::string& text)
+{
+    if (LooksLikeKey(text)) {
+        return true;
+    }
+    return Utils::HasLocalize(text) && Utils::Localize(text) != text && !IsSomeKeysText(text);
+}
+
+bool ShowsUnreadable(const std::string& text)
+{
+    return ShowsKey(text) || ShowsFormatMarker(text) || ShowsRawKey(text);
 }
 
 // Where the text's glyphs are drawn: its measured block, aligned in its rectangle.
@@ -134,27 +211,111 @@ bool IsDrawnShape(const engine::UiDrawItem& item)
     return !pale && !IsNamedPicture(node.Name()) && node.GetComponent<engine::Selectable>() == nullptr;
 }
 
-// A plain box of a picture's shape, neither a backdrop nor a bar.
-bool IsPictureBox(const engine::UiDrawItem& item, engine::Vector2 screen)
+// A box of a picture's shape, neither a backdrop nor a bar, that is plain or
+// lost its art; a plain one in a colour a player sees is a shape instead.
+bool IsPictureBox(const SightItem& sight, engine::Vector2 screen)
 {
-    if (IsNamedBack(item.Source->GetGameObject().Name()) || IsDrawnShape(item)) {
+    const engine::UiDrawItem& item = *sight.Item;
+    const bool plain = item.PicturePath.empty() && item.Image == nullptr;
+    if (item.Type != engine::UiDrawItem::Kind::Image || IsNamedBack(item.Source->GetGameObject().Name())
+        || (sight.Drawn && !sight.Blends && (!plain || IsDrawnShape(item)))) {
         return false;
     }
     const engine::Rect& box = item.ScreenRect;
     const float longSide = std::max(box.width, box.height);
     const float shortSide = std::min(box.width, box.height);
     const bool backdrop = box.width >= screen.x * SIGHT_BACKDROP_SHARE && box.height >= screen.y * SIGHT_BACKDROP_SHARE;
-    return item.Type == engine::UiDrawItem::Kind::Image && item.PicturePath.empty() && item.Image == nullptr
-        && shortSide >= SIGHT_MIN_BOX && longSide <= shortSide * SIGHT_MAX_BOX_ASPECT && !backdrop;
+    return shortSide >= SIGHT_MIN_BOX && longSide <= shortSide * SIGHT_MAX_BOX_ASPECT && !backdrop;
 }
 
-// Something smaller than the box is drawn on it (an overlay drawn after its
-// content counts what lies under it too), or something drawn after it covers
-// a tenth of it.
+// Whether the picture file behind the image is there; a plain colour, a
+// stand-in and a CPU-written image need none.
+bool HasArt(const engine::UiDrawItem& item)
+{
+    if (item.Image != nullptr || item.PicturePath.empty() || engine::SpriteStandIn::FromPath(item.PicturePath)) {
+        return true;
+    }
+    std::error_code error;
+    return std::filesystem::exists(AssetsLoader::ReadOnlyDataFolder / item.PicturePath, error);
+}
+
+// The colour a plain box or an unlabelled stand-in fills with; none for a
+// picture or a labelled tile, whose look is not one colour.
+std::optional<engine::Color> FillOf(const engine::UiDrawItem& item)
+{
+    if (item.Type != engine::UiDrawItem::Kind::Image || item.Image != nullptr) {
+        return std::nullopt;
+    }
+    if (item.PicturePath.empty()) {
+        return item.Tint;
+    }
+    const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(item.PicturePath);
+    return standIn && standIn->Label.empty() ? std::optional(standIn->Fill * item.Tint) : std::nullopt;
+}
+
+bool Contains(engine::Rect outer, engine::Rect inner)
+{
+    return inner.x >= outer.x - SIGHT_TOUCH && inner.y >= outer.y - SIGHT_TOUCH
+        && inner.XMax() <= outer.XMax() + SIGHT_TOUCH && inner.YMax() <= outer.YMax() + SIGHT_TOUCH;
+}
+
+// A plain box lying on a plain panel of nearly its own colour: the nearest
+// box drawn before it that holds it whole is the panel.
+bool BlendsIntoPanel(const std::vector<SightItem>& items, std::size_t index)
+{
+    // A faint box is a mark hidden while off, such as an unticked box's tick.
+    const std::optional<engine::Color> fill = FillOf(*items[index].Item);
+    if (!fill || fill->a < SIGHT_OPAQUE) {
+        return false;
+    }
+    for (std::size_t i = index; i-- > 0;) {
+        const engine::UiDrawItem& under = *items[i].Item;
+        if (!items[i].Drawn || items[i].Blends || under.Type != engine::UiDrawItem::Kind::Image
+            || !Contains(under.ScreenRect, items[index].Item->ScreenRect)) {
+            continue;
+        }
+        const std::optional<engine::Color> panel = FillOf(under);
+        const engine::Rect& box = items[index].Item->ScreenRect;
+        // A face over the whole panel is the panel's own look, not a box on it.
+        if (!panel || box.width * box.height >= under.ScreenRect.width * under.ScreenRect.height * SIGHT_WHOLE_PANEL) {
+            return false;
+        }
+        const float contrast = std::max({std::abs(fill->r - panel->r), std::abs(fill->g - panel->g),
+                                   std::abs(fill->b - panel->b)});
+        return contrast < SIGHT_NEAR_TINT;
+    }
+    return false;
+}
+
+// Marks what a player does not see, in drawing order, so that a box on an
+// unseen box finds its panel further down.
+void MarkUnseen(std::vector<SightItem>& items)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SightItem& sight = items[i];
+        if (sight.Item->Type != engine::UiDrawItem::Kind::Image) {
+            continue;
+        }
+        if (!HasArt(*sight.Item)) {
+            sight.Drawn = false;
+            sight.Why = " (its picture " + sight.Item->PicturePath + " is not there)";
+        } else if (BlendsIntoPanel(items, i)) {
+            sight.Blends = true;
+            sight.Why = " (it has the colour of the panel it lies on)";
+        }
+    }
+}
+
+// Something drawn, smaller than the box, is on it (an overlay
+// drawn after its content counts what lies under it too), or something drawn
+// after it covers a tenth of it.
 bool HoldsSomething(const std::vector<SightItem>& items, std::size_t index)
 {
     const engine::Rect box = items[index].Item->ScreenRect;
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].Drawn) {
+            continue;
+        }
         const engine::Rect& other = items[i].Item->ScreenRect;
         const engine::Rect over = SightIntersection(box, other);
         const float area = over.width > 0 && over.height > 0 ? over.width * over.height : 0;
@@ -181,7 +342,7 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const engine::UiDrawItem& item = *texts[i].Item;
-        if (ShowsKey(item.Text)) {
+        if (ShowsUnreadable(item.Text)) {
             faults.push_back("the text " + texts[i].Path + " shows \"" + item.Text + "\"");
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -194,33 +355,37 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
     }
 }
 
+// What the window draws this frame, in drawing order.
+std::vector<SightItem> ItemsOf(const engine::GameObject& root, const std::vector<engine::UiDrawItem>& drawn)
+{
+    std::vector<SightItem> items;
+    for (const engine::UiDrawItem& item : drawn) {
+        if (item.Source != nullptr && SightIsUnder(item.Source->GetGameObject(), root)) {
+            items.push_back({&item, SightPath(item.Source->GetGameObject(), root), true, false, {}});
+        }
+    }
+    return items;
+}
+
 } // namespace
 
 std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window)
 {
-    const engine::GameObject& root = window.GetGameObject();
     const std::vector<engine::UiDrawItem> drawn = engine::UiDrawList::Collect();
-    std::vector<SightItem> items;
-    std::vector<SightItem> texts;
-    for (const engine::UiDrawItem& item : drawn) {
-        if (item.Source == nullptr || !SightIsUnder(item.Source->GetGameObject(), root)) {
-            continue;
-        }
-        SightItem sight{&item, SightPath(item.Source->GetGameObject(), root)};
-        if (item.Type == engine::UiDrawItem::Kind::Text) {
-            texts.push_back(sight);
-        }
-        items.push_back(std::move(sight));
-    }
+    std::vector<SightItem> items = ItemsOf(window.GetGameObject(), drawn);
     std::vector<std::string> faults;
     if (items.empty()) {
         faults.push_back("it draws nothing");
     }
+    MarkUnseen(items);
+    std::vector<SightItem> texts;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(texts),
+        [](const SightItem& sight) { return sight.Item->Type == engine::UiDrawItem::Kind::Text; });
     CheckTexts(texts, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (IsPictureBox(*items[i].Item, screen) && !HoldsSomething(items, i)) {
-            faults.push_back("the box " + items[i].Path + " shows nothing");
+        if (IsPictureBox(items[i], screen) && !HoldsSomething(items, i)) {
+            faults.push_back("the box " + items[i].Path + " shows nothing" + items[i].Why);
         }
     }
     return faults;

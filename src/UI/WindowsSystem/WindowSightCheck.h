@@ -1,10 +1,12 @@
 #pragma once
 // What a player would find wrong on a window as it is drawn now: a text that
-// shows a key or an unfilled marker ("@..."), a box left empty where a picture
-// or its stand-in belongs (a white or pale box, or a button, with nothing
-// drawn on it), two texts drawn over one another (not a text and its shadow,
-// the same words a few pixels aside). Only what the
-// window itself draws counts, as the canvases draw it this frame.
+// shows a key (with "@" or without, as "quest_title_1") or an unfilled marker
+// ("@1", "{0}", "%s"), a box left empty where a picture or its stand-in
+// belongs (a white or pale box, a button, a picture whose file is not there,
+// a box in its panel's own colour, with nothing seen on it), two texts drawn
+// over one another (not a text and its shadow, the same words a few pixels
+// aside). Only what the window itself draws counts, as the canvases draw it
+// this frame.
 
 #include <string>
 #include <vector>

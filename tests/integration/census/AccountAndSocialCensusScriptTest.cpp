@@ -68,7 +68,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
             // The quests icon's carousel; its card's button swaps it for the kitchen's skin strip.
             {"estate_quests", "EstateQuestsScreen", "tap-ui QuestsIcon/button\nwait 2\n", 0},
-            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 1},
+            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 2},
         }},
         // The story map's festival island, whose first visit asks to enter, and
         // the chapter island's energy bar with no super energy offer running.
@@ -94,13 +94,13 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                     + "wait 2\nwait-loaded\nwait 3\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\n"
                       "wait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
                       "tap-ui PartySubmarineWindow/Content/Panel/mainView/startButton\n",
-                1},
+                2},
         }},
         // The workshop event's window, from its icon; its help button pages
         // through the event's help.
         {"workshop", {
             {"workshop_help", "CarouselHelpWindow",
-                hud_offers::TapIcon("panelLeft", "StoryOfferIconMeta1") + "wait 4\ntap-ui helpButton\n", 2},
+                hud_offers::TapIcon("panelLeft", "StoryOfferIconMeta1") + "wait 4\ntap-ui helpButton\n", 0},
         }},
         // A race that has ended with the community's prize still to take: the
         // race button shows the result first, then the race's window.

@@ -55,7 +55,7 @@ const census::Area MINI_GAMES_AREA{
                 "tap-ui bookmark4\nwait 2\ntap-ui MiniGameMainPassThresholdItem/freeChest/takeButton\nwait 4\n"
                 "tap-ui bookmark3\nwait 2\ntap-ui worldTopButton\n",
                 1},
-            {"sub_upgrade", "SubmarineUpgradeWindow", "wait 1\ntap-ui bookmark1\nwait 1\ntap-ui upgradeButton\n", 1},
+            {"sub_upgrade", "SubmarineUpgradeWindow", "wait 1\ntap-ui bookmark1\nwait 1\ntap-ui upgradeButton\n", 2},
         }},
         // The room's counting is over: the icon runs the end's windows in turn.
         {"minigames-submarine-end", {
@@ -67,14 +67,14 @@ const census::Area MINI_GAMES_AREA{
         }},
         {"minigames-submarine-new-room", {
             {"sub_skip_tutor", "MiniGameSkipTutorWindow",
-                MiniGamesTapSubmarine() + "wait-ui EventEnterWindow\nwait 1\ntap-ui btnConfirm\n", 1},
+                MiniGamesTapSubmarine() + "wait-ui EventEnterWindow\nwait 1\ntap-ui btnConfirm\n", 2},
         }},
         {"", {
             {"forest_anim_tutor", "ForestGameAnimTutorWindow", MiniGamesForestGreetingAway(), 0},
             {"forest_lobby", "ForestMainWindow", "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\n", 0},
             {"forest_help", "ForestGameHelpWindow", "tap-ui ForestMainWindow/Content/Panel/helpBtn\n", 1},
             {"forest_cap", "MiniGameCapDetailedWindow", "tap-ui bookmark3\nwait 2\ntap-ui capButton\n", 1},
-            {"forest_rating", "ForestGameRatingWindow", "tap-ui worldTopButton\n", 1},
+            {"forest_rating", "ForestGameRatingWindow", "tap-ui worldTopButton\n", 2},
         }},
         // The first pass prize is due: the progress chest leads to it.
         {"minigames-forest-reward-due", {
@@ -84,14 +84,14 @@ const census::Area MINI_GAMES_AREA{
                 "tap-ui chestButton\nwait 3\ntap-ui MiniGameMainPassThresholdItem/freeChest/takeButton\nwait 3\n",
                 1},
             {"forest_not_enough", "MiniGameNotEnoughWindow",
-                "tap-ui bookmark2\nwait-ui LineTutorWindow\nwait 1\ntap 1000 100\nwait 1\ntap-ui slot0/btnStart\n", 1},
+                "tap-ui bookmark2\nwait-ui LineTutorWindow\nwait 1\ntap 1000 100\nwait 1\ntap-ui slot0/btnStart\n", 2},
         }},
         // A chest on the cleared way of the forest's board.
         {"minigames-forest-chest", {
             {"forest_chest", "ForestChestUnlockWindow",
                 MiniGamesForestGreetingAway() + "wait-ui ForestGameAnimTutorWindow\nwait 1\n"
                 "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\ntap 590 405\n",
-                1},
+                2},
         }},
         {"minigames-farmer-pass-season", {
             {"fp_enter", "FarmerPassEnterWindow", "wait-ui farmerPassButton\ntap-ui farmerPassButton\n", 0},

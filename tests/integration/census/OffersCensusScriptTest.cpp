@@ -62,7 +62,7 @@ const census::Area OFFERS_AREA{
             {"prod_help", "OfferProdHelpWindow",
                 OffersHelpTap(TapIcon("panelLeft", "OfferIconProd"), "OfferProdWindow/Content/Panel/_mainPanel/_endButton",
                     "_helpButton"),
-                2},
+                3},
         }},
         {"announcement", {
             {"new_event", "OfferNewEventWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[3]"), 1},
@@ -80,10 +80,10 @@ const census::Area OFFERS_AREA{
             {"vip", "OfferVipWindowSN", "tap-ui BtnInfo\n", 1},
             {"demolition_man", "OfferBomberWindow", "", 1},
             {"chapter_decor", "OfferChapterDecorWindow", "", 1},
-            {"community_gift", "CommunityGiftWindow", "", 1},
+            {"community_gift", "CommunityGiftWindow", "", 2},
         }},
         {"offers-interstitial", {
-            {"interstitial", "IADWindowNew", "", 1},
+            {"interstitial", "IADWindowNew", "", 0},
         }},
         {"offers-bomber", {
             {"bomber", "OfferBomber2Window", "drag 900 450 500 250 0.6\nwait 2\ntap-cell 22 59\n", 1},

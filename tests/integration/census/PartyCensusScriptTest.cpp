@@ -64,7 +64,7 @@ const census::Area PARTY_AREA{
             {"party_submarine_game", "PartySubmarineGameWindow", "wait 1\n", 0},
             {"party_submarine_exit", "PartySubmarineExitGameWindow", "wait-ui _btnClose\ntap-ui _btnClose\n", 0},
             {"party_submarine_end", "PartySubmarineEndGameWindow",
-                "tap-ui PartySubmarineExitGameWindow/Content/Panel/exitBtn\n", 1},
+                "tap-ui PartySubmarineExitGameWindow/Content/Panel/exitBtn\n", 0},
         }},
         // A guest waits for an outfit the player lacks the coupons for, and one
         // salon move is left, which the first swipe spends.
@@ -76,7 +76,7 @@ const census::Area PARTY_AREA{
                 "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 2\ndrag 560 400 760 400 0.3\n"
                 "wait-text BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/real/stepsCountText +15\n",
                 1},
-            {"party_salon_end", "BeautySaloonEndWindow", "", 1},
+            {"party_salon_end", "BeautySaloonEndWindow", "", 0},
         }},
         // The troll stands in the board's middle row, in the last cleared column.
         {"party-forest", {
@@ -96,7 +96,7 @@ const census::Area PARTY_AREA{
         }},
         {"party-ended", {
             {"party_room_reward", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
-            {"party_global_rating_reward", "PartyGlobalRatingRewardWindow", "", 1},
+            {"party_global_rating_reward", "PartyGlobalRatingRewardWindow", "", 4},
         }},
     },
     {

@@ -109,7 +109,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"airship_upgrade", "AirshipUpgradeWindow", "tap-ui _upgradeButton\n", 2},
         }},
         {"buildings-airship-ended", {
-            {"airship_reward", "AirshipRewardWindow", "tap-ui btnAirship\n", 1},
+            {"airship_reward", "AirshipRewardWindow", "tap-ui btnAirship\n", 2},
         }},
         // The airship's level is above the player's, so the HUD hides its button.
         {"buildings-airship-locked", {

@@ -46,7 +46,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
             {"flowers", "OfferFlowersWindow", hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n", 0},
             {"flowers_help", "OfferFlowersHelpWindow", "tap-ui OfferFlowersWindow/Content/Panel/BtnHelp\n", 2},
             // The forest event's first visit starts its tutorial with a line of the guide's.
-            {"forest_tutor", "LineTutorWindow", hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 2\n", 1},
+            {"forest_tutor", "LineTutorWindow", hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 2\n", 3},
         }},
         // Out of wheat, with a ripe field one harvest short of the next level.
         {"rewards-level-up", {
@@ -61,7 +61,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
             {"flowers_week_end", "OfferFlowersWindow", hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n", 0},
             {"flowers_week_prize", "OfferFlowersWeekRewardWindow",
                 "tap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui YouGotItemsWindow\nwait 1\nkey Escape\n", 1},
-            {"flowers_need_building", "OfferFlowersNeedEntityWindow", "wait-ui DialogueWindow\nwait 1\nkey Escape\n", 1},
+            {"flowers_need_building", "OfferFlowersNeedEntityWindow", "wait-ui DialogueWindow\nwait 1\nkey Escape\n", 2},
         }},
         // A story plot on the farm with no story to hold yet.
         {"rewards-coming-soon", {
@@ -70,7 +70,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         // An energy piggy bank beside the stock one: its help shows the energy tutorial first.
         {"rewards-energy-piggy-bank", {
             {"energy_piggy_tutor", "OfferUniversalTutor",
-                hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]") + "wait 2\ntap-ui helpButton\n", 2},
+                hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]") + "wait 2\ntap-ui helpButton\n", 3},
         }},
         // The coins' bank without its super offer: a big card's question button tells what it holds.
         {"rewards-coins-bank", {

@@ -64,6 +64,12 @@ void Play(const Run& run, const std::string& sessionName)
             script += "key Escape\nwait 1\n";
         }
     }
+    // A run whose last window is closed means to end on the map: one back
+    // press more asks to quit there, and a window left open, or the question
+    // asked already by a press too many, fails the check.
+    if (!run.Windows.empty() && run.Windows.back().Closes > 0) {
+        script += "# every window closed\nwait 3\nkey Escape\nwait 2\ncheck-window ExitWindow\n";
+    }
     script += "quit\n";
 
     std::string output;

@@ -24,7 +24,8 @@ struct Window {
     // From where the window before left the player: the taps that open it and
     // the waits for its content.
     std::string Open;
-    // The back-key presses that close it and whatever it opened on the way.
+    // The back-key presses that close it and whatever it opened on the way;
+    // none for a run's last window leaves it open at the run's end.
     int Closes = 1;
 };
 
@@ -65,7 +66,9 @@ private:
 
 // Plays the run in one session: opens each window, screenshots it (into the
 // temporary folder's "farm_window_census/<sessionName>/"), checks it, closes
-// it; fails the test on a script error or a missing screenshot.
+// it; fails the test on a script error, a missing screenshot, or when the
+// run's back presses, meant to close its last window, leave a window open or
+// ask to quit.
 void Play(const Run& run, const std::string& sessionName);
 
 } // namespace census

@@ -105,6 +105,13 @@ void MarketAddScreen::OnAwake()
     SiloButton = TrainLayout::PlainButton(root, "SiloButton");
     ShedButton = TrainLayout::PlainButton(root, "ShedButton");
     FishButton = TrainLayout::PlainButton(root, "FishButton");
+    // The tabs' labels are keys in the template.
+    for (const engine::Handle<BasicButton>& tab : {SiloButton, ShedButton, FishButton}) {
+        engine::Text* label = tab ? tab->GetComponentInChildren<engine::Text>(true) : nullptr;
+        if (label != nullptr) {
+            label->SetText(Game::Localize(label->GetText()));
+        }
+    }
     progressBackNormal = TrainLayout::Node(root, "progressBackNormal");
     progressBackZh = TrainLayout::Node(root, "progressBackZh");
     TrainLayout::WireClose(*this, _subscriptions);

@@ -5,6 +5,7 @@
 
 #include "UI/Screens/Shop/ShopScreen.h"
 
+#include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/NotificationCounter.h"
@@ -62,6 +63,10 @@ void AttachShopEntry(engine::GameObject& root)
     view.icon = ShopRect(root, "icon");
     view.arrowTransform = ShopRect(root, "arrowTransform");
     view.notif_icon = HudContent::ComponentAt<engine::Image>(&root, "notif_icon");
+    // The new mark's word is a key in the template.
+    if (engine::Text* mark = HudContent::ComponentAt<engine::Text>(&root, "notif_icon/text").Get()) {
+        mark->SetText(Game::Localize(mark->GetText()));
+    }
     for (std::string_view name : ShopItemView::ALL_STATES) {
         engine::GameObject* stateNode = root.Find(name);
         if (stateNode == nullptr) {

@@ -1,21 +1,32 @@
 // What the sight check finds on a window as drawn: a white or pale box, a box
-// named as a picture, or a button, with nothing drawn on it is an empty
-// picture's box; another box drawn in a colour of its own is a shape of the
-// window's art; a text on a box fills it; two texts on one place are over one
-// another, unless one is the other's shadow.
+// named as a picture, a button, a picture whose file is not there or a box in
+// its panel's own colour, with nothing seen on it, is an empty picture's box;
+// another box drawn in a colour of its own is a shape of the window's art; a
+// text on a box fills it; a text showing a key or an unfilled marker does not
+// read; two texts on one place are over one another, unless one is the
+// other's shadow.
 
 #include "game/SceneUiFixture.h"
+#include "game/Localization/FakeLocalizationServices.h"
 
+#include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/WindowSightCheck.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDescription.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +57,66 @@ const SightCase SIGHT_CASES[] = {
         "children": [{"name": "count", "rect": {"size": [80, 40]}, "text": {"value": "x5", "size": 24}}]})", false},
     {"a white back", R"({"name": "cardBack", "rect": {"size": [120, 120]}, "image": {"color": [1, 1, 1, 1]}})", false},
     {"a white bar", R"({"name": "bar", "rect": {"size": [400, 40]}, "image": {"color": [1, 1, 1, 1]}})", false},
+    {"a coloured table in its panel's colour", R"({"name": "panel", "rect": {"size": [400, 400]},
+        "image": {"color": [0.9, 0.6, 0.3, 1]}, "children": [{"name": "Table", "rect": {"size": [230, 110]},
+        "image": {"color": [0.88, 0.62, 0.3, 1]}}]})", true},
+    {"a face over the whole of a panel of its colour", R"({"name": "panel", "rect": {"size": [300, 300]},
+        "image": {"color": [0.9, 0.6, 0.3, 1]}, "children": [{"name": "face", "rect": {"size": [300, 300]},
+        "image": {"color": [0.9, 0.6, 0.3, 1]}}]})", false},
+    {"a faint tick on a panel, hidden while off", R"({"name": "panel", "rect": {"size": [400, 400]},
+        "image": {"color": [0.9, 0.6, 0.3, 1]}, "children": [{"name": "tick", "rect": {"size": [60, 60]},
+        "image": {"color": [0.2, 0.6, 0.2, 0.05]}}]})", false},
+    {"a coloured table on a panel of another colour", R"({"name": "panel", "rect": {"size": [400, 400]},
+        "image": {"color": [0.9, 0.6, 0.3, 1]}, "children": [{"name": "Table", "rect": {"size": [230, 110]},
+        "image": {"color": [0.6, 0.35, 0.15, 1]}}]})", false},
+};
+
+// A picture in a 120 x 120 box whose art comes in by code.
+struct SightPictureCase {
+    const char* What;
+    std::function<void(engine::Image& picture)> Give;
+    bool Empty;
+};
+
+const char* const MISSING_ART = "no/such/art.png";
+
+const SightPictureCase SIGHT_PICTURE_CASES[] = {
+    {"a picture whose file is not there",
+        [](engine::Image& picture) { picture.SetSprite(engine::Sprite{MISSING_ART, {120, 120}}); }, true},
+    {"a stand-in tile", [](engine::Image& picture) {
+        picture.SetSprite(engine::SpriteStandIn{engine::Color(0.4f, 0.7f, 0.3f, 1), "Hen"}.ToSprite({120, 120}));
+    }, false},
+    {"a picture whose file is not there under its stand-in", [](engine::Image& picture) {
+        picture.SetSprite(engine::Sprite{MISSING_ART, {120, 120}});
+        engine::GameObject& tile = engine::GameObject::Create("standIn", &picture.GetGameObject());
+        engine::RectTransform::Ensure(tile).SetSizeDelta({100, 100});
+        tile.AddComponent<engine::Image>().SetSprite(engine::SpriteStandIn{engine::Color::White(), "Hen"}.ToSprite());
+    }, false},
+};
+
+struct SightWordsCase {
+    const char* What;
+    const char* Text;
+    bool Unread;
+};
+
+// The window's localisation holds "shop" ("Shop"), and "profit" both as a key
+// and as another key's text.
+const SightWordsCase SIGHT_WORDS_CASES[] = {
+    {"a missing key", "@pvp_2_tutor_text_1", true},
+    {"a key shown as it is", "pvp_2_tutor_text_1", true},
+    {"a known key shown as it is", "shop", true},
+    {"the known key's own text", "Shop", false},
+    {"a key that is another key's text", "profit", false},
+    {"a code in capitals", "SPRING_2024", false},
+    {"words with a stray underscore", "Save_ the hens", false},
+    {"an unfilled place", "Lantern x{0}", true},
+    {"a filled place and braces", "Lantern x5 {rare}", false},
+    {"an unfilled number", "%d coins", true},
+    {"an unfilled name", "Hello, %s!", true},
+    {"a share", "100% fresh", false},
+    {"an unfilled parameter", "Level @1", true},
+    {"an at sign before a space", "Meet us @ the fair", false},
 };
 
 struct SightTextCase {
@@ -68,7 +139,42 @@ const SightTextCase SIGHT_TEXT_CASES[] = {
 
 class WindowSightCheckTest : public SceneUiFixture {
 protected:
+    WindowSightCheckTest()
+    {
+        const GameLocalization::Texts texts{{"shop", "Shop"}, {"profit", "Best value"}, {"sale_word", "profit"}};
+        Game::Localization = std::make_shared<GameLocalization>(_texts);
+        Game::Localization->Load(&texts);
+    }
+    ~WindowSightCheckTest() override { Game::Localization.reset(); }
+
     std::vector<std::string> FaultsWith(const std::string& node)
+    {
+        return WindowSightCheck::FaultsOf(Build(node));
+    }
+    std::vector<std::string> FaultsWithPicture(const std::function<void(engine::Image& picture)>& give)
+    {
+        const SightWindow& window = Build(R"({"name": "picture", "rect": {"size": [120, 120]}, "image": {}})");
+        engine::GameObject* picture = window.GetGameObject().Find("picture");
+        EXPECT_NE(picture, nullptr);
+        if (picture != nullptr) {
+            give(*picture->GetComponent<engine::Image>());
+        }
+        Frames(2);
+        return WindowSightCheck::FaultsOf(window);
+    }
+    static std::string TextNode(const std::string& value)
+    {
+        return R"({"name": "words", "rect": {"size": [500, 60]}, "text": {"value": ")" + value + R"(", "size": 30}})";
+    }
+    static bool FoundIn(const std::vector<std::string>& faults, const std::string& words)
+    {
+        return std::any_of(faults.begin(), faults.end(), [&words](const std::string& fault) {
+            return fault.find(words) != std::string::npos;
+        });
+    }
+
+private:
+    SightWindow& Build(const std::string& node)
     {
         engine::GameObject& root = engine::GameObject::Create("SightWindow", Canvas);
         engine::RectTransform::Ensure(root).SetSizeDelta({800, 600});
@@ -79,20 +185,30 @@ protected:
             (*builder)(root);
         }
         Frame();
-        return WindowSightCheck::FaultsOf(window);
+        return window;
     }
-    static bool FoundIn(const std::vector<std::string>& faults, const std::string& words)
-    {
-        return std::any_of(faults.begin(), faults.end(), [&words](const std::string& fault) {
-            return fault.find(words) != std::string::npos;
-        });
-    }
+
+    FakeLocalizationServices _texts;
 };
 
 TEST_F(WindowSightCheckTest, AnEmptyBoxIsAPaleOrPictureNamedBoxOrAButtonWithNothingOnIt)
 {
     for (const SightCase& sight : SIGHT_CASES) {
         EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "shows nothing"), sight.Empty) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, APictureWithoutArtIsEmptyUnlessItsStandInIsDrawn)
+{
+    for (const SightPictureCase& sight : SIGHT_PICTURE_CASES) {
+        EXPECT_EQ(FoundIn(FaultsWithPicture(sight.Give), "picture shows nothing"), sight.Empty) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, AKeyOrAnUnfilledMarkerDoesNotRead)
+{
+    for (const SightWordsCase& sight : SIGHT_WORDS_CASES) {
+        EXPECT_EQ(FoundIn(FaultsWith(TextNode(sight.Text)), "shows \""), sight.Unread) << sight.What;
     }
 }
 

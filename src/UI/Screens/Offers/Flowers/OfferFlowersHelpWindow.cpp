@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 OfferFlowersHelpWindow* OfferFlowersHelpWindow::Of()
 {
@@ -28,6 +29,10 @@ void OfferFlowersHelpWindow::OnAwake()
         if (engine::GameObject* pages = WindowLayout::Node(*node, "pages")) {
             for (engine::GameObject* page : pages->Children()) {
                 made.panels.emplace_back(page);
+                // The template holds each page's key.
+                for (engine::Text* text : page->GetComponentsInChildren<engine::Text>(true)) {
+                    text->SetText(Game::Localize(text->GetText()));
+                }
             }
         }
         for (auto [name, arrow] : {std::pair{"btnNext", &made.btnNext}, std::pair{"btnPrev", &made.btnPrev}}) {
