@@ -9,6 +9,7 @@
 #include "Network/Logs/ServerLogs.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "User/Map/UserMap.h"
@@ -61,7 +62,10 @@ void MapObjectAdvertBuildAlarmComponent::OnBubbleArrived(const MapObjectPanels::
     const ::UserMapObject* model = UserMapObject();
     _wasOwnBuild = model != nullptr && model->IsUnderConstruction() && model->UserMap != nullptr
         && model->UserMap->IsOwnerCurrent();
-    if (engine::Image* icon = bubble->GetComponentInChildren<engine::Image>(true)) {
+    // The advert's icon goes where the bubble shows its item, not on the bubble's own back.
+    const ItemCountView* item = bubble->GetComponentInChildren<ItemCountView>(true);
+    engine::Image* icon = item != nullptr ? item->icon.Get() : bubble->GetComponentInChildren<engine::Image>(true);
+    if (icon != nullptr) {
         IconPlacer::LoadFromAssets(icon, std::string(ADVERT_ICON_PATH)).Done();
     }
     CheckAlarm();
