@@ -11,6 +11,7 @@
 #include "Static/Entities/EntityLevel.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -19,6 +20,14 @@
 #include "engine/ui/Image.h"
 
 #include <string>
+
+namespace {
+
+// The free video's stand-in while its art is missing.
+constexpr std::string_view ADVERT_KIND = "advert";
+constexpr std::string_view ADVERT_CODE = "video";
+
+} // namespace
 
 void MapObjectAdvertBuildAlarmComponent::Init(
     std::optional<engine::Vector2> offset, Checker checker, SpawnPanelAction spawnPanelAction)
@@ -66,7 +75,7 @@ void MapObjectAdvertBuildAlarmComponent::OnBubbleArrived(const MapObjectPanels::
     const ItemCountView* item = bubble->GetComponentInChildren<ItemCountView>(true);
     engine::Image* icon = item != nullptr ? item->icon.Get() : bubble->GetComponentInChildren<engine::Image>(true);
     if (icon != nullptr) {
-        IconPlacer::LoadFromAssets(icon, std::string(ADVERT_ICON_PATH)).Done();
+        IconPlacer::LoadOrStandIn(icon, std::string(ADVERT_ICON_PATH), IconStandIn::SpriteOf(ADVERT_KIND, "", ADVERT_CODE)).Done();
     }
     CheckAlarm();
     OnChangeViewPort();

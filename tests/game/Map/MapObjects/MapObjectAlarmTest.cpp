@@ -19,6 +19,7 @@
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Items/ItemCount.h"
+#include "UI/General/ItemCountView.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Rewards/DecorRewardWindows.h"
 #include "User/Rewards/UserDecorReward.h"
@@ -264,6 +265,23 @@ TEST_F(MapObjectAlarmTest, AnAdvertBuildAlarmStaysHiddenWithoutAnAdvertAndItsTap
     Tap(alarm->alarmIcon);
     EXPECT_FALSE(Bakery().IsUnderConstruction());
     EXPECT_TRUE(Panels->Panels->empty()) << "the building itself is not tapped";
+}
+
+TEST_F(MapObjectAlarmTest, TheAdvertBubbleShowsTheFreeVideoWhereItsItemGoesAndKeepsItsBack)
+{
+    MapObject& bakery = BuildBakery(10, false);
+    Frames(5);
+    auto* alarm = bakery.GetMapComponent<MapObjectAdvertBuildAlarmComponent>();
+    ASSERT_NE(alarm, nullptr);
+    ASSERT_TRUE(alarm->alarmIcon.IsAlive()) << "the item bubble comes from the data's template";
+    const auto* item = alarm->alarmIcon->GetComponentInChildren<ItemCountView>(true);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->icon.IsAlive());
+    EXPECT_TRUE(item->icon->GetSprite().has_value()) << "the free video's stand-in, without its art";
+    EXPECT_EQ(item->icon->GetColor().a, 1.0f);
+    const auto* back = alarm->alarmIcon->Find("btn")->GetComponent<engine::Image>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetColor().a, 1.0f) << "the bubble's back stays drawn";
 }
 
 TEST_F(MapObjectAlarmTest, AnAdvertBubbleIsReportedSeenOnceAndOnlyWhileShown)
