@@ -9,6 +9,7 @@
 // while its reward can be taken, and a tap takes the reward once.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "Map/Components/MapObjectAdvertBuildAlarmComponent.h"
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
@@ -24,6 +25,7 @@
 #include "User/Rewards/DecorRewardWindows.h"
 #include "User/Rewards/UserDecorReward.h"
 
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -336,8 +338,12 @@ TEST_F(MapObjectAlarmTest, ADecorRewardBubbleThatFailedToSpawnIsAskedForAgainOnT
 {
     auto& decor = DecorBakery(0);
     AssetsManager::Create().Loader->Cache.erase("Panels/DecorRewardAlarm");
-    Later(1);
-    EXPECT_EQ(Bubbles(BAKERY_ID), 0U);
+    engine::Resources::Clear();
+    {
+        const windowstest::NoWindowTemplates noTemplates;
+        Later(1);
+        EXPECT_EQ(Bubbles(BAKERY_ID), 0U);
+    }
 
     AddDecorBubbleArt();
     Later(1);
