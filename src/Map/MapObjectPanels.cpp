@@ -94,7 +94,7 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnTextPanel(MapObjec
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFriendTreeAvatarPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "FriendTreeBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::FRIEND_TREE));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyPremiumPanel(MapObject& owner)
@@ -173,12 +173,12 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnDecorRewardPanel(M
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnItemBubble(MapObject& owner)
 {
-    return SpawnPanel(owner, "ItemBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::ITEM));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnBubbleBuildPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "BuildBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::BUILD));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnLockPanel(MapObject& owner)
@@ -193,17 +193,17 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnUnlockPanel(MapObj
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnAdPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "AdBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::AD));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnWorkersAlarmPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "WorkersBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::WORKERS));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnGiftAlarmPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "GiftBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::WISH_TREE_GIFT));
 }
 
 void MapObjectPanels::OpenVariablePanel(MapObject& owner, const std::string& type, int page)
@@ -262,7 +262,7 @@ void MapObjectPanels::OpenNotEnoughSpaceInShed()
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFarmerPassPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, "FarmerPassBubble");
+    return SpawnPanel(owner, std::string(FloatingPanelsManager::FARMER_PASS));
 }
 
 void MapObjectPanels::OpenBoardOrdersScreen()
@@ -370,8 +370,11 @@ UiPanelBase* MapObjectPanels::SpawnFishResultPanel(MapObject& slots)
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPanel(MapObject& owner, const std::string& name)
 {
+    const std::string path = std::string(PanelTemplates::PANELS) + name;
+    // The asset loader finds only registered templates: a bubble no panel has brought in yet is read from its file first.
+    PanelTemplates::Load(path);
     return AssetsManager::Create()
-        .Create<engine::GameObject>(std::string(PanelTemplates::PANELS) + name, &owner.GetGameObject())
+        .Create<engine::GameObject>(path, &owner.GetGameObject())
         .Then([](const Panel& bubble) {
             if (engine::GameObject* made = bubble.Get()) {
                 FloatingCanvas::EnsureDrawn(*made);

@@ -62,7 +62,7 @@ public:
     static void Close(const Panel& bubble);
     // The bubble's button ("btn") drops its listeners and taps the owner through the bubble.
     static void BindBubbleTap(const Panel& bubble, MapObject& owner);
-    // The bubbles "WorkersBubble" and "GiftBubble".
+    // The bubbles "WorkersBubble" and "WishTreeGiftBubble".
     virtual engine::Promise<Panel> SpawnWorkersAlarmPanel(MapObject& owner);
     virtual engine::Promise<Panel> SpawnGiftAlarmPanel(MapObject& owner);
     // A variable panel of `type` (a panel type's name, or "BuildingBuildNew" for

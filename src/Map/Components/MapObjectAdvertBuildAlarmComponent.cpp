@@ -9,7 +9,9 @@
 #include "Network/Logs/ServerLogs.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityLevel.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -18,6 +20,14 @@
 #include "engine/ui/Image.h"
 
 #include <string>
+
+namespace {
+
+// The free video's stand-in while its art is missing.
+constexpr std::string_view ADVERT_KIND = "advert";
+constexpr std::string_view ADVERT_CODE = "video";
+
+} // namespace
 
 void MapObjectAdvertBuildAlarmComponent::Init(
     std::optional<engine::Vector2> offset, Checker checker, SpawnPanelAction spawnPanelAction)
@@ -61,8 +71,11 @@ void MapObjectAdvertBuildAlarmComponent::OnBubbleArrived(const MapObjectPanels::
     const ::UserMapObject* model = UserMapObject();
     _wasOwnBuild = model != nullptr && model->IsUnderConstruction() && model->UserMap != nullptr
         && model->UserMap->IsOwnerCurrent();
-    if (engine::Image* icon = bubble->GetComponentInChildren<engine::Image>(true)) {
-        IconPlacer::LoadFromAssets(icon, std::string(ADVERT_ICON_PATH)).Done();
+    // The advert's icon goes where the bubble shows its item, not on the bubble's own back.
+    const ItemCountView* item = bubble->GetComponentInChildren<ItemCountView>(true);
+    engine::Image* icon = item != nullptr ? item->icon.Get() : bubble->GetComponentInChildren<engine::Image>(true);
+    if (icon != nullptr) {
+        IconPlacer::LoadOrStandIn(icon, std::string(ADVERT_ICON_PATH), IconStandIn::SpriteOf(ADVERT_KIND, "", ADVERT_CODE)).Done();
     }
     CheckAlarm();
     OnChangeViewPort();

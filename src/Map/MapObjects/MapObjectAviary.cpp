@@ -228,7 +228,8 @@ int MapObjectAviary::ComputeState() const
     if (expedition != nullptr && expedition->IsUnlockAviary(zooAnimalType->Id)) {
         return STATE_UNLOCKED;
     }
-    if (Game::Checks != nullptr && Game::Checks->EnoughItems(zooAnimalType->UnlockItems)) {
+    // Asked again every second on the zoo: a price the player is short of must not open the bank each time.
+    if (Game::Checks != nullptr && Game::Checks->EnoughItems(zooAnimalType->UnlockItems, 1, 0, false)) {
         return STATE_CAN_UNLOCK;
     }
     return STATE_LOCKED;

@@ -545,11 +545,18 @@ void AttachBubble(engine::GameObject& root)
 
 void AttachContentPanel(engine::GameObject& root) { root.AddComponent<ContentPanel>(); }
 
-// A character's bubble: a plain bubble with the item it shows.
-void AttachPersBubble(engine::GameObject& root)
+// A character's or a map object's item bubble: a plain bubble with the item it shows.
+void AttachItemBubble(engine::GameObject& root)
 {
     AttachBubble(root);
     AddCountView(root, "btn/item");
+}
+
+// The bubble of a place that can be unlocked: the item it takes beside its button.
+void AttachUnlockBubble(engine::GameObject& root)
+{
+    AttachBubble(root);
+    AddCountView(root, "item");
 }
 
 // The panel class of each template path.
@@ -569,8 +576,10 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {PanelTemplates::PathOf(ConcretePanelType::FishResult), &AttachFishResult},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::DOUBLE_ITEM_AD), &AttachDoubleItemAd},
         {std::string(PanelTemplates::PANELS) + "BuildBubble", &AttachBuildBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachPersBubble},
-        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachPersBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::ITEM), &AttachItemBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::UNLOCK), &AttachUnlockBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PERS), &AttachItemBubble},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachItemBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_SMALL), &GuestBubbleSmall::Attach},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_BIG), &GuestBubbleBig::Attach},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},

@@ -123,12 +123,27 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         {"buildings-academy-tutorial", {
             {"academy_tutor", "AcademyWindowTutor", "", 0},
         }},
+        // The energy pet waits by the road for its treats, its tutorial not yet
+        // seen: the bubble over it opens the energy window under the tutorial,
+        // which ends once two treats fill the first slot.
+        {"buildings-energy-pet", {
+            {"energy_pet_tutor", "EnergyContractWindowTutor",
+                "wait-ui ItemBubble/btn\n"
+                "wait 1\n"
+                "tap-ui ItemBubble/btn\n",
+                0},
+            {"energy_pet", "EnergyContractWindow",
+                "tap-ui feed1\n"
+                "wait 1\n"
+                "tap-ui feed1\n"
+                "wait 3.5\n"
+                "tap-ui backBtn\n",
+                1},
+        }},
     },
     {
         {"AirshipItemSearchWindowTutor", "opens when a search for an item leads to the airship, and no item of the sample is got on the airship (\"can_take_on\")"},
         {"AnimalUpgraderWindow", "nothing opens it: the animal upgrader building opens the training base"},
-        {"EnergyContractWindow", census::NOT_PLAYED_YET},
-        {"EnergyContractWindowTutor", census::NOT_PLAYED_YET},
         {"NeedWorkersWindow", "opens when a contract of a building short of workers cannot start; the sample's mill skips its workers (\"sw\"), and without that flag its map object still holds a catalogue entity other than the loaded catalogue's, one without the mill's workers, so the contract starts"},
         {"SawMillWindow", "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development server never sends"},
         {"SiloAndShedWindow", "the older storage window: nothing opens it, the storage window serves instead"},
@@ -184,4 +199,9 @@ TEST(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
 TEST(ProductionBuildingsCensusScriptTest, TheAcademysGuideReadsWhole)
 {
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[9], "production-buildings-academy-tutorial");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheEnergyPetsWindowAndItsTutorialReadWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[10], "production-buildings-energy-pet");
 }

@@ -9,6 +9,7 @@
 // while its reward can be taken, and a tap takes the reward once.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "Map/Components/MapObjectAdvertBuildAlarmComponent.h"
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
@@ -19,10 +20,12 @@
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Items/ItemCount.h"
+#include "UI/General/ItemCountView.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Rewards/DecorRewardWindows.h"
 #include "User/Rewards/UserDecorReward.h"
 
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +269,23 @@ TEST_F(MapObjectAlarmTest, AnAdvertBuildAlarmStaysHiddenWithoutAnAdvertAndItsTap
     EXPECT_TRUE(Panels->Panels->empty()) << "the building itself is not tapped";
 }
 
+TEST_F(MapObjectAlarmTest, TheAdvertBubbleShowsTheFreeVideoWhereItsItemGoesAndKeepsItsBack)
+{
+    MapObject& bakery = BuildBakery(10, false);
+    Frames(5);
+    auto* alarm = bakery.GetMapComponent<MapObjectAdvertBuildAlarmComponent>();
+    ASSERT_NE(alarm, nullptr);
+    ASSERT_TRUE(alarm->alarmIcon.IsAlive()) << "the item bubble comes from the data's template";
+    const auto* item = alarm->alarmIcon->GetComponentInChildren<ItemCountView>(true);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->icon.IsAlive());
+    EXPECT_TRUE(item->icon->GetSprite().has_value()) << "the free video's stand-in, without its art";
+    EXPECT_EQ(item->icon->GetColor().a, 1.0f);
+    const auto* back = alarm->alarmIcon->Find("btn")->GetComponent<engine::Image>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetColor().a, 1.0f) << "the bubble's back stays drawn";
+}
+
 TEST_F(MapObjectAlarmTest, AnAdvertBubbleIsReportedSeenOnceAndOnlyWhileShown)
 {
     AddArt("Panels/ItemBubble", [](engine::GameObject& root) { root.AddComponent<BasicButton>(); });
@@ -318,8 +338,12 @@ TEST_F(MapObjectAlarmTest, ADecorRewardBubbleThatFailedToSpawnIsAskedForAgainOnT
 {
     auto& decor = DecorBakery(0);
     AssetsManager::Create().Loader->Cache.erase("Panels/DecorRewardAlarm");
-    Later(1);
-    EXPECT_EQ(Bubbles(BAKERY_ID), 0U);
+    engine::Resources::Clear();
+    {
+        const windowstest::NoWindowTemplates noTemplates;
+        Later(1);
+        EXPECT_EQ(Bubbles(BAKERY_ID), 0U);
+    }
 
     AddDecorBubbleArt();
     Later(1);

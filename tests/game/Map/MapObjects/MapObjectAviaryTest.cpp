@@ -4,15 +4,21 @@
 // animals and the friend-reward icon.
 
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
+#include "game/User/RecordingBankWindows.h"
 #include "game/User/Story/StoryChaptersFixture.h"
 
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapObjects/MapObjectAviary.h"
 #include "Map/MapObjects/Zoo/AviaryAnimal.h"
 #include "Map/MapObjects/Zoo/AviaryAnimalMoveLogic.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
+#include "Static/Items/Items.h"
 #include "Static/Zoo/ZooAnimalData.h"
+#include "Static/Zoo/ZooAnimalType.h"
 #include "User/AllUsers.h"
 #include "User/Expedition/UserExpedition.h"
+#include "User/GameChecks.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
@@ -132,6 +138,24 @@ TEST_F(MapObjectAviaryTest, TheUnlockItemsAndTheExpeditionSetTheStateAndItsOneBu
     EXPECT_EQ(aviary.State, MapObjectAviary::STATE_UNLOCKED);
     EXPECT_FALSE(unlockBubble.IsAlive()) << "one bubble at a time";
     EXPECT_EQ(States, (std::vector<int>{MapObjectAviary::STATE_LOCKED, MapObjectAviary::STATE_CAN_UNLOCK, MapObjectAviary::STATE_UNLOCKED}));
+}
+
+TEST_F(MapObjectAviaryTest, AnAviaryShortOfItsCoinPriceStaysLockedAndOpensNoBankAtEachCheck)
+{
+    const std::shared_ptr<GameChecks> kept = Game::Checks;
+    auto banks = std::make_shared<test::RecordingBankWindows>();
+    Game::Checks = std::make_shared<GameChecks>(banks);
+    auto& aviary = Aviary();
+    const std::shared_ptr<Item> coins = Game::Static->Items->Money1();
+    ASSERT_NE(coins, nullptr);
+    aviary.zooAnimalType->UnlockItems = {ItemCount(coins->Id, 1000000)};
+    for (int check = 0; check < 3; ++check) {
+        aviary.UpdateState(-1);
+        Frames(2);
+    }
+    EXPECT_EQ(aviary.State, MapObjectAviary::STATE_LOCKED);
+    EXPECT_TRUE(banks->Banks.empty()) << "the zoo checks its aviaries every second";
+    Game::Checks = kept;
 }
 
 TEST_F(MapObjectAviaryTest, AnOpenAviaryOffersItsDueDailyRewardOnceThenOpensItsWindow)

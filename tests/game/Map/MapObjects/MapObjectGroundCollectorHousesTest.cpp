@@ -4,6 +4,7 @@
 // a house with finished contracts shows their icons and collects when tapped.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "Map/MapObjects/GroundCollectorAnimal.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
@@ -156,17 +157,22 @@ TEST_F(MapObjectGroundCollectorHousesTest, AHouseWithoutASlotShowsARepairBubbleU
 
 TEST_F(MapObjectGroundCollectorHousesTest, ABubbleThatDidNotComeIsAskedForAgain)
 {
+    // Neither the fixture's bubble nor the one read from the data when the farm was shown.
     AssetsManager::Create().Loader->Cache.erase("Panels/ItemBubble");
+    engine::Resources::Clear();
     MapObjectGroundCollectorHouse& house = House(DOGS_ID);
-    house.HandleAlarm();
-    Frames(2);
-    EXPECT_FALSE(house.alarmPanel.IsAlive());
-    EXPECT_FALSE(house.alarmPanelIsCreating);
+    {
+        const windowstest::NoWindowTemplates noTemplates;
+        house.HandleAlarm();
+        Frames(2);
+        EXPECT_FALSE(house.alarmPanel.IsAlive());
+        EXPECT_FALSE(house.alarmPanelIsCreating);
+    }
 
-    AddArt("Panels/ItemBubble", [](engine::GameObject& root) { root.AddComponent<BasicButton>(); });
     house.HandleAlarm();
     Frames(2);
-    EXPECT_TRUE(house.alarmPanel.IsAlive());
+    ASSERT_TRUE(house.alarmPanel.IsAlive()) << "the data's template comes on the next try";
+    EXPECT_NE(house.alarmPanel->GetComponentInChildren<ItemCountView>(true), nullptr);
 }
 
 TEST_F(MapObjectGroundCollectorHousesTest, ATapWithoutASlotOpensNoProductionPanel)

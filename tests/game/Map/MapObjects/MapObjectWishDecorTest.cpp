@@ -63,7 +63,7 @@ protected:
         CatalogueFixture::Load({{"entity.json", R"({"wish_tree": {
             "700": {"id": 700, "#id": "adecor_tree", "lvls": {"1": {}}},
             "701": {"id": 701, "#id": "adecor_wheelrunning", "no_box": 1, "lvls": {"1": {}}}}})"}});
-        AddArt("Panels/GiftBubble", [](engine::GameObject& root) {
+        AddArt("Panels/WishTreeGiftBubble", [](engine::GameObject& root) {
             root.AddComponent<BasicButton>();
             engine::GameObject::Create("gift", &root);
         });

@@ -114,7 +114,7 @@ TEST_F(FloatingPanelsManagerTest, AHeadlessScreenshotShowsTheSleepBubbleOverItsO
 TEST_F(FloatingPanelsManagerTest, ASpawnForAnObjectThatWentOrWithoutATemplateIsRejectedAndMakesNothing)
 {
     MapObject& object = Shown(1);
-    auto missing = Manager->SpawnLockPanel(object);
+    auto missing = Manager->SpawnPanelByNameAsync(object, "NoSuchBubble");
     Settle(missing);
     EXPECT_TRUE(missing.IsRejected());
 
