@@ -3,6 +3,7 @@
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -26,14 +27,14 @@ void ContractFinishIconPlacer::Init(MapObjectProduction* building)
         }
     });
     if (UserMapObjectProduction* model = building->ProductionModel()) {
-        UpdateSlotCount(model->Slots);
+        UpdateSlotCount(SlotList(model->Slots.begin(), model->Slots.end()));
     }
 }
 
 void ContractFinishIconPlacer::OnUpdate(MapObjectProduction& building)
 {
     if (UserMapObjectProduction* model = building.ProductionModel()) {
-        Refresh(model->Slots);
+        Refresh(SlotList(model->Slots.begin(), model->Slots.end()));
     }
 }
 

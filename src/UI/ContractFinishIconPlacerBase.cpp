@@ -40,14 +40,14 @@ void ContractFinishIconPlacerBase::StartUpdates(const std::function<void()>& tic
     update = engine::FrameStreams::Interval(UPDATE_SECONDS, tick);
 }
 
-void ContractFinishIconPlacerBase::Refresh(const UserMapObjectProduction::SlotList& slots)
+void ContractFinishIconPlacerBase::Refresh(const SlotList& slots)
 {
     if (images.size() != slots.size()) {
         UpdateSlotCount(slots);
     }
     // Icons already destroyed with their parent are left out.
     const bool changed = std::any_of(images.begin(), images.end(), [](const auto& entry) {
-        std::shared_ptr<UserMapObjectSlot> slot = entry.first.lock();
+        std::shared_ptr<UserMapObjectSlotAbstract> slot = entry.first.lock();
         engine::Image* icon = entry.second.Get();
         return icon != nullptr && slot != nullptr && icon->GetGameObject().ActiveSelf() != slot->IsReady();
     });
@@ -56,7 +56,7 @@ void ContractFinishIconPlacerBase::Refresh(const UserMapObjectProduction::SlotLi
     }
 }
 
-void ContractFinishIconPlacerBase::UpdateSlotCount(const UserMapObjectProduction::SlotList& slots)
+void ContractFinishIconPlacerBase::UpdateSlotCount(const SlotList& slots)
 {
     for (const auto& slot : slots) {
         if (slot != nullptr && IconOf(slot) == nullptr) {
@@ -64,7 +64,7 @@ void ContractFinishIconPlacerBase::UpdateSlotCount(const UserMapObjectProduction
         }
     }
     std::erase_if(images, [&slots](const auto& entry) {
-        std::shared_ptr<UserMapObjectSlot> slot = entry.first.lock();
+        std::shared_ptr<UserMapObjectSlotAbstract> slot = entry.first.lock();
         const bool gone = slot == nullptr || std::find(slots.begin(), slots.end(), slot) == slots.end();
         if (gone && entry.second) {
             engine::Object::Destroy(&entry.second->GetGameObject());
@@ -78,7 +78,7 @@ std::size_t ContractFinishIconPlacerBase::ShowFinishedIcons()
 {
     std::size_t finished = 0;
     for (const auto& [known, icon] : images) {
-        std::shared_ptr<UserMapObjectSlot> slot = known.lock();
+        std::shared_ptr<UserMapObjectSlotAbstract> slot = known.lock();
         if (slot != nullptr && icon) {
             ShowFinished(*icon, *slot);
             finished += slot->IsReady() ? 1 : 0;
@@ -87,13 +87,13 @@ std::size_t ContractFinishIconPlacerBase::ShowFinishedIcons()
     return finished;
 }
 
-engine::Image* ContractFinishIconPlacerBase::IconOf(const std::shared_ptr<UserMapObjectSlot>& slot) const
+engine::Image* ContractFinishIconPlacerBase::IconOf(const std::shared_ptr<UserMapObjectSlotAbstract>& slot) const
 {
     const auto found = std::find_if(images.begin(), images.end(), [&slot](const auto& entry) { return entry.first.lock() == slot; });
     return found != images.end() ? found->second.Get() : nullptr;
 }
 
-void ContractFinishIconPlacerBase::AddIcon(const std::shared_ptr<UserMapObjectSlot>& slot)
+void ContractFinishIconPlacerBase::AddIcon(const std::shared_ptr<UserMapObjectSlotAbstract>& slot)
 {
     engine::Image& icon = IconPlacer::SpawnIcon(iconTemplate.Get(), &GetGameObject());
     engine::RectTransform::Ensure(icon.GetGameObject()).SetSizeDelta(_iconSize);
@@ -107,7 +107,7 @@ void ContractFinishIconPlacerBase::AddIcon(const std::shared_ptr<UserMapObjectSl
 }
 
 // A picture is loaded only when a hidden icon is about to show.
-void ContractFinishIconPlacerBase::ShowFinished(engine::Image& icon, const UserMapObjectSlot& slot) const
+void ContractFinishIconPlacerBase::ShowFinished(engine::Image& icon, const UserMapObjectSlotAbstract& slot) const
 {
     const bool ready = slot.IsReady();
     std::shared_ptr<const ::Contract> contract = slot.Contract.Value();

@@ -6,7 +6,7 @@
 // placers differ in where the icons stand and what a tap does.
 
 #include "UI/Panels/UiPanelBase.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Production/UserMapObjectSlotAbstract.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
@@ -25,7 +25,9 @@ class RectTransform;
 
 class ContractFinishIconPlacerBase : public UiPanelBase {
 public:
-    using IconList = std::vector<std::pair<std::weak_ptr<UserMapObjectSlot>, engine::Handle<engine::Image>>>;
+    // A building's slots or a component's, as the placer only reads their state.
+    using SlotList = std::vector<std::shared_ptr<UserMapObjectSlotAbstract>>;
+    using IconList = std::vector<std::pair<std::weak_ptr<UserMapObjectSlotAbstract>, engine::Handle<engine::Image>>>;
 
     static constexpr float UPDATE_SECONDS = 0.25f;
     static constexpr engine::Vector2 ICON_SIZE{128, 128};
@@ -34,7 +36,7 @@ public:
     engine::Handle<engine::Image> iconTemplate;
 
     // Makes the icons of new slots, drops those of vanished ones, then relays them.
-    void UpdateSlotCount(const UserMapObjectProduction::SlotList& slots);
+    void UpdateSlotCount(const SlotList& slots);
     virtual void UpdatePositions() = 0;
     virtual void OnClick() = 0;
     void UpdatePanel() override {}
@@ -51,10 +53,10 @@ protected:
     // Runs `tick` at once and then four times a second, replacing a running refresh.
     void StartUpdates(const std::function<void()>& tick);
     // Relays the icons only when the slots changed in number or in finished state.
-    void Refresh(const UserMapObjectProduction::SlotList& slots);
+    void Refresh(const SlotList& slots);
     // Shows the icons of the finished slots and hides the others; how many are shown.
     std::size_t ShowFinishedIcons();
-    engine::Image* IconOf(const std::shared_ptr<UserMapObjectSlot>& slot) const;
+    engine::Image* IconOf(const std::shared_ptr<UserMapObjectSlotAbstract>& slot) const;
 
     engine::RectTransform* canvasRect = nullptr;
     engine::Vector2 _iconSize = ICON_SIZE;
@@ -62,8 +64,8 @@ protected:
     engine::Disposable update;
 
 private:
-    void AddIcon(const std::shared_ptr<UserMapObjectSlot>& slot);
-    void ShowFinished(engine::Image& icon, const UserMapObjectSlot& slot) const;
+    void AddIcon(const std::shared_ptr<UserMapObjectSlotAbstract>& slot);
+    void ShowFinished(engine::Image& icon, const UserMapObjectSlotAbstract& slot) const;
 
     engine::CompositeDisposable iconClicks;
 };

@@ -2,6 +2,7 @@
 
 #include "Map/Components/MapObjectProductionComponent.h"
 #include "Map/MapObject.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -26,16 +27,16 @@ void ContractFinishIconPlacerComp::Init(MapObjectProductionComponent* component)
             OnUpdate(alive->GetMapComponent<MapObjectProductionComponent>());
         }
     });
-    if (UserMapObjectProduction* model = component->UserComponent()) {
-        UpdateSlotCount(model->Slots);
+    if (UserMapObjectProductionComponent* model = component->UserComponent()) {
+        UpdateSlotCount(SlotList(model->Slots.begin(), model->Slots.end()));
     }
 }
 
 void ContractFinishIconPlacerComp::OnUpdate(MapObjectProductionComponent* component)
 {
-    UserMapObjectProduction* model = component != nullptr ? component->UserComponent() : nullptr;
+    UserMapObjectProductionComponent* model = component != nullptr ? component->UserComponent() : nullptr;
     if (model != nullptr) {
-        Refresh(model->Slots);
+        Refresh(SlotList(model->Slots.begin(), model->Slots.end()));
     }
 }
 

@@ -2,71 +2,91 @@
 
 #include "Map/MapObject.h"
 #include "Static/Contracts/Contract.h"
-#include "Static/Entities/EntityProduction.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "UI/DropController.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
+#include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Map/UserMapObject.h"
+
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
-UserMapObjectProduction* MapObjectProductionAbstractComponent::UserComponent() const
+UserMapObjectProductionComponent* MapObjectProductionAbstractComponent::UserComponent() const
 {
-    return dynamic_cast<UserMapObjectProduction*>(UserMapObject());
+    const ::UserMapObject* model = UserMapObject();
+    return model != nullptr ? model->GetUserMapComponent<UserMapObjectProductionComponent>() : nullptr;
+}
+
+std::shared_ptr<UserMapObjectSpeedUpHouse> MapObjectProductionAbstractComponent::SpeedUpHouse() const
+{
+    UserMapObjectProductionComponent* model = UserComponent();
+    return model != nullptr ? model->SpeedUpHouse() : nullptr;
 }
 
 bool MapObjectProductionAbstractComponent::NeedHideDiamond() const
 {
-    UserMapObjectProduction* model = UserComponent();
+    UserMapObjectProductionComponent* model = UserComponent();
     return model != nullptr && model->NeedHideDiamond();
 }
 
-bool MapObjectProductionAbstractComponent::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot)
+bool MapObjectProductionAbstractComponent::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlotComponent* slot)
 {
-    UserMapObjectProduction* model = UserComponent();
-    const bool ran = model != nullptr && model->RunContract(std::move(contract), slot);
+    UserMapObjectProductionComponent* model = UserComponent();
+    const std::vector<ItemCount> spent = contract != nullptr ? contract->InItems : std::vector<ItemCount>{};
+    const bool ran = model != nullptr && contract != nullptr && model->RunContract(std::move(contract), slot);
+    if (DropController* drops = DropController::Instance(); ran && drops != nullptr && !spent.empty()) {
+        drops->ShowDecrease(*MapObject, spent);
+    }
     MapObject->UpdateState();
     return ran;
 }
 
-bool MapObjectProductionAbstractComponent::SpeedUpContract(UserMapObjectSlot* slot)
+bool MapObjectProductionAbstractComponent::SpeedUpContract(UserMapObjectSlotComponent* slot)
 {
-    UserMapObjectProduction* model = UserComponent();
-    return model != nullptr && model->SpeedupContract(slot, std::nullopt);
+    UserMapObjectProductionComponent* model = UserComponent();
+    return model != nullptr && model->SpeedupContract(slot);
 }
 
-bool MapObjectProductionAbstractComponent::CollectContract(UserMapObjectSlot* slot)
+bool MapObjectProductionAbstractComponent::CollectContract(UserMapObjectSlotComponent* slot)
 {
-    UserMapObjectProduction* model = UserComponent();
+    UserMapObjectProductionComponent* model = UserComponent();
     if (model == nullptr) {
         return false;
     }
-    const bool hasContract = slot != nullptr ? slot->HasContract() : model->GetFirstCompletedContract() != nullptr;
-    return hasContract && model->CollectContract(slot);
+    std::shared_ptr<const ::Contract> contract = slot != nullptr ? slot->Contract.Value() : model->GetFirstCompletedContract();
+    if (contract == nullptr || !model->CollectContract(slot)) {
+        return false;
+    }
+    if (DropController* drops = DropController::Instance()) {
+        drops->DropItems(contract->GetFullDrop(true), MapObject->GetTransform().Position(), true);
+    }
+    return true;
 }
 
 std::shared_ptr<const ::Contract> MapObjectProductionAbstractComponent::GetFirstCompletedContract() const
 {
-    UserMapObjectProduction* model = UserComponent();
+    UserMapObjectProductionComponent* model = UserComponent();
     return model != nullptr ? model->GetFirstCompletedContract() : nullptr;
 }
 
 std::vector<MapObjectProductionAbstractComponent::SlotPtr> MapObjectProductionAbstractComponent::GetFreeSlots() const
 {
-    UserMapObjectProduction* model = UserComponent();
+    UserMapObjectProductionComponent* model = UserComponent();
     return model != nullptr ? model->GetFreeSlots() : std::vector<SlotPtr>{};
 }
 
-UserMapObjectSlot* MapObjectProductionAbstractComponent::GetActiveOrCompletedSlot() const
+UserMapObjectSlotComponent* MapObjectProductionAbstractComponent::GetActiveOrCompletedSlot() const
 {
-    UserMapObjectProduction* model = UserComponent();
+    UserMapObjectProductionComponent* model = UserComponent();
     return model != nullptr ? model->GetCurrentActiveOrCompletedSlot() : nullptr;
 }
 
 bool MapObjectProductionAbstractComponent::HasContract(const ::Contract* contract) const
 {
-    UserMapObjectProduction* model = UserComponent();
-    const auto entity = model != nullptr ? model->ProductionEntity() : nullptr;
-    if (contract == nullptr || entity == nullptr) {
+    UserMapObjectProductionComponent* model = UserComponent();
+    if (contract == nullptr || model == nullptr) {
         return false;
     }
-    return std::any_of(entity->Contracts.begin(), entity->Contracts.end(),
-        [contract](const std::shared_ptr<::Contract>& own) { return own.get() == contract; });
+    const UserMapObjectProductionComponent::ContractList own = model->Contracts();
+    return std::any_of(own.begin(), own.end(), [contract](const std::shared_ptr<::Contract>& known) { return known.get() == contract; });
 }

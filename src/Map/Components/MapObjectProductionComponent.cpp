@@ -4,11 +4,12 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
-#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityStory.h"
 #include "UI/ContractFinishIconPlacerComp.h"
 #include "UI/Floating/FloatingPanelsManager.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/core/FrameStreams.h"
@@ -39,8 +40,9 @@ void BindComponentFinishIcons(MapObjectProductionComponent& production)
 
 bool MapObjectProductionComponent::OnClick()
 {
-    UserMapObjectProduction* model = UserComponent();
-    if (model == nullptr || model->UserMap == nullptr || !model->UserMap->IsOwnerCurrent()) {
+    const ::UserMapObject* owner = UserMapObject();
+    UserMapObjectProductionComponent* model = UserComponent();
+    if (model == nullptr || owner->UserMap == nullptr || !owner->UserMap->IsOwnerCurrent()) {
         return true;
     }
     if (model->GetFirstCompletedContract() == nullptr) {
@@ -68,9 +70,8 @@ void MapObjectProductionComponent::PlaySoundCollect() const
 
 bool MapObjectProductionComponent::BuySlot()
 {
-    UserMapObjectProduction* model = UserComponent();
-    UserMapObjectProduction::SlotPtr bought;
-    return model != nullptr && model->BuySlot(bought);
+    UserMapObjectProductionComponent* model = UserComponent();
+    return model != nullptr && model->BuySlot();
 }
 
 bool MapObjectProductionComponent::NeedSleepIcon() const
@@ -108,8 +109,9 @@ void MapObjectProductionComponent::SetupPanels()
 
 void MapObjectProductionComponent::OnTimer()
 {
-    const UserMapObjectProduction* model = UserComponent();
-    if (MapObject == nullptr || MapObject->Disposed || model == nullptr || model->IsUnderConstruction()) {
+    const ::UserMapObject* owner = UserMapObject();
+    const UserMapObjectProductionComponent* model = UserComponent();
+    if (MapObject == nullptr || MapObject->Disposed || model == nullptr || owner->IsUnderConstruction()) {
         return;
     }
     if (model->IsWorking()) {
@@ -139,7 +141,9 @@ void MapObjectProductionComponent::ShowWorking()
 void MapObjectProductionComponent::ShowIdle()
 {
     if (AbstractAnimationController* controller = MapObject->AnimationController.Get()) {
-        const std::string idle = "idle";
+        const ::UserMapObject* owner = UserMapObject();
+        const auto* story = owner != nullptr ? dynamic_cast<const EntityStory*>(owner->Entity.get()) : nullptr;
+        const std::string idle = story != nullptr && story->AnimName.has_value() ? *story->AnimName : "idle";
         if (controller->HasAnimation(idle) && controller->CurrentPlayingAnimation() != idle) {
             controller->Play(idle, true);
         } else {

@@ -258,20 +258,24 @@ void ProductionView::RebuildSlots()
     if (model == nullptr) {
         return;
     }
-    UserMapObjectProduction::SlotList shown = model->GetSlotsToShow();
+    const UserMapObjectProduction::SlotList shown = model->GetSlotsToShow();
+    ShowSlotRow(SlotCells(shown.begin(), shown.end()), model->GetNextSlotPrice(), model->GetCurrentActiveSlot());
+}
+
+void ProductionView::ShowSlotRow(SlotCells shown, const std::optional<ItemCount>& nextPrice, UserMapObjectSlotAbstract* active)
+{
     const bool buyable = !shown.empty() && shown.back() == nullptr;
     if (buyable) {
         shown.pop_back();
     }
     BuildSlotCells(shown);
     if (ProductionBuyMoreSlotsButton* button = buyMore.Get()) {
-        button->Init(buyable ? model->GetNextSlotPrice() : std::nullopt, buyable ? this : nullptr);
+        button->Init(buyable ? nextPrice : std::nullopt, buyable ? this : nullptr);
         if (buyable) {
             button->GetGameObject().SetAsLastSibling();
         }
     }
     MoveBusyCellsToFront(shown);
-    UserMapObjectSlot* active = model->GetCurrentActiveSlot();
     ProductionSlotView* hidden = BindActiveSlot(active);
     if (active == nullptr && !slotViews.empty()) {
         hidden = slotViews.front().second.Get();
@@ -284,7 +288,7 @@ void ProductionView::RebuildSlots()
     UpdateNeedPanels(contracts);
 }
 
-void ProductionView::BuildSlotCells(const UserMapObjectProduction::SlotList& shown)
+void ProductionView::BuildSlotCells(const SlotCells& shown)
 {
     for (const auto& slot : shown) {
         ProductionSlotView* cell = CellOf(slot);
@@ -301,9 +305,9 @@ void ProductionView::BuildSlotCells(const UserMapObjectProduction::SlotList& sho
     }
 }
 
-std::vector<ProductionSlotView*> ProductionView::MoveBusyCellsToFront(const UserMapObjectProduction::SlotList& shown)
+std::vector<ProductionSlotView*> ProductionView::MoveBusyCellsToFront(const SlotCells& shown)
 {
-    UserMapObjectProduction::SlotList busy;
+    SlotCells busy;
     std::copy_if(shown.begin(), shown.end(), std::back_inserter(busy), [](const auto& slot) { return !slot->IsFree(); });
     std::stable_sort(busy.begin(), busy.end(), [](const auto& a, const auto& b) { return a->TimeLeft() > b->TimeLeft(); });
     std::vector<ProductionSlotView*> moved;
@@ -316,7 +320,7 @@ std::vector<ProductionSlotView*> ProductionView::MoveBusyCellsToFront(const User
     return moved;
 }
 
-ProductionSlotView* ProductionView::BindActiveSlot(UserMapObjectSlot* active)
+ProductionSlotView* ProductionView::BindActiveSlot(UserMapObjectSlotAbstract* active)
 {
     if (ProductionSlotViewActive* big = activeSlot.Get()) {
         big->SetSlot(active, this);
@@ -462,7 +466,7 @@ void ProductionView::InitStars()
     stars->Init(*record);
     _starsClick = stars->onClick().Subscribe([this](const engine::Unit&) {
         PlaySoundClick();
-        UserMapObjectProduction* building = Model();
+        const UserMapObject* building = StarsOwner();
         if (WindowsController* windows = Game::Windows(); windows != nullptr && building != nullptr) {
             WindowsControllerExtension::OpenEntityStarsWindow(*windows, *building);
         }
@@ -525,24 +529,34 @@ void ProductionView::OnBoostTick()
 
 void ProductionView::OnBoostClick()
 {
-    UserMapObjectProduction* model = Model();
-    if (model == nullptr) {
-        return;
-    }
-    if (!model->SpeedupByBoost(nullptr)) {
+    if (!SpeedupByBoost()) {
         OfferBoostItem();
         return;
     }
     PlaySoundDSpeedUpVagon();
     std::shared_ptr<Item> item = SpeedupItem();
-    if (DropController* drop = DropController::Instance(); drop != nullptr && item != nullptr && Production() != nullptr) {
-        drop->ShowDecrease(*Production(), {ItemCount(item, 1)});
+    if (DropController* drop = DropController::Instance(); drop != nullptr && item != nullptr && MapObject() != nullptr) {
+        drop->ShowDecrease(*MapObject(), {ItemCount(item, 1)});
     }
     RefreshBoostAmount();
-    if (model->GetFirstCompletedContract() != nullptr) {
+    if (HasCompletedContract()) {
         CloseView();
     }
 }
+
+bool ProductionView::SpeedupByBoost()
+{
+    UserMapObjectProduction* model = Model();
+    return model != nullptr && model->SpeedupByBoost(nullptr);
+}
+
+bool ProductionView::HasCompletedContract() const
+{
+    UserMapObjectProduction* model = Model();
+    return model != nullptr && model->GetFirstCompletedContract() != nullptr;
+}
+
+const UserMapObject* ProductionView::StarsOwner() const { return Model(); }
 
 bool ProductionView::IsGreen(const ::Contract& contract) const
 {
@@ -615,7 +629,7 @@ void ProductionView::SubBackgroundOnContractUpdate(std::size_t index, const std:
     }
 }
 
-ProductionSlotView* ProductionView::CellOf(const std::shared_ptr<UserMapObjectSlot>& slot) const
+ProductionSlotView* ProductionView::CellOf(const std::shared_ptr<UserMapObjectSlotAbstract>& slot) const
 {
     for (const auto& [known, cell] : slotViews) {
         if (known.lock() == slot) {

@@ -35,6 +35,7 @@ class UserEntityStars;
 class UserMapObject;
 class UserMapObjectProduction;
 class UserMapObjectSlot;
+class UserMapObjectSlotAbstract;
 class UserOfferBuyProductionSlots;
 class WhereNeedPanel;
 
@@ -48,6 +49,8 @@ class Text;
 class ProductionView : public ProductionViewBase, public Interfaces::IInitableOnPagePanel {
 public:
     using ContractList = std::vector<std::shared_ptr<::Contract>>;
+    // The row shows a building's slots or a component's alike.
+    using SlotCells = std::vector<std::shared_ptr<UserMapObjectSlotAbstract>>;
 
     static constexpr float BOOST_TIMER_SECONDS = 0.5f;
     static constexpr float MOVE_SECONDS = 0.3f;
@@ -121,11 +124,19 @@ protected:
     // The missing-resources window; `onBuy` runs once the player bought them.
     static void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy, bool needCloseWindow);
     // Creates, binds and refreshes the row cell of each slot.
-    void BuildSlotCells(const std::vector<std::shared_ptr<UserMapObjectSlot>>& shown);
+    void BuildSlotCells(const SlotCells& shown);
     // The cells of the busy slots, moved to the front of the row: the one ending last comes first.
-    std::vector<ProductionSlotView*> MoveBusyCellsToFront(const std::vector<std::shared_ptr<UserMapObjectSlot>>& shown);
+    std::vector<ProductionSlotView*> MoveBusyCellsToFront(const SlotCells& shown);
     // Binds the large cell to the slot; the row cell of that slot, when it has one.
-    ProductionSlotView* BindActiveSlot(UserMapObjectSlot* active);
+    ProductionSlotView* BindActiveSlot(UserMapObjectSlotAbstract* active);
+    // The row of the slots (none at the end where one can be bought), its
+    // buy cell and the large cell of the active slot, then the tints.
+    void ShowSlotRow(SlotCells shown, const std::optional<ItemCount>& nextPrice, UserMapObjectSlotAbstract* active);
+    // The boost of the serving speed-up building on the running slot; false when it cannot pay.
+    virtual bool SpeedupByBoost();
+    virtual bool HasCompletedContract() const;
+    // Whose star window the stars button opens.
+    virtual const UserMapObject* StarsOwner() const;
 
 private:
     int PageSize() const { return static_cast<int>(dragContracts.size()); }
@@ -139,7 +150,7 @@ private:
     // Each cell of the current page marks the orders that ask for its contract's result.
     void UpdateNeedPanels(const ContractList& contracts);
     void SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract);
-    ProductionSlotView* CellOf(const std::shared_ptr<UserMapObjectSlot>& slot) const;
+    ProductionSlotView* CellOf(const std::shared_ptr<UserMapObjectSlotAbstract>& slot) const;
     void RunWithMissingItems(const std::shared_ptr<::Contract>& contract);
     void SetupOffer(const std::shared_ptr<UserOfferBuyProductionSlots>& offer);
     void ShowOfferBlock(bool shown);
@@ -151,7 +162,7 @@ private:
     std::shared_ptr<Item> SpeedupItem();
 
     engine::Handle<MapObjectProductionAbstract> _production;
-    std::vector<std::pair<std::weak_ptr<UserMapObjectSlot>, engine::Handle<ProductionSlotView>>> slotViews;
+    std::vector<std::pair<std::weak_ptr<UserMapObjectSlotAbstract>, engine::Handle<ProductionSlotView>>> slotViews;
     std::vector<engine::Handle<engine::Image>> dragContractsBgs;
     std::vector<engine::Handle<WhereNeedPanel>> dragContractsNeedPanels;
     std::vector<std::unique_ptr<engine::CompositeDisposable>> bgsSubs;

@@ -1,13 +1,14 @@
 #include "UI/Production/ProductionViewComp.h"
 
 #include "Game.h"
-#include "GameLogger.h"
 #include "Map/Components/MapObjectProductionAbstractComponent.h"
 #include "Map/MapObject.h"
 #include "Static/Contracts/StoryContract.h"
-#include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/ItemCount.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "UI/Screens/Story/StoryNotEnoughWindow.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
+#include "User/Map/UserMapObject.h"
 #include "Utils/Utils.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ MapObjectProductionAbstractComponent* ProductionViewComp::Component() const
     return owner != nullptr ? owner->GetMapComponent<MapObjectProductionAbstractComponent>() : nullptr;
 }
 
-UserMapObjectProduction* ProductionViewComp::Model() const
+UserMapObjectProductionComponent* ProductionViewComp::ComponentModel() const
 {
     MapObjectProductionAbstractComponent* component = Component();
     return component != nullptr ? component->UserComponent() : nullptr;
@@ -35,26 +36,30 @@ UserMapObjectProduction* ProductionViewComp::Model() const
 
 ProductionView::ContractList ProductionViewComp::GetAllContractsToDisplay() const
 {
-    UserMapObjectProduction* model = Model();
-    std::shared_ptr<EntityProduction> entity = model != nullptr ? model->ProductionEntity() : nullptr;
-    if (entity == nullptr) {
+    UserMapObjectProductionComponent* model = ComponentModel();
+    if (model == nullptr) {
         return {};
     }
     const int level = PlayerLevel();
-    return PreprocessContracts(entity->GetContractsAvailableByLevel(level), level);
+    return PreprocessContracts(model->GetContractsAvailableByLevel(level), level);
 }
 
 bool ProductionViewComp::IsAtMaxCount(const ::Contract& contract) const
 {
     const auto* story = dynamic_cast<const StoryContract*>(&contract);
-    UserMapObjectProduction* model = Model();
+    UserMapObjectProductionComponent* model = ComponentModel();
     return story != nullptr && story->MaxCount > 0 && model != nullptr && model->GetCapacity(story->Id) >= story->MaxCount;
+}
+
+bool ProductionViewComp::HasFreeSlot() const
+{
+    UserMapObjectProductionComponent* model = ComponentModel();
+    return model != nullptr && !model->GetFreeSlots().empty();
 }
 
 bool ProductionViewComp::IsGreen(const ::Contract& contract) const
 {
-    UserMapObjectProduction* model = Model();
-    if (model == nullptr || model->GetFreeSlotsCount() == 0 || IsAtMaxCount(contract)) {
+    if (!HasFreeSlot() || IsAtMaxCount(contract)) {
         return false;
     }
     return contract.MinPlayerLevel <= PlayerLevel() &&
@@ -64,7 +69,7 @@ bool ProductionViewComp::IsGreen(const ::Contract& contract) const
 void ProductionViewComp::TryRunContract(std::shared_ptr<::Contract> contract)
 {
     MapObjectProductionAbstractComponent* component = Component();
-    UserMapObjectProduction* model = Model();
+    UserMapObjectProductionComponent* model = ComponentModel();
     if (component == nullptr || model == nullptr || contract == nullptr) {
         return;
     }
@@ -72,12 +77,15 @@ void ProductionViewComp::TryRunContract(std::shared_ptr<::Contract> contract)
         Utils::ShowFloatingText(GetTransform(), Game::Localize("has_max_count"));
         return;
     }
-    if (model->GetFreeSlotsCount() == 0) {
+    if (!HasFreeSlot()) {
         Utils::ShowFloatingText(GetTransform(), Game::Localize("no_available_slots"));
         return;
     }
     if (!model->CanRunContract(*contract, nullptr)) {
-        GameLogger::info("[ProductionViewComp] Missing items for contract " + std::to_string(contract->Id));
+        if (!contract->InItems.empty()) {
+            const ::UserMapObject* owner = component->UserMapObject();
+            StoryNotEnoughWindow::Of(contract->InItems, "", owner != nullptr && owner->Entity != nullptr ? owner->Entity->Name() : "");
+        }
         CloseView();
         return;
     }
@@ -87,11 +95,20 @@ void ProductionViewComp::TryRunContract(std::shared_ptr<::Contract> contract)
     }
 }
 
+void ProductionViewComp::RebuildSlots()
+{
+    UserMapObjectProductionComponent* model = ComponentModel();
+    if (model == nullptr) {
+        return;
+    }
+    const UserMapObjectProductionComponent::SlotList shown = model->GetSlotsToShow();
+    ShowSlotRow(SlotCells(shown.begin(), shown.end()), model->GetNextSlotPrice(), model->GetCurrentActiveSlot());
+}
+
 void ProductionViewComp::AddSlot()
 {
-    UserMapObjectProduction* model = Model();
-    UserMapObjectProduction::SlotPtr bought;
-    if (model != nullptr && model->BuySlot(bought)) {
+    UserMapObjectProductionComponent* model = ComponentModel();
+    if (model != nullptr && model->BuySlot()) {
         PlaySoundPurchase();
         RebuildSlots();
     }
@@ -106,6 +123,36 @@ void ProductionViewComp::SpeedUpContract()
     }
 }
 
+std::shared_ptr<UserMapObjectSpeedUpHouse> ProductionViewComp::SpeedUpHouse()
+{
+    MapObjectProductionAbstractComponent* component = Component();
+    return component != nullptr ? component->SpeedUpHouse() : nullptr;
+}
+
+bool ProductionViewComp::NeedHideDiamond()
+{
+    MapObjectProductionAbstractComponent* component = Component();
+    return component != nullptr && component->NeedHideDiamond();
+}
+
+bool ProductionViewComp::SpeedupByBoost()
+{
+    UserMapObjectProductionComponent* model = ComponentModel();
+    return model != nullptr && model->SpeedupByBoost(nullptr);
+}
+
+bool ProductionViewComp::HasCompletedContract() const
+{
+    UserMapObjectProductionComponent* model = ComponentModel();
+    return model != nullptr && model->GetFirstCompletedContract() != nullptr;
+}
+
+const UserMapObject* ProductionViewComp::StarsOwner() const
+{
+    MapObjectProductionAbstractComponent* component = Component();
+    return component != nullptr ? component->UserMapObject() : nullptr;
+}
+
 void ProductionViewComp::MoveToObject() { UiPanelBase::MoveToObject(); }
 
-UserEntityStars* ProductionViewComp::StarsRecord() const { return StarRecordOf(Model()); }
+UserEntityStars* ProductionViewComp::StarsRecord() const { return StarRecordOf(StarsOwner()); }

@@ -180,7 +180,8 @@ void ProductionViewDogs::RebuildSlots()
     if (model == nullptr) {
         return;
     }
-    UserMapObjectProduction::SlotList shown = model->GetSlotsToShow();
+    const UserMapObjectProduction::SlotList slots = model->GetSlotsToShow();
+    SlotCells shown(slots.begin(), slots.end());
     std::erase(shown, nullptr);
     BuildSlotCells(shown);
     const bool canWork = CanWork();

@@ -10,7 +10,7 @@
 #include "UI/ContractFinishIconPlacerComp.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Floating/PanelTemplates.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 
 #include "engine/ui/Image.h"
 
@@ -34,8 +34,9 @@ protected:
             {"contr.json", R"({"31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
             {"entity.json", R"({"production": {"220": {"id": 220, "#id": "workshop", "contrs": [31],
                 "lvls": {"1": {"slots": 4, "slotprice": [{"id": 5, "price": [{"id": 2, "cnt": 10}]}]}}}}})"}});
-        SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":4}}})");
+        SetFarm(R"({"map":[],"objects":{}})");
         Frames(3);
+        ShowComponentProduction(WORKSHOP_ID, 220, {34, 60}, R"({"c":4})");
         Component = &Shown(WORKSHOP_ID).AddMapComponent<MapObjectProductionComponent>();
         Component->GetContractsFromPoint = {0, 0};
         Component->GetContractsToPoint = {4, 2};
@@ -47,7 +48,7 @@ protected:
         GiveWheat(4);
     }
 
-    static UserMapObjectProduction& Model() { return *Component->UserComponent(); }
+    static UserMapObjectProductionComponent& Model() { return *Component->UserComponent(); }
     static void Run() { ASSERT_TRUE(Component->RunContract(Game::Static->Contracts->Get(31), nullptr)); }
 
     // Where each slot's icon stands in the world, from the map object, in slot order; none for a hidden icon.

@@ -140,12 +140,21 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "tap-ui backBtn\n",
                 1},
         }},
+        // The mill needs workers and the farm has no workers house: its
+        // contract cannot start, and closing the notice opens the shop.
+        {"buildings-workers", {
+            {"mill_need_workers", "NeedWorkersWindow",
+                "tap-cell 27 73\nwait-ui contracts/contract0\nwait 1\ntap-ui contracts/contract0\n", 2},
+        }},
     },
     {
-        {"AirshipItemSearchWindowTutor", "opens when a search for an item leads to the airship, and no item of the sample is got on the airship (\"can_take_on\")"},
+        {"AirshipItemSearchWindowTutor",
+            "opens when a search for an item leads to the airship, and no item of the sample is got on the airship "
+            "(\"can_take_on\")"},
         {"AnimalUpgraderWindow", "nothing opens it: the animal upgrader building opens the training base"},
-        {"NeedWorkersWindow", "opens when a contract of a building short of workers cannot start; the sample's mill skips its workers (\"sw\"), and without that flag its map object still holds a catalogue entity other than the loaded catalogue's, one without the mill's workers, so the contract starts"},
-        {"SawMillWindow", "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development server never sends"},
+        {"SawMillWindow",
+            "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development "
+            "server never sends"},
         {"SiloAndShedWindow", "the older storage window: nothing opens it, the storage window serves instead"},
     }};
 
@@ -204,4 +213,9 @@ TEST(ProductionBuildingsCensusScriptTest, TheAcademysGuideReadsWhole)
 TEST(ProductionBuildingsCensusScriptTest, TheEnergyPetsWindowAndItsTutorialReadWhole)
 {
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[10], "production-buildings-energy-pet");
+}
+
+TEST(ProductionBuildingsCensusScriptTest, TheMillsNeedForWorkersReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[11], "production-buildings-workers");
 }

@@ -148,14 +148,17 @@ const census::Area STORY_AREA{
             {"story_need_complete", "StoryNeedCompleteWindow", "", 0},
             {"story_end_dialog", "StoryEndDialogWindow", "tap-ui Panel/buttonGreen\n", 1},
         }},
+        // The story island's workbench (cell 6 4) opens its production; its
+        // contract asks for two shovels the player lacks.
+        {"story-production", {
+            {"story_not_enough", "StoryNotEnoughWindow",
+                "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n"
+                "wait-ui contracts/contract0\nwait 1\ntap-ui contracts/contract0\n",
+                1},
+        }},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},
-        {"StoryNotEnoughWindow", "a fault keeps every player from it: a story production object keeps its production in a "
-                                 "component (UserMapObjectProductionComponent), but MapObjectProductionComponent::OnClick and "
-                                 "its panel ProductionViewComp read the object's model as a production building "
-                                 "(UserMapObjectProduction), so a tap on one opens nothing; the panel's missing-items step also "
-                                 "closes the panel without opening this window"},
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
     }};
 
@@ -232,6 +235,11 @@ TEST(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
 TEST(StoryCensusScriptTest, TheStoryDecorSaleAndFarewellReadWhole)
 {
     census::Play(STORY_AREA.Runs()[14], "story-end-decor");
+}
+
+TEST(StoryCensusScriptTest, TheStoryProductionsMissingItemsReadWhole)
+{
+    census::Play(STORY_AREA.Runs()[15], "story-production");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// The production component on the farm's bakery: its tap opens the panel or
-// collects on the owner's map and passes on a friend's, its one-second timer
-// stays one however often the panels are set up, and the sleep bubble's rule.
+// The production component on a farm object whose production lives in its
+// record's component, as a story island's building: its tap opens the panel
+// or collects on the owner's map and passes on a friend's, its one-second
+// timer stays one however often the panels are set up, and the sleep
+// bubble's rule.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
@@ -8,7 +10,7 @@
 #include "Map/MapObjectFactory.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contract.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +25,27 @@ public:
 
 class MapObjectProductionComponentTest : public test::ProductionSceneFixture {
 protected:
-    static UserMapObjectProduction& Bakery() { return dynamic_cast<UserMapObjectProduction&>(*Farm()[BAKERY_ID]); }
+    static constexpr int WORKSHOP_ID = 70;
+
+    MapObjectProductionComponentTest() { ShowComponentProduction(WORKSHOP_ID, 200, {34, 60}, R"({"c": 2})"); }
+
     static MapObjectProductionComponent& Production()
     {
-        return Shown(BAKERY_ID).AddMapComponent<MapObjectProductionComponent>();
+        return Shown(WORKSHOP_ID).AddMapComponent<MapObjectProductionComponent>();
     }
     static void Bake(int seconds)
     {
         auto bread = std::make_shared<Contract>();
         bread->Id = 7;
         bread->Time = seconds;
-        ASSERT_TRUE(Bakery().RunContract(bread, nullptr));
+        ASSERT_TRUE(Production().RunContract(bread, nullptr));
     }
 };
 
 TEST_F(MapObjectProductionComponentTest, ATapOpensThePanelUntilAContractIsDoneThenCollectsIt)
 {
     EXPECT_FALSE(Production().OnClick()) << "the tap is consumed";
+    EXPECT_EQ(Panels->Panels->size(), 1U) << "the panel opens on a plain record with a production component";
     Bake(60);
     EXPECT_FALSE(Production().OnClick());
     EXPECT_EQ(Panels->Panels->size(), 2U) << "the panel opens while contracts run";
@@ -48,25 +54,27 @@ TEST_F(MapObjectProductionComponentTest, ATapOpensThePanelUntilAContractIsDoneTh
     EXPECT_FALSE(Production().OnClick());
     EXPECT_EQ(Panels->Panels->size(), 2U);
     EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrend"}));
-    EXPECT_EQ(Panels->Panels->front().Type, "ProductionComp");
+    EXPECT_EQ(Panels->Panels->front(), (test::RecordingMapObjectPanels::Opened{WORKSHOP_ID, "ProductionComp", 0}));
+    EXPECT_TRUE(ProductionOf(WORKSHOP_ID).GetFreeSlots().size() == 2U) << "the collected slot is free again";
 }
 
-TEST_F(MapObjectProductionComponentTest, ATapOnAFriendsBuildingIsPassedOnAndDoesNothing)
+TEST_F(MapObjectProductionComponentTest, ATapOnAFriendsObjectIsPassedOnAndDoesNothing)
 {
     auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
-    auto model = std::make_shared<UserMapObjectProduction>(70, EntityOf(200), friendsFarm.get());
-    model->SetPosition({34, 60});
-    MapObject* bakery = Game::Map()->Factory->Create(model);
-    ASSERT_NE(bakery, nullptr);
+    auto model = std::make_shared<UserMapObject>(71, EntityOf(200), friendsFarm.get());
+    model->SetPosition({34, 64});
+    model->AddUserMapComponent<UserMapObjectProductionComponent>();
+    MapObject* workshop = Game::Map()->Factory->Create(model);
+    ASSERT_NE(workshop, nullptr);
 
-    EXPECT_TRUE(bakery->AddMapComponent<MapObjectProductionComponent>().OnClick());
+    EXPECT_TRUE(workshop->AddMapComponent<MapObjectProductionComponent>().OnClick());
     EXPECT_TRUE(Panels->Panels->empty());
     EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MapObjectProductionComponentTest, SettingUpThePanelsAgainKeepsOneTimer)
 {
-    auto& counting = Shown(BAKERY_ID).AddMapComponent<CountingProductionComponent>();
+    auto& counting = Shown(WORKSHOP_ID).AddMapComponent<CountingProductionComponent>();
     for (int call = 0; call < 3; ++call) {
         counting.SetupPanels();
     }
@@ -74,10 +82,10 @@ TEST_F(MapObjectProductionComponentTest, SettingUpThePanelsAgainKeepsOneTimer)
     EXPECT_EQ(counting.Ticks, 1);
 }
 
-TEST_F(MapObjectProductionComponentTest, TheSleepBubbleIsForIdleBuildingsOfTheHomeMapOnly)
+TEST_F(MapObjectProductionComponentTest, TheSleepBubbleIsForIdleObjectsOfTheHomeMapOnly)
 {
     EXPECT_TRUE(Production().NeedSleepIcon());
-    Bakery().Entity->Type = "cote";
+    Farm()[WORKSHOP_ID]->Entity->Type = "cote";
     EXPECT_FALSE(Production().NeedSleepIcon());
 }
 

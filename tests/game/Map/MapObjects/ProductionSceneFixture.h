@@ -7,7 +7,11 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/GameTime.h"
+#include "Map/MapObjectFactory.h"
 #include "Map/MapObjectPanels.h"
+#include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
+#include "Static/Entities/Entity.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 #include "UI/Floating/PanelType.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Items/Items.h"
@@ -15,6 +19,7 @@
 #include "User/UserItems.h"
 #include "Utils/AnimationController/FieldAnimationController.h"
 
+#include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Template.h"
@@ -119,6 +124,30 @@ protected:
         MapObjectPanels::SetInstance(nullptr);
         AssetsManager::Create().Loader.reset();
         GameTime::Reset();
+    }
+
+    // A farm object whose production lives in its model record's component, as
+    // the story islands' buildings do: a plain record, not a production building.
+    static MapObject& ShowComponentProduction(int id, int entityId, UserMapObject::Cell cell, const std::string& record)
+    {
+        auto model = std::make_shared<UserMapObject>(id, EntityOf(entityId), &Farm());
+        model->SetPosition(cell);
+        model->SetLevel(model->Entity->GetLevelById(1));
+        auto& production = model->AddUserMapComponent<UserMapObjectProductionComponent>();
+        auto data = engine::json::FromText<ServerUserMapObject>(record);
+        EXPECT_TRUE(data.has_value()) << record;
+        if (data.has_value()) {
+            production.Update(*data);
+        }
+        Farm().SetMapObject(id, model);
+        MapObject* shown = Game::Map()->Factory->Create(model);
+        EXPECT_NE(shown, nullptr);
+        Game::Map()->AddChild(*shown);
+        return *shown;
+    }
+    static UserMapObjectProductionComponent& ProductionOf(int id)
+    {
+        return *Farm()[id]->GetUserMapComponent<UserMapObjectProductionComponent>();
     }
 
     static void AddArt(const std::string& path, engine::Template::Builder builder)

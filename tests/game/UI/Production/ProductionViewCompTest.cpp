@@ -1,7 +1,7 @@
-// The production panel of a component production on the farm's mill: only
-// unlocked contracts, story contracts held back at their stock limit, every
-// busy slot answered with a floating text, missing items closing the panel,
-// and no remove button.
+// The production panel of a farm object whose production lives in its
+// record's component, as a story island's building: only unlocked contracts,
+// story contracts held back at their stock limit, every busy slot answered
+// with a floating text, missing items closing the panel, and no remove button.
 
 #include "game/UI/Production/ProductionPanelFixture.h"
 #include "game/UI/FloatingTextHud.h"
@@ -19,7 +19,7 @@
 #include "UI/Production/ProductionViewComp.h"
 #include "UI/Production/StarsPanelView.h"
 #include "User/EntityStars/UserEntitiesStars.h"
-#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,8 +49,9 @@ protected:
                 "34": {"id": 34, "time": 60, "slevel": 1, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
             {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [32, 33, 31, 34],
                 "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 2, "cnt": 10}]}]}}}}})"}});
-        SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2,"cntcontr":{"36":2}}}})");
+        SetFarm(R"({"map":[],"objects":{}})");
         Frames(3);
+        ShowComponentProduction(MILL_ID, 220, {34, 60}, R"({"c":2,"cntcontr":{"36":2}})");
         PlayerAtLevel(5);
         Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
         Shown(MILL_ID).AddMapComponent<MapObjectProductionComponent>();
@@ -59,7 +60,7 @@ protected:
     }
     ~ProductionViewCompTest() override { Game::HUD = nullptr; }
 
-    static UserMapObjectProduction& Model() { return dynamic_cast<UserMapObjectProduction&>(*Farm()[MILL_ID]); }
+    static UserMapObjectProductionComponent& Model() { return ProductionOf(MILL_ID); }
 
     // A story contract of the mill with a stock of three, listed first.
     static void AddStoryContract()
@@ -69,7 +70,7 @@ protected:
         story->Time = 60;
         story->MaxCount = STORY_MAX;
         story->InItems = {ItemCount(WHEAT, 1)};
-        auto& contracts = Model().ProductionEntity()->Contracts;
+        auto& contracts = std::dynamic_pointer_cast<EntityProduction>(Farm()[MILL_ID]->Entity)->Contracts;
         contracts.insert(contracts.begin(), story);
     }
 
