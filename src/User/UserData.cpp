@@ -443,11 +443,21 @@ void UserData::ApplyIdentity(const ServerUserInfo& info)
 
 void UserData::ApplyLevel(const ServerUserInfo& info)
 {
-    if (!info.Level || !(_needOnceChangeLevelFromServer || Level == nullptr || !IsCurrent())) {
+    if (!info.Level) {
         return;
     }
-    Level = LevelById(*info.Level);
-    _needOnceChangeLevelFromServer = false;
+    if (_needOnceChangeLevelFromServer || Level == nullptr || !IsCurrent()) {
+        Level = LevelById(*info.Level);
+        _needOnceChangeLevelFromServer = false;
+        return;
+    }
+    // The server raised the level itself (its answer carries the experience
+    // already reduced, so the inventory sees no threshold passed): the player
+    // still goes through each level-up. A lower level is an answer older than
+    // a level-up made here and changes nothing.
+    while (Level != nullptr && Level->Id < *info.Level && NextLevel() != nullptr) {
+        OnLevelUp();
+    }
 }
 
 void UserData::ApplyInfoSwitches(const ServerUserInfo& info)

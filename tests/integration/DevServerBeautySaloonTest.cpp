@@ -1,7 +1,8 @@
 // The development server's beauty salon: a move takes one step and stores the
 // board, dealing an extra reward for each new max tile it reports; the end
 // pays every tile with the max tiles' extras, gives the starting steps back,
-// sets the wait and deals the next board; the speed-up pays the wait away.
+// sets the wait and deals the next board, leaving the counts out of its answer
+// (the client credits them); the speed-up pays the wait away.
 // Every refusal changes nothing. The player-settings control endpoint merges
 // keys into the stored settings.
 
@@ -82,6 +83,7 @@ TEST_F(DevServerBeautySaloonTest, TheEndPaysTheBoardGivesTheStepsBackAndTheWaitI
     EXPECT_GT(Answered(answer).value("tm", std::int64_t{0}), 0);
     EXPECT_EQ(Answered(answer)["field"], Board({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(Answered(answer)["rwrds"], Json::array());
+    EXPECT_FALSE(Changed(answer).contains("items")) << "the client credits the board and the steps itself";
 
     ExpectRefused({
         {"a move while the wait runs", "party_beauty_saloon", {{"id", SALON_PARTY}, {"field", Board({1})}, {"reward", 0}}},

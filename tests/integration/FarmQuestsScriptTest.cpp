@@ -1,7 +1,8 @@
 // The built client against the development server, played by input scripts:
 // the sample player's first farm quest is finished on the server (its
 // control endpoint), and on the next start the HUD's quests button opens the
-// quest list on it; its reward is taken there, and the server pays it
+// quest list on it (both quest buttons captioned from the localisation); its
+// reward is taken there, and the server pays it
 // ("questrwrd2"). A screenshot shows the list.
 
 #include "integration/DevServerProcess.h"
@@ -42,7 +43,11 @@ TEST_F(FarmQuestsScriptTest, AQuestFinishedOnTheServerIsCollectedFromTheHudsQues
     const std::filesystem::path shot = shots / "quests.png";
     std::filesystem::remove(shot);
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\ntap-ui questButton/btn\nwait 1.5\n"
+        "wait-loaded\nwait 1\n"
+        // Both quest buttons read the localised caption, not their template's.
+        "wait-text questButton/btn/caption Tasks\n"
+        "wait-text panelLeft/Viewport/ScrollContent/QuestsIcon/button/caption Tasks\n"
+        "tap-ui questButton/btn\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui fullRectButton\nwait 3\nquit\n",
         120, output);

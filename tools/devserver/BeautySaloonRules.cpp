@@ -2,6 +2,7 @@
 
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/PartyRules.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include <algorithm>
 #include <string>
@@ -101,7 +102,12 @@ Json BeautySaloonRules::End(Json& record, const Json& request) const
     section["tm"] = now + WAIT;
     section["field"] = NewField();
     section["rwrds"] = Json::array();
-    return SaloonAnswer(record, *offer);
+    // The client credits the board's rewards and the starting steps itself, the
+    // rewards only once they have flown to its counters, after this answer has
+    // come: counts sent here would be added to twice.
+    Json answer = SaloonAnswer(record, *offer);
+    RecordLookups::ChangedUser(answer, record).erase("items");
+    return answer;
 }
 
 Json BeautySaloonRules::SpeedUp(Json& record, const Json& request) const

@@ -459,5 +459,5 @@ std::string AssetsLoader::BuildTargetOf(std::string_view platform)
     if (platform == "wsa") {
         return "WSAPlayer";
     }
-    throw std::out_of_range("Неизвестная платформа для адрессаблов: " + std::string(platform));
+    throw std::out_of_range("Unknown platform for the addressables: " + std::string(platform));
 }

@@ -11,7 +11,7 @@
 
 class StoryDynamiteController : public EditorController {
 public:
-    static constexpr const char* NO_ROADS_ERROR = "Не найдено дорог, вдоль которых можно поставить динамит";
+    static constexpr const char* NO_ROADS_ERROR = "No roads found along which a dynamite can be placed";
 
     // The map also remembers its last removed object, where a search may start.
     explicit StoryDynamiteController(MapBase& map);

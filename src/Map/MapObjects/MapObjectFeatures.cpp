@@ -3,9 +3,17 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "Map/MapZoo.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Entities/EntityCote.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "Static/Settings.h"
+#include "Tutors/TutorController.h"
 #include "Tutors/TutorHand.h"
+#include "Tutors/TutorStoryMap.h"
 #include "Static/Zoo/ZooAnimalData.h"
 #include "User/Achievements/UserAchievements.h"
 #include "User/Expedition/UserExpedition.h"
@@ -16,15 +24,19 @@
 #include "User/AllUsers.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserTeletype.h"
+#include "User/Offers/UserOfferType.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
 #include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -71,6 +83,49 @@ std::optional<MapObjectFeatures::GivingIsland> MapObjectFeatures::IslandOfArea(i
     const UserStoryIsland& island = *found->second->UserStoryIsland;
     return GivingIsland{island.IsPassed(), island.IsCompleteTimerTick(), std::to_string(areaId)};
 }
+
+std::optional<MapObjectFeatures::GivingIsland> MapObjectFeatures::IslandWhereCanGet(const UserMapObject& building) const
+{
+    if (Game::User == nullptr || Game::User->UserStories == nullptr || building.Entity == nullptr) {
+        return std::nullopt;
+    }
+    const int entityId = building.Entity->Id;
+    const auto& islands = Game::User->UserStories->Chapters.AllIslands();
+    const auto found = std::find_if(islands.begin(), islands.end(), [entityId](const auto& island) {
+        return island != nullptr && island->SpeedupHouseId == entityId;
+    });
+    if (found == islands.end()) {
+        return std::nullopt;
+    }
+    const UserStoryIsland& island = **found;
+    const std::string story = island.UserStory != nullptr ? std::to_string(island.UserStory->AreaId) : std::string();
+    return GivingIsland{island.IsPassed(), island.IsCompleteTimerTick(), story};
+}
+
+std::optional<std::string> MapObjectFeatures::FindCoteWhereCanUse(int itemId) const
+{
+    const std::shared_ptr<Item> item
+        = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(itemId) : nullptr;
+    const std::shared_ptr<EntityCote> cote = item != nullptr ? item->FindCoteWhereCanUse() : nullptr;
+    return cote != nullptr ? std::optional<std::string>(cote->Animal) : std::nullopt;
+}
+
+bool MapObjectFeatures::TutorsHasStoryMap() const
+{
+    const TutorController* tutor = Game::Tutor();
+    return tutor != nullptr && tutor->TutorsHasType<TutorStoryMap>();
+}
+
+std::shared_ptr<UserStoryOffer> MapObjectFeatures::GetStoryOffer(const std::string& type) const
+{
+    const UserOfferType* row = UserOfferType::GetByType(type);
+    if (row == nullptr || Game::User == nullptr || Game::User->Offers == nullptr) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<UserStoryOffer>(Game::User->Offers->GetByType(*row));
+}
+
+int MapObjectFeatures::NewAnimalId() const { return MapZoo::NEW_ANIMAL_ID; }
 
 int MapObjectFeatures::PlayerLevel()
 {

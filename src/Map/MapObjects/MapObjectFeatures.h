@@ -55,8 +55,8 @@ public:
     virtual bool IsNeedZooAlarm(const UserMapObject& building) const;
     // The expedition has a reward for a raised animal.
     virtual bool CanGetRewardForProduceAnimal() const;
-    // The current player's running story offer of `type`; none without one.
-    virtual std::shared_ptr<UserStoryOffer> GetStoryOffer(const std::string& /*type*/) const { return nullptr; }
+    // The current player's story offer of the record type `type` ("tiger"); none without one.
+    virtual std::shared_ptr<UserStoryOffer> GetStoryOffer(const std::string& type) const;
     // The zoo is open to the player, explained by its window when asked.
     virtual bool IsZooAvailable(bool showWindow) const;
     // The player still has the first meta event's flow, and that event runs.
@@ -66,21 +66,23 @@ public:
     virtual std::int64_t ProductionTimeLeft() const;
     // 0 while no animal is raised.
     virtual int ProducibleZooAnimal() const;
-    // The zoo map's new animal; 0 for none.
-    virtual int NewAnimalId() const { return 0; }
+    // The young animal just hatched on the zoo map; 0 for none.
+    virtual int NewAnimalId() const;
     // The tutorial hand pointing at the building; none when it cannot be made.
     virtual engine::Promise<engine::Handle<engine::GameObject>> CreateHand(MapObject& target);
     // Switches the scene to the zoo or the farm of the player `uid`.
     virtual void GoToUserZoo(const std::string& uid);
     virtual void GoToUserFarm(const std::string& uid);
-    // The story island that gives the building; none when no island does.
-    virtual std::optional<GivingIsland> IslandWhereCanGet(const UserMapObject& /*building*/) const { return std::nullopt; }
+    // The first story island of the current player's chapters that gives the
+    // building; none when no island does.
+    virtual std::optional<GivingIsland> IslandWhereCanGet(const UserMapObject& building) const;
     // The story island of the area in the current player's stories; none without that story or its island.
     virtual std::optional<GivingIsland> IslandOfArea(int areaId) const;
-    // The animal code of the animal house that can use the item; none without such a house.
-    virtual std::optional<std::string> FindCoteWhereCanUse(int /*itemId*/) const { return std::nullopt; }
+    // The animal code of the first animal house whose contract takes the item;
+    // none without such a house or item.
+    virtual std::optional<std::string> FindCoteWhereCanUse(int itemId) const;
     // The tutorial controller runs a story-map tutorial.
-    virtual bool TutorsHasStoryMap() const { return false; }
+    virtual bool TutorsHasStoryMap() const;
     // The current player's PvP airship contest; none before sign-in.
     virtual UserPVP* PVP() const;
     // The reward bubble of a friend's building: whether it shows, the bubble itself, and taking the reward.

@@ -4,10 +4,12 @@
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
+#include <string>
+
 std::shared_ptr<UserStoryOfferMeta6> MapObjectStoryOfferMeta6::GetMeta() const
 {
     return std::dynamic_pointer_cast<UserStoryOfferMeta6>(
-        MapObjectFeatures::Instance().GetStoryOffer(UserStoryOfferMeta6::STORY_META6));
+        MapObjectFeatures::Instance().GetStoryOffer(std::string(UserStoryOfferMeta6::TYPE)));
 }
 
 int MapObjectStoryOfferMeta6::GetActiveTasks() const

@@ -65,7 +65,7 @@ void EntityProduction::TakeZooBuildItem()
     auto level = GetLevelById(2);
     if (!level || !level->BuildItems || level->BuildItems->empty()) {
         engine::Log::Write(engine::LogLevel::Error,
-            "Аттракцион без здания " + std::to_string(Id) + ", вроде такого не должно быть");
+            "Attraction without a building " + std::to_string(Id) + ", which should not happen");
         return;
     }
     auto item = level->BuildItems->front().GetItem();

@@ -13,7 +13,7 @@ class Entity;
 
 class ShopItemEntity : public ShopItem {
 public:
-    static constexpr std::string_view NO_PRICE_ERROR = "В модели нет подходящей цены ShopItemEntity, а должна быть.";
+    static constexpr std::string_view NO_PRICE_ERROR = "The ShopItemEntity model has no fitting price, though it must have one.";
 
     // A bare item that only names the entity, for the store tab.
     static std::shared_ptr<ShopItemEntity> FakeShopItem(const std::shared_ptr<::Entity>& entity);

@@ -10,6 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,12 +53,17 @@ void TintTowards(const engine::Handle<engine::Graphic>& graphic, engine::Color g
         .SetLink(graphic->GetGameObject().LifeToken());
 }
 
-// An image without a picture is drawn in its own colour in place of its art,
-// so a tint has to multiply that colour as it would the art's.
+// An image without a picture, or with a stand-in tile for one, is drawn in its
+// own colour in place of its art, so a tint has to multiply that colour as it
+// would the art's.
 bool IsArtStandIn(const engine::Graphic& graphic)
 {
     const auto* image = dynamic_cast<const engine::Image*>(&graphic);
-    return image != nullptr && !image->GetSprite().has_value();
+    if (image == nullptr) {
+        return false;
+    }
+    const std::optional<engine::Sprite>& sprite = image->GetSprite();
+    return !sprite.has_value() || engine::SpriteStandIn::FromPath(sprite->PicturePath).has_value();
 }
 
 } // namespace

@@ -151,7 +151,7 @@ T& UserStoryOffer::GetTaskOrThrow(int id) const
     if (T* task = FindTask<T>(id)) {
         return *task;
     }
-    throw std::out_of_range("Не найден таск id=" + std::to_string(id) + " в оффере");
+    throw std::out_of_range("Task id=" + std::to_string(id) + " not found in the offer");
 }
 
 template <class T>

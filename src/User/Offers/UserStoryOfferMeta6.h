@@ -21,8 +21,6 @@ public:
     static constexpr std::string_view TYPE = "tiger";
     static constexpr std::string_view CUT_SCENE_NAME = "user_story_offer_meta6_tutor";
 
-    static constexpr const char* STORY_META6 = "STORY_META6";
-
     explicit UserStoryOfferMeta6(int id = 0) : UserStoryOffer(id) {}
 
     std::optional<ItemCount> Reward;

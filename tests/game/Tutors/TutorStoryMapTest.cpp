@@ -4,6 +4,7 @@
 
 #include "game/Tutors/TutorFarmFixture.h"
 
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Tutors/TutorStoryMap.h"
 #include "UI/Screens/StoryMapWindow/StoryMapButtonSpecial.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
@@ -29,6 +30,8 @@ TEST_F(TutorStoryMapTest, TheMapStaysOpenWithADeadHomeButtonUntilAnIslandIsTappe
     Tutor().AddTutorAndStart(tutor);
     Frames(3);
     ASSERT_TRUE(Tutor().TutorsHasType<TutorStoryMap>());
+    const MapObjectFeatures features;
+    EXPECT_TRUE(features.TutorsHasStoryMap()) << "an unavailable speed-up house asks";
     EXPECT_TRUE(Thinking());
     EXPECT_FALSE(Player().IsTouchAvailable());
 
@@ -49,6 +52,7 @@ TEST_F(TutorStoryMapTest, TheMapStaysOpenWithADeadHomeButtonUntilAnIslandIsTappe
     ASSERT_TRUE(map->IslandClickCallback);
     map->IslandClickCallback();
     EXPECT_FALSE(Tutor().TutorsHasType<TutorStoryMap>());
+    EXPECT_FALSE(features.TutorsHasStoryMap());
     EXPECT_EQ(Settings().GetInt("sm_t"), 1);
     EXPECT_TRUE(map->CanClose.Value());
     EXPECT_FALSE(map->BackCloserBlock->ActiveSelf());

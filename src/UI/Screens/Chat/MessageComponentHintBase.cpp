@@ -13,7 +13,7 @@
 void MessageComponentHintBase::Init(ChatUserGotoBubble* bubble, std::shared_ptr<UserData> user)
 {
     if (!hintButton || !hintPosition) {
-        GameLogger::error(GetGameObject().Name() + " имеет не иницициализированные поля");
+        GameLogger::error(GetGameObject().Name() + " has fields left unset");
         return;
     }
     _gotoBubble = bubble;

@@ -26,8 +26,22 @@
 
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 namespace {
+
+// Each slider moves its own handle and one bar of the range: the right bar
+// fills up to the highest hour and the left one, in the track's colour, covers
+// it up to the lowest, so the hours in between show filled.
+void AttachSliderParts(engine::Slider& slider, engine::GameObject& rangeNode, std::string_view fill)
+{
+    if (engine::GameObject* handle = slider.GetGameObject().Find("handle")) {
+        slider.SetHandleRect(&engine::RectTransform::Ensure(*handle));
+    }
+    if (engine::GameObject* bar = rangeNode.Find(fill)) {
+        slider.SetFillRect(&engine::RectTransform::Ensure(*bar));
+    }
+}
 
 constexpr const char* NOTIFY_PANEL = "Content/Panel/";
 // The day's hours; the handles keep at least one hour apart.
@@ -127,6 +141,8 @@ void SettingsNotifyWindow::OnAwake()
     }
     auto& leftSlider = left->AddComponent<engine::Slider>();
     auto& rightSlider = right->AddComponent<engine::Slider>();
+    AttachSliderParts(leftSlider, *sliderNode, "fillArea/leftFill");
+    AttachSliderParts(rightSlider, *sliderNode, "fillArea/rightFill");
     rightSlider.SetValueWithoutNotify(1);
     rangeSlider = &sliderNode->AddComponent<SettingsRangeSlider>();
     rangeSlider->rangeMinMax = NOTIFY_HOURS;

@@ -98,7 +98,7 @@ engine::Promise<AbstractWindow*> WindowsController::ScreenChangeAsync(const std:
 {
     if (!IsRegistered(className)) {
         return engine::Promise<AbstractWindow*>::Rejected(
-            std::make_exception_ptr(std::invalid_argument("Не найдено окно " + className + "!")));
+            std::make_exception_ptr(std::invalid_argument("Window " + className + " not found!")));
     }
     if (!NewWindowsCreationAvailable) {
         return engine::Promise<AbstractWindow*>::Resolved(nullptr);
@@ -179,7 +179,7 @@ bool WindowsController::IsRegistered(const std::string& className)
     if (WindowsHolder::PathOf(className) != nullptr) {
         return true;
     }
-    LogError("Не найдено окно " + className + "!");
+    LogError("Window " + className + " not found!");
     return false;
 }
 

@@ -42,7 +42,7 @@ int UserMapObjectSlotAbstract::GetMoney2ForSpeedUp() const
     const auto& contract = Contract.Value();
     if (contract == nullptr || !contract->SpeedUpPrice) {
         engine::Log::Write(engine::LogLevel::Error,
-            "Не назначена стоимость ускорения заказа (contract id = "
+            "No speed-up price set for the contract (contract id = "
                 + std::to_string(contract != nullptr ? contract->Id : 0));
         return std::numeric_limits<int>::max();
     }

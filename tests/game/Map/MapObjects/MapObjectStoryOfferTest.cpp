@@ -24,7 +24,7 @@ class MetaFeatures : public test::SetMapObjectFeatures {
 public:
     std::shared_ptr<UserStoryOffer> GetStoryOffer(const std::string& type) const override
     {
-        return type == UserStoryOfferMeta6::STORY_META6 ? Meta : nullptr;
+        return type == UserStoryOfferMeta6::TYPE ? Meta : nullptr;
     }
 
     std::shared_ptr<UserStoryOfferMeta6> Meta;

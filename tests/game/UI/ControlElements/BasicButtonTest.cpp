@@ -10,10 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteStandIn.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,6 +224,35 @@ TEST_F(BasicButtonTest, PressTintsUnlessThePlayerHidesFades)
     Events().PointerDown(centre);
     Seconds(0.2f);
     EXPECT_LT(image->GetColor().r, 1) << "a new login is read again";
+}
+
+TEST_F(BasicButtonTest, AReleaseGivesAStandInItsOwnColourBack)
+{
+    const engine::Color green{0.35f, 0.65f, 0.3f, 1};
+    struct Look {
+        const char* Name;
+        std::optional<engine::Sprite> Sprite;
+    };
+    const Look looks[] = {
+        {"a plain colour", std::nullopt},
+        {"a stand-in tile", engine::SpriteStandIn{engine::Color::White(), "go"}.ToSprite()},
+    };
+    for (const Look& look : looks) {
+        BasicButton& widget = MakeWidget(look.Name);
+        auto* image = widget.GetGameObject().GetComponent<engine::Image>();
+        image->SetSprite(look.Sprite);
+        image->SetColor(green);
+        widget.FindNewGraphic();
+        engine::Vector2 centre = engine::UiDriver::ScreenCentre(engine::RectTransform::Ensure(widget.GetGameObject()));
+        Events().PointerDown(centre);
+        Seconds(0.2f);
+        EXPECT_NEAR(image->GetColor().g, 0.65f * 190 / 255.0f, 1e-4f) << look.Name;
+        Events().PointerUp(centre);
+        Seconds(0.2f);
+        EXPECT_NEAR(image->GetColor().r, green.r, 1e-4f) << look.Name;
+        EXPECT_NEAR(image->GetColor().g, green.g, 1e-4f) << look.Name;
+        widget.GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(BasicButtonTest, TheAdvertLookSwapsItsParts)

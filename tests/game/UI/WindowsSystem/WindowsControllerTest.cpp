@@ -182,7 +182,7 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
         EXPECT_STREQ(error.what(), "No prefab");
     }
     const auto errors = log.Texts(engine::LogLevel::Error);
-    EXPECT_EQ(errors, (Strings{"Не найдено окно UnlistedWindow!", "Не найдено окно UnlistedWindow!",
+    EXPECT_EQ(errors, (Strings{"Window UnlistedWindow not found!", "Window UnlistedWindow not found!",
                           "Screen 'MiniGameCapDetailedWindow' not found", "Prefab 'Windows/MiniGameCapDetailedWindow' not found"}));
     EXPECT_EQ(Windows->OpenedWindowsCount(), 1);
 }

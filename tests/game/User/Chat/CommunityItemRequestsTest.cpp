@@ -63,7 +63,7 @@ TEST_F(CommunityItemRequestsTest, ATokenThatIsNoNumberIsLoggedAndAddsNothing)
     Enter(NOW - 1000);
     Requests(R"({"u7": {"free": {"stm": 1, "item": 20, "cnt": 3}}})");
     EXPECT_TRUE(Chat().ItemRequests.empty());
-    EXPECT_NE(std::find(Logged.begin(), Logged.end(), "debug: пришел запрос в сообщество без токена"), Logged.end())
+    EXPECT_NE(std::find(Logged.begin(), Logged.end(), "debug: a community request came without a token"), Logged.end())
         << ::testing::PrintToString(Logged);
     EXPECT_EQ(Updated, 1);
     EXPECT_EQ(New, 0);

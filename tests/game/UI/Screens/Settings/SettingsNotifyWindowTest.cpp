@@ -1,5 +1,5 @@
 // The notification settings: rows by section, locked rows below their level,
-// the hours slider's push and clamps, and one "setnotif" of the changed rows
+// the hours slider's push, clamps, handles and filled range, and one "setnotif" of the changed rows
 // and whole hours after five quiet seconds or on any close.
 
 #include "game/GameStartFixture.h"
@@ -16,6 +16,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -177,6 +178,24 @@ TEST_F(SettingsNotifyWindowTest, TheRangeSliderPushesTheOtherHandleAndStaysInIts
         EXPECT_FLOAT_EQ(hours.leftSlider->Value(), c.Min) << c.Name;
         EXPECT_FLOAT_EQ(hours.rightSlider->Value(), c.Max) << c.Name;
     }
+}
+
+TEST_F(SettingsNotifyWindowTest, TheHoursSliderDrawsBothHandlesAndFillsTheHoursBetween)
+{
+    SettingsNotifyWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    SettingsRangeSlider& hours = *window->RangeSlider();
+    for (engine::Slider* slider : {hours.leftSlider.Get(), hours.rightSlider.Get()}) {
+        ASSERT_NE(slider->HandleRect(), nullptr);
+        ASSERT_NE(slider->FillRect(), nullptr);
+        EXPECT_NE(slider->HandleRect()->GetGameObject().GetComponent<engine::Image>(), nullptr);
+    }
+    hours.rightSlider->SetValue(18);
+    hours.leftSlider->SetValue(6);
+    EXPECT_FLOAT_EQ(hours.leftSlider->HandleRect()->AnchorMin().x, 6 / 24.0f);
+    EXPECT_FLOAT_EQ(hours.rightSlider->HandleRect()->AnchorMax().x, 18 / 24.0f);
+    EXPECT_FLOAT_EQ(hours.leftSlider->FillRect()->AnchorMax().x, 6 / 24.0f) << "the track's colour up to the lowest hour";
+    EXPECT_FLOAT_EQ(hours.rightSlider->FillRect()->AnchorMax().x, 18 / 24.0f) << "filled up to the highest";
 }
 
 } // namespace
