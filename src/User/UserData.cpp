@@ -443,21 +443,11 @@ void UserData::ApplyIdentity(const ServerUserInfo& info)
 
 void UserData::ApplyLevel(const ServerUserInfo& info)
 {
-    if (!info.Level) {
+    if (!info.Level || !(_needOnceChangeLevelFromServer || Level == nullptr || !IsCurrent())) {
         return;
     }
-    if (_needOnceChangeLevelFromServer || Level == nullptr || !IsCurrent()) {
-        Level = LevelById(*info.Level);
-        _needOnceChangeLevelFromServer = false;
-        return;
-    }
-    // The server raised the level itself (its answer carries the experience
-    // already reduced, so the inventory sees no threshold passed): the player
-    // still goes through each level-up. A lower level is an answer older than
-    // a level-up made here and changes nothing.
-    while (Level != nullptr && Level->Id < *info.Level && NextLevel() != nullptr) {
-        OnLevelUp();
-    }
+    Level = LevelById(*info.Level);
+    _needOnceChangeLevelFromServer = false;
 }
 
 void UserData::ApplyInfoSwitches(const ServerUserInfo& info)

@@ -88,14 +88,6 @@ protected:
     }
 
     static int LevelId(const UserData& user) { return user.Level != nullptr ? user.Level->Id : 0; }
-    // Each level-up as the ids of the level left and the level reached.
-    static engine::Disposable RecordLevelUps(UserData& user, std::vector<std::pair<int, int>>& announced)
-    {
-        return user.LevelUpEvent.Subscribe(
-            [&announced](const std::shared_ptr<GameLevel>& previous, const std::shared_ptr<GameLevel>& next) {
-                announced.emplace_back(previous->Id, next->Id);
-            });
-    }
 };
 
 struct UidCase {
@@ -186,32 +178,16 @@ TEST_F(UserDataTest, TheCurrentPlayerTakesItsLevelFromTheServerOncePerLoadOthers
     EXPECT_EQ(LevelId(*me), 0);
     EXPECT_EQ(LevelId(*other), 1);
 
-    me->Update(LevelRecord("1", 3));
     me->Update(LevelRecord("1", 2));
+    me->Update(LevelRecord("1", 3));
     other->Update(LevelRecord("2", 3));
     other->Update(LevelRecord("2", 2));
-    EXPECT_EQ(LevelId(*me), 3);
+    EXPECT_EQ(LevelId(*me), 2);
     EXPECT_EQ(LevelId(*other), 2);
 
     me->OnUndload();
-    me->Update(LevelRecord("1", 1));
-    EXPECT_EQ(LevelId(*me), 1);
-}
-
-TEST_F(UserDataTest, ALevelTheServerRaisedAfterTheLoadIsALevelUpOfTheCurrentPlayer)
-{
-    auto me = Current("1");
-    me->Update(LevelRecord("1", 1));
-    std::vector<std::pair<int, int>> announced;
-    engine::Disposable sub = RecordLevelUps(*me, announced);
-
     me->Update(LevelRecord("1", 3));
-    me->Update(LevelRecord("1", 3));
-    me->Update(LevelRecord("1", 7));
-
     EXPECT_EQ(LevelId(*me), 3);
-    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
-    sub.Dispose();
 }
 
 TEST_F(UserDataTest, ALevelUpMovesOneLevelAndAnnouncesBothAtTheLastLevelNothingHappens)
@@ -219,7 +195,10 @@ TEST_F(UserDataTest, ALevelUpMovesOneLevelAndAnnouncesBothAtTheLastLevelNothingH
     auto me = Current("1");
     me->Update(LevelRecord("1", 2));
     std::vector<std::pair<int, int>> announced;
-    engine::Disposable sub = RecordLevelUps(*me, announced);
+    engine::Disposable sub = me->LevelUpEvent.Subscribe(
+        [&](const std::shared_ptr<GameLevel>& previous, const std::shared_ptr<GameLevel>& next) {
+            announced.emplace_back(previous->Id, next->Id);
+        });
 
     me->OnLevelUp();
     me->OnLevelUp();
