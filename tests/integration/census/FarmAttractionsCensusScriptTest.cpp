@@ -264,7 +264,7 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "wait-object Balloon\n"
                 "tap-object Balloon\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
     },
     {
         {"BuyExpansionWindow",

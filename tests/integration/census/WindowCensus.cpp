@@ -68,14 +68,16 @@ void Play(const Run& run, const std::string& sessionName)
     // press more asks to quit there, and a window left open, or the question
     // asked already by a press too many, fails the check.
     if (!run.Windows.empty() && run.Windows.back().Closes > 0) {
-        script += "# every window closed\nwait 3\nkey Escape\nwait 2\ncheck-window ExitWindow\n";
+        script += "# every window closed\nwait 3\n";
+        if (run.End == Run::Ends::Away) {
+            script += "key Escape\nwait 6\n";
+        }
+        script += "key Escape\nwait 2\ncheck-window ExitWindow\n";
     }
     script += "quit\n";
 
     std::string output;
-    std::vector<std::string> arguments{"--fixed-step", "33"};
-    arguments.insert(arguments.end(), run.Arguments.begin(), run.Arguments.end());
-    ASSERT_EQ(farm.Play(server, script, 600, output, arguments), 0) << output;
+    ASSERT_EQ(farm.Play(server, script, 600, output, {"--fixed-step", "33"}), 0) << output;
     for (const Window& window : run.Windows) {
         EXPECT_TRUE(std::filesystem::exists(shots / (window.Shot + ".png"))) << window.Shot;
     }

@@ -40,9 +40,10 @@ struct Unplayed {
 struct Run {
     std::string Scenario;
     std::vector<Window> Windows;
-    // The client's own, past the fixed frame step: a seed for a window reached
-    // where something random stands.
-    std::vector<std::string> Arguments = {};
+    // Where the player stands once the last window is closed: on another map
+    // the back key first takes the player home.
+    enum class Ends { AtHome, Away };
+    Ends End = Ends::AtHome;
 };
 
 inline constexpr const char* DEVELOPER_WINDOW = "a developer's window: no player opens it";
