@@ -4,6 +4,11 @@
 
 namespace engine {
 
+template class Promise<void>;
+template class Promise<bool>;
+template class Promise<int>;
+template class Promise<std::string>;
+
 std::string DescribeException(const std::exception_ptr& error)
 {
     if (!error) {

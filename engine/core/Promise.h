@@ -84,14 +84,9 @@ public:
     using StoredValue = detail::Stored<T>;
 
     // A new pending promise.
-    Promise() : _state(std::make_shared<State>()) {}
+    Promise();
 
-    static Promise Resolved() requires std::is_void_v<T>
-    {
-        Promise promise;
-        promise.Resolve();
-        return promise;
-    }
+    static Promise Resolved() requires std::is_void_v<T>;
 
     template <typename U>
     static Promise Resolved(U&& value) requires(!std::is_void_v<T>)
@@ -101,12 +96,7 @@ public:
         return promise;
     }
 
-    static Promise Rejected(std::exception_ptr error = nullptr)
-    {
-        Promise promise;
-        promise.Reject(std::move(error));
-        return promise;
-    }
+    static Promise Rejected(std::exception_ptr error = nullptr);
 
     void Resolve(std::source_location place = std::source_location::current()) requires std::is_void_v<T>
     {
@@ -150,7 +140,7 @@ public:
             [onResolved = std::move(onResolved), result](const StoredValue& value) mutable {
                 RunInto<F>(onResolved, value, result);
             },
-            [result](const std::exception_ptr& error) mutable { result.Reject(error); });
+            result.RejectHandler());
         return result;
     }
 
@@ -182,15 +172,7 @@ public:
         using Result = std::conditional_t<std::is_void_v<HandlerResult>, Promise<void>, detail::ChainOfT<HandlerResult>>;
         Result result;
         result.WithName(Name());
-        AddHandlers(
-            [result](const StoredValue& value) mutable {
-                if constexpr (std::is_void_v<typename Result::Value>) {
-                    (void)value;
-                    result.Resolve();
-                } else {
-                    result.Resolve(value);
-                }
-            },
+        AddHandlers(PassResolution(result),
             [onRejected = std::move(onRejected), result](const std::exception_ptr& error) mutable {
                 RecoverInto(onRejected, error, result);
             });
@@ -198,13 +180,7 @@ public:
     }
 
     // Ends the chain: a rejection that reaches it is reported as unhandled.
-    void Done() const
-    {
-        int id = Id();
-        std::string name = Name();
-        AddHandlers([](const StoredValue&) {},
-            [id, name](const std::exception_ptr& error) { detail::ReportUnhandled(id, name, error); });
-    }
+    void Done() const;
 
     template <typename F>
     void Done(F onResolved) const
@@ -279,70 +255,15 @@ public:
 
     // Resolves when every promise has resolved (with the values in order for
     // promises with a value); rejects with the first rejection.
-    static auto All(const std::vector<Promise>& promises)
-    {
-        using Result = std::conditional_t<std::is_void_v<T>, Promise<void>, Promise<std::vector<T>>>;
-        Result result;
-        if (promises.empty()) {
-            ResolveEmpty(result);
-            return result;
-        }
-        struct Gather {
-            std::size_t Remaining;
-            std::vector<std::optional<StoredValue>> Values;
-        };
-        auto gather = std::make_shared<Gather>(Gather{promises.size(), std::vector<std::optional<StoredValue>>(promises.size())});
-        for (std::size_t i = 0; i < promises.size(); ++i) {
-            promises[i].AddHandlers(
-                [gather, result, i](const StoredValue& value) mutable {
-                    gather->Values[i] = value;
-                    if (--gather->Remaining == 0 && result.IsPending()) {
-                        ResolveGathered(result, gather->Values);
-                    }
-                },
-                [result](const std::exception_ptr& error) mutable {
-                    if (result.IsPending()) {
-                        result.Reject(error);
-                    }
-                });
-        }
-        return result;
-    }
+    using AllResult = std::conditional_t<std::is_void_v<T>, Promise<void>, Promise<std::vector<T>>>;
+    static AllResult All(const std::vector<Promise>& promises);
 
     // Settles as the first of the promises to settle. An empty list rejects.
-    static Promise Race(const std::vector<Promise>& promises)
-    {
-        Promise result;
-        if (promises.empty()) {
-            result.Reject(std::make_exception_ptr(std::invalid_argument("Race needs at least one promise")));
-            return result;
-        }
-        for (const auto& promise : promises) {
-            promise.AddHandlers(
-                [result](const StoredValue& value) mutable {
-                    if (result.IsPending()) {
-                        result.Settle(value, nullptr, false, std::source_location::current());
-                    }
-                },
-                [result](const std::exception_ptr& error) mutable {
-                    if (result.IsPending()) {
-                        result.Reject(error);
-                    }
-                });
-        }
-        return result;
-    }
+    static Promise Race(const std::vector<Promise>& promises);
 
     // Runs the factories one after another, each when the previous resolved.
     static Promise<void> Sequence(const std::vector<std::function<Promise<void>()>>& factories)
-        requires std::is_void_v<T>
-    {
-        Promise<void> chain = Resolved();
-        for (const auto& factory : factories) {
-            chain = chain.Then([factory] { return factory(); });
-        }
-        return chain;
-    }
+        requires std::is_void_v<T>;
 
 private:
     template <typename U>
@@ -364,48 +285,16 @@ private:
         int Id = detail::NextPromiseId();
     };
 
-    void Settle(std::optional<StoredValue> value, std::exception_ptr error, bool rejected, const std::source_location& place)
-    {
-        if (!IsPending()) {
-            detail::ReportNotPending(place);
-            return;
-        }
-        // Keep the state alive while handlers run, even if they drop the last handle.
-        auto state = _state;
-        if (rejected) {
-            state->Current = Status::Rejected;
-            state->Error = std::move(error);
-        } else {
-            state->Current = Status::Resolved;
-            state->Value = std::move(value);
-        }
-        auto handlers = std::move(state->Handlers);
-        state->Handlers.clear();
-        for (auto& handler : handlers) {
-            Dispatch(*state, handler);
-        }
-    }
-
-    static void Dispatch(const State& state, Handler& handler)
-    {
-        if (state.Current == Status::Resolved) {
-            handler.OnResolved(*state.Value);
-        } else {
-            handler.OnRejected(state.Error);
-        }
-    }
-
+    void Settle(std::optional<StoredValue> value, std::exception_ptr error, bool rejected, const std::source_location& place);
+    static void Dispatch(const State& state, Handler& handler);
     void AddHandlers(std::function<void(const StoredValue&)> onResolved,
-        std::function<void(const std::exception_ptr&)> onRejected) const
-    {
-        Handler handler{std::move(onResolved), std::move(onRejected)};
-        if (IsPending()) {
-            _state->Handlers.push_back(std::move(handler));
-        } else {
-            auto state = _state;
-            Dispatch(*state, handler);
-        }
-    }
+        std::function<void(const std::exception_ptr&)> onRejected) const;
+    // Rejects this promise with the rejection it is given: the rejection side
+    // of every chain that passes a failure on.
+    std::function<void(const std::exception_ptr&)> RejectHandler() const;
+    // Resolves `result` when this resolves, with the value when it takes one.
+    template <typename R>
+    static std::function<void(const StoredValue&)> PassResolution(R result);
 
     // Settles `result` with what a continuation returned.
     template <typename R, typename U>
@@ -417,7 +306,7 @@ private:
                     [result](const std::exception_ptr& error) mutable { result.Reject(error); }).Done();
             } else {
                 returned.AddHandlers([result](const U& value) mutable { result.Resolve(value); },
-                    [result](const std::exception_ptr& error) mutable { result.Reject(error); });
+                    result.RejectHandler());
             }
         } else {
             result.Resolve(std::forward<R>(returned));
@@ -511,5 +400,174 @@ private:
 
     std::shared_ptr<State> _state;
 };
+
+template <typename T>
+Promise<T>::Promise() : _state(std::make_shared<State>())
+{
+}
+
+template <typename T>
+Promise<T> Promise<T>::Resolved() requires std::is_void_v<T>
+{
+    Promise promise;
+    promise.Resolve();
+    return promise;
+}
+
+template <typename T>
+Promise<T> Promise<T>::Rejected(std::exception_ptr error)
+{
+    Promise promise;
+    promise.Reject(std::move(error));
+    return promise;
+}
+
+template <typename T>
+void Promise<T>::Done() const
+{
+    int id = Id();
+    std::string name = Name();
+    AddHandlers([](const StoredValue&) {},
+        [id, name](const std::exception_ptr& error) { detail::ReportUnhandled(id, name, error); });
+}
+
+template <typename T>
+typename Promise<T>::AllResult Promise<T>::All(const std::vector<Promise>& promises)
+{
+    AllResult result;
+    if (promises.empty()) {
+        ResolveEmpty(result);
+        return result;
+    }
+    struct Gather {
+        std::size_t Remaining;
+        std::vector<std::optional<StoredValue>> Values;
+    };
+    auto gather = std::make_shared<Gather>(Gather{promises.size(), std::vector<std::optional<StoredValue>>(promises.size())});
+    for (std::size_t i = 0; i < promises.size(); ++i) {
+        promises[i].AddHandlers(
+            [gather, result, i](const StoredValue& value) mutable {
+                gather->Values[i] = value;
+                if (--gather->Remaining == 0 && result.IsPending()) {
+                    ResolveGathered(result, gather->Values);
+                }
+            },
+            [result](const std::exception_ptr& error) mutable {
+                if (result.IsPending()) {
+                    result.Reject(error);
+                }
+            });
+    }
+    return result;
+}
+
+template <typename T>
+Promise<T> Promise<T>::Race(const std::vector<Promise>& promises)
+{
+    Promise result;
+    if (promises.empty()) {
+        result.Reject(std::make_exception_ptr(std::invalid_argument("Race needs at least one promise")));
+        return result;
+    }
+    for (const auto& promise : promises) {
+        promise.AddHandlers(
+            [result](const StoredValue& value) mutable {
+                if (result.IsPending()) {
+                    result.Settle(value, nullptr, false, std::source_location::current());
+                }
+            },
+            [result](const std::exception_ptr& error) mutable {
+                if (result.IsPending()) {
+                    result.Reject(error);
+                }
+            });
+    }
+    return result;
+}
+
+template <typename T>
+Promise<void> Promise<T>::Sequence(const std::vector<std::function<Promise<void>()>>& factories)
+    requires std::is_void_v<T>
+{
+    Promise<void> chain = Resolved();
+    for (const auto& factory : factories) {
+        chain = chain.Then([factory] { return factory(); });
+    }
+    return chain;
+}
+
+template <typename T>
+void Promise<T>::Settle(std::optional<StoredValue> value, std::exception_ptr error, bool rejected,
+    const std::source_location& place)
+{
+    if (!IsPending()) {
+        detail::ReportNotPending(place);
+        return;
+    }
+    // Keep the state alive while handlers run, even if they drop the last handle.
+    auto state = _state;
+    if (rejected) {
+        state->Current = Status::Rejected;
+        state->Error = std::move(error);
+    } else {
+        state->Current = Status::Resolved;
+        state->Value = std::move(value);
+    }
+    auto handlers = std::move(state->Handlers);
+    state->Handlers.clear();
+    for (auto& handler : handlers) {
+        Dispatch(*state, handler);
+    }
+}
+
+template <typename T>
+void Promise<T>::Dispatch(const State& state, Handler& handler)
+{
+    if (state.Current == Status::Resolved) {
+        handler.OnResolved(*state.Value);
+    } else {
+        handler.OnRejected(state.Error);
+    }
+}
+
+template <typename T>
+void Promise<T>::AddHandlers(std::function<void(const StoredValue&)> onResolved,
+    std::function<void(const std::exception_ptr&)> onRejected) const
+{
+    Handler handler{std::move(onResolved), std::move(onRejected)};
+    if (IsPending()) {
+        _state->Handlers.push_back(std::move(handler));
+    } else {
+        auto state = _state;
+        Dispatch(*state, handler);
+    }
+}
+
+template <typename T>
+std::function<void(const std::exception_ptr&)> Promise<T>::RejectHandler() const
+{
+    return [result = *this](const std::exception_ptr& error) mutable { result.Reject(error); };
+}
+
+template <typename T>
+template <typename R>
+std::function<void(const typename Promise<T>::StoredValue&)> Promise<T>::PassResolution(R result)
+{
+    return [result](const StoredValue& value) mutable {
+        if constexpr (std::is_void_v<typename R::Value>) {
+            (void)value;
+            result.Resolve();
+        } else {
+            result.Resolve(value);
+        }
+    };
+}
+
+// The promises of nearly every source, compiled once in the engine instead of
+// in each of them.
+extern template class Promise<void>;
+extern template class Promise<bool>;
+extern template class Promise<int>;
+extern template class Promise<std::string>;
 
 } // namespace engine

@@ -396,8 +396,7 @@ void MapObjectBalloonComponent::ShowBombIcon(engine::GameObject& bubble, bool by
 
 void MapObjectBalloonComponent::RemoveAlarm()
 {
-    std::optional<engine::Promise<void>> noSpawn;
-    MapObjectAlarmIcon::Close(_alarmPanel, _alarmTap, noSpawn);
+    MapObjectAlarmIcon::Drop(_alarmPanel, _alarmTap);
 }
 
 engine::Promise<void> MapObjectBalloonComponent::ExplodeAnim()

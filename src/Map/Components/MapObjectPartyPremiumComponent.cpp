@@ -130,8 +130,7 @@ bool MapObjectPartyPremiumComponent::OnClick()
 void MapObjectPartyPremiumComponent::Destroy()
 {
     _itemsSub.Dispose();
-    std::optional<engine::Promise<void>> noSpawn;
-    MapObjectAlarmIcon::Close(Panel, _tapSub, noSpawn);
+    MapObjectAlarmIcon::Drop(Panel, _tapSub);
     MapObjectAbstractComponent::Destroy();
 }
 
@@ -154,8 +153,7 @@ void MapObjectPartyPremiumComponent::CheckPremiumTest()
         return;
     }
     IsPremium = true;
-    std::optional<engine::Promise<void>> noSpawn;
-    MapObjectAlarmIcon::Close(Panel, _tapSub, noSpawn);
+    MapObjectAlarmIcon::Drop(Panel, _tapSub);
     UpgradeToPremium();
 }
 

@@ -216,8 +216,7 @@ void MapObjectDeliveryCar::AddAlarm(const Item& item)
 
 void MapObjectDeliveryCar::RemoveAlarm()
 {
-    MapObjectAlarmIcon::Spawn none;
-    MapObjectAlarmIcon::Close(alarmPanel, _alarmTap, none);
+    MapObjectAlarmIcon::Drop(alarmPanel, _alarmTap);
 }
 
 engine::Promise<void> MapObjectDeliveryCar::Drive(IsoCell to)

@@ -68,6 +68,10 @@ bool IsArtStandIn(const engine::Graphic& graphic)
 
 } // namespace
 
+BasicButton::BasicButton() = default;
+
+BasicButton::~BasicButton() = default;
+
 engine::Subject<engine::Unit>& BasicButton::onClick()
 {
     engine::Button* engineButton = Button();

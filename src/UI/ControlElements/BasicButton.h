@@ -39,6 +39,11 @@ class BasicButton : public engine::Component,
                     public engine::IPointerEnterHandler,
                     public engine::IPointerExitHandler {
 public:
+    // Built and destroyed in its own source: its members' events, tweens and
+    // observers would otherwise be compiled again by every holder of a button.
+    BasicButton();
+    ~BasicButton() override;
+
     // Set on the template; the defaults apply otherwise.
     engine::Handle<engine::Button> button;
     bool NeedAlphaOnDisabled = false;

@@ -37,6 +37,10 @@ void CloseHintUnderWindow()
 
 } // namespace
 
+AbstractWindow::AbstractWindow() = default;
+
+AbstractWindow::~AbstractWindow() = default;
+
 std::string AbstractWindow::ClassNameOf(const std::type_info& type)
 {
     int status = 0;

@@ -35,6 +35,11 @@ public:
     static constexpr float OPEN_SCALE_DURATION = 0.66f;
     static constexpr float CLOSE_SCALE_DURATION = 0.33f;
 
+    // Built and destroyed in its own source: its members' promises, tweens and
+    // observers would otherwise be compiled again by every window.
+    AbstractWindow();
+    ~AbstractWindow() override;
+
     // The unqualified C++ name of a window class ("InfoScreen").
     static std::string ClassNameOf(const std::type_info& type);
 
