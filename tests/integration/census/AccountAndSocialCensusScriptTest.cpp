@@ -134,6 +134,20 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"account-estate-telegrams", {
             {"need_telegrams", "EstatePostmanNeedTelegramWindow", "tap-cell 25 69\nwait 2\ntap-ui contracts/contract0\n", 1},
         }},
+        // The first estate's hall, through the farm's gate: its quest's card
+        // opens the hall's skins, whose next one is bought and built on a
+        // timer; the timer's bubble offers to finish it at once.
+        {"account-estate-speed-up", {
+            {"speed_up", "EstateSpeedUpScreen",
+                ACCOUNT_TO_ESTATE + "tap-ui QuestsIcon/button\nwait 2\ntap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n"
+                    "tap-ui ApplyButton\nwait-ui EstateTimerBubble/button\ntap-ui EstateTimerBubble/button\n",
+                1},
+        }},
+        // The shop sells a bee hive first: the first hive placed brings the bees' help page.
+        {"account-first-hive", {
+            {"bees_help", "InfoImageScreen",
+                "tap-ui shopButton\nwait 1.5\ntap 160 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\n", 1},
+        }},
     },
     {
         {"ChooseFarmWindow",
@@ -142,12 +156,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "the reward advert of the video partner \"vtro\", which plays the partner's clip: the sample's record names no advert partner (\"adv_partners\") and this machine has no video clip"},
         {"EstatePostmanRewardWindow",
             "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
-        {"EstateSpeedUpScreen",
-            "a tap on the timer bubble of an estate object whose level change runs on a timer opens it: the second estate's one object with levels to buy, the kitchen, has no build time, so no timer runs. With its levels given one in a scenario and the yard puzzle held whole, the puzzle book's take bought level 2 on the server (its record got \"tm\") but the client started no timer: the book sets the level through the estate editor, which starts none, and the skin strip's own purchase times the build by the level shown before it; a kitchen seeded mid-build (\"tm\", \"tmlvl\" 1) showed no timer bubble either, and a tap on its cell opened nothing"},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
-        {"InfoImageScreen",
-            "the help page of the first bee hive placed, and of a dogs', hedgehogs' or squirrels' house once it goes from no slot to one: the sample's catalogue has no hive (\"BeeHiveTree\") and no hedgehogs' or squirrels' house, its dogs house has its slot from level 1 (\"slots\": 1), and a scenario with no slot did not reach the house with a tap"},
         {"LetterboxScreen",
             "the bars of a cut scene, which take no input: the scene that shows them on the sample (the postman's gift after the last order of a series) ends them within a second, before a screenshot"},
         {"MobileCodeDeviceWindow",
@@ -238,6 +248,16 @@ TEST(AccountAndSocialCensusScriptTest, TheLockedDiningRoomsNoticeReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, TheHelicoptersShortOfTelegramsNoticeReadsWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[15], "account-estate-telegrams");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheFirstEstatesSpeedUpReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[16], "account-estate-speed-up");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheFirstHivesHelpPageReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[17], "account-first-hive");
 }
 
 } // namespace
