@@ -143,6 +143,11 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                     "tap-ui ApplyButton\nwait-ui EstateTimerBubble/button\ntap-ui EstateTimerBubble/button\n",
                 1},
         }},
+        // The second estate with a quest whose cut scene waits, under its bars,
+        // for a tap on the maid.
+        {"account-estate-cut-scene", {
+            {"cut_scene_bars", "LetterboxScreen", ACCOUNT_TO_ESTATE, 0},
+        }},
         // The shop sells a bee hive first: the first hive placed brings the bees' help page.
         {"account-first-hive", {
             {"bees_help", "InfoImageScreen",
@@ -158,8 +163,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
-        {"LetterboxScreen",
-            "the bars of a cut scene, which take no input: the scene that shows them on the sample (the postman's gift after the last order of a series) ends them within a second, before a screenshot"},
         {"MobileCodeDeviceWindow",
             "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
         {"MobileCodeWindow",
@@ -255,9 +258,14 @@ TEST(AccountAndSocialCensusScriptTest, TheFirstEstatesSpeedUpReadsWhole)
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[16], "account-estate-speed-up");
 }
 
+TEST(AccountAndSocialCensusScriptTest, TheCutScenesBarsReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[17], "account-estate-cut-scene");
+}
+
 TEST(AccountAndSocialCensusScriptTest, TheFirstHivesHelpPageReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[17], "account-first-hive");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[18], "account-first-hive");
 }
 
 } // namespace
