@@ -5,6 +5,7 @@
 #include "Static/Entities/Entity.h"
 #include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/scene/GameObject.h"
@@ -53,6 +54,7 @@ void InfoImageScreen::Init(const std::string& title, const std::string& main,
     _picturePath = *imagePath;
     engine::GameObject* node = GetGameObject().Find("Content/Panel/image");
     if (auto* image = node != nullptr ? node->GetComponent<engine::Image>() : nullptr) {
-        IconPlacer::LoadFromAssets(image, _picturePath, true).Done();
+        // Without its art the picture is a tile that carries the page's title.
+        IconPlacer::LoadOrStandIn(image, _picturePath, IconStandIn::PortraitOf(PICTURE_STAND_IN_KIND, title, _picturePath)).Done();
     }
 }

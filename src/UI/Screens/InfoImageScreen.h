@@ -7,9 +7,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class InfoImageScreen : public InfoScreen {
 public:
+    // The kind of the picture's stand-in tile.
+    static constexpr std::string_view PICTURE_STAND_IN_KIND = "help_page";
+
     static void OfBeesInfoWindow();
     static void OfHedgehogsInfoWindow();
     static void OfSquirrelsInfoWindow();

@@ -120,28 +120,49 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 "pinch 640 360 600 100 1\nwait 1\npinch 640 360 600 100 1\nwait 1\ntap-cell 12 83\n", 0},
             {"restorer_help", "RestorerHelpWindow", "tap-ui helpBtn\n", 2},
         }},
+        // The second estate with a quest that, once the kitchen's is done, opens
+        // the dining room with its window.
+        {"account-estate-room-complete", {
+            {"room_complete", "EstateCompleteWindow", ACCOUNT_TO_ESTATE, 1},
+        }},
+        // The second estate with a quest that tells the dining room is not open yet.
+        {"account-estate-coming-soon", {
+            {"room_locked", "EstateNeedLevelWindow", ACCOUNT_TO_ESTATE, 1},
+        }},
+        // The farm with the helicopter of the estate's orders, whose contract wants
+        // three telegrams of which the player holds one.
+        {"account-estate-telegrams", {
+            {"need_telegrams", "EstatePostmanNeedTelegramWindow", "tap-cell 25 69\nwait 2\ntap-ui contracts/contract0\n", 1},
+        }},
+        // The first estate's hall, through the farm's gate: its quest's card
+        // opens the hall's skins, whose next one is bought and built on a
+        // timer; the timer's bubble offers to finish it at once.
+        {"account-estate-speed-up", {
+            {"speed_up", "EstateSpeedUpScreen",
+                ACCOUNT_TO_ESTATE + "tap-ui QuestsIcon/button\nwait 2\ntap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n"
+                    "tap-ui ApplyButton\nwait-ui EstateTimerBubble/button\ntap-ui EstateTimerBubble/button\n",
+                1},
+        }},
+        // The second estate with a quest whose cut scene waits, under its bars,
+        // for a tap on the maid.
+        {"account-estate-cut-scene", {
+            {"cut_scene_bars", "LetterboxScreen", ACCOUNT_TO_ESTATE, 0},
+        }},
+        // The shop sells a bee hive first: the first hive placed brings the bees' help page.
+        {"account-first-hive", {
+            {"bees_help", "InfoImageScreen",
+                "tap-ui shopButton\nwait 1.5\ntap 160 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\n", 1},
+        }},
     },
     {
         {"ChooseFarmWindow",
             "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
         {"CrossPromoScreen",
             "the reward advert of the video partner \"vtro\", which plays the partner's clip: the sample's record names no advert partner (\"adv_partners\") and this machine has no video clip"},
-        {"EstateCompleteWindow",
-            "shown by an estate quest's region-opening step (\"unlk_rg\") unless its flag hides it: the second estate's only such step (its first quest's, on the kitchen's point) hides it, and with the flag turned off in a scenario a session through the gate still opened nothing (that quest's steps do not run again on entering; cause not found)"},
-        {"EstateNeedLevelWindow",
-            "a locked room of the room selector opens it only on the first estate, and the estate quest step \"ShowComingSoonAction\" opens it, which no sample quest holds: the sample's player has the second estate (the first estate's checks refuse such a player) and the first estate's record (island_2000.json) holds no map to visit"},
-        {"EstatePostmanNeedTelegramWindow",
-            "only the helicopter's production view opens it, for a contract short of telegrams: the sample's catalogue holds no entity of the kind \"helicopter\", so no map holds that building"},
         {"EstatePostmanRewardWindow",
             "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
-        {"EstateSpeedUpScreen",
-            "a tap on the timer bubble of an estate object whose level change runs on a timer opens it: the second estate's one object with levels to buy, the kitchen, has no build time, so no timer runs; a scenario giving its first level a build time started none either: on the second estate the skin strip shows the kitchen's level 2 card locked until it is bought, so its Apply bought nothing (how a player buys it there was not found)"},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
-        {"InfoImageScreen",
-            "the help page of the first bee hive placed, and of a dogs', hedgehogs' or squirrels' house once it goes from no slot to one: the sample's catalogue has no hive (\"BeeHiveTree\") and no hedgehogs' or squirrels' house, its dogs house has its slot from level 1 (\"slots\": 1), and a scenario with no slot did not reach the house with a tap"},
-        {"LetterboxScreen",
-            "the bars of a cut scene, which take no input: the scene that shows them on the sample (the postman's gift after the last order of a series) ends them within a second, before a screenshot"},
         {"MobileCodeDeviceWindow",
             "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
         {"MobileCodeWindow",
@@ -215,6 +236,36 @@ TEST(AccountAndSocialCensusScriptTest, ThePostmansPuzzlePieceReadsWhole)
 TEST(AccountAndSocialCensusScriptTest, TheRestorersExchangeAndItsHelpReadWhole)
 {
     census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[12], "account-restorer");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheDiningRoomsOpeningReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[13], "account-estate-room-complete");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheLockedDiningRoomsNoticeReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[14], "account-estate-coming-soon");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheHelicoptersShortOfTelegramsNoticeReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[15], "account-estate-telegrams");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheFirstEstatesSpeedUpReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[16], "account-estate-speed-up");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheCutScenesBarsReadWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[17], "account-estate-cut-scene");
+}
+
+TEST(AccountAndSocialCensusScriptTest, TheFirstHivesHelpPageReadsWhole)
+{
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[18], "account-first-hive");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Map/MapObject.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Floating/FloatingCanvas.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -35,12 +37,16 @@ void BindTimerParts(EstateTimerBubble& bubble)
 engine::Promise<EstateTimerBubble*> EstateTimerBubble::Of(MapObject& mapObject, std::function<void()> onClick)
 {
     engine::Handle<MapObject> owner(&mapObject);
+    // The layout file is registered with the resources the first time a bubble is asked for.
+    WindowTemplates::Load(ASSET);
     return AssetsManager::Create()
         .Create(ASSET, mapObject.GetGameObject().Parent())
         .Then([owner, onClick = std::move(onClick)](const engine::Handle<engine::GameObject>& made) mutable -> EstateTimerBubble* {
             if (!made.IsAlive()) {
                 return nullptr;
             }
+            // Hung under the map, outside every canvas: without its own it would never be drawn or tapped.
+            FloatingCanvas::EnsureDrawn(*made.Get());
             if (owner.IsAlive()) {
                 made->GetTransform().SetPosition(owner->GetGameObject().GetTransform().Position());
             }

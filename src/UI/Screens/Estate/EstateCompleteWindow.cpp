@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/Screens/Estate/EstateRoomSelectorItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate/UserMapEstateRegionComponent.h"
@@ -77,12 +79,12 @@ void EstateCompleteWindow::Init(const UserMapEstateRegionComponent& region)
     WindowLayout::SetText(locationNameText, region.LocationName());
     WindowLayout::SetText(titleText, Utils::Localize("est_region_complete"));
     WindowLayout::SetText(buttonText, Utils::Localize("est_lc_wnd_ok"));
-    Animate(region.LockImagePath());
+    Animate(region.LockImagePath(), region.LocationName());
     // The region belongs to its map, which may change while the window is open.
     _region = nullptr;
 }
 
-void EstateCompleteWindow::Animate(std::string lockImagePath)
+void EstateCompleteWindow::Animate(std::string lockImagePath, std::string locationName)
 {
     engine::Handle<EstateCompleteWindow> self(this);
     const auto next = [self](engine::Promise<void> (EstateCompleteWindow::*step)()) {
@@ -90,14 +92,14 @@ void EstateCompleteWindow::Animate(std::string lockImagePath)
             return self ? (self.Get()->*step)() : engine::Promise<void>::Rejected(CompleteWindowGone());
         };
     };
-    PreShow(lockImagePath)
+    PreShow(lockImagePath, locationName)
         .Then(next(&EstateCompleteWindow::Show))
         .Then(next(&EstateCompleteWindow::UnlockAnim))
         .Then(next(&EstateCompleteWindow::ConfetiAnim))
         .Done([] {}, [](const std::exception_ptr&) {});
 }
 
-engine::Promise<void> EstateCompleteWindow::PreShow(const std::string& lockImagePath)
+engine::Promise<void> EstateCompleteWindow::PreShow(const std::string& lockImagePath, const std::string& locationName)
 {
     ShowCompleteNode(confeti.Get(), false);
     ShowCompleteNode(pers.Get(), false);
@@ -106,8 +108,9 @@ engine::Promise<void> EstateCompleteWindow::PreShow(const std::string& lockImage
         return engine::Promise<void>::Resolved();
     }
     engine::Promise<void> loaded;
-    // A missing picture still lets the celebration go on.
-    IconPlacer::LoadFromAssets(image.Get(), lockImagePath, true)
+    // A room without art shows its tile with its name, and the celebration goes on.
+    IconPlacer::LoadOrStandIn(image.Get(), lockImagePath,
+        IconStandIn::PortraitOf(EstateRoomSelectorItem::STAND_IN_KIND, locationName, lockImagePath))
         .Done([loaded](auto&&) mutable { loaded.Resolve(); }, [loaded](const std::exception_ptr&) mutable { loaded.Resolve(); });
     return loaded;
 }

@@ -50,8 +50,8 @@ protected:
     void OnAwake() override;
 
 private:
-    void Animate(std::string lockImagePath);
-    engine::Promise<void> PreShow(const std::string& lockImagePath);
+    void Animate(std::string lockImagePath, std::string locationName);
+    engine::Promise<void> PreShow(const std::string& lockImagePath, const std::string& locationName);
     engine::Promise<void> Show();
     engine::Promise<void> UnlockAnim();
     engine::Promise<void> ConfetiAnim();

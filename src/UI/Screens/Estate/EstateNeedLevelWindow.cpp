@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Estate/EstateRoomSelectorItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -62,7 +63,10 @@ void EstateNeedLevelWindow::Init(const EstateRoomSelectorItem& item, std::functi
     WindowLayout::SetText(descText, item.LockDesription());
     WindowLayout::SetText(locationNameText, item.LocationName());
     WindowLayout::SetText(buttonText, Utils::Localize(OK_KEY));
-    IconPlacer::LoadFromAssets(Image.Get(), item.LockImagePath(), true).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    // Without the room's art its tile carries the room's name.
+    IconPlacer::LoadOrStandIn(Image.Get(), item.LockImagePath(),
+        IconStandIn::PortraitOf(EstateRoomSelectorItem::STAND_IN_KIND, item.LocationName(), item.LockImagePath()))
+        .Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }
 
 void EstateNeedLevelWindow::Close()

@@ -12,6 +12,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
@@ -24,11 +25,15 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // Telegrams are counted on the home farm.
 constexpr int TELEGRAM_AREA = 1;
+// The postman's portrait without art: his tile with his name.
+constexpr std::string_view POSTMAN_KIND = "character";
+constexpr const char* POSTMAN_NAME_KEY = "pers_postman_estate";
 
 } // namespace
 
@@ -55,6 +60,8 @@ void EstatePostmanNeedTelegramWindow::OnAwake()
         _needTelegramsItemCount = view != nullptr ? view : &node->AddComponent<ItemCountView>();
         _needTelegramsItemCount->icon = WindowLayout::ImageAt(*node, "icon");
         _needTelegramsItemCount->count = WindowLayout::TextAt(*node, "count");
+        // Owned against needed: a bare count would not say how many are missing.
+        _needTelegramsItemCount->CountStyle = ItemCountStyle::SLASH;
     }
     _goToPostmanButton = WindowLayout::ButtonAt(root, "_goToPostmanButton");
     WindowLayout::AddCloser(*this);
@@ -64,10 +71,13 @@ void EstatePostmanNeedTelegramWindow::Init(int needTelegrams)
 {
     WindowLayout::SetText(_titleText, Utils::Localize("estate_postman_need_telegram_title"));
     WindowLayout::SetText(_descText, Utils::Localize("estate_postman_need_telegram_desc"));
-    for (auto [image, path] : {std::pair{_postmanPortraitImage.Get(), ESTATE_POSTMAN_PORTRAIT_PATH}, std::pair{_bgImage.Get(), BG_IMAGE}}) {
-        if (image != nullptr) {
-            IconPlacer::LoadFromAssets(image, path).Done([](auto&&) {}, [](const std::exception_ptr&) {});
-        }
+    if (engine::Image* portrait = _postmanPortraitImage.Get()) {
+        IconPlacer::LoadOrStandIn(portrait, ESTATE_POSTMAN_PORTRAIT_PATH,
+            IconStandIn::PortraitOf(POSTMAN_KIND, Utils::Localize(POSTMAN_NAME_KEY), ESTATE_POSTMAN_PORTRAIT_PATH))
+            .Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    }
+    if (engine::Image* background = _bgImage.Get()) {
+        IconPlacer::LoadFromAssets(background, BG_IMAGE).Done([](auto&&) {}, [](const std::exception_ptr&) {});
     }
     const auto telegram = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->EstateTelegram() : nullptr;
     if (ItemCountView* view = _needTelegramsItemCount.Get(); view != nullptr && telegram != nullptr) {

@@ -11,6 +11,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
@@ -29,6 +30,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
 
 void EstateQuestsScreenItem::Awake()
@@ -123,7 +125,9 @@ void EstateQuestsScreenItem::LoadIcon()
     }
     image->GetGameObject().SetActive(false);
     engine::Handle<engine::Image> held(image);
-    IconPlacer::LoadFromAssets(image, IconPath(), true, false)
+    // Without the task's art the card's picture is a tile with the quest's title.
+    const std::string title = Quest != nullptr ? Quest->Title() : std::string();
+    IconPlacer::LoadOrStandIn(image, IconPath(), IconStandIn::PortraitOf(STAND_IN_KIND, title, IconPath()))
         .Done(
             [held](const std::optional<engine::Sprite>& sprite) {
                 engine::Image* loaded = held.Get();

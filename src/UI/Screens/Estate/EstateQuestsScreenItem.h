@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
     static constexpr const char* ICON_FOLDER = "img/estate/tasks/";
     static constexpr const char* SPEED_UP_KEY = "speed_up";
     static constexpr const char* BUTTON_KEY = "est_quest_go";
+    // The kind of the card picture's stand-in tile.
+    static constexpr std::string_view STAND_IN_KIND = "estate_quest";
 
     void Init(std::shared_ptr<UserQuestLocation> quest, std::function<void()> onClick);
     void LoadIcon();

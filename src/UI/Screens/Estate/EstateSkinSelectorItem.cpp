@@ -5,6 +5,7 @@
 #include "Static/Entities/EntityEstateLevel.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
@@ -54,7 +55,7 @@ void EstateSkinSelectorItem::Init(
     SetSelect(false);
     if (engine::Image* icon = Icon.Get(); icon != nullptr && Level != nullptr) {
         engine::Handle<engine::Image> held(icon);
-        IconPlacer::LoadFromAssets(icon, Level->ImagePath(), false, false)
+        IconPlacer::LoadOrStandIn(icon, Level->ImagePath(), IconStandIn::SpriteOf(STAND_IN_KIND, Level->Name(), Level->ImagePath()))
             .Done(
                 [held](const std::optional<engine::Sprite>&) {
                     if (engine::Image* loaded = held.Get()) {

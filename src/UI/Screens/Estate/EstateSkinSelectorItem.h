@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,8 @@ class EntityEstateLevel;
 class EstateSkinSelectorItem : public engine::Component {
 public:
     static constexpr const char* NEW_KEY = "alarm_new";
+    // The kind of a skin's stand-in tile, where its picture has no art.
+    static constexpr std::string_view STAND_IN_KIND = "estate_skin";
 
     using Action = std::function<void(EstateSkinSelectorItem&)>;
 

@@ -7,6 +7,8 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Floating/Estate/EstateTimerBubble.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/Screens/Estate/EstateSkinSelectorItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"
@@ -109,7 +111,9 @@ void EstateSpeedUpScreen::LoadImage()
             loaded->SetPreserveAspect(true);
         }
     };
-    IconPlacer::LoadFromAssets(image, level->SpedupImagePath(), true)
+    // Without the level's art its tile carries the level's name.
+    IconPlacer::LoadOrStandIn(image, level->SpedupImagePath(),
+        IconStandIn::PortraitOf(EstateSkinSelectorItem::STAND_IN_KIND, level->Name(), level->SpedupImagePath()))
         .Done([show](auto&&) { show(); }, [show](const std::exception_ptr&) { show(); });
 }
 

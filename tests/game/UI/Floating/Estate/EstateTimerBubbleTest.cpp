@@ -1,5 +1,5 @@
 // The work timer over an estate object: its time of day as hh:mm:ss, the
-// bubble made from its resource at the object's place, and its tap.
+// bubble made from its resource at the object's place, in a canvas of its own, and its tap.
 
 #include "game/UI/HUD/HudFixture.h"
 
@@ -8,6 +8,7 @@
 #include "UI/Floating/Estate/EstateTimerBubble.h"
 
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 
@@ -62,6 +63,8 @@ TEST_F(EstateTimerBubbleTest, IsMadeBesideItsObjectAndShowsTheTimeAboveItsSiblin
     EXPECT_EQ(bubble->GetGameObject().Parent(), Holder);
     EXPECT_EQ(bubble->GetGameObject().GetTransform().Position().x, 3.0f);
     EXPECT_EQ(bubble->GetGameObject().GetTransform().Position().y, 4.0f);
+    EXPECT_NE(bubble->GetGameObject().GetComponentInParent<engine::Canvas>(true), nullptr)
+        << "outside every canvas a bubble is neither drawn nor tapped";
 
     bubble->GetGameObject().SetAsFirstSibling();
     bubble->SetTimeLeft(3725);

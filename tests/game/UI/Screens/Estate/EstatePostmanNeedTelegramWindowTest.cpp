@@ -10,6 +10,8 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,8 @@ TEST_F(EstatePostmanNeedTelegramWindowTest, ItShowsTheOwnedAgainstTheNeededTeleg
     EXPECT_EQ(window->_needTelegramsItemCount->GetItem(), Game::Static->Items->Get(TELEGRAM));
     EXPECT_EQ(window->_needTelegramsItemCount->Count(), 2);
     EXPECT_EQ(window->_needTelegramsItemCount->Count2(), 5);
+    ASSERT_NE(window->_needTelegramsItemCount->count.Get(), nullptr);
+    EXPECT_EQ(window->_needTelegramsItemCount->count->GetText(), "2/5") << "the count reads what is owned against what is needed";
     ASSERT_NE(window->_goToPostmanButton, nullptr);
     window->_goToPostmanButton->onClick().OnNext(engine::Unit{});
     Frames(30);
