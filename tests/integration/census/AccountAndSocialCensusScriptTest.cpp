@@ -68,8 +68,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
             // The quests icon's carousel; its card's button swaps it for the kitchen's skin strip.
             {"estate_quests", "EstateQuestsScreen", "tap-ui QuestsIcon/button\nwait 2\n", 0},
-            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 2},
-        }},
+            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 1},
+        }, census::Run::Ends::Away},
         // The story map's festival island, whose first visit asks to enter, and
         // the chapter island's energy bar with no super energy offer running.
         {"account-story", {
@@ -124,11 +124,11 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // the dining room with its window.
         {"account-estate-room-complete", {
             {"room_complete", "EstateCompleteWindow", ACCOUNT_TO_ESTATE, 1},
-        }},
+        }, census::Run::Ends::Away},
         // The second estate with a quest that tells the dining room is not open yet.
         {"account-estate-coming-soon", {
             {"room_locked", "EstateNeedLevelWindow", ACCOUNT_TO_ESTATE, 1},
-        }},
+        }, census::Run::Ends::Away},
         // The farm with the helicopter of the estate's orders, whose contract wants
         // three telegrams of which the player holds one.
         {"account-estate-telegrams", {

@@ -12,7 +12,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // its upgrade; the farm is then zoomed out so the academy and the mill
         // are in reach.
         {"", {
-            {"silo_upgrade", "StorageUpgradeWindow", "tap-cell 26 67\n", 0},
+            {"silo_upgrade", "StorageUpgradeWindow", "wait-object Silo\ntap-object Silo\n", 0},
             {"silo_upgrade_help", "StorageUpgradeHelpWindow", "tap-ui helpButton\n", 2},
             {"academy", "AcademyWindow",
                 "pinch 640 360 600 200 1\n"
@@ -52,7 +52,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // The silo without its upgrade ticket, a pump house with a level
         // ahead and a workers house.
         {"buildings-storage", {
-            {"silo_storage", "StorageWindow", "tap-cell 26 67\n", 1},
+            {"silo_storage", "StorageWindow", "wait-object Silo\ntap-object Silo\n", 1},
             {"pump_house_upgrade", "BoostUpgradeScreen",
                 "tap-cell 14 70\n"
                 "wait-ui btnUpgrade\n"
