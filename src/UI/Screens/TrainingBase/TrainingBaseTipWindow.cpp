@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -15,6 +16,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+// The colours of the tips' pictures while they have no art.
+constexpr const char* HELP_PERS_KIND = "helper";
+constexpr const char* TIP_KIND = "training_tip";
+
+} // namespace
 
 TrainingBaseTipWindow* TrainingBaseTipWindow::Of()
 {
@@ -60,7 +69,9 @@ void TrainingBaseTipWindow::Init()
         ok->onClick().Subscribe([this](const engine::Unit&) { Close(); });
     }
     if (persAvatarImage) {
-        IconPlacer::LoadFromAssets(persAvatarImage.Get(), std::string(HelpPath) + "pers").Done();
+        IconPlacer::LoadOrStandIn(persAvatarImage.Get(), std::string(HelpPath) + "pers",
+            IconStandIn::PortraitOf(HELP_PERS_KIND, Utils::Localize("character"), "pers"))
+            .Done();
     }
     for (std::size_t i = 0; i < voucherImages.size(); ++i) {
         if (voucherImages[i]) {
@@ -69,7 +80,11 @@ void TrainingBaseTipWindow::Init()
     }
     for (std::size_t i = 0; i < tutorImages.size(); ++i) {
         if (tutorImages[i]) {
-            IconPlacer::LoadFromAssets(tutorImages[i].Get(), std::string(HelpPath) + "tutor_" + std::to_string(i + 1)).Done();
+            // Each step's picture is named by the step it shows.
+            const std::string step = std::to_string(i + 1);
+            IconPlacer::LoadOrStandIn(tutorImages[i].Get(), std::string(HelpPath) + "tutor_" + step,
+                IconStandIn::SpriteOf(TIP_KIND, Utils::Localize("tr_b_tt_" + step), "tutor_" + step))
+                .Done();
         }
     }
     for (std::size_t i = 0; i < tutorTextFields.size(); ++i) {
