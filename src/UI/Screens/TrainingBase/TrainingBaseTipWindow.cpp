@@ -80,10 +80,10 @@ void TrainingBaseTipWindow::Init()
     }
     for (std::size_t i = 0; i < tutorImages.size(); ++i) {
         if (tutorImages[i]) {
-            // Each step's picture is named by the step it shows.
-            const std::string step = std::to_string(i + 1);
-            IconPlacer::LoadOrStandIn(tutorImages[i].Get(), std::string(HelpPath) + "tutor_" + step,
-                IconStandIn::SpriteOf(TIP_KIND, Utils::Localize("tr_b_tt_" + step), "tutor_" + step))
+            // Each picture stands over the step after the first, which the bubble tells.
+            const std::string picture = "tutor_" + std::to_string(i + 1);
+            IconPlacer::LoadOrStandIn(tutorImages[i].Get(), std::string(HelpPath) + picture,
+                IconStandIn::SpriteOf(TIP_KIND, Utils::Localize("tr_b_tt_" + std::to_string(i + 2)), picture))
                 .Done();
         }
     }
