@@ -75,7 +75,11 @@ void TrainingBaseTipWindow::Init()
     }
     for (std::size_t i = 0; i < voucherImages.size(); ++i) {
         if (voucherImages[i]) {
-            IconPlacer::LoadFromAssets(voucherImages[i].Get(), std::string(HelpPath) + "voucher_" + std::to_string(i + 1)).Done();
+            // The vouchers pay for training.
+            const std::string voucher = "voucher_" + std::to_string(i + 1);
+            IconPlacer::LoadOrStandIn(voucherImages[i].Get(), std::string(HelpPath) + voucher,
+                IconStandIn::PortraitOf(TIP_KIND, Utils::Localize("tr_b_tr_desc_1"), voucher))
+                .Done();
         }
     }
     for (std::size_t i = 0; i < tutorImages.size(); ++i) {
