@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -29,6 +30,8 @@ constexpr std::array<const char*, 9> HELP_TEXT_KEYS{"academy_help_text_1_1", "ac
 constexpr std::array<int, AcademyHelpWindow::PAGES> PAGE_TEXTS{2, 1, 3, 2, 1};
 constexpr std::array<int, AcademyHelpWindow::PAGES> PAGE_IMAGES{0, 1, 2, 1, 1};
 constexpr const char* HELP_PICTURES = "img/academy/help/pic_";
+// The colour of the help's pictures while they have no art.
+constexpr const char* HELP_PICTURE_KIND = "academy_help";
 
 } // namespace
 
@@ -130,9 +133,7 @@ void AcademyHelpWindow::OnPanelChanged()
     WindowLayout::SetText(headerValueText, std::to_string(n) + "/" + std::to_string(count));
     photoPath = HELP_PICTURES + std::to_string(n);
     if (engine::Image* image = photo.Get()) {
-        IconPlacer::LoadFromAssets(image, photoPath, true, true).Catch([](const std::exception_ptr&) {
-            return std::optional<engine::Sprite>();
-        }).Done();
+        LoadHelpPicture(image, photoPath);
     }
     LoadPageImages(n);
     HandleButtonsVisibility();
@@ -145,10 +146,17 @@ void AcademyHelpWindow::LoadInto(int index, const std::string& path)
     }
     imagePaths[static_cast<std::size_t>(index)] = path;
     if (engine::Image* image = images[static_cast<std::size_t>(index)].Get()) {
-        IconPlacer::LoadFromAssets(image, path, true, true).Catch([](const std::exception_ptr&) {
-            return std::optional<engine::Sprite>();
-        }).Done();
+        LoadHelpPicture(image, path);
     }
+}
+
+void AcademyHelpWindow::LoadHelpPicture(engine::Image* image, const std::string& path)
+{
+    const engine::Text* title = photoText.Get();
+    IconPlacer::LoadOrStandIn(
+        image, path, IconStandIn::PortraitOf(HELP_PICTURE_KIND, title != nullptr ? title->GetText() : std::string(), path))
+        .Catch([](const std::exception_ptr&) { return std::optional<engine::Sprite>(); })
+        .Done();
 }
 
 void AcademyHelpWindow::LoadPageImages(int page)

@@ -67,7 +67,9 @@ protected:
     void OnShowPlaySound() override;
 
 private:
+    // While the picture has no art, a tile with the page's title.
     void LoadInto(int index, const std::string& path);
+    void LoadHelpPicture(engine::Image* image, const std::string& path);
 
     engine::CompositeDisposable _subscriptions;
 };

@@ -126,7 +126,7 @@ void AirshipBuyWindow::Init(const std::shared_ptr<UserMapObject>& userMapObject,
         }));
     }
     if (head) {
-        IconPlacer::LoadFromAssets(head.Get(), AirshipWindow::CHARACTER_HEAD_PATH).Done();
+        AirshipWindow::LoadPilot(head.Get(), AirshipWindow::CHARACTER_HEAD_PATH);
     }
     DrawItems();
     _buyOffer = nullptr;
@@ -171,7 +171,7 @@ void AirshipBuyWindow::DrawRightPanel()
         old->SetText(_buyOffer->OldPrice().value_or(std::string()));
     }
     if (_storageImage) {
-        IconPlacer::LoadFromAssets(_storageImage.Get(), _buyOffer->GetBuildRightSpritePath()).Done();
+        AirshipWindow::LoadAirship(_storageImage.Get(), _buyOffer->GetBuildRightSpritePath());
     }
     WindowLayout::SetActive(_bonusContainer.Get(), _buyOffer->HasBonus());
     if (_buyOffer->HasBonus()) {

@@ -5,6 +5,7 @@
 #include "GameLogger.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Airship/AirshipWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+// The colour of the prizes' pictures while they have no art.
+constexpr std::string_view PRIZE_KIND = "airship_prize";
 constexpr int AIRSHIP_HELP_FIRST_LAYOUT_PAGES = 3;
 constexpr int AIRSHIP_HELP_PAGES = 6;
 
@@ -68,7 +71,7 @@ void AirshipHelpWindow::OnAwake()
 void AirshipHelpWindow::Init(int page)
 {
     if (pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), AirshipWindow::CHARACTER_IMAGE_PATH).Done();
+        AirshipWindow::LoadPilot(pers.Get(), AirshipWindow::CHARACTER_IMAGE_PATH);
     }
     _subscriptions.Clear();
     engine::Handle<AirshipHelpWindow> self(this);
@@ -142,7 +145,7 @@ void AirshipHelpWindow::ShowPage()
         WindowLayout::SetActive(contentList[1].Get(), false);
         WindowLayout::SetText(firstTitle, Utils::Localize("airship_help_" + std::to_string(page)));
         if (firstImage) {
-            IconPlacer::LoadFromAssets(firstImage.Get(), picture).Done();
+            AirshipWindow::LoadAirship(firstImage.Get(), picture);
         }
         WindowLayout::SetActive(contentList[0].Get(), true);
         return;
@@ -151,7 +154,10 @@ void AirshipHelpWindow::ShowPage()
     WindowLayout::SetText(secondTitle, Utils::Localize("airship_help_" + std::to_string(page) + "_1"));
     WindowLayout::SetText(secondDesc, Utils::Localize("airship_help_" + std::to_string(page) + "_2"));
     if (engine::Image* image = secondImage.Get()) {
-        IconPlacer::LoadFromAssets(image, picture).Done();
+        // The last pages show the prizes of the top places, named as the page names them.
+        IconPlacer::LoadOrStandIn(image, picture,
+            IconStandIn::PortraitOf(PRIZE_KIND, Utils::Localize("airship_help_" + std::to_string(page) + "_1"), picture))
+            .Done();
         const float scale = 1.0f - 0.1f * static_cast<float>(activeIndex - AIRSHIP_HELP_FIRST_LAYOUT_PAGES);
         image->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
     }

@@ -56,7 +56,7 @@ void AirshipNotAvailableWindow::OnAwake()
 void AirshipNotAvailableWindow::Init(const std::shared_ptr<UserMapObject>& userMapObject)
 {
     if (_backImage) {
-        IconPlacer::LoadFromAssets(_backImage.Get(), std::string(AirshipWindow::IMG_PATH) + "airship_img").Done();
+        AirshipWindow::LoadAirship(_backImage.Get(), std::string(AirshipWindow::IMG_PATH) + "airship_img");
     }
     _userMapObject = userMapObject;
     const int level = Game::Static != nullptr && Game::Static->Settings != nullptr ? Game::Static->Settings->LEVEL_NEED_AIRSHIP : 0;
@@ -74,7 +74,7 @@ void AirshipNotAvailableWindow::Init(const std::shared_ptr<UserMapObject>& userM
         });
     }
     if (head) {
-        IconPlacer::LoadFromAssets(head.Get(), AirshipWindow::CHARACTER_HEAD_PATH).Done();
+        AirshipWindow::LoadPilot(head.Get(), AirshipWindow::CHARACTER_HEAD_PATH);
     }
     DrawItems();
 }

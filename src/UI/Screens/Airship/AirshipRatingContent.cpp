@@ -107,10 +107,10 @@ void AirshipRatingContent::DrawCap()
         cap->SetText(Utils::Localize("more_detailed"));
     }
     if (_capPers) {
-        IconPlacer::LoadFromAssets(_capPers.Get(), AirshipWindow::CHARACTER_IMAGE_PATH).Done();
+        AirshipWindow::LoadPilot(_capPers.Get(), AirshipWindow::CHARACTER_IMAGE_PATH);
     }
     if (_capImage) {
-        IconPlacer::LoadFromAssets(_capImage.Get(), AirshipWindow::CAP_IMAGE_PATH).Done();
+        AirshipWindow::LoadAirship(_capImage.Get(), AirshipWindow::CAP_IMAGE_PATH);
     }
 }
 

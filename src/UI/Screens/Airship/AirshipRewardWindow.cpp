@@ -4,6 +4,7 @@
 #include "GameLogger.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Airship/AirshipWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -18,6 +19,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <string_view>
+
+namespace {
+
+// The colour of the place's cup while it has no art.
+constexpr std::string_view CUP_KIND = "airship_cup";
+
+} // namespace
 
 void AirshipRewardWindow::Of()
 {
@@ -109,7 +119,10 @@ void AirshipRewardWindow::Init()
     WindowLayout::SetActive(_cupImage ? &_cupImage->GetGameObject() : nullptr, prize);
     WindowLayout::SetActive(_chestImage ? &_chestImage->GetGameObject() : nullptr, prize);
     if (prize && _cupImage) {
-        IconPlacer::LoadFromAssets(_cupImage.Get(), std::string(AirshipWindow::IMG_PATH) + "cup_" + std::to_string(place)).Done();
+        const std::string cup = "cup_" + std::to_string(place);
+        IconPlacer::LoadOrStandIn(_cupImage.Get(), std::string(AirshipWindow::IMG_PATH) + cup,
+            IconStandIn::PortraitOf(CUP_KIND, Utils::Localize("airship_top_" + std::to_string(place)), cup))
+            .Done();
     }
 }
 

@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
-#include "UI/IconPlacer.h"
 #include "UI/Screens/Airship/AirshipWindow.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -68,7 +67,7 @@ void AirshipUpgradeWindow::OnAwake()
 void AirshipUpgradeWindow::Init()
 {
     if (_backImage) {
-        IconPlacer::LoadFromAssets(_backImage.Get(), std::string(AirshipWindow::IMG_PATH) + BACK_IMAGE).Done();
+        AirshipWindow::LoadAirship(_backImage.Get(), std::string(AirshipWindow::IMG_PATH) + BACK_IMAGE);
     }
     _userAirship = Game::User != nullptr ? Game::User->Airship.get() : nullptr;
     WindowLayout::SetText(_titleText, Utils::Localize("airship_upgrade_title"));

@@ -6,6 +6,8 @@
 #include "Static/Items/SkinItem.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Airship/AirshipHelpWindow.h"
 #include "UI/Screens/Airship/AirshipMainContent.h"
 #include "UI/Screens/Airship/AirshipRatingContent.h"
@@ -35,6 +37,10 @@
 #include <string_view>
 
 namespace {
+
+// The colours of the fair's pictures while they have no art.
+constexpr std::string_view PILOT_KIND = "pilot";
+constexpr std::string_view AIRSHIP_KIND = "airship";
 
 // The parts of the window each tutorial page lifts above the dim layer, page by page.
 constexpr std::array<std::string_view, 4> AIRSHIP_TUTOR_LIFTS{"_boxPanel", "progressBar", "_loadIntoContent", "tabs"};
@@ -225,6 +231,20 @@ void AirshipWindow::Init(const std::shared_ptr<UserMapObject>& userMapObject)
     }
 }
 
+void AirshipWindow::LoadPilot(engine::Image* image, const std::string& path)
+{
+    IconPlacer::LoadOrStandIn(
+        image, path, IconStandIn::PortraitOf(PILOT_KIND, Utils::Localize("orders_helicopter_help_pilot"), "pilot"))
+        .Done();
+}
+
+void AirshipWindow::LoadAirship(engine::Image* image, const std::string& path)
+{
+    IconPlacer::LoadOrStandIn(
+        image, path, IconStandIn::PortraitOf(AIRSHIP_KIND, Utils::Localize("airship_window_title"), "airship"))
+        .Done();
+}
+
 void AirshipWindow::SetupSkinPart()
 {
     const std::shared_ptr<UserSkin> skin = Skin();
@@ -240,7 +260,8 @@ void AirshipWindow::SetupSkinPart()
     }
     const std::shared_ptr<SkinItem> item = skin->Item();
     if (skinPanel && item != nullptr) {
-        IconPlacer::LoadFromAssets(skinPanel.Get(), GetPathForTopSkin(item->ModelId), false, true).Done();
+        IconPlacer::LoadOrStandIn(skinPanel.Get(), GetPathForTopSkin(item->ModelId), ItemsIconFactory::StandInFor(*item))
+            .Done();
     }
     if (TimerTitlePanel* panel = timerTitlePanel.Get()) {
         engine::Handle<AirshipWindow> self(this);

@@ -43,6 +43,10 @@ public:
     // Over the open windows, the one below minimised; a refusal is logged.
     static void Of(const std::shared_ptr<UserMapObject>& userMapObject);
     static engine::Promise<AirshipWindow*> Of(WindowsController& windows, const std::shared_ptr<UserMapObject>& userMapObject);
+    // The fair's pilot into the image: the pilot's tile while the picture has no art.
+    static void LoadPilot(engine::Image* image, const std::string& path);
+    // The airship's own picture into the image: a tile with its name while it has no art.
+    static void LoadAirship(engine::Image* image, const std::string& path);
     static std::string GetPathForTopSkin(const std::string& skinModelId) { return std::string(IMG_PATH) + skinModelId + "_top"; }
 
     ~AirshipWindow() override;

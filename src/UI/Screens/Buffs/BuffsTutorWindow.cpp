@@ -6,6 +6,7 @@
 #include "Localization/GameLocalization.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Buffs/BuffsWindowLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -18,6 +19,13 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+namespace {
+
+// The colour of the guide's pictures while they have no art.
+constexpr const char* BUFFS_TUTOR_KIND = "buffs_tutor";
+
+} // namespace
 
 BuffsTutorWindow* BuffsTutorWindow::Of()
 {
@@ -100,7 +108,9 @@ void BuffsTutorWindow::DrawPage()
         const std::string number = std::to_string(curPage + 1);
         WindowLayout::SetText(page.text, Utils::Localize("buff_info_" + number));
         const bool zh = GameLocalization::IsLocaleZH() && curPage < 2;
-        IconPlacer::LoadFromAssets(page.img.Get(), "img/buffs/tutor/pic" + number + (zh ? "_zh" : ""))
+        const std::string picture = "img/buffs/tutor/pic" + number + (zh ? "_zh" : "");
+        IconPlacer::LoadOrStandIn(
+            page.img.Get(), picture, IconStandIn::PortraitOf(BUFFS_TUTOR_KIND, Utils::Localize("buffs_btn_hint"), picture))
             .Done([](auto&&) {}, [](const std::exception_ptr&) {});
     }
     WindowLayout::SetText(count, std::to_string(curPage + 1) + "/" + std::to_string(total));

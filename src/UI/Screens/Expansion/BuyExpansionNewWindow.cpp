@@ -17,6 +17,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/Storage/StorageUpgradeHelpWindow.h"
@@ -51,6 +52,9 @@
 #include <utility>
 
 namespace {
+
+// The colour of the offer's picture while it has no art.
+constexpr const char* OFFER_KIND = "build_offer";
 
 constexpr int EXPANSION_TICKET_AREA = 1;
 constexpr float EXPANSION_ROW_SPACING = 20;
@@ -333,7 +337,8 @@ void BuyExpansionNewWindow::DrawRightPanel()
     OfferViews::SetText(_rightTitle.Get(), _buyOffer->Title());
     OfferViews::SetText(_rightDesc.Get(), _buyOffer->GetRightPanelDesc());
     if (engine::Image* image = _storageImage.Get()) {
-        IconPlacer::LoadFromAssets(image, OFFER_ICON_PATH).Done();
+        IconPlacer::LoadOrStandIn(image, OFFER_ICON_PATH, IconStandIn::SpriteOf(OFFER_KIND, _buyOffer->Title(), OFFER_ICON_PATH))
+            .Done();
     }
     if (_bonusContainer != nullptr) {
         _bonusContainer->SetActive(_buyOffer->HasBonus());

@@ -6,6 +6,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/EstateOrders/UserEstateOrder.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr float HelicopterFaceFade = 0.5f;
+// The colour of the no-orders picture while it has no art.
+constexpr const char* NO_ORDER_KIND = "helicopter";
 using HelicopterState = UserEstateOrder::EstateOrderState;
 
 void SetHelicopterText(const engine::Handle<engine::Text>& text, const std::string& value)
@@ -85,7 +88,8 @@ void OrdersHelicopterItem::Awake()
     SetHelicopterText(noOrdersContainer.title, Utils::Localize("helicopter_no_order_title"));
     SetHelicopterText(noOrdersContainer.desc, Utils::Localize("helicopter_no_order_desc"));
     if (noOrdersContainer.icon) {
-        IconPlacer::LoadFromAssets(noOrdersContainer.icon.Get(), std::string(OrdersHelicopterWindow::PATH) + "/es_no_order")
+        IconPlacer::LoadOrStandIn(noOrdersContainer.icon.Get(), std::string(OrdersHelicopterWindow::PATH) + "/es_no_order",
+            IconStandIn::SpriteOf(NO_ORDER_KIND, Utils::Localize("helicopter_no_order_title"), "es_no_order"))
             .Done();
     }
     SetHelicopterText(timerContainer.title, Utils::Localize("helicopter_timer_title"));

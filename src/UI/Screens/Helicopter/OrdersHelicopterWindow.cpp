@@ -13,6 +13,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/DropController.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterBuyItem.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterHelpWindow.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterItem.h"
@@ -42,6 +43,8 @@
 
 namespace {
 
+// The colour of the pilot's portrait while it has no art.
+constexpr const char* PILOT_KIND = "pilot";
 constexpr float HelicopterHeaderFade = 0.5f;
 constexpr float HelicopterFlightTime = 1.0f;
 constexpr float HelicopterFlightStep = 0.15f;
@@ -182,7 +185,9 @@ void OrdersHelicopterWindow::Init()
     SetHelicopterLabel(inActiveContainer.title, Utils::Localize("helicopter_next_desc"));
     SetHelicopterLabel(inActiveContainer.left, Utils::Localize("helicopter_next_left"));
     if (pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), std::string(PATH) + "/es_orders_polar").Done();
+        IconPlacer::LoadOrStandIn(pers.Get(), std::string(PATH) + "/es_orders_polar",
+            IconStandIn::PortraitOf(PILOT_KIND, Utils::Localize("orders_helicopter_help_pilot"), "es_orders_polar"))
+            .Done();
     }
     if (btnHelp) {
         _clicks.Add(btnHelp->onClick().Subscribe([](engine::Unit) { OrdersHelicopterHelpWindow::Of().Done(); }));

@@ -11,6 +11,8 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Offers/UserOfferBuildObject.h"
@@ -31,6 +33,8 @@
 namespace {
 
 constexpr const char* NEED_BUY_PANEL = "Content/_mainPanel/";
+// The colour of the offered building's picture while it has no art.
+constexpr const char* OFFER_KIND = "build_offer";
 
 engine::GameObject* NeedBuyNode(const engine::GameObject& root, const std::string& name)
 {
@@ -167,7 +171,11 @@ void NeedBuyWindow::Init(MapObject& mapObject, const std::string& entityId, cons
     _picturePath = std::string(PATH) + imgName;
     engine::GameObject* img = NeedBuyNode(root, "img");
     if (auto* image = img != nullptr ? img->GetComponent<engine::Image>() : nullptr) {
-        IconPlacer::LoadFromAssets(image, _picturePath, true).Done();
+        if (entity != nullptr) {
+            IconPlacer::LoadOrStandIn(image, _picturePath, EntitiesIconFactory::StandInFor(*entity)).Done();
+        } else {
+            IconPlacer::LoadFromAssets(image, _picturePath, true).Done();
+        }
     }
     const UserMapObject* user = mapObject.UserMapObject.get();
     ShowBuildOffer(user != nullptr && user->Entity != nullptr ? BuildOfferFor(*user->Entity) : nullptr);
@@ -192,7 +200,9 @@ void NeedBuyWindow::ShowBuildOffer(const std::shared_ptr<UserOfferBuildObject>& 
     }
     engine::GameObject* picture = panel->Find("_storageImage");
     if (auto* image = picture != nullptr ? picture->GetComponent<engine::Image>() : nullptr) {
-        IconPlacer::LoadFromAssets(image, offer->GetBuildRightSpritePath(), true).Done();
+        IconPlacer::LoadOrStandIn(image, offer->GetBuildRightSpritePath(),
+            IconStandIn::SpriteOf(OFFER_KIND, offer->Title(), offer->GetBuildRightSpritePath()))
+            .Done();
     }
     InitBuildOfferButton(panel->Find("_rightBuyButton"));
 }

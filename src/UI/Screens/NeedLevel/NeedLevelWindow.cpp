@@ -7,6 +7,7 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr const char* NEED_LEVEL_PANEL = "Content/Panel/";
+// The colour of the picture of what needs the level while it has no art.
+constexpr const char* NEED_LEVEL_KIND = "need_level";
 
 enum class NeedLevelMode { Level, Island, OnlyPicture };
 
@@ -195,7 +198,7 @@ void NeedLevelWindow::InitInner(const std::optional<std::string>& entityId, cons
     }
     SetNeedLevelLabel(root, "descContainer/desc", descriptionLocalized);
     InitButton();
-    PlacePicture("containerTop", imgName);
+    PlacePicture("containerTop", imgName, Utils::Localize(*titleKey));
 }
 
 void NeedLevelWindow::InitOnlyPic(const std::string& titleKey, const std::string& imgName, const std::string& refer)
@@ -207,7 +210,7 @@ void NeedLevelWindow::InitOnlyPic(const std::string& titleKey, const std::string
         desc->SetActive(false);
     }
     InitButton();
-    PlacePicture("containerCenter", imgName);
+    PlacePicture("containerCenter", imgName, Utils::Localize(titleKey));
 }
 
 void NeedLevelWindow::InitButton()
@@ -227,7 +230,7 @@ void NeedLevelWindow::InitButton()
     }
 }
 
-void NeedLevelWindow::PlacePicture(const char* container, const std::string& imgName)
+void NeedLevelWindow::PlacePicture(const char* container, const std::string& imgName, const std::string& title)
 {
     _picturePath = std::string(PATH) + imgName;
     const engine::GameObject& root = GetGameObject();
@@ -240,7 +243,7 @@ void NeedLevelWindow::PlacePicture(const char* container, const std::string& img
         engine::RectTransform::Ensure(*img).SetAnchoredPosition({0, 0});
     }
     if (auto* image = img->GetComponent<engine::Image>()) {
-        IconPlacer::LoadFromAssets(image, _picturePath, true).Done();
+        IconPlacer::LoadOrStandIn(image, _picturePath, IconStandIn::SpriteOf(NEED_LEVEL_KIND, title, imgName)).Done();
     }
 }
 

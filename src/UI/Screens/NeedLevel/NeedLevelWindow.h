@@ -66,7 +66,8 @@ protected:
 
 private:
     void InitButton();
-    void PlacePicture(const char* container, const std::string& imgName);
+    // The picture of what needs the level; while it has no art, a tile with the title.
+    void PlacePicture(const char* container, const std::string& imgName, const std::string& title);
 
     std::string referrer;
     std::string _picturePath;

@@ -5,7 +5,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
-#include "UI/IconPlacer.h"
+#include "UI/Screens/Airship/AirshipWindow.h"
 #include "UI/Screens/Pvp2/PvpRatingWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -88,7 +88,7 @@ void PvpAirRewardhWindow::Init(std::shared_ptr<UserPVPOffer> contest, PvpRatingW
     pvpOffer = std::move(contest);
     ratingWindow = rating;
     if (backImg) {
-        IconPlacer::LoadFromAssets(backImg.Get(), "img/pvp_open_pic").Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        AirshipWindow::LoadAirship(backImg.Get(), "img/pvp_open_pic");
     }
     WindowLayout::SetText(title, Utils::Localize("pvp_title_info"));
     WindowLayout::SetText(desc, Utils::Localize("pvp_airship_reward_text"));

@@ -5,6 +5,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Airship/AirshipWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/UserMapObject.h"
@@ -51,7 +52,7 @@ void PvpAirshipBuyWindow::Init(std::shared_ptr<UserMapObject> airship, std::func
     WindowLayout::SetText(title, Utils::Localize("not_available"));
     WindowLayout::SetText(desc, Utils::Localize("airship_need_buy"));
     if (backImg) {
-        IconPlacer::LoadFromAssets(backImg.Get(), "img/need_level/airship").Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        AirshipWindow::LoadAirship(backImg.Get(), "img/need_level/airship");
     }
     ButtonTextIcon* button = btn.Get();
     if (button == nullptr) {

@@ -6,6 +6,7 @@
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/FastSearch/ItemsProductionFastSearchController.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -48,7 +49,8 @@ void RepairWindowInfoPanel::Init(const std::shared_ptr<Item>& item)
     const int entityId = item->CanTakeOn && !item->CanTakeOn->empty() ? item->CanTakeOn->front() : 0;
     const auto entity = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(entityId) : nullptr;
     if (entity != nullptr && image) {
-        IconPlacer::LoadFromAssets(image.Get(), "img/search/" + entity->ModelId + "_search").Done();
+        IconPlacer::LoadOrStandIn(image.Get(), "img/search/" + entity->ModelId + "_search", EntitiesIconFactory::StandInFor(*entity))
+            .Done();
     }
     if (BasicButton* button = goToBtn.Get()) {
         button->onClick().Clear();

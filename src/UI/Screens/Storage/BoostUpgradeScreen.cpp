@@ -8,6 +8,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/Screens/Storage/SiloShedUpgradeItemView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -90,13 +91,13 @@ void BoostUpgradeScreen::Init(MapObjectSpeedupHouse& house)
     const std::string modelId = entity != nullptr ? entity->ModelId : std::string();
     if (modelId == "PumpHouse") {
         SetBoostText(textMain.Get(), Utils::Localize("upgrade_pumphouse_desc"));
-        ShowIcons(water);
+        ShowIcons(water, entity.get());
     } else if (modelId == "Tresher") {
         SetBoostText(textMain.Get(), Utils::Localize("upgrade_tresher_desc"));
-        ShowIcons(feed);
+        ShowIcons(feed, entity.get());
     } else {
         SetBoostText(textMain.Get(), Utils::Localize("upgrade_vagon_desc"));
-        ShowIcons(gear);
+        ShowIcons(gear, entity.get());
     }
     // At the top level there is nothing to show on the right nor to build.
     const std::shared_ptr<EntityLevel> next = model != nullptr ? model->NextLevel() : nullptr;
@@ -127,10 +128,15 @@ void BoostUpgradeScreen::Init(MapObjectSpeedupHouse& house)
     SubscribePrice(price);
 }
 
-void BoostUpgradeScreen::ShowIcons(const std::string& sprite)
+void BoostUpgradeScreen::ShowIcons(const std::string& sprite, const Entity* house)
 {
     for (engine::Image* icon : {iconNow.Get(), iconNext.Get()}) {
-        if (icon != nullptr) {
+        if (icon == nullptr) {
+            continue;
+        }
+        if (house != nullptr) {
+            IconPlacer::LoadOrStandIn(icon, sprite, EntitiesIconFactory::StandInFor(*house)).Done();
+        } else {
             IconPlacer::LoadFromAssets(icon, sprite).Done();
         }
     }

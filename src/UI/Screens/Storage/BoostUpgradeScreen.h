@@ -20,6 +20,7 @@ class RectTransform;
 class Text;
 } // namespace engine
 class ButtonText;
+class Entity;
 class MapObjectSpeedupHouse;
 class SiloShedUpgradeItemView;
 class WindowsController;
@@ -57,7 +58,8 @@ protected:
     void OnShowPlaySound() override;
 
 private:
-    void ShowIcons(const std::string& sprite);
+    // The boost's picture now and next; while it has no art, a tile with the house's name.
+    void ShowIcons(const std::string& sprite, const Entity* house);
     void SetupUpgradeButton(MapObjectSpeedupHouse& house, bool hasNext);
     void SubscribePrice(const std::vector<ItemCount>& price);
 

@@ -4,6 +4,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr const char* HELP_PERS_PATH = "img/storage/help/pers";
+// The colour of the guide's portrait while it has no art.
+constexpr const char* HELP_PERS_KIND = "helper";
 constexpr float HELP_ITEM_SPACING = 16;
 
 void AttachHelpItem(engine::GameObject& root) { root.AddComponent<IconTextView>(); }
@@ -75,7 +78,8 @@ void StorageUpgradeHelpWindow::Init(const std::vector<ItemCount>& items)
         text->SetText(Utils::Localize("storage_upgrade_help_title"));
     }
     if (engine::Image* pers = persAvatarImage.Get()) {
-        IconPlacer::LoadFromAssets(pers, HELP_PERS_PATH).Done();
+        IconPlacer::LoadOrStandIn(pers, HELP_PERS_PATH, IconStandIn::PortraitOf(HELP_PERS_KIND, Utils::Localize("character"), "pers"))
+            .Done();
     }
     FillItems();
     AnimateBubble();

@@ -11,6 +11,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Storage/StorageTab.h"
 #include "UI/Screens/Storage/StorageTabView.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
@@ -348,7 +349,7 @@ void StorageWindow::DrawBySkin()
         const int slotsBonus = userMapObject != nullptr && userMapObject->Level != nullptr ? userMapObject->Level->SkinSlotsBonus : 0;
         SetStorageText(bonus.Get(), "+" + std::to_string(slotsBonus));
         const std::string icon = item->ReplaceIcon.empty() ? item->ModelId : item->ReplaceIcon;
-        IconPlacer::LoadFromAssets(skinImage.Get(), GetImagePath(icon + "_top")).Done();
+        IconPlacer::LoadOrStandIn(skinImage.Get(), GetImagePath(icon + "_top"), ItemsIconFactory::StandInFor(*item)).Done();
     }
     timerDis = engine::FrameStreams::Interval(1.0f, _alive.Wrap([this, skin, drawTime] {
         if (skin->TimeLeft() > 0) {

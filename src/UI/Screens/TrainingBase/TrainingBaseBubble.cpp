@@ -1,7 +1,6 @@
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
 
 #include "Static/Racing/AnimalData.h"
-#include "UI/IconPlacer.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
@@ -39,7 +38,7 @@ void TrainingBaseBubble::UpdateBubbleAnimal()
     const TrainingBaseWindow* window = trainingBaseWindow.Get();
     const std::shared_ptr<UserRacingAnimal> animal = window != nullptr ? window->SelectedAnimal() : nullptr;
     if (animal != nullptr && animal->Data != nullptr && animalBubbleImage) {
-        IconPlacer::LoadFromAssets(animalBubbleImage.Get(), TrainingBaseWindow::AnimalsPath + animal->Data->ModelId).Done();
+        TrainingBaseWindow::LoadAnimal(animalBubbleImage.Get(), *animal->Data);
     }
 }
 

@@ -3,10 +3,12 @@
 #include "Static/Racing/SportType.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
 #include "Utils/TextFormatting.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,9 @@
 #include <exception>
 
 namespace {
+
+// The colour of a sport's picture while it has no art.
+constexpr const char* SPORT_KIND = "sport";
 
 constexpr float SPORT_PROGRESS_TIME = 0.5f;
 
@@ -67,9 +72,12 @@ TrainingBaseSport::IconPromise TrainingBaseSport::DrawIcon()
     }
     _lastIconString = path;
     engine::Handle<engine::Image> image = sportImage;
-    auto load = [image, path](const auto&) {
-        return image ? IconPlacer::LoadFromAssets(image.Get(), path)
-                     : IconPromise::Resolved(std::nullopt);
+    // A sport without art is named; the slot still to come says it is locked.
+    const engine::Sprite standIn = IconStandIn::SpriteOf(SPORT_KIND,
+        Utils::Localize(SportType != nullptr ? "race_type_" + std::to_string(SportType->Id) : "training_base_slot_locked"),
+        SportType != nullptr ? SportType->ModelId : "lock");
+    auto load = [image, path, standIn](const auto&) {
+        return image ? IconPlacer::LoadOrStandIn(image.Get(), path, standIn) : IconPromise::Resolved(std::nullopt);
     };
     // One tab's loads go one after another, so the last asked for is the one shown.
     drawIconPromise = drawIconPromise.Then(load, load);

@@ -73,7 +73,7 @@ void TrainingBaseStateBuy::UpdateState()
     }
     WindowLayout::SetActive(trainingBaseClothes ? &trainingBaseClothes->GetGameObject() : nullptr, false);
     if (animalToBuyImage) {
-        IconPlacer::LoadFromAssets(animalToBuyImage.Get(), TrainingBaseWindow::AnimalsPath + data.ModelId).Done();
+        TrainingBaseWindow::LoadAnimal(animalToBuyImage.Get(), data);
     }
     if (!BuyHasPrice(data)) {
         if (ButtonText* free = freeBuyButton.Get()) {

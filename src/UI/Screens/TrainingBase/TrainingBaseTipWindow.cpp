@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -15,6 +16,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+// The colours of the tips' pictures while they have no art.
+constexpr const char* HELP_PERS_KIND = "helper";
+constexpr const char* TIP_KIND = "training_tip";
+
+} // namespace
 
 TrainingBaseTipWindow* TrainingBaseTipWindow::Of()
 {
@@ -60,16 +69,26 @@ void TrainingBaseTipWindow::Init()
         ok->onClick().Subscribe([this](const engine::Unit&) { Close(); });
     }
     if (persAvatarImage) {
-        IconPlacer::LoadFromAssets(persAvatarImage.Get(), std::string(HelpPath) + "pers").Done();
+        IconPlacer::LoadOrStandIn(persAvatarImage.Get(), std::string(HelpPath) + "pers",
+            IconStandIn::PortraitOf(HELP_PERS_KIND, Utils::Localize("character"), "pers"))
+            .Done();
     }
     for (std::size_t i = 0; i < voucherImages.size(); ++i) {
         if (voucherImages[i]) {
-            IconPlacer::LoadFromAssets(voucherImages[i].Get(), std::string(HelpPath) + "voucher_" + std::to_string(i + 1)).Done();
+            // The vouchers pay for training.
+            const std::string voucher = "voucher_" + std::to_string(i + 1);
+            IconPlacer::LoadOrStandIn(voucherImages[i].Get(), std::string(HelpPath) + voucher,
+                IconStandIn::PortraitOf(TIP_KIND, Utils::Localize("tr_b_tr_desc_1"), voucher))
+                .Done();
         }
     }
     for (std::size_t i = 0; i < tutorImages.size(); ++i) {
         if (tutorImages[i]) {
-            IconPlacer::LoadFromAssets(tutorImages[i].Get(), std::string(HelpPath) + "tutor_" + std::to_string(i + 1)).Done();
+            // Each picture stands over the step after the first, which the bubble tells.
+            const std::string picture = "tutor_" + std::to_string(i + 1);
+            IconPlacer::LoadOrStandIn(tutorImages[i].Get(), std::string(HelpPath) + picture,
+                IconStandIn::SpriteOf(TIP_KIND, Utils::Localize("tr_b_tt_" + std::to_string(i + 2)), picture))
+                .Done();
         }
     }
     for (std::size_t i = 0; i < tutorTextFields.size(); ++i) {

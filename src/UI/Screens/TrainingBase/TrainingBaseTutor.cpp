@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "Static/Racing/AnimalData.h"
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/IconPlacer.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmarks.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
@@ -127,8 +126,7 @@ engine::Promise<void> TrainingBaseTutor::DrawTutorStep1()
     const TrainingBaseWindow* window = trainingBaseWindow.Get();
     const auto animal = window != nullptr ? window->SelectedAnimal() : nullptr;
     if (animal != nullptr && animal->Data != nullptr && tutorStepAnimalImage) {
-        IconPlacer::LoadFromAssets(tutorStepAnimalImage.Get(), TrainingBaseWindow::AnimalsPath + animal->Data->ModelId)
-            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        TrainingBaseWindow::LoadAnimal(tutorStepAnimalImage.Get(), *animal->Data);
     }
     ContinueButton(step);
     engine::Handle<TrainingBaseTutor> self(this);

@@ -8,6 +8,8 @@
 #include "Static/Racing/RacingType.h"
 #include "Static/Racing/SportType.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/TrainingBase/TrainingBaseAbstractState.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBookmarks.h"
@@ -29,11 +31,22 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 
+#include <exception>
+
 namespace {
 
 constexpr std::int64_t TRAINING_BASE_TICK_MS = 1000;
 
+// The colour of an animal's picture while it has no art.
+constexpr const char* ANIMAL_KIND = "racing_animal";
+
 } // namespace
+
+void TrainingBaseWindow::LoadAnimal(engine::Image* image, const AnimalData& animal)
+{
+    IconPlacer::LoadOrStandIn(image, AnimalsPath + animal.ModelId, IconStandIn::SpriteOf(ANIMAL_KIND, animal.Nickname(), animal.ModelId))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+}
 
 TrainingBaseWindow* TrainingBaseWindow::OfWindow()
 {

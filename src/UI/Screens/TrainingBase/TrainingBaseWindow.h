@@ -17,8 +17,10 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
+class AnimalData;
 class AnimalLevel;
 class BasicButton;
 class SportType;
@@ -35,6 +37,8 @@ class UserRacingAnimal;
 class TrainingBaseWindow : public AbstractWindow {
 public:
     static constexpr const char* AnimalsPath = "img/training_base/animals/";
+    // The animal's picture into the image: a tile with its name while it has no art.
+    static void LoadAnimal(engine::Image* image, const AnimalData& animal);
     static constexpr const char* BacksPath = "img/training_base/backs/";
     static constexpr const char* HeadsPath = "img/training_base/heads/";
     static constexpr const char* SportsPath = "img/training_base/sports/";

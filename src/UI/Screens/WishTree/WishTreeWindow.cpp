@@ -7,7 +7,9 @@
 #include "UI/Hints/HeaderTextHintBubble.h"
 #include "UI/Hints/HeaderTextHintBubbleData.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/WishTree/WishTreeWindowTutor.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -25,6 +27,9 @@
 #include <utility>
 
 namespace {
+
+// The colour of a hidden gift's picture while it has no art.
+constexpr const char* HIDDEN_GIFT_KIND = "hidden_gift";
 
 // A gift from its template under the parent, its icon and count bound by name.
 ItemCountView* InstantiateTreeGift(const std::optional<engine::Template>& source, engine::GameObject& parent)
@@ -111,9 +116,18 @@ void WishTreeWindow::LoadSilhouette()
     const Entity* entity = Decor()->DecorEntity();
     const std::string path = IMAGE_FOLDER + (entity != nullptr ? entity->ModelId : std::string()) + SILHOUETTE_SUFFIX;
     engine::Handle<engine::Image> image = silhouette;
+    std::optional<engine::Sprite> standIn;
+    if (entity != nullptr) {
+        standIn = EntitiesIconFactory::StandInFor(*entity);
+    }
     IconPlacer::LoadFromAssets(silhouette.Get(), path)
-        .Then([image](const std::optional<engine::Sprite>& picture) {
-            if (!picture && image) {
+        .Then([image, standIn](const std::optional<engine::Sprite>& picture) {
+            if (picture || !image) {
+                return;
+            }
+            if (standIn) {
+                IconPlacer::LoadOrStandIn(image.Get(), FALLBACK_SILHOUETTE, *standIn).Done();
+            } else {
                 IconPlacer::LoadFromAssets(image.Get(), FALLBACK_SILHOUETTE, true, false).Done();
             }
         })
@@ -149,7 +163,9 @@ void WishTreeWindow::ShowBox(engine::RectTransform& view, const WishDecorBox& bo
     }
     if (!box.Image.empty()) {
         if (items->icon) {
-            IconPlacer::LoadFromAssets(items->icon.Get(), IMAGE_FOLDER + box.Image).Done();
+            IconPlacer::LoadOrStandIn(items->icon.Get(), IMAGE_FOLDER + box.Image,
+                IconStandIn::SpriteOf(HIDDEN_GIFT_KIND, Game::Localize("wish_tree_hidden_title"), box.Image))
+                .Done();
         }
         ShowTreeCount(*items, false);
         PlaceHint(HintBuilder::SetupOnMouseEnterOrDownHint<HeaderTextHintBubble>(

@@ -4,7 +4,6 @@
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
-#include "UI/IconStandIn.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -57,10 +56,7 @@ void NeedWorkersWindow::Init(const Entity& entity, bool needBuy)
     _entity = entity.shared_from_this();
     WindowLayout::SetText(_title, Utils::Localize("workers_need_title"));
     WindowLayout::SetText(_desc, Utils::Localize(needBuy ? "workers_need_buy_desc" : "workers_need_hire_desc", {entity.Name()}));
-    const std::string character = entity.ModelId + "_pers";
-    IconPlacer::LoadOrStandIn(_character.Get(), WorkersWindow::CHARACTERS_PATH + character,
-        IconStandIn::PortraitOf(CHARACTER_KIND, Utils::Localize("workers_character"), character))
-        .Done();
+    WorkersWindow::LoadCharacter(_character.Get(), entity);
     IconPlacer::LoadFromAssets(_background.Get(), WorkersWindow::BG_IMAGE).Done();
     if (ButtonText* ok = _okButton.Get()) {
         ok->SetText(Utils::Localize("ok"));

@@ -28,8 +28,6 @@ public:
     static engine::Promise<NeedWorkersWindow*> Of(WindowsController& windows, const Entity& entity, bool needBuy);
 
     std::string ClassName() const override { return "NeedWorkersWindow"; }
-    // The colour of the house's character while it has no art.
-    static constexpr const char* CHARACTER_KIND = "workers_character";
 
     void Init(const Entity& entity, bool needBuy);
 

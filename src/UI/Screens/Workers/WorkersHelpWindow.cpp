@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -83,7 +84,7 @@ void WorkersHelpWindow::OnAwake()
 void WorkersHelpWindow::Init(const Entity& entity, int page)
 {
     _entity = entity.shared_from_this();
-    IconPlacer::LoadFromAssets(pers.Get(), WorkersWindow::CHARACTERS_PATH + entity.ModelId + "_pers").Done();
+    WorkersWindow::LoadCharacter(pers.Get(), entity);
     _clicks.Dispose();
     const int directions[] = {-1, 1};
     for (std::size_t i = 0; i < navButtons.size(); ++i) {
@@ -129,7 +130,8 @@ void WorkersHelpWindow::ShowPage()
     }
     const std::string page = std::to_string(activeIndex + 1);
     WindowLayout::SetText(text, Utils::Localize(_entity->ModelId + "_help_" + page, {_entity->Name()}));
-    IconPlacer::LoadFromAssets(image.Get(), IMAGE_PREFIX + _entity->ModelId + "_help_" + page + "_1").Done();
+    const std::string picture = IMAGE_PREFIX + _entity->ModelId + "_help_" + page + "_1";
+    IconPlacer::LoadOrStandIn(image.Get(), picture, EntitiesIconFactory::StandInFor(*_entity)).Done();
 }
 
 void WorkersHelpWindow::OnShowPlaySound()

@@ -10,6 +10,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
 #include "UI/Screens/Workers/WorkersHelpWindow.h"
 #include "UI/Screens/Workers/WorkersWindowItem.h"
@@ -102,7 +103,9 @@ void WorkersWindow::Init(MapObject& house)
         WindowLayout::SetText(_desc, Utils::Localize(_entity->ModelId + "_workers_desc"));
     }
     IconPlacer::LoadFromAssets(_background.Get(), BG_IMAGE).Done();
-    IconPlacer::LoadFromAssets(_character.Get(), CHARACTERS_PATH + Character()).Done();
+    if (_entity != nullptr) {
+        LoadCharacter(_character.Get(), *_entity);
+    }
     if (engine::RectTransform* holder = _house.Get()) {
         _houseOffsetPos = static_cast<int>(std::lround(holder->AnchoredPosition().x));
         if (_entity != nullptr) {
@@ -139,7 +142,13 @@ void WorkersWindow::PlaceHouse(engine::RectTransform& holder, const Entity& enti
     IconPlacer::InstantiateEntityIconInsideRect(holder, &entity, 0, 5, "st_0", true).Done();
 }
 
-std::string WorkersWindow::Character() const { return (_entity != nullptr ? _entity->ModelId : std::string()) + "_pers"; }
+void WorkersWindow::LoadCharacter(engine::Image* image, const Entity& house)
+{
+    const std::string character = house.ModelId + "_pers";
+    IconPlacer::LoadOrStandIn(image, CHARACTERS_PATH + character,
+        IconStandIn::PortraitOf(CHARACTER_KIND, Utils::Localize("workers_character"), character))
+        .Done();
+}
 
 bool WorkersWindow::NeedNextLevelPanel() const
 {

@@ -35,10 +35,14 @@ class WorkersWindow : public AbstractWindow {
 public:
     static constexpr const char* CHARACTERS_PATH = "img/workers/characters/";
     static constexpr const char* BG_IMAGE = "img/workers/bg_img";
+    // The colour of the house's character while it has no art.
+    static constexpr const char* CHARACTER_KIND = "workers_character";
     static constexpr std::size_t ITEM_ROWS = 2;
 
     // Over the top window, which is minimised; rejected when refused.
     static engine::Promise<WorkersWindow*> Of(MapObject& house);
+    // The house's character into the image: the foreman's tile while it has no art.
+    static void LoadCharacter(engine::Image* image, const Entity& house);
     static engine::Promise<WorkersWindow*> Of(WindowsController& windows, MapObject& house);
 
     std::string ClassName() const override { return "WorkersWindow"; }
@@ -50,8 +54,6 @@ public:
     // Buys the items for their shop prices; false when the purchase does not go through.
     bool OnItemBuy(const std::vector<ItemCount>& items);
 
-    // The house entity's model id and "_pers".
-    std::string Character() const;
     // The player's level does not allow the next house level.
     bool NeedNextLevelPanel() const;
     const std::vector<WorkersWindowItem*>& Items() const { return _items; }
