@@ -5,6 +5,8 @@
 #include "Tutors/TutorHand.h"
 #include "Tutors/TutorUISelector.h"
 #include "UI/HUD/HUD.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
@@ -15,9 +17,13 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+// The party's own colour, as its guests have.
+constexpr std::string_view PARTY_TUTOR_HOST_KIND = "party";
 
 // A half turn about x has no 2D rotation of its own: it flips the picture top to bottom.
 void ApplyHandRotation(engine::Transform& transform, engine::Vector3 rotation)
@@ -87,6 +93,13 @@ void PartyTutor::Dispose(bool needSave)
 std::string PartyTutor::TutorPersIcon(const std::optional<std::string>& emotion) const
 {
     return DialogueWindow::GetIconName(PERS_ICON() + "_" + emotion.value_or(EMO_JOY()));
+}
+
+engine::Promise<std::optional<engine::Sprite>> PartyTutor::LoadTutorPers(
+    engine::Image& pers, const std::optional<std::string>& emotion) const
+{
+    return IconPlacer::LoadOrStandIn(
+        &pers, TutorPersIcon(emotion), IconStandIn::PortraitOf(PARTY_TUTOR_HOST_KIND, Utils::Localize(PERS_NAME()), PERS_ICON()));
 }
 
 void PartyTutor::AssetsPreload() const

@@ -10,6 +10,7 @@
 #include "engine/core/Promise.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@ class TutorUISelector;
 
 namespace engine {
 class GameObject;
+class Image;
 class Transform;
 }
 
@@ -56,6 +58,9 @@ public:
 
     // The host's portrait with that emotion; joy without one.
     std::string TutorPersIcon(const std::optional<std::string>& emotion = std::nullopt) const;
+    // That portrait into the picture; without its art, a tile with the host's name.
+    engine::Promise<std::optional<engine::Sprite>> LoadTutorPers(
+        engine::Image& pers, const std::optional<std::string>& emotion = std::nullopt) const;
     // Loads the host's five portraits into the cache.
     void AssetsPreload() const;
     // A line of the host alone; the neutral face without an emotion.

@@ -3,6 +3,7 @@
 #include "Core/Controllers/ForestEventController.h"
 #include "User/MiniGames/CurrentForest.h"
 #include "User/Offers/UserOfferMiniGameForest.h"
+#include "Utils/Utils.h"
 
 std::shared_ptr<UserOfferMiniGame> GlobalForest::CreateOffer()
 {
@@ -27,18 +28,20 @@ engine::Promise<engine::Handle<AbstractAnimationController>> GlobalForest::GetPe
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad)
 {
-    return LoadPicture(image, "premium_item_icon_" + std::to_string(id), std::move(afterLoad));
+    const std::string number = std::to_string(id);
+    return LoadPicture(
+        image, "premium_item_icon_" + number, Utils::Localize(EventName() + "_premium_item_desc_" + number), std::move(afterLoad));
 }
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumIcon(engine::Image* image, AfterLoad afterLoad)
 {
-    return LoadPicture(image, "premium_icon", std::move(afterLoad));
+    return LoadPicture(image, "premium_icon", Utils::Localize("fp_premium_title"), std::move(afterLoad));
 }
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemImage(
     engine::Image* image, const std::string& fileName, AfterLoad afterLoad)
 {
-    return LoadPicture(image, fileName, std::move(afterLoad));
+    return LoadPicture(image, fileName, Utils::Localize(EventName() + "_" + fileName), std::move(afterLoad));
 }
 
 engine::Promise<void> GlobalForest::GetRating(int type) { return ForestEventController::GetRating(type); }

@@ -7,11 +7,20 @@
 #include "User/MiniGames/MiniGameRating.h"
 #include "User/MiniGames/UserMiniGameData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
 
 #include <stdexcept>
+#include <string_view>
+
+namespace {
+
+// The mini-games' pictures in one colour.
+constexpr std::string_view MINI_GAME_PICTURE_KIND = "mini_game";
+
+} // namespace
 
 GlobalMiniGame::~GlobalMiniGame()
 {
@@ -111,9 +120,9 @@ std::string GlobalMiniGame::EventName() const
 std::string GlobalMiniGame::ImageFolder() const { return "img/mini_games/" + EventName() + "/"; }
 
 GlobalMiniGame::PictureLoad GlobalMiniGame::LoadPicture(
-    engine::Image* image, const std::string& fileName, AfterLoad afterLoad) const
+    engine::Image* image, const std::string& fileName, const std::string& name, AfterLoad afterLoad) const
 {
-    return IconPlacer::LoadFromAssets(image, ImageFolder() + fileName, true, true)
+    return IconPlacer::LoadOrStandIn(image, ImageFolder() + fileName, IconStandIn::PortraitOf(MINI_GAME_PICTURE_KIND, name, fileName))
         .Then([afterLoad = std::move(afterLoad)](std::optional<engine::Sprite> sprite) {
             if (sprite && afterLoad) {
                 afterLoad();

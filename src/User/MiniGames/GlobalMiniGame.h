@@ -93,6 +93,8 @@ public:
     virtual engine::Promise<void> GetRating(int type);
 
 protected:
-    // Loads a picture of the event's folder into the image, then runs `afterLoad`.
-    PictureLoad LoadPicture(engine::Image* image, const std::string& fileName, AfterLoad afterLoad) const;
+    // Loads a picture of the event's folder into the image, then runs `afterLoad`;
+    // without its art the image shows a tile with `name`, what it stands for.
+    PictureLoad LoadPicture(
+        engine::Image* image, const std::string& fileName, const std::string& name, AfterLoad afterLoad) const;
 };

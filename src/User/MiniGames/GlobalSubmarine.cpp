@@ -3,6 +3,7 @@
 #include "Core/Controllers/SubmarineEventController.h"
 #include "User/MiniGames/CurrentSubmarine.h"
 #include "User/Offers/UserOfferMiniGameSubmarine.h"
+#include "Utils/Utils.h"
 
 std::shared_ptr<UserOfferMiniGame> GlobalSubmarine::CreateOffer()
 {
@@ -27,18 +28,20 @@ engine::Promise<engine::Handle<AbstractAnimationController>> GlobalSubmarine::Ge
 
 GlobalMiniGame::PictureLoad GlobalSubmarine::GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad)
 {
-    return LoadPicture(image, "premium_item_icon_" + std::to_string(id), std::move(afterLoad));
+    const std::string number = std::to_string(id);
+    return LoadPicture(
+        image, "premium_item_icon_" + number, Utils::Localize(EventName() + "_premium_item_desc_" + number), std::move(afterLoad));
 }
 
 GlobalMiniGame::PictureLoad GlobalSubmarine::GetPremiumIcon(engine::Image* image, AfterLoad afterLoad)
 {
-    return LoadPicture(image, "premium_icon", std::move(afterLoad));
+    return LoadPicture(image, "premium_icon", Utils::Localize("fp_premium_title"), std::move(afterLoad));
 }
 
 GlobalMiniGame::PictureLoad GlobalSubmarine::GetPremiumItemImage(
     engine::Image* image, const std::string& fileName, AfterLoad afterLoad)
 {
-    return LoadPicture(image, fileName, std::move(afterLoad));
+    return LoadPicture(image, fileName, Utils::Localize(EventName() + "_" + fileName), std::move(afterLoad));
 }
 
 engine::Promise<void> GlobalSubmarine::GetRating(int type) { return SubmarineEventController::GetRating(type); }

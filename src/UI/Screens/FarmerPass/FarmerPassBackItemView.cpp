@@ -1,6 +1,6 @@
 #include "UI/Screens/FarmerPass/FarmerPassBackItemView.h"
 
-#include "UI/IconPlacer.h"
+#include "UI/Screens/FarmerPass/FarmerPassScenery.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 
@@ -27,7 +27,7 @@ void FarmerPassBackItemView::SetData(const std::shared_ptr<void>& data)
     const std::string base = "img/fp/" + std::to_string(pass->Id) + "/";
     for (const auto& image : TopImage) {
         if (image) {
-            IconPlacer::LoadFromAssets(image.Get(), base + "FP_layer2", true, false).Done();
+            FarmerPassScenery::LoadOrHide(image.Get(), base + "FP_layer2");
         }
     }
     for (const auto& image : TopDekor) {
@@ -35,7 +35,7 @@ void FarmerPassBackItemView::SetData(const std::shared_ptr<void>& data)
         if (!image || k <= 0) {
             continue;
         }
-        IconPlacer::LoadFromAssets(image.Get(), base + "FP_house" + std::to_string(k), true, false).Done();
+        FarmerPassScenery::LoadOrHide(image.Get(), base + "FP_house" + std::to_string(k));
         image->GetGameObject().SetActive(true);
         engine::Vector3 place = image->GetTransform().LocalPosition();
         place.y = pass->getTopObjectsY();

@@ -4,10 +4,12 @@
 #include "Static/FarmerPass/FarmerPass.h"
 #include "Static/FarmerPass/FarmerPassSeason.h"
 #include "Static/Items/Item.h"
+#include "Static/Museum/Collection.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -26,6 +28,14 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
+
+namespace {
+
+// The farmer pass's pictures in one colour.
+constexpr std::string_view CONTINUE_COLLECTION_KIND = "farmer_pass";
+
+} // namespace
 
 engine::Promise<void> FarmerPassContinueWindow::Of(int seasonId)
 {
@@ -73,7 +83,9 @@ void FarmerPassContinueWindow::Init(std::shared_ptr<FarmerPassSeason> season)
     const UserMuseum* museum = Game::User != nullptr ? Game::User->UserMuseum.get() : nullptr;
     const auto collection = museum != nullptr ? museum->GetUserCollectionByID(Season->Coll) : nullptr;
     if (collection != nullptr && CollIcon) {
-        IconPlacer::LoadFromAssets(CollIcon.Get(), collection->getResultIcon(), true, false)
+        const std::string path = collection->getResultIcon();
+        const std::string name = collection->CollectionData != nullptr ? collection->CollectionData->Name() : std::string();
+        IconPlacer::LoadOrStandIn(CollIcon.Get(), path, IconStandIn::PortraitOf(CONTINUE_COLLECTION_KIND, name, path))
             .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
     needItem = UserOfferFarmerPass::getSeasonContinuePrice(id);

@@ -21,6 +21,7 @@
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumThresholdsWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumWindow.h"
+#include "UI/Screens/FarmerPass/FarmerPassScenery.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -188,13 +189,13 @@ void FarmerPassItemView::SetData(const std::shared_ptr<void>& data)
     url = "img/fp/" + std::to_string(offer->Id) + "/";
     for (const auto& image : BottImage) {
         if (image) {
-            IconPlacer::LoadFromAssets(image.Get(), url + "FP_layer1", true, false).Done();
+            FarmerPassScenery::LoadOrHide(image.Get(), url + "FP_layer1");
         }
     }
     for (const auto& image : GrndDekor) {
         const int k = engine::Random::Index(offer->GroundObjCount + 1);
         if (image && k > 0) {
-            IconPlacer::LoadFromAssets(image.Get(), url + "FP_ground" + std::to_string(k), true, false).Done();
+            FarmerPassScenery::LoadOrHide(image.Get(), url + "FP_ground" + std::to_string(k));
             image->GetGameObject().SetActive(true);
         }
     }
@@ -535,7 +536,9 @@ void FarmerPassItemView::DrawDoor()
     if (door == nullptr) {
         return;
     }
-    IconPlacer::LoadFromAssets(door, "img/fp/FP_door", true, false).Done();
+    IconPlacer::LoadOrStandIn(
+        door, "img/fp/FP_door", IconStandIn::SpriteOf(DOOR_KIND, Game::Localize("fp_premium_title"), DOOR_KIND))
+        .Done();
     door->GetGameObject().SetActive(true);
     auto* button = door->GetGameObject().GetComponent<BasicButton>();
     if (button == nullptr) {

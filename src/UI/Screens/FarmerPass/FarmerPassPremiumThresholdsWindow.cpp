@@ -5,6 +5,7 @@
 #include "Static/Museum/Collection.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -20,8 +21,12 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
+
+// The farmer pass's pictures in one colour.
+constexpr std::string_view THRESHOLDS_KIND = "farmer_pass";
 
 // The last prize of a finished pass went to a zoo attraction the player has not built.
 bool LastPrizeAwaitsItsAttraction(const UserOfferFarmerPass& pass)
@@ -87,9 +92,12 @@ void FarmerPassPremiumThresholdsWindow::Init()
         discard->onClick().Subscribe([this](engine::Unit) { onDiscard(); });
     }
     const std::string pictures[] = {"img/fp/chest_items", "img/fp/premium_decors/decor_season" + std::to_string(season), "img/fp/money_grate"};
+    // What each premium threshold holds: goods, the season's decor, coins.
+    const std::string names[] = {Game::Localize("fp_chest_2_title"), Game::Localize("offer_title_" + std::to_string(season)),
+        Game::Localize("fp_chest_3_title")};
     for (std::size_t i = 0; i < Icons.size(); ++i) {
         if (Icons[i]) {
-            IconPlacer::LoadFromAssets(Icons[i].Get(), pictures[i], true, false).Done();
+            IconPlacer::LoadOrStandIn(Icons[i].Get(), pictures[i], IconStandIn::PortraitOf(THRESHOLDS_KIND, names[i], pictures[i])).Done();
         }
     }
 }

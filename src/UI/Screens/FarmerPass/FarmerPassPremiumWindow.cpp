@@ -6,6 +6,7 @@
 #include "Static/Bank/UserBankItem.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
@@ -14,6 +15,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <string_view>
+
+namespace {
+
+// The farmer pass's pictures in one colour.
+constexpr std::string_view PREMIUM_LOGO_KIND = "farmer_pass";
+
+} // namespace
 
 engine::Promise<void> FarmerPassPremiumWindow::Of(std::function<void()> onBuyAction)
 {
@@ -48,10 +58,11 @@ void FarmerPassPremiumWindow::Init(std::function<void()> onBuyAction)
 {
     OnBuyAction = std::move(onBuyAction);
     offer = UserOfferFarmerPass::getOfferFarmerPass();
+    const std::string title = Game::Localize("fp_premium_title");
     if (Icon) {
-        IconPlacer::LoadFromAssets(Icon.Get(), Logo()).Done();
+        IconPlacer::LoadOrStandIn(Icon.Get(), Logo(), IconStandIn::PortraitOf(PREMIUM_LOGO_KIND, title, Logo())).Done();
     }
-    WindowLayout::SetText(Title, Game::Localize("fp_premium_title"));
+    WindowLayout::SetText(Title, title);
     WindowLayout::SetText(Desc, Game::Localize("fp_premium_desc"));
     userBankItem = offer != nullptr ? offer->getBankItem() : nullptr;
     UserBank::MakeBuyButton(BtnOk.Get(), userBankItem.get(), [this] { onBuyClick(); });

@@ -7,8 +7,10 @@
 #include "Tutors/TutorFarmerPass.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/FarmerPass/FarmerPassContinueWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
+#include "UI/Screens/FarmerPass/FarmerPassScenery.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -22,19 +24,15 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
+// The farmer pass's pictures in one colour.
+constexpr std::string_view SEASON_CARD_KIND = "farmer_pass";
+
 const engine::Vector3 CARD_ACTIVE_SCALE{1.1f, 1.2f, 1};
 const engine::Vector3 CARD_PLAIN_SCALE{1, 1, 1};
-
-// A picture that cannot load leaves the colour the layout gives.
-void LoadCardPicture(engine::Image* image, const std::string& path)
-{
-    if (image != nullptr) {
-        IconPlacer::LoadFromAssets(image, path, true, false).Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
-    }
-}
 
 bool CardSeasonFinished(int id) { return id > 0 && UserOfferFarmerPass::isSeasonFinished(id); }
 
@@ -62,7 +60,12 @@ void FarmerPassSeasonView::SetData(const std::shared_ptr<void>& data)
     if (Season == nullptr) {
         return;
     }
-    LoadCardPicture(Icon.Get(), Season->getIconPath());
+    if (engine::Image* icon = Icon.Get()) {
+        const std::string path = Season->getIconPath();
+        const std::string name = Utils::Localize("offer_title_" + std::to_string(Season->OfferId.value_or(0)));
+        IconPlacer::LoadOrStandIn(icon, path, IconStandIn::PortraitOf(SEASON_CARD_KIND, name, path))
+            .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
+    }
     if (BackImage) {
         BackImage->GetTransform().SetLocalScale(CARD_PLAIN_SCALE);
     }
@@ -170,7 +173,7 @@ void FarmerPassSeasonView::ShowBack(const char* picture, float fill)
     _fill = fill;
     if (BackImage) {
         Show(&BackImage->GetGameObject(), true);
-        LoadCardPicture(BackImage.Get(), picture);
+        FarmerPassScenery::Load(BackImage.Get(), picture);
     }
     if (engine::RectTransform* rect = BackFillRect.Get()) {
         engine::Vector3 scale = rect->LocalScale();
@@ -184,7 +187,7 @@ void FarmerPassSeasonView::ShowButton(const char* picture)
     _btnPicture = picture;
     if (BasicButton* button = Btn.Get()) {
         Show(&button->GetGameObject(), true);
-        LoadCardPicture(button->GetGameObject().GetComponent<engine::Image>(), picture);
+        FarmerPassScenery::Load(button->GetGameObject().GetComponent<engine::Image>(), picture);
     }
 }
 

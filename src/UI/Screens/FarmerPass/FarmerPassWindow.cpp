@@ -252,9 +252,11 @@ void FarmerPassWindow::Init()
     ShowTopBarIcons();
     if (skySeasonRect && offer != nullptr) {
         IconPlacer::LoadFromAssets(skySeasonRect.Get(), "img/fp/" + std::to_string(offer->Id) + "/FP_back", true, false)
-            .Done([sky = skySeasonRect](const std::optional<engine::Sprite>&) {
+            .Done([sky = skySeasonRect](const std::optional<engine::Sprite>& sprite) {
                 if (sky) {
                     sky->SetPreserveAspect(false);
+                    // Without the season's sky the layout's own sky below shows.
+                    sky->GetGameObject().SetActive(sprite.has_value());
                 }
             });
     }

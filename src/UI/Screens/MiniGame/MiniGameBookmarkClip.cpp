@@ -2,13 +2,22 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Train/TrainLayout.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// Every tab without art in one colour.
+constexpr std::string_view MINI_GAME_BOOKMARK_KIND = "bookmark";
+
+} // namespace
 
 MiniGameBookmarkClip& MiniGameBookmarkClip::BindOn(engine::GameObject& node)
 {
@@ -52,14 +61,9 @@ void MiniGameBookmarkClip::Init(int id, const std::string& text, engine::GameObj
         SetSprite(icon);
         return;
     }
-    const engine::Handle<MiniGameBookmarkClip> self(this);
-    IconPlacer::LoadFromAssets(picture, imagePath).Done([self, icon](const std::optional<engine::Sprite>& loaded) {
-        if (!loaded) {
-            if (MiniGameBookmarkClip* clip = self.Get()) {
-                clip->SetSprite(icon);
-            }
-        }
-    });
+    // The load hides the picture until it has a sprite, so the tab's own icon
+    // must come as its stand-in to be seen at all.
+    IconPlacer::LoadOrStandIn(picture, imagePath, icon ? *icon : IconStandIn::SpriteOf(MINI_GAME_BOOKMARK_KIND, text, imagePath)).Done();
 }
 
 BasicButton* MiniGameBookmarkClip::Button()

@@ -1,6 +1,6 @@
 #include "UI/Screens/MiniGame/MiniGameRatingItemClip.h"
 
-#include "UI/IconPlacer.h"
+#include "UI/General/PlaceCup.h"
 #include "UI/Screens/MiniGame/MiniGameTopUserClip.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "User/MiniGames/UserMiniGameDataBase.h"
@@ -43,7 +43,7 @@ void MiniGameRatingItemClip::Draw()
     }
     const bool cup = _needCup && Place() <= 3;
     if (cup && cupImage) {
-        IconPlacer::LoadFromAssets(cupImage.Get(), GetCup()).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        PlaceCup::Load(*cupImage, GetCup(), Place()).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     }
     RatingRowShow(cupImage.Get(), cup);
     RatingRowShow(placeText.Get(), cup);

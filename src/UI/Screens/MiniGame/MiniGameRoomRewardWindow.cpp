@@ -7,6 +7,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/General/PlaceCup.h"
 #include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/MiniGame/MiniGameItemViews.h"
@@ -184,7 +185,7 @@ void MiniGameRoomRewardWindow::DrawCup()
     if (!shown) {
         return;
     }
-    IconPlacer::LoadFromAssets(cup, CUP_IMAGE_PATH + std::to_string(place)).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+    PlaceCup::Load(*cup, CUP_IMAGE_PATH + std::to_string(place), place).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     const float scale = 1.0f - static_cast<float>(place - 1) / 10.0f;
     cup->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
 }

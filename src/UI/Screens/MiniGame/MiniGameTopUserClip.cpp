@@ -1,6 +1,7 @@
 #include "UI/Screens/MiniGame/MiniGameTopUserClip.h"
 
 #include "Core/Controllers/SubmarineEventController.h"
+#include "UI/General/PlaceCup.h"
 #include "UI/IconPlacer.h"
 #include "User/MiniGames/GlobalMiniGames.h"
 #include "User/MiniGames/UserMiniGameData.h"
@@ -68,7 +69,7 @@ void MiniGameTopUserClip::DrawCup()
     const int place = User->Place;
     const bool podium = place >= 1 && place <= 3;
     if (podium && cupImage) {
-        IconPlacer::LoadFromAssets(cupImage.Get(), GetCup()).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        PlaceCup::Load(*cupImage, GetCup(), place).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     }
     ShowRowPart(cupImage.Get(), podium);
     ShowRowPart(placeText.Get(), podium);

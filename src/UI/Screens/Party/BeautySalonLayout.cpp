@@ -2,7 +2,6 @@
 
 #include "Tutors/Party/PartyTutor.h"
 #include "UI/General/ItemCountView.h"
-#include "UI/IconPlacer.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/MiniGames/Play2048/Play2048Element.h"
 #include "UI/Screens/MiniGames/Play2048/Play2048Field.h"
@@ -167,5 +166,5 @@ void BeautySalonLayout::ShowTutor(engine::Image* pers, bool surprised)
         return;
     }
     const PartyTutor& tutor = *party->Tutor;
-    IconPlacer::LoadFromAssets(pers, tutor.TutorPersIcon(surprised ? tutor.EMO_SURPRISED() : tutor.EMO_JOY())).Done();
+    tutor.LoadTutorPers(*pers, surprised ? tutor.EMO_SURPRISED() : tutor.EMO_JOY()).Done();
 }

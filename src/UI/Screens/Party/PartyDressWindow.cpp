@@ -12,6 +12,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/PartyProgressBar.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/BeautySaloonPlayWindow.h"
@@ -47,9 +48,13 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view DRESS_OUTFIT_KIND = "party";
 
 constexpr const char* DRESS_LOCK = "PartyDressWindow";
 constexpr float POP_TIME = 0.3f;
@@ -269,11 +274,15 @@ void PartyDressWindow::FillScrollView()
         }
         const auto task = guest->ActiveTask();
         engine::Handle<PartyDressWindow> self(this);
-        face->Init(guest->Icon(), guest->IsMainGuest, [self, task] {
-            if (self) {
-                self->TaskClick(task);
-            }
-        });
+        const engine::Sprite standIn = IconStandIn::PortraitOf(DRESS_OUTFIT_KIND, Utils::Localize(guest->ModelId), guest->ModelId);
+        face->Init(
+            guest->Icon(), guest->IsMainGuest,
+            [self, task] {
+                if (self) {
+                    self->TaskClick(task);
+                }
+            },
+            standIn);
         taskButtons[task] = face;
     }
 }
@@ -334,9 +343,12 @@ void PartyDressWindow::UpdateVisual()
         return;
     }
     if (dressBubble) {
-        dressBubble->SetText(GetBubbleText(*Task));
+        const std::string outfit = GetBubbleText(*Task);
+        dressBubble->SetText(outfit);
         if (dressBubble->Image() != nullptr) {
-            IconPlacer::LoadFromAssets(dressBubble->Image(), Task->TaskIcon()).Catch([](const std::exception_ptr&) {});
+            const std::string icon = Task->TaskIcon();
+            IconPlacer::LoadOrStandIn(dressBubble->Image(), icon, IconStandIn::SpriteOf(DRESS_OUTFIT_KIND, outfit, icon))
+                .Catch([](const std::exception_ptr&) {});
         }
     }
     if (dressBubblePrice && !Task->Price.empty()) {

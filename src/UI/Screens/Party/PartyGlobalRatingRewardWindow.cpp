@@ -4,6 +4,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/General/PlaceCup.h"
 #include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -117,7 +118,7 @@ void PartyGlobalRatingRewardWindow::DrawCup()
     if (cup.Get() == nullptr || !NeedCup()) {
         return;
     }
-    IconPlacer::LoadFromAssets(cup.Get(), CUP_IMAGE_PATH + std::to_string(place)).Done();
+    PlaceCup::Load(*cup, CUP_IMAGE_PATH + std::to_string(place), place).Done();
     const float scale = 1 - static_cast<float>(place - 1) / 10;
     cup->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
 }

@@ -2,6 +2,7 @@
 
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "Utils/Utils.h"
@@ -12,7 +13,15 @@
 #include "engine/ui/Text.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view PARTY_INVITE_KIND = "party";
+
+} // namespace
 
 PartyInviteWindow* PartyInviteWindow::Of(const std::shared_ptr<UserStoryOfferParty>& party, std::function<void()> onApply)
 {
@@ -42,10 +51,12 @@ void PartyInviteWindow::DrawParty(int partyId, const std::string& descKey, const
     const engine::Handle<engine::Text>& desc, const engine::Handle<engine::Image>& icon)
 {
     const std::string id = std::to_string(partyId);
-    WindowLayout::SetText(title, Utils::Localize("party_invite_title_" + id));
+    const std::string name = Utils::Localize("party_invite_title_" + id);
+    WindowLayout::SetText(title, name);
     WindowLayout::SetText(desc, Utils::Localize(descKey));
     if (icon.Get() != nullptr) {
-        IconPlacer::LoadFromAssets(icon.Get(), std::string(ICON_PATH) + "/popup_icon_" + id).Done();
+        const std::string path = std::string(ICON_PATH) + "/popup_icon_" + id;
+        IconPlacer::LoadOrStandIn(icon.Get(), path, IconStandIn::PortraitOf(PARTY_INVITE_KIND, name, path)).Done();
     }
 }
 

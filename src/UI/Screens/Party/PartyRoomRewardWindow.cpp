@@ -7,6 +7,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/General/PlaceCup.h"
 #include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Party/PartyRewardItemsRow.h"
@@ -134,7 +135,7 @@ void PartyRoomRewardWindow::DrawCup()
     if (!NeedCup()) {
         return;
     }
-    IconPlacer::LoadFromAssets(cupImage.Get(), CUP_IMAGE_PATH + std::to_string(cupPosition)).Done();
+    PlaceCup::Load(*cupImage, CUP_IMAGE_PATH + std::to_string(cupPosition), cupPosition).Done();
     const float scale = 1 - static_cast<float>(cupPosition - 1) / 10;
     cupImage->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
 }

@@ -15,6 +15,7 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/ChooseFarmInfoScreen.h"
@@ -40,9 +41,13 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view SUBMARINE_ARROW_KIND = "party";
 
 struct SubmarineArrow {
     const char* Text;
@@ -266,9 +271,12 @@ void PartySubmarineWindow::DrawArrows()
         if (button == nullptr) {
             return;
         }
-        button->SetText(Game::Localize(arrow.Text));
+        const std::string text = Game::Localize(arrow.Text);
+        button->SetText(text);
         if (engine::Image* icon = button->Icon()) {
-            IconPlacer::LoadFromAssets(icon, icons[arrow.Icon], true, false).Catch([](const std::exception_ptr&) {});
+            const std::string& path = icons[arrow.Icon];
+            IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(SUBMARINE_ARROW_KIND, text, path))
+                .Catch([](const std::exception_ptr&) {});
         }
     };
     draw(leftBtn, SUBMARINE_ARROWS[_currentView][0]);

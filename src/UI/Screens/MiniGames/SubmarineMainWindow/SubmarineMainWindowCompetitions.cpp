@@ -8,6 +8,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGame/MiniGameCapDetailedWindow.h"
 #include "UI/Screens/MiniGame/MiniGameItemViews.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
@@ -31,8 +32,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 namespace {
+
+// The contest's pictures in one colour.
+constexpr std::string_view SUBMARINE_CAP_KIND = "contest";
 
 constexpr float COMPETITIONS_SHOW_TIME = 1;
 constexpr float COMPETITIONS_CHANGE_TIME = 2;
@@ -81,9 +86,6 @@ bool SubmarineMainWindowCompetitions::IsNeedCap() const
 void SubmarineMainWindowCompetitions::Init(SubmarineMainWindow& window)
 {
     _window = &window;
-    if (engine::Image* pers = capPersImage.Get()) {
-        IconPlacer::LoadFromAssets(pers, PERS_PATH).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
-    }
     userClipTemplate = WindowTemplates::Load(USER_CLIP_TEMPLATE_PATH, &CompetitionsBindUser);
     titleClipTemplate = WindowTemplates::Load(TITLE_CLIP_TEMPLATE_PATH, &CompetitionsBindTitle);
     DrawScroll();
@@ -112,12 +114,13 @@ void SubmarineMainWindowCompetitions::DrawCap()
         _subscriptions.Add(button->onClick().Subscribe(
             [](const engine::Unit&) { MiniGameCapDetailedWindow::Of(SubmarineEventController::Current()); }));
     }
-    const std::string folder = SubmarineMainWindow::IMAGE_PATH();
-    if (engine::Image* pers = capPersImage.Get()) {
-        IconPlacer::LoadFromAssets(pers, folder + "fuel_pers").Done([](const auto&...) {}, [](const std::exception_ptr&) {});
-    }
-    if (engine::Image* cap = capImage.Get()) {
-        IconPlacer::LoadFromAssets(cap, folder + "submarine_cap").Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+    const std::string contest = Utils::Localize("submarine_main_bm_3");
+    for (const auto& [image, name] : {std::pair{capPersImage.Get(), "fuel_pers"}, std::pair{capImage.Get(), "submarine_cap"}}) {
+        if (image != nullptr) {
+            const std::string path = SubmarineMainWindow::IMAGE_PATH() + name;
+            IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(SUBMARINE_CAP_KIND, contest, path))
+                .Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        }
     }
 }
 

@@ -31,7 +31,6 @@ public:
     static constexpr float ITEM_CONTENT_HEIGHT = 85;
     static constexpr float ITEM_SPACING = 10;
     static constexpr float ROW_STEP = ITEM_CONTENT_HEIGHT + ITEM_SPACING;
-    static constexpr const char* PERS_PATH = "img/mini_games/submarine/fuel_pers";
     static constexpr const char* USER_CLIP_TEMPLATE_PATH = "Windows/SubmarineTopUserClip";
     static constexpr const char* TITLE_CLIP_TEMPLATE_PATH = "Windows/SubmarineTopTitleClip";
 

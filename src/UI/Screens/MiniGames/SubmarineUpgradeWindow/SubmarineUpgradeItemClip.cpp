@@ -9,6 +9,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/General/UpgradeBar.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -20,9 +21,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace {
+
+// The submarine's parts in one colour.
+constexpr std::string_view SUBMARINE_ELEMENT_KIND = "submarine";
 
 int UpgradeRowOwned(const ItemCount& cost)
 {
@@ -121,7 +126,9 @@ void SubmarineUpgradeItemClip::UpdateData()
             + ": " + std::to_string(level->Percent()) + "%");
     }
     if (engine::Image* picture = image.Get()) {
-        IconPlacer::LoadFromAssets(picture, ImagePath(*level)).Done();
+        const std::string path = ImagePath(*level);
+        const std::string name = Utils::Localize(UpgradeRowModelId(level));
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::SpriteOf(SUBMARINE_ELEMENT_KIND, name, path)).Done();
     }
     DrawBadge();
     if (UpgradeBar* bar = upgradeBar.Get()) {

@@ -12,6 +12,7 @@
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestKeysView.h"
@@ -30,8 +31,12 @@
 #include "engine/ui/Text.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view FOREST_VIEW_KIND = "party";
 
 struct ViewButtons {
     const char* LeftText;
@@ -257,9 +262,11 @@ void PartyForestWindow::DrawButtons()
         if (button == nullptr) {
             return;
         }
-        button->SetText(Game::Localize(text));
+        const std::string label = Game::Localize(text);
+        button->SetText(label);
         if (engine::Image* icon = button->Icon()) {
-            IconPlacer::LoadFromAssets(icon, icons[iconView], true, false).Done();
+            const std::string& path = icons[iconView];
+            IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(FOREST_VIEW_KIND, label, path)).Done();
         }
     };
     draw(leftBtn, shown.LeftText, shown.LeftIcon);

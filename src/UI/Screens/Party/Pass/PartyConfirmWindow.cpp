@@ -1,7 +1,6 @@
 #include "UI/Screens/Party/Pass/PartyConfirmWindow.h"
 
 #include "Tutors/Party/PartyTutor.h"
-#include "UI/IconPlacer.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/UserStoryOfferParty.h"
@@ -40,7 +39,7 @@ void PartyConfirmWindow::Init(
     Party = OffersController::GetStoryOfferParty();
     const PartyTutor* tutor = Party != nullptr ? Party->Tutor.get() : nullptr;
     if (tutor != nullptr && pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), tutor->TutorPersIcon(emotion ? *emotion : tutor->EMO_SURPRISED()))
+        tutor->LoadTutorPers(*pers, emotion ? *emotion : tutor->EMO_SURPRISED())
             .Catch([](const std::exception_ptr&) {});
     }
     if (message) {

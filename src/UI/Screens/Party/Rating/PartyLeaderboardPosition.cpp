@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardGlobalPlayerData.h"
 #include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardRoomPlayerData.h"
+#include "UI/General/PlaceCup.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
@@ -98,7 +99,7 @@ void PartyLeaderboardPosition::SetRankPosition(int rank)
     if (_rankCupImage.Get() != nullptr) {
         _rankCupImage->GetGameObject().SetActive(top);
         if (top) {
-            IconPlacer::LoadFromAssets(_rankCupImage.Get(), CUP_IMAGE_PATH + std::to_string(rank + 1)).Done();
+            PlaceCup::Load(*_rankCupImage, CUP_IMAGE_PATH + std::to_string(rank + 1), rank + 1).Done();
         }
     }
 }

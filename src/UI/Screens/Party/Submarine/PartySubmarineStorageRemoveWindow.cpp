@@ -5,6 +5,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -14,7 +15,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view SUBMARINE_STORAGE_KIND = "party";
+
+} // namespace
 
 PartySubmarineStorageRemoveWindow* PartySubmarineStorageRemoveWindow::Of(
     const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
@@ -51,11 +60,13 @@ void PartySubmarineStorageRemoveWindow::Init(const std::vector<ItemCount>& sellP
 {
     _onSellClick = std::move(onSellClick);
     if (engine::Image* image = itemView.Get()) {
-        IconPlacer::LoadFromAssets(image, ITEM_VIEW_ASSET).Catch([](const std::exception_ptr&) {});
+        IconPlacer::LoadOrStandIn(image, ITEM_VIEW_ASSET,
+            IconStandIn::PortraitOf(SUBMARINE_STORAGE_KIND, Utils::Localize("party_storage_title"), ITEM_VIEW_ASSET))
+            .Catch([](const std::exception_ptr&) {});
     }
     const auto party = OffersController::GetStoryOfferParty();
     if (engine::Image* image = pers.Get(); image != nullptr && party != nullptr && party->Tutor != nullptr) {
-        IconPlacer::LoadFromAssets(image, party->Tutor->TutorPersIcon()).Catch([](const std::exception_ptr&) {});
+        party->Tutor->LoadTutorPers(*image).Catch([](const std::exception_ptr&) {});
     }
     if (ButtonText* button = cancelButton.Get()) {
         button->SetText(Utils::Localize("back"));

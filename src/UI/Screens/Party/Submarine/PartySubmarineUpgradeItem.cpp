@@ -4,6 +4,7 @@
 #include "Static/MiniGames/SubmarineElement.h"
 #include "Static/Party/PartySubmarineElementLevel.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineConstructor.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 
@@ -13,9 +14,13 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace {
+
+// The party's own colour, as its items have.
+constexpr std::string_view PARTY_ELEMENT_KIND = "party";
 
 int ShownWhole(float value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -45,9 +50,15 @@ void PartySubmarineUpgradeItem::OnUpdate(std::shared_ptr<PartySubmarineElementLe
     }
     AnimateProgress(static_cast<float>(ElementLevel->LevelId - 1), instant ? 0.0f : PROGRESS_DURATION).Done();
     if (SubmarineConstructor::GetVisibleLevelByUpgradeLevel(ElementLevel->Progress()) != visibleBefore && image != nullptr) {
-        IconPlacer::LoadFromAssets(image, std::string(PartySubmarineWindow::IMAGE_PATH) + element->ModelId, true, false)
-            .Catch([](const std::exception_ptr&) {});
+        LoadElementPicture(*image, *element);
     }
+}
+
+void PartySubmarineUpgradeItem::LoadElementPicture(engine::Image& picture, const SubmarineElement& element)
+{
+    const std::string path = std::string(PartySubmarineWindow::IMAGE_PATH) + element.ModelId;
+    IconPlacer::LoadOrStandIn(&picture, path, IconStandIn::SpriteOf(PARTY_ELEMENT_KIND, Game::Localize(element.ModelId), path))
+        .Catch([](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> PartySubmarineUpgradeItem::AnimateProgress(float endValue, float duration)

@@ -12,6 +12,7 @@
 
 class BasicButton;
 class PartySubmarineElementLevel;
+class SubmarineElement;
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,8 @@ public:
     void Active(bool value);
     // The shown level is its element's last.
     bool IsMaxed() const;
+    // The element's picture; without its art, a tile with the element's name.
+    static void LoadElementPicture(engine::Image& picture, const SubmarineElement& element);
 
     // Set with the layout.
     engine::Image* image = nullptr;

@@ -6,7 +6,6 @@
 #include "Static/Party/PartySubmarineElementLevel.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountRemainsCollectView.h"
-#include "UI/IconPlacer.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindowLayout.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
@@ -95,8 +94,7 @@ void PartySubmarineUpgradePanel::DrawEffect()
         }
     }
     if (improvePic != nullptr) {
-        IconPlacer::LoadFromAssets(improvePic, std::string(PartySubmarineWindow::IMAGE_PATH) + element->ModelId, true, false)
-            .Catch([](const std::exception_ptr&) {});
+        PartySubmarineUpgradeItem::LoadElementPicture(*improvePic, *element);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGame/MiniGamePageDots.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -19,9 +20,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
+
+// Every help page's picture in one colour.
+constexpr std::string_view FOREST_HELP_KIND = "help";
 
 void HelpPlayTurn()
 {
@@ -114,11 +119,13 @@ void ForestGameHelpWindow::SetPage(int page)
     _activeIndex = page;
     const std::string eventName = ForestEventController::EVENT_NAME();
     const std::string number = std::to_string(page + 1);
+    const std::string help = Utils::Localize(eventName + "_help_" + number);
     if (engine::Text* body = text.Get()) {
-        body->SetText(Utils::Localize(eventName + "_help_" + number));
+        body->SetText(help);
     }
     if (engine::Image* picture = image.Get()) {
-        IconPlacer::LoadFromAssets(picture, ForestMainWindow::IMAGE_PATH() + "forest_help_" + number).Done();
+        const std::string path = ForestMainWindow::IMAGE_PATH() + "forest_help_" + number;
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(FOREST_HELP_KIND, help, path)).Done();
     }
     if (ButtonText* action = button.Get()) {
         const std::string& key = static_cast<std::size_t>(page) < _btnTexts.size() ? _btnTexts[static_cast<std::size_t>(page)]

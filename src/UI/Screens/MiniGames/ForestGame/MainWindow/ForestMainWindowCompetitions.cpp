@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGame/IMiniGameCompetitions.h"
 #include "UI/Screens/MiniGame/MiniGameCapDetailedWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
@@ -27,8 +28,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
+
+// The contest's pictures in one colour.
+constexpr std::string_view FOREST_CAP_KIND = "contest";
 
 bool CompetitionSame(float a, float b) { return std::fabs(a - b) < 1e-4f; }
 
@@ -163,11 +168,12 @@ void ForestMainWindowCompetitions::DrawCap()
             }
         }));
     }
-    if (engine::Image* pers = capPersImage.Get()) {
-        IconPlacer::LoadFromAssets(pers, ForestMainWindow::IMAGE_PATH() + "cap_pers").Done();
-    }
-    if (engine::Image* cap = capImage.Get()) {
-        IconPlacer::LoadFromAssets(cap, ForestMainWindow::IMAGE_PATH() + "forest_cap").Done();
+    const std::string contest = Utils::Localize(ForestEventController::EVENT_NAME() + "_main_bm_3");
+    for (const auto& [image, name] : {std::pair{capPersImage.Get(), "cap_pers"}, std::pair{capImage.Get(), "forest_cap"}}) {
+        if (image != nullptr) {
+            const std::string path = ForestMainWindow::IMAGE_PATH() + name;
+            IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(FOREST_CAP_KIND, contest, path)).Done();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGame/MiniGamePageDots.h"
 #include "UI/Screens/MiniGame/MiniGamePersView.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
@@ -21,9 +22,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
+
+// Every help page's picture in one colour.
+constexpr std::string_view SUBMARINE_HELP_KIND = "help";
 
 constexpr int HELP_PAGE_VIDEO = 0;
 constexpr int HELP_PAGE_FUEL = 2;
@@ -131,11 +136,13 @@ void SubmarineGameHelpWindow::SetPage(int newActive)
     MiniGamePageDots::Show(navButtons, pageButtons, _activeIndex, newActive, activePageImage, disactivePageImage);
     _activeIndex = newActive;
     const std::string key = "submarine_help_" + std::to_string(newActive + 1);
+    const std::string help = Utils::Localize(key);
     if (engine::Text* label = text.Get()) {
-        label->SetText(Utils::Localize(key));
+        label->SetText(help);
     }
     if (engine::Image* picture = image.Get()) {
-        IconPlacer::LoadFromAssets(picture, SubmarineMainWindow::IMAGE_PATH() + key).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        const std::string path = SubmarineMainWindow::IMAGE_PATH() + key;
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(SUBMARINE_HELP_KIND, help, path)).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     }
     if (ButtonText* action = button.Get()) {
         const char* caption = newActive < static_cast<int>(_btnTexts.size()) ? _btnTexts[static_cast<std::size_t>(newActive)] : "";
