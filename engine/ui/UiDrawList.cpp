@@ -36,24 +36,25 @@ void PlaceOnScreen(const Canvas& canvas, const Graphic& graphic, UiDrawItem& ite
 
 } // namespace
 
-std::vector<UiDrawItem> UiDrawList::Collect()
+std::vector<UiDrawItem> UiDrawList::Collect(KeepTransparent keep)
 {
     Canvas::ForceUpdateCanvases();
     std::vector<UiDrawItem> items;
     for (Canvas* canvas : Canvas::SortedCanvases()) {
-        CollectFrom(*canvas, items);
+        CollectFrom(*canvas, items, keep);
     }
     return items;
 }
 
-void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items)
+void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, KeepTransparent keep)
 {
-    CanvasWalker::Walk(canvas, [&canvas, &items](Graphic& graphic, const CanvasWalker::State& state) {
+    CanvasWalker::Walk(canvas, [&canvas, &items, keep](Graphic& graphic, const CanvasWalker::State& state) {
         UiDrawItem item;
         item.Source = &graphic;
         item.Tint = graphic.GetColor();
         item.Tint.a *= state.Group.Alpha;
-        if (item.Tint.a <= 0) {
+        const bool kept = state.Group.Alpha > 0 && keep != nullptr && keep(graphic);
+        if (item.Tint.a <= 0 && !kept) {
             return;
         }
         PlaceOnScreen(canvas, graphic, item);

@@ -3,6 +3,8 @@
 // canvas order, each unit's graphics in hierarchy order. Invisible graphics
 // (no alpha left, an empty rectangle, or wholly outside their masks) are left
 // out; the others carry the clip of their masks for the renderer.
+// A caller that looks for what is missing may keep the graphics whose own
+// colour has no alpha, such as a picture still waiting for its art.
 
 #include "engine/ui/UiDrawItem.h"
 
@@ -11,12 +13,16 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 class UiDrawList {
 public:
+    // Which graphics of no alpha of their own to list (their tint keeps alpha 0).
+    using KeepTransparent = bool (*)(const Graphic& graphic);
+
     // Brings the canvases up to date first.
-    static std::vector<UiDrawItem> Collect();
-    static void CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items);
+    static std::vector<UiDrawItem> Collect(KeepTransparent keep = nullptr);
+    static void CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, KeepTransparent keep = nullptr);
 };
 
 } // namespace engine

@@ -102,6 +102,23 @@ engine::Promise<std::shared_ptr<const engine::Sprite>> DownloadSprite(
     });
 }
 
+// The images whose latest load found no art to show: they stay transparent.
+std::unordered_map<const engine::Image*, engine::Handle<engine::Image>>& ArtlessIcons()
+{
+    static std::unordered_map<const engine::Image*, engine::Handle<engine::Image>> artless;
+    return artless;
+}
+
+void MarkArtless(const engine::Image* key, const engine::Handle<engine::Image>& image, bool artless)
+{
+    std::erase_if(ArtlessIcons(), [](const auto& entry) { return !entry.second; });
+    if (artless) {
+        ArtlessIcons()[key] = image;
+    } else {
+        ArtlessIcons().erase(key);
+    }
+}
+
 struct IconPlacing {
     bool PreserveAspect = true;
     bool NeedLogs = true;
@@ -119,6 +136,7 @@ engine::Promise<std::optional<engine::Sprite>> PlaceIcon(engine::Image* img, con
     SetIconAlpha(*img, 0);
     const std::uint64_t stamp = StampIconRequest(img);
     engine::Handle<engine::Image> target(img);
+    MarkArtless(img, target, false);
     return LoadIconSprite(path).Then([target, key = static_cast<const engine::Image*>(img), stamp, path,
                                          placing = std::move(placing)](const std::shared_ptr<const engine::Sprite>& loaded) {
         const bool latest = TakeLatestIconAnswer(key, stamp);
@@ -126,6 +144,9 @@ engine::Promise<std::optional<engine::Sprite>> PlaceIcon(engine::Image* img, con
             engine::Log::Write(engine::LogLevel::Warning, "No image " + path);
         }
         const std::optional<engine::Sprite> sprite = loaded ? std::optional<engine::Sprite>(*loaded) : placing.StandIn;
+        if (latest && target) {
+            MarkArtless(key, target, !sprite);
+        }
         if (sprite && latest && target && (!placing.NeedApply || placing.NeedApply())) {
             target->SetSprite(*sprite);
             target->SetPreserveAspect(placing.PreserveAspect);
@@ -187,6 +208,12 @@ engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadFromAssets(engine
     bool preserveAspect, bool needLogs, std::function<bool()> needApplyFunction)
 {
     return PlaceIcon(img, path, {preserveAspect, needLogs, std::move(needApplyFunction), std::nullopt});
+}
+
+bool IconPlacer::FoundNoArt(const engine::Image& image)
+{
+    const auto found = ArtlessIcons().find(&image);
+    return found != ArtlessIcons().end() && found->second.Get() == &image && image.GetColor().a <= 0;
 }
 
 engine::Promise<std::optional<engine::Sprite>> IconPlacer::LoadOrStandIn(

@@ -31,6 +31,9 @@ public:
     // and resolves with none; a missing image is rejected at once.
     static engine::Promise<std::optional<engine::Sprite>> LoadFromAssets(engine::Image* img, const std::string& path,
         bool preserveAspect = true, bool needLogs = true, std::function<bool()> needApplyFunction = nullptr);
+    // Whether the image's latest LoadFromAssets found no art and had no
+    // stand-in to show, so that it is still transparent.
+    static bool FoundNoArt(const engine::Image& image);
     // LoadFromAssets that shows, and resolves with, `standIn` when the path has
     // no art, so a picture without art still tells what it stands for.
     static engine::Promise<std::optional<engine::Sprite>> LoadOrStandIn(

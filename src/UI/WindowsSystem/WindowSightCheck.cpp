@@ -2,6 +2,7 @@
 
 #include "Core/AssetsManager/AssetsLoader.h"
 #include "Game.h"
+#include "UI/IconPlacer.h"
 #include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "Utils/Utils.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -296,7 +298,10 @@ void MarkUnseen(std::vector<SightItem>& items)
         if (sight.Item->Type != engine::UiDrawItem::Kind::Image) {
             continue;
         }
-        if (!HasArt(*sight.Item)) {
+        if (sight.Item->Tint.a <= 0) {
+            sight.Drawn = false;
+            sight.Why = " (its art did not load and it shows no stand-in)";
+        } else if (!HasArt(*sight.Item)) {
             sight.Drawn = false;
             sight.Why = " (its picture " + sight.Item->PicturePath + " is not there)";
         } else if (BlendsIntoPanel(items, i)) {
@@ -367,11 +372,19 @@ std::vector<SightItem> ItemsOf(const engine::GameObject& root, const std::vector
     return items;
 }
 
+// A picture left transparent because its art did not load is listed with
+// what is drawn, so that its empty box is found.
+bool SightFoundNoArt(const engine::Graphic& graphic)
+{
+    const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+    return image != nullptr && IconPlacer::FoundNoArt(*image);
+}
+
 } // namespace
 
 std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window)
 {
-    const std::vector<engine::UiDrawItem> drawn = engine::UiDrawList::Collect();
+    const std::vector<engine::UiDrawItem> drawn = engine::UiDrawList::Collect(SightFoundNoArt);
     std::vector<SightItem> items = ItemsOf(window.GetGameObject(), drawn);
     std::vector<std::string> faults;
     if (items.empty()) {

@@ -2,8 +2,9 @@
 // What a player would find wrong on a window as it is drawn now: a text that
 // shows a key (with "@" or without, as "quest_title_1") or an unfilled marker
 // ("@1", "{0}", "%s"), a box left empty where a picture or its stand-in
-// belongs (a white or pale box, a button, a picture whose file is not there,
-// a box in its panel's own colour, with nothing seen on it), two texts drawn
+// belongs (a white or pale box, a button, a picture whose file is not there
+// or whose art did not load, a box in its panel's own colour, with nothing
+// seen on it), two texts drawn
 // over one another (not a text and its shadow, the same words a few pixels
 // aside). Only what the window itself draws counts, as the canvases draw it
 // this frame.

@@ -1,16 +1,18 @@
 // What the sight check finds on a window as drawn: a white or pale box, a box
-// named as a picture, a button, a picture whose file is not there or a box in
-// its panel's own colour, with nothing seen on it, is an empty picture's box;
-// another box drawn in a colour of its own is a shape of the window's art; a
-// text on a box fills it; a text showing a key or an unfilled marker does not
-// read; two texts on one place are over one another, unless one is the
-// other's shadow.
+// named as a picture, a button, a picture whose file is not there or whose
+// art did not load, or a box in its panel's own colour, with nothing seen on
+// it, is an empty picture's box; another box drawn in a colour of its own is
+// a shape of the window's art; a text on a box fills it; a text showing a key
+// or an unfilled marker does not read; two texts on one place are over one
+// another, unless one is the other's shadow.
 
 #include "game/SceneUiFixture.h"
 #include "game/Localization/FakeLocalizationServices.h"
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/WindowSightCheck.h"
 
@@ -91,6 +93,12 @@ const SightPictureCase SIGHT_PICTURE_CASES[] = {
         engine::GameObject& tile = engine::GameObject::Create("standIn", &picture.GetGameObject());
         engine::RectTransform::Ensure(tile).SetSizeDelta({100, 100});
         tile.AddComponent<engine::Image>().SetSprite(engine::SpriteStandIn{engine::Color::White(), "Hen"}.ToSprite());
+    }, false},
+    {"a loaded picture whose art did not come", [](engine::Image& picture) {
+        IconPlacer::LoadFromAssets(&picture, MISSING_ART);
+    }, true},
+    {"a loaded picture whose art did not come, with its stand-in", [](engine::Image& picture) {
+        IconPlacer::LoadOrStandIn(&picture, MISSING_ART, IconStandIn::SpriteOf("item", "Hen", "1"));
     }, false},
 };
 
