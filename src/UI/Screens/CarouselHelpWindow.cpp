@@ -5,6 +5,7 @@
 #include "UI/ControlElements/TutorCarouselAuto.h"
 #include "UI/ControlElements/TutorPanel.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -22,6 +23,8 @@
 #include <optional>
 
 namespace {
+
+constexpr const char* HELPER_KIND = "helper";
 
 void AttachHelpPage(engine::GameObject& page)
 {
@@ -67,20 +70,20 @@ CarouselHelpWindow* CarouselHelpWindow::OfAutoSize(const std::string& personPath
                                   false, [&](CarouselHelpWindow& window) { window.InitAutoSize(personPath, contents); }, false);
 }
 
-CarouselHelpWindow* CarouselHelpWindow::OfSize(
-    const std::string& personPath, const std::vector<Page>& contents, float width, float height)
+CarouselHelpWindow* CarouselHelpWindow::OfSize(const std::string& personPath, const std::vector<Page>& contents,
+    float width, float height, const std::string& personName)
 {
-    return OfSize(nullptr, personPath, contents, width, height);
+    return OfSize(nullptr, personPath, contents, width, height, personName);
 }
 
 CarouselHelpWindow* CarouselHelpWindow::OfSize(WindowsController* windows, const std::string& personPath,
-    const std::vector<Page>& contents, float width, float height)
+    const std::vector<Page>& contents, float width, float height, const std::string& personName)
 {
     windows = Controller(windows);
     return windows == nullptr
         ? nullptr
         : windows->ScreenChange<CarouselHelpWindow>(
-            false, [&](CarouselHelpWindow& window) { window.InitSize(personPath, contents, width, height); }, false);
+            false, [&](CarouselHelpWindow& window) { window.InitSize(personPath, contents, width, height, personName); }, false);
 }
 
 TutorCarouselAuto* CarouselHelpWindow::MakeCarousel(engine::GameObject& root, engine::GameObject* controls)
@@ -133,13 +136,15 @@ void CarouselHelpWindow::OnAwake()
     WindowLayout::AddCloser(*this);
 }
 
-void CarouselHelpWindow::Init(const std::string& personPath, const std::vector<Page>& contents)
+void CarouselHelpWindow::Init(const std::string& personPath, const std::vector<Page>& contents, const std::string& personName)
 {
     if (TutorCarouselAuto* pages = carousel.Get()) {
         pages->Init(contents);
         pages->Init();
     }
-    IconPlacer::LoadFromAssets(person.Get(), personPath, true, true).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    const std::string code = personPath.substr(personPath.rfind('/') + 1);
+    IconPlacer::LoadOrStandIn(person.Get(), personPath, IconStandIn::PortraitOf(HELPER_KIND, personName, code))
+        .Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }
 
 void CarouselHelpWindow::InitAutoSize(const std::string& personPath, const std::vector<Page>& contents)
@@ -151,9 +156,10 @@ void CarouselHelpWindow::InitAutoSize(const std::string& personPath, const std::
     }
 }
 
-void CarouselHelpWindow::InitSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height)
+void CarouselHelpWindow::InitSize(const std::string& personPath, const std::vector<Page>& contents, float width,
+    float height, const std::string& personName)
 {
-    Init(personPath, contents);
+    Init(personPath, contents, personName);
     SetPersonSize(width, height);
 }
 

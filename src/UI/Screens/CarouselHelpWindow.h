@@ -33,19 +33,23 @@ public:
     // The character picture takes the size of the sprite it holds when the load returns.
     static CarouselHelpWindow* OfAutoSize(const std::string& personPath, const std::vector<Page>& contents);
     // The character picture takes the given size in the canvas's units.
-    static CarouselHelpWindow* OfSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height);
+    // The character's name labels the picture's stand-in where there is no
+    // art; without one, the picture's file name does.
+    static CarouselHelpWindow* OfSize(const std::string& personPath, const std::vector<Page>& contents, float width,
+        float height, const std::string& personName = {});
     // The same on the given controller; Game::Windows() for none.
     static CarouselHelpWindow* Of(WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents);
     static CarouselHelpWindow* OfSize(WindowsController* windows, const std::string& personPath,
-        const std::vector<Page>& contents, float width, float height);
+        const std::vector<Page>& contents, float width, float height, const std::string& personName = {});
 
     // The run-time carousel on the node "carousel" below `root`: help pages
     // under its "pages", dots and arrows under `controls`; null without the node.
     static TutorCarouselAuto* MakeCarousel(engine::GameObject& root, engine::GameObject* controls);
 
-    void Init(const std::string& personPath, const std::vector<Page>& contents);
+    void Init(const std::string& personPath, const std::vector<Page>& contents, const std::string& personName = {});
     void InitAutoSize(const std::string& personPath, const std::vector<Page>& contents);
-    void InitSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height);
+    void InitSize(const std::string& personPath, const std::vector<Page>& contents, float width, float height,
+        const std::string& personName = {});
     void SetPersonSize(float width, float height);
     // No dots or arrows, and the body keeps a bottom padding of 80: for a single page.
     void HideControls();

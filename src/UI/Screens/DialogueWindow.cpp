@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr engine::Vector2 DIALOGUE_ANCHOR{0.5f, 0.0f};
+constexpr const char* PERS_KIND = "dialogue_pers";
 
 engine::Tween DialogueFade(engine::Handle<engine::CanvasGroup> group, float to, float duration)
 {
@@ -263,7 +265,7 @@ void DialogueWindow::PersHolder::SetPersIcon(const std::string& icon, const std:
                 persIconRemoving->holderCanvasGroup->SetAlpha(1);
             }
         }
-        persIcon = std::make_unique<PersIcon>(*persContainer, icon);
+        persIcon = std::make_unique<PersIcon>(*persContainer, icon, name);
         if (persIcon->holder) {
             persIcon->holder->SetLocalPosition(leavePosition);
         }
@@ -321,7 +323,8 @@ void DialogueWindow::PersHolder::SetName(const std::string& name)
     }
 }
 
-DialogueWindow::PersIcon::PersIcon(engine::RectTransform& parent, std::string icon) : Icon(std::move(icon))
+DialogueWindow::PersIcon::PersIcon(engine::RectTransform& parent, std::string icon, const std::string& name)
+    : Icon(std::move(icon))
 {
     engine::GameObject& object = engine::GameObject::Create("persHolder", &parent.GetGameObject());
     engine::RectTransform& rect = engine::RectTransform::Ensure(object);
@@ -339,7 +342,11 @@ DialogueWindow::PersIcon::PersIcon(engine::RectTransform& parent, std::string ic
     const std::string path = GetIconName(Icon);
     const bool named = !Icon.empty();
     const engine::Handle<engine::RectTransform> pictureHandle = &pictureRect;
-    loadPromise = IconPlacer::LoadFromAssets(pictureRect, path)
+    auto& image = picture.AddComponent<engine::Image>();
+    // A speaker without art shows a tile with their name, not an empty place.
+    auto load = named ? IconPlacer::LoadOrStandIn(&image, path, IconStandIn::PortraitOf(PERS_KIND, name, Icon))
+                      : IconPlacer::LoadFromAssets(&image, path);
+    loadPromise = std::move(load)
                       .Then([path, named, pictureHandle](const std::optional<engine::Sprite>& sprite) {
                           if (!sprite && named) {
                               GameLogger::warning("icon not found: " + path);

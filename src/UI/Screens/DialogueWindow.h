@@ -47,7 +47,7 @@ public:
     // The portrait a side shows, entering from and leaving to its side.
     class PersIcon {
     public:
-        PersIcon(engine::RectTransform& parent, std::string icon);
+        PersIcon(engine::RectTransform& parent, std::string icon, const std::string& name);
         void SetActive(bool isActive);
 
         std::string Icon;

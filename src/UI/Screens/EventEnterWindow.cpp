@@ -6,6 +6,7 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintEntityReward.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Racing/EventMiniGameSchedule.h"
 #include "User/Story/UserStory.h"
@@ -23,11 +24,14 @@
 namespace {
 
 constexpr float TIMER_PERIOD = 1.0f;
+constexpr const char* EVENT_KIND = "event";
 
+// An event without its pictures shows its title in their place.
 void LoadEventPicture(engine::Image* image, const IEvent& ev, const char* name)
 {
     if (image != nullptr) {
-        IconPlacer::LoadFromAssets(image, ev.GetEventFilePath(name), true).Done();
+        IconPlacer::LoadOrStandIn(image, ev.GetEventFilePath(name), IconStandIn::PortraitOf(EVENT_KIND, ev.Title(), name))
+            .Done();
     }
 }
 

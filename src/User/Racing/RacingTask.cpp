@@ -10,6 +10,7 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Utils/RectFitter.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
@@ -28,6 +29,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr const char* TASK_STAND_IN_KIND = "racing_task";
 
 constexpr engine::Color RgbOf(int rgb)
 {
@@ -248,7 +251,14 @@ void RacingTask::GetIcon(engine::RectTransform& container) const
 
 void RacingTask::LoadIcon(engine::RectTransform& container, const std::string& path) const
 {
-    IconPlacer::LoadFromAssets(container, path).Catch([](const std::exception_ptr&) {});
+    engine::GameObject& node = container.GetGameObject();
+    auto* image = node.GetComponent<engine::Image>();
+    if (image == nullptr) {
+        image = &node.AddComponent<engine::Image>();
+    }
+    // A task without its art shows a tile of its title.
+    IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(TASK_STAND_IN_KIND, GetTitle(), path))
+        .Catch([](const std::exception_ptr&) {});
 }
 
 void RacingTask::SpawnItemIcon(engine::RectTransform& container) const

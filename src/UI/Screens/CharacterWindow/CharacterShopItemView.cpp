@@ -7,6 +7,8 @@
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/CharacterWindow/BuyCharacterItemPanel.h"
 #include "UI/Screens/CharacterWindow/CustomizeCharacterWindow.h"
 #include "UI/Screens/CharacterWindow/PersBuilder.h"
@@ -23,6 +25,8 @@
 #include <string>
 
 namespace {
+
+constexpr const char* LOOK_KIND = "character_look";
 
 engine::GameObject* ShopParentOf(const engine::Handle<engine::Text>& text)
 {
@@ -66,7 +70,8 @@ void CharacterShopItemView::Init(const std::shared_ptr<ShopItemItem>& entry)
     const auto cost = entry != nullptr ? entry->Price() : std::nullopt;
     WindowLayout::SetText(price, std::to_string(cost ? cost->GetCount() : 0));
     if (icon && item != nullptr) {
-        IconPlacer::LoadFromAssets(icon.Get(), UserClothesPack::IMG_PATH + item->ModelId).Done();
+        IconPlacer::LoadOrStandIn(icon.Get(), UserClothesPack::IMG_PATH + item->ModelId, ItemsIconFactory::StandInFor(*item))
+            .Done();
     }
     const UserCharacter* character = UserCharacter::Current();
     isPurchased = item != nullptr && character != nullptr && character->CheckItemPurchased(*item);
@@ -89,8 +94,14 @@ void CharacterShopItemView::Init(const std::string& text, const std::string& ico
     ShopShow(priceInfo, false);
     ShopShow(purchasedIcon, false);
     ShopShow(lockInfo, false);
-    if (icon) {
-        IconPlacer::LoadFromAssets(icon.Get(), iconPath).Done();
+    LoadLookIcon(icon.Get(), text, iconPath);
+}
+
+void CharacterShopItemView::LoadLookIcon(engine::Image* icon, const std::string& text, const std::string& iconPath)
+{
+    if (icon != nullptr) {
+        const std::string code = iconPath.substr(iconPath.find_last_of('/') + 1);
+        IconPlacer::LoadOrStandIn(icon, iconPath, IconStandIn::SpriteOf(LOOK_KIND, text, code)).Done();
     }
 }
 

@@ -44,6 +44,9 @@ public:
     static void TryOnAndWear(const ShopItemItem* entry, const std::string& skin, const std::string& defaultItem,
         bool isPurchased);
     static void PlayClickSound();
+    // A look that is no shop item: its picture, or a tile with the text the
+    // row shows where there is no art.
+    static void LoadLookIcon(engine::Image* icon, const std::string& text, const std::string& iconPath);
 
 protected:
     void Awake() override;

@@ -45,7 +45,7 @@ void CharacterShopItemViewAdvanced::SetData(const std::shared_ptr<void>& data)
     const auto cost = shopItem != nullptr ? shopItem->Price() : std::nullopt;
     WindowLayout::SetText(price, std::to_string(cost ? cost->GetCount() : 0));
     if (icon && item != nullptr) {
-        IconPlacer::LoadFromAssets(icon.Get(), item->Icon()).Done();
+        IconPlacer::LoadItemImage(icon.Get(), *item).Done();
     }
     const UserCharacter* character = UserCharacter::Current();
     isPurchased = item != nullptr && character != nullptr && character->CheckItemPurchased(*item);
@@ -62,9 +62,7 @@ void CharacterShopItemViewAdvanced::Init(const std::string& text, const std::str
     isPurchased = true;
     WindowLayout::SetActive(RowParentOf(price), false);
     WindowLayout::SetActive(purchasedIcon.Get(), false);
-    if (icon) {
-        IconPlacer::LoadFromAssets(icon.Get(), iconPath).Done();
-    }
+    CharacterShopItemView::LoadLookIcon(icon.Get(), text, iconPath);
 }
 
 void CharacterShopItemViewAdvanced::ClickBtn()

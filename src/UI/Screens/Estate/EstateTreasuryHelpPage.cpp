@@ -1,6 +1,6 @@
 #include "UI/Screens/Estate/EstateTreasuryHelpPage.h"
 
-#include "UI/IconPlacer.h"
+#include "UI/ControlElements/TutorPanel.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <exception>
 
 EstateTreasuryHelpPage& EstateTreasuryHelpPage::On(engine::GameObject& node)
 {
@@ -23,7 +22,7 @@ EstateTreasuryHelpPage& EstateTreasuryHelpPage::On(engine::GameObject& node)
 
 void EstateTreasuryHelpPage::Init(const std::string& infoText, const std::string& helpInfoImagePath)
 {
-    WindowLayout::SetText(_infoTextTextField, Utils::Localize(infoText));
-    IconPlacer::LoadFromAssets(_helpInfoImage.Get(), helpInfoImagePath)
-        .Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    const std::string text = Utils::Localize(infoText);
+    WindowLayout::SetText(_infoTextTextField, text);
+    TutorPanel::LoadPicture(_helpInfoImage.Get(), helpInfoImagePath, text);
 }

@@ -4,9 +4,11 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/TutorCarousel.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Estate/EstateTreasuryHelpPage.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,9 @@
 #include <utility>
 
 namespace {
+
+constexpr const char* BUTLER_KIND = "estate_butler";
+constexpr const char* BUTLER_NAME_KEY = "dvoreckiy";
 
 // The page's number in place of the format's "{0}".
 std::string WithNumber(std::string format, const std::string& number)
@@ -97,7 +102,9 @@ void EstateTreasuryHelpWindow::Init(int page)
     if (TutorCarousel* carousel = _tutorCarousel.Get()) {
         carousel->Init();
     }
-    IconPlacer::LoadFromAssets(_persImage.Get(), PERS_IMAGE_PATH).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    IconPlacer::LoadOrStandIn(_persImage.Get(), PERS_IMAGE_PATH,
+        IconStandIn::PortraitOf(BUTLER_KIND, Utils::Localize(BUTLER_NAME_KEY), BUTLER_NAME_KEY))
+        .Done([](auto&&) {}, [](const std::exception_ptr&) {});
     for (std::size_t i = 0; i < _helpPages.size(); ++i) {
         if (EstateTreasuryHelpPage* helpPage = _helpPages[i].Get()) {
             const std::string number = std::to_string(i + 1);

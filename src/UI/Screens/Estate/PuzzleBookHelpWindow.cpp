@@ -5,6 +5,7 @@
 #include "Map/MapObjects/HelicopterMapObjectProduction.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
@@ -15,6 +16,15 @@
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <tuple>
+
+namespace {
+
+constexpr const char* HELP_PICTURE_KIND = "puzzle_book_help";
+constexpr const char* PILOT_NAME_KEY = "orders_helicopter_help_pilot";
+constexpr const char* PUZZLE_PIECE_KEY = "item_130";
+
+} // namespace
 
 PuzzleBookHelpWindow* PuzzleBookHelpWindow::Of(AbstractWindow* openedFrom)
 {
@@ -44,10 +54,15 @@ void PuzzleBookHelpWindow::OnAwake()
 void PuzzleBookHelpWindow::Init(AbstractWindow* openedFrom)
 {
     _openedFrom = openedFrom;
-    const auto pictures = {std::pair{_persImage.Get(), PERS_IMAGE_PATH}, std::pair{_helpInfoImage.Get(), HELP_IMAGE_PATH}};
-    for (const auto& [image, path] : pictures) {
+    // Without art the pilot shows his name and the album the puzzle piece it collects.
+    const auto pictures = {
+        std::tuple{_persImage.Get(), PERS_IMAGE_PATH, Utils::Localize(PILOT_NAME_KEY)},
+        std::tuple{_helpInfoImage.Get(), HELP_IMAGE_PATH, Utils::Localize(PUZZLE_PIECE_KEY)},
+    };
+    for (const auto& [image, path, name] : pictures) {
         if (image != nullptr) {
-            IconPlacer::LoadFromAssets(image, path, true, true).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+            IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(HELP_PICTURE_KIND, name, path))
+                .Done([](auto&&) {}, [](const std::exception_ptr&) {});
         }
     }
     WindowLayout::SetText(_infoTextTextField, Utils::Localize("estate_puzzlebook_album_help_text"));

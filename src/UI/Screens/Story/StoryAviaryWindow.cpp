@@ -4,7 +4,7 @@
 #include "Game.h"
 #include "Static/Zoo/ZooAnimalData.h"
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooAviaryWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -102,7 +102,7 @@ void StoryAviaryWindow::DrawAnimals()
         engine::Image* image = animal->Gender == DAD ? dadImage.Get() : animal->Gender == MOTHER ? momImage.Get() : nullptr;
         if (image != nullptr) {
             image->GetGameObject().SetActive(true);
-            IconPlacer::LoadFromAssets(image, animal->getImagePath(false)).Done();
+            ZooAviaryWindow::LoadAnimalPicture(image, *animal, false).Done();
         }
     }
 }

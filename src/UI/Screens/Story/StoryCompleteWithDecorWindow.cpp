@@ -11,6 +11,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorItemClip.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -39,6 +40,8 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* DECOR_PERS_KIND = "story_pers";
 
 constexpr float DECOR_CLIP_SPACING = 20;
 // Buy-all sends the area alone.
@@ -95,6 +98,14 @@ void DecorLoadPicture(const engine::Handle<engine::Image>& image, const char* pa
     }
 }
 
+// The story's heroine: without art, her name stands in her pictures.
+void DecorLoadPers(const engine::Handle<engine::Image>& image, const char* path, const std::string& name)
+{
+    if (image) {
+        IconPlacer::LoadOrStandIn(image.Get(), path, IconStandIn::PortraitOf(DECOR_PERS_KIND, name, path)).Done();
+    }
+}
+
 } // namespace
 
 engine::Promise<bool> StoryCompleteWithDecorWindow::Of(UserStory& userStory)
@@ -146,8 +157,9 @@ void StoryCompleteWithDecorWindow::Init(UserStory& userStory)
     WindowLayout::SetText(Desc,
         Utils::Localize(userStory.Time.IsAvailable() ? "story_complete_decor_desc" : "story_complete_decor_desc_3"));
     WindowLayout::SetText(BottomText, Utils::Localize("story_complete_decor_desc_2"));
-    DecorLoadPicture(CirclePers, PORTRAIT_PERS_PATH);
-    DecorLoadPicture(BottomPers, FULL_LENGTH_PERS_PATH);
+    const std::string heroine = Utils::Localize(userStory.PersName());
+    DecorLoadPers(CirclePers, PORTRAIT_PERS_PATH, heroine);
+    DecorLoadPers(BottomPers, FULL_LENGTH_PERS_PATH, heroine);
     DecorLoadPicture(BackImage, BACK_PATH);
     Redraw();
 }

@@ -13,7 +13,10 @@
 #include "Static/Story/Quests/EndTask.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/EntitiesIconFactory.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -36,6 +39,7 @@
 namespace {
 
 constexpr std::string_view COMPLETE_META_ITEM_TYPE = "meta_item";
+constexpr std::string_view ANIMAL_KIND = "animal";
 
 std::shared_ptr<Item> CompleteRewardItem(const SubjectCount& reward)
 {
@@ -245,7 +249,11 @@ void StoryCompleteWithItemsWindow::DrawMainPicture()
     const engine::Handle<engine::Image>& frame = isWide ? wideIcon : mainIcon;
     CompleteShow(frame, true);
     if (engine::Image* image = frame.Get()) {
-        IconPlacer::LoadFromAssets(image, path).Done();
+        const engine::Sprite standIn = isAnimal
+            ? IconStandIn::SpriteOf(ANIMAL_KIND, Game::Localize("island_animal_" + std::to_string(animalId)), picture)
+            : entity != nullptr ? EntitiesIconFactory::StandInFor(*entity)
+                                : ItemsIconFactory::StandInFor(*item);
+        IconPlacer::LoadOrStandIn(image, path, standIn).Done();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr const char* ITEM_TEMPLATE = "Windows/StoryEndDialogItem";
+constexpr const char* PERS_KIND = "story_pers";
 constexpr engine::Vector2 ITEM_CELL{110, 110};
 constexpr engine::Vector2 ITEM_SPACING{12, 12};
 constexpr int ITEM_COLUMNS = 6;
@@ -141,6 +143,16 @@ std::string StoryEndDialogWindow::PlayerPersIcon()
     return std::string(UserStory::DIALOG_PERSES_PATH) + sex;
 }
 
+engine::Sprite StoryEndDialogWindow::PersStandIn(const std::string& persIcon)
+{
+    const std::string code = persIcon.substr(persIcon.rfind('/') + 1);
+    if (persIcon == PlayerPersIcon()) {
+        const std::string name = Game::User != nullptr ? Game::User->FullName() : std::string();
+        return IconStandIn::PortraitOf(IconStandIn::PLAYER_KIND, name, code);
+    }
+    return IconStandIn::PortraitOf(PERS_KIND, Utils::Localize(code), code);
+}
+
 void StoryEndDialogWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
@@ -201,7 +213,7 @@ void StoryEndDialogWindow::Draw()
 {
     if (_type == StoryDialogWindowType::SpeedUpHouseBlocked) {
         if (persImage) {
-            IconPlacer::LoadFromAssets(persImage.Get(), persIcon).Done();
+            IconPlacer::LoadOrStandIn(persImage.Get(), persIcon, PersStandIn(persIcon)).Done();
         }
         DrawSpeedUpHouseText();
         return;
@@ -226,7 +238,7 @@ void StoryEndDialogWindow::DrawPers()
     Utils::SetAlpha(rect, 0);
     rect.SetLocalPosition({PERS_START_X, 0, 0});
     engine::Handle<engine::RectTransform> picture(&rect);
-    IconPlacer::LoadFromAssets(image, persIcon).Done([this, picture](const std::optional<engine::Sprite>& sprite) {
+    IconPlacer::LoadOrStandIn(image, persIcon, PersStandIn(persIcon)).Done([this, picture](const std::optional<engine::Sprite>& sprite) {
         if (!sprite || !picture) {
             return;
         }

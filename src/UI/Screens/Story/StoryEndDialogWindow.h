@@ -20,6 +20,7 @@
 namespace engine {
 class GameObject;
 class Image;
+struct Sprite;
 class Text;
 } // namespace engine
 class UserStory;
@@ -46,6 +47,9 @@ public:
         std::string persIcon);
     // The player's own picture for the blocked faces.
     static std::string PlayerPersIcon();
+    // What a character's picture shows without art: the player's name for the
+    // player's picture, else the name the character's file stands for.
+    static engine::Sprite PersStandIn(const std::string& persIcon);
 
     engine::Handle<engine::Text> title;
     engine::Handle<engine::Text> titleTimeout;

@@ -45,7 +45,7 @@ void StoryNotAvailableDialogWindow::Init()
 void StoryNotAvailableDialogWindow::Draw()
 {
     if (persImage) {
-        IconPlacer::LoadFromAssets(persImage.Get(), persIcon).Done();
+        IconPlacer::LoadOrStandIn(persImage.Get(), persIcon, StoryEndDialogWindow::PersStandIn(persIcon)).Done();
     }
     WindowLayout::SetText(titleAlterIsland, Game::Localize("unlock_from_island"));
     WindowLayout::SetText(tapToContinue, Game::Localize("tutor_tap_to_continue"));

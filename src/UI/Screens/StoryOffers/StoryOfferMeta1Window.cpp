@@ -527,7 +527,7 @@ void StoryOfferMeta1Window::OnHelpClick()
     CarouselHelpWindow::OfSize("img/dialog_perses/master_portrait_2_neutral",
         {{"img/story_offers/workshop/Tutorial_4_meta_1", "meta1_help_1"},
             {"img/story_offers/workshop/Tutorial_5_meta_1", "meta1_help_2"}},
-        640, 730);
+        640, 730, Utils::Localize("meta1_master_name"));
 }
 
 void StoryOfferMeta1Window::CreateHandOnGotoButton()

@@ -637,7 +637,7 @@ void StoryOfferMeta4Window::OnHelpClick()
 {
     CarouselHelpWindow::OfSize("img/dialog_perses/trainer_bike_joy",
         {{"img/story_offers/meta4/Tutorial_1", "meta4_help_1"}, {"img/story_offers/meta4/Tutorial_2", "meta4_help_2"}}, 660,
-        770);
+        770, Utils::Localize("meta4_coach_name"));
 }
 
 void StoryOfferMeta4Window::Close()

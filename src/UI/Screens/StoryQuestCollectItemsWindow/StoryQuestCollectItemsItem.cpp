@@ -13,6 +13,7 @@
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Hints/QuestItemsHint.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/StoryQuestCollectItemsWindow/StoryQuestCollectItemsWindow.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
@@ -108,7 +109,12 @@ void StoryQuestCollectItemsItem::SetHints()
 
 void StoryQuestCollectItemsItem::SetItemIcon(const std::string& iconPath)
 {
-    if (ItemIcon && !iconPath.empty()) {
+    if (!ItemIcon || iconPath.empty()) {
+        return;
+    }
+    if (_item != nullptr) {
+        IconPlacer::LoadOrStandIn(ItemIcon.Get(), iconPath, ItemsIconFactory::StandInFor(*_item)).Done();
+    } else {
         IconPlacer::LoadFromAssets(ItemIcon.Get(), iconPath, true).Done();
     }
 }

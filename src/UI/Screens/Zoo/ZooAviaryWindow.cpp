@@ -12,6 +12,7 @@
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Zoo/ZooBookWindow.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -32,9 +33,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+constexpr std::string_view ANIMAL_KIND = "animal";
 
 std::vector<std::shared_ptr<ZooAnimalData>> AviaryFamily(int typeId)
 {
@@ -65,13 +69,13 @@ engine::Image* AviaryMemberImage(engine::GameObject* member)
     return member->GetComponentInChildren<engine::Image>();
 }
 
-engine::Promise<void> AviaryPicture(engine::GameObject* member, const std::string& path)
+engine::Promise<void> AviaryPicture(engine::GameObject* member, const ZooAnimalData& animal, bool isLock)
 {
     engine::Image* image = AviaryMemberImage(member);
     if (image == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    return IconPlacer::LoadFromAssets(image, path).Then([](const std::optional<engine::Sprite>&) {});
+    return ZooAviaryWindow::LoadAnimalPicture(image, animal, isLock).Then([](const std::optional<engine::Sprite>&) {});
 }
 
 engine::Tween AviaryScale(engine::Handle<engine::GameObject> node, float scale, float seconds)
@@ -87,6 +91,17 @@ engine::Tween AviaryScale(engine::Handle<engine::GameObject> node, float scale, 
 }
 
 } // namespace
+
+engine::Promise<std::optional<engine::Sprite>> ZooAviaryWindow::LoadAnimalPicture(
+    engine::Image* image, const ZooAnimalData& animal, bool isLock)
+{
+    if (image == nullptr) {
+        return engine::Promise<std::optional<engine::Sprite>>::Resolved(std::nullopt);
+    }
+    engine::Sprite standIn = isLock ? IconStandIn::SpriteOf(ANIMAL_KIND, {}, {})
+                                    : IconStandIn::SpriteOf(ANIMAL_KIND, animal.Name(), "animal_" + std::to_string(animal.Id));
+    return IconPlacer::LoadOrStandIn(image, animal.getImagePath(isLock), std::move(standIn));
+}
 
 engine::Promise<void> ZooAviaryWindow::Of(std::shared_ptr<ZooAnimalType> zooType)
 {
@@ -197,9 +212,9 @@ void ZooAviaryWindow::DrawMembers(engine::GameObject& picture)
     for (const auto& animal : AviaryFamily(zooType->Id)) {
         engine::GameObject* member = AviaryMemberNode(picture, *animal);
         if (animal->Id == MapZoo::NEW_ANIMAL_ID) {
-            newAnimalLoad = AviaryPicture(member, animal->getImagePath(true));
+            newAnimalLoad = AviaryPicture(member, *animal, true);
         } else {
-            AviaryPicture(member, animal->getImagePath(!Owns(animal->Id))).Done();
+            AviaryPicture(member, *animal, !Owns(animal->Id)).Done();
         }
     }
     ShowNewAnimal(*zooType, picture, newAnimalLoad);
@@ -224,7 +239,7 @@ void ZooAviaryWindow::ShowNewAnimal(
                               .AppendInterval(REVEAL_STEP_SECONDS)
                               .AppendCallback([] { MapZoo::SET_NEW_ANIMAL_ID(0); })
                               .Append(AviaryScale(member, HIDDEN_SCALE, REVEAL_STEP_SECONDS))
-                              .AppendCallback([member, animal] { AviaryPicture(member.Get(), animal->getImagePath(false)).Done(); })
+                              .AppendCallback([member, animal] { AviaryPicture(member.Get(), *animal, false).Done(); })
                               .Append(AviaryScale(member, 1, REVEAL_STEP_SECONDS))
                               .AppendCallback([self, member, picture] {
                                   ZooAviaryWindow* shown = self.Get();

@@ -12,6 +12,7 @@
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class Text;
 } // namespace engine
 class ButtonText;
 class UserExpedition;
+class ZooAnimalData;
 class ZooAnimalType;
 
 class ZooAviaryWindow : public AbstractWindow {
@@ -35,6 +37,11 @@ public:
 
     // All other windows closed first; resolved when it closes.
     static engine::Promise<void> Of(std::shared_ptr<ZooAnimalType> zooType);
+    // The animal's picture (its locked one with `isLock`) into the image; one
+    // without art shows the animal's name, or "?" while it is locked. None
+    // for no image.
+    static engine::Promise<std::optional<engine::Sprite>> LoadAnimalPicture(
+        engine::Image* image, const ZooAnimalData& animal, bool isLock);
 
     engine::Handle<engine::Text> Title;
     engine::Handle<ButtonText> Btn;

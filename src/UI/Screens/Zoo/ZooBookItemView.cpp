@@ -10,6 +10,7 @@
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooAviaryWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
@@ -88,7 +89,8 @@ void ZooBookItemView::DrawMembers()
         const auto index = static_cast<std::size_t>(gender->second);
         WindowLayout::SetText(AnimalName[index], Game::Localize("island_animal_" + std::to_string(animal->Id)));
         BookPicture(AnimalBack[index], std::string(ZooAnimalData::ANIMALS_BACK_PATH) + std::to_string(zooType->Id));
-        BookPicture(AnimalImage[index], animal->getImagePath(userExpedition == nullptr || !userExpedition->Owns(animal->Id)));
+        const bool isLock = userExpedition == nullptr || !userExpedition->Owns(animal->Id);
+        ZooAviaryWindow::LoadAnimalPicture(AnimalImage[index].Get(), *animal, isLock).Done();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooAviaryWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/UserData.h"
@@ -104,7 +105,7 @@ void ZooIncubatorChoiceItemView::DrawYoungOne(
         SetStartButton(index, young, page);
     }
     ChoicePicture(AnimalBackImage[index], std::string(ZooAnimalData::ANIMALS_BACK_PATH) + std::to_string(page.zooType->Id));
-    ChoicePicture(AnimalImage[index], animal.getImagePath(false));
+    ZooAviaryWindow::LoadAnimalPicture(AnimalImage[index].Get(), animal, false).Done();
 }
 
 void ZooIncubatorChoiceItemView::SetStartButton(

@@ -103,7 +103,7 @@ void ZooIncubatorWindow::DrawProcess()
     WindowLayout::SetActive(CradleObj, true);
     WindowLayout::SetActive(CompleteObj, false);
     WindowLayout::SetText(AnimalCradleName, Game::Localize("island_animal_" + std::to_string(zooAnimal->Id)));
-    IncubatorPicture(CradleAnimal, zooAnimal->getImagePath(false));
+    ZooAviaryWindow::LoadAnimalPicture(CradleAnimal.Get(), *zooAnimal, false).Done();
     IncubatorPicture(Back, "img/expedition/incubator/incubator_room");
     IncubatorPicture(CradleBack, "img/expedition/incubator/incubator_cradle");
     IncubatorPicture(CradleFront, "img/expedition/incubator/incubator_cradle_2");

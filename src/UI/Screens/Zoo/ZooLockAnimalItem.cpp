@@ -1,7 +1,7 @@
 #include "UI/Screens/Zoo/ZooLockAnimalItem.h"
 
 #include "Static/Zoo/ZooAnimalData.h"
-#include "UI/IconPlacer.h"
+#include "UI/Screens/Zoo/ZooAviaryWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
@@ -24,12 +24,13 @@ void ZooLockAnimalItem::SetData(const std::shared_ptr<void>& data)
     }
     const std::string path = animal->getImagePath(false);
     engine::Handle<ZooLockAnimalItem> self(this);
-    entityIconLoadPromise = entityIconLoadPromise.Then([self, path]() -> engine::Promise<void> {
+    entityIconLoadPromise = entityIconLoadPromise.Then([self, path, animal]() -> engine::Promise<void> {
         ZooLockAnimalItem* row = self.Get();
         if (row == nullptr) {
             return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("[ZooLockAnimalItem] the row is gone")));
         }
         row->GetGameObject().SetName(path);
-        return IconPlacer::LoadFromAssets(row->iconImage.Get(), path).Then([](const std::optional<engine::Sprite>&) {});
+        return ZooAviaryWindow::LoadAnimalPicture(row->iconImage.Get(), *animal, false)
+            .Then([](const std::optional<engine::Sprite>&) {});
     });
 }

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferMeta2.h"
 #include "User/Offers/UserStoryOfferMeta2Task.h"
@@ -13,6 +14,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+constexpr const char* STORY_KIND = "story";
+
+} // namespace
 
 Meta2FrameItem& Meta2FrameItem::Attach(engine::GameObject& root)
 {
@@ -32,7 +39,8 @@ void Meta2FrameItem::Init(UserStoryOfferMeta2Task* frameTask, State frameState, 
     task = frameTask;
     const ::UserStory* story = task != nullptr ? task->UserStory() : nullptr;
     if (engine::Image* icon = bubbleIcon.Get(); icon != nullptr && story != nullptr) {
-        IconPlacer::LoadFromAssets(icon, story->IconPath()).Done();
+        const std::string path = story->IconPath();
+        IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(STORY_KIND, story->Title(), path)).Done();
     }
     SetState(frameState);
     WindowLayout::SetText(bubbleText, Game::Localize("meta2_need_key", {story != nullptr ? story->Title() : std::string()}));

@@ -25,6 +25,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -171,7 +172,7 @@ TEST_F(StoryDialogWindowsTest, TheBlockedFacesShowThePlayerAndTheIslandLineOnly)
     EXPECT_NE(Windows->GetOpenWindow<StoryNotAvailableDialogWindow>(), nullptr) << "a refused zoo gate explains itself";
 }
 
-TEST_F(StoryDialogWindowsTest, AMissingCharacterPictureIsLoggedOnceAndLeavesThePictureHidden)
+TEST_F(StoryDialogWindowsTest, AMissingCharacterPictureIsLoggedOnceAndItsNamedStandInSlidesIn)
 {
     LogRecord log;
     StoryEndDialogWindow* window = OpenEnd(1, false);
@@ -185,8 +186,11 @@ TEST_F(StoryDialogWindowsTest, AMissingCharacterPictureIsLoggedOnceAndLeavesTheP
     EXPECT_EQ(warned, 1);
     auto* picture = Node(*window, "persImage");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(Picture(*window, "persImage"), "");
-    EXPECT_EQ(picture->GetTransform().LocalPosition().x, StoryEndDialogWindow::PERS_START_X) << "it never slid in";
+    const auto standIn = engine::SpriteStandIn::FromPath(Picture(*window, "persImage"));
+    ASSERT_TRUE(standIn.has_value()) << "the place of the picture is never empty";
+    EXPECT_FALSE(standIn->Label.empty());
+    EXPECT_EQ(standIn->Label.find('@'), std::string::npos) << standIn->Label;
+    EXPECT_NE(picture->GetTransform().LocalPosition().x, StoryEndDialogWindow::PERS_START_X) << "it slid in";
 }
 
 // A second tap, the back key after a tap, or the story controller's own wait:
