@@ -1,7 +1,14 @@
 #include "UI/Screens/Estate/PuzzleBookBookmark.h"
 
+#include "Game.h"
+#include "Map/MapBase.h"
+#include "Static/Areas/Area.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+#include "Utils/Utils.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
@@ -9,6 +16,7 @@
 #include "engine/ui/Image.h"
 
 #include <charconv>
+#include <string>
 #include <exception>
 #include <utility>
 
@@ -22,6 +30,21 @@ std::optional<int> PuzzleBookBookmarkNumber(std::string_view text)
         return std::nullopt;
     }
     return value;
+}
+
+constexpr std::string_view ROOM_KIND = "estate_room";
+
+// The room's name in the estate shown: its catalogue's region text.
+std::string PuzzleBookBookmarkRoomName(int room)
+{
+    MapBase* map = Game::Map();
+    if (map == nullptr) {
+        return std::to_string(room);
+    }
+    const UserMap& estate = map->UserMap();
+    const auto* location = estate.GetUserMapComponent<UserMapLocationStatic>();
+    const int catalog = location != nullptr ? location->CatalogID() : estate.Area().Id;
+    return Utils::Localize("estate_region_" + std::to_string(catalog) + "_" + std::to_string(room));
 }
 
 } // namespace
@@ -113,12 +136,11 @@ void PuzzleBookBookmark::UpdateImage()
         return;
     }
     _lastIconPath = path;
-    const engine::Handle<PuzzleBookBookmark> self(this);
-    // An icon that arrives after another was asked for is dropped.
-    const auto stillWanted = [self, path] { return self && self->_lastIconPath == path; };
+    // Without art the tab shows its room's name; the loader keeps only an image's latest answer.
+    const std::string name = PuzzleBookBookmarkRoomName(ShowRoomId());
     for (const auto* icon : {&_activeIcon, &_inactiveIcon, &_lockActiveIcon, &_lockInactiveIcon}) {
         if (engine::Image* image = icon->Get()) {
-            IconPlacer::LoadFromAssets(image, path, true, true, stillWanted)
+            IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(ROOM_KIND, name, path))
                 .Done([](auto&&) {}, [](const std::exception_ptr&) {});
         }
     }
