@@ -10,6 +10,7 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Utils/RectFitter.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
@@ -248,7 +249,15 @@ void RacingTask::GetIcon(engine::RectTransform& container) const
 
 void RacingTask::LoadIcon(engine::RectTransform& container, const std::string& path) const
 {
-    IconPlacer::LoadFromAssets(container, path).Catch([](const std::exception_ptr&) {});
+    // Without its art the task's icon names the task.
+    constexpr std::string_view TASK_STAND_IN_KIND = "racing_task";
+    engine::GameObject& node = container.GetGameObject();
+    engine::Image* image = node.GetComponent<engine::Image>();
+    if (image == nullptr) {
+        image = &node.AddComponent<engine::Image>();
+    }
+    IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(TASK_STAND_IN_KIND, GetTitle(), std::to_string(TaskType)))
+        .Catch([](const std::exception_ptr&) {});
 }
 
 void RacingTask::SpawnItemIcon(engine::RectTransform& container) const
