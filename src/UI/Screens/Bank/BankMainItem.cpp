@@ -26,16 +26,16 @@ void BankMainItem::Awake()
     mainItemCountField = WindowLayout::TextAt(GetGameObject(), "mainItemCountField");
 }
 
-void BankMainItem::SetBankMainItem(const std::string& iconPath, const std::string& currency)
+void BankMainItem::SetBankMainItem(const Item* item, const std::string& currency)
 {
     if (engine::Image* image = mainItemImage.Get()) {
-        if (iconPath.empty()) {
+        if (item == nullptr) {
             engine::GameObject& node = image->GetGameObject();
             auto* element = node.GetComponent<engine::LayoutElement>();
             (element != nullptr ? *element : node.AddComponent<engine::LayoutElement>()).SetIgnoreLayout(true);
             node.SetActive(false);
         } else {
-            IconPlacer::LoadFromAssets(image, iconPath, true).Done();
+            IconPlacer::LoadItemImage(image, *item).Done();
         }
     }
     WindowLayout::SetText(mainItemCountField, currency);
@@ -44,5 +44,5 @@ void BankMainItem::SetBankMainItem(const std::string& iconPath, const std::strin
 void BankMainItem::ShowItem(const ItemCount& itemCount)
 {
     const std::shared_ptr<Item> item = itemCount.GetItem();
-    SetBankMainItem(item != nullptr ? item->Icon() : std::string(), std::to_string(itemCount.Count));
+    SetBankMainItem(item.get(), std::to_string(itemCount.Count));
 }

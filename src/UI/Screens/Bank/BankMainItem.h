@@ -11,6 +11,7 @@ class Image;
 class Text;
 } // namespace engine
 
+class Item;
 class ItemCount;
 
 class BankMainItem : public engine::Component {
@@ -18,8 +19,9 @@ public:
     // The label of that node under `root`; none when it lacks.
     static BankMainItem* At(engine::GameObject& root, std::string_view name);
 
-    // An empty icon path hides the image and takes it out of the layout.
-    void SetBankMainItem(const std::string& iconPath, const std::string& currency);
+    // The item's icon, or its stand-in where it has no art; no item hides the
+    // image and takes it out of the layout.
+    void SetBankMainItem(const Item* item, const std::string& currency);
     // The item's icon and its count.
     void ShowItem(const ItemCount& itemCount);
 

@@ -85,7 +85,7 @@ void BankPanel::SetBankMainItem(BankMainItem* bankMainItem, const ::UserBankPack
     if (bankMainItem == nullptr || item == nullptr) {
         return;
     }
-    bankMainItem->SetBankMainItem(item->Icon(), std::to_string(main->Count));
+    bankMainItem->SetBankMainItem(item.get(), std::to_string(main->Count));
 }
 
 void BankPanel::SetBankPrice(BankMainItem* priceMainItem, const ::UserBankPackItem& userBankPackItem, bool tipWindow)
@@ -99,11 +99,11 @@ void BankPanel::SetBankPrice(BankMainItem* priceMainItem, const ::UserBankPackIt
             return;
         }
         const std::string count = std::to_string(userBankPackItem.Price->Count);
-        priceMainItem->SetBankMainItem(item->Icon(), tipWindow ? Utils::Localize("buy_for", {count}) : count);
+        priceMainItem->SetBankMainItem(item.get(), tipWindow ? Utils::Localize("buy_for", {count}) : count);
         return;
     }
     if (const auto bankItem = userBankPackItem.BankItem()) {
-        priceMainItem->SetBankMainItem({}, bankItem->Label());
+        priceMainItem->SetBankMainItem(nullptr, bankItem->Label());
     }
 }
 

@@ -55,7 +55,7 @@ void SmallBankPanel::InitAdvert()
     SetBankMainItem(bankMainItem.Get(), pack);
     BankPanelLook::ShowIcon(panelIcon.Get(), pack);
     if (BankMainItem* price = priceMainItem.Get()) {
-        price->SetBankMainItem({}, Utils::Localize("cinema_watch"));
+        price->SetBankMainItem(nullptr, Utils::Localize("cinema_watch"));
     }
     BankPanelLook::WireClick(buyButton.Get(), true, *this, &SmallBankPanel::WatchAd);
     CheckAdOnTimer();

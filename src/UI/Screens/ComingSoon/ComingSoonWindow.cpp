@@ -10,6 +10,7 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Unit.h"
@@ -97,7 +98,10 @@ void ComingSoonWindow::Init(const std::string& titleKey, const std::string& desc
     _picturePath = std::string(PATH) + imgName;
     engine::GameObject* img = root.Find("Content/Panel/img");
     if (auto* image = img != nullptr ? img->GetComponent<engine::Image>() : nullptr) {
-        IconPlacer::LoadFromAssets(image, _picturePath, true).Done();
+        constexpr std::string_view COMING_SOON_STAND_IN_KIND = "coming_soon";
+        IconPlacer::LoadOrStandIn(image, _picturePath,
+            IconStandIn::PortraitOf(COMING_SOON_STAND_IN_KIND, Game::Localize(titleKey), imgName))
+            .Done();
     }
 }
 

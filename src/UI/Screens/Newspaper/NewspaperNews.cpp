@@ -2,6 +2,7 @@
 
 #include "Localization/GameLocalization.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Newspaper/UserNewspaper.h"
 #include "Utils/Utils.h"
@@ -66,8 +67,10 @@ void NewspaperNews::Init(const UserNewspaper& userNewspaper)
     WindowLayout::SetText(title, Utils::Localize(userNewspaper.Title_new));
     WindowLayout::SetText(header, Utils::Localize("newspaper_column_new_title"));
     if (image && !userNewspaper.Image_new.empty()) {
-        IconPlacer::LoadFromAssets(image.Get(), userNewspaper.Image_new, true, true).Done([](const auto&) {},
-            [](const std::exception_ptr&) {});
+        constexpr std::string_view NEWS_STAND_IN_KIND = "newspaper";
+        IconPlacer::LoadOrStandIn(image.Get(), userNewspaper.Image_new,
+            IconStandIn::PortraitOf(NEWS_STAND_IN_KIND, Utils::Localize(userNewspaper.Title_new), userNewspaper.Image_new))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
     SetDate(userNewspaper);
 }

@@ -2,11 +2,18 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+constexpr std::string_view BEAGLE_HELP_STAND_IN_KIND = "beagle_help";
+
+} // namespace
 
 void BeagleHelpWindow::Of(const std::string& helpPicture)
 {
@@ -34,9 +41,13 @@ void BeagleHelpWindow::Init(const std::string& helpPicture)
         text->SetText(Game::Localize("beagle_help_1"));
     }
     if (pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), PERS_PATH).Done();
+        IconPlacer::LoadOrStandIn(pers.Get(), PERS_PATH,
+            IconStandIn::PortraitOf(BEAGLE_HELP_STAND_IN_KIND, Game::Localize("offer_title_beagle"), PERS_PATH))
+            .Done();
     }
     if (image) {
-        IconPlacer::LoadFromAssets(image.Get(), helpPicture).Done();
+        IconPlacer::LoadOrStandIn(image.Get(), helpPicture,
+            IconStandIn::PortraitOf(BEAGLE_HELP_STAND_IN_KIND, Game::Localize("beagle_reward_title"), helpPicture))
+            .Done();
     }
 }

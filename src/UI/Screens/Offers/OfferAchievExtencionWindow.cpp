@@ -9,6 +9,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/Items3Group.h"
 #include "UI/Screens/Offers/OfferViews.h"
@@ -92,7 +93,12 @@ void OfferAchievExtencionWindow::Init(std::shared_ptr<UserOfferAchiev> offer)
     if (_offerAchiev->Step == 0) {
         _offerAchiev->OnFirstOpen();
     }
-    LoadAchievPicture(_persImage.Get(), _offerAchiev->GetFilePath(PERS_PATH));
+    if (engine::Image* pers = _persImage.Get()) {
+        constexpr std::string_view PERS_STAND_IN_KIND = "character";
+        IconPlacer::LoadOrStandIn(pers, _offerAchiev->GetFilePath(PERS_PATH),
+            IconStandIn::PortraitOf(PERS_STAND_IN_KIND, _offerAchiev->WindowName(), PERS_PATH))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    }
     LoadAchievPicture(_background.Get(), _offerAchiev->GetFilePath(BACK_PATH));
     OfferViews::SetText(_title.Get(), _offerAchiev->WindowName());
     OfferViews::SetText(_hintDesc.Get(), _offerAchiev->WindowDesc());

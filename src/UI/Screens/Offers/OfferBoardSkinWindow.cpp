@@ -11,6 +11,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/Items3Group.h"
 #include "UI/Screens/Offers/OfferViews.h"
@@ -90,7 +91,11 @@ void OfferBoardSkinWindow::Init(std::shared_ptr<UserOfferBoardSkin> offer)
     }
     OfferViews::SetText(_title.Get(), _offerBoardSkin->Title());
     OfferViews::SetText(_hintDesc.Get(), _offerBoardSkin->Desc());
-    IconPlacer::LoadFromAssets(_persImage.Get(), PERS_PATH).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    if (engine::Image* pers = _persImage.Get()) {
+        constexpr std::string_view PERS_STAND_IN_KIND = "character";
+        IconPlacer::LoadOrStandIn(pers, PERS_PATH, IconStandIn::PortraitOf(PERS_STAND_IN_KIND, _offerBoardSkin->Title(), PERS_PATH))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    }
     IconPlacer::LoadFromAssets(_background.Get(), BACK_PATH).Done([](const auto&) {}, [](const std::exception_ptr&) {});
     OfferViews::SetText(_saleTitle.Get(), _offerBoardSkin->SaleTop);
     OfferViews::SetText(_saleDesc.Get(), Game::Localize(_offerBoardSkin->SaleKeyBottom));

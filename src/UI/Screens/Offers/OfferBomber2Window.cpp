@@ -8,6 +8,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -178,7 +179,12 @@ std::vector<ItemCount> OfferBomber2Window::RemovalCosts(const std::vector<MapObj
 void OfferBomber2Window::LoadPictures()
 {
     if (_offer != nullptr) {
-        LoadBomber2Picture(_headImage.Get(), _offer->GetFilePath(PERS_PATH));
+        if (engine::Image* head = _headImage.Get()) {
+            constexpr std::string_view HEAD_STAND_IN_KIND = "character";
+            IconPlacer::LoadOrStandIn(head, _offer->GetFilePath(PERS_PATH),
+                IconStandIn::PortraitOf(HEAD_STAND_IN_KIND, _offer->Title(), PERS_PATH))
+                .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        }
         LoadBomber2Picture(_backImage.Get(), _offer->GetFilePath(BACK_PATH));
     }
 }

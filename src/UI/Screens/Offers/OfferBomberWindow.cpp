@@ -6,6 +6,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -88,7 +89,12 @@ void OfferBomberWindow::Init(std::shared_ptr<UserOfferBomber> offer)
     }
     OfferViews::SetText(_titleText.Get(), _offer->Title());
     OfferViews::SetText(_bubbleText.Get(), _offer->Desc());
-    LoadBomberPicture(_headImage.Get(), _offer->GetFilePath(PERS_PATH));
+    if (engine::Image* head = _headImage.Get()) {
+        constexpr std::string_view HEAD_STAND_IN_KIND = "character";
+        IconPlacer::LoadOrStandIn(head, _offer->GetFilePath(PERS_PATH),
+            IconStandIn::PortraitOf(HEAD_STAND_IN_KIND, _offer->Title(), PERS_PATH))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    }
     LoadBomberPicture(_backImage.Get(), _offer->GetFilePath(BACK_PATH));
     const bool forTicket = _offer->HoldsTicket();
     SetBuyButton(forTicket);

@@ -1,5 +1,6 @@
 #include "UI/Screens/Offers/OfferInviteFriendsRewardWindowFriendItem.h"
 
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferRewardViews.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -29,7 +30,8 @@ void OfferInviteFriendsRewardWindowFriendItem::Show(const UserData* user, const 
     }
     OfferViews::SetText(txtName.Get(), user->FirstName());
     OfferViews::SetText(txtDesc.Get(), desc);
-    OfferRewardViews::LoadPicture(image.Get(), PersPath(*user));
+    OfferRewardViews::LoadPicture(
+        image.Get(), PersPath(*user), IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, user->FirstName(), user->Uid()));
 }
 
 std::string OfferInviteFriendsRewardWindowFriendItem::PersPath(const UserData& user)

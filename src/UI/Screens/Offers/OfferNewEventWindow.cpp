@@ -4,6 +4,7 @@
 #include "Platform/Mobile/PlatformMobile.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -51,8 +52,15 @@ void OfferNewEventWindow::Init(std::shared_ptr<UserOfferNewEvent> offer)
     }
     OfferViews::SetText(titleTMP.Get(), userOffer->Title());
     OfferViews::SetText(descTMP.Get(), userOffer->Desc());
-    IconPlacer::LoadFromAssets(LeftImg.Get(), userOffer->LeftImage()).Done([](const auto&) {}, [](const std::exception_ptr&) {});
-    IconPlacer::LoadFromAssets(RightImg.Get(), userOffer->RightImage()).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    // Without their art the pictures name the event they announce.
+    constexpr std::string_view EVENT_STAND_IN_KIND = "new_event";
+    const std::string title = userOffer->Title();
+    IconPlacer::LoadOrStandIn(LeftImg.Get(), userOffer->LeftImage(),
+        IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, title, userOffer->LeftImage()))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    IconPlacer::LoadOrStandIn(RightImg.Get(), userOffer->RightImage(),
+        IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, title, userOffer->RightImage()))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     OfferViews::SetText(botText.Get(), Game::Localize("new_event_need_update_desc"));
     if (btn) {
         btn->SetText(Game::Localize("update_button"));

@@ -4,6 +4,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -54,8 +55,12 @@ void OfferProdHelpWindow::OnAwake()
 void OfferProdHelpWindow::Init(const UserOfferProd& offer)
 {
     const std::string id = std::to_string(offer.Id);
-    OfferViews::SetText(_text.Get(), Game::Localize("offer_prod_help_" + id + "_1"));
-    IconPlacer::LoadFromAssets(_image.Get(), offer.GetFilePath("help_" + id)).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    const std::string help = Game::Localize("offer_prod_help_" + id + "_1");
+    OfferViews::SetText(_text.Get(), help);
+    // Without its art the help's picture names what the help explains.
+    constexpr std::string_view HELP_STAND_IN_KIND = "offer_prod_help";
+    IconPlacer::LoadOrStandIn(_image.Get(), offer.GetFilePath("help_" + id), IconStandIn::PortraitOf(HELP_STAND_IN_KIND, help, "help_" + id))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     AssetsManager* assets = AssetsManager::Instance();
     if (assets == nullptr || !_character) {
         return;

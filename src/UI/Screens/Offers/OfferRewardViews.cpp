@@ -51,6 +51,13 @@ void OfferRewardViews::LoadPicture(engine::Image* image, const std::string& path
     }
 }
 
+void OfferRewardViews::LoadPicture(engine::Image* image, const std::string& path, engine::Sprite standIn)
+{
+    if (image != nullptr) {
+        IconPlacer::LoadOrStandIn(image, path, std::move(standIn)).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    }
+}
+
 void OfferRewardViews::LoadBack(engine::Image* image, const std::string& path)
 {
     if (image != nullptr) {

@@ -6,6 +6,7 @@
 
 #include "Static/Items/ItemCount.h"
 
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Template.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ public:
     // the view's height above the view.
     static void AttachItemHint(engine::GameObject& view, std::shared_ptr<Item> item);
     static void LoadPicture(engine::Image* image, const std::string& path);
+    // The same, showing `standIn` where the path has no art.
+    static void LoadPicture(engine::Image* image, const std::string& path, engine::Sprite standIn);
     // A window's back: without art it stays a plain back of its template's
     // colour, so the window is not left see-through.
     static void LoadBack(engine::Image* image, const std::string& path);

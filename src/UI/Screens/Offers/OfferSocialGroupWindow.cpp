@@ -65,8 +65,12 @@ void OfferSocialGroupWindow::Init(std::shared_ptr<UserOfferSocialGroup> offer)
     }
     OfferViews::SetText(textDesc.Get(), _userOffer->Desc());
     OfferRewardViews::LoadBack(imgBack.Get(), _userOffer->ImgBack());
-    OfferRewardViews::LoadPicture(imgGiftOk.Get(), _userOffer->ImgOkGift());
-    OfferRewardViews::LoadPicture(imgGiftVk.Get(), _userOffer->ImgVkGift());
+    // Without their art the gifts name the network whose group gives them.
+    constexpr std::string_view GIFT_STAND_IN_KIND = "social_gift";
+    OfferRewardViews::LoadPicture(imgGiftOk.Get(), _userOffer->ImgOkGift(),
+        IconStandIn::PortraitOf(GIFT_STAND_IN_KIND, Game::Localize(std::string("sn_login_") + OK), OK));
+    OfferRewardViews::LoadPicture(imgGiftVk.Get(), _userOffer->ImgVkGift(),
+        IconStandIn::PortraitOf(GIFT_STAND_IN_KIND, Game::Localize(std::string("sn_login_") + VK), VK));
     DrawButtons();
     _timer = Utils::ForEachSecond([this] { OnTimer(); });
     OnTimer();

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Offers/PiggyBankHelpWindowRow.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -30,9 +31,12 @@
 
 namespace {
 
-void LoadHelpPicture(engine::Image* image, const std::string& path)
+// Without its art a step's picture names the step it shows.
+void LoadHelpPicture(engine::Image* image, const std::string& path, const std::string& step)
 {
-    IconPlacer::LoadFromAssets(image, path).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    constexpr std::string_view STEP_STAND_IN_KIND = "piggy_bank_help";
+    IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(STEP_STAND_IN_KIND, step, path))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 
 } // namespace
@@ -137,7 +141,8 @@ void PiggyBankHelpWindow::SetFirstPage()
             for (engine::GameObject* child : step.Children()) {
                 engine::Object::Destroy(child);
             }
-            LoadHelpPicture(step.GetComponent<engine::Image>(), userOffer->GetFilePath("piggy_bank_help_" + type + "1"));
+            LoadHelpPicture(step.GetComponent<engine::Image>(), userOffer->GetFilePath("piggy_bank_help_" + type + "1"),
+                userOffer->GetHelpDesc(1));
         } else {
             if (auto* own = step.GetComponent<engine::Image>()) {
                 engine::Object::Destroy(own);
@@ -145,12 +150,12 @@ void PiggyBankHelpWindow::SetFirstPage()
             int n = 1;
             for (engine::GameObject* child : step.Children()) {
                 LoadHelpPicture(child->GetComponent<engine::Image>(),
-                    userOffer->GetFilePath("piggy_bank_task_" + std::to_string(n++)));
+                    userOffer->GetFilePath("piggy_bank_task_" + std::to_string(n++)), userOffer->GetHelpDesc(1));
             }
         }
     }
-    LoadHelpPicture(stepTwo.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "2"));
-    LoadHelpPicture(stepThree.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "3"));
+    LoadHelpPicture(stepTwo.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "2"), userOffer->GetHelpDesc(2));
+    LoadHelpPicture(stepThree.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "3"), userOffer->GetHelpDesc(3));
 }
 
 void PiggyBankHelpWindow::SetSecondPage()

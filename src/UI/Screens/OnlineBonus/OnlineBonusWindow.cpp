@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/OnlineBonus/OnlineBonusItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/TextFormatting.h"
@@ -28,6 +29,7 @@ constexpr float REWARD_SLIDER_TIME = 1.0f;
 constexpr float UNLOCK_DELAY = 0.5f;
 constexpr std::int64_t BONUS_HOUR = 3600;
 constexpr const char* DIALOGUE_HEAD = "img/dialog_perses/girl";
+constexpr std::string_view ONLINE_BONUS_PERS_KIND = "character";
 
 engine::GameObject* BonusNode(engine::GameObject& root, const char* name)
 {
@@ -110,7 +112,9 @@ void OnlineBonusWindow::Init(std::shared_ptr<IOnlineBonusOffer> offer)
         IconPlacer::LoadFromAssets(background.Get(), UserOffer->GetFilePath("back")).Done();
     }
     if (pers) {
-        IconPlacer::LoadFromAssets(pers.Get(), DIALOGUE_HEAD).Done();
+        IconPlacer::LoadOrStandIn(pers.Get(), DIALOGUE_HEAD,
+            IconStandIn::PortraitOf(ONLINE_BONUS_PERS_KIND, Game::Localize("online_bonus_title"), DIALOGUE_HEAD))
+            .Done();
     }
     UpdateVisual(true);
 }

@@ -33,6 +33,7 @@
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/OrdersBoard/BoardOrderView.h"
 #include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
@@ -446,7 +447,11 @@ void OrdersBoardWindow::DrawSelected(BoardOrderView&, UserCarOrder& order)
     if (order.Source != nullptr) {
         SetBoardText(placeName, order.Source->Name());
         if (placeImage) {
-            IconPlacer::LoadFromAssets(placeImage.Get(), order.Source->ImagePath()).Done();
+            // Without its art the place names where the order goes.
+            constexpr std::string_view PLACE_STAND_IN_KIND = "order_place";
+            IconPlacer::LoadOrStandIn(placeImage.Get(), order.Source->ImagePath(),
+                IconStandIn::PortraitOf(PLACE_STAND_IN_KIND, order.Source->Name(), order.Source->ImagePath()))
+                .Done();
         }
     }
     if (order.IsLimitTimeOrder) {

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Tutors/TutorWindowParts.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserCharacter.h"
@@ -39,8 +40,12 @@ void OfferUniversalTutor::OnAwake()
 
 void OfferUniversalTutor::Init(const std::string& param)
 {
+    // Without their art the pictures name the tip and the player's own character.
+    constexpr std::string_view TUTOR_STAND_IN_KIND = "tutor";
     if (image) {
-        IconPlacer::LoadFromAssets(image.Get(), "img/OfferUniversalTutor/" + param, true).Done();
+        IconPlacer::LoadOrStandIn(image.Get(), "img/OfferUniversalTutor/" + param,
+            IconStandIn::PortraitOf(TUTOR_STAND_IN_KIND, Game::Localize(param), param))
+            .Done();
     }
     if (desc) {
         desc->SetText(Game::Localize(param));
@@ -48,6 +53,8 @@ void OfferUniversalTutor::Init(const std::string& param)
     const UserCharacter* character = Game::User != nullptr ? Game::User->Character.get() : nullptr;
     const std::string sex = character != nullptr ? character->Sex() : UserCharacter::GetSex(0);
     if (charImg) {
-        IconPlacer::LoadFromAssets(charImg.Get(), "img/dialog_perses/" + sex + "_dialogue", true).Done();
+        IconPlacer::LoadOrStandIn(charImg.Get(), "img/dialog_perses/" + sex + "_dialogue",
+            IconStandIn::PortraitOf(IconStandIn::PLAYER_KIND, Game::User != nullptr ? Game::User->FullName() : std::string(), sex))
+            .Done();
     }
 }

@@ -5,6 +5,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
@@ -43,7 +44,10 @@ void OfferFlowersWeekRewardWindow::Init(const UserOfferFlowers& offer, const Ite
         WindowLayout::SetText(Title, week->GetRewardTitle(item));
         WindowLayout::SetText(Desc, week->GetRewardDesc(item));
         if (Image) {
-            IconPlacer::LoadFromAssets(Image.Get(), week->GetRewardPath(item)).Done();
+            constexpr std::string_view REWARD_STAND_IN_KIND = "flower_week_reward";
+            IconPlacer::LoadOrStandIn(Image.Get(), week->GetRewardPath(item),
+                IconStandIn::PortraitOf(REWARD_STAND_IN_KIND, week->GetRewardTitle(item), week->GetRewardPath(item)))
+                .Done();
         }
     }
     if (ButtonText* button = BtnOk.Get()) {

@@ -6,6 +6,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Reactive.h"
@@ -148,10 +149,11 @@ void MoneyboxCommonObjects::SetSliderParams(int max, const std::string& maxText)
     WindowLayout::SetText(_bubbleMaxText, maxText);
 }
 
-void MoneyboxCommonObjects::SetSliderIcons(const std::string& pathMin, const std::string& pathMax)
+void MoneyboxCommonObjects::SetSliderIcons(const std::string& pathMin, const std::string& pathMax, const Item& item)
 {
-    IconPlacer::LoadFromAssets(_itemMin.Get(), pathMin).Done([](auto&&) {}, [](const std::exception_ptr&) {});
-    IconPlacer::LoadFromAssets(_itemMax.Get(), pathMax).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    const engine::Sprite standIn = ItemsIconFactory::StandInFor(item);
+    IconPlacer::LoadOrStandIn(_itemMin.Get(), pathMin, standIn).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    IconPlacer::LoadOrStandIn(_itemMax.Get(), pathMax, standIn).Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }
 
 void MoneyboxCommonObjects::SetSliderValue(int value, bool force)

@@ -18,6 +18,7 @@ class Text;
 } // namespace engine
 class BasicButton;
 class ButtonTextIcon;
+class Item;
 class ItemCountView;
 class UserBankItem;
 
@@ -44,7 +45,8 @@ public:
     void ShowTopDescription2(bool shown);
     void ShowLoader(bool shown);
     void SetSliderParams(int max, const std::string& maxText);
-    void SetSliderIcons(const std::string& pathMin, const std::string& pathMax);
+    // The slider's ends; where they have no art, both show the box's item's stand-in.
+    void SetSliderIcons(const std::string& pathMin, const std::string& pathMax, const Item& item);
     // Anything in the box shows at least a tenth of the bar.
     void SetSliderValue(int value, bool force);
     float SliderValue() const;

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -71,5 +72,9 @@ void MoneyboxHelpWindow::Init(
     if (MoneyboxPageSelector* pageSelector = selector.Get()) {
         pageSelector->Init(pages);
     }
-    IconPlacer::LoadFromAssets(person.Get(), personPath).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+    // Without its art the helper's picture names the page it explains.
+    constexpr std::string_view PERSON_STAND_IN_KIND = "character";
+    const std::string name = titles.empty() ? std::string() : titles.front();
+    IconPlacer::LoadOrStandIn(person.Get(), personPath, IconStandIn::PortraitOf(PERSON_STAND_IN_KIND, name, personPath))
+        .Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }

@@ -116,7 +116,9 @@ void OfferMoneyboxCrystalWindow::Init(std::shared_ptr<UserOfferMoneyBox> box)
     MoneyboxCommonObjects& common = *_common;
     const int maxCount = _moneyBox->MaxCount();
     common.SetSliderParams(maxCount, GetCountString(maxCount));
-    common.SetSliderIcons(ItemPathMin(), ItemPathMax());
+    if (_moneyBox->Item != nullptr) {
+        common.SetSliderIcons(ItemPathMin(), ItemPathMax(), *_moneyBox->Item);
+    }
     if (engine::GameObject* box = moneyBox.Get()) {
         _animController = &AnimationControllerFactory::CreateAnimationController(*box);
     }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -144,7 +146,7 @@ TEST_F(DialogWindowTutorTest, ABubblesPromptShowsAfterOneAndAHalfSecondsAndPulse
     EXPECT_FALSE(window->scale.IsActive());
 }
 
-TEST_F(DialogWindowTutorTest, AnOfferKeyWithoutAPictureStillShowsItsText)
+TEST_F(DialogWindowTutorTest, AnOfferKeyWithoutAPictureShowsItsTextAndAStandIn)
 {
     OfferUniversalTutor::Of("piggy_help");
     auto* window = Windows->GetOpenWindow<OfferUniversalTutor>();
@@ -152,7 +154,9 @@ TEST_F(DialogWindowTutorTest, AnOfferKeyWithoutAPictureStillShowsItsText)
     Frames(5);
     ASSERT_NE(window->image.Get(), nullptr);
     EXPECT_EQ(window->desc->GetText(), Game::Localize("piggy_help"));
-    EXPECT_EQ(window->image->GetColor().a, 0.0f) << "no picture: the image stays transparent";
+    const std::optional<engine::Sprite> shown = window->image->GetSprite();
+    EXPECT_GT(window->image->GetColor().a, 0.0f) << "no picture: the stand-in is shown";
+    EXPECT_TRUE(shown && engine::SpriteStandIn::FromPath(shown->PicturePath)) << "no picture: the stand-in is shown";
     window->Close();
 }
 
