@@ -7,6 +7,7 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/BankPacks/UserBankPackItem.h"
 
@@ -15,15 +16,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace {
+
+constexpr std::string_view PACK_KIND = "bank_pack";
+
+std::shared_ptr<Item> BankFirstItem(const UserBankPackItem& pack)
+{
+    return pack.Items.empty() ? nullptr : pack.Items.front().GetItem();
+}
+
+} // namespace
+
 void BankPanelLook::ShowIcon(engine::Image* panelIcon, const UserBankPackItem& pack)
 {
-    ShowPicture(panelIcon, pack.IconAddressableName());
+    ShowPicture(panelIcon, pack.IconAddressableName(), pack.Name());
 }
 
 void BankPanelLook::ShowPicture(engine::Image* image, const std::string& path)
 {
     if (image != nullptr) {
         IconPlacer::LoadFromAssets(image, path, true).Done();
+    }
+}
+
+void BankPanelLook::ShowPicture(engine::Image* image, const std::string& path, const std::string& name)
+{
+    if (image != nullptr) {
+        IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(PACK_KIND, name, path)).Done();
     }
 }
 
@@ -43,15 +62,6 @@ void BankPanelLook::ShowSale(engine::GameObject* saleContainer, const engine::Ha
         oldPriceField->SetText(old->Label());
     }
 }
-
-namespace {
-
-std::shared_ptr<Item> BankFirstItem(const UserBankPackItem& pack)
-{
-    return pack.Items.empty() ? nullptr : pack.Items.front().GetItem();
-}
-
-} // namespace
 
 std::string BankPanelLook::BackgroundPath(const UserBankPackItem& pack)
 {

@@ -21,6 +21,8 @@ class BankPanelLook {
 public:
     static void ShowIcon(engine::Image* panelIcon, const UserBankPackItem& pack);
     static void ShowPicture(engine::Image* image, const std::string& path);
+    // The same, showing a tile with `name` while the path has no art.
+    static void ShowPicture(engine::Image* image, const std::string& path, const std::string& name);
 
     // The sale mark exactly when the pack is on sale; the old price only for a
     // real-money pack that names one.

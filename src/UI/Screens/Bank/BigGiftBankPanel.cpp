@@ -29,7 +29,7 @@ void BigGiftBankPanel::ShowGift(std::string_view iconPrefix, const std::string& 
         return;
     }
     BankPanelLook::ShowPicture(imageBack.Get(), BankPanelLook::BackgroundPath(*pack));
-    BankPanelLook::ShowPicture(imageIcon.Get(), BankPanelLook::FirstItemPath(*pack, iconPrefix));
+    BankPanelLook::ShowPicture(imageIcon.Get(), BankPanelLook::FirstItemPath(*pack, iconPrefix), pack->Name());
     if (BankMainItem* first = itemCountView.Get(); first != nullptr && !pack->Items.empty()) {
         first->ShowItem(pack->Items.front());
     }

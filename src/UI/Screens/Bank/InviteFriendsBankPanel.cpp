@@ -38,7 +38,7 @@ void InviteFriendsBankPanel::Init(
     const std::string folder(UserBankPackItem::IMG_FOLDER);
     WindowLayout::SetText(descField, offer->Title());
     BankPanelLook::ShowPicture(imageBack.Get(), folder + "bg_" + offer->Type);
-    BankPanelLook::ShowPicture(imageIcon.Get(), folder + "offer_pack_" + offer->Type);
+    BankPanelLook::ShowPicture(imageIcon.Get(), folder + "offer_pack_" + offer->Type, offer->Title());
     if (BankMainItem* prize = prizeView.Get(); prize != nullptr && offer->Reward && !offer->Reward->empty()) {
         prize->ShowItem(offer->Reward->front());
     }

@@ -34,7 +34,7 @@ void MiniGameBankPanel::Init(BankScreen& window, Pack userBankPackItem, int tile
     }
     WindowLayout::SetText(nameField, pack->Name());
     WindowLayout::SetText(descField, pack->Desc());
-    BankPanelLook::ShowPicture(offerImage.Get(), pack->MiniGameImgPath());
+    BankPanelLook::ShowPicture(offerImage.Get(), pack->MiniGameImgPath(), pack->Name());
     BankPanelLook::WireClick(questionButton.Get(), true, *this, &MiniGameBankPanel::OnInfoClick);
     if (pack->NeedMoreDetailedBtn()) {
         WindowLayout::SetText(mainButtonText, Utils::Localize("more_detailed"));

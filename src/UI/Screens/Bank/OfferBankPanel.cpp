@@ -38,7 +38,7 @@ void OfferBankPanel::Init(BankScreen& window, Pack userBankPackItem, int tileXPo
         return;
     }
     WindowLayout::SetText(descField, offer->Desc());
-    BankPanelLook::ShowPicture(offerImage.Get(), pack->OfferImgPath());
+    BankPanelLook::ShowPicture(offerImage.Get(), pack->OfferImgPath(), pack->Name());
     WindowLayout::SetText(buttonTextField, Utils::Localize("more_detailed"));
     BankPanelLook::WireClick(offerButton.Get(), true, *this, &OfferBankPanel::OnShowOffer);
     BankPanelLook::WireClick(questionButton.Get(), true, *this, &OfferBankPanel::OnShowInfo);

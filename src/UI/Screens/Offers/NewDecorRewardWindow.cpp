@@ -4,6 +4,7 @@
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferRewardViews.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float DECOR_BORDER = 5.0f;
 constexpr int DECOR_STATE = 1;
+constexpr std::string_view REWARD_KIND = "decor_reward";
 
 } // namespace
 
@@ -81,7 +83,9 @@ void NewDecorRewardWindow::AddItems()
 {
     static constexpr std::array<const char*, ITEMS_COUNT> icons{ICON_1, ICON_2, ICON_3, ICON_4, ICON_5};
     for (std::size_t i = 0; i < Items.size(); ++i) {
-        OfferRewardViews::LoadPicture(Items[i].Get(), std::string(PATH) + icons[i]);
+        const std::string path = std::string(PATH) + icons[i];
+        const std::string name = Game::Localize(std::string("new_decor_reward_") + icons[i]);
+        OfferRewardViews::LoadPicture(Items[i].Get(), path, IconStandIn::SpriteOf(REWARD_KIND, name, path));
     }
 }
 

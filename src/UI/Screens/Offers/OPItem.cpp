@@ -57,6 +57,21 @@ std::shared_ptr<Entity> StepEntity(int id)
     return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(id) : nullptr;
 }
 
+// A group's picture stands for its first prize.
+std::string GroupName(const OfferPassItemGroup& group)
+{
+    if (group.Items.empty()) {
+        return {};
+    }
+    const SubjectCount& first = group.Items.front();
+    if (first.EntityId) {
+        const auto entity = StepEntity(*first.EntityId);
+        return entity != nullptr ? entity->Name() : std::string();
+    }
+    const auto item = ItemCount(first.ItemId.value_or(0), first.Count).GetItem();
+    return item != nullptr ? item->Name() : std::string();
+}
+
 } // namespace
 
 OPItem& OPItem::On(engine::GameObject& node)
@@ -280,7 +295,7 @@ void OPItem::UpdatePrize()
         place += 1;
         OPPrizeItem& prize = OPPrizeItem::On(made);
         if (group.IsGroup()) {
-            prize.SetBigItem(group.GetIconPath(), true).Done([] {}, [](const std::exception_ptr&) {});
+            prize.SetBigItem(group.GetIconPath(), true, GroupName(group)).Done([] {}, [](const std::exception_ptr&) {});
             engine::Handle<OPPrizeItem> shown(&prize);
             const OfferPassItemGroup* bubbleGroup = &group;
             prize.SetOnPointerClickAction([self, shown, bubbleGroup] {
@@ -307,7 +322,7 @@ void OPItem::UpdatePrize()
         const ItemCount item(first.ItemId.value_or(0), first.Count);
         const auto known = item.GetItem();
         if (singleItem) {
-            prize.SetBigItem(known != nullptr ? known->Icon() : std::string(), false)
+            prize.SetBigItem(known != nullptr ? known->Icon() : std::string(), false, known != nullptr ? known->Name() : "")
                 .Done([] {}, [](const std::exception_ptr&) {});
         } else {
             prize.SetItemCount(item);

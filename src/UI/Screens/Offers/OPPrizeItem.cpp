@@ -4,6 +4,7 @@
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -18,6 +19,8 @@
 #include <utility>
 
 namespace {
+
+constexpr std::string_view PRIZE_KIND = "offer_pass_prize";
 
 // The border an entity's icon keeps inside the big picture.
 constexpr float PRIZE_ENTITY_BORDER = 5;
@@ -59,7 +62,7 @@ void OPPrizeItem::SetItemCount(const ItemCount& value)
     ItemCountView::SetItemCount(value).Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 
-engine::Promise<void> OPPrizeItem::SetBigItem(const std::string& iconPath, bool needHelpIcon)
+engine::Promise<void> OPPrizeItem::SetBigItem(const std::string& iconPath, bool needHelpIcon, const std::string& name)
 {
     WindowLayout::SetActive(icon ? &icon->GetGameObject() : nullptr, false);
     WindowLayout::SetActive(count ? &count->GetGameObject() : nullptr, false);
@@ -71,7 +74,7 @@ engine::Promise<void> OPPrizeItem::SetBigItem(const std::string& iconPath, bool 
         placed.Resolve();
         return placed;
     }
-    IconPlacer::LoadFromAssets(IconBig.Get(), iconPath)
+    IconPlacer::LoadOrStandIn(IconBig.Get(), iconPath, IconStandIn::SpriteOf(PRIZE_KIND, name, iconPath))
         .Done([placed](const auto&) mutable { placed.Resolve(); },
             [placed](const std::exception_ptr&) mutable { placed.Resolve(); });
     return placed;

@@ -38,7 +38,8 @@ public:
     // The small form: the item's picture and count.
     void SetItemCount(const ItemCount& value);
     // The big form for a picture path; resolves once the picture is placed.
-    engine::Promise<void> SetBigItem(const std::string& iconPath, bool needHelpIcon);
+    // Without art the picture shows a tile with `name`.
+    engine::Promise<void> SetBigItem(const std::string& iconPath, bool needHelpIcon, const std::string& name);
     // The big form for an entity's own icon.
     void SetEntity(const std::shared_ptr<Entity>& entity);
     void SetOnPointerClickAction(std::function<void()> action) { _onClick = std::move(action); }
