@@ -111,7 +111,10 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // puzzle the piece belongs to.
         {"account-postman-puzzle", {
             {"puzzle_collect", "PuzzleCollectWindow",
-                "tap-cell 25 66\nwait 1\ntap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n", 1},
+                "tap-cell 25 66\n"
+                "wait-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n"
+                "tap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n",
+                1},
         }},
         // The stock farm zoomed out to the restorer's car at the farm's far
         // corner: his exchange, and its help over it.
