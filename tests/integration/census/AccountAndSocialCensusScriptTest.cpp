@@ -111,7 +111,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // puzzle the piece belongs to.
         {"account-postman-puzzle", {
             {"puzzle_collect", "PuzzleCollectWindow",
-                "tap-cell 25 66\n"
+                "wait-object pers_postman_estate\n"
+                "tap-object pers_postman_estate\n"
                 "wait-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n"
                 "tap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n",
                 1},
