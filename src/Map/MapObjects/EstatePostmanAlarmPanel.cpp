@@ -3,12 +3,21 @@
 #include "Map/MapObjects/MapObjectEstatePostman.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <exception>
+#include <string>
 #include <utility>
+
+namespace {
+
+constexpr std::string_view POSTMAN_KIND = "estate_postman";
+
+} // namespace
 
 EstatePostmanAlarmPanel::EstatePostmanAlarmPanel(MapObjectEstatePostman& postmanMapObject) : _postman(postmanMapObject) {}
 
@@ -41,7 +50,10 @@ void EstatePostmanAlarmPanel::ShowIconPanel(const std::string& iconPath)
         [iconPath](engine::GameObject& bubble) {
             auto* view = bubble.GetComponentInChildren<ItemCountView>(true);
             if (view != nullptr && view->icon) {
-                IconPlacer::LoadFromAssets(view->icon.Get(), iconPath).Done();
+                // Without art the bubble still says whose it is.
+                const std::string name = Utils::Localize(MapObjectEstatePostman::MODEL_ID);
+                IconPlacer::LoadOrStandIn(view->icon.Get(), iconPath, IconStandIn::SpriteOf(POSTMAN_KIND, name, iconPath))
+                    .Done();
             }
         });
 }
