@@ -141,6 +141,16 @@ std::vector<engine::Vector2> PointsFromTheMiddle(const engine::Rect& bounds)
     return points;
 }
 
+bool IsWithin(const engine::GameObject* hit, const engine::GameObject& element)
+{
+    for (; hit != nullptr; hit = hit->Parent()) {
+        if (hit == &element) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where a tap picks the object, as the map's touch controller picks, in the
 // camera's screen pixels: the middle of its largest shape, or else the point
 // of a grid over that shape nearest its middle that the object takes on the
@@ -219,6 +229,24 @@ std::optional<engine::Rect> GameInputScriptView::UiElementScreenRect(std::string
 {
     engine::GameObject* element = FindShown(path);
     return element != nullptr ? ShownPart(*element) : std::nullopt;
+}
+
+std::optional<engine::Vector2> GameInputScriptView::UiElementTapPoint(std::string_view path) const
+{
+    engine::GameObject* element = FindShown(path);
+    const std::optional<engine::Rect> shown = element != nullptr ? ShownPart(*element) : std::nullopt;
+    if (!shown) {
+        return std::nullopt;
+    }
+    if (const engine::EventSystem* events = engine::EventSystem::Current()) {
+        for (const engine::Vector2 point : PointsFromTheMiddle(*shown)) {
+            const std::vector<engine::RaycastResult> hits = events->RaycastAll(FromBottomLeft(point));
+            if (!hits.empty() && IsWithin(hits.front().GameObject(), *element)) {
+                return point;
+            }
+        }
+    }
+    return shown->Center();
 }
 
 std::optional<engine::Rect> GameInputScriptView::ScreenRect(const engine::GameObject& element)

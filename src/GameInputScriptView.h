@@ -20,6 +20,11 @@ public:
     // when nothing stands in front of that.
     std::optional<MapObjectSight> MapObjectOnScreen(std::string_view name) const override;
     std::optional<engine::Rect> UiElementScreenRect(std::string_view path) const override;
+    // The first point, from the middle of its shown part outwards, where the
+    // element or one of its children is the top thing the pointer hits (a bubble
+    // half under a HUD column); its middle when no such point is found, as for
+    // an element that takes no hits itself.
+    std::optional<engine::Vector2> UiElementTapPoint(std::string_view path) const override;
     std::optional<std::string> UiElementText(std::string_view path) const override;
     // The top window of the window controller, checked as WindowSightCheck sees it.
     std::vector<std::string> WindowFaults(std::string_view className) const override;

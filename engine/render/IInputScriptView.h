@@ -33,6 +33,9 @@ public:
     // The rectangle of the active UI element at the name path (its first name a
     // root object's); none when no such element is shown.
     virtual std::optional<Rect> UiElementScreenRect(std::string_view path) const = 0;
+    // Where a tap reaches that element: a point of its shown part that nothing
+    // in front of it covers, nearest its middle; none when it is not shown.
+    virtual std::optional<Vector2> UiElementTapPoint(std::string_view path) const = 0;
     // The text shown by the element at the path, or by the first text below it;
     // none when no such element is shown or it shows no text.
     virtual std::optional<std::string> UiElementText(std::string_view path) const = 0;

@@ -151,12 +151,12 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayTapUntil(const InputScriptComm
         Fail(command, command.Shown + " is not in sight after " + std::to_string(maxTaps) + " taps");
     }
     // Neither in sight yet (the list still filling): wait, as wait-ui does.
-    auto rect = _view.UiElementScreenRect(command.Text);
-    if (!rect) {
+    auto tap = _view.UiElementTapPoint(command.Text);
+    if (!tap) {
         --_step;
         return Outcome::Pending;
     }
-    _start = OnScreen(command, rect->Center());
+    _start = OnScreen(command, *tap);
     Send(InputEventType::MouseMove, _start);
     Send(InputEventType::MouseDown, _start);
     return Outcome::Pending;
@@ -268,11 +268,11 @@ Vector2 InputScriptPlayer::StartPoint(const InputScriptCommand& command) const
     } else if (command.Kind == InputScriptCommandKind::TapObject) {
         point = ObjectPoint(command);
     } else if (command.Kind == InputScriptCommandKind::TapUi) {
-        auto rect = _view.UiElementScreenRect(command.Text);
-        if (!rect) {
+        auto tap = _view.UiElementTapPoint(command.Text);
+        if (!tap) {
             Fail(command, "no UI element is shown at " + command.Text);
         }
-        point = rect->Center();
+        point = *tap;
     }
     return OnScreen(command, point);
 }

@@ -51,6 +51,22 @@ protected:
         engine::Screen::SetSize(0, 0);
     }
 
+    // The shop button's clicks from "tap-ui HUD/btnShop" played through a headless host until it quits.
+    int ClicksOfScriptedTap()
+    {
+        engine::Application application;
+        auto host = render_test::StartHeadlessHost(application, 800, 600);
+        int clicks = 0;
+        auto subscription = Shop.OnClick().Subscribe([&](const engine::Unit&) { ++clicks; });
+        host->PlayInputScript(engine::InputScript::Parse("tap-ui HUD/btnShop\nquit"), View);
+        for (int frame = 0; frame < 3; ++frame) {
+            application.Step(0.016f);
+        }
+        EXPECT_TRUE(application.IsQuitRequested());
+        subscription.Dispose();
+        return clicks;
+    }
+
     EmptyScreen Screen;
     engine::GameObject& Canvas = uitest::MakeCanvas("Canvas");
     engine::GameObject& Hud = uitest::MakeBox("HUD", Canvas, {400, 300}, {800, 600});
@@ -237,17 +253,27 @@ TEST_F(GameInputScriptViewMapTest, AMapObjectIsTappedAtTheMiddleOfItsLargestShap
 
 TEST_F(GameInputScriptViewTest, AScriptedTapOnAUiPathClicksTheButtonThroughTheHost)
 {
-    engine::Application application;
-    auto host = render_test::StartHeadlessHost(application, 800, 600);
-    int clicks = 0;
-    auto subscription = Shop.OnClick().Subscribe([&](const engine::Unit&) { ++clicks; });
-    host->PlayInputScript(engine::InputScript::Parse("tap-ui HUD/btnShop\nquit"), View);
-    for (int frame = 0; frame < 3; ++frame) {
-        application.Step(0.016f);
-    }
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(application.IsQuitRequested());
-    subscription.Dispose();
+    EXPECT_EQ(ClicksOfScriptedTap(), 1);
+}
+
+TEST_F(GameInputScriptViewTest, AUiTapGoesWhereNothingCoversTheElement)
+{
+    // The button spans x 70..130, y 80..120 from the top.
+    const engine::Vector2 middle{100, 100};
+    ASSERT_EQ(View.UiElementTapPoint("HUD/btnShop"), std::optional(middle));
+
+    // A column drawn after it hides its middle and left, as the HUD's offers hide a map bubble.
+    uitest::MakeImage("column", Hud, {90, 500}, {40, 100});
+    const std::optional<engine::Vector2> tap = View.UiElementTapPoint("HUD/btnShop");
+    ASSERT_TRUE(tap);
+    EXPECT_GT(tap->x, 110.0f) << "right of the column";
+    EXPECT_GE(tap->y, 80.0f);
+    EXPECT_LE(tap->y, 120.0f);
+    EXPECT_EQ(ClicksOfScriptedTap(), 1);
+
+    uitest::MakeImage("cover", Hud, {100, 500}, {100, 60});
+    EXPECT_EQ(View.UiElementTapPoint("HUD/btnShop"), std::optional(middle)) << "all covered: its middle, as a player aims";
+    EXPECT_FALSE(View.UiElementTapPoint("HUD/btnMissing"));
 }
 
 } // namespace

@@ -36,6 +36,11 @@ public:
         auto found = Elements.find(path);
         return found != Elements.end() ? std::optional(found->second) : std::nullopt;
     }
+    std::optional<engine::Vector2> UiElementTapPoint(std::string_view path) const override
+    {
+        auto rect = UiElementScreenRect(path);
+        return rect ? std::optional(rect->Center()) : std::nullopt;
+    }
     std::optional<std::string> UiElementText(std::string_view path) const override
     {
         auto found = Texts.find(path);
