@@ -7,10 +7,13 @@
 #include "Static/Items/Items.h"
 #include "Static/PersOrders/PersOrder.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/Utils/Util.h"
 #include "User/GameChecks.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/UserData.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -19,12 +22,16 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 // The area the hand-over itself checks, so the bubble agrees with it.
 constexpr int PERS_BUBBLE_AREA = 0;
+constexpr std::string_view PERS_ORDER_KIND = "pers_order";
+// The order panel's send button says the same.
+constexpr std::string_view SEND_KEY = "send_pers_order";
 
 UserPersOrders* CurrentPersOrders() { return Game::User != nullptr ? Game::User->PersOrders.get() : nullptr; }
 
@@ -33,15 +40,21 @@ bool PersBubbleHolds(const ItemCount& need)
     return Game::Checks != nullptr && Game::Checks->EnoughItems(&need, 1, PERS_BUBBLE_AREA, false);
 }
 
-engine::Image* PersBubbleImage(engine::GameObject& bubble, const char* path)
+// The bubble's parts hang at any depth below it, as its layout nests them.
+engine::GameObject* PersBubblePart(engine::GameObject& bubble, const char* name)
 {
-    engine::GameObject* node = bubble.Find(path);
+    return Util::FindInChildrenRecursively(&bubble, name);
+}
+
+engine::Image* PersBubbleImage(engine::GameObject& bubble, const char* name)
+{
+    engine::GameObject* node = PersBubblePart(bubble, name);
     return node != nullptr ? node->GetComponent<engine::Image>() : nullptr;
 }
 
-void ShowPersBubbleItem(engine::GameObject& bubble, const char* path, const ItemCount& entry)
+void ShowPersBubbleItem(engine::GameObject& bubble, const char* name, const ItemCount& entry)
 {
-    engine::Image* image = PersBubbleImage(bubble, path);
+    engine::Image* image = PersBubbleImage(bubble, name);
     const std::shared_ptr<Item> item = entry.GetItem();
     if (image != nullptr && item != nullptr) {
         IconPlacer::LoadItemImage(image, *item).Done();
@@ -136,7 +149,7 @@ void MapObjectPersOrder::FillBubble(engine::GameObject& bubble)
     if (Order == nullptr) {
         return;
     }
-    engine::GameObject* check = bubble.Find("galka");
+    engine::GameObject* check = PersBubblePart(bubble, "galka");
     if (check != nullptr) {
         check->SetActive(false);
     }
@@ -146,7 +159,7 @@ void MapObjectPersOrder::FillBubble(engine::GameObject& bubble)
     });
     const bool withEvent = eventReward != Order->Reward.end();
     // Art without the "double" animation shows the second icon only when it has one.
-    if (engine::GameObject* second = bubble.Find("icon2")) {
+    if (engine::GameObject* second = PersBubblePart(bubble, "icon2")) {
         second->SetActive(withEvent);
     }
     if (withEvent) {
@@ -165,6 +178,8 @@ void MapObjectPersOrder::FillBubble(engine::GameObject& bubble)
             check->SetActive(true);
         }
     } else if (engine::Image* image = PersBubbleImage(bubble, "icon")) {
-        IconPlacer::LoadFromAssets(image, ORDER_PERS_COMPLETE).Done();
+        // Without art the bubble still tells that the order can be sent.
+        const engine::Sprite ready = IconStandIn::PortraitOf(PERS_ORDER_KIND, Utils::Localize(SEND_KEY), ORDER_PERS_COMPLETE);
+        IconPlacer::LoadOrStandIn(image, ORDER_PERS_COMPLETE, ready).Done();
     }
 }

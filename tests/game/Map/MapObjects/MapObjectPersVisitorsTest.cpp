@@ -26,6 +26,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Floating/TutorPersPanel.h"
+#include "UI/IconPlacer.h"
 #include "User/Ad/UserPartnersPoint.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
@@ -90,9 +91,12 @@ protected:
         const std::string path = "Panels/" + name;
         AssetsManager::Create().Loader->Cache.insert_or_assign(path,
             engine::Asset::Of(std::make_shared<const engine::Template>(path, [](engine::GameObject& root) {
-                engine::GameObject::Create("btn", &root).AddComponent<BasicButton>();
-                for (const char* part : {"icon", "icon2", "galka"}) {
-                    engine::GameObject::Create(part, &root).AddComponent<engine::Image>();
+                // Nested as the shipped bubbles nest them: the parts are found at any depth.
+                engine::GameObject& button = engine::GameObject::Create("btn", &root);
+                button.AddComponent<BasicButton>();
+                engine::GameObject::Create("icon", &engine::GameObject::Create("item", &button)).AddComponent<engine::Image>();
+                for (const char* part : {"icon2", "galka"}) {
+                    engine::GameObject::Create(part, &button).AddComponent<engine::Image>();
                 }
             })));
     }
@@ -199,7 +203,7 @@ TEST_F(MapObjectPersVisitorsTest, TheBubbleComesAndGoesWhileTheGuestWaitsAndShow
     engine::GameObject* bubble = BubbleOf(guest, "PersBubble");
     ASSERT_NE(bubble, nullptr);
     EXPECT_TRUE(Asked(log, eggIcon)) << "the egg the player lacks";
-    EXPECT_FALSE(bubble->Find("galka")->ActiveSelf());
+    EXPECT_FALSE(bubble->Find("btn/galka")->ActiveSelf());
 
     GiveEggs(1);
     ASSERT_TRUE(UntilBubble(guest, false));
@@ -207,6 +211,8 @@ TEST_F(MapObjectPersVisitorsTest, TheBubbleComesAndGoesWhileTheGuestWaitsAndShow
     ASSERT_TRUE(UntilBubble(guest, true));
     Frames(3);
     EXPECT_TRUE(Asked(served, MapObjectPersOrder::ORDER_PERS_COMPLETE)) << "everything in stock, no event reward";
+    const auto* ready = BubbleOf(guest, "PersBubble")->Find("btn/item/icon")->GetComponent<engine::Image>();
+    EXPECT_FALSE(IconPlacer::FoundNoArt(*ready)) << "its stand-in says the order can be sent";
 }
 
 TEST_F(MapObjectPersVisitorsTest, ATapOnTheBubbleActsAsATapOnTheGuestExceptInTheEditor)
