@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjects/MapObjectProduction.h"
 #include "Static/Entities/EntityStory.h"
 #include "UI/ContractFinishIconPlacerComp.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -89,7 +90,16 @@ void MapObjectProductionComponent::UpdateAfterContent()
         GetContractsToPoint = controller->GetBoneLocalPosition("contr_to");
     }
     BindComponentFinishIcons(*this);
+    UpdateLuxeryState();
     OnTimer();
+}
+
+void MapObjectProductionComponent::UpdateLuxeryState()
+{
+    if (AbstractAnimationController* controller = MapObject->AnimationController.Get()) {
+        const UserMapObjectProductionComponent* production = UserComponent();
+        controller->SetChildVisibleByPattern(MapObjectProduction::LUX_PATTERN, production != nullptr && production->IsLuxery());
+    }
 }
 
 void MapObjectProductionComponent::SetupPanels()

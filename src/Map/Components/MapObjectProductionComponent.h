@@ -23,6 +23,8 @@ public:
     void PlaySoundCollect() const;
     // Buys the owner's next slot; false when the model refuses.
     bool BuySlot();
+    // Shows the art's luxury parts while every star of the entity is earned, and hides them otherwise.
+    void UpdateLuxeryState();
 
     bool OnClick() override;
     void UpdateAfterContent() override;

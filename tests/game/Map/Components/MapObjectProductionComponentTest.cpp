@@ -8,13 +8,36 @@
 
 #include "Map/Components/MapObjectProductionComponent.h"
 #include "Map/MapObjectFactory.h"
+#include "Network/Queries/ServerObjects/Map/ServerEntityStars.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contract.h"
+#include "Static/Entities/EntityProduction.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/EntityStars/UserEntityStars.h"
 #include "User/Map/Components/UserMapObjectProductionComponent.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
+#include "User/UserData.h"
+#include "Utils/AnimationController/AnimationController.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
+
+// Art that writes down which parts were shown or hidden by their names' start.
+class PatternRecordingAnimations : public AnimationController {
+public:
+    void SetChildVisibleByPattern(std::string_view prefix, bool visible) override
+    {
+        Shown.emplace_back(std::string(prefix), visible);
+    }
+    std::vector<std::pair<std::string, bool>> Shown;
+};
 
 // Counts its timer's calls instead of animating.
 class CountingProductionComponent : public MapObjectProductionComponent {
@@ -80,6 +103,23 @@ TEST_F(MapObjectProductionComponentTest, SettingUpThePanelsAgainKeepsOneTimer)
     }
     Frames(55);
     EXPECT_EQ(counting.Ticks, 1);
+}
+
+TEST_F(MapObjectProductionComponentTest, TheLuxuryPartsShowOnceEveryStarOfTheEntityIsEarned)
+{
+    MapObject& workshop = Shown(WORKSHOP_ID);
+    auto& art = workshop.GetGameObject().AddComponent<PatternRecordingAnimations>();
+    workshop.AnimationController = &art;
+    MapObjectProductionComponent& production = Production();
+    production.UpdateAfterContent();
+    EXPECT_EQ(art.Shown, (std::vector<std::pair<std::string, bool>>{{"lux_", false}}));
+
+    std::dynamic_pointer_cast<EntityProduction>(EntityOf(200))->Stars.resize(UserMapObjectProduction::LUXURY_STARS);
+    Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
+    const ServerEntityStars all{std::nullopt, UserMapObjectProduction::LUXURY_STARS};
+    ASSERT_TRUE(Game::User->EntitiesStars->GetByEntity(EntityOf(200).get())->Update(&all));
+    production.UpdateAfterContent();
+    EXPECT_EQ(art.Shown.back(), (std::pair<std::string, bool>{"lux_", true}));
 }
 
 TEST_F(MapObjectProductionComponentTest, TheSleepBubbleIsForIdleObjectsOfTheHomeMapOnly)
