@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,13 +111,20 @@ std::unordered_map<const engine::Image*, engine::Handle<engine::Image>>& Artless
     return artless;
 }
 
+// Images destroyed since their load leave dead entries; they are swept only
+// when the record has doubled, so a load costs nothing in the common case.
 void MarkArtless(const engine::Image* key, const engine::Handle<engine::Image>& image, bool artless)
 {
-    std::erase_if(ArtlessIcons(), [](const auto& entry) { return !entry.second; });
-    if (artless) {
-        ArtlessIcons()[key] = image;
-    } else {
-        ArtlessIcons().erase(key);
+    static std::size_t sweepAt = 64;
+    auto& record = ArtlessIcons();
+    if (!artless) {
+        record.erase(key);
+        return;
+    }
+    record[key] = image;
+    if (record.size() >= sweepAt) {
+        std::erase_if(record, [](const auto& entry) { return !entry.second; });
+        sweepAt = std::max<std::size_t>(64, record.size() * 2);
     }
 }
 
