@@ -2,7 +2,8 @@
 // sample player: the silo (object 4, level 2) takes level 3 for its ticket,
 // with the level's places, and the change is saved; a level not paid for, an
 // object at its last level, an unknown object and the payments this server
-// does not serve are refused and change nothing.
+// does not serve are refused and change nothing. The unbought mine is built
+// for its coins and then digs.
 
 #include "integration/DevServerFixture.h"
 
@@ -47,6 +48,33 @@ TEST_F(DevServerObjectUpgradeTest, AnUpgradeThatCannotBeMadeIsRefused)
     const Json record = Record();
     EXPECT_EQ(SiloEntry(record).value("l", 0), 2);
     EXPECT_EQ(record["items"].value(std::to_string(SILO_TICKET), 0), 1);
+}
+
+// The mine (object 1080) stands unbought at level 1: its level 2 costs 300
+// coins and gives it the one slot its runs dig in.
+TEST_F(DevServerObjectUpgradeTest, TheSampleMineIsBuiltForItsCoinsAndDigsStoneInItsOneSlot)
+{
+    constexpr int MINE = 1080;
+    const auto mine = [](const Json& user) { return user["maps"]["1"]["objects"][std::to_string(MINE)]; };
+    const Json stone = {{"id", MINE}, {"sid", 1}, {"cid", 1010}};
+    EXPECT_TRUE(Command("contrstrt", {{"obj", stone}}).contains("error")) << "an unbought mine has no slot";
+
+    const Json built = Command("objupgr", Upgrade(MINE));
+    ASSERT_FALSE(built.contains("error")) << built.dump();
+    EXPECT_EQ(Changed(built)["items"].value("1", 0), 1200);
+    EXPECT_EQ(mine(Changed(built)).value("l", 0), 2);
+    EXPECT_EQ(mine(Changed(built)).value("c", 0), 1);
+
+    ASSERT_FALSE(Command("contrstrt", {{"obj", stone}}).contains("error"));
+    EXPECT_TRUE(Command("contrstrt", {{"obj", {{"id", MINE}, {"sid", 2}, {"cid", 1011}}}}).contains("error"))
+        << "one slot only";
+    ASSERT_FALSE(Command("contrendforce", {{"id", MINE}, {"sid", 1}, {"c", 1}}).contains("error"));
+    const Json collected = Command("contrend", {{"obj", {{"id", MINE}, {"sid", 1}}}});
+    ASSERT_FALSE(collected.contains("error")) << collected.dump();
+    EXPECT_EQ(Changed(collected)["items"].value("1015", 0), 2) << "two stones";
+    const Json record = Record();
+    EXPECT_EQ(record["items"].value("1", 0), 1180) << "the build and the run are paid";
+    EXPECT_EQ(mine(record).value("l", 0), 2) << "the mine's level is saved";
 }
 
 class DevServerObjectUpgradeWithoutTicketTest : public DevServerObjectUpgradeTest {

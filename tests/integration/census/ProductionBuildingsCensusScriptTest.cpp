@@ -8,10 +8,11 @@ namespace {
 
 const census::Area PRODUCTION_BUILDINGS_AREA{
     {
-        // The stock farm: the silo holds its upgrade ticket, so a tap opens
-        // its upgrade; the farm is then zoomed out so the academy and the mill
-        // are in reach.
+        // The stock farm: the unbought mine's build bubble opens its purchase
+        // gate; the silo holds its upgrade ticket, so a tap opens its upgrade;
+        // the farm is then zoomed out so the academy and the mill are in reach.
         {"", {
+            {"mine_need_buy", "NeedBuyWindow", "wait-ui BuildBubble/back\ntap-ui BuildBubble/back\n", 1},
             {"silo_upgrade", "StorageUpgradeWindow", "wait-object Silo\ntap-object Silo\n", 0},
             {"silo_upgrade_help", "StorageUpgradeHelpWindow", "tap-ui helpButton\n", 2},
             {"academy", "AcademyWindow",
@@ -160,7 +161,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
 
 } // namespace
 
-TEST(ProductionBuildingsCensusScriptTest, TheSiloAcademyAndMillWindowsReadWhole)
+TEST(ProductionBuildingsCensusScriptTest, TheMineSiloAcademyAndMillWindowsReadWhole)
 {
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[0], "production-buildings-farm");
 }

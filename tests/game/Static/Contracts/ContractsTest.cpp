@@ -322,7 +322,7 @@ TEST_F(ContractsTest, TheSampleContractsLoadWithTheirResults)
     Game::Static->LoadWithCrc(*test::SamplePart());
     const auto& contracts = *Game::Static->Contracts;
 
-    ASSERT_EQ(contracts.All->size(), 9u);
+    ASSERT_EQ(contracts.All->size(), 11u);
     EXPECT_EQ(contracts.Get(1)->Result(), ItemCount(10, 2));
     EXPECT_EQ(contracts.Get(1)->GetExp(false), 1);
     EXPECT_EQ(contracts.Get(3)->Result(), ItemCount(30, 3));
@@ -330,6 +330,7 @@ TEST_F(ContractsTest, TheSampleContractsLoadWithTheirResults)
     EXPECT_EQ(contracts.Get(4)->StartResult(), std::nullopt) << "start drop 0 names none";
     EXPECT_TRUE(contracts.Get(5)->IsTutor);
     EXPECT_EQ(contracts.Get(7)->Result(), ItemCount(22, 1)) << "the dogs house's truffle";
+    EXPECT_EQ(contracts.Get(1010)->Result(), ItemCount(1015, 2)) << "the mine's stones";
     const auto& eggs = *contracts.Get(6);
     EXPECT_EQ(eggs.StartResult(), ItemCount(2, 2)) << "a start drop of currencies gives its crystals";
     EXPECT_EQ(eggs.ShowResult(), ItemCount(10, 2));
