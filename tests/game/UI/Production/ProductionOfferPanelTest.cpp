@@ -2,7 +2,8 @@
 // up: when it shows, what it shows, buying from it, the position withdrawn
 // when the view closes, the end of a slots purchase, and the view's bus
 // listeners going with it. Also the missing-resources road of a contract, and
-// the boost button's marks of an animal-food offer that sells the speed-up item.
+// the boost button's marks of an animal-food offer that sells the speed-up item,
+// which every production layout carries.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/UI/Production/ProductionPanelFixture.h"
@@ -16,6 +17,8 @@
 #include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/Floating/PanelTemplates.h"
+#include "UI/Floating/PanelType.h"
 #include "UI/Production/ProductionOfferPanel.h"
 #include "UI/Production/ProductionView.h"
 #include "User/GameChecks.h"
@@ -26,6 +29,8 @@
 #include "User/UserSettings.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +41,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,8 +267,8 @@ TEST_F(ProductionOfferPanelTest, AnAnimalFoodOfferOfThePumpsTicketMarksTheEmptyB
     ASSERT_EQ(mill.OfferProductionBoost, ticket) << "the offer that sells the pump's ticket";
 
     ProductionView& view = Open();
-    view._boostFreeAlarm = &engine::GameObject::Create("_boostFreeAlarm", &view.GetGameObject());
-    view._boostAdAlarm = &engine::GameObject::Create("_boostAdAlarm", &view.GetGameObject());
+    ASSERT_NE(view._boostFreeAlarm.Get(), nullptr) << "the layout's marks";
+    ASSERT_NE(view._boostAdAlarm.Get(), nullptr);
     struct Case {
         std::string Name;
         int Count;
@@ -294,6 +300,28 @@ TEST_F(ProductionOfferPanelTest, AnAnimalFoodOfferOfThePumpsTicketMarksTheEmptyB
     EXPECT_EQ(mill.OfferProductionBoost, ticket) << "an offer of flour changes nothing";
     EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
     EXPECT_EQ(mill.OfferProductionBoost, next) << "the ended offer gives way to the next one";
+}
+
+// Every production layout hangs both marks on its boost button, hidden until an offer calls for them.
+TEST_F(ProductionOfferPanelTest, EveryProductionLayoutHangsTheBoostMarksOnItsBoostButton)
+{
+    for (PanelType type : {PanelType::Production, PanelType::ProductionComp, PanelType::TruffelProduction,
+             PanelType::MushroomProduction, PanelType::HoneyProduction, PanelType::PeanutProduction,
+             PanelType::HelicopterProduction}) {
+        const std::string path = PanelTemplates::PathOf(type);
+        SCOPED_TRACE(path);
+        const std::optional<engine::Template> layout = PanelTemplates::Load(path);
+        ASSERT_TRUE(layout.has_value());
+        auto* view = layout->Instantiate().GetComponent<ProductionView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->BoostButton(), nullptr);
+        for (engine::GameObject* mark : {view->_boostFreeAlarm.Get(), view->_boostAdAlarm.Get()}) {
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->Parent(), &view->BoostButton()->GetGameObject());
+            EXPECT_FALSE(mark->ActiveSelf());
+        }
+        engine::Object::Destroy(&view->GetGameObject());
+    }
 }
 
 } // namespace
