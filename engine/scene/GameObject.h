@@ -58,8 +58,9 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // A descendant by name ("btnOk") or by slash path of child names
-    // ("Panel/btnOk"); inactive children are found too.
+    // A direct child by name ("btnOk"), or the node a slash path of child names
+    // reaches one level a step ("Panel/btnOk"); nothing deeper is searched, so a
+    // nested node needs its whole path. Inactive children are found too.
     GameObject* Find(std::string_view path) const;
 
     // Adds a component and runs its Awake and OnEnable when the object is active.
