@@ -1,5 +1,6 @@
 // The development server's help with a friend's fruit-tree wishes: a second
-// player helps the sample player's posted wishes, one tree or all at once.
+// player helps the sample player's posted wishes, one tree or all at once, and
+// the owner's upgrade of a helped tree spends the help.
 
 #include "integration/DevServerFixture.h"
 
@@ -11,15 +12,24 @@
 namespace {
 
 // Every player starts with trees 11 and 12 of the farm asking for help and
-// tree 13 already helped.
+// tree 13, an apple tree withered at level 4, already helped.
 class DevServerWishTest : public DevServerMapTest {
 protected:
+    static constexpr int APPLE_TREE = 330;
+
     void SetUp() override
     {
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["wish"]["trees"] = Json::parse(R"({"cnt": 2, "data": [
                 {"area_id": 1, "obj_id": 11, "status": 1}, {"area_id": 1, "obj_id": 12, "status": 1},
                 {"area_id": 1, "obj_id": 13, "status": 2}]})");
+            player["maps"]["1"]["map"].push_back(Json::array({11, APPLE_TREE, 30, 60, 0}));
+            player["maps"]["1"]["map"].push_back(Json::array({13, APPLE_TREE, 31, 60, 0}));
+            player["maps"]["1"]["objects"]["11"] = Json{{"c", 1}, {"l", 4}};
+            player["maps"]["1"]["objects"]["13"] = Json{{"c", 1}, {"l", 4}};
+        });
+        Edit(Server.DataFolder() / "static" / "entity.json", [](Json& entities) {
+            entities["fruittrees"][std::to_string(APPLE_TREE)]["lvls"]["5"] = Json{{"it_bld", Json::array()}, {"slots", 1}};
         });
         DevServerMapTest::SetUp();
         Helper = Register();
@@ -79,6 +89,22 @@ TEST_F(DevServerWishTest, ObjectZeroHelpsEveryPostedTreeOnce)
     EXPECT_EQ(Changed(answer)["wish"]["trees"]["data"].size(), 2u);
     EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{2, 2, 2}));
     EXPECT_TRUE(Help(0, Player.Uid).contains("error")) << "nothing is left to help";
+}
+
+TEST_F(DevServerWishTest, TheUpgradeOfAHelpedTreeSpendsTheHelpAndAPostedWishStays)
+{
+    const Json answer = Command("objupgr", {{"id", 13}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json spent = Changed(answer)["wish"]["trees"]["data"];
+    ASSERT_EQ(spent.size(), 1u) << answer.dump();
+    EXPECT_EQ(spent[0]["obj_id"], 13);
+    EXPECT_EQ(spent[0]["status"], 0) << "the client drops the wish";
+    EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{1, 1}));
+
+    const Json posted = Command("objupgr", {{"id", 11}});
+    ASSERT_FALSE(posted.contains("error")) << posted.dump();
+    EXPECT_FALSE(Changed(posted).contains("wish")) << "a wish nobody has helped with is not spent";
+    EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{1, 1}));
 }
 
 } // namespace

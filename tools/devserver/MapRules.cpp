@@ -64,6 +64,27 @@ int EntityIdOfRow(const Json& row)
     return row.size() > 1 && row[1].is_number_integer() ? row[1].get<int>() : 0;
 }
 
+// A friend's help with a withered tree is spent on the upgrade it revives:
+// the helped wish leaves the record, and the answer tells the client it is gone.
+void SpendTreeHelp(Json& record, int areaId, int objectId, Json& answer)
+{
+    Json* wishes = record.contains("wish") ? &record["wish"] : nullptr;
+    Json* trees = wishes != nullptr && wishes->is_object() && wishes->contains("trees") ? &(*wishes)["trees"] : nullptr;
+    Json* data = trees != nullptr && trees->is_object() && trees->contains("data") ? &(*trees)["data"] : nullptr;
+    if (data == nullptr || !data->is_array()) {
+        return;
+    }
+    for (auto wish = data->begin(); wish != data->end(); ++wish) {
+        if (wish->is_object() && Int32Field(*wish, "area_id") == areaId && Int32Field(*wish, "obj_id") == objectId
+            && IntegerField(*wish, "status") == 2) {
+            data->erase(wish);
+            RecordLookups::ChangedUser(answer, record)["wish"]["trees"]["data"] =
+                Json::array({{{"area_id", areaId}, {"obj_id", objectId}, {"status", 0}}});
+            return;
+        }
+    }
+}
+
 } // namespace
 
 Json MapRules::Add(Json& record, const Json& request) const
@@ -206,6 +227,7 @@ Json MapRules::Upgrade(Json& record, const Json& request) const
     }
     Json answer = RecordLookups::ChangedSections(record, {"items"});
     RecordLookups::ChangedUser(answer, record)["maps"][MapKey(*areaId)]["objects"][key] = object;
+    SpendTreeHelp(record, *areaId, *id, answer);
     return answer;
 }
 

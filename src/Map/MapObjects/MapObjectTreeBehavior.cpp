@@ -14,12 +14,14 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Floating/FloatingCanvas.h"
 #include "UI/General/UserView.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/UserMap.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -274,7 +276,20 @@ void MapObjectTreeBehavior::SpawnFriendPanel(const std::shared_ptr<UserData>& he
                 }
             }
             tree->OnBubbleTap(*bubble);
+            tree->PlaceFriendPanel(panel);
         });
+}
+
+void MapObjectTreeBehavior::PlaceFriendPanel(const MapObjectPanels::Panel& panel)
+{
+    // The bubble stands over the top of the tree's picking area once the tree's art has settled.
+    engine::Handle<MapObjectTreeBehavior> self(this);
+    Utils::NextFrame().Done([self, panel] {
+        MapObjectTreeBehavior* tree = self.Get();
+        if (tree != nullptr && panel.IsAlive()) {
+            FloatingCanvas::SetupTransformOnCollider(panel->GetTransform(), tree->GetGameObject(), 1.0f, 0.0f);
+        }
+    });
 }
 
 void MapObjectTreeBehavior::SpawnFriendAlarm()

@@ -73,6 +73,7 @@ private:
     void UpdateOwnWishIcon(MapObjectWishes::UserWishState wish);
     void UpdateFriendWishIcon(MapObjectWishes::UserWishState wish);
     void SpawnFriendPanel(const std::shared_ptr<UserData>& helper);
+    void PlaceFriendPanel(const MapObjectPanels::Panel& panel);
     void SpawnFriendAlarm();
     // A press of the bubble's button taps the tree.
     void OnBubbleTap(engine::GameObject& bubble);

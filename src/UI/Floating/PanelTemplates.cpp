@@ -48,6 +48,7 @@
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/General/UserView.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/Production/ProductionViewTemplate.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -559,6 +560,22 @@ void AttachUnlockBubble(engine::GameObject& root)
     AddCountView(root, "item");
 }
 
+// The avatar of the friend who helped a tree: the avatar's button shows the friend.
+void AttachFriendTreeBubble(engine::GameObject& root)
+{
+    root.AddComponent<UiPanelBase>();
+    engine::GameObject* avatar = root.Find("TreeWishAva");
+    if (avatar == nullptr) {
+        return;
+    }
+    avatar->AddComponent<BasicButton>();
+    auto& view = avatar->AddComponent<UserView>();
+    view.avatar = PanelTemplates::ComponentAt<engine::Image>(*avatar, "avatar");
+    view.userName = PanelTemplates::ComponentAt<engine::Text>(*avatar, "userName");
+    view.userLevelGraphics = avatar->Find("levelBack");
+    view.userLevel = PanelTemplates::ComponentAt<engine::Text>(*avatar, "levelBack/userLevel");
+}
+
 // The panel class of each template path.
 const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
 {
@@ -582,6 +599,7 @@ const std::map<std::string, AttachPanel, std::less<>>& PanelClasses()
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::NEW_PERS), &AttachItemBubble},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_SMALL), &GuestBubbleSmall::Attach},
         {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::PARTY_GUEST_BIG), &GuestBubbleBig::Attach},
+        {std::string(PanelTemplates::PANELS) + std::string(FloatingPanelsManager::FRIEND_TREE), &AttachFriendTreeBubble},
         {PanelTemplates::PathOf(PanelType::BuildProcess), &AttachBuildProcess},
         {PanelTemplates::PathOf(PanelType::Process), &AttachProcess},
         {PanelTemplates::PathOf(PanelType::FieldProcessWithDrag), &AttachProcessWithDrag},

@@ -1,22 +1,32 @@
 // An apple tree on the farm scene: its growth stage follows the level and the
 // running harvest's phase, a tap collects, opens the process panel or the
 // remove-or-revive panel, a friend's help becomes one upgrade however often the
-// tree is tapped, and on a friend's farm a tap sends the help asked for.
+// tree is tapped, the shipped avatar bubble shows the friend who helped and
+// revives the tree from its button, and on a friend's farm a tap sends the
+// help asked for.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjectWishes.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "Static/Areas/Areas.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
+#include "User/UserData.h"
 #include "Utils/AnimationController/TreeAnimationController.h"
 
+#include "engine/scene/BoxCollider2D.h"
+#include "engine/scene/Collider2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +38,9 @@ using State = MapObjectWishes::UserWishState;
 class OneTreeWish : public MapObjectWishes {
 public:
     std::optional<UserWishState> GetFruitTreeWish(const UserMapObject&) const override { return Wish; }
+    std::shared_ptr<UserData> GetFruitTreeWishHelpedUser(const UserMapObject&) const override { return Helper; }
     std::optional<UserWishState> Wish;
+    std::shared_ptr<UserData> Helper;
 };
 
 class MapObjectFruitTreeTest : public test::ProductionSceneFixture {
@@ -57,6 +69,8 @@ protected:
     static void AddTreeArt(bool withSwitcher = true)
     {
         AddArt("Entities/object_apple", [withSwitcher](engine::GameObject& root) {
+            // The tree's picking area, a unit square above its foot.
+            root.AddComponent<engine::BoxCollider2D>().SetOffset({0.0f, 0.5f});
             if (!withSwitcher) {
                 return;
             }
@@ -164,6 +178,42 @@ TEST_F(MapObjectFruitTreeTest, AFriendsHelpBecomesOneUpgradeHoweverOftenTheTreeI
     EXPECT_EQ(Commands(), std::vector<std::string>{"objupgr"});
     EXPECT_TRUE(Model().Slots.front()->HasContract()) << "the revived tree bears again";
     EXPECT_TRUE(Panels->Panels->empty());
+}
+
+TEST_F(MapObjectFruitTreeTest, TheAvatarBubbleShowsTheFriendWhoHelpedAndItsButtonRevivesTheTree)
+{
+    Wishes->Wish = State::Helped;
+    Wishes->Helper = std::make_shared<UserData>("9001");
+    Wishes->Helper->SetFirstName("Mira");
+    Wishes->Helper->LastName = "Hill";
+    Wishes->Helper->Level = Game::User->Level;
+    MapObjectFruitTree& tree = Plant(4);
+    Frames(3);
+    engine::GameObject* bubble = tree.friendPanel.Get();
+    ASSERT_NE(bubble, nullptr) << "no avatar bubble from the shipped layout";
+    EXPECT_EQ(bubble->GetTransform().Parent(), &tree.GetTransform()) << "the bubble hangs under its tree";
+    const auto* picking = tree.GetGameObject().GetComponentInChildren<engine::Collider2D>();
+    ASSERT_NE(picking, nullptr);
+    const engine::Rect area = picking->Bounds();
+    EXPECT_NEAR(bubble->GetTransform().Position().x, area.Center().x, 1e-4f);
+    EXPECT_NEAR(bubble->GetTransform().Position().y, area.YMax(), 1e-4f) << "over the top of the tree's picking area";
+    const auto* name = bubble->Find("TreeWishAva/userName")->GetComponent<engine::Text>();
+    const auto* level = bubble->Find("TreeWishAva/levelBack/userLevel")->GetComponent<engine::Text>();
+    EXPECT_EQ(name->GetText(), "Mira Hill");
+    EXPECT_EQ(level->GetText(), std::to_string(Game::User->Level->Id));
+    EXPECT_TRUE(bubble->Find("TreeWishAva/avatar")->GetComponent<engine::Image>()->GetSprite().has_value())
+        << "a friend without a picture shows a stand-in";
+
+    tree.UpdateWishIcon();
+    Frames(2);
+    EXPECT_EQ(tree.friendPanel.Get(), bubble) << "one bubble however often the wish is redrawn";
+
+    auto* button = bubble->Find("TreeWishAva")->GetComponent<BasicButton>();
+    ASSERT_NE(button, nullptr);
+    button->onClick().OnNext(engine::Unit{});
+    button->onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(Model().Level->Id, 5);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"objupgr"});
 }
 
 TEST_F(MapObjectFruitTreeTest, OnAFriendsFarmATapSendsHelpOnlyForASentWish)
