@@ -568,7 +568,8 @@ void AttachFriendTreeBubble(engine::GameObject& root)
     if (avatar == nullptr) {
         return;
     }
-    avatar->AddComponent<BasicButton>();
+    // A press tints the face and the name over their own colours, so the name stays readable after it.
+    avatar->AddComponent<BasicButton>().ColorMultiply = true;
     auto& view = avatar->AddComponent<UserView>();
     view.avatar = PanelTemplates::ComponentAt<engine::Image>(*avatar, "avatar");
     view.userName = PanelTemplates::ComponentAt<engine::Text>(*avatar, "userName");
