@@ -20,6 +20,7 @@
 #include "UI/Hints/HintMiniGameBox.h"
 #include "UI/Hints/HintMiniGameText.h"
 #include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemCountHint.h"
 #include "UI/Hints/ItemCountsHint.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Hints/ItemNameHint.h"
@@ -222,10 +223,19 @@ void AttachItemCountsHint(engine::GameObject& root)
     auto& hint = AddHint<ItemCountsHint>(root);
     hint.title = TextAt(root, "title");
     hint.desc = TextAt(root, "desc");
-    hint.counters = root.Find("counters");
+    hint.counters = CounterRow(root, "counters");
     hint.counter = CounterTemplate();
     hint.bottomCorner = root.Find("bottomCorner");
     hint.upCorner = root.Find("upCorner");
+}
+
+void AttachItemCountHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<ItemCountHint>(root);
+    StackColumn(root, 8);
+    hint.title = TextAt(root, "title");
+    hint.counters = CounterRow(root, "counters");
+    hint.counter = CounterTemplate();
 }
 
 // The storages have no art of their own: each shows its stand-in tile.
@@ -265,7 +275,7 @@ void AttachPrizeList(engine::GameObject& root)
 {
     auto& hint = AddHint<H>(root);
     hint.title = TextAt(root, "title");
-    hint.container = root.Find("container");
+    hint.container = CounterRow(root, "container");
     hint.counter = CounterTemplate();
 }
 
@@ -449,6 +459,7 @@ const std::map<std::string, AttachHint, std::less<>>& HintClasses()
         {"EstateTreasuryElementHint", &AttachHeaderText<EstateTreasuryElementHint>},
         {"TicketRacingHint", &AttachTitleDesc<TicketRacingHint>},
         {"RacingCommunityEmblemHint", &AttachRacingCommunityEmblemHint},
+        {"ItemCountHint", &AttachItemCountHint},
         {"ItemCountsHint", &AttachItemCountsHint},
         {"TrainRewardHint", &AttachPrizeList<TrainRewardHint>},
         {"QuestItemsHint", &AttachPrizeList<QuestItemsHint>},

@@ -21,6 +21,7 @@
 #include "UI/Hints/HeaderTextHintBubble.h"
 #include "UI/Hints/HintEntityReward.h"
 #include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemCountHint.h"
 #include "UI/Hints/ItemCountsHint.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Hints/ItemNameHint.h"
@@ -47,6 +48,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutUtility.h"
@@ -83,7 +85,7 @@ TEST_F(HintTypesTest, EveryShippedResourceJoinsItsClassOnceWithItsViewsBound)
         FPPrizeHint, ItemWhereCanGetHintBubble, ItemShopBuyHintBubble, ItemProductionExpSellHintBubble, QuestItemsHint,
         Estate2RestorerHint, EstateTreasuryElementHint, EstatePostmanRewardBubbleHint, LeaderboardRewardHint,
         PartyForestChestHint, Marathon2ChestHint, TicketRacingHint, MuseumCollectionItemHint, ChatUserHint,
-        AcademyElementHint, ContractHint>(list);
+        AcademyElementHint, ContractHint, ItemCountHint>(list);
     engine::Log::RemoveSink(sink);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 
@@ -295,6 +297,32 @@ TEST_F(HintTypesTest, TheContractHintRowsItsNeedsAndFitsItsHeightToTheShownParts
     EXPECT_EQ(hint.levelText->GetText(), "Level 9");
     EXPECT_FALSE(Shown(hint.needContainer));
     EXPECT_LT(Height(hint), withoutBottomLine) << "the level line is lower than the row of needs";
+}
+
+TEST_F(HintTypesTest, TheCounterHintsSetTheirCountersInARow)
+{
+    const std::vector<ItemCount> two{ItemCount(EGG, 2), ItemCount(COINS, 30)};
+    auto& counts = Make<ItemCountsHint>("ItemCountsHint");
+    counts.SetData({"Prizes", "", two});
+    auto& train = Make<TrainRewardHint>("TrainRewardHint");
+    train.SetData(two);
+    auto& quest = Make<QuestItemsHint>("QuestItemsHint");
+    quest.SetData(two);
+    // These hints leave their rows to the layout pass the canvas runs each frame.
+    engine::Canvas::ForceUpdateCanvases();
+    ExpectInARow(counts.Views(), "ItemCountsHint");
+    ExpectInARow(train.Views(), "TrainRewardHint");
+    ExpectInARow(quest.Views(), "QuestItemsHint");
+
+    auto& count = Make<ItemCountHint>("ItemCountHint");
+    count.SetData({"Prizes", two});
+    ExpectInARow(count.Views(), "ItemCountHint");
+    EXPECT_EQ(count.title->GetText(), "Prizes");
+    const float titled = Height(count);
+    count.SetData({"", two});
+    EXPECT_FALSE(Shown(count.title));
+    EXPECT_EQ(count.counters->ChildCount(), 2u) << "a refill replaces the counters";
+    EXPECT_LT(Height(count), titled) << "without its title the hint is lower";
 }
 
 TEST_F(HintTypesTest, PetHintShowsTheFoodAgainstTheNeedOrTheLevelItWaitsFor)
