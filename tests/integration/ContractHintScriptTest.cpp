@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct HintCase {
     const char* stored;
     bool releaseRunsNothing;
 };
+
+void PrintTo(const HintCase& c, std::ostream* out) { *out << c.name; }
 
 // The mill (cells 25..27 x 71..73) opens its view with the chicken feed cell
 // first; field 9 (cell 22, 67) its planting panel with the wheat cell; the
