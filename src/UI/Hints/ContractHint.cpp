@@ -119,10 +119,8 @@ void ContractHint::FillNeeds(const Contract& contract, bool beeLike)
             levelText->SetText(Utils::Localize("need_user_level", {std::to_string(result->NeedLevel)}));
         }
     }
-    if (locked) {
-        return;
-    }
-    const bool needs = !beeLike && !_itemsData.empty();
+    // A locked run's needs are not shown: its row goes, so the level stands in its place.
+    const bool needs = !locked && !beeLike && !_itemsData.empty();
     SetShown(needContainer.Get(), needs);
     if (needs) {
         MakeNeedViews();

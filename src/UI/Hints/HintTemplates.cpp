@@ -7,6 +7,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/AcademyElementHint.h"
 #include "UI/Hints/ChatUserHint.h"
+#include "UI/Hints/ContractHint.h"
 #include "UI/Hints/EnergyContractHint.h"
 #include "UI/Hints/EntityNameHint.h"
 #include "UI/Hints/Estate2RestorerHint.h"
@@ -19,6 +20,7 @@
 #include "UI/Hints/HintMiniGameBox.h"
 #include "UI/Hints/HintMiniGameText.h"
 #include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemCountHint.h"
 #include "UI/Hints/ItemCountsHint.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Hints/ItemNameHint.h"
@@ -41,14 +43,18 @@
 #include "UI/Hints/TextRightHint.h"
 #include "UI/Hints/TicketRacingHint.h"
 #include "UI/Hints/TrainRewardHint.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -95,6 +101,12 @@ void BindCounter(engine::GameObject& node)
 }
 
 std::optional<engine::Template> CounterTemplate() { return HintTemplates::Load(COUNTER); }
+
+// A counter wide enough for a count against a need ("1200/20") on one line.
+std::optional<engine::Template> NeedCounterTemplate()
+{
+    return WindowTemplates::Load(std::string(HintTemplates::HINTS) + "ContractHintCounter", &BindCounter);
+}
 
 // A part a hint copies, with a layout of its own and no class.
 std::optional<engine::Template> PartTemplate(const std::string& name)
@@ -171,15 +183,91 @@ void AttachTextImage(engine::GameObject& root)
     hint.image = Node<engine::Image>(root, "image");
 }
 
+// The children keep the sizes of their layout, placed one after another.
+void KeepChildSizes(engine::HorizontalOrVerticalLayoutGroup& group)
+{
+    group.SetChildControlWidth(false);
+    group.SetChildControlHeight(false);
+    group.SetChildForceExpandWidth(false);
+    group.SetChildForceExpandHeight(false);
+}
+
+// Children stacked top down, each at its own height, a hidden one leaving no
+// gap, and the hint's height fitted to them.
+void StackColumn(engine::GameObject& root, float padding)
+{
+    auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetPadding(engine::RectOffset{padding, padding, padding, padding});
+    column.SetSpacing(4);
+    column.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    KeepChildSizes(column);
+    root.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+}
+
+// Counters side by side, centred in their row.
+engine::GameObject* CounterRow(engine::GameObject& root, std::string_view path)
+{
+    engine::GameObject* row = root.Find(path);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    auto& group = row->AddComponent<engine::HorizontalLayoutGroup>();
+    group.SetSpacing(6);
+    group.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    KeepChildSizes(group);
+    return row;
+}
+
 void AttachItemCountsHint(engine::GameObject& root)
 {
     auto& hint = AddHint<ItemCountsHint>(root);
     hint.title = TextAt(root, "title");
     hint.desc = TextAt(root, "desc");
-    hint.counters = root.Find("counters");
+    hint.counters = CounterRow(root, "counters");
     hint.counter = CounterTemplate();
     hint.bottomCorner = root.Find("bottomCorner");
     hint.upCorner = root.Find("upCorner");
+}
+
+void AttachItemCountHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<ItemCountHint>(root);
+    StackColumn(root, 8);
+    hint.title = TextAt(root, "title");
+    hint.counters = CounterRow(root, "counters");
+    hint.counter = CounterTemplate();
+}
+
+// The storages have no art of their own: each shows its stand-in tile.
+engine::Sprite StoragePicture(std::string_view kind, const char* nameKey)
+{
+    return IconStandIn::SpriteOf(kind, Utils::Localize(nameKey), nameKey);
+}
+
+void AttachContractHint(engine::GameObject& root)
+{
+    auto& hint = AddHint<ContractHint>(root);
+    StackColumn(root, 10);
+    if (engine::GameObject* backgrounds = root.Find("backgrounds")) {
+        backgrounds->AddComponent<engine::LayoutElement>().SetIgnoreLayout(true);
+        for (const char* name : {"storage", "plain", "gathering"}) {
+            hint.backgrounds.emplace_back(backgrounds->Find(name));
+        }
+    }
+    hint.nameText = TextAt(root, "name");
+    hint.timeText = TextAt(root, "time");
+    hint.spacer = root.Find("spacer");
+    hint.levelText = TextAt(root, "level");
+    hint.needContainer = CounterRow(root, "needs");
+    hint.counter = NeedCounterTemplate();
+    hint.materialEnough = engine::Color(0.12f, 0.5f, 0.12f, 1);
+    hint.materialNotEnough = engine::Color(0.8f, 0.12f, 0.1f, 1);
+    hint.amountBlock = root.Find("amount");
+    hint.amountText = TextAt(root, "amount/text");
+    hint.storagePicture = Node<engine::Image>(root, "amount/storage");
+    hint.shedPicture = StoragePicture("shed", "shed");
+    hint.siloPicture = StoragePicture("silos", "silo");
+    hint.fishStoragePicture = StoragePicture("fishstorage", "fish_storage");
 }
 
 template <class H>
@@ -187,7 +275,7 @@ void AttachPrizeList(engine::GameObject& root)
 {
     auto& hint = AddHint<H>(root);
     hint.title = TextAt(root, "title");
-    hint.container = root.Find("container");
+    hint.container = CounterRow(root, "container");
     hint.counter = CounterTemplate();
 }
 
@@ -362,6 +450,7 @@ const std::map<std::string, AttachHint, std::less<>>& HintClasses()
         {"TextHintBubble", &AttachTitleDesc<TextHintBubble>},
         {"ItemProductionHint", &AttachTitleDesc<ItemProductionHint>},
         {"EnergyContractHint", &AttachTitleDesc<EnergyContractHint>},
+        {"ContractHint", &AttachContractHint},
         {"ItemProductionHintBubble", &AttachItemBubble<ItemProductionHintBubble>},
         {"ItemDescriptionHintBubble", &AttachItemBubble<ItemDescriptionHintBubble>},
         {"TextHintBtnBubble", &AttachTextHintBtnBubble},
@@ -370,6 +459,7 @@ const std::map<std::string, AttachHint, std::less<>>& HintClasses()
         {"EstateTreasuryElementHint", &AttachHeaderText<EstateTreasuryElementHint>},
         {"TicketRacingHint", &AttachTitleDesc<TicketRacingHint>},
         {"RacingCommunityEmblemHint", &AttachRacingCommunityEmblemHint},
+        {"ItemCountHint", &AttachItemCountHint},
         {"ItemCountsHint", &AttachItemCountsHint},
         {"TrainRewardHint", &AttachPrizeList<TrainRewardHint>},
         {"QuestItemsHint", &AttachPrizeList<QuestItemsHint>},

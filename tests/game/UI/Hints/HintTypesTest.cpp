@@ -10,6 +10,7 @@
 #include "UI/General/MaxWidthLayoutElement.h"
 #include "UI/Hints/AcademyElementHint.h"
 #include "UI/Hints/ChatUserHint.h"
+#include "UI/Hints/ContractHint.h"
 #include "UI/Hints/EnergyContractHint.h"
 #include "UI/Hints/EntityNameHint.h"
 #include "UI/Hints/Estate2RestorerHint.h"
@@ -20,6 +21,7 @@
 #include "UI/Hints/HeaderTextHintBubble.h"
 #include "UI/Hints/HintEntityReward.h"
 #include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemCountHint.h"
 #include "UI/Hints/ItemCountsHint.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Hints/ItemNameHint.h"
@@ -46,11 +48,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -80,7 +85,7 @@ TEST_F(HintTypesTest, EveryShippedResourceJoinsItsClassOnceWithItsViewsBound)
         FPPrizeHint, ItemWhereCanGetHintBubble, ItemShopBuyHintBubble, ItemProductionExpSellHintBubble, QuestItemsHint,
         Estate2RestorerHint, EstateTreasuryElementHint, EstatePostmanRewardBubbleHint, LeaderboardRewardHint,
         PartyForestChestHint, Marathon2ChestHint, TicketRacingHint, MuseumCollectionItemHint, ChatUserHint,
-        AcademyElementHint>(list);
+        AcademyElementHint, ContractHint, ItemCountHint>(list);
     engine::Log::RemoveSink(sink);
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 
@@ -245,6 +250,79 @@ TEST_F(HintTypesTest, TrainRewardsAreCountedWithAnXAndAnEmptyListStaysInvisible)
     empty.SetData({});
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(empty.Group().Alpha(), 0.0f);
+}
+
+// Two counters of a shipped hint stand side by side in one row, not on top of
+// one another.
+void ExpectInARow(const std::vector<engine::Handle<ItemCountView>>& views, const std::string& hint)
+{
+    ASSERT_EQ(views.size(), 2u) << hint;
+    const engine::Vector2 first = engine::RectTransform::Ensure(views[0]->GetGameObject()).AnchoredPosition();
+    const engine::Vector2 second = engine::RectTransform::Ensure(views[1]->GetGameObject()).AnchoredPosition();
+    EXPECT_GT(second.x - first.x, 40.0f) << hint;
+    EXPECT_FLOAT_EQ(second.y, first.y) << hint;
+}
+
+float Height(HintBase& hint) { return hint.Rect()->SizeDelta().y; }
+
+TEST_F(HintTypesTest, TheContractHintRowsItsNeedsAndFitsItsHeightToTheShownParts)
+{
+    Texts({{"in_ambar", "In the barn: @1"}, {"shed", "Barn"}, {"need_user_level", "Level @1"}});
+    auto contract = std::make_shared<Contract>();
+    contract->SetShowResult(ItemCount(EGG, 1));
+    contract->InItems = {ItemCount(COINS, 20), ItemCount(SHELL, 1)};
+    contract->Time = 180;
+    ItemOf(EGG)->Type = "shed";
+    Items().Set(*ItemOf(EGG), 1, 4);
+    Items().Set(*ItemOf(COINS), 1, 1200);
+    auto& hint = Make<ContractHint>("ContractHint");
+    ASSERT_EQ(hint.backgrounds.size(), 3u);
+
+    hint.SetData({contract, true});
+    EXPECT_EQ(hint.timeText->GetText(), "00:03:00");
+    ExpectInARow(hint.InstatiatedViews(), "ContractHint");
+    EXPECT_EQ(hint.InstatiatedViews()[0]->count->GetText(), "1200/20");
+    EXPECT_EQ(hint.amountText->GetText(), "In the barn: 4");
+    ASSERT_TRUE(hint.storagePicture->GetSprite().has_value()) << "the barn has no art: its stand-in shows";
+    EXPECT_TRUE(Shown(hint.storagePicture));
+    const float withBottomLine = Height(hint);
+
+    hint.SetData({contract, false});
+    const float withoutBottomLine = Height(hint);
+    EXPECT_FLOAT_EQ(withBottomLine - withoutBottomLine,
+        engine::RectTransform::Ensure(*hint.amountBlock).SizeDelta().y + 4) << "the hidden bottom line leaves no gap";
+
+    ItemOf(EGG)->NeedLevel = 9;
+    hint.SetData({contract, false});
+    EXPECT_EQ(hint.levelText->GetText(), "Level 9");
+    EXPECT_FALSE(Shown(hint.needContainer));
+    EXPECT_LT(Height(hint), withoutBottomLine) << "the level line is lower than the row of needs";
+}
+
+TEST_F(HintTypesTest, TheCounterHintsSetTheirCountersInARow)
+{
+    const std::vector<ItemCount> two{ItemCount(EGG, 2), ItemCount(COINS, 30)};
+    auto& counts = Make<ItemCountsHint>("ItemCountsHint");
+    counts.SetData({"Prizes", "", two});
+    auto& train = Make<TrainRewardHint>("TrainRewardHint");
+    train.SetData(two);
+    auto& quest = Make<QuestItemsHint>("QuestItemsHint");
+    quest.SetData(two);
+    // These hints leave their rows to the layout pass the canvas runs each frame.
+    engine::Canvas::ForceUpdateCanvases();
+    ExpectInARow(counts.Views(), "ItemCountsHint");
+    ExpectInARow(train.Views(), "TrainRewardHint");
+    ExpectInARow(quest.Views(), "QuestItemsHint");
+
+    auto& count = Make<ItemCountHint>("ItemCountHint");
+    count.SetData({"Prizes", two});
+    ExpectInARow(count.Views(), "ItemCountHint");
+    EXPECT_EQ(count.title->GetText(), "Prizes");
+    const float titled = Height(count);
+    count.SetData({"", two});
+    EXPECT_FALSE(Shown(count.title));
+    EXPECT_EQ(count.counters->ChildCount(), 2u) << "a refill replaces the counters";
+    EXPECT_LT(Height(count), titled) << "without its title the hint is lower";
 }
 
 TEST_F(HintTypesTest, PetHintShowsTheFoodAgainstTheNeedOrTheLevelItWaitsFor)
