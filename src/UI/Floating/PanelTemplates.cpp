@@ -556,7 +556,9 @@ void AttachItemBubble(engine::GameObject& root)
 // The bubble of a place that can be unlocked: the item it takes beside its button.
 void AttachUnlockBubble(engine::GameObject& root)
 {
-    AttachBubble(root);
+    // Its labelled button is the one the zoo's tutorials listen to, to take their finger away.
+    root.AddComponent<UiPanelBase>();
+    AddTextButton(root, "btn");
     AddCountView(root, "item");
 }
 
