@@ -94,7 +94,9 @@ engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnTextPanel(MapObjec
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnFriendTreeAvatarPanel(MapObject& owner)
 {
-    return SpawnPanel(owner, std::string(FloatingPanelsManager::FRIEND_TREE));
+    FloatingPanelsManager* manager = Manager();
+    return manager != nullptr ? ObjectOf(manager->SpawnFriendTreeAvatarPanel(owner))
+                              : SpawnPanel(owner, std::string(FloatingPanelsManager::FRIEND_TREE));
 }
 
 engine::Promise<MapObjectPanels::Panel> MapObjectPanels::SpawnPartyPremiumPanel(MapObject& owner)
