@@ -3,7 +3,8 @@
 // first box's mark has already passed, so the box opens on the first tick; a
 // tap on the bonus's icon opens its window, a tap on the open box shows its
 // reward (a screenshot shows it), and taking it claims the box with
-// "actionrwrs", which the server pays and saves.
+// "actionrwrs", which the server pays and saves. A tap on a box still closed
+// tells what it will give.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -70,6 +71,23 @@ TEST_F(OnlineBonusScriptTest, TheFirstBoxOpensAndIsPaidOnceTaken)
     EXPECT_EQ(tasks["1"].value("s", std::string()), "end");
     EXPECT_EQ(tasks["2"].value("s", std::string()), "") << "the second box's mark has not passed";
     EXPECT_EQ(record["items"].value("1", 0), CoinsBefore + 25);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(OnlineBonusScriptTest, AClosedBoxTellsItsRewardOnATapAndClaimsNothing)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "online-bonus-closed.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 3\n"
+        + hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus") + "wait 2\n"
+        "tap-ui mainGroup/rewardBoxes/box1/button\n"
+        "wait-ui ItemCountHint/counters\nwait-text ItemCountHint/counters 50\nwait 1.5\n"
+        "screenshot " + shot.string() + "\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "actionrwrs").empty()) << "a closed box is not claimed";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -4,6 +4,11 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "UI/IconPlacer.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayBasicButtonClick.h"
+#include "UI/Hints/ItemCountHint.h"
 #include "UI/IconStandIn.h"
 #include "UI/Screens/OnlineBonus/OnlineBonusItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -40,7 +45,13 @@ engine::GameObject* BonusNode(engine::GameObject& root, const char* name)
 engine::Slider* BonusSlider(engine::GameObject& root, const char* name)
 {
     engine::GameObject* node = BonusNode(root, name);
-    return node != nullptr ? &node->AddComponent<engine::Slider>() : nullptr;
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& slider = node->AddComponent<engine::Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(Utils::GetChildComponentByName<engine::RectTransform>(*node, "fill"));
+    return &slider;
 }
 
 void ShowBonusNode(const engine::Handle<engine::GameObject>& node, bool shown)
@@ -207,6 +218,12 @@ float OnlineBonusWindow::GetIntegerXPosition(int taskId) const
 
 void OnlineBonusWindow::SetRewardBoxes()
 {
+    for (const engine::Handle<HintDisplayBase>& hint : Hints) {
+        if (hint) {
+            engine::Object::Destroy(hint.Get());
+        }
+    }
+    Hints.clear();
     const auto& tasks = UserOffer->Tasks();
     for (std::size_t i = 0; i < tasks.size() && i < rewardBoxes.size(); ++i) {
         OnlineBonusItem* box = rewardBoxes[i].Get();
@@ -220,7 +237,30 @@ void OnlineBonusWindow::SetRewardBoxes()
                 RewardClick(*boxHandle, task);
             }
         });
+        if (!task->IsActive() && !task->IsComplete()) {
+            // The box's button is laid out by the next frame.
+            engine::Handle<OnlineBonusWindow> self(this);
+            Utils::NextFrame().Done([self, boxHandle, task] {
+                if (self && boxHandle) {
+                    self->AttachRewardHint(*boxHandle, task);
+                }
+            });
+        }
     }
+}
+
+// A closed box tells on a tap what it will give.
+void OnlineBonusWindow::AttachRewardHint(OnlineBonusItem& box, const std::shared_ptr<IOnlineBonusOffer::Task>& task)
+{
+    BasicButton* button = box.button.Get();
+    if (button == nullptr) {
+        return;
+    }
+    const std::vector<ItemCount> reward = task->Reward;
+    auto& display = HintBuilder::SetupHintShower<HintDisplayBasicButtonClick, ItemCountHint>("ItemCountHint",
+        button->GetGameObject(), [reward](ItemCountHint& hint) { hint.SetData({std::string(), reward}); });
+    display.SetPosition(DisplayPosition::TransformGlobal).SetDisplayPivot(0.5f, -0.5f);
+    Hints.emplace_back(&display);
 }
 
 // One box opens at a time: the guard and the input lock hold off a second tap until the reward is handed over.

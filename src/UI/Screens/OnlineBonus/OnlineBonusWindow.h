@@ -21,6 +21,7 @@ class RectTransform;
 class Slider;
 class Text;
 } // namespace engine
+class HintDisplayBase;
 class OnlineBonusItem;
 class WindowsController;
 
@@ -59,6 +60,8 @@ public:
     engine::Handle<engine::RectTransform> separator;
     engine::Handle<engine::Text> endTimer;
     std::shared_ptr<IOnlineBonusOffer> UserOffer;
+    // The reward hints now attached to the closed boxes.
+    std::vector<engine::Handle<HintDisplayBase>> Hints;
 
 protected:
     void OnAwake() override;
@@ -69,6 +72,7 @@ private:
     void AddListeners();
     void RemoveListeners();
     void SetRewardSlider(float value, bool force);
+    void AttachRewardHint(OnlineBonusItem& box, const std::shared_ptr<IOnlineBonusOffer::Task>& task);
 
     engine::CompositeDisposable Timer;
     engine::Tween _rewardSliderTween;
