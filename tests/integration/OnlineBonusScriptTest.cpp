@@ -42,23 +42,29 @@ protected:
     }
 
     std::int64_t CoinsBefore = 0;
+    // Opens the bonus's window from its HUD icon and plays `before`, a
+    // screenshot named `name`, then `after`: the exit status.
+    int PlayInWindow(const std::string& before, const std::string& name, const std::string& after, std::string& output) const
+    {
+        const std::filesystem::path shot = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove(shot);
+        const int status = _run.Play(_server,
+            "wait-loaded\nwait 3\n" + hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus") + "wait 2\n" + before
+                + "screenshot " + shot.string() + "\n" + after + "quit\n",
+            120, output);
+        EXPECT_TRUE(std::filesystem::exists(shot)) << name;
+        return status;
+    }
+
     DevServerProcess _server;
     FarmScriptRun _run{"online-bonus"};
 };
 
 TEST_F(OnlineBonusScriptTest, TheFirstBoxOpensAndIsPaidOnceTaken)
 {
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "online-bonus-reward.png";
-    std::filesystem::remove(shot);
     std::string output;
-    const int status = _run.Play(_server,
-        "wait-loaded\nwait 3\n"
-        + hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus") + "wait 2\n"
-        "tap-ui mainGroup/rewardBoxes/box0/button\nwait 2\n"
-        "wait-ui Panel/getRwdBtn\nwait 1\n"
-        "screenshot " + shot.string() + "\n"
-        "tap-ui Panel/getRwdBtn\nwait 3\nquit\n",
-        120, output);
+    const int status = PlayInWindow("tap-ui mainGroup/rewardBoxes/box0/button\nwait 2\nwait-ui Panel/getRwdBtn\nwait 1\n",
+        "online-bonus-reward.png", "tap-ui Panel/getRwdBtn\nwait 3\n", output);
     ASSERT_EQ(status, 0) << output;
 
     const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "actionrwrs");
@@ -71,24 +77,16 @@ TEST_F(OnlineBonusScriptTest, TheFirstBoxOpensAndIsPaidOnceTaken)
     EXPECT_EQ(tasks["1"].value("s", std::string()), "end");
     EXPECT_EQ(tasks["2"].value("s", std::string()), "") << "the second box's mark has not passed";
     EXPECT_EQ(record["items"].value("1", 0), CoinsBefore + 25);
-    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(OnlineBonusScriptTest, AClosedBoxTellsItsRewardOnATapAndClaimsNothing)
 {
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "online-bonus-closed.png";
-    std::filesystem::remove(shot);
     std::string output;
-    const int status = _run.Play(_server,
-        "wait-loaded\nwait 3\n"
-        + hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus") + "wait 2\n"
-        "tap-ui mainGroup/rewardBoxes/box1/button\n"
-        "wait-ui ItemCountHint/counters\nwait-text ItemCountHint/counters 50\nwait 1.5\n"
-        "screenshot " + shot.string() + "\nquit\n",
-        120, output);
+    const int status = PlayInWindow("tap-ui mainGroup/rewardBoxes/box1/button\n"
+                                    "wait-ui ItemCountHint/counters\nwait-text ItemCountHint/counters 50\nwait 1.5\n",
+        "online-bonus-closed.png", "", output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(FarmScriptRun::Sent(_server, "actionrwrs").empty()) << "a closed box is not claimed";
-    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace
