@@ -160,7 +160,10 @@ TEST_F(MapObjectGroundCollectorHousesTest, EachHouseWithoutASlotShowsItsRepairBu
     for (const int id : {DOGS_ID, HEDGEHOGS_ID, SQUIRRELS_ID}) {
         MapObjectGroundCollectorHouse& house = House(id);
         EXPECT_EQ(house.Content() != nullptr, id == SQUIRRELS_ID) << "only the squirrels house has art here";
-        EXPECT_TRUE(house.alarmPanel.IsAlive()) << house.SceneClass << " shows its bubble unasked";
+        ASSERT_TRUE(house.alarmPanel.IsAlive()) << house.SceneClass << " shows its bubble unasked";
+        const auto* view = house.alarmPanel->GetComponentInChildren<ItemCountView>(true);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->icon->GetSprite().has_value()) << "the hammer has no art here: its stand-in shows";
     }
 }
 
