@@ -312,6 +312,10 @@ void MapObject::CreateContent(const std::string& newClassName)
 
 void MapObject::OnContentArrived(engine::GameObject* newContent, const std::string& path)
 {
+    if (newContent == nullptr) {
+        GameLogger::warning("NO CONTENT FOR " + path);
+        ServerLogs::NoContentLog(path, MapId());
+    }
     if (Disposed) {
         if (newContent != nullptr) {
             engine::Object::Destroy(newContent);
@@ -319,8 +323,6 @@ void MapObject::OnContentArrived(engine::GameObject* newContent, const std::stri
         return;
     }
     if (newContent == nullptr) {
-        GameLogger::warning("NO CONTENT FOR " + path);
-        ServerLogs::NoContentLog(path, MapId());
         // The stand-in takes the art's place, so what the art's arrival sets up
         // (bubbles, states, animals) still comes.
         ShowPlaceholder();
