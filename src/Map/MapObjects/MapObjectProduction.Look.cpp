@@ -28,18 +28,10 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active)
     }
 }
 
-// The icons of the finished contracts over the building: made once, bound again after each content load.
+// The icons of the finished contracts over the building, bound again after each content load.
 void BindFinishIcons(MapObjectProduction& building)
 {
-    if (building.UserMapObject == nullptr || building.UserMapObject->IsInEditMode()) {
-        return;
-    }
-    auto* placer = building.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true);
-    FloatingPanelsManager* manager = Game::FloatingPanels();
-    if (placer == nullptr && manager != nullptr) {
-        placer = dynamic_cast<ContractFinishIconPlacer*>(manager->SpawnConcretePanel(building, ConcretePanelType::ProductionResults));
-    }
-    if (placer != nullptr) {
+    if (auto* placer = building.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true)) {
         placer->Init(&building);
     }
 }
@@ -61,6 +53,28 @@ void MapObjectProduction::UpdateLuxeryState()
         }
     }
     _state = 0;
+}
+
+void MapObjectProduction::SetupPanels()
+{
+    MapObjectProductionAbstract::SetupPanels();
+    if (UserMapObject == nullptr || UserMapObject->IsInEditMode() || !NeedDrawProduction()) {
+        return;
+    }
+    for (const engine::Handle<UiPanelBase>& panel : UiPanels) {
+        if (auto* placer = dynamic_cast<ContractFinishIconPlacer*>(panel.Get())) {
+            placer->Init(this);
+            return;
+        }
+    }
+    FloatingPanelsManager* manager = Game::FloatingPanels();
+    auto* placer = manager != nullptr
+        ? dynamic_cast<ContractFinishIconPlacer*>(manager->SpawnConcretePanel(*this, ConcretePanelType::ProductionResults))
+        : nullptr;
+    if (placer != nullptr) {
+        placer->Init(this);
+        UiPanels.emplace_back(placer);
+    }
 }
 
 bool MapObjectProduction::IsOptimizedContent() const { return _wasWorkObject || _workObject.IsAlive(); }
