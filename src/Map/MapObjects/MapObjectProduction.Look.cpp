@@ -28,12 +28,15 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active)
     }
 }
 
-// The icons of the finished contracts over the building, bound again after each content load.
-void BindFinishIcons(MapObjectProduction& building)
+// Binds the icons of the finished contracts the building holds (spawned ones
+// hang under it once bound, or its art's); false when it holds none.
+bool BindFinishIcons(MapObjectProduction& building)
 {
-    if (auto* placer = building.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true)) {
+    auto* placer = building.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true);
+    if (placer != nullptr) {
         placer->Init(&building);
     }
+    return placer != nullptr;
 }
 
 } // namespace
@@ -61,11 +64,8 @@ void MapObjectProduction::SetupPanels()
     if (UserMapObject == nullptr || UserMapObject->IsInEditMode() || !NeedDrawProduction()) {
         return;
     }
-    for (const engine::Handle<UiPanelBase>& panel : UiPanels) {
-        if (auto* placer = dynamic_cast<ContractFinishIconPlacer*>(panel.Get())) {
-            placer->Init(this);
-            return;
-        }
+    if (BindFinishIcons(*this)) {
+        return;
     }
     FloatingPanelsManager* manager = Game::FloatingPanels();
     auto* placer = manager != nullptr
