@@ -52,6 +52,22 @@ float RandomUnit()
     return engine::Random::Unit();
 }
 
+// The load of the object's art has ended without art: its block stands in.
+bool StandInShown(const MapObject& object)
+{
+    return object.Content() == nullptr && !object.GetCurrentContentAssetName().empty() && !object.ReloadContentPromise.IsPending();
+}
+
+void UpdateAfterContentNextFrame(MapObject& object)
+{
+    engine::Handle<MapObject> self(&object);
+    Utils::NextFrame().Then([self] {
+        if (MapObject* shown = self.Get(); shown != nullptr && !shown->Disposed) {
+            shown->UpdateAfterContent();
+        }
+    });
+}
+
 } // namespace
 
 MapObject::MapObject() = default;
@@ -265,7 +281,7 @@ void MapObject::CheckSkinAsNew()
 void MapObject::CreateContent(const std::string& newClassName)
 {
     if (newClassName.empty() || newClassName == currentContentAssetName) {
-        if (Content() != nullptr) {
+        if (Content() != nullptr || StandInShown(*this)) {
             UpdateAfterContent();
         }
         return;
@@ -299,25 +315,25 @@ void MapObject::OnContentArrived(engine::GameObject* newContent, const std::stri
     if (newContent == nullptr) {
         GameLogger::warning("NO CONTENT FOR " + path);
         ServerLogs::NoContentLog(path, MapId());
-        ShowPlaceholder();
-        ResolveContentPromises();
-        return;
     }
     if (Disposed) {
-        engine::Object::Destroy(newContent);
+        if (newContent != nullptr) {
+            engine::Object::Destroy(newContent);
+        }
         return;
     }
-    if (UserMapObject != nullptr && UserMapObject->IsUnderConstruction()) {
-        StartBuildTimer();
-    }
-    SetContent(newContent);
-    ResolveContentPromises();
-    engine::Handle<MapObject> self(this);
-    Utils::NextFrame().Then([self] {
-        if (MapObject* object = self.Get()) {
-            object->UpdateAfterContent();
+    if (newContent == nullptr) {
+        // The stand-in takes the art's place, so what the art's arrival sets up
+        // (bubbles, states, animals) still comes.
+        ShowPlaceholder();
+    } else {
+        if (UserMapObject != nullptr && UserMapObject->IsUnderConstruction()) {
+            StartBuildTimer();
         }
-    });
+        SetContent(newContent);
+    }
+    ResolveContentPromises();
+    UpdateAfterContentNextFrame(*this);
 }
 
 void MapObject::ResolveContentPromises()

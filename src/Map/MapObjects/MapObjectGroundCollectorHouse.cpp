@@ -9,6 +9,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/AnimalCollectors/UserAnimalCollectorBase.h"
@@ -23,6 +24,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The colour family of the repair bubble's stand-in picture.
+constexpr std::string_view ALARM_ICON_KIND = "repair";
+
+} // namespace
 
 void MapObjectGroundCollectorHouse::UpdateByUserMapObject(
     std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender)
@@ -324,7 +334,10 @@ void MapObjectGroundCollectorHouse::UpdateAlarmIcon()
         return;
     }
     alarmIconPath = path;
-    IconPlacer::LoadFromAssets(view->icon.Get(), path).Catch([](const std::exception_ptr&) {});
+    // Without its picture the bubble still says what the house waits for.
+    const std::string what = Utils::Localize(path == ICON_CAN_UPGRADE ? "upgrade" : "repair");
+    IconPlacer::LoadOrStandIn(view->icon.Get(), path, IconStandIn::SpriteOf(ALARM_ICON_KIND, what, path))
+        .Catch([](const std::exception_ptr&) {});
 }
 
 void MapObjectGroundCollectorHouse::RemoveAlarm()

@@ -28,20 +28,15 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active)
     }
 }
 
-// The icons of the finished contracts over the building: made once, bound again after each content load.
-void BindFinishIcons(MapObjectProduction& building)
+// Binds the icons of the finished contracts the building holds (spawned ones
+// hang under it once bound, or its art's); false when it holds none.
+bool BindFinishIcons(MapObjectProduction& building)
 {
-    if (building.UserMapObject == nullptr || building.UserMapObject->IsInEditMode()) {
-        return;
-    }
     auto* placer = building.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true);
-    FloatingPanelsManager* manager = Game::FloatingPanels();
-    if (placer == nullptr && manager != nullptr) {
-        placer = dynamic_cast<ContractFinishIconPlacer*>(manager->SpawnConcretePanel(building, ConcretePanelType::ProductionResults));
-    }
     if (placer != nullptr) {
         placer->Init(&building);
     }
+    return placer != nullptr;
 }
 
 } // namespace
@@ -61,6 +56,25 @@ void MapObjectProduction::UpdateLuxeryState()
         }
     }
     _state = 0;
+}
+
+void MapObjectProduction::SetupPanels()
+{
+    MapObjectProductionAbstract::SetupPanels();
+    if (UserMapObject == nullptr || UserMapObject->IsInEditMode() || !NeedDrawProduction()) {
+        return;
+    }
+    if (BindFinishIcons(*this)) {
+        return;
+    }
+    FloatingPanelsManager* manager = Game::FloatingPanels();
+    auto* placer = manager != nullptr
+        ? dynamic_cast<ContractFinishIconPlacer*>(manager->SpawnConcretePanel(*this, ConcretePanelType::ProductionResults))
+        : nullptr;
+    if (placer != nullptr) {
+        placer->Init(this);
+        UiPanels.emplace_back(placer);
+    }
 }
 
 bool MapObjectProduction::IsOptimizedContent() const { return _wasWorkObject || _workObject.IsAlive(); }

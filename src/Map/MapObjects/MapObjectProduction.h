@@ -48,6 +48,8 @@ public:
     bool RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot) override;
     void Init(IsoCell size, IsoObjectContainer* container) override;
     void OnClick() override { OnClick(0); }
+    // The finished-contract icons over the building, spawned once.
+    void SetupPanels() override;
     void UpdateAfterContent() override;
     void PlaySoundOnClick() override;
 

@@ -64,7 +64,8 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"workers_house_help", "WorkersHelpWindow", "tap-ui WorkersWindow/Content/Panel/helpButton\n", 2},
         }},
         // The same farm zoomed out: the community house is not built yet and
-        // the dogs house stands empty.
+        // the dogs house stands empty, its repair bubble over it, so a tap on
+        // the house or on the bubble asks for its repair.
         {"buildings-storage", {
             {"community_need_buy", "NeedBuyWindow",
                 "pinch 640 360 600 200 1\n"
@@ -72,6 +73,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "tap-cell 17 66\n",
                 1},
             {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\n", 1},
+            {"dogs_house_repair_bubble", "RepairWindow", "wait-ui ItemBubble/btn\nwait 1\ntap-ui ItemBubble/btn\n", 1},
         }},
         // The first story island, reached from the story map: its HUD's plane
         // button opens the energy processing.

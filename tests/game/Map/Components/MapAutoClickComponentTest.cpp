@@ -52,6 +52,8 @@ protected:
         chest->ClickOnCloudClearTime = chest->ClickOnEnoughItemsTime = chest->ClickOnQuestAvailableTime = -2.0f;
         Place(Island(), "[1,910,4,4]");
         EXPECT_TRUE(Load(Island(), MapKind::MapIsland));
+        // The chest's step after its art, which places it under the map's clouds, is behind it.
+        Frames(2);
         Chest().GetMapComponent<MapObjectUnderCloudComponent>()->ToAlpha(0.0f, 0.0f, true);
         // The chest's own tap opens its choices and stops there: the counter takes its place.
         Chest().RemoveMapComponent<StoryObjectLockerContainerComponent>();

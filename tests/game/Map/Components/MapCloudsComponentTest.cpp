@@ -381,7 +381,9 @@ TEST_F(MapCloudsComponentTest, AnObjectShownOnThePlayersCellSendsThePlayerToTheN
 
 // Today's results of filling and opening, recorded before the waves went
 // flat: each step of a small island under a wall, then the benchmark's
-// island, must leave the clouds exactly as they were.
+// island, must leave the clouds exactly as they were. The objects' step after
+// their art comes during the first fill and sets their alphas from the clouds
+// of that moment.
 TEST_F(MapCloudsComponentTest, EveryStepOfFillingAndOpeningLeavesTheRecordedClouds)
 {
     PlaceWall();
@@ -396,10 +398,10 @@ TEST_F(MapCloudsComponentTest, EveryStepOfFillingAndOpeningLeavesTheRecordedClou
     };
     const std::vector<Step> steps{
         {"loaded", [] {}, "points 564/bec3f60c078a745d opened 82/bcd07d4dfe9b85b3 clouds 14/c96bdbab3f765af5 reported 0/cbf29ce484222325 objects 17/cda7cda07e2ee451 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
-        {"filled from the sea", [this] { Refill({{2, 10}}); }, "points 113/9b40de51380d5406 opened 82/bcd07d4dfe9b85b3 clouds 14/1c6247be4733efe1 reported 0/cbf29ce484222325 objects 17/de2787fd80763983 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
-        {"filled from two starts, one off the map", [this] { Refill({START, {-5, 30}}); }, "points 677/d7ca03c35ecd4330 opened 82/bcd07d4dfe9b85b3 clouds 58/d52ad5996b91f541 reported 0/cbf29ce484222325 objects 17/f48e293a8231a736 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
-        {"opened from the start at once", [this] { Clouds().OpenCloudsByPoints(START, 0.0f); }, "points 677/d7ca03c35ecd4330 opened 82/bcd07d4dfe9b85b3 clouds 56/1a6bd8e71daa7294 reported 0/cbf29ce484222325 objects 17/f48e293a8231a736 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
-        {"opened from cells on both sides and at sea", [this] { Clouds().OpenCloudsByPoints({{8, 8}, {15, 15}, {30, 2}, {2, 2}}, 0.5f); }, "points 677/d7ca03c35ecd4330 opened 127/f911a6e25f0fa2ed clouds 56/1a6bd8e71daa7294 reported 18/86fb122dabef7d96 objects 17/e7f510feb9717254 nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
+        {"filled from the sea", [this] { Refill({{2, 10}}); }, "points 113/9b40de51380d5406 opened 82/bcd07d4dfe9b85b3 clouds 14/1c6247be4733efe1 reported 0/cbf29ce484222325 objects 17/aa50fd16cd121a97 nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"filled from two starts, one off the map", [this] { Refill({START, {-5, 30}}); }, "points 677/d7ca03c35ecd4330 opened 82/bcd07d4dfe9b85b3 clouds 58/d52ad5996b91f541 reported 0/cbf29ce484222325 objects 17/e296d418f9563d4e nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"opened from the start at once", [this] { Clouds().OpenCloudsByPoints(START, 0.0f); }, "points 677/d7ca03c35ecd4330 opened 82/bcd07d4dfe9b85b3 clouds 56/1a6bd8e71daa7294 reported 0/cbf29ce484222325 objects 17/e296d418f9563d4e nearest 11,12 11,12 14,15 11,6 15,6 11,6"},
+        {"opened from cells on both sides and at sea", [this] { Clouds().OpenCloudsByPoints({{8, 8}, {15, 15}, {30, 2}, {2, 2}}, 0.5f); }, "points 677/d7ca03c35ecd4330 opened 127/f911a6e25f0fa2ed clouds 56/1a6bd8e71daa7294 reported 18/86fb122dabef7d96 objects 17/5ac3477791c0671f nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
         {"opened through a removed rock",
             [this] {
                 MapObjectStory& rock = Story(100 + 12);
@@ -407,8 +409,8 @@ TEST_F(MapCloudsComponentTest, EveryStepOfFillingAndOpeningLeavesTheRecordedClou
                 rock.UserMapObject->IsRemoved = true;
                 Clouds().OpenCloudsByObject(rock, 0.5f);
             },
-            "points 677/d7ca03c35ecd4330 opened 128/8ccc06ad9d11523b clouds 56/1a6bd8e71daa7294 reported 6/5357e1db90395fd6 objects 17/e7f510feb9717254 nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
-        {"faded out", [this] { Frames(40); }, "points 677/d7ca03c35ecd4330 opened 128/8ccc06ad9d11523b clouds 19/f27b3130dc4b72f8 reported 6/5357e1db90395fd6 objects 17/e7f510feb9717254 nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
+            "points 677/d7ca03c35ecd4330 opened 128/8ccc06ad9d11523b clouds 56/1a6bd8e71daa7294 reported 6/5357e1db90395fd6 objects 17/5ac3477791c0671f nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
+        {"faded out", [this] { Frames(40); }, "points 677/d7ca03c35ecd4330 opened 128/8ccc06ad9d11523b clouds 19/f27b3130dc4b72f8 reported 6/5357e1db90395fd6 objects 17/5ac3477791c0671f nearest 7,12 7,12 14,15 6,6 15,6 9,6"},
     };
     for (const Step& step : steps) {
         step.Run();

@@ -97,6 +97,8 @@ TEST_F(MapObjectProductionComponentTest, ATapOnAFriendsObjectIsPassedOnAndDoesNo
 
 TEST_F(MapObjectProductionComponentTest, SettingUpThePanelsAgainKeepsOneTimer)
 {
+    // The workshop's step after its art, which shows its state once, is behind it.
+    Frames(2);
     auto& counting = Shown(WORKSHOP_ID).AddMapComponent<CountingProductionComponent>();
     for (int call = 0; call < 3; ++call) {
         counting.SetupPanels();

@@ -1,6 +1,6 @@
 // The hedgehogs, squirrels and dogs houses on the farm scene: each kind keeps
 // its own animals and sends them to its own targets only, a house without a
-// slot shows a repair bubble whose icon follows the player's build items, and
+// slot shows a repair bubble, art or not, whose icon follows the player's build items, and
 // a house with finished contracts shows their icons and collects when tapped.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
@@ -155,6 +155,18 @@ TEST_F(MapObjectGroundCollectorHousesTest, AHouseWithoutASlotShowsARepairBubbleU
     EXPECT_FALSE(house.alarmPanel.IsAlive());
 }
 
+TEST_F(MapObjectGroundCollectorHousesTest, EachHouseWithoutASlotShowsItsRepairBubbleOnceTheFarmIsShownWithOrWithoutArt)
+{
+    for (const int id : {DOGS_ID, HEDGEHOGS_ID, SQUIRRELS_ID}) {
+        MapObjectGroundCollectorHouse& house = House(id);
+        EXPECT_EQ(house.Content() != nullptr, id == SQUIRRELS_ID) << "only the squirrels house has art here";
+        ASSERT_TRUE(house.alarmPanel.IsAlive()) << house.SceneClass << " shows its bubble unasked";
+        const auto* view = house.alarmPanel->GetComponentInChildren<ItemCountView>(true);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->icon->GetSprite().has_value()) << "the hammer has no art here: its stand-in shows";
+    }
+}
+
 TEST_F(MapObjectGroundCollectorHousesTest, ABubbleThatDidNotComeIsAskedForAgain)
 {
     // Neither the fixture's bubble nor the one read from the data when the farm was shown.
@@ -163,6 +175,8 @@ TEST_F(MapObjectGroundCollectorHousesTest, ABubbleThatDidNotComeIsAskedForAgain)
     MapObjectGroundCollectorHouse& house = House(DOGS_ID);
     {
         const windowstest::NoWindowTemplates noTemplates;
+        // The bubble the farm showed goes, so the next one is asked for.
+        house.RemoveAlarm();
         house.HandleAlarm();
         Frames(2);
         EXPECT_FALSE(house.alarmPanel.IsAlive());

@@ -350,11 +350,16 @@ TEST_F(MapObjectProductionTest, WithSimpleAnimationTheWorkChildGoesAndTheIdleChi
 
 TEST_F(MapObjectProductionTest, AMillDestroyedWhileItsSleepBubbleIsOnTheWayDropsTheBubble)
 {
+    // The mill comes anew, so the sleep bubble its first look asks for is held.
+    SetFarm(R"({"map":[[-10,220]]})");
+    Frames(2);
     Mill->HoldZzz = true;
+    const int before = Mill->Zzz;
+    SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2}}})");
     ShowMillArt();
     ASSERT_EQ(Mill->Held.size(), 1u);
     Later(3);
-    EXPECT_EQ(Mill->Zzz, 1) << "one bubble at a time";
+    EXPECT_EQ(Mill->Zzz, before + 1) << "one bubble at a time";
 
     engine::Object::Destroy(&Production().GetGameObject());
     Frame();
