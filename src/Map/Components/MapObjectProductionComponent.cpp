@@ -18,23 +18,15 @@
 
 namespace {
 
-// The icons of the finished contracts over the map object: made once, bound again after each content load.
-void BindComponentFinishIcons(MapObjectProductionComponent& production)
+// The icons of the finished contracts over the map object, bound again after
+// each content load; false when the object holds none yet.
+bool BindComponentFinishIcons(MapObjectProductionComponent& production)
 {
-    const ::UserMapObject* model = production.UserMapObject();
-    if (model == nullptr || model->IsInEditMode()) {
-        return;
-    }
-    ::MapObject& owner = *production.MapObject;
-    auto* placer = owner.GetGameObject().GetComponentInChildren<ContractFinishIconPlacerComp>(true);
-    FloatingPanelsManager* manager = Game::FloatingPanels();
-    if (placer == nullptr && manager != nullptr) {
-        placer = dynamic_cast<ContractFinishIconPlacerComp*>(
-            manager->SpawnConcretePanel(owner, ConcretePanelType::ProductionResultsComp));
-    }
+    auto* placer = production.MapObject->GetGameObject().GetComponentInChildren<ContractFinishIconPlacerComp>(true);
     if (placer != nullptr) {
         placer->Init(&production);
     }
+    return placer != nullptr;
 }
 
 } // namespace
@@ -115,6 +107,17 @@ void MapObjectProductionComponent::SetupPanels()
             OnTimer();
         }
     });
+    if (BindComponentFinishIcons(*this)) {
+        return;
+    }
+    FloatingPanelsManager* manager = Game::FloatingPanels();
+    auto* placer = manager != nullptr
+        ? dynamic_cast<ContractFinishIconPlacerComp*>(manager->SpawnConcretePanel(*MapObject, ConcretePanelType::ProductionResultsComp))
+        : nullptr;
+    if (placer != nullptr) {
+        placer->Init(this);
+        MapObject->UiPanels.emplace_back(placer);
+    }
 }
 
 void MapObjectProductionComponent::OnTimer()
