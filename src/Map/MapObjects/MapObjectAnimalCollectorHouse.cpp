@@ -141,11 +141,10 @@ std::int32_t MapObjectAnimalCollectorHouse::ReadyContractsCount() const
     return collector != nullptr ? collector->GetReadyContractsCount() : 0;
 }
 
-std::string MapObjectAnimalCollectorHouse::ReadyContractIconPath() const
+std::shared_ptr<const Contract> MapObjectAnimalCollectorHouse::ReadyContract() const
 {
     UserAnimalCollectorBase* collector = OwnerCollector();
-    const auto contract = collector != nullptr ? collector->ProductionContract() : nullptr;
-    return contract != nullptr ? contract->GetIconPath() : std::string{};
+    return collector != nullptr ? collector->ProductionContract() : nullptr;
 }
 
 void MapObjectAnimalCollectorHouse::UpdateAfterContent()

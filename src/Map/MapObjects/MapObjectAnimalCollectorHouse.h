@@ -31,7 +31,7 @@ public:
     UserMapObjectAnimalCollectorHouse* HouseModel() const;
     bool NeedSleepIcon() const override { return false; }
     std::int32_t ReadyContractsCount() const override;
-    std::string ReadyContractIconPath() const override;
+    std::shared_ptr<const Contract> ReadyContract() const override;
 
     void Init(IsoCell size, IsoObjectContainer* container) override;
     // The animals are refreshed once the map has finished loading.

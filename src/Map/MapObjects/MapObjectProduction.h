@@ -21,6 +21,7 @@
 #include <string_view>
 
 class AbstractAnimationController;
+class Contract;
 
 namespace engine {
 class GameObject;
@@ -59,7 +60,8 @@ public:
     virtual bool NeedDrawProduction() const { return true; }
     // Ready contracts shown as icons over the building: only animal houses have any.
     virtual std::int32_t ReadyContractsCount() const { return 0; }
-    virtual std::string ReadyContractIconPath() const { return {}; }
+    // The contract whose ready runs those icons show; none for other buildings.
+    virtual std::shared_ptr<const Contract> ReadyContract() const { return nullptr; }
     virtual void OpenProductionPanel();
     virtual void OpenProductionPanel(int needPage);
     // Collects what is ready, or opens the production panel (on `needPage` above 0).

@@ -2,6 +2,7 @@
 
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "Static/Contracts/Contract.h"
 #include "UI/IconPlacer.h"
 
 #include "engine/core/FrameStreams.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace {
@@ -77,14 +79,17 @@ void HiveFinishContractsIconPlacer::UpdateSlots()
 void HiveFinishContractsIconPlacer::MakeMissingIcons(std::int32_t count)
 {
     const MapObjectProduction* production = objectProduction.Get();
-    const std::string path = production != nullptr ? production->ReadyContractIconPath() : std::string{};
+    const std::shared_ptr<const Contract> contract = production != nullptr ? production->ReadyContract() : nullptr;
     while (static_cast<std::int32_t>(images.size()) < count) {
         engine::Image& icon = IconPlacer::SpawnIcon(iconPrefab.Get(), &GetGameObject());
         if (const engine::Image* prefab = iconPrefab.Get()) {
             engine::RectTransform::Ensure(icon.GetGameObject())
                 .SetSizeDelta(engine::RectTransform::Ensure(prefab->GetGameObject()).SizeDelta());
         }
-        IconPlacer::LoadFromAssets(&icon, path);
+        // Without art the icon shows the stand-in of what the contract yields.
+        if (contract != nullptr) {
+            IconPlacer::LoadContractImage(&icon, *contract).Done();
+        }
         images.emplace_back(&icon);
         BasicButton& button = icon.GetGameObject().AddComponent<BasicButton>();
         iconClicks.Add(button.onClick().Subscribe([this](const engine::Unit&) { OnClick(); }));

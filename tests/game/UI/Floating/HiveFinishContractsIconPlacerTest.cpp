@@ -7,6 +7,7 @@
 #include "game/SceneUiFixture.h"
 
 #include "Map/MapObjects/MapObjectProduction.h"
+#include "Static/Contracts/Contract.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,12 @@ public:
         ++Reads;
         return Ready;
     }
-    std::string ReadyContractIconPath() const override { return "Icons/honey"; }
+    std::shared_ptr<const Contract> ReadyContract() const override
+    {
+        auto honey = std::make_shared<Contract>();
+        honey->IconName = "honey";
+        return honey;
+    }
     void OnClick() override { ++Taps; }
 };
 
