@@ -49,6 +49,12 @@ const std::string STORY_END_DECOR = "tap-ui btnMap\nwait 1.5\ntap-ui story_chapt
 
 void PrintTo(const RewardPath& path, std::ostream* out) { *out << path.Name; }
 
+// The first box of the bonus, taken in its reward window; the bonus's window closed.
+const std::string ONLINE_BONUS = "tap-ui-until panelLeft/BtnDown panelLeft/Viewport/ScrollContent/OfferIconOnlineBonus/button\n"
+                                 "tap-ui panelLeft/Viewport/ScrollContent/OfferIconOnlineBonus/button\nwait 2\n"
+                                 "tap-ui mainGroup/rewardBoxes/box0/button\nwait 2\n"
+                                 "wait-ui Panel/getRwdBtn\nwait 1\ntap-ui Panel/getRwdBtn\nwait 3\nkey Escape\n";
+
 std::string Grouped(int count)
 {
     std::string digits = std::to_string(count);
@@ -84,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(RewardPaths, RewardCountsScriptTest,
         // The tutorial's 250 coins and 5 crystals among the queue's rewards.
         RewardPath{"tutor_reward", "offers-queue", OffersQueue(), 2050, 33},
         // The end quest's 40 coins and the farewell's 100.
-        RewardPath{"story_end", "story-end-decor", STORY_END_DECOR, 1640, 25}),
+        RewardPath{"story_end", "story-end-decor", STORY_END_DECOR, 1640, 25},
+        // The first box's 25 coins.
+        RewardPath{"online_bonus", "online-bonus", ONLINE_BONUS, 1525, 25}),
     [](const ::testing::TestParamInfo<RewardPath>& info) { return std::string(info.param.Name); });
 
 } // namespace
