@@ -6,6 +6,7 @@
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,24 @@ const std::string ONLINE_BONUS = "tap-ui-until panelLeft/BtnDown panelLeft/Viewp
                                  "tap-ui mainGroup/rewardBoxes/box0/button\nwait 2\n"
                                  "wait-ui Panel/getRwdBtn\nwait 1\ntap-ui Panel/getRwdBtn\nwait 3\nkey Escape\n";
 
+// The icon's chain: each window taken with its own button.
+const std::string SUBMARINE_END = hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE)
+    + "wait-ui MiniGameRoomRewardWindow\nwait 1\ntap-ui container/okButton\n"
+      "wait-ui MiniGamePassMainPremiumWindow\nwait 1\ntap-ui MiniGamePassMainPremiumWindow/Content/Panel/closeButton\n"
+      "wait-ui MiniGameRewardGlobalRatingWindow\nwait 1\ntap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\n"
+      "wait-ui MiniGameEndEventWindow\nwait 1\ntap-ui okBtn\nwait 3\n";
+
+const std::string AIRSHIP_PRIZE = "tap-ui btnAirship\nwait-ui AirshipRewardWindow\nwait 1\ntap-ui _getButton\n"
+                                  "wait-ui getRwdBtn\nwait 1\ntap-ui getRwdBtn\nwait 3\n";
+
+// The room reward's window gives its reward as it closes.
+const std::string PARTY_REWARDS = hud_offers::TapIcon("panelLeft", "OfferIconParty")
+    + "wait-ui PartyRoomRewardWindow\nwait 1\nkey Escape\n"
+      "wait-ui PartyGlobalRatingRewardWindow\nwait 2\ntap-ui PartyGlobalRatingRewardWindow/Content/Panel/okButton\n"
+      // The party's premium pass is offered next, then the party's end pays its
+      // drop and the farewell buys the party's goods back.
+      "wait 3\nkey Escape\nwait-ui getRwdBtn\nwait 1\ntap-ui getRwdBtn\nwait 3\ntap 640 675\nwait 3\n";
+
 std::string Grouped(int count)
 {
     std::string digits = std::to_string(count);
@@ -92,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(RewardPaths, RewardCountsScriptTest,
         // The end quest's 40 coins and the farewell's 100.
         RewardPath{"story_end", "story-end-decor", STORY_END_DECOR, 1640, 25},
         // The first box's 25 coins.
-        RewardPath{"online_bonus", "online-bonus", ONLINE_BONUS, 1525, 25}),
+        RewardPath{"online_bonus", "online-bonus", ONLINE_BONUS, 1525, 25},
+        // The room's reward, the pass rewards still due, the world rating's
+        // reward and the coins the end pays for the event's items.
+        RewardPath{"submarine_end", "minigames-submarine-end", SUBMARINE_END, 1843, 40},
+        // The ended fair's prize for the player's place.
+        RewardPath{"airship_prize", "buildings-airship-ended", AIRSHIP_PRIZE, 1550, 25},
+        // The room's reward, added by its window, the world rating's and the party's end.
+        RewardPath{"party_rewards", "party-ended", PARTY_REWARDS, 2429, 25}),
     [](const ::testing::TestParamInfo<RewardPath>& info) { return std::string(info.param.Name); });
 
 } // namespace
