@@ -52,13 +52,15 @@ engine::GameObject& MakeMainCanvas()
     return canvas;
 }
 
-// Windows are laid out for 1920 x 1080 in a holder that the scaler fits to the screen.
+// Windows are laid out for 1920 x 1080 in a holder that the scaler fits to the
+// screen and stretches over the rest of a screen of another shape, so that a
+// window's backdrop and a full-screen window reach the screen's edges.
 void MakeWindowsController(engine::GameObject& canvas)
 {
     engine::GameObject& holder = engine::GameObject::Create("Windows", &canvas);
     engine::RectTransform::Ensure(holder).SetSizeDelta(
         {WindowsScaler::WINDOW_DEF_WIDTH, WindowsScaler::WINDOW_DEF_HEIGHT});
-    holder.AddComponent<WindowsScaler>();
+    holder.AddComponent<WindowsScaler>().SetFillsScreen(true);
     canvas.AddComponent<WindowsController>().HOLDER = &holder;
 }
 

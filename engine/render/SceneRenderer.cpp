@@ -311,14 +311,30 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& sta
         return;
     }
     const float room = std::min(output.width, output.height) * (1 - 2 * StandInLabelMargin);
-    float size = room * 0.5f;
-    const Vector2 measured = _renderer.MeasureText(label, size);
-    if (measured.x > room) {
-        size *= room / measured.x;
+    const float largest = room * 0.5f;
+    const Vector2 line = _renderer.MeasureText(label, largest);
+    const float oneLine = line.x > room ? largest * room / line.x : largest;
+    // A name of several words reads larger broken into lines between its
+    // words, each word whole, within the room.
+    float widestWord = 0;
+    for (std::size_t start = 0; start < label.size();) {
+        const std::size_t end = std::min(label.find(' ', start), label.size());
+        widestWord = std::max(widestWord, _renderer.MeasureText(label.substr(start, end - start), largest).x);
+        start = end + 1;
     }
-    if (size >= 1) {
-        _renderer.DrawText(label, output, size, StandInLabelColor(fill), TextAlign::Center, VerticalAlign::Middle);
+    // Some slack, as the font's sizes are whole pixels.
+    const float wordRoom = room * 0.9f;
+    float broken = widestWord > wordRoom ? largest * wordRoom / widestWord : largest;
+    const float height = _renderer.MeasureText(label, broken, room).y;
+    if (height > room) {
+        broken *= room / height;
     }
+    const float size = std::max(oneLine, broken);
+    if (size < 1) {
+        return;
+    }
+    const Rect box = broken > oneLine ? Rect{output.x + (output.width - room) / 2, output.y, room, output.height} : output;
+    _renderer.DrawText(label, box, size, StandInLabelColor(fill), TextAlign::Center, VerticalAlign::Middle);
 }
 
 void SceneRenderer::DrawText(const UiDrawItem& item)

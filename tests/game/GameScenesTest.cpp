@@ -2,6 +2,8 @@
 // while a key is held, the HUD hidden or not, and lets every tap through
 // once released. A hint shown from a window lies over it and takes the tap.
 // The HUD's busy indicator, hidden until shown, then takes the HUD's taps.
+// A window's backdrop and a full-screen window reach the screen's edges at
+// every screen shape.
 
 #include "game/GameLoopFixture.h"
 
@@ -12,6 +14,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/TextHintBtnBubble.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Screen.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +149,43 @@ TEST_F(GameScenesTest, TheHudsBusyIndicatorIsHiddenUntilShownAndThenTakesTheTaps
     Frame();
     EXPECT_FALSE(loader->IsShowing());
     EXPECT_EQ(events->RaycastAll(centre).front().GameObject(), &button);
+}
+
+// A window's backdrop (the settings' dimmed "UIBlock") spans the whole screen,
+// and the shop, a band along the screen's bottom, spans its width from the
+// bottom edge, whatever the screen's shape.
+TEST_F(GameScenesTest, WindowBackdropsAndFullScreenWindowsReachTheScreensEdges)
+{
+    auto* windows = InMainScene<WindowsController>();
+    ASSERT_TRUE(windows != nullptr && windows->HOLDER != nullptr);
+    struct Part {
+        const char* Window;
+        const char* Node;
+        bool FullHeight;
+    };
+    const Part parts[] = {{"Windows/SettingsWindow", "UIBlock", true}, {"Windows/ShopScreen", "shop", false}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        engine::Canvas::ForceUpdateCanvases();
+        for (const Part& part : parts) {
+            std::optional<engine::Template> layout = WindowTemplates::Load(part.Window);
+            ASSERT_TRUE(layout) << part.Window;
+            engine::GameObject& window = layout->Instantiate(windows->HOLDER);
+            Frame();
+            engine::GameObject* node = window.Find(part.Node);
+            ASSERT_NE(node, nullptr) << part.Node;
+            const auto corners = engine::RectTransform::Ensure(*node).WorldCorners();
+            const std::string where = std::string(part.Node) + " at " + std::to_string(width) + " x " + std::to_string(height);
+            EXPECT_NEAR(corners[0].x, 0, 1) << where;
+            EXPECT_NEAR(corners[2].x, width, 1) << where;
+            EXPECT_NEAR(corners[0].y, 0, 1) << where;
+            if (part.FullHeight) {
+                EXPECT_NEAR(corners[2].y, height, 1) << where;
+            }
+            engine::Object::DestroyImmediate(&window);
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "UI/IconPlacer.h"
 #include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsScaler.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Screen.h"
@@ -230,6 +231,34 @@ bool IsPictureBox(const SightItem& sight, engine::Vector2 screen)
     return shortSide >= SIGHT_MIN_BOX && longSide <= shortSide * SIGHT_MAX_BOX_ASPECT && !backdrop;
 }
 
+// Where the windows' 1920 x 1080 layout lies when fitted whole into the screen.
+engine::Rect FittedLayoutFrame(engine::Vector2 screen)
+{
+    const float width = WindowsScaler::WINDOW_DEF_WIDTH;
+    const float height = WindowsScaler::WINDOW_DEF_HEIGHT;
+    const float scale = std::min(screen.x / width, screen.y / height);
+    return {(screen.x - width * scale) / 2, (screen.y - height * scale) / 2, width * scale, height * scale};
+}
+
+// A box drawn across the whole screen one way whose edge the other way stops
+// at the fitted layout's edge, short of the screen's: a backdrop or a
+// full-screen window that leaves the map showing beyond it.
+bool StopsShortOfScreen(const SightItem& sight, engine::Vector2 screen)
+{
+    const engine::UiDrawItem& item = *sight.Item;
+    if (item.Type != engine::UiDrawItem::Kind::Image || !sight.Drawn || item.Tint.a <= 0) {
+        return false;
+    }
+    const engine::Rect& box = item.ScreenRect;
+    const engine::Rect frame = FittedLayoutFrame(screen);
+    const auto near = [](float a, float b) { return std::abs(a - b) <= SIGHT_TOUCH; };
+    const bool across = box.x <= SIGHT_TOUCH && box.XMax() >= screen.x - SIGHT_TOUCH;
+    const bool upright = box.y <= SIGHT_TOUCH && box.YMax() >= screen.y - SIGHT_TOUCH;
+    const bool stopsY = frame.y > SIGHT_TOUCH && (near(box.y, frame.y) || near(box.YMax(), frame.YMax()));
+    const bool stopsX = frame.x > SIGHT_TOUCH && (near(box.x, frame.x) || near(box.XMax(), frame.XMax()));
+    return (across && stopsY) || (upright && stopsX);
+}
+
 // Whether the picture file behind the image is there; a plain colour, a
 // stand-in and a CPU-written image need none.
 bool HasArt(const engine::UiDrawItem& item)
@@ -399,6 +428,9 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (IsPictureBox(items[i], screen) && !HoldsSomething(items, i)) {
             faults.push_back("the box " + items[i].Path + " shows nothing" + items[i].Why);
+        }
+        if (StopsShortOfScreen(items[i], screen)) {
+            faults.push_back("the box " + items[i].Path + " stops short of the screen's edge, where the map shows");
         }
     }
     return faults;

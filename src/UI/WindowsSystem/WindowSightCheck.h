@@ -6,7 +6,8 @@
 // or whose art did not load, a box in its panel's own colour, with nothing
 // seen on it), two texts drawn
 // over one another (not a text and its shadow, the same words a few pixels
-// aside). Only what the window itself draws counts, as the canvases draw it
+// aside), a backdrop or a full-screen window that stops short of the screen's
+// edge. Only what the window itself draws counts, as the canvases draw it
 // this frame.
 
 #include <string>

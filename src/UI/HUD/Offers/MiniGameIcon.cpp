@@ -25,6 +25,12 @@ std::string MiniGameIcon::PicturePath() const
     return offer != nullptr ? offer->GetOfferIconPath() : std::string();
 }
 
+std::string MiniGameIcon::StandInName() const
+{
+    const auto* offer = dynamic_cast<const UserOfferMiniGame*>(Data());
+    return offer != nullptr ? Game::Localize(offer->GameType() + "_start_title") : std::string();
+}
+
 void MiniGameIcon::AddListeners()
 {
     OfferIcon::AddListeners();

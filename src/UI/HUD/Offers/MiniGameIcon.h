@@ -33,6 +33,8 @@ public:
 protected:
     // The game type's picture.
     std::string PicturePath() const override;
+    // The game's start title, as its schedule names it.
+    std::string StandInName() const override;
 
 private:
     void ShowLevelText(bool shown);

@@ -5,6 +5,7 @@
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/HUD/OffersGroup/ActionsGroup.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "User/Offers/IOfferIconTimerData.h"
 #include "User/Offers/UserOffer.h"
@@ -39,6 +40,12 @@ std::string OfferIcon::PicturePath() const
     return offer != nullptr ? offer->GetOfferIconPath() : std::string();
 }
 
+std::string OfferIcon::StandInName() const
+{
+    const auto* offer = dynamic_cast<const UserOffer*>(_data.get());
+    return offer != nullptr ? offer->Title() : std::string();
+}
+
 void OfferIcon::LoadPicture()
 {
     const std::string path = PicturePath();
@@ -46,7 +53,8 @@ void OfferIcon::LoadPicture()
         return;
     }
     engine::Handle<OfferIcon> self(this);
-    IconPlacer::LoadFromAssets(image.Get(), path, true, true).Done([self](const auto&) {
+    const engine::Sprite standIn = IconStandIn::PortraitOf(STAND_IN_KIND, StandInName(), {});
+    IconPlacer::LoadOrStandIn(image.Get(), path, standIn).Done([self](const auto&) {
         if (self) {
             self->OnImageAdd();
         }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Image;
@@ -24,6 +25,10 @@ class OffersPanel;
 
 class OfferIcon : public engine::Component {
 public:
+    // The stand-in kind of an offer's picture without art: one colour for all,
+    // the name on it tells them apart.
+    static constexpr std::string_view STAND_IN_KIND = "offer";
+
     engine::Handle<BasicButton> button;
     engine::Handle<engine::Image> image;
     engine::Handle<engine::Text> timeText;
@@ -57,6 +62,9 @@ protected:
     void OnDestroy() override;
     // The picture drawn from the data; none draws nothing.
     virtual std::string PicturePath() const;
+    // The offer's name as a player reads it, shown on the picture's stand-in
+    // while the picture has no art.
+    virtual std::string StandInName() const;
     // Keeps the data without drawing anything, for kinds that draw it their own way.
     void StoreData(std::shared_ptr<IOfferIconTimerData> data) { _data = std::move(data); }
     // Shows or hides the alarm badge; an icon without one does nothing.

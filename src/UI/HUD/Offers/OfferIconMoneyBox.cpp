@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Screens/Offers/Moneybox/OfferMoneyboxCrystalWindow.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/Offers/UserOfferMoneyBox.h"
@@ -14,6 +15,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,6 +116,7 @@ void OfferIconMoneyBox::SetData(std::shared_ptr<IOfferIconTimerData> data)
         SetShown(entry.Icon, &entry == item);
         SetShown(entry.BigIcon, false);
     }
+    LabelPlainBox(*item->Icon);
     _animator = &AnimationControllerFactory::CreateAnimationController(*item->Icon);
     _firstInitAnimator = item->BigIcon ? &AnimationControllerFactory::CreateAnimationController(*item->BigIcon)
                                        : nullptr;
@@ -124,6 +127,23 @@ void OfferIconMoneyBox::SetData(std::shared_ptr<IOfferIconTimerData> data)
     ValueUpdated(_lastCount);
     Observable.Dispose();
     Observable = _offer->Count().Subscribe([this](int value) { ValueUpdated(value); });
+}
+
+std::string OfferIconMoneyBox::StandInName() const
+{
+    const auto* box = dynamic_cast<const UserOfferMoneyBox*>(Data());
+    return box != nullptr ? Utils::Localize(OfferMoneyboxCrystalWindow::TextKey(*box, "_window_title")) : std::string();
+}
+
+void OfferIconMoneyBox::LabelPlainBox(engine::GameObject& box) const
+{
+    auto* picture = box.GetComponent<engine::Image>();
+    const std::string name = StandInName();
+    if (picture == nullptr || picture->GetSprite() || name.empty() || name.starts_with('@')) {
+        return;
+    }
+    // The tile keeps the box's colour through its tint.
+    picture->SetSprite(engine::SpriteStandIn{engine::Color::White(), name}.ToSprite());
 }
 
 const OfferIconMoneyBox::IconItem* OfferIconMoneyBox::SelectItem() const

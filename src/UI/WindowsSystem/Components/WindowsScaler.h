@@ -12,7 +12,8 @@ public:
     float ScaleFactor() const { return _scaleFactor; }
     // The holder also spans the whole screen at that scale, so that what is
     // anchored to its edges stands at the screen's edges whatever the screen's
-    // shape (the HUD), instead of a 1920 x 1080 frame centred on it.
+    // shape (the HUD, a window's backdrop), instead of a 1920 x 1080 frame
+    // centred on it.
     void SetFillsScreen(bool fills) { _fillsScreen = fills; }
 
 protected:

@@ -1,12 +1,15 @@
 // The estate restorer and his car on the farm: hidden and still before his
 // tutorial, then strolling with his item bubble three seconds in every nine;
-// a tap on him, his bubble or his car opens his orders window.
+// a tap on him, his bubble or his car opens his orders window. Staged on the
+// farm without a catalogue entity, he, his car and the bomber are named on the
+// map by their model ids as keys, which the sample's texts carry.
 
 #include "game/UI/Floating/FloatingPanelsFixture.h"
 
 #include "Game.h"
 #include "IsoEngine/IsoRandomMovableLogic.h"
 #include "Map/MapObjectPanels.h"
+#include "Map/MapObjects/BomberJack.h"
 #include "Map/MapObjects/EstateRestorerCar.h"
 #include "Map/MapObjects/EstateRestorerPers.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
@@ -19,12 +22,16 @@
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
+#include "engine/io/AppFolders.h"
 #include "engine/json/Mapper.h"
+#include "engine/json/Parser.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -149,6 +156,19 @@ TEST_F(EstateRestorerTest, ATapOnTheCarOnHimOrOnHisBubbleOpensHisOrdersWindow)
     bubble->Find("btn")->GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
     Frames(2);
     EXPECT_EQ(*Opened, (std::vector<std::string>(3, "EstateRestorerWindow")));
+}
+
+TEST_F(EstateRestorerTest, HeHisCarAndTheBomberHaveTheirMapNamesInEveryLanguageOfTheSample)
+{
+    for (const char* language : {"en", "ru", "pt"}) {
+        std::ifstream file(engine::AppFolders::RepositoryData() / "sample" / "static"
+            / ("lang_main_" + std::string(language) + ".json"));
+        const auto texts = engine::json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        ASSERT_TRUE(texts && texts->is_object()) << language;
+        for (const char* key : {EstateRestorerPers::MODEL_ID, EstateRestorerCar::MODEL_ID, BomberJack::NAME}) {
+            EXPECT_TRUE(texts->contains(key) && !(*texts)[key].get<std::string>().empty()) << language << ": " << key;
+        }
+    }
 }
 
 } // namespace

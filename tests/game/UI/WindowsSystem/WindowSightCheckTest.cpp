@@ -4,7 +4,9 @@
 // it, is an empty picture's box; another box drawn in a colour of its own is
 // a shape of the window's art; a text on a box fills it; a text showing a key
 // or an unfilled marker does not read; two texts on one place are over one
-// another, unless one is the other's shadow.
+// another, unless one is the other's shadow; a backdrop or a full-screen
+// window stopping at the fitted 1920 x 1080 layout's edge, short of the
+// screen's, leaves the map showing.
 
 #include "game/SceneUiFixture.h"
 #include "game/Localization/FakeLocalizationServices.h"
@@ -145,6 +147,29 @@ const SightTextCase SIGHT_TEXT_CASES[] = {
         true},
 };
 
+struct SightEdgeCase {
+    const char* What;
+    // One child node of a window over the whole 800 x 600 screen, whose fitted
+    // layout frame is 800 x 450 with 75 px above and below.
+    const char* Node;
+    bool Short;
+};
+
+const SightEdgeCase SIGHT_EDGE_CASES[] = {
+    {"a backdrop over the screen", R"({"name": "UIBlock", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+        "image": {"color": [0, 0, 0, 0.55]}})", false},
+    {"a backdrop over the fitted layout only", R"({"name": "UIBlock", "rect": {"size": [800, 450]},
+        "image": {"color": [0, 0, 0, 0.55]}})", true},
+    {"a band along the screen's bottom", R"({"name": "shop", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+        "pivot": [0.5, 0], "size": [0, 200]}, "image": {"color": [0.96, 0.9, 0.74, 1]}})", false},
+    {"a band along the fitted layout's bottom", R"({"name": "shop", "rect": {"position": [0, -125],
+        "size": [800, 200]}, "image": {"color": [0.96, 0.9, 0.74, 1]}})", true},
+    {"a dialog in the middle", R"({"name": "Panel", "rect": {"size": [600, 400]}, "image": {"color": [0.5, 0.3, 0.2, 1]}})",
+        false},
+    {"an invisible blocker over the fitted layout", R"({"name": "UIBlock", "rect": {"size": [800, 450]},
+        "image": {"color": [0, 0, 0, 0]}})", false},
+};
+
 class WindowSightCheckTest : public SceneUiFixture {
 protected:
     WindowSightCheckTest()
@@ -224,6 +249,13 @@ TEST_F(WindowSightCheckTest, TextsOverOneAnotherAreFoundButAShadowIsNot)
 {
     for (const SightTextCase& sight : SIGHT_TEXT_CASES) {
         EXPECT_EQ(FoundIn(FaultsWith(sight.Nodes), "over one another"), sight.Over) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, ABackdropOrAFullScreenWindowShortOfTheScreenIsFound)
+{
+    for (const SightEdgeCase& sight : SIGHT_EDGE_CASES) {
+        EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "stops short of the screen's edge"), sight.Short) << sight.What;
     }
 }
 

@@ -1,0 +1,86 @@
+// An offer icon whose picture has no art shows a tile with the offer's name
+// as a player reads it, so that the HUD's icons tell apart; a money box names
+// its kind on the box it draws.
+
+#include "game/Localization/FakeLocalizationServices.h"
+#include "game/UI/HUD/Offers/OffersFixture.h"
+
+#include "Core/AssetsManager/AssetsLoader.h"
+#include "Core/AssetsManager/AssetsManager.h"
+#include "Localization/GameLocalization.h"
+#include "UI/HUD/Offers/OfferIconMoneyBox.h"
+#include "User/Offers/OfferIconTemplate.h"
+#include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferMoneyBox.h"
+
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace test {
+namespace {
+
+class OfferIconTest : public OffersFixture {
+protected:
+    OfferIconTest()
+    {
+        AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+        const GameLocalization::Texts texts{{"offer_title_7", "Egg rush"}, {"moneybox_coins_window_title", "Coin box"}};
+        Game::Localization = std::make_shared<GameLocalization>(_services);
+        Game::Localization->Load(&texts);
+    }
+    ~OfferIconTest() override
+    {
+        Game::Localization.reset();
+        AssetsManager::Instance()->Loader.reset();
+    }
+
+    // The label of the stand-in the image shows; none when it shows no stand-in.
+    static std::optional<std::string> StandInLabel(const engine::Image* image)
+    {
+        if (image == nullptr || !image->GetSprite()) {
+            return std::nullopt;
+        }
+        const auto standIn = engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath);
+        return standIn ? std::optional(standIn->Label) : std::nullopt;
+    }
+
+private:
+    FakeLocalizationServices _services;
+};
+
+TEST_F(OfferIconTest, AnOfferWithoutArtShowsItsNameAndANamelessOneAQuestionMark)
+{
+    struct Case {
+        int Id;
+        const char* Label;
+    };
+    for (const Case& c : {Case{7, "Egg rush"}, Case{8, "?"}}) {
+        OfferIcon* icon = OfferIconTemplate::Instantiate<OfferIcon>(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
+        ASSERT_NE(icon, nullptr);
+        icon->SetData(std::make_shared<UserOffer>(c.Id));
+        Frames(5);
+        EXPECT_EQ(StandInLabel(icon->image.Get()), std::optional<std::string>(c.Label)) << c.Id;
+    }
+}
+
+TEST_F(OfferIconTest, AMoneyBoxWithoutArtNamesItsKindOnTheBoxItDraws)
+{
+    auto* icon = OfferIconTemplate::Instantiate<OfferIconMoneyBox>(std::string(UserOfferMoneyBox::ICON_TEMPLATE));
+    ASSERT_NE(icon, nullptr);
+    auto box = std::make_shared<UserOfferMoneyBox>(9);
+    box->BoxType = MoneyBoxType::Coins;
+    box->Item = ItemOf(4);
+    icon->SetData(box);
+    Frames(5);
+    engine::GameObject* coins = icon->GetGameObject().Find("Icons/Coins/Icon");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->ActiveSelf());
+    EXPECT_EQ(StandInLabel(coins->GetComponent<engine::Image>()), std::optional<std::string>("Coin box"));
+}
+
+} // namespace
+} // namespace test
