@@ -201,6 +201,14 @@ void ReadDrag(const ScriptLine& line, InputScriptCommand& command)
     command.Seconds = line.Seconds(4);
 }
 
+// A point and how far the wheel turns there: steps away from the user are positive.
+void ReadWheel(const ScriptLine& line, InputScriptCommand& command)
+{
+    line.ExpectWords(3);
+    command.From = line.Point(0);
+    command.To = {0.0f, line.Coordinate(2)};
+}
+
 void ReadRest(const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }
 
 void ReadUiText(const ScriptLine& line, InputScriptCommand& command)
@@ -229,6 +237,7 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
         {"drag-cells", {InputScriptCommandKind::DragCells, ReadDrag<&ScriptLine::CellPoint>}},
         // Two fingers on a level line about the point, their distance going from one width to the other.
         {"pinch", {InputScriptCommandKind::Pinch, ReadDrag<&ScriptLine::Point>}},
+        {"wheel", {InputScriptCommandKind::Wheel, ReadWheel}},
         {"key", {InputScriptCommandKind::Key, ReadKey}},
         {"screenshot", {InputScriptCommandKind::Screenshot, ReadRest}},
         {"check-window", {InputScriptCommandKind::CheckWindow, ReadRest}},

@@ -29,6 +29,8 @@ enum class InputScriptCommandKind {
     Drag,
     DragCells,
     Pinch,
+    // The mouse wheel turned at a point.
+    Wheel,
     Key,
     Screenshot,
     CheckWindow,
@@ -43,7 +45,8 @@ struct InputScriptCommand {
     // Where a pointer command starts: a screen point, or a cell for the cell commands.
     Vector2 From;
     // Where a drag ends, in the same space as From; for a pinch, the distance
-    // between its two fingers at the start and at the end, in pixels.
+    // between its two fingers at the start and at the end, in pixels; for a
+    // wheel, its turn in y.
     Vector2 To;
     // How long a wait, a drag or a pinch takes.
     double Seconds = 0;

@@ -97,6 +97,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::Drag:
     case InputScriptCommandKind::DragCells: return PlayDrag(command, now);
     case InputScriptCommandKind::Pinch: return PlayPinch(command, now);
+    case InputScriptCommandKind::Wheel: return PlayWheel(command);
     case InputScriptCommandKind::Key: return PlayKey(command);
     case InputScriptCommandKind::Screenshot: return PlayScreenshot(command);
     case InputScriptCommandKind::CheckWindow: return PlayCheckWindow(command);
@@ -226,6 +227,17 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayPinch(const InputScriptCommand
     }
     sendFingers(InputEventType::TouchMove, command.To.y);
     sendFingers(InputEventType::TouchUp, command.To.y);
+    return Outcome::DoneSent;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayWheel(const InputScriptCommand& command)
+{
+    Send(InputEventType::MouseMove, StartPoint(command));
+    InputEvent event;
+    event.Type = InputEventType::MouseWheel;
+    event.Position = _pointer;
+    event.Delta = command.To;
+    _renderer.PushEvent(event);
     return Outcome::DoneSent;
 }
 

@@ -56,6 +56,8 @@ private:
     Outcome PlayDrag(const InputScriptCommand& command, double now);
     // Two touches moving apart or together about the point.
     Outcome PlayPinch(const InputScriptCommand& command, double now);
+    // The pointer goes to the point and the wheel turns there, in one frame.
+    Outcome PlayWheel(const InputScriptCommand& command);
     Outcome PlayKey(const InputScriptCommand& command);
     Outcome PlayScreenshot(const InputScriptCommand& command);
     Outcome PlayCheckWindow(const InputScriptCommand& command);

@@ -98,8 +98,16 @@ void IsoBaseTouchController::Update()
         // turn this one's release into a prevented tap.
         wasLongClickAndNeedToPreventNextMouseUp = false;
         TouchStart.Invoke();
+        _viewPortBusySinceDown = false;
     }
+    // A drag that stopped before its release ends in the camera's step of the
+    // release frame, which may run before this one: the release is still no tap.
     if (ViewPortBusy()) {
+        // Busy at the press itself is a glide that the press stops.
+        _viewPortBusySinceDown = _viewPortBusySinceDown || !down;
+        return;
+    }
+    if (up && _viewPortBusySinceDown) {
         return;
     }
     mousePos = PointerWorld();

@@ -101,6 +101,8 @@ private:
     bool wasLongClickAndNeedToPreventNextMouseUp = false;
     // Whether the button was held at the end of the last frame.
     bool _wasHeld = false;
+    // The camera dragged or zoomed while this press was held; its release is no tap.
+    bool _viewPortBusySinceDown = false;
     std::vector<IsoObject*> tmpIsoObjectsForRayCast;
     // Scratch: the colliders under the pointer, kept so picking allocates nothing.
     std::vector<engine::Collider2D*> _hitColliders;

@@ -409,6 +409,9 @@ void IsoViewPort::FingerMove(engine::Vector2 screenPoint)
         }
         downPoint = ScreenToWorld(screenPoint);
         _isDrag = true;
+        // A release before the next move glides from here, not to an earlier drag's end.
+        targetX = CenterWorldPoint().x;
+        targetY = CenterWorldPoint().y;
     }
     const engine::Vector3 world = ScreenToWorld(screenPoint);
     const engine::Vector3 centre = CenterWorldPoint();
@@ -435,6 +438,10 @@ void IsoViewPort::FingerMove(engine::Vector2 screenPoint)
 
 void IsoViewPort::FingerUp()
 {
+    // Lifted, dragged or not: a later touch that begins on the interface and
+    // runs onto the map (a crop drawn out of its panel) must not find a finger
+    // still held here and pan the map under it.
+    isDown = false;
     if (!IsDragAvailable || !_isDrag) {
         return;
     }

@@ -3,15 +3,21 @@
 #include "GameLogger.h"
 #include "Map/MapObject.h"
 #include "UI/Floating/ScaleComponent.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
+
+// The interface hand's look: a palm and a pointing finger on its moving part.
+constexpr const char* HAND_UI_TEMPLATE = "Tutor/TutorBegin/TutorHandUI";
 
 engine::Promise<engine::Handle<TutorHand>> MissingHandTarget(const std::string& text)
 {
@@ -48,7 +54,7 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHandUI(engine::Trans
     if (targetTransform == nullptr) {
         return MissingHandTarget("targetTransform is null");
     }
-    auto created = CreateOn(*targetTransform, interval);
+    auto created = CreateOnUI(*targetTransform, interval);
     if (interval > 0.0f) {
         created.Done([interval](const engine::Handle<TutorHand>& hand) {
             if (TutorHand* made = hand.Get()) {
@@ -66,6 +72,24 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOn(engine::Transform
     engine::GameObject::Create(HAND_RECT_NAME, &node);
     auto& hand = node.AddComponent<TutorHand>();
     hand._interval = interval;
+    return engine::Promise<engine::Handle<TutorHand>>::Resolved(engine::Handle<TutorHand>(&hand));
+}
+
+engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOnUI(engine::Transform& target, float interval)
+{
+    const std::optional<engine::Template> look = WindowTemplates::Load(HAND_UI_TEMPLATE);
+    if (!look) {
+        return CreateOn(target, interval);
+    }
+    auto& node = look->Instantiate(&target.GetGameObject());
+    node.SetName(HAND_NAME);
+    node.GetTransform().SetLocalPosition({});
+    if (node.Find(HAND_RECT_NAME) == nullptr) {
+        engine::GameObject::Create(HAND_RECT_NAME, &node);
+    }
+    auto& hand = node.AddComponent<TutorHand>();
+    hand._interval = interval;
+    hand.ShowAlpha();
     return engine::Promise<engine::Handle<TutorHand>>::Resolved(engine::Handle<TutorHand>(&hand));
 }
 
@@ -164,9 +188,22 @@ void TutorHand::PlayTap()
 
 engine::Tween TutorHand::FadeTo(float alpha, float duration)
 {
-    auto fade = engine::Tween::To([this] { return _alpha; }, [this](float value) { _alpha = value; }, alpha, duration);
+    auto fade = engine::Tween::To(
+        [this] { return _alpha; },
+        [this](float value) {
+            _alpha = value;
+            ShowAlpha();
+        },
+        alpha, duration);
     fade.SetLink(LifeToken());
     return fade;
+}
+
+void TutorHand::ShowAlpha()
+{
+    if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>()) {
+        group->SetAlpha(_alpha);
+    }
 }
 
 void TutorHand::OnDestroy()

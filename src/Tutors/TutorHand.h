@@ -67,9 +67,13 @@ protected:
 
 private:
     static engine::Promise<engine::Handle<TutorHand>> CreateOn(engine::Transform& target, float interval);
+    // From the interface hand's template, whose picture fades with the hand; a bare hand without it.
+    static engine::Promise<engine::Handle<TutorHand>> CreateOnUI(engine::Transform& target, float interval);
     void CloseAfter(float seconds);
     void PlayTap();
     engine::Tween FadeTo(float alpha, float duration);
+    // The picture's opacity follows the hand's alpha.
+    void ShowAlpha();
 
     static inline int _openedHands = 0;
     float _interval = 0.0f;

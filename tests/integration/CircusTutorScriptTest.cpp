@@ -9,6 +9,7 @@
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,37 @@ TEST_F(CircusTutorScriptTest, TheFarmWindowAndPosterStepsStoreTheTutorial)
     }
     EXPECT_TRUE(stored) << "the settings command stores the tutorial: " << output;
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("circus_tut", 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The stock sample's circus, whose first task waits for its items with its
+// island done: the poster the lesson would point at opens nothing, so after
+// the window's six phrases the lesson ends, the give hint's hand points at the
+// tasks tab and the window closes by its button and by the back key. The
+// circus icon is tapped again after each close: a window left open covers it.
+TEST(CircusStockTutorScriptTest, AfterItsPhrasesTheCircusWindowLetsThePlayerOnAndOut)
+{
+    DevServerProcess server;
+    server.Start();
+    const FarmScriptRun run{"circus-stock-tutor"};
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-circus-stock-hand.png";
+    std::filesystem::remove(shot);
+    const std::string openCircus =
+        hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait-ui StoryOfferCircusWindow\nwait 1\n";
+    std::string script = "wait-loaded\nwait 2\n" + openCircus + "wait-ui DialogueWindow\n";
+    for (int phrase = 0; phrase < 6; ++phrase) {
+        script += "wait 1\ntap-ui bubble/btnContinue\n";
+    }
+    script += "wait 2\nscreenshot " + shot.string() + "\ntap-ui Bookmarks/tasks\nwait-ui DialogueWindow\nwait 1\n"
+              "tap-ui bubble/btnContinue\nwait 2\ntap-ui btnClose\nwait 1\n"
+        + openCircus + "key Escape\nwait 1\n" + openCircus + "quit\n";
+    std::string output;
+    const int status = run.Play(server, script, 120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const engine::json::Value flash = FarmScriptRun::SavedRecord(server)["flash"];
+    EXPECT_EQ(flash.value("circus_tut", 0), 1) << "the lesson ended with its phrases";
+    EXPECT_EQ(flash.value("circus_give_tut", 0), 1) << "the tasks tab's hint was followed";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -53,7 +53,8 @@ TEST_F(DevServerBomberOfferTest, TheWalkersStepRisesAndItsPrizeIsGivenOnce)
 
     const Json prize = Command("actionrwrs", {{"aid", WALKER}});
     ASSERT_FALSE(prize.contains("error")) << prize.dump();
-    EXPECT_EQ(Changed(prize)["items"]["1"], 1650);
+    EXPECT_EQ(Record()["items"]["1"], 1650);
+    EXPECT_FALSE(Changed(prize).contains("items")) << "the client adds the walker's drop itself";
     ASSERT_EQ(prize["drop"].size(), 1u);
     EXPECT_EQ(prize["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 150}])"));
     EXPECT_FALSE(Changed(prize)["action"]["503"].contains("rits")) << "the offer is left without its prize";
@@ -83,6 +84,8 @@ TEST_F(DevServerBomberOfferTest, AClaimedClearingIsPaidTakesItsObjectsOffAndDrop
         const Json answer = Command("actionrwrs", item.Request);
         ASSERT_FALSE(answer.contains("error")) << answer.dump();
         EXPECT_EQ(answer["drop"][0]["drop"], Json::parse(R"([{"id": 10, "cnt": 3}])"));
+        EXPECT_EQ(Changed(answer)["items"]["10"], item.Dropped);
+        EXPECT_TRUE(answer["drop"][0].value("show", false)) << "counted in the answer, the drop is only shown";
         const Json record = Record();
         EXPECT_EQ(record["items"]["1"], item.Coins);
         EXPECT_EQ(record["items"]["20"], item.Tickets);

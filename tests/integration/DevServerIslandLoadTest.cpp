@@ -33,7 +33,6 @@ constexpr int SAMPLE_ISLAND = 101;
 constexpr int SAMPLE_CHEST = 502;
 constexpr int SAMPLE_COINS_ID = 1;
 // What the sample player starts with.
-constexpr int SAMPLE_COINS = 1500;
 
 class DevServerIslandLoadTest : public DevServerSessionFixture {
 protected:
@@ -143,17 +142,22 @@ TEST_F(DevServerIslandLoadTest, AFailingMapStepStopsTheLoad)
 TEST_F(DevServerIslandLoadTest, AFinishedStoryEndsWithTheServersDrop)
 {
     ASSERT_TRUE(Load());
+    // A story ends in a loaded game, where the end's drop is added to the counts.
+    Game::IsLoaded.SetValue(true);
+    const int coins = Game::User->Items->GetCount(SAMPLE_COINS_ID, false, 1);
 
     std::optional<bool> ended;
     StoryController::CompleteStory(Island(), StoryController::BY_END_TASK_COMPLETE, false).Done([&](bool value) {
         ended = value;
     });
-    ASSERT_TRUE(RunUntil([&] { return ended.has_value(); }));
+    const bool finished = RunUntil([&] { return ended.has_value(); });
+    Game::IsLoaded.SetValue(false);
+    ASSERT_TRUE(finished);
 
     EXPECT_TRUE(*ended);
     EXPECT_EQ(Island().StoryProgress.Status, "end");
     EXPECT_TRUE(IslandMap().MapObjects().empty());
-    EXPECT_EQ(Game::User->Items->GetCount(SAMPLE_COINS_ID, false, 1), SAMPLE_COINS + 100);
+    EXPECT_EQ(Game::User->Items->GetCount(SAMPLE_COINS_ID, false, 1), coins + 100) << "the drop, counted once";
 }
 
 } // namespace

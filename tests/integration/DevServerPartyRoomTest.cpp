@@ -91,7 +91,8 @@ TEST_F(DevServerPartyRoomTest, TheRewardsArePaidOnceEachAndOnlyAfterTheMainTimer
 
     const Json room = Command("story_action_room_reward", {{"aid", PARTY}});
     ASSERT_FALSE(room.contains("error")) << room.dump();
-    EXPECT_EQ(Changed(room)["items"][std::to_string(COIN)], SAMPLE_COINS + ROOM_REWARD);
+    EXPECT_EQ(Record()["items"].value(std::to_string(COIN), 0), SAMPLE_COINS + ROOM_REWARD);
+    EXPECT_FALSE(Changed(room).contains("items")) << "the room reward's window adds it itself";
     EXPECT_EQ(Own(room)["rwrd_end"], 3);
     const auto frame = client.ReadFrame();
     ASSERT_TRUE(frame.has_value());
@@ -101,6 +102,8 @@ TEST_F(DevServerPartyRoomTest, TheRewardsArePaidOnceEachAndOnlyAfterTheMainTimer
     ASSERT_FALSE(global.contains("error")) << global.dump();
     EXPECT_EQ(Own(global)["rating_end"], 3);
     EXPECT_EQ(global["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 500}])"));
+    EXPECT_EQ(Changed(global)["items"][std::to_string(COIN)], SAMPLE_COINS + ROOM_REWARD + RATING_REWARD);
+    EXPECT_EQ(global["drop"][0].value("show", false), true) << "counted in the answer, the drop is only shown";
 
     ExpectRefused({
         {"the room reward again", "story_action_room_reward", {{"aid", PARTY}}},

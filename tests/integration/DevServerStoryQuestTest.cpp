@@ -31,6 +31,30 @@ TEST_F(DevServerStoryQuestTest, AnEndTaskThenItsQuestAreRecordedAndAnsweredWithT
     EXPECT_EQ(Changed(party)["maps"]["3000"]["quests"]["q"], Json::array({5})) << "each map keeps its own";
 }
 
+// The island's quest 5 rewards 40 coins.
+class DevServerStoryQuestRewardTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "static" / "island_101.json", [](Json& island) {
+            island["quests"]["5"] = Json::parse(R"({"id": 5, "rwrd": [{"i": 1, "cnt": 40}], "tasks": []})");
+        });
+        DevServerMapTest::SetUp();
+    }
+};
+
+TEST_F(DevServerStoryQuestRewardTest, ACompletedQuestPaysItsRewardOnceAndLeavesTheCountsToTheClient)
+{
+    const int coins = Record()["items"]["1"].get<int>();
+    const Json quest = Command("story_quest_end", {{"id", 101}, {"quest_id", 5}});
+    ASSERT_FALSE(quest.contains("error")) << quest.dump();
+    EXPECT_EQ(Record()["items"]["1"], coins + 40);
+    EXPECT_FALSE(Changed(quest).contains("items")) << "the client adds the reward as the player takes it";
+
+    EXPECT_TRUE(Command("story_quest_end", {{"id", 101}, {"quest_id", 5}}).contains("error"));
+    EXPECT_EQ(Record()["items"]["1"], coins + 40);
+}
+
 TEST_F(DevServerStoryQuestTest, RefusalsChangeNothing)
 {
     ASSERT_FALSE(Command("story_task_end", {{"id", 101}, {"quest_id", 5}, {"task_id", 51}}).contains("error"));

@@ -47,7 +47,7 @@ TEST_F(DevServerStoryTest, AnIslandStartsOnItsSampleRowsAndEndsOnceWithItsDrop)
     ASSERT_EQ(ended["drop"].size(), 1u);
     EXPECT_EQ(ended["drop"][0]["action"], "story_end");
     EXPECT_EQ(ended["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 100}, {"id": 3, "cnt": 20}])"));
-    EXPECT_EQ(Changed(ended)["items"]["1"], coins + 100);
+    EXPECT_FALSE(Changed(ended).contains("items")) << "the client adds the end's drop itself";
     EXPECT_EQ(Record()["items"]["1"], coins + 100);
     EXPECT_TRUE(Command("story_end", {{"id", 101}}).contains("error")) << "an ended story ends once";
 

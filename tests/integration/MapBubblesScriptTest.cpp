@@ -28,6 +28,10 @@ constexpr int HELPED_APPLE_TREE = 1120;
 // The zoo's animal types.
 constexpr int ZOO_LEMUR = 1;
 constexpr int ZOO_PANDA = 2;
+// The item an aviary's unlock spends, and the coins the sample player holds.
+constexpr int AVIARY_KEY = 91;
+constexpr int COINS = 1;
+constexpr int SAMPLE_COINS = 1500;
 
 struct MapBubbleCase {
     const char* name;
@@ -55,13 +59,20 @@ void TheTreeIsRevived(const DevServerProcess& server)
     EXPECT_TRUE(record["wish"]["trees"]["data"].empty()) << "the help is spent: no bubble after a reload";
 }
 
-// The event's frame has opened the panda's aviary with its key on the way.
+// The event's frame has opened the panda's aviary with its key on the way;
+// the lemur's bubble spends the other key the player held, and no coins.
 void TheLemursAviaryIsUnlocked(const DevServerProcess& server)
 {
     const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "zoounlock");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent.front().value("id", 0), ZOO_PANDA) << sent.front().dump();
     EXPECT_EQ(sent.back().value("id", 0), ZOO_LEMUR) << sent.back().dump();
+    const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+    const engine::json::Value& unlocked = record["expdtn"]["unlock"];
+    EXPECT_EQ(unlocked.value(std::to_string(ZOO_PANDA), 0), 1) << record["expdtn"].dump();
+    EXPECT_EQ(unlocked.value(std::to_string(ZOO_LEMUR), 0), 1) << record["expdtn"].dump();
+    EXPECT_EQ(record["items"].value(std::to_string(AVIARY_KEY), 0), 0) << "both keys are spent";
+    EXPECT_EQ(record["items"].value(std::to_string(COINS), 0), SAMPLE_COINS) << "an aviary asks no coins";
 }
 
 const std::vector<MapBubbleCase>& MapBubbleCases()

@@ -89,7 +89,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           },
           {CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _wishDecorRules(SecondsNow)
-    , _storyQuestRules(CatalogueFile(data, "areasdata.json"))
+    , _storyQuestRules(CatalogueFile(data, "areasdata.json"), data.StoryLocations())
     , _achievementRules(CatalogueFile(data, "achievements.json"), CatalogueFile(data, "drops.json"))
     , _museumRules(CatalogueFile(data, "colls.json"), CatalogueFile(data, "drops.json"))
     , _expeditionRules({CatalogueFile(data, "zoo_atypes.json"), CatalogueFile(data, "drops.json"),

@@ -23,9 +23,19 @@ Json* BomberOfferById(Json& record, const Json& request)
     return type == BomberType || type == WalkerType ? offer : nullptr;
 }
 
-Json BomberDropAnswer(const Json& record, const Json& prize)
+// The clearing's answer counts the prize in "items" and shows its drop.
+Json ClearingDropAnswer(const Json& record, const Json& prize)
 {
     Json answer = RecordLookups::ChangedSections(record, {"items", "action"});
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"show", true}}});
+    return answer;
+}
+
+// The client adds every drop of the walker's prize to its counts itself, so
+// the answer leaves "items" out: counts sent with it would be counted twice.
+Json WalkerDropAnswer(const Json& record, const Json& prize)
+{
+    Json answer = RecordLookups::ChangedSections(record, {"action"});
     answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}}});
     return answer;
 }
@@ -88,7 +98,7 @@ Json BomberOfferRules::ClaimClearing(Json& record, const Json& request, Json& of
     const Json prize = offer.contains("rm_its") && offer["rm_its"].is_array() ? offer["rm_its"] : Json::array();
     HeldItems::AddAll(record, prize, 1);
     offer["tm"] = _clock();
-    return BomberDropAnswer(record, prize);
+    return ClearingDropAnswer(record, prize);
 }
 
 Json BomberOfferRules::TakeWalkerPrize(Json& record, Json& offer) const
@@ -100,7 +110,7 @@ Json BomberOfferRules::TakeWalkerPrize(Json& record, Json& offer) const
     const Json prize = offer["rits"];
     offer.erase("rits");
     HeldItems::AddAll(record, prize, 1);
-    return BomberDropAnswer(record, prize);
+    return WalkerDropAnswer(record, prize);
 }
 
 } // namespace devserver

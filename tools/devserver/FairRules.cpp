@@ -362,7 +362,7 @@ Json FairRules::TakePrize(Json& record, const Json&) const
     HeldItems::AddAll(record, prize, 1);
     (*self)["r"] = 1;
     Json answer = Answer(record, FairSelfPart(*room, slot, *self));
-    answer["drop"] = Json::array({Json{{"action", "fair2rwrd"}, {"drop", prize}}});
+    answer["drop"] = Json::array({Json{{"action", "fair2rwrd"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
 

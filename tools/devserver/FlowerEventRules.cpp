@@ -68,7 +68,7 @@ Json PrizeAnswer(const Json& record, const Json& prize, bool byAdvert)
 {
     Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "adverts"})
                            : RecordLookups::ChangedSections(record, {"items", "action"});
-    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}}});
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
 

@@ -57,7 +57,7 @@ Json FriendRewardRules::Take(Json& record, const Json& request) const
     onArea->erase(object);
     HeldItems::AddAll(record, Json::array({reward}), 1);
     answer = RecordLookups::ChangedSections(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", "friendreward"}, {"drop", Json::array({reward})}, {"add", true}}});
+    answer["drop"] = Json::array({Json{{"action", "friendreward"}, {"drop", Json::array({reward})}, {"show", true}}});
     answer["users"][fid] = Json{{"info", Json{{"uid", fid}}}, {"frwrd", *rewards}};
     return answer;
 }

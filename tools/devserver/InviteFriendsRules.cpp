@@ -32,7 +32,7 @@ Json PayInviteReward(Json& record, const Json& prize)
 {
     HeldItems::AddAll(record, prize, 1);
     Json answer = RecordLookups::ChangedSections(record, {"items", "action"});
-    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}}});
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
 

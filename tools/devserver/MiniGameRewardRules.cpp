@@ -110,7 +110,7 @@ Json MiniGameRewardRules::ThresholdReward(Json& record, const Json& request) con
         return ErrorAnswer(Name("_threshold_reward") + ": the step is not reached or already taken");
     }
     Json answer = Answer(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", Name("_threshold_reward")}, {"drop", drop}}});
+    answer["drop"] = Json::array({Json{{"action", Name("_threshold_reward")}, {"drop", drop}, {"show", true}}});
     return answer;
 }
 
@@ -156,7 +156,7 @@ Json MiniGameRewardRules::RoomReward(Json& record, const Json&) const
     HeldItems::AddAll(record, items, 1);
     (*me)["end"] = 1;
     Json answer = Answer(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", Name("_reward")}, {"drop", items}}});
+    answer["drop"] = Json::array({Json{{"action", Name("_reward")}, {"drop", items}, {"show", true}}});
     return answer;
 }
 
@@ -174,7 +174,7 @@ Json MiniGameRewardRules::RatingReward(Json& record, const Json&) const
     (*me)["rating"] = std::to_string(place);
     Json answer = Answer(record, {"items"});
     if (!items.empty()) {
-        answer["drop"] = Json::array({Json{{"action", Name("_rating_reward")}, {"drop", items}}});
+        answer["drop"] = Json::array({Json{{"action", Name("_rating_reward")}, {"drop", items}, {"show", true}}});
     }
     return answer;
 }
@@ -204,7 +204,7 @@ Json MiniGameRewardRules::End(Json& record, const Json&) const
     record["mini_games"][_eventType].erase("Data");
     record["mini_games"][_eventType].erase("id");
     Json answer = Answer(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", Name("_end")}, {"drop", drop}}});
+    answer["drop"] = Json::array({Json{{"action", Name("_end")}, {"drop", drop}, {"show", true}}});
     return answer;
 }
 

@@ -64,7 +64,7 @@ Json OnlineBonusRules::TakeBox(Json& record, const Json& request, Json& offer) c
     HeldItems::AddAll(record, prize, 1);
     Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "adverts"})
                            : RecordLookups::ChangedSections(record, {"items", "action"});
-    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}}});
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
 

@@ -147,12 +147,12 @@ Json PartyRoomRules::SaveProgress(Json& record, const Json& request) const
 
 Json PartyRoomRules::TakeRoomReward(Json& record, const Json& request) const
 {
-    return TakeReward(record, request, {"story_action_room_reward", "reward", "rwrd_end", "the room reward"});
+    return TakeReward(record, request, {"story_action_room_reward", "reward", "rwrd_end", "the room reward", true});
 }
 
 Json PartyRoomRules::TakeRatingReward(Json& record, const Json& request) const
 {
-    return TakeReward(record, request, {"story_action_rating_reward", "rating_reward", "rating_end", "the global reward"});
+    return TakeReward(record, request, {"story_action_rating_reward", "rating_reward", "rating_end", "the global reward", false});
 }
 
 Json PartyRoomRules::TakeReward(Json& record, const Json& request, const Reward& reward) const
@@ -183,8 +183,10 @@ Json PartyRoomRules::TakeReward(Json& record, const Json& request, const Reward&
     }
     HeldItems::AddAll(record, items, 1);
     (*self)[reward.Mark] = place;
-    Json answer = RecordLookups::ChangedSections(record, {"items"});
-    answer["drop"] = Json::array({Json{{"action", action}, {"drop", items}, {"show", false}}});
+    // Either side counts the reward once: counts sent to a client that adds the
+    // reward itself would count it twice, so that answer leaves "items" out.
+    Json answer = reward.CountedByClient ? RecordLookups::ChangedSections(record, {}) : RecordLookups::ChangedSections(record, {"items"});
+    answer["drop"] = Json::array({Json{{"action", action}, {"drop", items}, {"show", true}}});
     Announce(*room, std::to_string(IntegerField(request, "aid").value_or(0)), uid, answer);
     return answer;
 }

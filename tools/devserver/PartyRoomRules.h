@@ -54,6 +54,8 @@ private:
         const char* Groups; // the room's key of the reward groups
         const char* Mark;   // the player's key once it is taken
         const char* What;
+        // The client adds the reward to its counts itself as its window closes.
+        bool CountedByClient;
     };
     // The reward of the player's place, once, after the main timer.
     Json TakeReward(Json& record, const Json& request, const Reward& reward) const;

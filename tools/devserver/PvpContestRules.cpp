@@ -253,7 +253,7 @@ Json PvpContestRules::TakePrize(Json& record, const Json&) const
     HeldItems::AddAll(record, prize, 1);
     self["r"] = 1;
     Json answer = Answer(record);
-    answer["drop"] = Json::array({Json{{"action", "fairrwrd"}, {"drop", prize}}});
+    answer["drop"] = Json::array({Json{{"action", "fairrwrd"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/devserver/StoryQuestRules.h"
 
+#include "tools/devserver/HeldItems.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -118,7 +120,27 @@ Json StoryQuestRules::EndQuest(Json& record, const Json& request) const
     }
     quests["q"].push_back(*questId);
     record["maps"][areaKey]["quests"] = quests;
+    // The client adds the reward to its counts itself when the player takes
+    // it, which may be after this answer: counts answered here would be
+    // counted twice, so the answer leaves "items" out.
+    HeldItems::AddAll(record, RewardItems(areaKey, *questId), 1);
     return QuestsAnswer(record, areaKey, quests);
+}
+
+Json StoryQuestRules::RewardItems(const std::string& areaKey, std::int64_t questId) const
+{
+    const Json* location = ObjectField(_locations, areaKey);
+    const Json* quests = location != nullptr ? ObjectField(*location, "quests") : nullptr;
+    const Json* quest = quests != nullptr ? ObjectField(*quests, std::to_string(questId)) : nullptr;
+    Json items = Json::array();
+    for (const Json& subject : quest != nullptr ? ArrayField(*quest, "rwrd") : Json::array()) {
+        const auto item = IntegerField(subject, "i");
+        const auto count = IntegerField(subject, "cnt");
+        if (item && count && *count > 0) {
+            items.push_back({{"id", *item}, {"cnt", *count}});
+        }
+    }
+    return items;
 }
 
 } // namespace devserver

@@ -5,17 +5,22 @@
 // completed quests in order, "qt": the completed tasks by quest). Each is
 // checked against the record (an island or party area of the catalogue, an id
 // not completed yet, no task of a completed quest), applied, and answered with
-// the map's quest progress; a refused command changes nothing and gets the
-// error answer.
+// the map's quest progress; a completed quest pays the items of its reward
+// ("rwrd" of the location's quest), which the client counts itself. A refused
+// command changes nothing and gets the error answer.
 
 #include "tools/devserver/JsonFields.h"
+
+#include <cstdint>
+#include <string>
 
 namespace devserver {
 
 class StoryQuestRules {
 public:
-    // `areas` is the catalogue's "areasdata.json".
-    explicit StoryQuestRules(const Json& areas) : _areas(areas) {}
+    // `areas` is the catalogue's "areasdata.json", `locations` the location
+    // files ("quests" among them) by area id.
+    StoryQuestRules(const Json& areas, const Json& locations) : _areas(areas), _locations(locations) {}
 
     // "id" (the area), "quest_id" and "task_id".
     Json EndTask(Json& record, const Json& request) const;
@@ -23,7 +28,11 @@ public:
     Json EndQuest(Json& record, const Json& request) const;
 
 private:
+    // The items ({"id", "cnt"}) of the quest's reward; empty without one.
+    Json RewardItems(const std::string& areaKey, std::int64_t questId) const;
+
     const Json& _areas;
+    const Json& _locations;
 };
 
 } // namespace devserver

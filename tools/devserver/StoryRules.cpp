@@ -149,11 +149,10 @@ Json StoryRules::End(Json& record, const Json& request) const
         items->erase(areaKey);
     }
     HeldItems::AddAll(record, drop, 1);
+    // The client adds the end's drop to its counts itself, so the answer
+    // leaves "items" out: counts sent with it would be counted twice.
     Json user = Json::object();
     user["story_data"][areaKey] = record["story_data"][areaKey];
-    if (!drop.empty()) {
-        user["items"] = record["items"];
-    }
     Json answer = StoryUserAnswer(record, std::move(user));
     if (!drop.empty()) {
         answer["drop"] = Json::array({{{"action", "story_end"}, {"drop", drop}, {"add", true}}});

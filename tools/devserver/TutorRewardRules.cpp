@@ -34,7 +34,8 @@ Json TutorRewardRules::Claim(Json& record, const Json& request) const
     (*offer)["tm"] = now;
     Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "adverts"})
                            : RecordLookups::ChangedSections(record, {"items", "action"});
-    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", reward}, {"add", true}}});
+    // "items" counts the reward already: the drop is only for the client to show.
+    answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", reward}, {"show", true}}});
     return answer;
 }
 

@@ -205,18 +205,40 @@ void CircusTutor::onCircusWindowShow(StoryOfferCircusWindow& window)
     window.TutorLock();
     CloseHand();
     const engine::Handle<StoryOfferCircusWindow> held(&window);
+    const std::weak_ptr<const bool> token = _alive.Token();
     RunPersTutorClip("offer_circus_dialog_4")
         .Then([] { return RunDirectorTutorClip("offer_circus_dialog_5", {}, false); })
         .Then([] { return RunDirectorTutorClip("offer_circus_dialog_6", {}, false); })
         .Then([] { return RunDirectorTutorClip("offer_circus_dialog_7", {}, false); })
         .Then([] { return RunDirectorTutorClip("offer_circus_dialog_8", {}, false); })
         .Then([] { return RunDirectorTutorClip("offer_circus_dialog_9", {}, false); })
-        .Then([held] {
-            if (StoryOfferCircusWindow* shown = held.Get()) {
-                shown->MakeHandAtPoster(1);
-            }
+        .Then([this, held, token] {
+            CircusAlive(token);
+            PointAtPoster(held);
         })
-        .Done([] {}, [](const std::exception_ptr&) { GameLogger::warning("[CircusTutor] The circus window's dialogue stopped"); });
+        .Done([] {}, [held](const std::exception_ptr&) {
+            GameLogger::warning("[CircusTutor] The circus window's dialogue stopped");
+            // Unsaved: the lesson plays again next time, but this window must not stay locked.
+            if (StoryOfferCircusWindow* shown = held.Get()) {
+                shown->TutorUnlock();
+            }
+        });
+}
+
+void CircusTutor::PointAtPoster(const engine::Handle<StoryOfferCircusWindow>& held)
+{
+    StoryOfferCircusWindow* shown = held.Get();
+    if (shown == nullptr) {
+        return;
+    }
+    if (shown->PosterLeadsOn(TUTOR_POSTER)) {
+        shown->MakeHandAtPoster(TUTOR_POSTER);
+        return;
+    }
+    // The first task's island is already done, so its poster opens nothing: a
+    // hand there would hold the player in a locked window. The lesson ends here.
+    shown->TutorUnlock();
+    AfterAll();
 }
 
 void CircusTutor::onPosterWindowShow(StoryOfferCircusPosterWindow& window)

@@ -4,7 +4,9 @@
 // director and the player exchange three phrases and a hand rests on the
 // circus. In the circus window, locked meanwhile, six more phrases follow and
 // a hand points at the first poster; the poster window's hand on its go
-// button saves the tutorial. Its two dialogue helpers also speak the circus
+// button saves the tutorial. When the first task's island is done already, that
+// poster opens nothing: the lesson then ends with its phrases and frees the
+// window. Its two dialogue helpers also speak the circus
 // window's own later dialogues.
 
 #include "Map/MapEvents.h"
@@ -14,6 +16,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +36,8 @@ public:
     static constexpr const char* DIRECTOR = "director";
     static constexpr const char* LOCK_KEY = "OnCircusCreated";
     static constexpr float CAMERA_ZOOM = 3.0f;
+    // The poster the window's lesson points at: the first task's.
+    static constexpr int TUTOR_POSTER = 1;
 
     // Nothing off the farm or while a tutor of the class runs; disposed unsaved
     // when shown already or without the offer; else started.
@@ -67,6 +72,8 @@ protected:
 
 private:
     void CameraJump();
+    // After the window's phrases: the hand on the tutorial's poster, or the window released when that poster leads nowhere.
+    void PointAtPoster(const engine::Handle<StoryOfferCircusWindow>& held);
     void CloseHand();
 
     engine::Disposable _windowOpen;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 PointerInputState& PointerInputState::Shared()
@@ -15,51 +16,26 @@ void PointerInputState::Feed(const engine::InputEvent& event)
 {
     Forget();
     switch (event.Type) {
-    case engine::InputEventType::MouseDown:
-        _mousePosition = event.Position;
-        if (event.Button == PRIMARY_BUTTON) {
-            _buttonDownFrame = engine::Time::FrameCount();
-        }
-        _secondaryHeld = _secondaryHeld || event.Button == SECONDARY_BUTTON;
-        return;
-    case engine::InputEventType::MouseUp:
-        _mousePosition = event.Position;
-        if (event.Button == PRIMARY_BUTTON) {
-            _buttonUpFrame = engine::Time::FrameCount();
-        }
-        if (event.Button == SECONDARY_BUTTON) {
-            _secondaryHeld = false;
-            _secondaryUpFrame = engine::Time::FrameCount();
-        }
-        return;
-    case engine::InputEventType::MouseMove: _mousePosition = event.Position; return;
-    case engine::InputEventType::TouchDown: FingerDown(event); return;
-    case engine::InputEventType::TouchMove: FingerMoved(event); return;
-    case engine::InputEventType::TouchUp: FingerUp(event); return;
+    case engine::InputEventType::MouseDown: MouseDown(event); return;
+    case engine::InputEventType::MouseUp: MouseUp(event); return;
+    case engine::InputEventType::MouseMove: MouseMoved(event); return;
+    case engine::InputEventType::MouseWheel: Wheel(event); return;
+    case engine::InputEventType::TouchDown: FingerDown(event.FingerId, event.Position); return;
+    case engine::InputEventType::TouchMove: FingerMoved(event.FingerId, event.Position); return;
+    case engine::InputEventType::TouchUp: FingerUp(event.FingerId, event.Position); return;
     default: return;
     }
 }
 
-int PointerInputState::TouchCount() const { return static_cast<int>(Present().size()); }
+int PointerInputState::TouchCount() const { return static_cast<int>(Touches().size()); }
 
 Touch PointerInputState::GetTouch(int index) const
 {
-    std::vector<const Finger*> present = Present();
-    if (index < 0 || index >= static_cast<int>(present.size())) {
+    std::vector<Touch> touches = Touches();
+    if (index < 0 || index >= static_cast<int>(touches.size())) {
         throw std::out_of_range("[PointerInputState] No touch at this index");
     }
-    const Finger& finger = *present[static_cast<std::size_t>(index)];
-    int frame = engine::Time::FrameCount();
-    if (finger.EndedFrame == frame) {
-        return {TouchPhase::Ended, finger.EndPosition};
-    }
-    TouchPhase phase = TouchPhase::Stationary;
-    if (finger.BeganFrame == frame) {
-        phase = TouchPhase::Began;
-    } else if (finger.MovedFrame == frame) {
-        phase = TouchPhase::Moved;
-    }
-    return {phase, finger.Position};
+    return touches[static_cast<std::size_t>(index)];
 }
 
 bool PointerInputState::PrimaryButtonWentDown() const { return _buttonDownFrame == engine::Time::FrameCount(); }
@@ -68,23 +44,79 @@ bool PointerInputState::PrimaryButtonWentUp() const { return _buttonUpFrame == e
 
 bool PointerInputState::SecondaryButtonWentUp() const { return _secondaryUpFrame == engine::Time::FrameCount(); }
 
-void PointerInputState::FingerDown(const engine::InputEvent& event)
+void PointerInputState::MouseDown(const engine::InputEvent& event)
 {
-    _fingers.push_back({event.FingerId, event.Position, event.Position, engine::Time::FrameCount(), NO_FRAME, NO_FRAME});
+    _mousePosition = event.Position;
+    _secondaryHeld = _secondaryHeld || event.Button == SECONDARY_BUTTON;
+    if (event.Button != PRIMARY_BUTTON) {
+        return;
+    }
+    _buttonDownFrame = engine::Time::FrameCount();
+    // A press takes over from a pinch the wheel left running.
+    _wheel.reset();
+    if (Find(MOUSE_FINGER) == nullptr) {
+        FingerDown(MOUSE_FINGER, event.Position);
+    }
 }
 
-void PointerInputState::FingerMoved(const engine::InputEvent& event)
+void PointerInputState::MouseUp(const engine::InputEvent& event)
 {
-    if (Finger* finger = Find(event.FingerId)) {
-        finger->Position = event.Position;
+    _mousePosition = event.Position;
+    if (event.Button == PRIMARY_BUTTON) {
+        _buttonUpFrame = engine::Time::FrameCount();
+        FingerUp(MOUSE_FINGER, event.Position);
+    }
+    if (event.Button == SECONDARY_BUTTON) {
+        _secondaryHeld = false;
+        _secondaryUpFrame = engine::Time::FrameCount();
+    }
+}
+
+void PointerInputState::MouseMoved(const engine::InputEvent& event)
+{
+    _mousePosition = event.Position;
+    FingerMoved(MOUSE_FINGER, event.Position);
+}
+
+// A turn while a finger is down would make a third finger of a pinch or a
+// second one of a drag: it is left to the UI's scrolling.
+void PointerInputState::Wheel(const engine::InputEvent& event)
+{
+    const int frame = engine::Time::FrameCount();
+    const auto heldFinger = [frame](const Finger& finger) { return finger.EndedFrame == NO_FRAME || finger.EndedFrame >= frame; };
+    if (event.Delta.y == 0.0f || std::ranges::any_of(_fingers, heldFinger)) {
+        return;
+    }
+    const float spread = std::pow(WHEEL_STEP_SCALE, event.Delta.y);
+    if (!WheelPresent()) {
+        _wheel = WheelPinch{event.Position, WHEEL_PINCH_DISTANCE, WHEEL_PINCH_DISTANCE * spread, frame, frame + 1, frame + 2};
+        return;
+    }
+    if (frame > _wheel->MovedFrame) {
+        _wheel->SeenDistance = _wheel->Distance;
+        _wheel->MovedFrame = frame;
+    }
+    _wheel->Distance *= spread;
+    _wheel->EndedFrame = _wheel->MovedFrame + 1;
+}
+
+void PointerInputState::FingerDown(std::int64_t id, engine::Vector2 position)
+{
+    _fingers.push_back({id, position, position, engine::Time::FrameCount(), NO_FRAME, NO_FRAME});
+}
+
+void PointerInputState::FingerMoved(std::int64_t id, engine::Vector2 position)
+{
+    if (Finger* finger = Find(id)) {
+        finger->Position = position;
         finger->MovedFrame = engine::Time::FrameCount();
     }
 }
 
-void PointerInputState::FingerUp(const engine::InputEvent& event)
+void PointerInputState::FingerUp(std::int64_t id, engine::Vector2 position)
 {
-    if (Finger* finger = Find(event.FingerId)) {
-        finger->EndPosition = event.Position;
+    if (Finger* finger = Find(id)) {
+        finger->EndPosition = position;
         finger->EndedFrame = std::max(engine::Time::FrameCount(), finger->BeganFrame + 1);
     }
 }
@@ -102,16 +134,53 @@ void PointerInputState::Forget()
     std::erase_if(_fingers, [frame](const Finger& finger) {
         return finger.EndedFrame != NO_FRAME && finger.EndedFrame < frame;
     });
+    if (!WheelPresent()) {
+        _wheel.reset();
+    }
 }
 
-std::vector<const PointerInputState::Finger*> PointerInputState::Present() const
+bool PointerInputState::WheelPresent() const
+{
+    return _wheel && _wheel->EndedFrame >= engine::Time::FrameCount();
+}
+
+std::vector<Touch> PointerInputState::Touches() const
 {
     int frame = engine::Time::FrameCount();
-    std::vector<const Finger*> present;
+    std::vector<Touch> touches;
     for (const Finger& finger : _fingers) {
-        if (finger.EndedFrame == NO_FRAME || finger.EndedFrame >= frame) {
-            present.push_back(&finger);
+        if (finger.EndedFrame == frame) {
+            touches.push_back({TouchPhase::Ended, finger.EndPosition});
+        } else if (finger.EndedFrame == NO_FRAME || finger.EndedFrame > frame) {
+            TouchPhase phase = TouchPhase::Stationary;
+            if (finger.BeganFrame == frame) {
+                phase = TouchPhase::Began;
+            } else if (finger.MovedFrame == frame) {
+                phase = TouchPhase::Moved;
+            }
+            touches.push_back({phase, finger.Position});
         }
     }
-    return present;
+    AddWheelTouches(touches);
+    return touches;
+}
+
+void PointerInputState::AddWheelTouches(std::vector<Touch>& touches) const
+{
+    if (!WheelPresent()) {
+        return;
+    }
+    const int frame = engine::Time::FrameCount();
+    TouchPhase phase = TouchPhase::Stationary;
+    if (frame == _wheel->BeganFrame) {
+        phase = TouchPhase::Began;
+    } else if (frame == _wheel->EndedFrame) {
+        phase = TouchPhase::Ended;
+    } else if (frame == _wheel->MovedFrame) {
+        phase = TouchPhase::Moved;
+    }
+    const float distance = frame < _wheel->MovedFrame ? _wheel->SeenDistance : _wheel->Distance;
+    const engine::Vector2 half{distance / 2.0f, 0.0f};
+    touches.push_back({phase, _wheel->Centre - half});
+    touches.push_back({phase, _wheel->Centre + half});
 }

@@ -281,6 +281,18 @@ TEST_F(InputScriptPlayerTest, PinchMovesTwoFingersApartOrTogetherAboutItsPoint)
     EXPECT_TRUE(Player->IsFinished());
 }
 
+// The pointer moves to the point and the wheel turns there in one frame; the
+// next command waits for the next frame.
+TEST_F(InputScriptPlayerTest, WheelTurnsAtItsPointInOneFrame)
+{
+    Play("wheel 400 300 -2.5\ntap 10 10");
+    auto turn = Tick(1);
+    ASSERT_EQ(Types(turn), (std::vector{Type::MouseMove, Type::MouseWheel}));
+    EXPECT_EQ(turn[1].Position, engine::Vector2(400, 300));
+    EXPECT_EQ(turn[1].Delta, engine::Vector2(0, -2.5f));
+    EXPECT_EQ(Types(Tick(1)), (std::vector{Type::MouseMove, Type::MouseDown}));
+}
+
 TEST_F(InputScriptPlayerTest, KeyGoesDownAndUpAsTheBackKey)
 {
     Play("key Escape");

@@ -83,6 +83,15 @@ TEST(InputScriptTest, ReadsAPinchAsItsPointItsTwoDistancesAndItsTime)
     EXPECT_EQ(commands[0].Seconds, 1.5);
 }
 
+TEST(InputScriptTest, ReadsAWheelAsItsPointAndItsTurn)
+{
+    auto commands = engine::InputScript::Parse("wheel 640 400 -3\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].Kind, Kind::Wheel);
+    EXPECT_EQ(commands[0].From, engine::Vector2(640, 400));
+    EXPECT_EQ(commands[0].To, engine::Vector2(0, -3));
+}
+
 TEST(InputScriptTest, SkipsCommentsAndBlankLinesButCountsThem)
 {
     auto commands = engine::InputScript::Parse("# a demo\r\n\r\n   wait 2   # two seconds\r\n\tkey A\r\nkey Return");
@@ -111,6 +120,8 @@ TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
         {"tap-cell 22.5 69", "line 1: bad cell number '22.5'"},
         {"drag-cells 1 2 3", "line 1: drag-cells takes 5 arguments, not 3"},
         {"pinch 640 400 500 100", "line 1: pinch takes 5 arguments, not 4"},
+        {"wheel 640 400", "line 1: wheel takes 3 arguments, not 2"},
+        {"wheel 640 400 up", "line 1: bad number 'up'"},
         {"tap-ui   # no path", "line 1: tap-ui needs an argument"},
         {"screenshot", "line 1: screenshot needs an argument"},
         {"wait-text HUD/label", "line 1: wait-text needs a path and a text"},

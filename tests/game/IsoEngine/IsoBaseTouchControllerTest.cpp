@@ -176,6 +176,31 @@ TEST_F(IsoBaseTouchControllerTest, ALongPressPreventsItsTapAndLeavesTheNextTapAl
     EXPECT_EQ(Take(), (TouchEvents{"start", "down:barn", "click", "up:barn"})) << "the old long press is forgotten";
 }
 
+// The camera steps before the controller: a drag held still before its release
+// does not glide and ends in the release frame, which is still no tap.
+TEST_F(IsoBaseTouchControllerTest, ADragHeldStillBeforeItsReleaseIsNoTap)
+{
+    auto& barn = Pickable({5, 5}, {6.0f, 6.0f});
+    barn.GetGameObject().SetName("barn");
+    Look(barn.WorldPosition());
+    Down();
+    Input.Touches = {{TouchPhase::Moved, {440.0f, 300.0f}}};
+    Frame();
+    Input.Touches = {{TouchPhase::Moved, {460.0f, 300.0f}}};
+    Frame();
+    Input.Touches = {{TouchPhase::Stationary, {460.0f, 300.0f}}};
+    Hold(0.2f);
+    ASSERT_TRUE(World->ViewPort->IsDrag());
+    Take();
+    Up();
+    EXPECT_FALSE(World->ViewPort->IsDrag()) << "no glide after a pause";
+    EXPECT_EQ(Take(), TouchEvents{}) << "the drag's release is no tap";
+
+    Down();
+    Up();
+    EXPECT_EQ(Take(), (TouchEvents{"start", "down:barn", "click", "up:barn"})) << "the next press taps again";
+}
+
 TEST_F(IsoBaseTouchControllerTest, APressReleasedEarlyOrOverTheInterfaceIsNoLongPress)
 {
     auto& barn = Pickable({5, 5}, {6.0f, 6.0f});

@@ -120,6 +120,35 @@ TEST_F(IsoViewPortTest, AReleaseAfterAPauseDoesNotGlide)
     EXPECT_EQ(CameraX(), held);
 }
 
+// A touch that began over the interface (a crop drawn out of its panel) shows
+// the camera only its moves: after a tap, no finger is left down to drag with.
+TEST_F(IsoViewPortTest, MovesOfATouchWhoseStartTheCameraNeverSawDoNotPanAfterATap)
+{
+    Start({100.0f, 100.0f});
+    Touch(TouchPhase::Began, 400.0f);
+    Touch(TouchPhase::Ended, 400.0f);
+    Lift();
+    Touch(TouchPhase::Moved, 450.0f);
+    Touch(TouchPhase::Moved, 500.0f);
+    EXPECT_FALSE(View->IsDrag());
+    EXPECT_EQ(CameraX(), 0.0f);
+}
+
+// A flick whose one move only crosses the threshold leaves the camera where it
+// is, not gliding to where an earlier move had left its target.
+TEST_F(IsoViewPortTest, AFlickThatOnlyStartsADragStaysPut)
+{
+    Start({100.0f, 100.0f});
+    View->ZoomAndMove(5.0f, engine::Vector3{2.0f, 0.0f, 0.0f}, 0.0f);
+    Touch(TouchPhase::Began, 400.0f);
+    Touch(TouchPhase::Moved, 420.0f);
+    Touch(TouchPhase::Ended, 420.0f);
+    Lift();
+    Frames(50);
+    EXPECT_FALSE(View->IsDrag());
+    EXPECT_FLOAT_EQ(CameraX(), 2.0f);
+}
+
 TEST_F(IsoViewPortTest, PinchingApartZoomsInByTheDistanceRatioDownToTheMinimum)
 {
     Start({100.0f, 100.0f});

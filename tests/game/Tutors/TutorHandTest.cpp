@@ -1,6 +1,6 @@
 // Pointing hands over a map object or an interface element: refused without a
-// target, counted until the fade of their closing has ended, and the one hand
-// the where-to-get hint keeps.
+// target, an interface hand drawn and fading as it goes, counted until the
+// fade of their closing has ended, and the one hand the where-to-get hint keeps.
 
 #include "game/Map/MapSceneFixture.h"
 
@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,30 @@ TEST_F(TutorHandTest, AHandStandsOverItsTargetAndAMissingTargetIsRefused)
     EXPECT_EQ(Made(TutorHand::CreateHand(nullptr)), nullptr);
     EXPECT_EQ(Made(TutorHand::CreateHandUI(nullptr, 0.0f)), nullptr);
     EXPECT_EQ(TutorHand::CurrentOppenedHands(), before + 1) << "refused hands are not counted";
+}
+
+// A hand a player cannot see points at nothing: the interface hand carries
+// its picture, which fades with it and never takes a tap from its target.
+TEST_F(TutorHandTest, AnInterfaceHandShowsItsPictureFadingWithItAndLeavesTapsToItsTarget)
+{
+    auto& button = engine::GameObject::Create("btnHome");
+    TutorHand* hand = Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(button.Find(TutorHand::HAND_NAME), &hand->GetGameObject());
+    const std::vector<engine::Image*> pictures = hand->HandRect().GetGameObject().GetComponentsInChildren<engine::Image>(true);
+    ASSERT_FALSE(pictures.empty()) << "the tapping part draws the hand";
+    for (const engine::Image* picture : pictures) {
+        EXPECT_FALSE(picture->RaycastTarget());
+    }
+    auto* look = hand->GetGameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_FLOAT_EQ(look->Alpha(), 0.0f) << "it fades in";
+    Frames(6, 0.05f);
+    EXPECT_FLOAT_EQ(look->Alpha(), 1.0f);
+    hand->Close();
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(look->Alpha(), hand->Alpha());
+    EXPECT_LT(look->Alpha(), 1.0f);
 }
 
 TEST_F(TutorHandTest, AClosingHandFadesOutAndCountsUntilItIsGone)

@@ -354,18 +354,39 @@ void StoryOfferCircusWindow::MakeHandAtPoster(int id)
     HoldHand(TutorHand::CreateHandUI(&Posters[id - 1]->GetGameObject().GetTransform(), 0.0f), 0.0f);
 }
 
-void StoryOfferCircusWindow::TutorLock()
+void StoryOfferCircusWindow::TutorLock() { SetControlsTouchable(false); }
+
+void StoryOfferCircusWindow::TutorUnlock()
+{
+    isTutor = false;
+    CanClose.SetValue(true);
+    SetControlsTouchable(true);
+    // The give hint started under the tutorial still waits for the tasks tab.
+    if (onBookmarkChangeCallback) {
+        PointAtTasksTab();
+    } else {
+        TryPosterHand();
+    }
+}
+
+void StoryOfferCircusWindow::SetControlsTouchable(bool touchable)
 {
     for (ButtonText* bookmark : Bookmarks) {
         if (bookmark != nullptr) {
-            bookmark->SetTouchable(false);
+            bookmark->SetTouchable(touchable);
         }
     }
     for (BasicButton* button : {BtnClose, BtnHelp}) {
         if (button != nullptr) {
-            button->SetTouchable(false);
+            button->SetTouchable(touchable);
         }
     }
+}
+
+bool StoryOfferCircusWindow::PosterLeadsOn(int id) const
+{
+    const UserStoryOfferCircusTask* task = userOffer != nullptr ? userOffer->GetTaskById(id) : nullptr;
+    return task != nullptr && task == CurTask() && !task->IsIslandComplete();
 }
 
 void StoryOfferCircusWindow::SetHint(const std::shared_ptr<Item>& item, engine::GameObject& object)
@@ -378,10 +399,10 @@ void StoryOfferCircusWindow::SetHint(const std::shared_ptr<Item>& item, engine::
 
 void StoryOfferCircusWindow::OnPosterClick(int id)
 {
-    UserStoryOfferCircusTask* task = userOffer != nullptr ? userOffer->GetTaskById(id) : nullptr;
-    if (task == nullptr || task != CurTask() || task->IsIslandComplete()) {
+    if (!PosterLeadsOn(id)) {
         return;
     }
+    UserStoryOfferCircusTask* task = userOffer->GetTaskById(id);
     if (isTutor) {
         CanClose.SetValue(true);
     }
@@ -414,9 +435,7 @@ engine::Promise<void> StoryOfferCircusWindow::GiveHintStep()
         return engine::Promise<void>::Resolved();
     }
     engine::Promise<void> done;
-    CloseHand();
-    HoldHand(TutorHand::CreateHandUI(&Bookmarks[BM_TASKS]->GetGameObject().GetTransform(), 0.0f),
-        HAND_UPSIDE_DOWN);
+    PointAtTasksTab();
     const engine::Handle<StoryOfferCircusWindow> self(this);
     onBookmarkChangeCallback = [self, done] {
         StoryOfferCircusWindow* window = self.Get();
@@ -450,6 +469,14 @@ engine::Promise<void> StoryOfferCircusWindow::GiveHintStep()
             CircusIgnore);
     };
     return done;
+}
+
+void StoryOfferCircusWindow::PointAtTasksTab()
+{
+    CloseHand();
+    if (Bookmarks.size() > BM_TASKS && Bookmarks[BM_TASKS] != nullptr) {
+        HoldHand(TutorHand::CreateHandUI(&Bookmarks[BM_TASKS]->GetGameObject().GetTransform(), 0.0f), HAND_UPSIDE_DOWN);
+    }
 }
 
 void StoryOfferCircusWindow::OnGiveClick()

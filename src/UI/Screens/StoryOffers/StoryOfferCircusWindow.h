@@ -59,7 +59,11 @@ public:
     // For the circus tutorial.
     void SetTutor() { isTutor = true; }
     void TutorLock();
+    // Gives the controls and the close back and lets the window's own hints point again.
+    void TutorUnlock();
     void MakeHandAtPoster(int id);
+    // A tap on that poster opens its poster window: its task is the current one and its island is still ahead.
+    bool PosterLeadsOn(int id) const;
     // An item's production hint on the object, kept on screen.
     static void SetHint(const std::shared_ptr<Item>& item, engine::GameObject& object);
 
@@ -118,6 +122,8 @@ private:
     void DrawScroll();
     void PlayScene(const std::string& state);
     void TryPosterHand();
+    void SetControlsTouchable(bool touchable);
+    void PointAtTasksTab();
     // Closes the held hand and keeps the new one beside the progress, larger.
     void HoldHand(const engine::Promise<engine::Handle<TutorHand>>& made, float rotation);
     void CloseHand();

@@ -7,6 +7,7 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "Static/Items/Items.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "Static/Zoo/ZooAnimalTypes.h"
@@ -132,6 +133,22 @@ TEST_F(ZooCatalogueTest, UnlockingNeedsThePriceAndOpensTheBankWhenShort)
     PlayerWith({{1, 1000}});
     EXPECT_TRUE(lemur.canUnlock());
     EXPECT_EQ(Windows->Banks.size(), 1u);
+}
+
+// The bubble over an aviary shows its first unlock item, and the unlock spends
+// one aviary key: the sample's prices must be that key, or the bubble asks for
+// what the unlock does not take.
+TEST_F(ZooCatalogueTest, EverySampleAviaryAsksTheOneAviaryKeyItsUnlockSpends)
+{
+    Game::Static->LoadWithCrc(*test::SamplePart());
+    const auto key = Game::Static->Items->AviaryKey();
+    ASSERT_NE(key, nullptr);
+    ASSERT_FALSE(Types().All->empty());
+    for (const auto& [id, type] : *Types().All) {
+        ASSERT_EQ(type->UnlockItems.size(), 1u) << type->ModelId;
+        EXPECT_EQ(type->UnlockItems.front().ItemId, key->Id) << type->ModelId;
+        EXPECT_EQ(type->UnlockItems.front().Count, 1) << type->ModelId;
+    }
 }
 
 class ZooRewardTest : public QueryManagerFixture {};

@@ -1,8 +1,9 @@
 // The circus tutorial on the player's farm: the camera jump with the player's
 // character placed before the circus, the three farm phrases and the hand on
 // it; nothing when the circus has gone by then; the circus window locked and
-// kept open through its six phrases, with the hand on the first poster; and
-// the poster window's save, with or without those phrases.
+// kept open through its six phrases, with the hand on the first poster, or,
+// when that poster leads nowhere, freed with the lesson saved; and the poster
+// window's save, with or without those phrases.
 
 #include "game/Tutors/Events/FlowerTutorsFixture.h"
 
@@ -15,8 +16,11 @@
 #include "UI/Screens/StoryOffers/StoryOfferCircusWindow.h"
 #include "User/Offers/UserStoryOfferCircus.h"
 
+#include "engine/scene/Transform.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,10 +38,11 @@ protected:
     {
     }
 
-    std::shared_ptr<UserStoryOfferCircus> AddCircus()
+    // An active first task has its island behind it; an empty status leaves the island ahead.
+    std::shared_ptr<UserStoryOfferCircus> AddCircus(const std::string& firstStatus = "active")
     {
         nlohmann::ordered_json section{{std::to_string(CIRCUS_OFFER), {{"id", CIRCUS_OFFER}, {"type", "circus"},
-            {"tm", GameTime::Now() + 600}, {"task", {{"1", {{"status", "active"}, {"island", 101}}}}}}}};
+            {"tm", GameTime::Now() + 600}, {"task", {{"1", {{"status", firstStatus}, {"island", 101}}}}}}}};
         Game::User->Offers->Update(&section, true);
         EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
         Frames(3);
@@ -62,6 +67,13 @@ protected:
         return Running();
     }
     static bool HasHand(engine::GameObject& target) { return target.Find(TutorHand::HAND_NAME) != nullptr; }
+    // The window keeps its hand beside the progress, standing where it was made.
+    static bool PointsAt(const TutorHand& hand, const engine::GameObject& target)
+    {
+        const engine::Vector3 at = hand.GetTransform().Position();
+        const engine::Vector3 to = target.GetTransform().Position();
+        return std::abs(at.x - to.x) < 1.0f && std::abs(at.y - to.y) < 1.0f;
+    }
 
     std::shared_ptr<CircusTutor> _tutor;
 };
@@ -96,27 +108,58 @@ TEST_F(CircusTutorTest, WithoutTheCircusOnTheFarmByThenNothingHappens)
     EXPECT_FALSE(Game::Locker->IsLocked());
 }
 
-TEST_F(CircusTutorTest, TheCircusWindowIsLockedThroughItsPhrasesThenPointsAtThePoster)
+TEST_F(CircusTutorTest, TheCircusWindowIsLockedThroughItsPhrasesThenPointsAtThePosterOrLetsThePlayerGo)
 {
-    AddCircus();
-    ASSERT_NE(StartTutor(), nullptr);
-    StoryOfferCircusWindow* window = StoryOfferCircusWindow::Of(nullptr);
-    ASSERT_NE(window, nullptr);
-    Frames(3);
-    EXPECT_FALSE(window->CanClose.Value());
-    ASSERT_NE(window->BtnClose, nullptr);
-    EXPECT_FALSE(window->BtnClose->Touchable());
-    for (const ButtonText* bookmark : window->Bookmarks) {
-        EXPECT_FALSE(bookmark->Touchable());
+    struct Case {
+        const char* Name;
+        const char* FirstStatus;
+        // The first poster opens its poster window, so the lesson points there and keeps the window locked.
+        bool PosterLeadsOn;
+    };
+    for (const Case& c : {Case{"the first island ahead", "", true}, Case{"the first island done", "active", false}}) {
+        AddCircus(c.FirstStatus);
+        ASSERT_NE(StartTutor(), nullptr) << c.Name;
+        StoryOfferCircusWindow* window = StoryOfferCircusWindow::Of(nullptr);
+        ASSERT_NE(window, nullptr) << c.Name;
+        Frames(3);
+        EXPECT_FALSE(window->CanClose.Value()) << c.Name;
+        ASSERT_NE(window->BtnClose, nullptr);
+        EXPECT_FALSE(window->BtnClose->Touchable()) << c.Name;
+        for (const ButtonText* bookmark : window->Bookmarks) {
+            EXPECT_FALSE(bookmark->Touchable()) << c.Name;
+        }
+        EXPECT_EQ(PhrasesToTheEnd(),
+            Texts({"offer_circus_dialog_4", "offer_circus_dialog_5", "offer_circus_dialog_6", "offer_circus_dialog_7",
+                "offer_circus_dialog_8", "offer_circus_dialog_9"}))
+            << c.Name;
+        Frames(3);
+        ASSERT_EQ(window->Posters.size(), 5u) << c.Name;
+        EXPECT_EQ(TutorHand::CurrentOppenedHands(), 1) << c.Name;
+        ASSERT_NE(window->tutorHand.Get(), nullptr) << c.Name;
+        EXPECT_EQ(PointsAt(*window->tutorHand, window->Posters[0]->GetGameObject()), c.PosterLeadsOn) << c.Name;
+        EXPECT_EQ(PointsAt(*window->tutorHand, window->Bookmarks[StoryOfferCircusWindow::BM_TASKS]->GetGameObject()),
+            !c.PosterLeadsOn)
+            << c.Name << ": the give hint's hand on the tasks tab";
+        EXPECT_EQ(window->CanClose.Value(), !c.PosterLeadsOn) << c.Name;
+        EXPECT_EQ(window->BtnClose->Touchable(), !c.PosterLeadsOn) << c.Name;
+        EXPECT_EQ(window->Bookmarks[StoryOfferCircusWindow::BM_TASKS]->Touchable(), !c.PosterLeadsOn) << c.Name;
+        EXPECT_EQ(Key(std::string(CircusTutor::KEY)), c.PosterLeadsOn ? 0 : 1) << c.Name;
+        if (c.PosterLeadsOn) {
+            window->OnPosterClick(CircusTutor::TUTOR_POSTER);
+            Frames(3);
+            EXPECT_EQ(Windows->GetOpenWindow<StoryOfferCircusWindow>(), nullptr) << "the poster lets the window go";
+            EXPECT_EQ(Key(std::string(CircusTutor::KEY)), 1) << "the poster window ends the lesson";
+        } else {
+            EXPECT_NE(window->onBookmarkChangeCallback, nullptr) << "the give hint still waits for the tasks tab";
+            window->Close();
+            Frames(3);
+            EXPECT_EQ(Windows->GetOpenWindow<StoryOfferCircusWindow>(), nullptr) << "its close button works again";
+        }
+        Windows->CloseAllScreens();
+        Frames(30);
+        SetKey(std::string(CircusTutor::KEY), 0);
+        _tutor.reset();
     }
-    EXPECT_EQ(PhrasesToTheEnd(),
-        Texts({"offer_circus_dialog_4", "offer_circus_dialog_5", "offer_circus_dialog_6", "offer_circus_dialog_7",
-            "offer_circus_dialog_8", "offer_circus_dialog_9"}));
-    ASSERT_FALSE(window->Posters.empty());
-    EXPECT_EQ(TutorHand::CurrentOppenedHands(), 1) << "the window's hand on the first poster";
-    EXPECT_FALSE(window->CanClose.Value()) << "the poster is the way on";
-    EXPECT_EQ(Key(std::string(CircusTutor::KEY)), 0);
-    window->CanClose.SetValue(true);
 }
 
 TEST_F(CircusTutorTest, ThePosterWindowSavesTheTutorialEvenWithoutTheCircusPhrases)
