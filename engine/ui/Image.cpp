@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawItem.h"
 
@@ -58,6 +59,11 @@ float Image::PreferredWidth() const
 float Image::PreferredHeight() const
 {
     return _sprite ? _sprite->Size.y : 0;
+}
+
+bool Image::ShowsStandInForArt() const
+{
+    return !_sprite.has_value() || SpriteStandIn::FromPath(_sprite->PicturePath).has_value();
 }
 
 } // namespace engine

@@ -25,6 +25,16 @@ public:
     // Makes the rectangle the sprite's size in pixels; nothing without a sprite.
     void SetNativeSize();
 
+    // The colour the layout gave the image. Without a picture, or with a
+    // stand-in tile for one, that colour is drawn in place of the art, so a
+    // tint meant for the art multiplies it (white keeps it).
+    Color ArtColor() const { return _artColor; }
+    void SetArtColor(Color color) { _artColor = color; }
+    bool ShowsStandInForArt() const;
+    // The colour that tints the art as `tint` would: the art's own colour
+    // times the tint while a stand-in shows, the tint itself over real art.
+    Color TintOfArt(Color tint) const { return ShowsStandInForArt() ? tint * _artColor : tint; }
+
     engine::Rect DrawnLocalRect() const override;
     bool FillDrawItem(UiDrawItem& item) const override;
 
@@ -40,6 +50,7 @@ private:
     std::optional<engine::Sprite> _sprite;
     bool _preserveAspect = false;
     UiMaterial _material = UiMaterial::Normal;
+    Color _artColor = Color::White();
 };
 
 } // namespace engine

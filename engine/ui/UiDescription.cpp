@@ -95,6 +95,7 @@ void ApplyImage(const DescriptionReader& reader, const Json& node, GameObject& o
     auto color = Numbers<4>(reader, *found, "color", {1, 1, 1, 1});
     Image& image = object.AddComponent<Image>();
     image.SetColor(Color(color[0], color[1], color[2], color[3]));
+    image.SetArtColor(image.GetColor());
     image.SetRaycastTarget(reader.Flag(*found, "raycast", true));
     std::string label = reader.String(*found, "label");
     if (reader.Flag(*found, "rounded", false) || !label.empty()) {

@@ -409,7 +409,7 @@ Json RaceRules::TakeReward(Json& record, const Json&) const
     HeldItems::AddAll(record, items, 1);
     rewards["r"]["end"] = 1;
     Json answer = Answer(record);
-    answer["drop"] = Json::array({Json{{"action", "cmmntrwrd"}, {"drop", items}}});
+    answer["drop"] = Json::array({Json{{"action", "cmmntrwrd"}, {"drop", items}, {"show", true}}});
     return answer;
 }
 
@@ -453,7 +453,7 @@ Json RaceRules::TakeThresholdRewards(Json& record, const Json& request) const
     }
     HeldItems::AddAll(record, paid, 1);
     Json answer = Answer(record);
-    answer["drop"] = Json::array({Json{{"action", "cmmntrwrdthr"}, {"drop", paid}}});
+    answer["drop"] = Json::array({Json{{"action", "cmmntrwrdthr"}, {"drop", paid}, {"show", true}}});
     return answer;
 }
 

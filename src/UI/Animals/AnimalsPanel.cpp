@@ -6,6 +6,7 @@
 #include "Map/MapObjects/MapObjectCote.h"
 #include "Map/MapObjects/MapObjectWorkersHouse.h"
 #include "Static/Bank/UserBankItem.h"
+#include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
@@ -20,6 +21,7 @@
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Utils/Util.h"
 #include "User/Academy/UserAcademy.h"
 #include "User/GameChecks.h"
@@ -232,7 +234,15 @@ void AnimalsPanel::LoadAnimalPictures()
         LoadAnimalImagePromise = IconPlacer::LoadFromAssets(animalIcon.Get(), ANIMAL_ICONS_PATH + clip);
     }
     if (dragGraphics.Get() != nullptr) {
-        IconPlacer::LoadFromAssets(dragGraphics.Get(), ANIMAL_ICONS_PATH + clip + "_collect").Done();
+        // Without its art the collect item shows what the animals give.
+        const MapObjectCote* cote = Cote();
+        const std::shared_ptr<::Contract> contract = cote != nullptr ? cote->FirstContract() : nullptr;
+        const std::optional<ItemCount> product = contract != nullptr ? contract->Result() : std::nullopt;
+        const std::shared_ptr<Item> item = product ? product->GetItem() : nullptr;
+        const std::string path = ANIMAL_ICONS_PATH + clip + "_collect";
+        (item != nullptr ? IconPlacer::LoadOrStandIn(dragGraphics.Get(), path, ItemsIconFactory::StandInFor(*item))
+                         : IconPlacer::LoadFromAssets(dragGraphics.Get(), path))
+            .Done();
     }
 }
 
@@ -359,6 +369,12 @@ void AnimalsPanel::ShowFood()
     ItemCountView* view = feed.Get() != nullptr ? feed->itemCountView.Get() : nullptr;
     if (view != nullptr) {
         view->SetItem(item).Done();
+    }
+    // What the player drags over the animals is the food itself.
+    engine::RectTransform* dragged = feed.Get() != nullptr && feed->drag ? feed->drag->draggingItem.Get() : nullptr;
+    engine::Image* picture = dragged != nullptr ? dragged->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (picture != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(picture, *item).Done();
     }
     _subFood.Dispose();
     auto amount = item != nullptr ? item->UserReactive() : nullptr;

@@ -11,7 +11,6 @@
 #include "engine/core/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -59,11 +58,7 @@ void TintTowards(const engine::Handle<engine::Graphic>& graphic, engine::Color g
 bool IsArtStandIn(const engine::Graphic& graphic)
 {
     const auto* image = dynamic_cast<const engine::Image*>(&graphic);
-    if (image == nullptr) {
-        return false;
-    }
-    const std::optional<engine::Sprite>& sprite = image->GetSprite();
-    return !sprite.has_value() || engine::SpriteStandIn::FromPath(sprite->PicturePath).has_value();
+    return image != nullptr && image->ShowsStandInForArt();
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void UiPanelBase::SetAdditionalLogParams(const std::shared_ptr<ServerLogsParams:
 void UiPanelBase::SetGreenColor(engine::Image* image, bool greenOn)
 {
     if (image != nullptr) {
-        image->SetColor(greenOn ? engine::Color{0.4f, 1.0f, 0.4f, 1.0f} : engine::Color::White());
+        image->SetColor(image->TintOfArt(greenOn ? engine::Color{0.4f, 1.0f, 0.4f, 1.0f} : engine::Color::White()));
     }
 }
 

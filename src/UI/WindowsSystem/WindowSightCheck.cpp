@@ -340,6 +340,13 @@ void MarkUnseen(std::vector<SightItem>& items)
     }
 }
 
+// Where an item shows something: a text only where its glyphs are, not the
+// whole of its rectangle (a button's wide label does not fill its icon).
+engine::Rect SeenBox(const engine::UiDrawItem& item)
+{
+    return item.Type == engine::UiDrawItem::Kind::Text ? GlyphBox(item) : item.ScreenRect;
+}
+
 // Something drawn, smaller than the box, is on it (an overlay
 // drawn after its content counts what lies under it too), or something drawn
 // after it covers a tenth of it.
@@ -350,7 +357,7 @@ bool HoldsSomething(const std::vector<SightItem>& items, std::size_t index)
         if (!items[i].Drawn) {
             continue;
         }
-        const engine::Rect& other = items[i].Item->ScreenRect;
+        const engine::Rect other = SeenBox(*items[i].Item);
         const engine::Rect over = SightIntersection(box, other);
         const float area = over.width > 0 && over.height > 0 ? over.width * over.height : 0;
         const bool inside = area > 0 && area >= other.width * other.height * 0.9f && area < box.width * box.height * 0.9f;
@@ -370,6 +377,25 @@ bool IsShadowOf(const engine::UiDrawItem& a, const engine::UiDrawItem& b, engine
     const float shared = over.width * over.height;
     return a.Text == b.Text && shared >= boxA.width * boxA.height * SIGHT_SHADOW_SHARE
         && shared >= boxB.width * boxB.height * SIGHT_SHADOW_SHARE;
+}
+
+// A stand-in's label shows a name ("forest_tutor") or an unfilled marker where
+// it should show words; a short word that is also a key ("girl") reads.
+bool LabelUnreadable(const std::string& label)
+{
+    return ShowsKey(label) || ShowsFormatMarker(label) || LooksLikeKey(label);
+}
+
+void CheckStandInLabels(const std::vector<SightItem>& items, std::vector<std::string>& faults)
+{
+    for (const SightItem& sight : items) {
+        const std::optional<engine::SpriteStandIn> standIn = sight.Item->Type == engine::UiDrawItem::Kind::Image
+            ? engine::SpriteStandIn::FromPath(sight.Item->PicturePath)
+            : std::nullopt;
+        if (standIn && LabelUnreadable(standIn->Label)) {
+            faults.push_back("the picture " + sight.Path + " is labelled \"" + standIn->Label + "\"");
+        }
+    }
 }
 
 void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& faults)
@@ -424,6 +450,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     std::copy_if(items.begin(), items.end(), std::back_inserter(texts),
         [](const SightItem& sight) { return sight.Item->Type == engine::UiDrawItem::Kind::Text; });
     CheckTexts(texts, faults);
+    CheckStandInLabels(items, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (IsPictureBox(items[i], screen) && !HoldsSomething(items, i)) {

@@ -237,4 +237,31 @@ TEST_F(UiDescriptionTest, RoundedAndLabelledImagesGetAStandInOfTheirOwnColour)
     }
 }
 
+// The layout's colour stands for the art while none is there: a tint meant for
+// the art (white, or a panel's green) multiplies it, and tints real art alone.
+TEST_F(UiDescriptionTest, ATintForTheArtMultipliesTheLayoutsColourWhileAStandInShows)
+{
+    GameObject& root = Instantiate(R"({"children": [
+        {"name": "plain", "rect": {"size": [40, 40]}, "image": {"color": [0.8, 0.6, 0.4, 1]}},
+        {"name": "tile", "rect": {"size": [40, 40]}, "image": {"color": [0.8, 0.6, 0.4, 1], "rounded": true}},
+        {"name": "art", "rect": {"size": [40, 40]}, "image": {"color": [0.8, 0.6, 0.4, 1]}}]})");
+    root.Find("art")->GetComponent<engine::Image>()->SetSprite(engine::Sprite{"img/field", {40, 40}});
+    const engine::Color green{0.5f, 1, 0.5f, 1};
+    const struct {
+        const char* Name;
+        engine::Color White;
+        engine::Color Green;
+    } cases[] = {
+        {"plain", {0.8f, 0.6f, 0.4f, 1}, {0.4f, 0.6f, 0.2f, 1}},
+        {"tile", {0.8f, 0.6f, 0.4f, 1}, {0.4f, 0.6f, 0.2f, 1}},
+        {"art", engine::Color::White(), green},
+    };
+    for (const auto& c : cases) {
+        const auto* image = root.Find(c.Name)->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << c.Name;
+        EXPECT_EQ(image->TintOfArt(engine::Color::White()), c.White) << c.Name;
+        EXPECT_EQ(image->TintOfArt(green), c.Green) << c.Name;
+    }
+}
+
 } // namespace

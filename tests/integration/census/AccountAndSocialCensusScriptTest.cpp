@@ -103,9 +103,10 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 hud_offers::TapIcon("panelLeft", "StoryOfferIconMeta1") + "wait 4\ntap-ui helpButton\n", 0},
         }},
         // A race that has ended with the community's prize still to take: the
-        // race button shows the result first, then the race's window.
+        // race button shows the result first, the prize taken, then the race's window.
         {"account-race-result", {
-            {"race_result", "RacingResultRewardWindow", "tap-ui buttons/btnRacing\n", 2},
+            {"race_result", "RacingResultRewardWindow", "tap-ui buttons/btnRacing\n", 0},
+            {"race_prize", "YouGotItemsWindow", "key Escape\nwait-ui YouGotItemsWindow\nwait 1\n", 2},
         }},
         // The postman's first slot pays a puzzle piece too: its drop shows the
         // puzzle the piece belongs to.

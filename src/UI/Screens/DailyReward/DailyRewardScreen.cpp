@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/DailyReward/DailyRewardSlotView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
@@ -13,7 +14,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string_view>
 #include <utility>
+
+namespace {
+
+constexpr std::string_view DAILY_REWARD_HOST_KIND = "character";
+
+} // namespace
 
 bool DailyRewardScreen::ShowMarathonWindow(Marathon marathon)
 {
@@ -66,8 +74,10 @@ void DailyRewardScreen::Init(Marathon marathon)
         }
     }
     _wasRewardTaken = false;
+    // Without the host's art her portrait carries her name, so the calendar never shows a blank head.
     if (head) {
-        IconPlacer::LoadFromAssets(head.Get(), HeadPath).Done();
+        IconPlacer::LoadOrStandIn(head.Get(), HeadPath, IconStandIn::PortraitOf(DAILY_REWARD_HOST_KIND, Game::Localize("marathon_host"), "girl"))
+            .Done();
     }
 }
 

@@ -26,6 +26,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -181,6 +183,30 @@ TEST_F(AnimalsPanelTest, ACollectSweepTakesEveryReadyProduct)
     EXPECT_EQ(FreeSlots(), 3);
     Sweep(Panel().FeedDragItem(), {Animal(1)});
     EXPECT_EQ(Started(), 3) << "a hen collected in the last gesture can be fed in the next";
+}
+
+// No art here: the food tool shows the food's stand-in, the collect tool the
+// egg's once there is one to collect, and the tools keep their own colours
+// under the panel's white or green tint.
+TEST_F(AnimalsPanelTest, WithoutArtTheToolsShowTheFoodAndTheProductInTheirOwnColours)
+{
+    Give(FOOD, 3);
+    Open();
+    Sweep(Panel().FeedDragItem(), {Animal(0)});
+    Later(601);
+
+    const auto standIn = [](const engine::Image* image) {
+        return image != nullptr && image->GetSprite() && engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath);
+    };
+    DragItemButton* feed = Panel().FeedDragItem();
+    ASSERT_NE(feed, nullptr);
+    EXPECT_TRUE(standIn(feed->drag->draggingItem->GetGameObject().GetComponent<engine::Image>())) << "the food";
+    EXPECT_TRUE(standIn(Panel().dragGraphics.Get())) << "the egg";
+    for (DragItemButton* tool : {feed, Panel().CollectDragItem()}) {
+        const auto* face = tool->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_NE(face->GetColor(), engine::Color::White()) << tool->GetGameObject().Name();
+    }
 }
 
 TEST_F(AnimalsPanelTest, BuyingAnAnimalPaysItsPriceAndAddsItToThePen)

@@ -70,6 +70,10 @@ const SightCase SIGHT_CASES[] = {
     {"a faint tick on a panel, hidden while off", R"({"name": "panel", "rect": {"size": [400, 400]},
         "image": {"color": [0.9, 0.6, 0.3, 1]}, "children": [{"name": "tick", "rect": {"size": [60, 60]},
         "image": {"color": [0.2, 0.6, 0.2, 0.05]}}]})", false},
+    {"a button's icon beside its label, whose rectangle reaches over it", R"({"name": "btn", "rect": {"size": [380, 110]},
+        "image": {"color": [0.35, 0.7, 0.25, 1]}, "children": [{"name": "icon", "rect": {"position": [-150, 0], "size": [50, 50]},
+        "image": {"color": [1, 0.85, 0.2, 1]}}, {"name": "text", "rect": {"position": [20, 0], "size": [300, 110]},
+        "text": {"value": "Take", "size": 40, "alignment": "MiddleCenter"}}]})", true},
     {"a coloured table on a panel of another colour", R"({"name": "panel", "rect": {"size": [400, 400]},
         "image": {"color": [0.9, 0.6, 0.3, 1]}, "children": [{"name": "Table", "rect": {"size": [230, 110]},
         "image": {"color": [0.6, 0.35, 0.15, 1]}}]})", false},
@@ -108,25 +112,27 @@ struct SightWordsCase {
     const char* What;
     const char* Text;
     bool Unread;
+    // On a stand-in's tile, where a short word that is also a key is the tile's word.
+    bool UnreadAsLabel;
 };
 
 // The window's localisation holds "shop" ("Shop"), and "profit" both as a key
 // and as another key's text.
 const SightWordsCase SIGHT_WORDS_CASES[] = {
-    {"a missing key", "@pvp_2_tutor_text_1", true},
-    {"a key shown as it is", "pvp_2_tutor_text_1", true},
-    {"a known key shown as it is", "shop", true},
-    {"the known key's own text", "Shop", false},
-    {"a key that is another key's text", "profit", false},
-    {"a code in capitals", "SPRING_2024", false},
-    {"words with a stray underscore", "Save_ the hens", false},
-    {"an unfilled place", "Lantern x{0}", true},
-    {"a filled place and braces", "Lantern x5 {rare}", false},
-    {"an unfilled number", "%d coins", true},
-    {"an unfilled name", "Hello, %s!", true},
-    {"a share", "100% fresh", false},
-    {"an unfilled parameter", "Level @1", true},
-    {"an at sign before a space", "Meet us @ the fair", false},
+    {"a missing key", "@pvp_2_tutor_text_1", true, true},
+    {"a key shown as it is", "pvp_2_tutor_text_1", true, true},
+    {"a known key shown as it is", "shop", true, false},
+    {"the known key's own text", "Shop", false, false},
+    {"a key that is another key's text", "profit", false, false},
+    {"a code in capitals", "SPRING_2024", false, false},
+    {"words with a stray underscore", "Save_ the hens", false, false},
+    {"an unfilled place", "Lantern x{0}", true, true},
+    {"a filled place and braces", "Lantern x5 {rare}", false, false},
+    {"an unfilled number", "%d coins", true, true},
+    {"an unfilled name", "Hello, %s!", true, true},
+    {"a share", "100% fresh", false, false},
+    {"an unfilled parameter", "Level @1", true, true},
+    {"an at sign before a space", "Meet us @ the fair", false, false},
 };
 
 struct SightTextCase {
@@ -242,6 +248,18 @@ TEST_F(WindowSightCheckTest, AKeyOrAnUnfilledMarkerDoesNotRead)
 {
     for (const SightWordsCase& sight : SIGHT_WORDS_CASES) {
         EXPECT_EQ(FoundIn(FaultsWith(TextNode(sight.Text)), "shows \""), sight.Unread) << sight.What;
+    }
+}
+
+// A stand-in's label is read as a text, but a short word that is also a key
+// ("shop" on a shop's tile) is the tile's word.
+TEST_F(WindowSightCheckTest, AStandInLabelledWithANameDoesNotRead)
+{
+    for (const SightWordsCase& sight : SIGHT_WORDS_CASES) {
+        const std::vector<std::string> faults = FaultsWithPicture([&sight](engine::Image& picture) {
+            picture.SetSprite(engine::SpriteStandIn{engine::Color(0.4f, 0.7f, 0.3f, 1), sight.Text}.ToSprite({120, 120}));
+        });
+        EXPECT_EQ(FoundIn(faults, "is labelled"), sight.UnreadAsLabel) << sight.What;
     }
 }
 

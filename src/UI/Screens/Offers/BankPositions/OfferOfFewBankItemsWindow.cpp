@@ -14,6 +14,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr float FEW_ITEMS_SPACING = 10;
+const engine::Color FEW_ITEMS_RIBBON_COLOR{0.8f, 0.25f, 0.25f, 1};
 
 void SetRibbonAlpha(engine::Image& image, float alpha)
 {
@@ -99,7 +101,9 @@ void OfferOfFewBankItemsWindow::LoadPictures()
         SetRibbonAlpha(*ribbonRightImage, 0);
     }
     const engine::Handle<engine::Image> right = ribbonRightImage;
-    IconPlacer::LoadFromAssets(ribbonLeftImage.Get(), std::string(PATH) + "ribbon_back")
+    // Without the ribbon's art both ends show a plain ribbon rather than nothing.
+    IconPlacer::LoadOrStandIn(ribbonLeftImage.Get(), std::string(PATH) + "ribbon_back",
+        engine::SpriteStandIn{FEW_ITEMS_RIBBON_COLOR, ""}.ToSprite())
         .Done(
             [right](const std::optional<engine::Sprite>& sprite) {
                 if (right && sprite) {

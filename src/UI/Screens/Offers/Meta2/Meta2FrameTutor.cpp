@@ -41,11 +41,17 @@ std::string PageName(engine::GameObject& page, std::string_view field)
 
 } // namespace
 
-// The character's name: its picture's name up to the mood ("cvetochnica_norm"), as a key after "pers_".
+// The character's name: its picture's name up to the mood ("cvetochnica_norm"),
+// as a key after "pers_"; a week's number after the name ("missfarm2_joy") is
+// the picture's, not the character's.
 engine::Sprite Meta2FrameTutor::PersStandIn(const std::string& persIcon)
 {
-    const std::string name = Utils::Localize("pers_" + persIcon.substr(0, persIcon.rfind('_')));
-    return IconStandIn::PortraitOf(PERS_KIND, name, persIcon);
+    const std::string character = persIcon.substr(0, persIcon.rfind('_'));
+    std::string key = "pers_" + character;
+    if (!Utils::HasLocalize(key)) {
+        key.erase(key.find_last_not_of("0123456789") + 1);
+    }
+    return IconStandIn::PortraitOf(PERS_KIND, Utils::Localize(key), persIcon);
 }
 
 engine::Promise<void> Meta2FrameTutor::Of()

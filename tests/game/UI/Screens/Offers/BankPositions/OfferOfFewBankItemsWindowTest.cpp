@@ -1,5 +1,5 @@
 // The plain few-positions pack window: its title picture by key or id, the
-// right ribbon waiting for the left one, the profit line with or without a
+// right ribbon showing what the left one shows, the profit line with or without a
 // sale, one cell per item of the position, and a buy that closes it at once.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
@@ -45,7 +45,11 @@ TEST_F(OfferOfFewBankItemsWindowTest, TheProfitLineNamesTheSaleOnlyWhenThereIsOn
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0]->amountTMP->GetText(), "x100");
     EXPECT_EQ(cells[1]->amountTMP->GetText(), "x5");
-    EXPECT_EQ(plain->ribbonRightImage->GetColor().a, 0) << "the left ribbon's picture has not come";
+    // No ribbon art here: the left ribbon's stand-in comes, and the right one shows it too.
+    EXPECT_EQ(plain->ribbonRightImage->GetColor().a, 1);
+    ASSERT_TRUE(plain->ribbonLeftImage->GetSprite().has_value());
+    ASSERT_TRUE(plain->ribbonRightImage->GetSprite().has_value());
+    EXPECT_EQ(plain->ribbonRightImage->GetSprite()->PicturePath, plain->ribbonLeftImage->GetSprite()->PicturePath);
     plain->Close();
     Frames(20);
 

@@ -5,14 +5,17 @@
 #include "game/Core/Sound/SoundRecorder.h"
 #include "game/GameLoopFixture.h"
 #include "game/UI/Screens/RewardWindowFixture.h"
+#include "game/Localization/FakeLocalizationServices.h"
 
 #include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/Meta2/Meta2FrameTutor.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/InputEvent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,33 @@ TEST_F(Meta2FrameTutorTest, SwipesTurnPastTheThresholdAndOnlyOnTop)
     Swipe(-60);
     EXPECT_EQ(window->currentPage, 1) << "the window below ignores the swipe";
     EXPECT_EQ(above->currentPage, 1);
+}
+
+// Without art a portrait carries the character's name, its key made from the
+// picture's name up to the mood, without the week's number some pictures carry.
+TEST(Meta2FrameTutorStandInTest, APortraitWithoutArtNamesItsCharacter)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{{"pers_cvetochnica", "Flower girl"}, {"pers_missfarm", "Miss Farm"},
+        {"pers_mila2", "Mila"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    const struct {
+        const char* PersIcon;
+        const char* Label;
+    } cases[] = {
+        {"cvetochnica_norm", "Flower girl"},
+        {"missfarm0_normal", "Miss Farm"},
+        {"missfarm3_joy", "Miss Farm"},
+        {"mila2_normal", "Mila"},
+        {"stranger_sad", "stranger_sad"},
+    };
+    for (const auto& pers : cases) {
+        const auto standIn = engine::SpriteStandIn::FromPath(Meta2FrameTutor::PersStandIn(pers.PersIcon).PicturePath);
+        ASSERT_TRUE(standIn.has_value()) << pers.PersIcon;
+        EXPECT_EQ(standIn->Label, pers.Label) << pers.PersIcon;
+    }
+    Game::Localization.reset();
 }
 
 } // namespace
