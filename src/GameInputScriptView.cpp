@@ -37,12 +37,6 @@ engine::Vector2 FromBottomLeft(engine::Vector2 point)
     return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
 }
 
-// Active, and not all hidden by a list's mask; an object without a rectangle has no mask to pass.
-bool InSight(const engine::GameObject& element)
-{
-    return element.ActiveInHierarchy() && (GameInputScriptView::ShownPart(element) || !GameInputScriptView::ScreenRect(element));
-}
-
 // The child by its name; "name[N]" is the N-th such child in sight, counted from 1 in
 // child order, as a player counts the icons of a panel that share one look.
 engine::GameObject* FindChild(const engine::GameObject& parent, std::string_view name)
@@ -61,7 +55,7 @@ engine::GameObject* FindChild(const engine::GameObject& parent, std::string_view
     }
     const std::string_view base = name.substr(0, open);
     for (engine::GameObject* child : parent.Children()) {
-        if (child->Name() == base && InSight(*child) && --place == 0) {
+        if (child->Name() == base && child->ActiveInHierarchy() && --place == 0) {
             return child;
         }
     }
@@ -109,13 +103,12 @@ bool IsNamed(const MapObject& object, std::string_view name)
         || object.GetGameObject().Name() == name;
 }
 
-// The object's own shapes, largest first: a shape of another map object hanging below it picks
-// that one, and the shape of a pen's inner world picks the pen.
+// The object's own shapes, largest first: a shape of another map object hanging below it picks that one.
 std::vector<const engine::Collider2D*> OwnShapes(const MapObject& object)
 {
     std::vector<const engine::Collider2D*> shapes;
     for (const engine::Collider2D* shape : object.GetGameObject().GetComponentsInChildren<engine::Collider2D>()) {
-        if (shape->IsActiveAndEnabled() && IsoBaseTouchController::PickedByCollider(*shape) == &object) {
+        if (shape->IsActiveAndEnabled() && shape->GetComponentInParent<IsoObject>(true) == &object) {
             shapes.push_back(shape);
         }
     }

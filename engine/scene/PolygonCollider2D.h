@@ -1,8 +1,6 @@
 #pragma once
-// One or more polygons, each through its points in order, relative to the
-// collider's offset; the shape is their union, as a drawing of several
-// polygons covers what any of them covers. A path of fewer than three points
-// contains nothing.
+// A polygon through its points, in order, relative to the collider's offset.
+// Fewer than three points contain nothing.
 
 #include "engine/scene/Collider2D.h"
 
@@ -12,11 +10,10 @@ namespace engine {
 
 class PolygonCollider2D : public Collider2D {
 public:
-    const std::vector<std::vector<Vector2>>& Paths() const { return _paths; }
-    void SetPoints(std::vector<Vector2> points) { SetPaths({std::move(points)}); }
-    void SetPaths(std::vector<std::vector<Vector2>> paths)
+    const std::vector<Vector2>& Points() const { return _points; }
+    void SetPoints(std::vector<Vector2> points)
     {
-        _paths = std::move(paths);
+        _points = std::move(points);
         MarkShapeChanged();
     }
 
@@ -25,7 +22,7 @@ protected:
     Rect LocalBounds() const override;
 
 private:
-    std::vector<std::vector<Vector2>> _paths;
+    std::vector<Vector2> _points;
 };
 
 } // namespace engine

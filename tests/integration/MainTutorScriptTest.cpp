@@ -95,10 +95,10 @@ std::string ThoughtScript(const char* thought) { return std::string("wait-text B
 
 // Objects stand on the cells up to their tile, so a tap on the cell beyond
 // that tile lands on the block drawn over them: the house (21..23 x 61..63),
-// the silo (15..16 x 74..75) and the shed (19..20 x 74..75); the fields
-// (18..19 and 20..21 x 66..67) lie flat and are tapped on their tiles. A panel's buttons take a tap once it has
+// the silo (15..16 x 74..75), the shed (19..20 x 74..75) and the fields
+// (18..19 and 20..21 x 66..67). A panel's buttons take a tap once it has
 // opened, a second after it shows. A tap on a field centres it below its
-// planting panel, whose wheat seed sits at (500, 210) of the 1280 x 720 screen
+// planting panel, whose wheat seed sits at (500, 143) of the 1280 x 720 screen
 // and the field's middle at (640, 425).
 std::string RepairScript(const char* cell)
 {
@@ -108,15 +108,15 @@ std::string HarvestScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
 }
-std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 210 640 425 1.0\nwait 1.5\n"; }
+std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 143 640 425 1.0\nwait 1.5\n"; }
 
 // The welcome takes input 1.5 s after it shows and hides in a second after its
 // tap, then the house takes taps.
 const std::string HouseAndSiloScript = "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n"
     + ThoughtScript("My old house needs a repair.") + RepairScript("24 64")
     + ThoughtScript("The silo is broken too. Let me fix it.") + RepairScript("17 76");
-const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("19 67")
-    + HarvestScript("21 67") + ThoughtScript("Let me sow the fields again.") + PlantScript("19 67") + PlantScript("21 67");
+const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("20 68")
+    + HarvestScript("22 68") + ThoughtScript("Let me sow the fields again.") + PlantScript("20 68") + PlantScript("22 68");
 // Scene 5: the character walks back to the house and the camera moves to the
 // board (25..26 x 66..67); the board's first card, then its send button.
 const std::string FirstOrderScript = ThoughtScript("The hens need a home. Let me build a coop.")

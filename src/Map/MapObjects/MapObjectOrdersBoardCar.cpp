@@ -51,7 +51,8 @@ BoardCar& DrivingCar(const engine::Handle<BoardCar>& self)
 
 SoundManager* CarSound() { return Game::Sound.Get(); }
 
-// Without its art the car is a low labelled block, tapped where it is drawn.
+// Without its art the car is a low labelled block, tapped on its footprint: parked by the
+// buildings, it must not hide them from a tap.
 void SetCarPlaceholder(BoardCar& car, bool shown)
 {
     engine::GameObject& node = car.GetGameObject();
@@ -61,7 +62,7 @@ void SetCarPlaceholder(BoardCar& car, bool shown)
         const IsoGrid& grid = map->TileMatrix->Grid();
         block = &node.AddComponent<engine::ShapeRenderer>();
         MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Low, CAR_PLACEHOLDER_BODY, CAR_MODEL});
-        MapPlaceholders::SetTouchShape(node.AddComponent<engine::PolygonCollider2D>(), *block);
+        node.AddComponent<engine::PolygonCollider2D>().SetPoints(MapPlaceholders::FootprintOutline(grid, car.Size));
     }
     if (block != nullptr) {
         block->SetEnabled(shown);
