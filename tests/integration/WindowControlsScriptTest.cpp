@@ -4,9 +4,10 @@
 // button leads on to the shop at the workers house; the community offer
 // closes by its close button and by a tap outside its panel, not by one on
 // the panel, and leaving it moves no step; the cinema's Watch plays the test
-// advert, whose reward the server pays ("adprtntr"); the demolition man's
-// information tells what he does, and closing it moves his offer on a step
-// ("actionstep"). Each run keeps a screenshot of its window.
+// advert, whose reward the server pays ("adprtntr") and the received-items
+// window shows, and uses up a show, after which Watch tells there is no video;
+// the demolition man's information tells what he does, and closing it moves
+// his offer on a step ("actionstep"). Each run keeps a screenshot of its window.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -30,6 +31,8 @@ constexpr int BOMBER_OFFER = 503;
 // The cinema scenario's test partner of advert point 3, and the crystals it pays.
 constexpr int CINEMA_PARTNER = 30;
 constexpr int CINEMA_CRYSTALS = 2;
+// The shows the scenario leaves the player.
+constexpr int CINEMA_SHOWS = 3;
 
 struct WindowControlCase {
     const char* name;
@@ -45,6 +48,11 @@ struct WindowControlCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const WindowControlCase& c) { return out << c.name; }
+
+std::string Shot(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / ("farm-window-" + name + ".png")).string();
+}
 
 const std::string COMMUNITY_ICON = hud_offers::IconButton("panelLeft", "hud_new_offer_icon_common[2]");
 
@@ -62,6 +70,7 @@ void TheAdvertIsPaid(const DevServerProcess& server, int crystals)
     EXPECT_EQ(sent.front().value("id", 0), CINEMA_PARTNER) << sent.front().dump();
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
     EXPECT_EQ(record["items"].value("2", 0), crystals + CINEMA_CRYSTALS);
+    EXPECT_EQ(record["adverts"]["3"].value("cnt", -1), CINEMA_SHOWS - 1) << "the show is used up";
 }
 
 void TheOfferMovesOnAStep(const DevServerProcess& server, int /*crystals*/)
@@ -88,9 +97,18 @@ const std::vector<WindowControlCase>& WindowControlCases()
             "tap-ui OfferSocialGroupWindow/Content/Panel/closeButton\nwait 1.5\n"
             "tap-ui " + COMMUNITY_ICON + "\nwait-ui OfferSocialGroupWindow\nwait 1\n",
             &NothingIsSent},
+        // The reward shows in the received-items window over the test advert, which
+        // Escape then closes; the partner has no video left to offer, so the next
+        // Watch only floats its reason over itself.
         {"CinemaWatch", "attractions-cinema", "tap-cell 22 78\n", "CinemaScreen",
-            "tap-ui Panel/btn\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
-            "key Escape\nwait 3\n",
+            "tap-ui Panel/btn\nwait-text Panel/main Rewarded! Close the window\n"
+            "wait-ui YouGotItemsWindow\nwait 1\nscreenshot " + Shot("CinemaReward") + "\n"
+            "check-window YouGotItemsWindow\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 2\n"
+            "key Escape\nwait 2\n"
+            "tap-cell 22 78\nwait-ui CinemaScreen\nwait 1.5\ntap-ui Panel/btn\n"
+            "wait-text btn/FloatingText No video right now\nwait 0.3\nscreenshot " + Shot("CinemaNoVideo") + "\n"
+            // Gone again, it leaves the window as it was.
+            "wait 2.5\ncheck-window CinemaScreen\n",
             &TheAdvertIsPaid},
         {"BomberInformation", "offers-bomber", "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 22 59\n",
             "OfferBomber2Window",
