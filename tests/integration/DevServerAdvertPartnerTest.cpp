@@ -1,6 +1,6 @@
 // The development server's advert partner commands on the sample player: a
-// watched advert pays the partner's reward once, a refusal pays nothing, and
-// either withdraws the offer.
+// watched advert pays the partner's reward once, shows it and uses up a view,
+// a refusal pays nothing, and either withdraws the offer.
 
 #include "integration/DevServerFixture.h"
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-// Point 58 has its partner 580 offering 3 crystals and partner 581 with nothing
-// to give; the mill (object 2) is under construction and its level's advert
+// Point 58, with three of its five views left, has its partner 580 offering 3
+// crystals and partner 581 with nothing to give; the mill (object 2) is under construction and its level's advert
 // speed-up is point 58.
 class DevServerAdvertPartnerTest : public DevServerMapTest {
 protected:
@@ -23,7 +23,7 @@ protected:
             [](Json& entities) { entities["production"]["300"]["lvls"]["1"]["advert_id"] = 58; });
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["maps"]["1"]["objects"]["2"]["t"] = 2000000000;
-            player["adverts"] = Json::parse(R"({"58": {"type": "reward", "cnt": 0, "max": 5, "partners": [
+            player["adverts"] = Json::parse(R"({"58": {"type": "reward", "cnt": 3, "max": 5, "partners": [
                 {"id": 580, "partner": "scripted", "available": 1, "reward": {"items": [{"id": 2, "cnt": 3}]}},
                 {"id": 581, "partner": "scripted", "available": 1}]}})");
         });
@@ -31,16 +31,19 @@ protected:
     }
 };
 
-TEST_F(DevServerAdvertPartnerTest, AWatchedAdvertPaysThePartnersRewardOnceAndCountsTheView)
+TEST_F(DevServerAdvertPartnerTest, AWatchedAdvertPaysThePartnersRewardOnceAndUsesUpAView)
 {
     const int crystals = Record()["items"]["2"];
     const Json answer = Command("adprtntr", {{"id", 580}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["items"]["2"], crystals + 3);
     const Json point = Changed(answer)["adverts"]["58"];
-    EXPECT_EQ(point["cnt"], 1);
+    EXPECT_EQ(point["cnt"], 2) << "one view fewer left";
     EXPECT_EQ(point["partners"][0]["available"], 0);
     EXPECT_FALSE(point["partners"][0].contains("reward"));
+    ASSERT_EQ(answer["drop"].size(), 1u) << answer.dump();
+    EXPECT_EQ(answer["drop"][0]["drop"], Json::parse(R"([{"id": 2, "cnt": 3}])"));
+    EXPECT_EQ(answer["drop"][0]["show"], true) << "shown only: the items come whole";
 
     EXPECT_EQ(Command("adprtntr", {{"id", 580}})["ad"]["error"], "1") << "paid once: the empty-video answer";
     EXPECT_EQ(Record()["items"]["2"], crystals + 3);
@@ -52,7 +55,7 @@ TEST_F(DevServerAdvertPartnerTest, ARefusalPaysNothingAndWithdrawsTheOffer)
     const Json answer = Command("adprtntr_cancel", {{"id", 580}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Record()["items"]["2"], crystals);
-    EXPECT_EQ(Record()["adverts"]["58"]["cnt"], 0);
+    EXPECT_EQ(Record()["adverts"]["58"]["cnt"], 3);
     EXPECT_EQ(Command("adprtntr", {{"id", 580}})["ad"]["error"], "1") << "withdrawn";
 }
 

@@ -3,6 +3,7 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <algorithm>
 #include <string>
 
 namespace devserver {
@@ -62,9 +63,14 @@ Json AdvertPartnerRules::Watched(Json& record, const Json& request) const
     if (offer.Partner == nullptr) {
         return Json{{"ad", {{"error", "1"}}}};
     }
-    HeldItems::AddAll(record, (*offer.Partner)["reward"]["items"], 1);
-    (*offer.Point)["cnt"] = IntegerField(*offer.Point, "cnt").value_or(0) + 1;
-    return Withdraw(record, offer);
+    const Json items = (*offer.Partner)["reward"]["items"];
+    HeldItems::AddAll(record, items, 1);
+    // "cnt" holds the views left, so a view takes one off.
+    (*offer.Point)["cnt"] = std::max<std::int64_t>(IntegerField(*offer.Point, "cnt").value_or(0) - 1, 0);
+    Json answer = Withdraw(record, offer);
+    // Shown only, in the received-items window: the counts come with "items".
+    answer["drop"] = Json::array({Json{{"action", "adprtntr"}, {"drop", items}, {"show", true}}});
+    return answer;
 }
 
 Json AdvertPartnerRules::Cancel(Json& record, const Json& request) const

@@ -3,9 +3,10 @@
 // player record ("adprtntr" once watched, "adprtntr_cancel" when refused).
 // The player's advert points live in "adverts" by point id, each with its
 // "partners" ({"id" the partner's point at the server, "partner", "available",
-// "reward" {"items"}}), "cnt" views used and "max". A watched advert pays the
+// "reward" {"items"}}), "cnt" views left and "max". A watched advert pays the
 // partner's reward items once: the reward goes, the partner is no longer
-// available and the point counts the view. A refusal only withdraws the
+// available and the point has one view fewer left (never below none); the
+// answer's "drop" shows the reward without adding it again. A refusal only withdraws the
 // partner's offer. A watched advert naming no offering partner gets the
 // empty-video answer ("ad" {"error": "1"}) and changes nothing; a show report
 // ("act" "show", a native advert shown, or any report of a banner or native

@@ -11,6 +11,8 @@
 #include "UI/HUD/PCBuildingPanel/BuildingButton.h"
 #include "UI/HUD/PCBuildingPanel/BuildingPanel.h"
 #include "UI/Screens/Story/UnlockDecorNotifyHUD.h"
+#include "UI/Utils/FloatingText.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
@@ -98,6 +100,9 @@ void HudContent::Bind()
     }
     money1 = AddCurrency<Money1Display>(Widget("money1"));
     money2 = AddCurrency<Money2Display>(Widget("money2"));
+    if (!floatingText) {
+        floatingText = WindowTemplates::Load(FloatingText::PATH, &FloatingText::Attach);
+    }
     if (!EstateMonologue) {
         EstateMonologue = engine::Resources::Load("HUD/EstateMonologue");
     }

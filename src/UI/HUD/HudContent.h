@@ -44,7 +44,7 @@ class HudContent : public engine::Component {
 public:
     using Node = engine::Handle<engine::GameObject>;
 
-    // The template of a floating text (a FloatingText on its root); set on the HUD's template.
+    // The template of a floating text (a FloatingText on its root); from its resource when unset.
     std::optional<engine::Template> floatingText;
     // The speech bubble's template (an EstateMonologue made on first use); from its resource when unset.
     std::optional<engine::Template> EstateMonologue;

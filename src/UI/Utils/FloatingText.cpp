@@ -30,6 +30,20 @@ void FloatingText::SetText(std::optional<std::string> value)
     text->SetText(value && !value->empty() ? std::move(*value) : Game::Localize("second_tap_to_continue"));
 }
 
+void FloatingText::Attach(engine::GameObject& root)
+{
+    FloatingText& floating = root.AddComponent<FloatingText>();
+    if (engine::GameObject* label = root.Find("text")) {
+        floating.text = label->GetComponent<engine::Text>();
+    }
+    floating.canvasGroup = root.GetComponent<engine::CanvasGroup>();
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(SORTING_ORDER);
+    floating.subCanvas = &canvas;
+    floating.moveTargetVector = {0, RISE, 0};
+}
+
 void FloatingText::ResetMoving()
 {
     _hideTween.Kill();

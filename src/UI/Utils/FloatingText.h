@@ -35,6 +35,14 @@ public:
     // Restarts the move and the fade.
     void ResetMoving();
 
+    // The HUD's floating text on its layout's root: the label "text" rises by
+    // RISE, the whole layout fades, and it is drawn over the windows.
+    static void Attach(engine::GameObject& root);
+    static constexpr const char* PATH = "HUD/FloatingText";
+    static constexpr float RISE = 120;
+    // Above the main canvas, where the windows and the HUD lie.
+    static constexpr int SORTING_ORDER = 1;
+
 protected:
     void Start() override;
     void Update() override;

@@ -162,9 +162,9 @@ engine::ScrollRect* WindowLayout::StripAt(engine::GameObject& root, std::string_
     return &scroll;
 }
 
-void WindowLayout::AddCloser(AbstractWindow& window)
+void WindowLayout::AddCloser(AbstractWindow& window, std::string_view node)
 {
-    if (engine::GameObject* close = Node(window.GetGameObject(), "btnClose")) {
+    if (engine::GameObject* close = Node(window.GetGameObject(), node)) {
         close->AddComponent<WindowCloser>().ParentWindow = &window;
     }
 }

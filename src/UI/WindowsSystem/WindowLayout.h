@@ -53,8 +53,9 @@ public:
     // children line up from the left `spacing` apart; null without either node.
     static engine::ScrollRect* StripAt(engine::GameObject& root, std::string_view strip, std::string_view content, float spacing);
 
-    // The window's "btnClose", when it has one, closes it.
-    static void AddCloser(AbstractWindow& window);
+    // A tap on the window's node of that name, when it has one, closes it:
+    // its close button, or the shade around its panel for taps outside.
+    static void AddCloser(AbstractWindow& window, std::string_view node = "btnClose");
 
     static void SetText(const engine::Handle<engine::Text>& field, std::string text);
     static void SetActive(engine::GameObject* node, bool active);

@@ -16,6 +16,7 @@
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOfferSocialGroup.h"
 #include "User/ServerDataUpdater.h"
 #include "Utils/Utils.h"
@@ -54,6 +55,9 @@ void OfferSocialGroupWindow::OnAwake()
     _btnVk = TrainLayout::TextIconButton(root, "_btnVk");
     _itemTemplate = TrainLayout::Cell(root, "_itemTemplate");
     _socialBtns = {{OK, _btnOk}, {VK, _btnVk}};
+    // The player may leave without joining: the close button or a tap outside the panel.
+    WindowLayout::AddCloser(*this, "closeButton");
+    WindowLayout::AddCloser(*this, "UIBlock");
 }
 
 void OfferSocialGroupWindow::Init(std::shared_ptr<UserOfferSocialGroup> offer)

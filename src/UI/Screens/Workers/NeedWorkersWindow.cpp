@@ -49,6 +49,7 @@ void NeedWorkersWindow::OnAwake()
         _house = &engine::RectTransform::Ensure(*house);
     }
     _okButton = WindowLayout::ButtonAt(root, "okButton");
+    WindowLayout::AddCloser(*this);
 }
 
 void NeedWorkersWindow::Init(const Entity& entity, bool needBuy)
