@@ -4,7 +4,8 @@
 // tutorials' bubbles and the keys the UI templates carry. Each key is resolved
 // the way the client resolves it (the records' own text functions, with the
 // files the client holds where the text shows), so a key whose pattern changes
-// is caught too.
+// is caught too. Every other language the sample serves gives each English
+// text a text of its own.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Static/CatalogueFixture.h"
@@ -105,6 +106,7 @@
 #include "User/UserData.h"
 #include "User/UserRegisterData.h"
 
+#include "engine/json/Parser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -115,9 +117,12 @@
 
 #include <cctype>
 #include <filesystem>
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -586,6 +591,92 @@ TEST_F(SampleTextKeysTest, EveryKeyATemplateCarriesHasItsEnglishText)
     }
     EXPECT_GT(keys, 0);
     EXPECT_EQ(Joined(Missing()), "");
+}
+
+// A file's texts, key to text; none for a missing file or one that is no
+// object of texts.
+std::optional<std::map<std::string, std::string>> TextsIn(const fs::path& path)
+{
+    if (!fs::exists(path)) {
+        return std::nullopt;
+    }
+    const auto parsed = engine::json::Parse(test::ReadText(path));
+    if (!parsed || !parsed->is_object()) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : parsed->items()) {
+        texts[key] = value.is_string() ? value.get<std::string>() : std::string();
+    }
+    return texts;
+}
+
+// What a translation carries over from its English text: the parameter marks
+// the client fills, both written line breaks and the inline tags.
+std::multiset<std::string> MarksOf(const std::string& text)
+{
+    static const std::regex mark(R"(@\d|<[^>]*>|\\n|\n)");
+    std::multiset<std::string> marks;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it) {
+        marks.insert(it->str());
+    }
+    return marks;
+}
+
+// The locales whose main file the sample holds, English left out.
+std::vector<std::string> TranslatedLocales()
+{
+    constexpr std::string_view Prefix = "lang_main_";
+    constexpr std::string_view Suffix = ".json";
+    std::vector<std::string> locales;
+    for (const auto& entry : fs::directory_iterator(test::SampleCatalogueFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(Prefix) && name.ends_with(Suffix) && name != GameLocalization::MainFileName("en")) {
+            locales.push_back(name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size()));
+        }
+    }
+    std::sort(locales.begin(), locales.end());
+    return locales;
+}
+
+// A player who picks another language reads its texts, on the farm and on the
+// islands: each English file of texts has its twin in every language, with a
+// text for every English key that keeps the English text's marks.
+TEST(SampleTranslationsTest, EveryEnglishTextHasItsTextInEveryLanguageOfTheSample)
+{
+    const auto locales = TranslatedLocales();
+    ASSERT_EQ(locales, (std::vector<std::string>{"pt", "ru"}));
+    constexpr std::string_view EnglishSuffix = "_en.json";
+    std::set<std::string> faults;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(test::SampleCatalogueFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("lang_") || !name.ends_with(EnglishSuffix)) {
+            continue;
+        }
+        const auto english = TextsIn(entry.path());
+        ASSERT_TRUE(english) << name;
+        ++files;
+        for (const auto& locale : locales) {
+            const std::string twin = name.substr(0, name.size() - EnglishSuffix.size()) + "_" + locale + ".json";
+            const auto translated = TextsIn(test::SampleCatalogueFolder() / twin);
+            if (!translated) {
+                faults.insert(twin + " is missing");
+                continue;
+            }
+            for (const auto& [key, text] : *english) {
+                const auto found = translated->find(key);
+                if (found == translated->end() || found->second.empty()) {
+                    faults.insert(twin + ": " + key + " has no text");
+                } else if (MarksOf(found->second) != MarksOf(text)) {
+                    faults.insert(twin + ": " + key + " does not keep the marks of \"" + text + "\"");
+                }
+            }
+        }
+    }
+    // The main file and the islands' files.
+    EXPECT_GT(files, 1);
+    EXPECT_EQ(Joined(faults), "");
 }
 
 } // namespace sample_text_keys
