@@ -101,10 +101,16 @@ std::string ThoughtScript(const char* thought) { return std::string("wait-text B
 // opened, a second after it shows. A tap on a field centres it below its
 // planting panel, whose wheat seed sits at (500, 143) of the 1280 x 720 screen
 // and the field's middle at (640, 425).
+//
+// The repair panel's finger shows its tool carried onto the building; the
+// tool takes a tap as well as that drop. The house's panel opens at the top of
+// the screen, over the house, which the drop zone below the panel covers.
 std::string RepairScript(const char* cell)
 {
-    return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair\nwait 1\ntap-ui RepairPanel/repair\n";
+    return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\ntap-ui RepairPanel/repair\n";
 }
+const std::string RepairHouseByDropScript = "tap-cell 24 64\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\n"
+                                            "drag 640 97 640 300 1.0\n";
 std::string HarvestScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
@@ -114,7 +120,7 @@ std::string PlantScript(const char* cell) { return std::string("tap-cell ") + ce
 // The welcome takes input 1.5 s after it shows and hides in a second after its
 // tap, then the house takes taps.
 const std::string HouseAndSiloScript = "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n"
-    + ThoughtScript("My old house needs a repair.") + RepairScript("24 64")
+    + ThoughtScript("My old house needs a repair.") + RepairHouseByDropScript
     + ThoughtScript("The silo is broken too. Let me fix it.") + RepairScript("17 76");
 const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("20 68")
     + HarvestScript("22 68") + ThoughtScript("Let me sow the fields again.") + PlantScript("20 68") + PlantScript("22 68");
