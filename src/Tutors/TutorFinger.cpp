@@ -1,19 +1,23 @@
 #include "Tutors/TutorFinger.h"
 
+#include "GameLogger.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
+
 #include "engine/core/Easing.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace {
 
-engine::Image& MakeFingerPicture(const char* name, engine::GameObject& parent)
+// The finger's look: the item's picture with a fingertip pressing on it.
+constexpr const char* FINGER_TEMPLATE = "Tutor/TutorBegin/TutorFinger";
+
+engine::Handle<engine::Image> PictureNamed(engine::GameObject& root, const char* name)
 {
-    auto& node = engine::GameObject::Create(name, &parent);
-    engine::RectTransform::Ensure(node);
-    return node.AddComponent<engine::Image>();
+    engine::GameObject* node = root.Find(name);
+    return engine::Handle<engine::Image>(node != nullptr ? node->GetComponent<engine::Image>() : nullptr);
 }
 
 engine::Tween FadeOutPicture(engine::Image& picture, float duration, bool expo)
@@ -40,19 +44,36 @@ engine::Promise<engine::Handle<TutorFinger>> TutorFinger::CreateTutorFinger(engi
     engine::Vector3 destination, const engine::Image* itemImage, engine::Vector3 sourcePosition, bool needExpoEase)
 {
     _needExpoEase = needExpoEase;
-    auto& node = engine::GameObject::Create(FINGER_NAME, &parent);
-    engine::RectTransform::Ensure(node);
-    auto& movable = engine::GameObject::Create("movable", &node);
-    engine::RectTransform::Ensure(movable);
+    const std::optional<engine::Template> look = WindowTemplates::Load(FINGER_TEMPLATE);
+    if (!look) {
+        return engine::Promise<engine::Handle<TutorFinger>>();
+    }
+    auto& node = look->Instantiate(&parent);
+    node.SetName(FINGER_NAME);
+    engine::GameObject* movable = node.Find(MOVABLE_NAME);
+    if (movable == nullptr) {
+        GameLogger::error("TutorFinger CreateTutorFinger tutorFinger is null");
+        return engine::Promise<engine::Handle<TutorFinger>>();
+    }
     auto& finger = node.AddComponent<TutorFinger>();
-    finger.movableRectTransform = &movable.GetTransform();
-    finger.itemIcon = engine::Handle<engine::Image>(&MakeFingerPicture("itemIcon", movable));
-    finger.fingerIcon = engine::Handle<engine::Image>(&MakeFingerPicture("fingerIcon", movable));
+    finger.movableRectTransform = &movable->GetTransform();
+    finger.itemIcon = PictureNamed(*movable, "itemIcon");
+    finger.fingerIcon = PictureNamed(*movable, "fingerIcon");
     if (sourcePosition != engine::Vector3{}) {
         node.GetTransform().SetPosition(sourcePosition);
     }
+    finger.TakeLookOf(itemImage);
     finger.SetPlaySwipeAnim(destination, itemImage != nullptr ? itemImage->GetSprite() : std::nullopt);
     return engine::Promise<engine::Handle<TutorFinger>>::Resolved(engine::Handle<TutorFinger>(&finger));
+}
+
+void TutorFinger::TakeLookOf(const engine::Image* itemImage)
+{
+    engine::Image* item = itemIcon.Get();
+    if (item != nullptr && itemImage != nullptr && !itemImage->GetSprite()) {
+        // An item drawn without a picture is dragged as the colour it is drawn in.
+        item->SetColor(itemImage->GetColor());
+    }
 }
 
 void TutorFinger::SetPlaySwipeAnim(engine::Vector3 destination, std::optional<engine::Sprite> itemSprite)

@@ -22,6 +22,8 @@ class Transform;
 class TutorFinger : public engine::Component {
 public:
     static constexpr const char* FINGER_NAME = "TutorFinger";
+    // The part of the finger's resource that moves: the item's picture and the finger.
+    static constexpr const char* MOVABLE_NAME = "movable";
     static constexpr float MOVE_TIME = 1.0f;
     static constexpr float PAUSE_TIME = 1.0f;
 
@@ -45,6 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void TakeLookOf(const engine::Image* itemImage);
     void PlayLoop();
 
     static inline bool _needExpoEase = false;

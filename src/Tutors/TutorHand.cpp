@@ -2,6 +2,7 @@
 
 #include "GameLogger.h"
 #include "Map/MapObject.h"
+#include "UI/Floating/FloatingCanvas.h"
 #include "UI/Floating/ScaleComponent.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
@@ -16,7 +17,9 @@
 
 namespace {
 
-// The interface hand's look: a palm and a pointing finger on its moving part.
+// The hands' looks: a palm and a pointing finger on the moving part; the map's
+// hand is drawn in a world-space canvas of its own, over its object.
+constexpr const char* HAND_TEMPLATE = "Tutor/TutorBegin/TutorHand";
 constexpr const char* HAND_UI_TEMPLATE = "Tutor/TutorBegin/TutorHandUI";
 
 engine::Promise<engine::Handle<TutorHand>> MissingHandTarget(const std::string& text)
@@ -32,7 +35,7 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapO
     if (mapObject == nullptr) {
         return MissingHandTarget("mapObject is null");
     }
-    return CreateOn(mapObject->GetTransform(), 0.0f);
+    return CreateOnMap(mapObject->GetGameObject());
 }
 
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapObject, float interval)
@@ -75,9 +78,28 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOn(engine::Transform
     return engine::Promise<engine::Handle<TutorHand>>::Resolved(engine::Handle<TutorHand>(&hand));
 }
 
+engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOnMap(engine::GameObject& target)
+{
+    engine::Promise<engine::Handle<TutorHand>> created = CreateFrom(HAND_TEMPLATE, target.GetTransform(), 0.0f);
+    created.Done([&target](const engine::Handle<TutorHand>& hand) {
+        if (TutorHand* made = hand.Get()) {
+            FloatingCanvas::EnsureDrawn(made->GetGameObject());
+            // The finger's tip rests a quarter up what the object draws: on a
+            // building's ground, not on the sky its walls reach into.
+            FloatingCanvas::SetupTransformOnCollider(made->HandRect(), target, HAND_TIP_HEIGHT, 0.0f);
+        }
+    });
+    return created;
+}
+
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOnUI(engine::Transform& target, float interval)
 {
-    const std::optional<engine::Template> look = WindowTemplates::Load(HAND_UI_TEMPLATE);
+    return CreateFrom(HAND_UI_TEMPLATE, target, interval);
+}
+
+engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateFrom(const char* path, engine::Transform& target, float interval)
+{
+    const std::optional<engine::Template> look = WindowTemplates::Load(path);
     if (!look) {
         return CreateOn(target, interval);
     }

@@ -29,6 +29,8 @@ public:
     static constexpr float TAP_SQUEEZE_TIME = 0.125f;
     static constexpr float TAP_RELEASE_TIME = 0.075f;
     static constexpr float TAP_DEPTH = 100.0f;
+    // Where a map object's hand points, as a share of the object's drawn height.
+    static constexpr float HAND_TIP_HEIGHT = 0.25f;
     static constexpr const char* HAND_NAME = "TutorHand";
     static constexpr const char* HAND_RECT_NAME = "hand";
 
@@ -67,8 +69,11 @@ protected:
 
 private:
     static engine::Promise<engine::Handle<TutorHand>> CreateOn(engine::Transform& target, float interval);
-    // From the interface hand's template, whose picture fades with the hand; a bare hand without it.
+    // Over a map object, outside every interface canvas: the hand brings its own.
+    static engine::Promise<engine::Handle<TutorHand>> CreateOnMap(engine::GameObject& target);
     static engine::Promise<engine::Handle<TutorHand>> CreateOnUI(engine::Transform& target, float interval);
+    // From a template whose picture fades with the hand; a bare hand without it.
+    static engine::Promise<engine::Handle<TutorHand>> CreateFrom(const char* path, engine::Transform& target, float interval);
     void CloseAfter(float seconds);
     void PlayTap();
     engine::Tween FadeTo(float alpha, float duration);

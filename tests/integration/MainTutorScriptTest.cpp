@@ -87,7 +87,8 @@ protected:
 const char* const ChooseCharacterScript = "wait-ui femPos\nwait 2\ntap-ui femPos\nwait-ui doneBtn\nwait 1\ntap-ui doneBtn\n"
                                           "wait-ui chooseBtn\nwait 1.5\ntap-ui chooseBtn\nwait 2\n";
 
-// A scene's thought shows in the frame its tutorial takes the tap: the
+// A scene's thought tells the player that scene's task, and shows in the
+// frame its tutorial takes the tap: the
 // character has walked there, the camera is at rest and the server has
 // answered the scene before. The walk's length in game time grows with the
 // frame's step, so the script waits for what the player reads, not for a time.
@@ -100,10 +101,16 @@ std::string ThoughtScript(const char* thought) { return std::string("wait-text B
 // opened, a second after it shows. A tap on a field centres it below its
 // planting panel, whose wheat seed sits at (500, 143) of the 1280 x 720 screen
 // and the field's middle at (640, 425).
+//
+// The repair panel's finger shows its tool carried onto the building; the
+// tool takes a tap as well as that drop. The house's panel opens at the top of
+// the screen, over the house, which the drop zone below the panel covers.
 std::string RepairScript(const char* cell)
 {
-    return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair\nwait 1\ntap-ui RepairPanel/repair\n";
+    return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\ntap-ui RepairPanel/repair\n";
 }
+const std::string RepairHouseByDropScript = "tap-cell 24 64\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\n"
+                                            "drag 640 97 640 300 1.0\n";
 std::string HarvestScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
@@ -113,19 +120,19 @@ std::string PlantScript(const char* cell) { return std::string("tap-cell ") + ce
 // The welcome takes input 1.5 s after it shows and hides in a second after its
 // tap, then the house takes taps.
 const std::string HouseAndSiloScript = "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n"
-    + ThoughtScript("My old house needs a repair.") + RepairScript("24 64")
+    + ThoughtScript("My old house needs a repair.") + RepairHouseByDropScript
     + ThoughtScript("The silo is broken too. Let me fix it.") + RepairScript("17 76");
 const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("20 68")
     + HarvestScript("22 68") + ThoughtScript("Let me sow the fields again.") + PlantScript("20 68") + PlantScript("22 68");
 // Scene 5: the character walks back to the house and the camera moves to the
 // board (25..26 x 66..67); the board's first card, then its send button.
-const std::string FirstOrderScript = ThoughtScript("The hens need a home. Let me build a coop.")
+const std::string FirstOrderScript = ThoughtScript("A customer wants some of my goods.")
     + "tap-cell 26 67\nwait-ui card0/selectButton\nwait 1\ntap-ui card0/selectButton\n"
       "wait-ui sendOrdersFill/sendOrderButton\nwait 1\ntap-ui sendOrdersFill/sendOrderButton\n";
 // Scene 6: the car drives the tutorial farm's roads to its stop (12, 73) and
 // back with the reward, some 8 s, which no element marks; a tap on the cell of
 // the car (23..24 x 66..67) the character does not stand on takes it.
-const std::string CarRewardScript = ThoughtScript("Now the hens need feed.") + "wait 10\ntap-cell 23 66\n";
+const std::string CarRewardScript = ThoughtScript("The car will bring my reward.") + "wait 10\ntap-cell 23 66\n";
 // Scene 7: the shop opens on the chicken house, whose card alone takes a tap
 // (the shop's cards stand 204 px apart from x = 160, the mill's first, the
 // chicken house's second; they are named by their art's path, which a UI path
@@ -140,9 +147,9 @@ std::string BuildFromShopScript(const char* thought, const char* cardX)
 // panel, whose buy button buys the first hen; the panel closes.
 // Scene 9: the character walks to the shed and the camera follows. Scene 10
 // builds the mill as scene 7 did, its card now the shop's first.
-const std::string HenAndShedScript = ThoughtScript("Let me feed the hens.")
+const std::string HenAndShedScript = ThoughtScript("The coop is ready. Let me buy a hen.")
     + "tap-cell 19 63\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\n"
-    + ThoughtScript("The eggs are ready!") + RepairScript("21 76");
+    + ThoughtScript("The shed is broken. Let me fix it.") + RepairScript("21 76");
 // Scene 11: a tap on the mill (built on 16..18 x 68..70) opens its production
 // panel; its first contract (406, 213) is dragged twice into the drop zone over
 // its slots, at the panel's top (a drag between two UI elements has no form by
@@ -159,9 +166,9 @@ const std::string MillSpeedupScript = ThoughtScript("Crystals finish the work at
 // in the same panel, which closes; scene 16 has the panel opened again and
 // its collect tool (590, 262) dragged, and the egg's experience completes
 // the first level.
-const std::string HensScript = ThoughtScript("This rock is in the way.") + "tap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\n"
+const std::string HensScript = ThoughtScript("Let me feed the hens.") + "tap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\n"
     + ThoughtScript("Crystals make the hens hurry.") + "tap-ui processPanel/button\n"
-    + ThoughtScript("The order board has new orders.") + "tap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\n";
+    + ThoughtScript("The eggs are ready!") + "tap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\n";
 // The level-up window opens over the farm and takes its first tap once its
 // rewards have flown in: its character's button shows the panel, whose thanks
 // button closes it.
@@ -173,8 +180,8 @@ const char* const LevelUpScript = "wait-ui LevelUpScreen/Content/tapToContBtn\nw
 // removal panel, opened by a tap on the obstacle beside the character's
 // thought, which brings the obstacle below the panel; its tool (the panel's
 // first) dragged onto it.
-const std::string ClearingScript = ThoughtScript("Let me plant more wheat.") + "tap-cell 16 65\nwait 2\ndrag 550 152 640 400 1.0\n"
-    + ThoughtScript("The farm is growing!") + "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\n";
+const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "tap-cell 16 65\nwait 2\ndrag 550 152 640 400 1.0\n"
+    + ThoughtScript("This fir is in the way too.") + "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\n";
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.
 const std::string HandOverScript = ThoughtScript("Building takes a while. Come back soon!") + "wait 4\ntap-ui btnSettings\nwait 1.5\n";
@@ -194,10 +201,10 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     // slows the run down rather than outrunning the server's answers.
     const int status = _run.Play(_server,
         ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
-            + BuildFromShopScript("The mill makes chicken feed from wheat.", "364") + HenAndShedScript
-            + BuildFromShopScript("A customer wants some of my goods.", "160") + MillContractsScript + MillSpeedupScript
+            + BuildFromShopScript("The hens need a home. Let me build a coop.", "364") + HenAndShedScript
+            + BuildFromShopScript("The mill makes chicken feed from wheat.", "160") + MillContractsScript + MillSpeedupScript
             + HensScript + LevelUpScript + ClearingScript
-            + BuildFromShopScript("A new building needs time to go up.", "160") + HandOverScript + "screenshot "
+            + BuildFromShopScript("Let me build a furnace.", "160") + HandOverScript + "screenshot "
             + shot.string() + "\nquit\n",
         300, output, {"--fixed-step", "66"});
     ASSERT_EQ(status, 0) << output;

@@ -90,7 +90,18 @@ void AttachRepair(engine::GameObject& root)
     if (auto* tool = AddTo<DragItemButton>(root, "repair")) {
         engine::GameObject& node = tool->GetGameObject();
         tool->btn = &node.AddComponent<engine::Button>();
-        tool->drag = &node.AddComponent<DragItem>();
+        auto& drag = node.AddComponent<DragItem>();
+        // The tool's "icon" is carried onto the building, which lies under the
+        // panel: a drop anywhere on the "dropZone" there counts, as a tap does.
+        if (engine::GameObject* icon = node.Find("icon")) {
+            drag.draggingItem = &engine::RectTransform::Ensure(*icon);
+        }
+        if (engine::GameObject* zone = root.Find("dropZone")) {
+            drag.dragPlaneRect = &engine::RectTransform::Ensure(*zone);
+            drag.successFinishZone = drag.dragPlaneRect;
+            drag.checkIfInsideRectInsteadOfRaycast = true;
+        }
+        tool->drag = &drag;
         panel.repair = tool;
     }
 }

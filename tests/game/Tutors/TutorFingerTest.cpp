@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,28 @@ TEST_F(TutorFingerTest, TheFingerDragsToItsDestinationThenPausesAndStartsOver)
     placed->Close();
     Frame();
     EXPECT_EQ(other.Find(TutorFinger::FINGER_NAME), nullptr);
+}
+
+// A finger a player cannot see shows no gesture: its resource draws the
+// finger and the dragged item, which looks like what the player is to drag.
+TEST_F(TutorFingerTest, TheFingerDrawsItselfAndTheItemItDrags)
+{
+    auto& tool = engine::GameObject::Create("repair");
+    auto& drawn = tool.AddComponent<engine::Image>();
+    drawn.SetColor({0.55f, 0.36f, 0.2f, 1});
+    TutorFinger* finger = Made(TutorFinger::CreateTutorFinger(tool, {0, -100, 0}, &drawn, {}, false));
+    ASSERT_NE(finger, nullptr);
+    for (const engine::Image* picture : {finger->itemIcon.Get(), finger->fingerIcon.Get()}) {
+        ASSERT_NE(picture, nullptr);
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&picture->GetGameObject().GetTransform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GT(rect->SizeDelta().x, 0.0f) << picture->GetGameObject().Name();
+        EXPECT_GT(rect->SizeDelta().y, 0.0f) << picture->GetGameObject().Name();
+        EXPECT_FALSE(picture->RaycastTarget()) << "the dragged element under it takes the drag";
+        EXPECT_EQ(&picture->GetGameObject().GetTransform().Parent()->GetGameObject(), &finger->movableRectTransform->GetGameObject())
+            << "it moves with the finger";
+    }
+    EXPECT_EQ(finger->itemIcon->GetColor(), drawn.GetColor()) << "an item without a picture is dragged in its colour";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Collider2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -83,6 +85,30 @@ TEST_F(TutorHandTest, AnInterfaceHandShowsItsPictureFadingWithItAndLeavesTapsToI
     Frame(0.1f);
     EXPECT_FLOAT_EQ(look->Alpha(), hand->Alpha());
     EXPECT_LT(look->Alpha(), 1.0f);
+}
+
+// Over the map no interface canvas carries the hand: it brings its own, or
+// the player is never shown which object to tap.
+TEST_F(TutorHandTest, AMapObjectHandIsDrawnPointingAtItsObject)
+{
+    MapObject& object = Shown(1);
+    TutorHand* hand = Made(TutorHand::CreateHand(&object));
+    ASSERT_NE(hand, nullptr);
+    auto* canvas = hand->GetGameObject().GetComponentInParent<engine::Canvas>(true);
+    ASSERT_NE(canvas, nullptr) << "drawn";
+    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::WorldSpace);
+    const std::vector<engine::Image*> pictures = hand->HandRect().GetGameObject().GetComponentsInChildren<engine::Image>(true);
+    ASSERT_FALSE(pictures.empty()) << "the tapping part draws the hand";
+    for (const engine::Image* picture : pictures) {
+        EXPECT_FALSE(picture->RaycastTarget()) << "the object under it takes the tap";
+    }
+    auto* collider = object.GetGameObject().GetComponentInChildren<engine::Collider2D>();
+    ASSERT_NE(collider, nullptr);
+    Frames(3, 0.05f);
+    const engine::Rect drawn = collider->Bounds();
+    const engine::Vector3 tip = hand->HandRect().Position();
+    EXPECT_NEAR(tip.x, drawn.Center().x, 0.01f);
+    EXPECT_NEAR(tip.y, drawn.y + drawn.height * TutorHand::HAND_TIP_HEIGHT, 0.01f);
 }
 
 TEST_F(TutorHandTest, AClosingHandFadesOutAndCountsUntilItIsGone)
