@@ -54,6 +54,12 @@ void DeferredRenderer::DrawImage(const std::shared_ptr<const PixelImage>& image,
     _painted = false;
 }
 
+void DeferredRenderer::SetClip(std::optional<Rect> clip)
+{
+    _commands.emplace_back(Clip{clip});
+    _painted = false;
+}
+
 void DeferredRenderer::DrawRect(Rect rect, Color color, bool filled)
 {
     _commands.emplace_back(Box{rect, color, filled});
@@ -154,6 +160,7 @@ void DeferredRenderer::Replay(const Command& command)
                        }
                    },
                    [this](const Polygons& polygons) { _inner->FillPolygons(polygons.Points, polygons.Fills); },
+                   [this](const Clip& clip) { _inner->SetClip(clip.Area); },
                    [this](const Text& text) {
                        if (text.Vertical) {
                            _inner->DrawText(text.Utf8, text.Area, text.Size, text.Fill, text.Align, *text.Vertical);

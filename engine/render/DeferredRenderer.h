@@ -41,6 +41,7 @@ public:
     void DrawText(std::string_view utf8, Vector2 pos, float size, Color color, TextAlign align) override;
     void DrawText(std::string_view utf8, Rect box, float size, Color color, TextAlign align,
         VerticalAlign vertical) override;
+    void SetClip(std::optional<Rect> clip) override;
     Vector2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
     void EndFrame() override;
 
@@ -93,7 +94,10 @@ private:
         // None for text placed at a point (the area's corner).
         std::optional<VerticalAlign> Vertical;
     };
-    using Command = std::variant<Sprite, Image, Box, Polygon, Polygons, Text>;
+    struct Clip {
+        std::optional<Rect> Area;
+    };
+    using Command = std::variant<Sprite, Image, Box, Polygon, Polygons, Text, Clip>;
 
     void Replay(const Command& command);
     // Paints the kept frame onto the wrapped renderer unless it is there already.

@@ -84,6 +84,9 @@ public:
     // text taller than the box overflows it.
     virtual void DrawText(std::string_view utf8, Rect box, float size, Color color,
         TextAlign align = TextAlign::Left, VerticalAlign vertical = VerticalAlign::Top) = 0;
+    // Cuts what is drawn from now on to the box, or stops cutting; a frame
+    // starts uncut. An empty box cuts nothing: draw nothing under it instead.
+    virtual void SetClip(std::optional<Rect> clip) = 0;
     // The size DrawText would cover; wrapWidth 0 breaks lines only at line breaks.
     virtual Vector2 MeasureText(std::string_view utf8, float size, float wrapWidth = 0) = 0;
     virtual void EndFrame() = 0;

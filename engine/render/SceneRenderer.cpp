@@ -187,12 +187,22 @@ void SceneRenderer::DrawLabels()
 
 void SceneRenderer::DrawUi()
 {
+    // Pictures, tiles and texts are cut by the masks above them as plain boxes
+    // are; the list leaves out what lies wholly outside its masks.
+    std::optional<Rect> clip;
     for (const UiDrawItem& item : UiDrawList::Collect()) {
+        if (item.Clip != clip) {
+            clip = item.Clip;
+            _renderer.SetClip(clip ? std::optional(ToOutput(*clip, _renderer.Size().y)) : std::nullopt);
+        }
         if (item.Type == UiDrawItem::Kind::Text) {
             DrawText(item);
         } else {
             DrawImage(item);
         }
+    }
+    if (clip) {
+        _renderer.SetClip(std::nullopt);
     }
 }
 

@@ -108,6 +108,7 @@ void SdlCanvas::SetFontPath(const std::filesystem::path& fontPath)
 void SdlCanvas::BeginFrame(Color clear)
 {
     SDL_SetRenderTarget(_renderer, _frameTarget);
+    SetClip(std::nullopt);
     SetDrawColor(_renderer, clear);
     SDL_RenderClear(_renderer);
 }
@@ -198,7 +199,8 @@ void SdlCanvas::QueueFill(std::span<const Vector2> corners, Color color)
     // Blending an opaque colour writes that colour: drawn unblended, it is the
     // same pixels without the blend's cost.
     const bool opaque = fill.a == SDL_ALPHA_OPAQUE;
-    if (SDL_Surface* surface = opaque ? DirectSurface() : nullptr; surface != nullptr && SurfaceFill::Handles(corners)) {
+    if (SDL_Surface* surface = opaque && !_clipped ? DirectSurface() : nullptr;
+        surface != nullptr && SurfaceFill::Handles(corners)) {
         DrawQueuedFills();
         FillDirectly(*surface, corners, fill);
         return;
@@ -291,6 +293,23 @@ void SdlCanvas::DrawText(std::string_view utf8, Rect box, float size, Color colo
     }
 }
 
+void SdlCanvas::SetClip(std::optional<Rect> clip)
+{
+    // Fills queued before keep the cut they were drawn under.
+    DrawQueuedFills();
+    _clipped = clip.has_value();
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // A pixel is inside when its centre is.
+    const int left = static_cast<int>(std::lround(clip->x));
+    const int top = static_cast<int>(std::lround(clip->y));
+    const SDL_Rect box{left, top, static_cast<int>(std::lround(clip->XMax())) - left,
+        static_cast<int>(std::lround(clip->YMax())) - top};
+    SDL_RenderSetClipRect(_renderer, &box);
+}
+
 Vector2 SdlCanvas::MeasureText(std::string_view utf8, float size, float wrapWidth)
 {
     const auto* block = _texts->Get(utf8, size, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0,
@@ -300,6 +319,7 @@ Vector2 SdlCanvas::MeasureText(std::string_view utf8, float size, float wrapWidt
 
 void SdlCanvas::EndFrame()
 {
+    SetClip(std::nullopt);
     Present();
     _texts->EndFrame();
 }

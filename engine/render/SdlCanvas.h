@@ -37,6 +37,7 @@ public:
     void DrawText(std::string_view utf8, Vector2 pos, float size, Color color, TextAlign align) override;
     void DrawText(std::string_view utf8, Rect box, float size, Color color, TextAlign align,
         VerticalAlign vertical) override;
+    void SetClip(std::optional<Rect> clip) override;
     Vector2 MeasureText(std::string_view utf8, float size, float wrapWidth) override;
     void EndFrame() override;
 
@@ -90,6 +91,8 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     bool _queuedOpaque = false;
+    // Filled straight into the surface, a polygon would not be cut.
+    bool _clipped = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Core/AssetsManager/AssetsLoader.h"
 #include "Game.h"
+#include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
 #include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -11,8 +12,12 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -214,6 +219,11 @@ bool IsDrawnShape(const engine::UiDrawItem& item)
     return !pale && !IsNamedPicture(node.Name()) && node.GetComponent<engine::Selectable>() == nullptr;
 }
 
+bool IsBackdrop(engine::Rect box, engine::Vector2 screen)
+{
+    return box.width >= screen.x * SIGHT_BACKDROP_SHARE && box.height >= screen.y * SIGHT_BACKDROP_SHARE;
+}
+
 // A box of a picture's shape, neither a backdrop nor a bar, that is plain or
 // lost its art; a plain one in a colour a player sees is a shape instead.
 bool IsPictureBox(const SightItem& sight, engine::Vector2 screen)
@@ -227,8 +237,7 @@ bool IsPictureBox(const SightItem& sight, engine::Vector2 screen)
     const engine::Rect& box = item.ScreenRect;
     const float longSide = std::max(box.width, box.height);
     const float shortSide = std::min(box.width, box.height);
-    const bool backdrop = box.width >= screen.x * SIGHT_BACKDROP_SHARE && box.height >= screen.y * SIGHT_BACKDROP_SHARE;
-    return shortSide >= SIGHT_MIN_BOX && longSide <= shortSide * SIGHT_MAX_BOX_ASPECT && !backdrop;
+    return shortSide >= SIGHT_MIN_BOX && longSide <= shortSide * SIGHT_MAX_BOX_ASPECT && !IsBackdrop(box, screen);
 }
 
 // Where the windows' 1920 x 1080 layout lies when fitted whole into the screen.
@@ -415,6 +424,133 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
     }
 }
 
+bool Holds(engine::Rect box, engine::Vector2 point)
+{
+    return point.x >= box.x && point.x <= box.XMax() && point.y >= box.y && point.y <= box.YMax();
+}
+
+// The plain opaque box a node draws, if any.
+const SightItem* PlainBoxOf(const std::vector<SightItem>& items, const engine::GameObject& node)
+{
+    const auto drawn = std::find_if(items.begin(), items.end(), [&node](const SightItem& sight) {
+        return &sight.Item->Source->GetGameObject() == &node && sight.Item->Type == engine::UiDrawItem::Kind::Image;
+    });
+    if (drawn == items.end()) {
+        return nullptr;
+    }
+    const std::optional<engine::Color> fill = FillOf(*drawn->Item);
+    return drawn->Drawn && fill && fill->a >= SIGHT_OPAQUE ? &*drawn : nullptr;
+}
+
+// The nearest node from `from` up that draws an image is the panel there
+// when its image is a plain box; a picture or nothing within the window is no panel.
+const SightItem* PanelFrom(
+    const std::vector<SightItem>& items, const engine::GameObject* from, const engine::GameObject& window)
+{
+    for (const engine::GameObject* up = from; up != nullptr && up != &window; up = up->Parent()) {
+        const bool drawsImage = std::any_of(items.begin(), items.end(), [up](const SightItem& sight) {
+            return &sight.Item->Source->GetGameObject() == up && sight.Item->Type == engine::UiDrawItem::Kind::Image;
+        });
+        if (drawsImage) {
+            return PlainBoxOf(items, *up);
+        }
+    }
+    return nullptr;
+}
+
+// What of the item a player sees: a text's glyphs, cut by the masks above it.
+engine::Rect ShownBox(const engine::UiDrawItem& item)
+{
+    const engine::Rect seen = SeenBox(item);
+    return item.Clip ? SightIntersection(seen, *item.Clip) : seen;
+}
+
+// The topmost box drawn under the point before the item at `index`.
+const SightItem* TopBoxUnder(const std::vector<SightItem>& items, std::size_t index, engine::Vector2 point)
+{
+    for (std::size_t i = index; i-- > 0;) {
+        const engine::UiDrawItem& under = *items[i].Item;
+        if (items[i].Drawn && under.Type == engine::UiDrawItem::Kind::Image && under.Tint.a >= SIGHT_OPAQUE
+            && Holds(under.ScreenRect, point) && (!under.Clip || Holds(*under.Clip, point))) {
+            return &items[i];
+        }
+    }
+    return nullptr;
+}
+
+// A button's label whose glyphs run past the plain box of the button under
+// their middle. Other texts may stand on their own ground, as a title above
+// its box on the window's panel or a count on a cell's corner.
+void CheckPastButton(const std::vector<SightItem>& items, std::size_t index, std::vector<std::string>& faults)
+{
+    const engine::UiDrawItem& item = *items[index].Item;
+    if (item.Type != engine::UiDrawItem::Kind::Text) {
+        return;
+    }
+    const engine::Rect shown = ShownBox(item);
+    const SightItem* ground = TopBoxUnder(items, index, {shown.x + shown.width / 2, shown.y + shown.height / 2});
+    if (ground == nullptr || !FillOf(*ground->Item) || Contains(ground->Item->ScreenRect, shown)) {
+        return;
+    }
+    const engine::GameObject& button = ground->Item->Source->GetGameObject();
+    if (button.GetComponent<engine::Selectable>() != nullptr && SightIsUnder(item.Source->GetGameObject(), button)) {
+        faults.push_back("the label " + items[index].Path + " runs past the edge of its button " + ground->Path);
+    }
+}
+
+// A row of a list drawn past the panel the list lies on (or past its view,
+// where it lies on none) with no mask cutting it: a list's rows may show
+// beyond its own box on its panel, as a carousel's neighbours do.
+void CheckPastList(const SightItem& sight, const std::vector<SightItem>& items, const engine::GameObject& window,
+    engine::Vector2 screen, std::vector<std::string>& faults)
+{
+    const engine::GameObject& node = sight.Item->Source->GetGameObject();
+    const auto* list = sight.Drawn ? node.GetComponentInParent<engine::ScrollRect>() : nullptr;
+    const engine::RectTransform* view = list != nullptr ? &list->Viewport() : nullptr;
+    const auto* canvas = view != nullptr ? view->GetGameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    if (canvas == nullptr) {
+        return;
+    }
+    const SightItem* panel = PanelFrom(items, list->GetGameObject().Parent(), window);
+    const engine::Rect bounds = panel != nullptr
+        ? panel->Item->ScreenRect
+        : engine::CanvasWalker::ScreenBounds(*canvas, *view, view->LocalRect());
+    // Off the screen, as a carousel's far pages, nothing of it is seen.
+    const engine::Rect shown = SightIntersection(ShownBox(*sight.Item), {0, 0, screen.x, screen.y});
+    if (shown.width > 0 && shown.height > 0 && !Contains(bounds, shown)) {
+        faults.push_back("the " + std::string(sight.Item->Type == engine::UiDrawItem::Kind::Text ? "text " : "picture ")
+            + sight.Path + " is drawn past its list's panel, where nothing masks it");
+    }
+}
+
+// A HUD element drawn after a box of the window, over it: the window lies
+// under the HUD.
+void CheckUnderHud(const std::vector<SightItem>& items, const std::vector<engine::UiDrawItem>& drawn,
+    engine::Vector2 screen, std::vector<std::string>& faults)
+{
+    const HudContent* hud = Game::HUD ? Game::HUD->Content.Get() : nullptr;
+    if (hud == nullptr || items.empty()) {
+        return;
+    }
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const engine::UiDrawItem& element = drawn[k];
+        if (element.Source == nullptr || element.Tint.a < SIGHT_OPAQUE
+            || !SightIsUnder(element.Source->GetGameObject(), hud->GetGameObject())) {
+            continue;
+        }
+        const auto under = std::find_if(items.begin(), items.end(), [&](const SightItem& sight) {
+            const engine::Rect over = SightIntersection(SeenBox(element), sight.Item->ScreenRect);
+            return sight.Item < &element && sight.Drawn && sight.Item->Type == engine::UiDrawItem::Kind::Image
+                && sight.Item->Tint.a >= SIGHT_OPAQUE && !IsBackdrop(sight.Item->ScreenRect, screen)
+                && over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH;
+        });
+        if (under != items.end()) {
+            faults.push_back("the box " + under->Path + " lies under the HUD's "
+                + SightPath(element.Source->GetGameObject(), hud->GetGameObject()));
+        }
+    }
+}
+
 // What the window draws this frame, in drawing order.
 std::vector<SightItem> ItemsOf(const engine::GameObject& root, const std::vector<engine::UiDrawItem>& drawn)
 {
@@ -452,7 +588,10 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     CheckTexts(texts, faults);
     CheckStandInLabels(items, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    CheckUnderHud(items, drawn, screen, faults);
     for (std::size_t i = 0; i < items.size(); ++i) {
+        CheckPastButton(items, i, faults);
+        CheckPastList(items[i], items, window.GetGameObject(), screen, faults);
         if (IsPictureBox(items[i], screen) && !HoldsSomething(items, i)) {
             faults.push_back("the box " + items[i].Path + " shows nothing" + items[i].Why);
         }

@@ -7,7 +7,9 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Tilemap.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -380,6 +382,40 @@ TEST_F(SceneRendererTest, AStandInSpriteIsARoundedTileWithItsLabelInside)
     EXPECT_GT(image.CountWhere([](Color c) { return c.r < 0.3f && c.g < 0.3f; }, {610, 110, 80, 80}), 20)
         << "dark letters on a light tile";
     EXPECT_TRUE(NearInColour(image.At(150, 450), Color(0.55f, 0, 0))) << "the grey material darkens the tile";
+}
+
+// A mask cuts a picture, a stand-in tile and a text that cross its edge as it
+// cuts a plain box: nothing of them shows beyond it.
+TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    // The view spans 100..300 across and 200..400 up; each child reaches 50 past its right edge.
+    GameObject& view = uitest::MakeBox("View", canvas, {200, 300}, {200, 200});
+    view.AddComponent<engine::RectMask2D>();
+    uitest::MakeImage("Picture", view, {200, 150}, {100, 40}).GetComponent<engine::Image>()->SetSprite(
+        engine::Sprite{"red.png", {4, 4}});
+    uitest::MakeImage("Tile", view, {200, 50}, {100, 60}).GetComponent<engine::Image>()->SetSprite(
+        engine::SpriteStandIn{Green, ""}.ToSprite());
+    auto& words = uitest::MakeBox("Words", view, {200, 100}, {200, 40}).AddComponent<engine::Text>();
+    words.SetText("MMMMMM");
+    words.SetFontSize(30);
+    words.SetColor(Color::White());
+    words.SetAlignment(engine::TextAnchor::MiddleLeft);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    // Output rows grow downwards: the picture is rows 230..270, the tile 320..380, the text 280..320.
+    EXPECT_TRUE(NearInColour(image.At(275, 250), Red));
+    EXPECT_TRUE(NearInColour(image.At(325, 250), Color::Black())) << "the picture past the mask";
+    EXPECT_TRUE(NearInColour(image.At(275, 350), Green));
+    EXPECT_TRUE(NearInColour(image.At(325, 350), Color::Black())) << "the tile past the mask";
+    const auto white = [](Color c) { return c.r > 0.5f && c.g > 0.5f && c.b > 0.5f; };
+    EXPECT_GT(image.CountWhere(white, {200, 280, 100, 40}), 20) << "the text inside the mask";
+    EXPECT_EQ(image.CountWhere(white, {301, 280, 100, 40}), 0) << "the text past the mask";
 }
 
 } // namespace

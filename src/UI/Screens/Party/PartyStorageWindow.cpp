@@ -27,6 +27,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
@@ -56,7 +57,12 @@ void PartyStorageWindow::OnAwake()
     title = WindowLayout::TextAt(root, "title");
     capacity = WindowLayout::TextAt(root, "capacity");
     upgradeBtn = WindowLayout::ButtonAt(root, "upgradeBtn");
-    scrollViewAdvanced = ScrollViewAdvanced::AddHorizontal(WindowLayout::Node(root, "scrollViewAdvanced"),
+    engine::GameObject* list = WindowLayout::Node(root, "scrollViewAdvanced");
+    // The slots run on past the list's box, over the panel's edge: the list cuts them there.
+    if (list != nullptr && list->GetComponent<engine::RectMask2D>() == nullptr) {
+        list->AddComponent<engine::RectMask2D>();
+    }
+    scrollViewAdvanced = ScrollViewAdvanced::AddHorizontal(list,
         ScrollViewAdvanced::FixedRow("PartyStorageSlotRow", PARTY_SLOT_WIDTH, PARTY_SLOT_HEIGHT),
         WindowTemplates::Load("Windows/StorageSlotView", &PartyStorageSlotView::Attach));
     rightPanel = WindowLayout::Node(root, "rightPanel");

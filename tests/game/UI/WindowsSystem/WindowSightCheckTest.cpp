@@ -6,7 +6,10 @@
 // or an unfilled marker does not read; two texts on one place are over one
 // another, unless one is the other's shadow; a backdrop or a full-screen
 // window stopping at the fitted 1920 x 1080 layout's edge, short of the
-// screen's, leaves the map showing.
+// screen's, leaves the map showing; a button's label past the button's edge (a
+// title, a count or a picture may stand out of its box), a list's row past
+// the list's panel where no mask cuts it, and a box of the window with the HUD
+// drawn over it are out of place.
 
 #include "game/SceneUiFixture.h"
 #include "game/Localization/FakeLocalizationServices.h"
@@ -14,14 +17,19 @@
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "UI/IconPlacer.h"
+#include "UI/HUD/HUD.h"
 #include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/WindowSightCheck.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +184,79 @@ const SightEdgeCase SIGHT_EDGE_CASES[] = {
         "image": {"color": [0, 0, 0, 0]}})", false},
 };
 
+struct SightPlaceCase {
+    const char* What;
+    const char* Node;
+    bool OffPanel;
+};
+
+const SightPlaceCase SIGHT_PLACE_CASES[] = {
+    {"a label wider than its button", R"({"name": "btn", "rect": {"size": [200, 60]}, "image": {"color": [0.35, 0.7, 0.25, 1]},
+        "button": true, "children": [{"name": "text", "rect": {"size": [400, 60]},
+        "text": {"value": "Collect all now", "size": 30}}]})", true},
+    {"a label within its button", R"({"name": "btn", "rect": {"size": [300, 60]}, "image": {"color": [0.35, 0.7, 0.25, 1]},
+        "button": true, "children": [{"name": "text", "rect": {"size": [400, 60]}, "text": {"value": "Collect", "size": 30}}]})",
+        false},
+    {"a label below its button", R"({"name": "btn", "rect": {"size": [100, 100]}, "image": {"color": [0.95, 0.75, 0.2, 1]},
+        "button": true, "children": [{"name": "text", "rect": {"position": [0, -45], "size": [100, 40]},
+        "text": {"value": "5", "size": 30}}]})", true},
+    {"a tab standing out of its panel", R"({"name": "panel", "rect": {"size": [200, 200]}, "image": {"color": [0.5, 0.3, 0.2, 1]},
+        "children": [{"name": "tab", "rect": {"position": [0, 130], "size": [120, 60]}, "image": {"color": [0.8, 0.6, 0.3, 1]},
+        "button": true}]})", false},
+    {"a tab's label on the tab, out of the panel", R"({"name": "panel", "rect": {"size": [200, 200]},
+        "image": {"color": [0.5, 0.3, 0.2, 1]}, "children": [{"name": "tab", "rect": {"position": [0, 130], "size": [120, 60]},
+        "image": {"color": [0.8, 0.6, 0.3, 1]}, "children": [{"name": "text", "rect": {"size": [120, 60]},
+        "text": {"value": "Main", "size": 30}}]}]})", false},
+    {"a count on its cell's edge", R"({"name": "cell", "rect": {"size": [100, 100]}, "image": {"color": [1, 0.97, 0.85, 1]},
+        "children": [{"name": "count", "rect": {"position": [40, -45], "size": [60, 40]}, "text": {"value": "x12", "size": 30}}]})",
+        false},
+    {"a close button over its panel's corner", R"({"name": "panel", "rect": {"size": [200, 200]},
+        "image": {"color": [0.5, 0.3, 0.2, 1]}, "children": [{"name": "close", "rect": {"position": [100, 100], "size": [60, 60]},
+        "image": {"color": [0.8, 0.2, 0.2, 1]}, "button": true}]})", false},
+    {"a title above its box, on the window's panel", R"({"name": "panel", "rect": {"size": [500, 400]},
+        "image": {"color": [0.96, 0.9, 0.74, 1]}, "children": [{"name": "box", "rect": {"size": [300, 200]},
+        "image": {"color": [0.9, 0.85, 0.7, 1]}, "children": [{"name": "title", "rect": {"position": [0, 130], "size": [300, 60]},
+        "text": {"value": "Prize", "size": 30}}]}]})", false},
+    {"a count past its picture's corner", R"({"name": "hen", "rect": {"size": [100, 100]},
+        "image": {"color": [1, 1, 1, 1], "label": "Hen"}, "children": [{"name": "count", "rect": {"position": [60, -50],
+        "size": [80, 40]}, "text": {"value": "x12", "size": 30}}]})", false},
+};
+
+// A list 300 x 200 with one row, in a window or on a plain panel 500 x 400.
+struct SightListCase {
+    const char* What;
+    bool Masked;
+    bool OnPanel;
+    float RowY;
+    bool Past;
+};
+
+const SightListCase SIGHT_LIST_CASES[] = {
+    {"a row in the view", false, false, 0, false},
+    {"a row half below the view, unmasked", false, false, -100, true},
+    {"a row half below the view, masked", true, false, -100, false},
+    {"a neighbour past the view, on the list's panel", false, true, -100, false},
+    {"a row past the list's panel, unmasked", false, true, -200, true},
+    {"a far page off the screen, unmasked", false, true, -500, false},
+};
+
+// A HUD button 100 x 100 and a window panel 400 x 300, both in the screen's middle.
+struct SightHudCase {
+    const char* What;
+    // The HUD button's place.
+    float X;
+    float Y;
+    bool HudFirst;
+    bool Under;
+};
+
+const SightHudCase SIGHT_HUD_CASES[] = {
+    {"a HUD button over the panel", 0, 0, false, true},
+    {"a HUD button over the panel's edge", 230, 0, false, true},
+    {"a HUD button beside the panel", 300, 0, false, false},
+    {"a HUD button under the window", 0, 0, true, false},
+};
+
 class WindowSightCheckTest : public SceneUiFixture {
 protected:
     WindowSightCheckTest()
@@ -184,11 +265,31 @@ protected:
         Game::Localization = std::make_shared<GameLocalization>(_texts);
         Game::Localization->Load(&texts);
     }
-    ~WindowSightCheckTest() override { Game::Localization.reset(); }
-
-    std::vector<std::string> FaultsWith(const std::string& node)
+    ~WindowSightCheckTest() override
     {
-        return WindowSightCheck::FaultsOf(Build(node));
+        Game::Localization.reset();
+        Game::HUD = {};
+    }
+
+    // `give` finishes the window's nodes by code before it is drawn.
+    std::vector<std::string> FaultsWith(
+        const std::string& node, const std::function<void(engine::GameObject& window)>& give = {})
+    {
+        return WindowSightCheck::FaultsOf(Build(node, give));
+    }
+    // A HUD with one element, in the templates' words, under the canvas.
+    void MakeHud(const std::string& node)
+    {
+        engine::GameObject& hudObject = engine::GameObject::Create("HUD", Canvas);
+        engine::RectTransform::Ensure(hudObject).SetSizeDelta({800, 600});
+        auto& hud = hudObject.AddComponent<HUD>();
+        engine::GameObject& content = engine::GameObject::Create("Content", &hudObject);
+        engine::RectTransform::Ensure(content).SetSizeDelta({800, 600});
+        hud.Content = &content.AddComponent<HudContent>();
+        const auto builder = engine::UiDescription::FromText("Hud", R"({"children": [)" + node + "]}");
+        ASSERT_TRUE(builder.has_value());
+        (*builder)(content);
+        Game::HUD = &hud;
     }
     std::vector<std::string> FaultsWithPicture(const std::function<void(engine::Image& picture)>& give)
     {
@@ -213,7 +314,7 @@ protected:
     }
 
 private:
-    SightWindow& Build(const std::string& node)
+    SightWindow& Build(const std::string& node, const std::function<void(engine::GameObject& window)>& give = {})
     {
         engine::GameObject& root = engine::GameObject::Create("SightWindow", Canvas);
         engine::RectTransform::Ensure(root).SetSizeDelta({800, 600});
@@ -222,6 +323,9 @@ private:
         EXPECT_TRUE(builder.has_value());
         if (builder) {
             (*builder)(root);
+        }
+        if (give) {
+            give(root);
         }
         Frame();
         return window;
@@ -274,6 +378,54 @@ TEST_F(WindowSightCheckTest, ABackdropOrAFullScreenWindowShortOfTheScreenIsFound
 {
     for (const SightEdgeCase& sight : SIGHT_EDGE_CASES) {
         EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "stops short of the screen's edge"), sight.Short) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, AButtonsLabelRunningPastItsEdgeIsOutOfPlace)
+{
+    for (const SightPlaceCase& sight : SIGHT_PLACE_CASES) {
+        EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "runs past the edge of its button"), sight.OffPanel) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, AListsRowPastItsViewIsOutOfPlaceUnlessAMaskCutsIt)
+{
+    for (const SightListCase& sight : SIGHT_LIST_CASES) {
+        const std::string list = R"({"name": "list", "rect": {"size": [300, 200]}, "children": [{"name": "content",
+            "rect": {"size": [300, 200]}, "children": [{"name": "row", "rect": {"position": [0, )"
+            + std::to_string(sight.RowY) + R"(], "size": [300, 80]}, "text": {"value": "Eggs", "size": 30}}]}]})";
+        const std::string node = sight.OnPanel ? R"({"name": "panel", "rect": {"size": [500, 400]},
+            "image": {"color": [0.96, 0.9, 0.74, 1]}, "children": [)" + list + "]}" : list;
+        const std::string at = sight.OnPanel ? "panel/list" : "list";
+        const auto makeList = [&sight, &at](engine::GameObject& window) {
+            engine::GameObject* list = window.Find(at);
+            ASSERT_NE(list, nullptr);
+            list->AddComponent<engine::ScrollRect>().SetContent(&engine::RectTransform::Ensure(*window.Find(at + "/content")));
+            if (sight.Masked) {
+                list->AddComponent<engine::RectMask2D>();
+            }
+        };
+        EXPECT_EQ(FoundIn(FaultsWith(node, makeList), "past its list's panel"), sight.Past) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, AWindowsBoxWithTheHudDrawnOverItLiesUnderTheHud)
+{
+    const std::string panel = R"({"name": "Panel", "rect": {"size": [400, 300]}, "image": {"color": [0.5, 0.3, 0.2, 1]}})";
+    for (const SightHudCase& sight : SIGHT_HUD_CASES) {
+        const std::string button = R"({"name": "btnShop", "rect": {"position": [)" + std::to_string(sight.X) + ", "
+            + std::to_string(sight.Y) + R"(], "size": [100, 100]}, "image": {"color": [0.3, 0.6, 0.9, 1]}})";
+        if (sight.HudFirst) {
+            MakeHud(button);
+        }
+        const std::vector<std::string> faults = FaultsWith(panel, [&](engine::GameObject&) {
+            if (!sight.HudFirst) {
+                MakeHud(button);
+            }
+        });
+        EXPECT_EQ(FoundIn(faults, "Panel lies under the HUD's btnShop"), sight.Under) << sight.What;
+        engine::Object::DestroyImmediate(&Game::HUD->GetGameObject());
+        Game::HUD = {};
     }
 }
 
