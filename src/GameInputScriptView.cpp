@@ -37,8 +37,8 @@ engine::Vector2 FromBottomLeft(engine::Vector2 point)
     return {point.x, static_cast<float>(engine::Screen::Height()) - point.y};
 }
 
-// The child by its name; "name[N]" is the N-th such child in sight, counted from 1 in
-// child order, as a player counts the icons of a panel that share one look.
+// The child by its name; "name[N]" is the N-th such active child, counted from 1 in
+// list order, scrolled into sight or not: paging a list keeps each icon's number.
 engine::GameObject* FindChild(const engine::GameObject& parent, std::string_view name)
 {
     const std::size_t open = name.rfind('[');
@@ -103,12 +103,13 @@ bool IsNamed(const MapObject& object, std::string_view name)
         || object.GetGameObject().Name() == name;
 }
 
-// The object's own shapes, largest first: a shape of another map object hanging below it picks that one.
+// The object's own shapes, largest first: a shape of another map object hanging below it picks
+// that one, and the shape of a pen's inner world picks the pen.
 std::vector<const engine::Collider2D*> OwnShapes(const MapObject& object)
 {
     std::vector<const engine::Collider2D*> shapes;
     for (const engine::Collider2D* shape : object.GetGameObject().GetComponentsInChildren<engine::Collider2D>()) {
-        if (shape->IsActiveAndEnabled() && shape->GetComponentInParent<IsoObject>(true) == &object) {
+        if (shape->IsActiveAndEnabled() && IsoBaseTouchController::PickedByCollider(*shape) == &object) {
             shapes.push_back(shape);
         }
     }

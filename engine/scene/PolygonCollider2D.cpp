@@ -14,18 +14,16 @@ bool OnSegment(Vector2 point, Vector2 a, Vector2 b)
         && point.y >= std::min(a.y, b.y) && point.y <= std::max(a.y, b.y);
 }
 
-} // namespace
-
-bool PolygonCollider2D::ContainsLocal(Vector2 point) const
+// Even-odd crossings of a ray to the right; edges count as inside.
+bool PathContains(const std::vector<Vector2>& path, Vector2 point)
 {
-    if (_points.size() < 3) {
+    if (path.size() < 3) {
         return false;
     }
-    // Even-odd crossings of a ray to the right; edges count as inside.
     bool inside = false;
-    for (std::size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++) {
-        Vector2 a = _points[i];
-        Vector2 b = _points[j];
+    for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
+        Vector2 a = path[i];
+        Vector2 b = path[j];
         if (OnSegment(point, a, b)) {
             return true;
         }
@@ -36,18 +34,26 @@ bool PolygonCollider2D::ContainsLocal(Vector2 point) const
     return inside;
 }
 
+} // namespace
+
+bool PolygonCollider2D::ContainsLocal(Vector2 point) const
+{
+    return std::any_of(_paths.begin(), _paths.end(), [point](const std::vector<Vector2>& path) { return PathContains(path, point); });
+}
+
 Rect PolygonCollider2D::LocalBounds() const
 {
-    if (_points.empty()) {
-        return {};
+    bool any = false;
+    Vector2 low;
+    Vector2 high;
+    for (const std::vector<Vector2>& path : _paths) {
+        for (Vector2 point : path) {
+            low = any ? Vector2{std::min(low.x, point.x), std::min(low.y, point.y)} : point;
+            high = any ? Vector2{std::max(high.x, point.x), std::max(high.y, point.y)} : point;
+            any = true;
+        }
     }
-    Vector2 low = _points.front();
-    Vector2 high = low;
-    for (Vector2 point : _points) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return any ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// A polygon through its points, in order, relative to the collider's offset.
-// Fewer than three points contain nothing.
+// One or more polygons, each through its points in order, relative to the
+// collider's offset; the shape is their union, as a drawing of several
+// polygons covers what any of them covers. A path of fewer than three points
+// contains nothing.
 
 #include "engine/scene/Collider2D.h"
 
@@ -10,10 +12,11 @@ namespace engine {
 
 class PolygonCollider2D : public Collider2D {
 public:
-    const std::vector<Vector2>& Points() const { return _points; }
-    void SetPoints(std::vector<Vector2> points)
+    const std::vector<std::vector<Vector2>>& Paths() const { return _paths; }
+    void SetPoints(std::vector<Vector2> points) { SetPaths({std::move(points)}); }
+    void SetPaths(std::vector<std::vector<Vector2>> paths)
     {
-        _points = std::move(points);
+        _paths = std::move(paths);
         MarkShapeChanged();
     }
 
@@ -22,7 +25,7 @@ protected:
     Rect LocalBounds() const override;
 
 private:
-    std::vector<Vector2> _points;
+    std::vector<std::vector<Vector2>> _paths;
 };
 
 } // namespace engine

@@ -70,6 +70,12 @@ IsoObject* IsoBaseTouchController::GetIsoObjectFromCollider(const engine::Collid
     return hit.GetComponentInParent<IsoObject>(true);
 }
 
+IsoObject* IsoBaseTouchController::PickedByCollider(const engine::Collider2D& hit)
+{
+    IsoObject* isoObject = GetIsoObjectFromCollider(hit);
+    return isoObject != nullptr ? OutsideContainers(isoObject) : nullptr;
+}
+
 void IsoBaseTouchController::Update()
 {
     if (!Active) {

@@ -57,6 +57,9 @@ public:
     void SimulateTouch(IsoObject* obj) { OnObjectUpEvent.Invoke(obj); }
     virtual void RemoveLongClickTween();
     static IsoObject* GetIsoObjectFromCollider(const engine::Collider2D& hit);
+    // What a tap on the collider alone picks: its iso object, or for a
+    // container's shape (a pen's inner world) the object that holds it.
+    static IsoObject* PickedByCollider(const engine::Collider2D& hit);
     // The object a press at the world point takes; none over bare ground.
     IsoObject* PickAt(engine::Vector2 worldPoint);
 

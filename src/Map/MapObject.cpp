@@ -400,14 +400,7 @@ void MapObject::ShowPlaceholder()
     const IsoGrid& grid = container->TileMatrix->Grid();
     const MapPlaceholders::Look look = MapPlaceholders::LookOf(*UserMapObject, CanMoveThrow());
     MapPlaceholders::Fill(*_placeholder, grid, Size, look);
-    // The collider turns with the node, which a rotated object mirrors.
-    std::vector<engine::Vector2> outline = MapPlaceholders::BlockOutline(grid, Size, look.Form);
-    if (GetTransform().LocalScale().x < 0) {
-        for (engine::Vector2& point : outline) {
-            point.x = -point.x;
-        }
-    }
-    _placeholderCollider->SetPoints(std::move(outline));
+    MapPlaceholders::SetTouchShape(*_placeholderCollider, *_placeholder);
     _placeholder->SetEnabled(Content() == nullptr);
     _placeholderCollider->SetEnabled(Content() == nullptr);
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/Tilemap.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,18 +291,18 @@ void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid,
     renderer.LabelPoint = {(base.Top.x + base.Bottom.x) / 2.0f, base.Top.y + rise + renderer.LabelSize * 0.7f};
 }
 
-std::vector<engine::Vector2> MapPlaceholders::BlockOutline(const IsoGrid& grid, IsoCell size, Shape form)
+void MapPlaceholders::SetTouchShape(engine::PolygonCollider2D& touch, const engine::ShapeRenderer& drawn)
 {
-    const BlockCorners base = CornersOf(grid, size);
-    const float side = form == Shape::Flat ? 1.0f : static_cast<float>(std::max(std::min(size.x, size.y), 1)) * 1.1f;
-    const engine::Vector2 lift{0, side * grid.CellSize().y};
-    return {base.Left, base.Bottom, base.Right, base.Right + lift, base.Top + lift, base.Left + lift};
-}
-
-std::vector<engine::Vector2> MapPlaceholders::FootprintOutline(const IsoGrid& grid, IsoCell size)
-{
-    const BlockCorners base = CornersOf(grid, size);
-    return {base.Left, base.Bottom, base.Right, base.Top};
+    const engine::Transform& node = touch.GetTransform();
+    const engine::Vector3 origin = drawn.GetTransform().Position();
+    std::vector<std::vector<engine::Vector2>> paths;
+    for (const engine::Renderable::Polygon& polygon : drawn.Polygons) {
+        std::vector<engine::Vector2>& path = paths.emplace_back();
+        for (const engine::Vector2 point : polygon.Points) {
+            path.push_back(node.InverseTransformPoint(origin + engine::Vector3{point.x, point.y, 0}).XY() - touch.Offset());
+        }
+    }
+    touch.SetPaths(std::move(paths));
 }
 
 engine::GameObject& MapPlaceholders::CreateMoveArrows(engine::GameObject& parent, const IsoGrid& grid, IsoCell size)
@@ -340,9 +341,7 @@ engine::GameObject& MapPlaceholders::CreateInnerWorld(const IsoObject& owner, co
     for (engine::Renderable::Polygon& polygon : look.Polygons) {
         unmirror(polygon.Points);
     }
-    std::vector<engine::Vector2> outline = BlockOutline(grid, size);
-    unmirror(outline);
-    content.AddComponent<engine::PolygonCollider2D>().SetPoints(std::move(outline));
+    SetTouchShape(content.AddComponent<engine::PolygonCollider2D>(), look);
     // The animals sort by their depth among themselves: as one group, standing
     // after the floor in the hierarchy, they all draw over it.
     engine::GameObject::Create("ObjectsContainer", &content).AddComponent<engine::SortingGroup>();

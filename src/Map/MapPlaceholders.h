@@ -18,6 +18,7 @@ class UserMapObject;
 
 namespace engine {
 class GameObject;
+class PolygonCollider2D;
 class ShapeRenderer;
 class Tilemap;
 } // namespace engine
@@ -67,12 +68,11 @@ public:
     // The shape on the footprint whose top corner is the object's pivot, its
     // label just above it.
     static void Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look);
-    // Where a tap picks the object: a block on the footprint whatever the shape,
-    // so a flat field or a small figure is as easy to hit as a building; a flat
-    // shape's block is one cell high, so it does not cover what stands behind it.
-    static std::vector<engine::Vector2> BlockOutline(const IsoGrid& grid, IsoCell size, Shape form = Shape::Box);
-    // The footprint's diamond on the ground, for what is tapped where it stands.
-    static std::vector<engine::Vector2> FootprintOutline(const IsoGrid& grid, IsoCell size);
+    // Where a tap picks the object: the polygons the renderer draws, as they
+    // stand in the world, whatever the collider's node is turned or scaled by
+    // (the renderer draws at its node's position alone), so a tap lands on
+    // what is drawn there and on nothing else. Set again when the drawing changes.
+    static void SetTouchShape(engine::PolygonCollider2D& touch, const engine::ShapeRenderer& drawn);
     // The arrows that say an object can be moved, when their art is missing: a
     // node under the parent with one arrow on the ground out of each side of
     // the footprint whose top corner is the node's position.
@@ -80,7 +80,7 @@ public:
 
     // The content of an object whose art holds an inner world (a pen, an
     // aviary) when that art is missing: the object's look laid flat on its
-    // footprint, a collider for taps, "ObjectsContainer" and "Grid/Matrix" with
+    // footprint, a collider for taps on that look, "ObjectsContainer" and "Grid/Matrix" with
     // a ground cell under every cell of the footprint, placed where the object
     // stands. It comes inactive, so that a container added to it wakes on that grid.
     static engine::GameObject& CreateInnerWorld(const IsoObject& owner, const UserMapObject& object);

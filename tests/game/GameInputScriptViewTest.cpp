@@ -5,6 +5,8 @@
 #include "IsoEngine/IsoBaseTouchController.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapLoader.h"
+#include "Map/MapPlaceholders.h"
+#include "IsoEngine/IsoObjectContainer.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Areas/Area.h"
 #include "User/Map/UserMap.h"
@@ -130,6 +132,39 @@ TEST_F(GameInputScriptViewTest, NameWithAPlaceCountsTheShownSiblingsOfThatNameFr
     }
 }
 
+// A panel's list scrolled on: the icons keep their numbers in list order, and
+// one its mask hides is out of sight until the list is paged to it.
+TEST_F(GameInputScriptViewTest, NameWithAPlaceCountsInListOrderAndIsInSightOnlyPastTheMask)
+{
+    engine::GameObject& viewport = uitest::MakeBox("Viewport", Hud, {400, 300}, {200, 200});
+    viewport.AddComponent<engine::RectMask2D>();
+    engine::GameObject& content = uitest::MakeBox("ScrollContent", viewport, {100, 100}, {200, 600});
+    // The viewport spans 200..400 from the screen's bottom, as the content's heights do.
+    for (const float y : {500.0f, 450.0f, 395.0f, 250.0f, 100.0f}) {
+        uitest::MakeButton("icon", content, {100, y}, {40, 40});
+    }
+    const struct {
+        const char* Path;
+        std::optional<float> CentreY;
+    } cases[] = {
+        {"ScrollContent/icon[1]", std::nullopt}, // the first two lie past the viewport's top
+        {"ScrollContent/icon[2]", std::nullopt},
+        {"ScrollContent/icon[3]", 600 - 387.5f}, // the top cuts this one
+        {"ScrollContent/icon[4]", 600 - 250.0f},
+        {"ScrollContent/icon[5]", std::nullopt}, // past its bottom
+    };
+    for (const auto& c : cases) {
+        const auto rect = View.UiElementScreenRect(c.Path);
+        ASSERT_EQ(rect.has_value(), c.CentreY.has_value()) << c.Path;
+        if (rect) {
+            EXPECT_FLOAT_EQ(rect->Center().y, *c.CentreY) << c.Path;
+        }
+    }
+    // Paged down by the hidden two, the list shows the first icon.
+    content.GetComponent<engine::RectTransform>()->SetAnchoredPosition({100, -50});
+    EXPECT_TRUE(View.UiElementScreenRect("ScrollContent/icon[1]")) << "paged into sight, the same number";
+}
+
 TEST_F(GameInputScriptViewTest, WhatAMaskHidesIsOutOfSightAndWhatItCutsIsShownInPart)
 {
     engine::GameObject& viewport = uitest::MakeBox("Viewport", Hud, {400, 300}, {200, 200});
@@ -249,6 +284,26 @@ TEST_F(GameInputScriptViewMapTest, AMapObjectIsTappedAtTheMiddleOfItsLargestShap
     engine::Transform& eye = Game::Map()->ViewPort->Camera()->GetTransform();
     eye.SetPosition(eye.Position() + engine::Vector3{1000, 0, 0});
     EXPECT_FALSE(View.MapObjectOnScreen(name)) << "out of the camera's sight";
+}
+
+// A pen without art (the hen house, "ChickenCorral") takes taps on its inner
+// world's shape, on the node its animals' container holds: a tap there picks
+// the pen, so the script finds the pen there.
+TEST_F(GameInputScriptViewMapTest, APenIsTappedOnTheShapeOfItsInnerWorld)
+{
+    ASSERT_TRUE(Load(Farm()));
+    Game::IsLoaded.SetValue(true);
+    MapObject& pen = Shown(NearestToCamera());
+    const std::string name = pen.UserMapObject->Entity->ModelId;
+    engine::GameObject& world = MapPlaceholders::CreateInnerWorld(pen, *pen.UserMapObject);
+    world.AddComponent<IsoObjectContainer>();
+    world.SetActive(true);
+    pen.SetContent(&world);
+    const auto sight = View.MapObjectOnScreen(name);
+    ASSERT_TRUE(sight) << "the pen in the middle of the view";
+    const engine::Camera& camera = *Game::Map()->ViewPort->Camera();
+    const engine::Vector3 point = camera.ScreenToWorldPoint({sight->TapPoint.x, 600 - sight->TapPoint.y, 0});
+    EXPECT_EQ(Game::Map()->TouchController->PickAt(point.XY()), &pen) << "a tap there picks the pen";
 }
 
 TEST_F(GameInputScriptViewTest, AScriptedTapOnAUiPathClicksTheButtonThroughTheHost)

@@ -26,7 +26,7 @@ protected:
 };
 
 // The home (object 920, level 2) stands on cells 24..26 x 60..62, right of the
-// first view: the script pans the map to it and taps the cell beyond its tile.
+// first view: the script pans the map to it and taps the middle of its low slab.
 TEST_F(AchievementsScriptTest, TheHomesAchievementsPayTheWaitingPrize)
 {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_achievements";
@@ -36,7 +36,7 @@ TEST_F(AchievementsScriptTest, TheHomesAchievementsPayTheWaitingPrize)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 27 63\nwait 1.5\n"
+        "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 25 61\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui AchievementView/ViewButton\nwait 1.5\n"
         "tap-ui getRwdBtn\nwait 4\nquit\n",

@@ -55,7 +55,7 @@ TEST_F(CommunityWindowScriptTest, ThePlayerSearchesThenCreatesACommunityWithTwoT
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-cell 15 66\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-object Community\nwait 2\n"));
     CommunityWindow* window = Open<CommunityWindow>();
     ASSERT_NE(window, nullptr) << "a tap on the community building opens the window";
     EXPECT_TRUE(Shown(window->contentSearch.Get())) << "without a community the search list comes first";

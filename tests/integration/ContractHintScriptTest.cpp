@@ -41,7 +41,7 @@ void PrintTo(const HintCase& c, std::ostream* out) { *out << c.name; }
 // stone.
 const HintCase CASES[] = {
     {"mill", "tap-cell 27 73\nwait 1\n", 405, 213, "Make chicken feed", "00:10:00", "12/3", "In the barn: 0", true},
-    {"field", "tap-cell 22 67\nwait 1\n", 500, 143, "Grow wheat", "00:02:00", "12/1", "In the silo: 12", true},
+    {"field", "tap-cell 22 67\nwait 1\n", 500, 210, "Grow wheat", "00:02:00", "12/1", "In the silo: 12", true},
     {"mine",
         "tap-ui BuildBubble/back\nwait 1.5\ntap-ui NeedBuyWindow/Content/_mainPanel/btn\nwait 2\n"
         "wait-object Mine\ntap-object Mine\nwait-ui MiningPanel/drags/0\nwait 1\n",

@@ -43,7 +43,7 @@ protected:
 
 // Field 9 stands on cell (22, 67); a tap on it centres the camera on it at
 // (640, 390) and opens the planting panel above it with the wheat cell at
-// (500, 143) and, on a ripe crop, the harvest tool "collect". A harvest of
+// (500, 210) and, on a ripe crop, the harvest tool "collect". A harvest of
 // wheat pays one experience.
 TEST_F(LevelUpScriptTest, ACollectCrossingTheLevelOpensTheLevelUpWindowWhichClosesAfterTheTap)
 {
@@ -63,7 +63,7 @@ TEST_F(LevelUpScriptTest, ACollectCrossingTheLevelOpensTheLevelUpWindowWhichClos
     std::filesystem::remove(shot);
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        "tap-cell 22 67\nwait 1\ndrag 500 143 640 390 1.0\nwait 22\n"
+        "tap-cell 22 67\nwait 1\ndrag 500 210 640 390 1.0\nwait 22\n"
         "tap-cell 22 67\nwait 1\ntap-ui PlantingPanel/collect\n"
         "wait-ui LevelUpScreen/Content/tapToContBtn\nkey Escape\nwait 0.5\n"
         "screenshot " + character.string() + "\n"

@@ -95,11 +95,12 @@ const char* const ChooseCharacterScript = "wait-ui femPos\nwait 2\ntap-ui femPos
 std::string ThoughtScript(const char* thought) { return std::string("wait-text BubbleThoughts/text ") + thought + "\n"; }
 
 // Objects stand on the cells up to their tile, so a tap on the cell beyond
-// that tile lands on the block drawn over them: the house (21..23 x 61..63),
-// the silo (15..16 x 74..75), the shed (19..20 x 74..75) and the fields
-// (18..19 and 20..21 x 66..67). A panel's buttons take a tap once it has
+// that tile lands on the block drawn over them: the silo (15..16 x 74..75)
+// and the shed (19..20 x 74..75); the house (21..23 x 61..63), a low slab,
+// and the fields (18..19 and 20..21 x 66..67), which lie flat, are tapped on
+// their own cells. A panel's buttons take a tap once it has
 // opened, a second after it shows. A tap on a field centres it below its
-// planting panel, whose wheat seed sits at (500, 143) of the 1280 x 720 screen
+// planting panel, whose wheat seed sits at (500, 210) of the 1280 x 720 screen
 // and the field's middle at (640, 425).
 //
 // The repair panel's finger shows its tool carried onto the building; the
@@ -109,21 +110,21 @@ std::string RepairScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\ntap-ui RepairPanel/repair\n";
 }
-const std::string RepairHouseByDropScript = "tap-cell 24 64\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\n"
+const std::string RepairHouseByDropScript = "tap-cell 22 62\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\n"
                                             "drag 640 97 640 300 1.0\n";
 std::string HarvestScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
 }
-std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 143 640 425 1.0\nwait 1.5\n"; }
+std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 210 640 425 1.0\nwait 1.5\n"; }
 
 // The welcome takes input 1.5 s after it shows and hides in a second after its
 // tap, then the house takes taps.
 const std::string HouseAndSiloScript = "wait-loaded\nwait 4\ntap-ui tapAnywhereButton\nwait 2.5\n"
     + ThoughtScript("My old house needs a repair.") + RepairHouseByDropScript
     + ThoughtScript("The silo is broken too. Let me fix it.") + RepairScript("17 76");
-const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("20 68")
-    + HarvestScript("22 68") + ThoughtScript("Let me sow the fields again.") + PlantScript("20 68") + PlantScript("22 68");
+const std::string FieldsScript = ThoughtScript("The wheat is ripe. Time to harvest!") + HarvestScript("19 67")
+    + HarvestScript("21 67") + ThoughtScript("Let me sow the fields again.") + PlantScript("19 67") + PlantScript("21 67");
 // Scene 5: the character walks back to the house and the camera moves to the
 // board (25..26 x 66..67); the board's first card, then its send button.
 const std::string FirstOrderScript = ThoughtScript("A customer wants some of my goods.")
@@ -148,7 +149,7 @@ std::string BuildFromShopScript(const char* thought, const char* cardX)
 // Scene 9: the character walks to the shed and the camera follows. Scene 10
 // builds the mill as scene 7 did, its card now the shop's first.
 const std::string HenAndShedScript = ThoughtScript("The coop is ready. Let me buy a hen.")
-    + "tap-cell 19 63\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\n"
+    + "tap-cell 17 61\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\n"
     + ThoughtScript("The shed is broken. Let me fix it.") + RepairScript("21 76");
 // Scene 11: a tap on the mill (built on 16..18 x 68..70) opens its production
 // panel; its first contract (406, 213) is dragged twice into the drop zone over
@@ -166,9 +167,9 @@ const std::string MillSpeedupScript = ThoughtScript("Crystals finish the work at
 // in the same panel, which closes; scene 16 has the panel opened again and
 // its collect tool (590, 262) dragged, and the egg's experience completes
 // the first level.
-const std::string HensScript = ThoughtScript("Let me feed the hens.") + "tap-cell 19 63\nwait 2\ndrag 490 262 699 470 1.0\n"
+const std::string HensScript = ThoughtScript("Let me feed the hens.") + "tap-cell 17 61\nwait 2\ndrag 490 262 699 470 1.0\n"
     + ThoughtScript("Crystals make the hens hurry.") + "tap-ui processPanel/button\n"
-    + ThoughtScript("The eggs are ready!") + "tap-cell 19 63\nwait 2\ndrag 590 262 519 440 1.0\n";
+    + ThoughtScript("The eggs are ready!") + "tap-cell 17 61\nwait 2\ndrag 590 262 519 440 1.0\n";
 // The level-up window opens over the farm and takes its first tap once its
 // rewards have flown in: its character's button shows the panel, whose thanks
 // button closes it.
@@ -180,7 +181,7 @@ const char* const LevelUpScript = "wait-ui LevelUpScreen/Content/tapToContBtn\nw
 // removal panel, opened by a tap on the obstacle beside the character's
 // thought, which brings the obstacle below the panel; its tool (the panel's
 // first) dragged onto it.
-const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "tap-cell 16 65\nwait 2\ndrag 550 152 640 400 1.0\n"
+const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "tap-cell 16 65\nwait 2\ndrag 550 211 640 400 1.0\n"
     + ThoughtScript("This fir is in the way too.") + "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\n";
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.

@@ -42,7 +42,7 @@ protected:
 // to the right on the screen, behind them the order car; each is tapped on its
 // own cell. A tap on a field centres the camera on it, with the field's middle
 // at (640, 390), the next one down the column 120 right and 60 lower, and the
-// panel above: the wheat cell at (500, 143), the harvest tool at (640, 180).
+// panel above: the wheat cell at (500, 210), the harvest tool at (640, 247).
 // The drags from the panel's cell and tool onto the map have no form by name
 // and cell. The drag from field 9's cell runs down across the three fields;
 // wheat grows in 20 s; a tap of the tool harvests field 9, and the tool of
@@ -53,9 +53,9 @@ TEST_F(PlantingPanelScriptTest, SeedsDraggedOverThreeFieldsGrowAndAreHarvestedIn
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
                             "tap-cell 22 67\nwait 1\n"
-                            "drag 500 143 850 530 2.0\nwait 22\n"
+                            "drag 500 210 850 530 2.0\nwait 22\n"
                             "tap-cell 22 67\nwait 1\ntap-ui PlantingPanel/collect\nwait 1\n"
-                            "tap-cell 22 65\nwait 1\ndrag 640 180 800 480 1.5\nwait 2\nquit\n",
+                            "tap-cell 22 65\nwait 1\ndrag 640 247 800 480 1.5\nwait 2\nquit\n",
         80, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[panelOpen] panel : PlantingPanel"), std::string::npos) << output;

@@ -64,7 +64,7 @@ TEST_F(RewardBoxRoadTest, ATappedBoxGivesItsDropOnceAndLeavesTheMap)
     const int crystals = Held(CRYSTALS);
 
     GameInputScriptView view;
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-cell 20 70\nwait 3\n"), view)));
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-cell 19 69\nwait 3\n"), view)));
 
     ASSERT_TRUE(UntilAnswered([&] { return Saved(COINS) == coins + 100; })) << "the server opened the box";
     EXPECT_EQ(Saved(CRYSTALS), crystals + 2);

@@ -54,7 +54,7 @@ TEST_F(TigerStoryOfferScriptTest, ATapOnTheBuildingOfATakenEventEndsItOnTheServe
     std::filesystem::remove(shot);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 3\ntap-cell 23 67\nwait 3\nscreenshot " + shot.string() + "\nquit\n", 90, output);
+        "wait-loaded\nwait 3\nwait-object story_offer_object\ntap-object story_offer_object\nwait 3\nscreenshot " + shot.string() + "\nquit\n", 90, output);
     ASSERT_EQ(status, 0) << output;
 
     const auto sent = FarmScriptRun::Sent(_server, "story_action_end");

@@ -56,7 +56,7 @@ TEST_F(TortoiseStartTutorScriptTest, TheLinesBetweenTheBarsEndWithAHandOnTheSpor
     for (int line = 0; line < 3; ++line) {
         script += "wait-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 1\n";
     }
-    script += "wait 1\nscreenshot " + shot.string() + "\ntap-cell 23 67\nwait 3\nquit\n";
+    script += "wait 1\nscreenshot " + shot.string() + "\ntap-cell 21 65\nwait 3\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 120, output);
     ASSERT_EQ(status, 0) << output;

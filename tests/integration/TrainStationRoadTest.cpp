@@ -36,9 +36,9 @@ namespace {
 constexpr int COINS = 1;
 constexpr int WHEAT = 10;
 
-// The station stands on 21..23 x 77..78, at the top left of the farm's first view;
-// its far corner lies under the HUD's quests button, so the tap takes its near one.
-const std::string OpenStationScript = "wait 1\ntap-cell 23 78\nwait 1.5\n";
+// The station stands on 19..21 x 76..77, at the top left of the farm's first view;
+// its far corner lies under the HUD's quests button, so the tap takes a cell of its near side.
+const std::string OpenStationScript = "wait 1\ntap-cell 20 76\nwait 1.5\n";
 // Each box of the first wagon through its info panel, which loads it from stock.
 std::string FillBoxScript(int box)
 {

@@ -48,8 +48,8 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     const std::filesystem::path buy = std::filesystem::temp_directory_path() / "training-base-buy.png";
     const std::filesystem::path speedUp = std::filesystem::temp_directory_path() / "training-base-speedup.png";
     const std::filesystem::path farm = std::filesystem::temp_directory_path() / "training-base-farm.png";
-    // Zoomed out, the building's cells (31..33 x 74..76) come into view.
-    ASSERT_TRUE(Play(*host, view, "wait 1\npinch 640 360 600 100 1\nwait 1\nscreenshot " + farm.string() + "\ntap-cell 32 75\nwait 2\n"));
+    // Zoomed out, the building comes into view.
+    ASSERT_TRUE(Play(*host, view, "wait 1\npinch 640 360 600 100 1\nwait 1\nscreenshot " + farm.string() + "\ntap-object AnimalUpgrader\nwait 2\n"));
     ASSERT_NE(Open<TrainingBaseWindow>(), nullptr) << "a tap on the building opens the base";
     // The race hat's scene plays first and holds the input until it has stored the hat.
     ASSERT_TRUE(Play(*host, view, "wait 10\n"));

@@ -100,12 +100,12 @@ const std::vector<WindowControlCase>& WindowControlCases()
         // The reward shows in the received-items window over the test advert, which
         // Escape then closes; the partner has no video left to offer, so the next
         // Watch only floats its reason over itself.
-        {"CinemaWatch", "attractions-cinema", "tap-cell 22 78\n", "CinemaScreen",
+        {"CinemaWatch", "attractions-cinema", "tap-cell 21 77\n", "CinemaScreen",
             "tap-ui Panel/btn\nwait-text Panel/main Rewarded! Close the window\n"
             "wait-ui YouGotItemsWindow\nwait 1\nscreenshot " + Shot("CinemaReward") + "\n"
             "check-window YouGotItemsWindow\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 2\n"
             "key Escape\nwait 2\n"
-            "tap-cell 22 78\nwait-ui CinemaScreen\nwait 1.5\ntap-ui Panel/btn\n"
+            "tap-cell 21 77\nwait-ui CinemaScreen\nwait 1.5\ntap-ui Panel/btn\n"
             "wait-text btn/FloatingText No video right now\nwait 0.3\nscreenshot " + Shot("CinemaNoVideo") + "\n"
             // Gone again, it leaves the window as it was.
             "wait 2.5\ncheck-window CinemaScreen\n",

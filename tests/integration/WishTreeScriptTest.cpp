@@ -31,7 +31,7 @@ TEST_F(WishTreeScriptTest, ATapOnTheFirstGiftChoosesItOnTheServer)
 {
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
-                            "tap-cell 24 70\nwait 3\n"
+                            "tap-object wish_tree\nwait 3\n"
                             "tap-ui WishTreeWindowTutor/Content/Panel/backBtn\nwait 1\n"
                             "tap-ui giftsRect/gift1\nwait 2\nquit\n",
         60, output);

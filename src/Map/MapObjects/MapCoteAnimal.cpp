@@ -146,7 +146,7 @@ void MapCoteAnimal::ShowPlaceholder()
     const IsoGrid& grid = container->TileMatrix->Grid();
     const MapPlaceholders::Look look{MapPlaceholders::Shape::Figure, MapPlaceholders::AnimalBody, ""};
     MapPlaceholders::Fill(*_look, grid, Size, look);
-    _collider->SetPoints(MapPlaceholders::BlockOutline(grid, Size));
+    MapPlaceholders::SetTouchShape(*_collider, *_look);
     _collider->SetEnabled(IsTouchAvailable());
 }
 

@@ -51,8 +51,7 @@ BoardCar& DrivingCar(const engine::Handle<BoardCar>& self)
 
 SoundManager* CarSound() { return Game::Sound.Get(); }
 
-// Without its art the car is a low labelled block, tapped on its footprint: parked by the
-// buildings, it must not hide them from a tap.
+// Without its art the car is a low labelled block, tapped where it is drawn.
 void SetCarPlaceholder(BoardCar& car, bool shown)
 {
     engine::GameObject& node = car.GetGameObject();
@@ -62,7 +61,7 @@ void SetCarPlaceholder(BoardCar& car, bool shown)
         const IsoGrid& grid = map->TileMatrix->Grid();
         block = &node.AddComponent<engine::ShapeRenderer>();
         MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Low, CAR_PLACEHOLDER_BODY, CAR_MODEL});
-        node.AddComponent<engine::PolygonCollider2D>().SetPoints(MapPlaceholders::FootprintOutline(grid, car.Size));
+        MapPlaceholders::SetTouchShape(node.AddComponent<engine::PolygonCollider2D>(), *block);
     }
     if (block != nullptr) {
         block->SetEnabled(shown);

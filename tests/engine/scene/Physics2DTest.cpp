@@ -104,6 +104,29 @@ TEST_F(Physics2DTest, OverlappingBoxesAreFoundOnTheirEdgesAndCornersWhereGridCel
     }
 }
 
+// A polygon of several paths covers what any of them covers: two triangles that
+// overlap, and one apart; the gap between them and the crossings' parity do not carve holes.
+TEST_F(Physics2DTest, APolygonOfSeveralPathsTakesThePointsOfAnyOfThem)
+{
+    auto& shape = GameObject::Create("paths").AddComponent<engine::PolygonCollider2D>();
+    shape.SetPaths({{{0, 0}, {4, 0}, {0, 4}}, {{1, 1}, {5, 1}, {1, 5}}, {{10, 0}, {12, 0}, {10, 2}}, {{20, 20}, {21, 21}}});
+    const PointCase cases[] = {
+        {"in the first only", {0.5f, 0.5f}, {"paths"}},
+        {"where the first two overlap", {1.5f, 1.5f}, {"paths"}},
+        {"in the second only", {3.5f, 1.2f}, {"paths"}},
+        {"in the one apart", {10.5f, 0.5f}, {"paths"}},
+        {"between them", {8, 0.5f}, {}},
+        {"on a path of two points", {20.5f, 20.5f}, {}},
+    };
+    for (const PointCase& point : cases) {
+        EXPECT_EQ(Hits(point.Point), point.Hits) << point.Name;
+    }
+    const engine::Rect bounds = shape.Bounds();
+    EXPECT_FLOAT_EQ(bounds.XMax(), 21) << "the bounds hold every path";
+    EXPECT_FLOAT_EQ(bounds.YMax(), 21);
+    EXPECT_FLOAT_EQ(bounds.x, 0);
+}
+
 TEST_F(Physics2DTest, ACollidersChangesAreSeenByTheNextQuery)
 {
     GameObject& parent = GameObject::Create("parent");

@@ -15,6 +15,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/Transform.h"
 
@@ -160,6 +161,80 @@ TEST_F(MapPlaceholdersTest, LowDecorThatWalkersCrossLiesFlatInItsOwnColour)
         EXPECT_EQ(walkable.Form, c.Walkable) << c.Type;
         EXPECT_EQ(walkable.Body, standing.Body) << c.Type;
     }
+}
+
+// The middle of a polygon's points, inside it for the convex polygons the shapes are made of.
+engine::Vector2 MiddleOf(const engine::Renderable::Polygon& polygon)
+{
+    engine::Vector2 sum;
+    for (const engine::Vector2 point : polygon.Points) {
+        sum = sum + point;
+    }
+    return sum / static_cast<float>(polygon.Points.size());
+}
+
+// A tap takes a stand-in where it is drawn and nowhere else: the middle of each
+// polygon hits, and a point of the block every kind was once tapped as (one
+// cell high for a flat shape, a building's height for the rest), but clear of
+// the drawing, misses. The grid's cells are 1 x 0.5; a 2 x 2 footprint's top
+// corner is the pivot, its bottom corner half a unit below it.
+TEST_F(MapPlaceholdersTest, EachShapeIsTouchedWhereItIsDrawnAndNotInTheBlockAboveIt)
+{
+    struct Case {
+        Shape Form;
+        IsoCell Size;
+        engine::Vector2 Miss;
+        const char* Where;
+    };
+    const Case cases[] = {
+        {Shape::Flat, {2, 2}, {0, 0.25f}, "above a field's top corner"},
+        {Shape::Flat, {3, 2}, {-0.9f, -0.3f}, "above a road's left side"},
+        {Shape::Low, {2, 2}, {0, 0.4f}, "above a rock's top"},
+        {Shape::Box, {2, 2}, {0, 0.95f}, "above a house's roof"},
+        {Shape::Tree, {2, 2}, {0.6f, -0.4f}, "beside a trunk, under the crown"},
+        {Shape::Tree, {2, 2}, {0, 0.9f}, "above a crown"},
+        {Shape::Figure, {1, 1}, {0.4f, -0.1f}, "beside a figure"},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& node = engine::GameObject::Create("Stand-in");
+        node.GetTransform().SetPosition({5, 3, 0});
+        auto& drawn = node.AddComponent<engine::ShapeRenderer>();
+        MapPlaceholders::Fill(drawn, _grid, c.Size, {c.Form, {1, 1, 1, 1}, "Name"});
+        auto& touch = node.AddComponent<engine::PolygonCollider2D>();
+        MapPlaceholders::SetTouchShape(touch, drawn);
+        const engine::Vector2 origin{5, 3};
+        for (const auto& polygon : drawn.Polygons) {
+            const engine::Vector2 middle = MiddleOf(polygon);
+            EXPECT_TRUE(touch.OverlapPoint(origin + middle)) << c.Where << ": drawn at " << middle.x << ", " << middle.y;
+        }
+        EXPECT_FALSE(touch.OverlapPoint(origin + c.Miss)) << c.Where;
+        EXPECT_FALSE(touch.OverlapPoint(origin + engine::Vector2{0, drawn.LabelPoint.y})) << c.Where << ": the label is no part of it";
+        engine::Object::DestroyImmediate(&node);
+    }
+}
+
+// A turned object's node is mirrored, which the collider follows and the
+// drawing does not: the touch shape still lies on the drawing, not on its mirror image.
+TEST_F(MapPlaceholdersTest, ATurnedObjectIsTouchedWhereItIsDrawn)
+{
+    engine::GameObject& parent = engine::GameObject::Create("Map");
+    engine::GameObject& node = engine::GameObject::Create("Turned", &parent);
+    parent.GetTransform().SetLocalScale({2, 2, 1});
+    node.GetTransform().SetLocalPosition({1, 1, 0});
+    node.GetTransform().SetLocalScale({-1, 1, 1});
+    auto& drawn = node.AddComponent<engine::ShapeRenderer>();
+    MapPlaceholders::Fill(drawn, _grid, {3, 1}, {Shape::Box, {1, 1, 1, 1}, ""});
+    auto& touch = node.AddComponent<engine::PolygonCollider2D>();
+    touch.SetOffset({0.1f, 0});
+    MapPlaceholders::SetTouchShape(touch, drawn);
+    const engine::Vector2 origin = node.GetTransform().Position().XY();
+    for (const auto& polygon : drawn.Polygons) {
+        const engine::Vector2 middle = MiddleOf(polygon);
+        EXPECT_TRUE(touch.OverlapPoint(origin + middle)) << middle.x << ", " << middle.y;
+    }
+    const engine::Vector2 leftFace = MiddleOf(drawn.Polygons.front());
+    EXPECT_FALSE(touch.OverlapPoint(origin + engine::Vector2{-leftFace.x, leftFace.y})) << "the mirror image of the left face";
+    engine::Object::DestroyImmediate(&parent);
 }
 
 // The footprint's own axes of a point relative to its top corner: how far

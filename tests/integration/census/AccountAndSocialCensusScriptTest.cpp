@@ -26,7 +26,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 ACCOUNT_SETTINGS + "tap-ui topButtonsContainer/langBtn\nwait-text buttonsContent/en English\n", 2},
             {"settings_notify", "SettingsNotifyWindow", ACCOUNT_SETTINGS + "tap-ui notifyContainer/notifyBtn\n", 2},
             {"delete_uid", "DeleteUidConfirmScreen", ACCOUNT_SETTINGS + "tap-ui removeProfileBtn\n", 2},
-            {"community", "CommunityWindow", "tap-cell 15 66\nwait 2\n", 1},
+            {"community", "CommunityWindow", "tap-object Community\nwait 2\n", 1},
             {"race_log", "RacingJournalLogWindow",
                 "tap-ui buttons/chatButton\nwait 2\ntap-ui tab2\nwait 1\ntap-ui btn_removed\n", 2},
             {"chat_request", "ChatRequestItemWindow",
@@ -37,7 +37,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 "tap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_1\nwait 1\ntap-ui btnShowInfoPanel\nwait 1\n"
                 "tap-ui btn_details\n",
                 2},
-            {"achievements", "AchievementsScreen", "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 27 63\n", 1},
+            {"achievements", "AchievementsScreen", "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 25 61\n", 1},
         }},
         // A first start: the character's choice, then the name.
         {"account-first-start", {
@@ -81,7 +81,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // whose Cancel asks first.
         {"", {
             {"training_abort", "InfoScreen",
-                "pinch 640 360 600 100 1\nwait 1\ntap-cell 32 75\nwait 10\ntap-ui goat/button\nwait 1\n"
+                "pinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 10\ntap-ui goat/button\nwait 1\n"
                 "tap-ui buyButtonPrice\nwait 0.3\ntap-ui buyButtonPrice\nwait 2\ntap-ui trainButton\nwait 3\n"
                 "tap-ui buttonCancelUpgrade\n",
                 2},

@@ -39,7 +39,7 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 2},
             // The guide's first word on the tree, which its back button takes to the tree.
             {"wish_tree_tutor", "WishTreeWindowTutor",
-                "tap-cell 24 70\n"
+                "tap-object wish_tree\n"
                 "wait 3\n",
                 0},
             {"wish_tree", "WishTreeWindow",
@@ -76,13 +76,13 @@ const census::Area FARM_ATTRACTIONS_AREA{
             {"training_base", "TrainingBaseWindow",
                 "pinch 640 360 600 100 1\n"
                 "wait 1\n"
-                "tap-cell 32 75\n"
+                "tap-cell 30 73\n"
                 // Its first visit shows the animals' clothes bonus, which holds the window a few seconds.
                 "wait-ui TrainingBaseWindow\n"
                 "wait 10\n",
                 1},
             {"training_tip", "TrainingBaseTipWindow",
-                "tap-cell 32 75\n"
+                "tap-cell 30 73\n"
                 "wait-ui TrainingBaseWindow\n"
                 "wait 1\n"
                 "tap-ui helpButton\n",
@@ -213,17 +213,17 @@ const census::Area FARM_ATTRACTIONS_AREA{
         }},
         {"attractions-running-wheel", {
             {"running_wheel", "RunningWheelWindow",
-                "tap-cell 22 78\n",
+                "tap-cell 21 77\n",
                 1},
         }},
         {"attractions-cinema", {
             {"cinema", "CinemaScreen",
-                "tap-cell 22 78\n",
+                "tap-cell 21 77\n",
                 1},
         }},
         {"attractions-museum", {
             {"museum", "MuseumScreen",
-                "tap-cell 22 78\n",
+                "tap-cell 21 77\n",
                 1},
         }},
         // The helicopter's orders of a first-estate player, whose first visit brings their help over them.

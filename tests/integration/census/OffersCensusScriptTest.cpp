@@ -86,7 +86,7 @@ const census::Area OFFERS_AREA{
             {"interstitial", "IADWindowNew", "", 0},
         }},
         {"offers-bomber", {
-            {"bomber", "OfferBomber2Window", "drag 900 450 500 250 0.6\nwait 2\ntap-cell 22 59\n", 1},
+            {"bomber", "OfferBomber2Window", "tap-cell 22 63\nwait 2\ntap-cell 22 59\n", 1},
         }},
         {"offers-beagle-chest", {
             {"beagle_chest", "BeagleRewardWindow", "tap-cell 18 58\n", 1},

@@ -70,7 +70,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"community_need_buy", "NeedBuyWindow",
                 "pinch 640 360 600 200 1\n"
                 "wait 1\n"
-                "tap-cell 17 66\n",
+                "tap-object Community\n",
                 1},
             {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\n", 1},
             {"dogs_house_repair_bubble", "RepairWindow", "wait-ui ItemBubble/btn\nwait 1\ntap-ui ItemBubble/btn\n", 1},

@@ -104,7 +104,7 @@ const census::Area STORY_AREA{
         // The zoo's gate on a farm below the zoo's level, whose story island
         // gives the aviary key: the map shows the island under the notice.
         {"story-zoo-closed", {
-            {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 20 69\n", 2},
+            {"zoo_closed", "StoryNotAvailableDialogWindow", "tap-cell 18 67\n", 2},
             // The story map stands a button for the closed zoo, which shows
             // the animals waiting there.
             {"zoo_closed_aviary", "StoryAviaryWindow",

@@ -139,8 +139,8 @@ TEST_F(MapObjectOrdersBoardCarTest, WithoutItsArtTheCarIsALabelledBlockThatATapF
 }
 
 // Field 5 lies on 21..22 x 64..65, in front of the car's parking place on the
-// screen. Drawn flat, it is tapped one cell high, not as high as a building,
-// so it leaves the car's cells behind it to the car's own tap.
+// screen. Drawn flat, it is tapped on its footprint alone, so it leaves the
+// car's cells behind it to the car's own tap.
 TEST_F(MapObjectOrdersBoardCarTest, AFlatFieldInFrontOfTheParkedCarLeavesTheCarsCellsToTheCar)
 {
     SetFarm(R"({"map":[[12,220,30,60,0],[5,300,22,65,0]],"objects":{"5":{"c":1}}})");
@@ -153,7 +153,7 @@ TEST_F(MapObjectOrdersBoardCarTest, AFlatFieldInFrontOfTheParkedCarLeavesTheCars
         EXPECT_FALSE(field->OverlapPoint(centre(cell))) << cell.x << ", " << cell.y;
     }
     EXPECT_TRUE(field->OverlapPoint(centre({21, 64}))) << "the field takes taps on its own cells";
-    EXPECT_TRUE(field->OverlapPoint(centre({22, 65}) + engine::Vector2{0, 0.3f})) << "and just above them, where crops stand";
+    EXPECT_FALSE(field->OverlapPoint(centre({22, 65}) + engine::Vector2{0, 0.3f})) << "and not above them, where nothing is drawn";
 }
 
 TEST_F(MapObjectOrdersBoardCarTest, TheBoardShowsARowPerOrderAndMarksTheReadyOnes)
