@@ -1,0 +1,59 @@
+// The building visits of the farm's trade tutorials and the racing tutorial,
+// each on the sample scenario that leaves only its own key unset, against the
+// development server: after loading the character thinks aloud in plain
+// words (never a text's key), the player taps the building (or the HUD's
+// racing button), the feature's window opens, and "flash" tells the server
+// the tutorial's key.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Visit {
+    const char* Scenario;
+    const char* Thought;
+    const char* Tap;
+    const char* Window;
+    const char* Key;
+};
+
+// `wait-text` waits for the words a player reads; a key left raw never matches.
+std::string VisitScript(const Visit& visit)
+{
+    return std::string("wait-loaded\nwait-text BubbleThoughts/text ") + visit.Thought + "\nwait 1\n" + visit.Tap
+        + "\nwait-ui " + visit.Window + "\nwait 1\nquit\n";
+}
+
+TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeaturesWindowEndsItAndSavesItsKey)
+{
+    const Visit visits[] = {
+        {"tutorials-market", "My roadside market is open! Tap it to sell goods to other farmers.", "tap-object RaodSideShop",
+            "MarketScreen", "tutor_market"},
+        {"tutorials-delivery", "The delivery truck can bring goods to the farm. Tap it to hire it.", "tap-cell 14 76",
+            "DeliveryChooseWindow", "tutor_delivery"},
+        {"tutorials-teletype", "Orders come in on the teletype. Tap it to read them.", "tap-object Mailbox", "TeletypeWindow",
+            "tutor_teletype"},
+        {"tutorials-train", "The railway station is open! Tap it to load the train with orders.", "tap-object RailwayStation",
+            "TrainOrdersScreen", "tutor_train"},
+        {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow", "tutor_racing"},
+    };
+    for (const Visit& visit : visits) {
+        DevServerProcess server;
+        server.Start({{"--scenario", visit.Scenario}, {}});
+        const FarmScriptRun run(visit.Scenario);
+        std::string output;
+        ASSERT_EQ(run.Play(server, VisitScript(visit), 40, output), 0) << visit.Scenario << "\n" << output;
+        EXPECT_NE(output.find(std::string("[winOpen] win : ") + visit.Window), std::string::npos) << visit.Scenario;
+        const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+        EXPECT_EQ(record["flash"].value(visit.Key, 0), 1) << visit.Scenario << ": " << record["flash"].dump();
+    }
+}
+
+} // namespace
