@@ -2,8 +2,9 @@
 // each on the sample scenario that leaves only its own key unset, against the
 // development server: after loading the character thinks aloud in plain
 // words (never a text's key), the player taps the building (or the HUD's
-// racing button), the feature's window opens, and "flash" tells the server
-// the tutorial's key.
+// racing button, which the tutorial has taken over: the race opens with its
+// help), the feature's window opens, and "flash" tells the server the
+// tutorial's key.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -21,6 +22,8 @@ struct Visit {
     const char* Thought;
     const char* Tap;
     const char* Window;
+    // What the player then sees of it.
+    const char* Sight;
     const char* Key;
 };
 
@@ -28,21 +31,22 @@ struct Visit {
 std::string VisitScript(const Visit& visit)
 {
     return std::string("wait-loaded\nwait-text BubbleThoughts/text ") + visit.Thought + "\nwait 1\n" + visit.Tap
-        + "\nwait-ui " + visit.Window + "\nwait 1\nquit\n";
+        + "\n" + visit.Sight + "\nwait 1\nquit\n";
 }
 
 TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeaturesWindowEndsItAndSavesItsKey)
 {
     const Visit visits[] = {
         {"tutorials-market", "My roadside market is open! Tap it to sell goods to other farmers.", "tap-object RaodSideShop",
-            "MarketScreen", "tutor_market"},
+            "MarketScreen", "wait-ui MarketScreen", "tutor_market"},
         {"tutorials-delivery", "The delivery truck can bring goods to the farm. Tap it to hire it.", "tap-cell 14 76",
-            "DeliveryChooseWindow", "tutor_delivery"},
+            "DeliveryChooseWindow", "wait-ui DeliveryChooseWindow", "tutor_delivery"},
         {"tutorials-teletype", "Orders come in on the teletype. Tap it to read them.", "tap-object Mailbox", "TeletypeWindow",
-            "tutor_teletype"},
+            "wait-ui TeletypeWindow", "tutor_teletype"},
         {"tutorials-train", "The railway station is open! Tap it to load the train with orders.", "tap-object RailwayStation",
-            "TrainOrdersScreen", "tutor_train"},
-        {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow", "tutor_racing"},
+            "TrainOrdersScreen", "wait-ui TrainOrdersScreen", "tutor_train"},
+        {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow",
+            "wait-text infoText Here you can read how the race works", "tutor_racing"},
     };
     for (const Visit& visit : visits) {
         DevServerProcess server;
