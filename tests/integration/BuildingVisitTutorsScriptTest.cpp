@@ -6,7 +6,6 @@
 // help), the feature's window opens, and "flash" tells the server the
 // tutorial's key.
 
-#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -17,7 +16,7 @@
 
 namespace {
 
-struct Visit {
+struct TutorVisit {
     const char* Scenario;
     const char* Thought;
     const char* Tap;
@@ -28,7 +27,7 @@ struct Visit {
 };
 
 // `wait-text` waits for the words a player reads; a key left raw never matches.
-std::string VisitScript(const Visit& visit)
+std::string VisitScript(const TutorVisit& visit)
 {
     return std::string("wait-loaded\nwait-text BubbleThoughts/text ") + visit.Thought + "\nwait 1\n" + visit.Tap
         + "\n" + visit.Sight + "\nwait 1\nquit\n";
@@ -36,7 +35,7 @@ std::string VisitScript(const Visit& visit)
 
 TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeaturesWindowEndsItAndSavesItsKey)
 {
-    const Visit visits[] = {
+    const TutorVisit visits[] = {
         {"tutorials-market", "My roadside market is open! Tap it to sell goods to other farmers.", "tap-object RaodSideShop",
             "MarketScreen", "wait-ui MarketScreen", "tutor_market"},
         {"tutorials-delivery", "The delivery truck can bring goods to the farm. Tap it to hire it.", "tap-cell 14 76",
@@ -48,15 +47,11 @@ TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeatures
         {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow",
             "wait-text infoText Here you can read how the race works", "tutor_racing"},
     };
-    for (const Visit& visit : visits) {
-        DevServerProcess server;
-        server.Start({{"--scenario", visit.Scenario}, {}});
-        const FarmScriptRun run(visit.Scenario);
-        std::string output;
-        ASSERT_EQ(run.Play(server, VisitScript(visit), 40, output), 0) << visit.Scenario << "\n" << output;
-        EXPECT_NE(output.find(std::string("[winOpen] win : ") + visit.Window), std::string::npos) << visit.Scenario;
-        const engine::json::Value record = FarmScriptRun::SavedRecord(server);
-        EXPECT_EQ(record["flash"].value(visit.Key, 0), 1) << visit.Scenario << ": " << record["flash"].dump();
+    for (const TutorVisit& visit : visits) {
+        const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(visit.Scenario, VisitScript(visit), 40);
+        ASSERT_EQ(played.Status, 0) << visit.Scenario << "\n" << played.Output;
+        EXPECT_NE(played.Output.find(std::string("[winOpen] win : ") + visit.Window), std::string::npos) << visit.Scenario;
+        EXPECT_EQ(played.Flash.value(visit.Key, 0), 1) << visit.Scenario << ": " << played.Flash.dump();
     }
 }
 

@@ -4,7 +4,6 @@
 // whose pilot and farmer talk before a hand shows the HUD's helicopter button.
 // The lines read in words, and what each tutorial saves reaches the server.
 
-#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -17,7 +16,7 @@
 namespace {
 
 // Waits for each line as the player reads it, then continues past it.
-std::string Lines(const std::vector<std::string>& lines)
+std::string EstateDialogueLines(const std::vector<std::string>& lines)
 {
     std::string script;
     for (const std::string& line : lines) {
@@ -26,26 +25,17 @@ std::string Lines(const std::vector<std::string>& lines)
     return script;
 }
 
-struct Played {
-    std::string Output;
-    engine::json::Value Flash;
-};
-
-Played Play(const char* scenario, const std::string& script)
+FarmScriptRun::Played PlayEstateScenario(const char* scenario, const std::string& script)
 {
-    DevServerProcess server;
-    server.Start({{"--scenario", scenario}, {}});
-    const FarmScriptRun run(scenario);
-    Played played;
-    EXPECT_EQ(run.Play(server, "wait-loaded\n" + script + "quit\n", 60, played.Output), 0) << played.Output;
-    played.Flash = FarmScriptRun::SavedRecord(server)["flash"];
+    FarmScriptRun::Played played = FarmScriptRun::PlayScenario(scenario, "wait-loaded\n" + script + "quit\n", 60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
     return played;
 }
 
 TEST(EstateTutorsScriptTest, TheEstatesGuestsSayTheirThreeLinesAndTheWelcomeIsSaved)
 {
-    const Played played = Play("tutorials-estate",
-        Lines({"So this is the old estate. It needs a lot of work.", "Don't worry, we will bring it back to life together!",
+    const FarmScriptRun::Played played = PlayEstateScenario("tutorials-estate",
+        EstateDialogueLines({"So this is the old estate. It needs a lot of work.", "Don't worry, we will bring it back to life together!",
             "Then let's start. Come and have a look at it!"})
             + "wait 2\n");
     EXPECT_EQ(played.Flash.value("est_t", 0), 3) << played.Flash.dump();
@@ -53,8 +43,8 @@ TEST(EstateTutorsScriptTest, TheEstatesGuestsSayTheirThreeLinesAndTheWelcomeIsSa
 
 TEST(EstateTutorsScriptTest, ThePilotAndTheFarmerTalkThenTheHelicopterButtonEndsTheTutorial)
 {
-    const Played played = Play("tutorials-helicopter",
-        Lines({"Hello! I fly the estate's helicopter and bring its orders.",
+    const FarmScriptRun::Played played = PlayEstateScenario("tutorials-helicopter",
+        EstateDialogueLines({"Hello! I fly the estate's helicopter and bring its orders.",
             "Great! I will look at the orders with the helicopter button."})
             + "wait 1\ntap-ui btnHelicopter\nwait-ui OrdersHelicopterWindow\nwait 1\n");
     EXPECT_NE(played.Output.find("Tutor disposed: HelicopterTutor"), std::string::npos) << played.Output;

@@ -5,7 +5,6 @@
 // the stall out, closing the screen ends it and tells the server
 // "tutor_naighbour" 1.
 
-#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -18,19 +17,16 @@ namespace {
 
 TEST(NeighbourTutorScriptTest, OnlyTheMarketClosedWithHerStallBoughtOutEndsIt)
 {
-    DevServerProcess server;
-    server.Start({{"--scenario", "tutorials-neighbour"}, {}});
-    const FarmScriptRun run("neighbour-tutor");
-    std::string output;
     const std::string market = "tap-object RaodSideShop\nwait-ui MarketScreen\nwait 1\n";
-    const int status = run.Play(server,
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("tutorials-neighbour",
         // Her alarm stands over her at the top of the farm's first view.
         "wait-loaded\nwait 4\ntap 1000 242\nwait-text textDesc Visit your neighbour's farm.\nwait 1\ntap-ui btn/text\nwait 5\n"
             + market + "key Escape\nwait 2\n"
             // Her one slot, two sheaves of wheat for 4 coins.
             + market + "tap 420 330\nwait 2\nkey Escape\nwait 2\nquit\n",
-        60, output);
-    ASSERT_EQ(status, 0) << output;
+        60);
+    const std::string& output = played.Output;
+    ASSERT_EQ(played.Status, 0) << output;
     const std::string closed = "[winClose] win : MarketScreen";
     const std::size_t firstClose = output.find(closed);
     const std::size_t secondClose = firstClose == std::string::npos ? firstClose : output.find(closed, firstClose + closed.size());
@@ -38,7 +34,7 @@ TEST(NeighbourTutorScriptTest, OnlyTheMarketClosedWithHerStallBoughtOutEndsIt)
     const std::size_t ended = output.find("Tutor disposed: TutorAlice");
     ASSERT_NE(ended, std::string::npos) << output;
     EXPECT_GT(ended, secondClose) << "her stall still sold at the first close";
-    EXPECT_EQ(FarmScriptRun::SavedRecord(server)["flash"].value("tutor_naighbour", 0), 1);
+    EXPECT_EQ(played.Flash.value("tutor_naighbour", 0), 1);
 }
 
 } // namespace

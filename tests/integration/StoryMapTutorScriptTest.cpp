@@ -4,7 +4,6 @@
 // tutorial holds it, and a tap on the first island's pin ends the tutorial,
 // travels there and tells the server "sm_t" 1.
 
-#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -17,20 +16,16 @@ namespace {
 
 TEST(StoryMapTutorScriptTest, TheHeldMapStaysOpenUntilTheFirstIslandsPinIsTapped)
 {
-    DevServerProcess server;
-    server.Start({{"--scenario", "tutorials-story-map"}, {}});
-    const FarmScriptRun run("story-map-tutor");
-    std::string output;
-    const int status = run.Play(server,
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("tutorials-story-map",
         "wait-loaded\nwait-text BubbleThoughts/text Sail to the islands and explore them.\nwait 1\n"
         "tap-ui btnMap\nwait 1.5\ntap-ui homeMapButton\nwait 1\nkey Escape\nwait 1\n"
         "check-window StoryMapWindow\n"
         "tap-ui story_chapter_1/buttons/pin_1\nwait 3\nquit\n",
-        60, output);
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("Tutor disposed: TutorStoryMap"), std::string::npos) << output;
-    EXPECT_NE(output.find("End load 101 map"), std::string::npos) << "the pin still leads to its island";
-    EXPECT_EQ(FarmScriptRun::SavedRecord(server)["flash"].value("sm_t", 0), 1);
+        60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    EXPECT_NE(played.Output.find("Tutor disposed: TutorStoryMap"), std::string::npos) << played.Output;
+    EXPECT_NE(played.Output.find("End load 101 map"), std::string::npos) << "the pin still leads to its island";
+    EXPECT_EQ(played.Flash.value("sm_t", 0), 1);
 }
 
 } // namespace
