@@ -23,6 +23,34 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::shared_ptr<UserData> AliceRecord()
+{
+    return Game::AllUsers != nullptr ? Game::AllUsers->GetByUid(std::string(UserData::FAKE_FRIEND_UID)) : nullptr;
+}
+
+bool NoAliceSlotSells(const UserMarket* market)
+{
+    return market == nullptr
+        || std::none_of(market->Slots.begin(), market->Slots.end(),
+            [](const std::shared_ptr<UserMarketSlot>& slot) { return slot != nullptr && slot->IsSelling(); });
+}
+
+// The screen drops a neighbour's stall as it closes: the stall it showed still tells what was left.
+bool WasShownAliceStallEmpty(const MarketScreen& screen)
+{
+    const std::shared_ptr<UserData> neighbour = AliceRecord();
+    if (neighbour != nullptr && screen.CurrentUserData == neighbour && screen.CurrentMarket != nullptr) {
+        return NoAliceSlotSells(screen.CurrentMarket.get());
+    }
+    return TutorAlice::IsAliceMarketEmpty();
+}
+
+} // namespace
 
 bool TutorAlice::IsAtHome() { return TutorPersHold::IsOwnFarm(); }
 
@@ -89,7 +117,8 @@ void TutorAlice::RunAliceFarmPart(MapObjectTutorPers& character)
 
 void TutorAlice::Windows_WindowClosedEvent(AbstractWindow* window)
 {
-    if (dynamic_cast<MarketScreen*>(window) == nullptr || !IsAliceMarketEmpty()) {
+    const auto* screen = dynamic_cast<const MarketScreen*>(window);
+    if (screen == nullptr || !WasShownAliceStallEmpty(*screen)) {
         return;
     }
     _onWindowClosed.Dispose();
@@ -108,14 +137,8 @@ void TutorAlice::Windows_WindowClosedEvent(AbstractWindow* window)
 
 bool TutorAlice::IsAliceMarketEmpty()
 {
-    const std::shared_ptr<UserData> neighbour =
-        Game::AllUsers != nullptr ? Game::AllUsers->GetByUid(std::string(UserData::FAKE_FRIEND_UID)) : nullptr;
-    const UserMarket* market = neighbour != nullptr ? neighbour->Market.get() : nullptr;
-    if (market == nullptr) {
-        return true;
-    }
-    return std::none_of(market->Slots.begin(), market->Slots.end(),
-        [](const std::shared_ptr<UserMarketSlot>& slot) { return slot != nullptr && slot->IsSelling(); });
+    const std::shared_ptr<UserData> neighbour = AliceRecord();
+    return NoAliceSlotSells(neighbour != nullptr ? neighbour->Market.get() : nullptr);
 }
 
 void TutorAlice::AddMarketAlarm()

@@ -75,7 +75,14 @@ void TutorPVP::Check(PvpRatingWindow* ratingWindow, PvpAirshipWindow* airWindow)
     }
     if (Step == 0) {
         Step = 1;
-        PVPAirshipWindowTutor::Of(_ratingWindow.Get()).Done(_alive.Wrap([] { Step = 2; }));
+        PVPAirshipWindowTutor::Of(_ratingWindow.Get()).Done(_alive.Wrap([this] {
+            Step = 2;
+            // The load button opens the airship window before its own click closes the page.
+            const PvpAirshipWindow* airship = _airWindow.Get();
+            if (airship != nullptr && !airship->IsClosing()) {
+                ShowOverAirship();
+            }
+        }));
     } else if (Step == 2) {
         ShowOverAirship();
     }

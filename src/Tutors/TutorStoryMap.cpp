@@ -113,6 +113,13 @@ void TutorStoryMap::HoldWindow(StoryMapWindow& window)
         block->SetActive(true);
     }
     window.CanClose.SetValue(false);
+    // The map lets itself be closed once it has drawn its events; the hold outlasts that.
+    const engine::Handle<StoryMapWindow> held(&window);
+    window.DrawPromise().Done(_alive.Wrap([this, held] {
+        if (StoryMapWindow* drawn = held.Get(); drawn != nullptr && drawn == _mapScreen.Get()) {
+            drawn->CanClose.SetValue(false);
+        }
+    }));
     const UserStories* stories = Game::User != nullptr ? Game::User->UserStories.get() : nullptr;
     const std::shared_ptr<UserStoryChapter> chapter = stories != nullptr ? stories->Chapters.GetById(1) : nullptr;
     if (chapter != nullptr && chapter->FirstUserStoryIsland != nullptr) {
@@ -153,6 +160,7 @@ void TutorStoryMap::LetWindowGo()
         block->SetActive(false);
     }
     held->RemoveTutorHands();
+    _mapScreen = {};
 }
 
 void TutorStoryMap::StopListening()

@@ -87,3 +87,18 @@ std::vector<engine::json::Value> FarmScriptRun::Sent(const DevServerProcess& ser
     }
     return sent;
 }
+
+FarmScriptRun::Played FarmScriptRun::PlayScenario(const std::string& scenario, const std::string& script, int seconds)
+{
+    DevServerProcess server;
+    if (scenario.empty()) {
+        server.Start();
+    } else {
+        server.Start({{"--scenario", scenario}, {}});
+    }
+    const FarmScriptRun run(scenario.empty() ? "stock" : scenario);
+    Played played;
+    played.Status = run.Play(server, script, seconds, played.Output);
+    played.Flash = SavedRecord(server)["flash"];
+    return played;
+}

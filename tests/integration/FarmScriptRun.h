@@ -32,6 +32,15 @@ public:
     // Every command of that name the server received, with its keys, in order.
     static std::vector<engine::json::Value> Sent(const DevServerProcess& server, const std::string& action);
 
+    // A script played once on a server of its own, started with a sample scenario ("" for the stock sample).
+    struct Played {
+        int Status = -1;
+        std::string Output;
+        // The player's saved settings ("flash") when the run ended.
+        engine::json::Value Flash;
+    };
+    static Played PlayScenario(const std::string& scenario, const std::string& script, int seconds);
+
 private:
     std::filesystem::path _folder;
 };

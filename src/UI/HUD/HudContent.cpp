@@ -1,6 +1,7 @@
 #include "UI/HUD/HudContent.h"
 
 #include "Platform/Mobile/Advertising/AdBannerView.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/EstateExpSlider.h"
 #include "UI/HUD/ExpDisplay.h"
 #include "UI/HUD/FpTokenDisplay.h"
@@ -94,6 +95,10 @@ void HudContent::Bind()
              {&EstateLevelSlider, "EstateLevelSlider"}, {&Estate2LevelSlider, "Estate2LevelSlider"},
              {&partyHUD, "partyHUD"}, {&TutorConnectPanel, "TutorConnectPanel"}, {&CheatHUD, "CheatHUD"}}) {
         *field = Widget(name);
+    }
+    // The helicopter tutorial listens to this button's clicks, as other buttons' own kinds let theirs.
+    if (engine::GameObject* helicopter = btnHelicopter.Get(); helicopter != nullptr && helicopter->GetComponent<BasicButton>() == nullptr) {
+        helicopter->AddComponent<BasicButton>();
     }
     if (engine::GameObject* label = Widget("badConnectionText")) {
         badConnectionText = label->GetComponent<engine::Text>();

@@ -105,6 +105,27 @@ TEST_F(TutorAliceTest, SheWaitsOnTheFarmAndTheMarketClosedWithAnEmptyStallEndsIt
     EXPECT_EQ(Game::MapLoader->MapLoadedEvent.Count(), loadListeners);
 }
 
+// The screen that shows her stall drops it as it closes, before the tutorial hears of the close.
+TEST_F(TutorAliceTest, HerStallShownAndStillSellingKeepsTheTutorialThoughTheScreenDropsIt)
+{
+    ShowFarm();
+    Tutor->AddTutorAndStart(std::make_shared<TutorAlice>());
+    ASSERT_NE(Running(), nullptr);
+    Running()->RunAliceFarmPart(*Running()->Alice());
+    for (const bool selling : {true, false}) {
+        GiveStall(selling);
+        auto* market = Windows->ScreenChange<MarketScreen>();
+        ASSERT_NE(market, nullptr);
+        market->CurrentUserData = Neighbour;
+        market->CurrentMarket = Neighbour->Market;
+        market->Close();
+        Frames(30);
+        EXPECT_EQ(Neighbour->Market, nullptr) << "the screen unloads a neighbour's stall";
+        EXPECT_EQ(Running() != nullptr, selling) << (selling ? "her stall still sold" : "her stall was bought out");
+    }
+    EXPECT_EQ(Flag("tutor_naighbour"), 1);
+}
+
 TEST_F(TutorAliceTest, DroppedByTheControllerItLeavesNoListenerBehind)
 {
     ShowFarm();

@@ -9,6 +9,7 @@
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
 #include "Tutors/TutorController.h"
 #include "Tutors/TutorPVP.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Pvp2/PVPAirshipWindowTutor.h"
 #include "UI/Screens/Pvp2/PvpAirshipWindow.h"
 #include "UI/Screens/Pvp2/PvpRatingWindow.h"
@@ -138,6 +139,25 @@ TEST_F(TutorPVPTest, ThePagesRunOverTheRatingTheAirshipAndTheRatingAgainThenItIs
     EXPECT_TRUE(Pvp().WasPVP2Tutor());
     EXPECT_TRUE(WasQueued("flash"));
     EXPECT_EQ(Game::User->Settings->GetInt("pvp2Tutor"), 0) << "sent, not kept locally";
+}
+
+// The player's way: the load button borrowed by page 1 opens the airship
+// window before its added click closes the page.
+TEST_F(TutorPVPTest, TheLoadButtonOfPageOneLeadsToPageTwoOverTheAirshipWindowItOpens)
+{
+    PvpRatingWindow* rating = PvpRatingWindow::Of();
+    ASSERT_NE(rating, nullptr);
+    Frames(5);
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_TRUE(rating->btnLoad);
+    rating->btnLoad->onClick().OnNext(engine::Unit{});
+    Frames(30);
+    PvpAirshipWindow* airship = Windows->GetOpenWindow<PvpAirshipWindow>();
+    ASSERT_NE(airship, nullptr);
+    EXPECT_EQ(TutorPVP::Step, 2);
+    ASSERT_NE(Page(), nullptr) << "page 2 over the airship window";
+    EXPECT_EQ(Page()->airWindow.Get(), airship);
+    EXPECT_EQ(Page()->ratingWindow.Get(), nullptr);
 }
 
 TEST_F(TutorPVPTest, NoPageShowsWithoutAStartedSlotAWaitingAirshipOrOnPagesInBetween)

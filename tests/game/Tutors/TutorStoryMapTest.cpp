@@ -58,6 +58,21 @@ TEST_F(TutorStoryMapTest, TheMapStaysOpenWithADeadHomeButtonUntilAnIslandIsTappe
     EXPECT_FALSE(map->BackCloserBlock->ActiveSelf());
 }
 
+// The map lets itself be closed once it has drawn its events: the hold lasts beyond that.
+TEST_F(TutorStoryMapTest, TheHeldMapStaysShutAfterItHasDrawn)
+{
+    Tutor().AddTutorAndStart(std::make_shared<TutorStoryMap>());
+    StoryMapWindow* map = Windows->ScreenChange<StoryMapWindow>(false, nullptr, false);
+    ASSERT_NE(map, nullptr);
+    Frames(60);
+    ASSERT_FALSE(map->DrawPromise().IsPending());
+    EXPECT_FALSE(map->CanClose.Value());
+    map->Back();
+    Frames(30);
+    EXPECT_NE(Windows->GetOpenWindow<StoryMapWindow>(), nullptr) << "the back key leaves the held map open";
+    EXPECT_TRUE(Tutor().TutorsHasType<TutorStoryMap>());
+}
+
 TEST_F(TutorStoryMapTest, AnEarlyEndLetsTheHeldMapClose)
 {
     auto tutor = std::make_shared<TutorStoryMap>();

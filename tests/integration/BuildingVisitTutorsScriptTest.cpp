@@ -1,0 +1,58 @@
+// The building visits of the farm's trade tutorials and the racing tutorial,
+// each on the sample scenario that leaves only its own key unset, against the
+// development server: after loading the character thinks aloud in plain
+// words (never a text's key), the player taps the building (or the HUD's
+// racing button, which the tutorial has taken over: the race opens with its
+// help), the feature's window opens, and "flash" tells the server the
+// tutorial's key.
+
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TutorVisit {
+    const char* Scenario;
+    const char* Thought;
+    const char* Tap;
+    const char* Window;
+    // What the player then sees of it.
+    const char* Sight;
+    const char* Key;
+};
+
+// `wait-text` waits for the words a player reads; a key left raw never matches.
+std::string VisitScript(const TutorVisit& visit)
+{
+    return std::string("wait-loaded\nwait-text BubbleThoughts/text ") + visit.Thought + "\nwait 1\n" + visit.Tap
+        + "\n" + visit.Sight + "\nwait 1\nquit\n";
+}
+
+TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeaturesWindowEndsItAndSavesItsKey)
+{
+    const TutorVisit visits[] = {
+        {"tutorials-market", "My roadside market is open! Tap it to sell goods to other farmers.", "tap-object RaodSideShop",
+            "MarketScreen", "wait-ui MarketScreen", "tutor_market"},
+        {"tutorials-delivery", "The delivery truck can bring goods to the farm. Tap it to hire it.", "tap-cell 14 76",
+            "DeliveryChooseWindow", "wait-ui DeliveryChooseWindow", "tutor_delivery"},
+        {"tutorials-teletype", "Orders come in on the teletype. Tap it to read them.", "tap-object Mailbox", "TeletypeWindow",
+            "wait-ui TeletypeWindow", "tutor_teletype"},
+        {"tutorials-train", "The railway station is open! Tap it to load the train with orders.", "tap-object RailwayStation",
+            "TrainOrdersScreen", "wait-ui TrainOrdersScreen", "tutor_train"},
+        {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow",
+            "wait-text infoText Here you can read how the race works", "tutor_racing"},
+    };
+    for (const TutorVisit& visit : visits) {
+        const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(visit.Scenario, VisitScript(visit), 40);
+        ASSERT_EQ(played.Status, 0) << visit.Scenario << "\n" << played.Output;
+        EXPECT_NE(played.Output.find(std::string("[winOpen] win : ") + visit.Window), std::string::npos) << visit.Scenario;
+        EXPECT_EQ(played.Flash.value(visit.Key, 0), 1) << visit.Scenario << ": " << played.Flash.dump();
+    }
+}
+
+} // namespace
