@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -56,9 +57,14 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b)
     return std::min(a.XMax(), b.XMax()) > std::max(a.x, b.x) && std::min(a.YMax(), b.YMax()) > std::max(a.y, b.y);
 }
 
-engine::Rect ScreenRectOf(const engine::RectTransform& rect)
+engine::Rect ScreenRectOf(const engine::RectTransform& rect, const engine::Camera* camera)
 {
-    const auto corners = rect.WorldCorners();
+    auto corners = rect.WorldCorners();
+    if (camera != nullptr) {
+        for (engine::Vector3& corner : corners) {
+            corner = camera->WorldToScreenPoint(corner);
+        }
+    }
     const float left = std::min(corners[0].x, corners[2].x);
     const float bottom = std::min(corners[0].y, corners[2].y);
     return {left, bottom, std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
@@ -66,7 +72,9 @@ engine::Rect ScreenRectOf(const engine::RectTransform& rect)
 
 // A graphic draws when it, its object and every group fader above it (within
 // the walk) let it be seen.
-void AddDrawnRects(const engine::GameObject& node, float groupAlpha, std::vector<engine::Rect>& rects)
+// `camera` maps a world-space canvas's corners to the screen; none for the HUD's, already in pixels.
+void AddDrawnRects(const engine::GameObject& node, float groupAlpha, std::vector<engine::Rect>& rects,
+    const engine::Camera* camera = nullptr)
 {
     if (!node.ActiveInHierarchy()) {
         return;
@@ -80,11 +88,11 @@ void AddDrawnRects(const engine::GameObject& node, float groupAlpha, std::vector
     }
     for (const engine::Graphic* graphic : node.GetComponents<engine::Graphic>()) {
         if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0) {
-            rects.push_back(ScreenRectOf(graphic->GetRectTransform()));
+            rects.push_back(ScreenRectOf(graphic->GetRectTransform(), camera));
         }
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        AddDrawnRects(node.GetChild(i), alpha, rects);
+        AddDrawnRects(node.GetChild(i), alpha, rects, camera);
     }
 }
 
@@ -156,10 +164,20 @@ void PlaceholderLabels::HudRects(std::vector<engine::Rect>& rects)
     }
 }
 
+void PlaceholderLabels::FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects)
+{
+    for (const engine::Canvas* canvas : engine::Canvas::SortedCanvases()) {
+        if (canvas->GetRenderMode() == engine::RenderMode::WorldSpace && canvas->IsActiveAndEnabled()) {
+            AddDrawnRects(canvas->GetGameObject(), 1, rects, &camera);
+        }
+    }
+}
+
 void PlaceholderLabels::LateUpdate()
 {
     if (const engine::Camera* camera = engine::Camera::Main()) {
-        HudRects(_hud);
-        Decide(*camera, _hud);
+        HudRects(_drawn);
+        FloatingRects(*camera, _drawn);
+        Decide(*camera, _drawn);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Which names of placeholder objects the map draws: a name only while the
-// camera is close enough for it to be read, and never where the HUD draws, so
-// no name covers a button or a counter. One lives on the main scene and
+// camera is close enough for it to be read, and never where the HUD or the
+// map objects' bubbles and panels draw, so no name covers a button, a counter
+// or a bubble. One lives on the main scene and
 // decides every tracked label each frame, once the HUD has moved.
 
 #include "engine/core/Vector.h"
@@ -32,11 +33,15 @@ public:
     // held: every graphic of its content and its layers that is seen, under no
     // faded-out group; none without a HUD or while it is hidden.
     static void HudRects(std::vector<engine::Rect>& rects);
+    // Adds to `rects` where the map's floating canvases (its objects' bubbles
+    // and panels) draw on screen through the camera (pixels, y up), by the
+    // same rule as the HUD's.
+    static void FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects);
 
 protected:
     void LateUpdate() override;
 
 private:
-    // The HUD's rectangles, kept from frame to frame so that a frame allocates nothing.
-    std::vector<engine::Rect> _hud;
+    // Where the HUD and the floating canvases draw, kept from frame to frame so that a frame allocates nothing.
+    std::vector<engine::Rect> _drawn;
 };

@@ -9,6 +9,8 @@
 #include "Static/Entities/Entity.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Floating/VariablePanelLoader.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
@@ -17,6 +19,7 @@
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,11 +31,19 @@ namespace {
 constexpr engine::Vector3 AboveHouse{0.0f, 1.0f, 0.0f};
 constexpr std::string_view PUMP_HOUSE = "PumpHouse";
 constexpr std::string_view THRESHER = "Tresher";
+// A kind's pictures without their art: the resource a tile named after it, the back a plain light tile.
+constexpr std::string_view BOOST_RESOURCE_KIND = "boost_resource";
+const engine::Color BOOST_BACK_FILL{0.93f, 0.9f, 0.8f, 1};
 
-void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& picture)
+// The picture, or the stand-in while its art is not there.
+void SetPicture(engine::Image* image, const std::optional<engine::Sprite>& picture, engine::Sprite standIn)
 {
-    if (image != nullptr) {
-        image->SetSprite(picture);
+    if (image == nullptr) {
+        return;
+    }
+    image->SetSprite(picture);
+    if (picture) {
+        IconPlacer::LoadOrStandIn(image, picture->PicturePath, std::move(standIn)).Done();
     }
 }
 
@@ -80,8 +91,10 @@ void BoostPanel::ShowPicturesOf(const UserMapObjectSpeedUpHouse& house)
     const std::string model = house.Entity != nullptr ? house.Entity->ModelId : std::string{};
     const bool water = model == PUMP_HOUSE;
     const bool feed = model == THRESHER;
-    SetPicture(resource.Get(), water ? resourceWater : feed ? resourceFeed : resourceGear);
-    SetPicture(back.Get(), water ? backWater : feed ? backFeed : backGear);
+    const std::string resourceName = water ? "boost_water" : feed ? "boost_feed" : "boost_gears";
+    SetPicture(resource.Get(), water ? resourceWater : feed ? resourceFeed : resourceGear,
+        IconStandIn::SpriteOf(BOOST_RESOURCE_KIND, Game::Localize(resourceName), resourceName));
+    SetPicture(back.Get(), water ? backWater : feed ? backFeed : backGear, engine::SpriteStandIn{BOOST_BACK_FILL, ""}.ToSprite());
 }
 
 void BoostPanel::MoveToObject()

@@ -155,4 +155,31 @@ TEST_F(PlaceholderLabelsTest, TheHudDrawsWhereItsShownGraphicsAre)
     EXPECT_TRUE(rects.empty()) << "a hidden HUD covers nothing";
 }
 
+// The bubbles and panels over map objects float on world-space canvases: a
+// name yields where they draw as it does to the HUD, so no name runs through
+// a bubble; the HUD's own screen canvas is left to HudRects.
+TEST_F(PlaceholderLabelsTest, ANameYieldsWhereAMapObjectsBubbleDraws)
+{
+    Canvas->AddComponent<engine::Canvas>();
+    engine::GameObject& bubble = engine::GameObject::Create("bubble");
+    engine::RectTransform& rect = engine::RectTransform::Ensure(bubble);
+    rect.SetSizeDelta({0.001f, 0.001f});
+    bubble.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    bubble.AddComponent<engine::Image>();
+    Frame();
+
+    std::vector<engine::Rect> rects;
+    PlaceholderLabels::FloatingRects(*Eye, rects);
+    ASSERT_EQ(rects.size(), 1U) << "the bubble's face, nothing of the HUD";
+    EXPECT_GT(rects.front().width, 0);
+    EXPECT_GT(rects.front().height, 0);
+    EXPECT_FALSE(Shown(rects)) << "the name over the bubble yields";
+
+    bubble.SetActive(false);
+    rects.clear();
+    PlaceholderLabels::FloatingRects(*Eye, rects);
+    EXPECT_TRUE(rects.empty()) << "a hidden bubble covers nothing";
+    EXPECT_TRUE(Shown(rects));
+}
+
 } // namespace

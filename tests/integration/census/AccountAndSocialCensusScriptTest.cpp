@@ -122,7 +122,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // corner: his exchange, and its help over it.
         {"", {
             {"restorer", "EstateRestorerWindow",
-                "pinch 640 360 600 100 1\nwait 1\npinch 640 360 600 100 1\nwait 1\ntap-cell 12 83\n", 0},
+                "pinch 640 360 600 100 1\nwait 1\npinch 640 360 600 100 1\nwait 1\n" + census::WEST_IN_SIGHT + "tap-cell 12 83\n", 0},
             {"restorer_help", "RestorerHelpWindow", "tap-ui helpBtn\n", 2},
         }},
         // The second estate with a quest that, once the kitchen's is done, opens
@@ -178,99 +178,103 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             "the notice of a full device: nothing in the client opens it, no check on this machine reports a full device"},
     }};
 
-TEST(AccountAndSocialCensusScriptTest, TheFarmsAccountAndSocialWindowsReadWhole)
+using AccountAndSocialCensusScriptTest = census::ScreenTest;
+
+TEST_P(AccountAndSocialCensusScriptTest, TheFarmsAccountAndSocialWindowsReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[0], "account-farm");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[0], "account-farm", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, AFirstStartsCharacterWindowsReadWhole)
+TEST_P(AccountAndSocialCensusScriptTest, AFirstStartsCharacterWindowsReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[1], "account-first-start");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[1], "account-first-start", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheCharacterShopReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheCharacterShopReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[2], "account-character");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[2], "account-character", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheStartUpsWaitingWindowsReadWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheStartUpsWaitingWindowsReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[3], "account-start-windows");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[3], "account-start-windows", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheCircusTalkReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheCircusTalkReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[4], "account-circus");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[4], "account-circus", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheSecondEstatesWindowsReadWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheSecondEstatesWindowsReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[5], "account-estate");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[5], "account-estate", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheStoryMapsEnterWindowAndTheIslandsEnergyReadWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheStoryMapsEnterWindowAndTheIslandsEnergyReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[6], "account-story");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[6], "account-story", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheTrainingsStopQuestionReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheTrainingsStopQuestionReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[7], "account-training");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[7], "account-training", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheSubmarinesSellFirstNoticeReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheSubmarinesSellFirstNoticeReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[8], "account-party-storage");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[8], "account-party-storage", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheWorkshopsHelpReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheWorkshopsHelpReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[9], "account-workshop");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[9], "account-workshop", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheRacesResultReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheRacesResultReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[10], "account-race-result");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[10], "account-race-result", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, ThePostmansPuzzlePieceReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, ThePostmansPuzzlePieceReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[11], "account-postman-puzzle");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[11], "account-postman-puzzle", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheRestorersExchangeAndItsHelpReadWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheRestorersExchangeAndItsHelpReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[12], "account-restorer");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[12], "account-restorer", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheDiningRoomsOpeningReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheDiningRoomsOpeningReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[13], "account-estate-room-complete");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[13], "account-estate-room-complete", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheLockedDiningRoomsNoticeReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheLockedDiningRoomsNoticeReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[14], "account-estate-coming-soon");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[14], "account-estate-coming-soon", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheHelicoptersShortOfTelegramsNoticeReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheHelicoptersShortOfTelegramsNoticeReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[15], "account-estate-telegrams");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[15], "account-estate-telegrams", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheFirstEstatesSpeedUpReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheFirstEstatesSpeedUpReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[16], "account-estate-speed-up");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[16], "account-estate-speed-up", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheCutScenesBarsReadWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheCutScenesBarsReadWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[17], "account-estate-cut-scene");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[17], "account-estate-cut-scene", GetParam());
 }
 
-TEST(AccountAndSocialCensusScriptTest, TheFirstHivesHelpPageReadsWhole)
+TEST_P(AccountAndSocialCensusScriptTest, TheFirstHivesHelpPageReadsWhole)
 {
-    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[18], "account-first-hive");
+    census::Play(ACCOUNT_AND_SOCIAL_AREA.Runs()[18], "account-first-hive", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, AccountAndSocialCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

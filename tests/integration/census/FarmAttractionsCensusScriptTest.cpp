@@ -213,17 +213,17 @@ const census::Area FARM_ATTRACTIONS_AREA{
         }},
         {"attractions-running-wheel", {
             {"running_wheel", "RunningWheelWindow",
-                "tap-cell 21 77\n",
+                census::WEST_IN_SIGHT + "tap-cell 21 77\n",
                 1},
         }},
         {"attractions-cinema", {
             {"cinema", "CinemaScreen",
-                "tap-cell 21 77\n",
+                census::WEST_IN_SIGHT + "tap-cell 21 77\n",
                 1},
         }},
         {"attractions-museum", {
             {"museum", "MuseumScreen",
-                "tap-cell 21 77\n",
+                census::WEST_IN_SIGHT + "tap-cell 21 77\n",
                 1},
         }},
         // The helicopter's orders of a first-estate player, whose first visit brings their help over them.
@@ -274,84 +274,88 @@ const census::Area FARM_ATTRACTIONS_AREA{
         {"NewAreaWindow", FARM_ATTRACTIONS_EDITOR_ONLY},
     }};
 
-TEST(FarmAttractionsCensusScriptTest, TheTeletypeMarketAndWishTreeReadWhole)
+using FarmAttractionsCensusScriptTest = census::ScreenTest;
+
+TEST_P(FarmAttractionsCensusScriptTest, TheTeletypeMarketAndWishTreeReadWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[0], "attractions-market");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[0], "attractions-market", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheOrderBoardHelpAirshipFairAndTrainingBaseReadWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheOrderBoardHelpAirshipFairAndTrainingBaseReadWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[1], "attractions-fair");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[1], "attractions-fair", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheDeliveryTruckReadsWholeThroughASearch)
+TEST_P(FarmAttractionsCensusScriptTest, TheDeliveryTruckReadsWholeThroughASearch)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[2], "attractions-delivery");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[2], "attractions-delivery", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheTrainGrillBarAndExpansionReadWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheTrainGrillBarAndExpansionReadWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[3], "attractions-train");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[3], "attractions-train", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheAirshipFairBeforeItStartsReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheAirshipFairBeforeItStartsReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[4], "attractions-fair-ahead");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[4], "attractions-fair-ahead", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheAirshipFairsResultAndTheNextFairReadWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheAirshipFairsResultAndTheNextFairReadWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[5], "attractions-fair-over");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[5], "attractions-fair-over", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheLandedAirshipsRewardReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheLandedAirshipsRewardReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[6], "attractions-fair-landed");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[6], "attractions-fair-landed", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheAirshipToBuildReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheAirshipToBuildReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[7], "attractions-airship-unbuilt");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[7], "attractions-airship-unbuilt", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheTeletypesRareOfferReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheTeletypesRareOfferReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[8], "attractions-teletype-offer");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[8], "attractions-teletype-offer", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheRunningWheelReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheRunningWheelReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[9], "attractions-running-wheel");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[9], "attractions-running-wheel", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheCinemaReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheCinemaReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[10], "attractions-cinema");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[10], "attractions-cinema", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheMuseumReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheMuseumReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[11], "attractions-museum");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[11], "attractions-museum", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheHelicoptersOrdersAndTheirHelpReadWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheHelicoptersOrdersAndTheirHelpReadWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[12], "attractions-helicopter");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[12], "attractions-helicopter", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheLotteryCardReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheLotteryCardReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[13], "attractions-lottery");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[13], "attractions-lottery", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheTrainSearchsGuideReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheTrainSearchsGuideReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[14], "attractions-train-search");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[14], "attractions-train-search", GetParam());
 }
 
-TEST(FarmAttractionsCensusScriptTest, TheStoryIslandsBalloonReadsWhole)
+TEST_P(FarmAttractionsCensusScriptTest, TheStoryIslandsBalloonReadsWhole)
 {
-    census::Play(FARM_ATTRACTIONS_AREA.Runs()[15], "attractions-balloon");
+    census::Play(FARM_ATTRACTIONS_AREA.Runs()[15], "attractions-balloon", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FarmAttractionsCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

@@ -86,11 +86,12 @@ const census::Area MINI_GAMES_AREA{
             {"forest_not_enough", "MiniGameNotEnoughWindow",
                 "tap-ui bookmark2\nwait-ui LineTutorWindow\nwait 1\ntap 1000 100\nwait 1\ntap-ui slot0/btnStart\n", 2},
         }},
-        // A chest on the cleared way of the forest's board.
+        // A chest on the cleared way of the forest's board, in the fourth row of
+        // the thirteenth column: the 64th cell, counted column by column, five a column.
         {"minigames-forest-chest", {
             {"forest_chest", "ForestChestUnlockWindow",
                 MiniGamesForestGreetingAway() + "wait-ui ForestGameAnimTutorWindow\nwait 1\n"
-                "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\ntap 590 405\n",
+                "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\ntap-ui cellsLayer/ForestFieldCellView[64]\n",
                 2},
         }},
         {"minigames-farmer-pass-season", {
@@ -139,54 +140,58 @@ const census::Area MINI_GAMES_AREA{
             "classes; nothing opens the base by itself"},
     }};
 
-TEST(MiniGamesCensusScriptTest, TheSubmarinesFirstDiveAndLobbyReadWhole)
+using MiniGamesCensusScriptTest = census::ScreenTest;
+
+TEST_P(MiniGamesCensusScriptTest, TheSubmarinesFirstDiveAndLobbyReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[0], "minigames-submarine");
+    census::Play(MINI_GAMES_AREA.Runs()[0], "minigames-submarine", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, TheSubmarineRoomsEndReadsWhole)
+TEST_P(MiniGamesCensusScriptTest, TheSubmarineRoomsEndReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[1], "minigames-submarine-end");
+    census::Play(MINI_GAMES_AREA.Runs()[1], "minigames-submarine-end", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, ANewSubmarineRoomOffersToSkipTheTutorial)
+TEST_P(MiniGamesCensusScriptTest, ANewSubmarineRoomOffersToSkipTheTutorial)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[2], "minigames-submarine-new-room");
+    census::Play(MINI_GAMES_AREA.Runs()[2], "minigames-submarine-new-room", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, TheForestLobbyReadsWhole)
+TEST_P(MiniGamesCensusScriptTest, TheForestLobbyReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[3], "minigames-forest");
+    census::Play(MINI_GAMES_AREA.Runs()[3], "minigames-forest", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, TheForestsFirstPrizeAndAShortContractReadWhole)
+TEST_P(MiniGamesCensusScriptTest, TheForestsFirstPrizeAndAShortContractReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[4], "minigames-forest-reward-due");
+    census::Play(MINI_GAMES_AREA.Runs()[4], "minigames-forest-reward-due", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, AChestOnTheForestsWayReadsWhole)
+TEST_P(MiniGamesCensusScriptTest, AChestOnTheForestsWayReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[5], "minigames-forest-chest");
+    census::Play(MINI_GAMES_AREA.Runs()[5], "minigames-forest-chest", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, ANewFarmerPassSeasonReadsWhole)
+TEST_P(MiniGamesCensusScriptTest, ANewFarmerPassSeasonReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[6], "minigames-farmer-pass-season");
+    census::Play(MINI_GAMES_AREA.Runs()[6], "minigames-farmer-pass-season", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, TheFarmerPassTutorialReadsWhole)
+TEST_P(MiniGamesCensusScriptTest, TheFarmerPassTutorialReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[7], "minigames-farmer-pass-tutorial");
+    census::Play(MINI_GAMES_AREA.Runs()[7], "minigames-farmer-pass-tutorial", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, AnUnfinishedFarmerPassSeasonOffersToContinue)
+TEST_P(MiniGamesCensusScriptTest, AnUnfinishedFarmerPassSeasonOffersToContinue)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-continue");
+    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-continue", GetParam());
 }
 
-TEST(MiniGamesCensusScriptTest, TheFarmerPassTrackAndItsPremiumReadWhole)
+TEST_P(MiniGamesCensusScriptTest, TheFarmerPassTrackAndItsPremiumReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[9], "minigames-farmer-pass-premium");
+    census::Play(MINI_GAMES_AREA.Runs()[9], "minigames-farmer-pass-premium", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, MiniGamesCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

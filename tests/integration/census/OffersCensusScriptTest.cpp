@@ -131,54 +131,58 @@ const census::Area OFFERS_AREA{
             "nothing in the client opens it: the HUD's invite button opens the invitation's reward and progress windows"},
     }};
 
-TEST(OffersCensusScriptTest, TheRightColumnsOfferWindowsReadWhole)
+using OffersCensusScriptTest = census::ScreenTest;
+
+TEST_P(OffersCensusScriptTest, TheRightColumnsOfferWindowsReadWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[0], "offers-right-column");
+    census::Play(OFFERS_AREA.Runs()[0], "offers-right-column", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheMoneyBoxesTheInvitationTheCommunityOfferAndTheJarsHelpReadWhole)
+TEST_P(OffersCensusScriptTest, TheMoneyBoxesTheInvitationTheCommunityOfferAndTheJarsHelpReadWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[1], "offers-money-boxes");
+    census::Play(OFFERS_AREA.Runs()[1], "offers-money-boxes", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheNewEventsAnnouncementReadsWhole)
+TEST_P(OffersCensusScriptTest, TheNewEventsAnnouncementReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[2], "offers-announcement");
+    census::Play(OFFERS_AREA.Runs()[2], "offers-announcement", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheQueuedOfferWindowsReadWhole)
+TEST_P(OffersCensusScriptTest, TheQueuedOfferWindowsReadWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[3], "offers-queue");
+    census::Play(OFFERS_AREA.Runs()[3], "offers-queue", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheInterstitialOfferReadsWhole)
+TEST_P(OffersCensusScriptTest, TheInterstitialOfferReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[4], "offers-interstitial");
+    census::Play(OFFERS_AREA.Runs()[4], "offers-interstitial", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheBombCrateReadsWhole)
+TEST_P(OffersCensusScriptTest, TheBombCrateReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[5], "offers-bomber");
+    census::Play(OFFERS_AREA.Runs()[5], "offers-bomber", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheBeaglesChestReadsWhole)
+TEST_P(OffersCensusScriptTest, TheBeaglesChestReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[6], "offers-beagle-chest");
+    census::Play(OFFERS_AREA.Runs()[6], "offers-beagle-chest", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
+TEST_P(OffersCensusScriptTest, TheProductionJarsDecorationRewardReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[7], "offers-prod-decor");
+    census::Play(OFFERS_AREA.Runs()[7], "offers-prod-decor", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheEnergyBoxOnAStoryIslandReadsWhole)
+TEST_P(OffersCensusScriptTest, TheEnergyBoxOnAStoryIslandReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[8], "offers-energy-box");
+    census::Play(OFFERS_AREA.Runs()[8], "offers-energy-box", GetParam());
 }
 
-TEST(OffersCensusScriptTest, TheIslandBeaglesChestReadsWhole)
+TEST_P(OffersCensusScriptTest, TheIslandBeaglesChestReadsWhole)
 {
-    census::Play(OFFERS_AREA.Runs()[9], "offers-island-beagle-chest");
+    census::Play(OFFERS_AREA.Runs()[9], "offers-island-beagle-chest", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, OffersCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

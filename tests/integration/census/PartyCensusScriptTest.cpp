@@ -35,7 +35,8 @@ const census::Area PARTY_AREA{
             {"party_storage_upgrade", "PartyStorageUpgradeWindow",
                 "tap-ui PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn\n", 3},
             {"party_drink", "PartyDrinkWindow", "tap-cell 9 4\n", 1},
-            {"party_spa", "PartySPAWindow", "tap-cell 13 5\n", 1},
+            // The bar's window left the island zoomed in on it: the spa beside it is dragged into sight.
+            {"party_spa", "PartySPAWindow", "drag-cells 6 4 5 5 0.5\nwait 1\ntap-cell 13 5\n", 1},
             {"party_dress_nobody", "PartyDressWindow", "tap-cell 8 9\n", 1},
             {"party_pass", "PartyPremiumPassWindow", "tap-cell 3 11\n", 0},
             {"party_buy_pass", "PartyBuyPremiumPassWindow",
@@ -78,12 +79,13 @@ const census::Area PARTY_AREA{
                 1},
             {"party_salon_end", "BeautySaloonEndWindow", "", 0},
         }},
-        // The troll stands in the board's middle row, in the last cleared column.
+        // The troll stands in the board's middle row, in the last cleared column
+        // (the tenth): its cell is the 48th, counted column by column, five a column.
         {"party-forest", {
             {"party_forest", "PartyForestWindow",
                 hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\n", 0},
             {"party_forest_not_enough", "PartyMiniGameNotEnoughWindow",
-                "tap 790 335\nwait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\n", 2},
+                "tap-ui cellsLayer/ForestFieldCellView[48]\nwait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\n", 2},
         }},
         // Before the party starts its invitation opens by itself; once its main
         // time is over the icon counts down its extra time; at its end the icon
@@ -106,39 +108,43 @@ const census::Area PARTY_AREA{
         {"PartyGuestHouseTutorWindow", "nothing in the client opens it: no feature of the party calls it"},
     }};
 
-TEST(PartyCensusScriptTest, TheIslandsBuildingsWindowsReadWhole)
+using PartyCensusScriptTest = census::ScreenTest;
+
+TEST_P(PartyCensusScriptTest, TheIslandsBuildingsWindowsReadWhole)
 {
-    census::Play(PARTY_AREA.Runs()[0], "party-island");
+    census::Play(PARTY_AREA.Runs()[0], "party-island", GetParam());
 }
 
-TEST(PartyCensusScriptTest, TheSubmarinesWindowsReadWhole)
+TEST_P(PartyCensusScriptTest, TheSubmarinesWindowsReadWhole)
 {
-    census::Play(PARTY_AREA.Runs()[1], "party-submarine");
+    census::Play(PARTY_AREA.Runs()[1], "party-submarine", GetParam());
 }
 
-TEST(PartyCensusScriptTest, TheDressingRoomsAndTheSalonsWindowsReadWhole)
+TEST_P(PartyCensusScriptTest, TheDressingRoomsAndTheSalonsWindowsReadWhole)
 {
-    census::Play(PARTY_AREA.Runs()[2], "party-salon");
+    census::Play(PARTY_AREA.Runs()[2], "party-salon", GetParam());
 }
 
-TEST(PartyCensusScriptTest, TheForestAndItsMissingItemsReadWhole)
+TEST_P(PartyCensusScriptTest, TheForestAndItsMissingItemsReadWhole)
 {
-    census::Play(PARTY_AREA.Runs()[3], "party-forest");
+    census::Play(PARTY_AREA.Runs()[3], "party-forest", GetParam());
 }
 
-TEST(PartyCensusScriptTest, TheInvitationReadsWhole)
+TEST_P(PartyCensusScriptTest, TheInvitationReadsWhole)
 {
-    census::Play(PARTY_AREA.Runs()[4], "party-invite");
+    census::Play(PARTY_AREA.Runs()[4], "party-invite", GetParam());
 }
 
-TEST(PartyCensusScriptTest, TheEndTimerReadsWhole)
+TEST_P(PartyCensusScriptTest, TheEndTimerReadsWhole)
 {
-    census::Play(PARTY_AREA.Runs()[5], "party-end-time");
+    census::Play(PARTY_AREA.Runs()[5], "party-end-time", GetParam());
 }
 
-TEST(PartyCensusScriptTest, TheEndChainsWindowsReadWhole)
+TEST_P(PartyCensusScriptTest, TheEndChainsWindowsReadWhole)
 {
-    census::Play(PARTY_AREA.Runs()[6], "party-ended");
+    census::Play(PARTY_AREA.Runs()[6], "party-ended", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, PartyCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

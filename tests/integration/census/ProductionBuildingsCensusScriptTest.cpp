@@ -55,7 +55,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         {"buildings-storage", {
             {"silo_storage", "StorageWindow", "wait-object Silo\ntap-object Silo\n", 1},
             {"pump_house_upgrade", "BoostUpgradeScreen",
-                "tap-cell 14 70\n"
+                census::WEST_IN_SIGHT + "tap-cell 14 70\n"
                 "wait-ui btnUpgrade\n"
                 "wait 1\n"
                 "tap-ui btnUpgrade\n",
@@ -91,9 +91,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // the placement menu's stash asks whether to put it away.
         {"buildings-decor-reward", {
             {"bench_store", "StoreDecorWindow",
-                "press 460 320\n"
-                "wait 1.5\n"
-                "release 460 320\n"
+                "drag-cells 21 71 21 71 1.5\n"
                 "wait-ui panelWithButtons/stash\n"
                 "wait 1\n"
                 "tap-ui panelWithButtons/stash\n",
@@ -163,62 +161,66 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
 
 } // namespace
 
-TEST(ProductionBuildingsCensusScriptTest, TheMineSiloAcademyAndMillWindowsReadWhole)
+using ProductionBuildingsCensusScriptTest = census::ScreenTest;
+
+TEST_P(ProductionBuildingsCensusScriptTest, TheMineSiloAcademyAndMillWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[0], "production-buildings-farm");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[0], "production-buildings-farm", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheBoostersWindowsReadWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheBoostersWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[1], "production-buildings-buffs");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[1], "production-buildings-buffs", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheStorageBoostAndWorkersHousesWindowsReadWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheStorageBoostAndWorkersHousesWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[2], "production-buildings-storage");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[2], "production-buildings-storage", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheUnbuiltCommunityAndEmptyDogsHousesWindowsReadWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheUnbuiltCommunityAndEmptyDogsHousesWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[3], "production-buildings-unbuilt");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[3], "production-buildings-unbuilt", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheStoryIslandsEnergyProcessingReadsWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheStoryIslandsEnergyProcessingReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[4], "production-buildings-story-island");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[4], "production-buildings-story-island", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheDecorationStoreQuestionReadsWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheDecorationStoreQuestionReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[5], "production-buildings-decor-reward");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[5], "production-buildings-decor-reward", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheAirshipsWindowsReadWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheAirshipsWindowsReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[6], "production-buildings-airship");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[6], "production-buildings-airship", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheEndedAirshipFairsRewardReadsWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheEndedAirshipFairsRewardReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[7], "production-buildings-airship-ended");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[7], "production-buildings-airship-ended", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheLockedAirshipsWindowReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[8], "production-buildings-airship-locked");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[8], "production-buildings-airship-locked", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheAcademysGuideReadsWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheAcademysGuideReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[9], "production-buildings-academy-tutorial");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[9], "production-buildings-academy-tutorial", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheEnergyPetsWindowAndItsTutorialReadWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheEnergyPetsWindowAndItsTutorialReadWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[10], "production-buildings-energy-pet");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[10], "production-buildings-energy-pet", GetParam());
 }
 
-TEST(ProductionBuildingsCensusScriptTest, TheMillsNeedForWorkersReadsWhole)
+TEST_P(ProductionBuildingsCensusScriptTest, TheMillsNeedForWorkersReadsWhole)
 {
-    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[11], "production-buildings-workers");
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[11], "production-buildings-workers", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ProductionBuildingsCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);

@@ -42,7 +42,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         // On the stock farm: the hens' food runs out, and the alert offers the
         // food's own offer; the flower event; the forest event's first visit.
         {"", {
-            {"hens_food", "ResourcesAlertOfferWindow", "tap-cell 17 73\nwait 1\ntap-ui AnimalsPanel/feed\n", 1},
+            {"hens_food", "ResourcesAlertOfferWindow", census::WEST_IN_SIGHT + "tap-cell 17 73\nwait 1\ntap-ui AnimalsPanel/feed\n", 1},
             {"flowers", "OfferFlowersWindow", hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n", 0},
             {"flowers_help", "OfferFlowersHelpWindow", "tap-ui OfferFlowersWindow/Content/Panel/BtnHelp\n", 2},
             // The forest event's first visit starts its tutorial with a line of the guide's.
@@ -131,74 +131,78 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         {"RewardItemsWindow", "nothing in the client opens it: the daily reward shows in the you-got-items window"},
     }};
 
-TEST(RewardsAndTutorsCensusScriptTest, TheStartUpQueuesRewardWindowsReadWhole)
+using RewardsAndTutorsCensusScriptTest = census::ScreenTest;
+
+TEST_P(RewardsAndTutorsCensusScriptTest, TheStartUpQueuesRewardWindowsReadWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[0], "rewards-start-windows");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[0], "rewards-start-windows", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheGiftAndTheReturnRewardReadWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheGiftAndTheReturnRewardReadWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[1], "rewards-gift-and-return");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[1], "rewards-gift-and-return", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheOnlineBonusAndTheIslandsEnergyReadWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheOnlineBonusAndTheIslandsEnergyReadWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[2], "rewards-online-bonus");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[2], "rewards-online-bonus", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheStockFarmsAlertFlowerEventAndTutorLineReadWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheStockFarmsAlertFlowerEventAndTutorLineReadWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[3], "rewards-flowers");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[3], "rewards-flowers", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheResourcesAlertAndTheLevelUpReadWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheResourcesAlertAndTheLevelUpReadWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[4], "rewards-level-up");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[4], "rewards-level-up", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheFlowerWeeksPrizeAndItsNextWeeksBuildingReadWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheFlowerWeeksPrizeAndItsNextWeeksBuildingReadWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[5], "rewards-flower-week-end");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[5], "rewards-flower-week-end", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, AStoryPlotWithoutAStoryReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, AStoryPlotWithoutAStoryReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[6], "rewards-coming-soon");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[6], "rewards-coming-soon", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheEnergyPiggyBanksTutorialReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheEnergyPiggyBanksTutorialReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[7], "rewards-energy-piggy-bank");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[7], "rewards-energy-piggy-bank", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheBanksTipReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheBanksTipReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[8], "rewards-coins-bank");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[8], "rewards-coins-bank", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheIslandQuestsRewardReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheIslandQuestsRewardReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[9], "rewards-island-quest");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[9], "rewards-island-quest", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, EveryFlowerEditionsWindowAndTutorialReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, EveryFlowerEditionsWindowAndTutorialReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[10], "rewards-flower-editions");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[10], "rewards-flower-editions", GetParam());
 }
 
 } // namespace
 
-TEST(RewardsAndTutorsCensusScriptTest, TheZoosUnlockDialogueReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheZoosUnlockDialogueReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[11], "rewards-zoo-unlock-tutorial");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[11], "rewards-zoo-unlock-tutorial", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, TheEstateCatsFirstThoughtReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, TheEstateCatsFirstThoughtReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[12], "rewards-estate-cat");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[12], "rewards-estate-cat", GetParam());
 }
 
-TEST(RewardsAndTutorsCensusScriptTest, AFlowerIslandsEndReadsWhole)
+TEST_P(RewardsAndTutorsCensusScriptTest, AFlowerIslandsEndReadsWhole)
 {
-    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[13], "rewards-flower-island-end");
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[13], "rewards-flower-island-end", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, RewardsAndTutorsCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);

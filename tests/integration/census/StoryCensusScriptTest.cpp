@@ -162,84 +162,88 @@ const census::Area STORY_AREA{
         {"StoryOfferWorkshopHelpWindow", "no window opens it: the workshop shows its help pages in the general carousel"},
     }};
 
-TEST(StoryCensusScriptTest, TheCircusWindowsReadWhole)
+using StoryCensusScriptTest = census::ScreenTest;
+
+TEST_P(StoryCensusScriptTest, TheCircusWindowsReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[0], "story-circus");
+    census::Play(STORY_AREA.Runs()[0], "story-circus", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheWorkshopWindowsReadWhole)
+TEST_P(StoryCensusScriptTest, TheWorkshopWindowsReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[1], "story-workshop");
+    census::Play(STORY_AREA.Runs()[1], "story-workshop", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheZooOfferAndTheZoosWindowsReadWhole)
+TEST_P(StoryCensusScriptTest, TheZooOfferAndTheZoosWindowsReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[2], "story-zoo");
+    census::Play(STORY_AREA.Runs()[2], "story-zoo", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheFilmEventsWindowsReadWhole)
+TEST_P(StoryCensusScriptTest, TheFilmEventsWindowsReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[3], "story-elephant");
+    census::Play(STORY_AREA.Runs()[3], "story-elephant", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheSportCampsWindowsReadWhole)
+TEST_P(StoryCensusScriptTest, TheSportCampsWindowsReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[4], "story-tortoise");
+    census::Play(STORY_AREA.Runs()[4], "story-tortoise", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheZooGatesLockReadsWhole)
+TEST_P(StoryCensusScriptTest, TheZooGatesLockReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[5], "story-zoo-gate");
+    census::Play(STORY_AREA.Runs()[5], "story-zoo-gate", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
+TEST_P(StoryCensusScriptTest, TheTigerEventsHelpReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[6], "story-tiger");
+    census::Play(STORY_AREA.Runs()[6], "story-tiger", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
+TEST_P(StoryCensusScriptTest, TheStoryIslandsLockerReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[7], "story-locker");
+    census::Play(STORY_AREA.Runs()[7], "story-locker", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheZooOffersEndReadsWhole)
+TEST_P(StoryCensusScriptTest, TheZooOffersEndReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[8], "story-zoo-done");
+    census::Play(STORY_AREA.Runs()[8], "story-zoo-done", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheClosedZoosNoticeReadsWhole)
+TEST_P(StoryCensusScriptTest, TheClosedZoosNoticeReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[9], "story-zoo-closed");
+    census::Play(STORY_AREA.Runs()[9], "story-zoo-closed", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheStoryDecorTutorAndTheWaitingStoneReadWhole)
+TEST_P(StoryCensusScriptTest, TheStoryDecorTutorAndTheWaitingStoneReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[10], "story-decor");
+    census::Play(STORY_AREA.Runs()[10], "story-decor", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheCollectItemsQuestsWindowReadsWhole)
+TEST_P(StoryCensusScriptTest, TheCollectItemsQuestsWindowReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[11], "story-collect");
+    census::Play(STORY_AREA.Runs()[11], "story-collect", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
+TEST_P(StoryCensusScriptTest, TheStoryCompleteWindowReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[12], "story-end");
+    census::Play(STORY_AREA.Runs()[12], "story-end", GetParam());
 }
 
-TEST(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
+TEST_P(StoryCensusScriptTest, ThePlainStoryCompleteWindowReadsWhole)
 {
-    census::Play(STORY_AREA.Runs()[13], "story-end-plain");
+    census::Play(STORY_AREA.Runs()[13], "story-end-plain", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheStoryDecorSaleAndFarewellReadWhole)
+TEST_P(StoryCensusScriptTest, TheStoryDecorSaleAndFarewellReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[14], "story-end-decor");
+    census::Play(STORY_AREA.Runs()[14], "story-end-decor", GetParam());
 }
 
-TEST(StoryCensusScriptTest, TheStoryProductionsMissingItemsReadWhole)
+TEST_P(StoryCensusScriptTest, TheStoryProductionsMissingItemsReadWhole)
 {
-    census::Play(STORY_AREA.Runs()[15], "story-production");
+    census::Play(STORY_AREA.Runs()[15], "story-production", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, StoryCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

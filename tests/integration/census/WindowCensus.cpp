@@ -45,14 +45,15 @@ const std::vector<const Area*>& Area::All()
     return Registry();
 }
 
-void Play(const Run& run, const std::string& sessionName)
+void Play(const Run& run, const std::string& sessionName, const std::string& screen)
 {
     DevServerProcess server;
     server.Start(ServerOptions(run));
-    const FarmScriptRun farm("window-census-" + sessionName);
+    const std::string session = sessionName + "-" + screen;
+    const FarmScriptRun farm("window-census-" + session);
 
     // A folder a session: two areas' runs, played side by side, may name a shot alike.
-    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_window_census" / sessionName;
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_window_census" / session;
     std::filesystem::create_directories(shots);
     std::string script = "wait-loaded\nwait 2\n";
     for (const Window& window : run.Windows) {
@@ -77,7 +78,7 @@ void Play(const Run& run, const std::string& sessionName)
     script += "quit\n";
 
     std::string output;
-    ASSERT_EQ(farm.Play(server, script, 600, output, {"--fixed-step", "33"}), 0) << output;
+    ASSERT_EQ(farm.Play(server, script, 600, output, {"--fixed-step", "33", "--size", screen}), 0) << output;
     for (const Window& window : run.Windows) {
         EXPECT_TRUE(std::filesystem::exists(shots / (window.Shot + ".png"))) << window.Shot;
     }

@@ -7,10 +7,13 @@
 // it names. Every opened window is screenshotted and checked as it is drawn
 // (check-window): every text localised, no box of a picture left with nothing
 // on it, no text over another; a window that fills a list from the sample is
-// waited for by its rows.
+// waited for by its rows. Every run is played on each of `SCREENS`, a session
+// a screen.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -46,6 +49,10 @@ struct Run {
     Ends End = Ends::AtHome;
 };
 
+// The home farm dragged east: its west side, beyond the edge of a 4:3 screen,
+// comes into sight at every screen size.
+inline const std::string WEST_IN_SIGHT = "drag-cells 21 70 24 67 0.5\nwait 1\n";
+
 inline constexpr const char* DEVELOPER_WINDOW = "a developer's window: no player opens it";
 inline constexpr const char* NOT_PLAYED_YET = "opens from a feature the census does not play yet";
 
@@ -65,11 +72,23 @@ private:
     std::vector<Unplayed> _unplayed;
 };
 
-// Plays the run in one session: opens each window, screenshots it (into the
-// temporary folder's "farm_window_census/<sessionName>/"), checks it, closes
-// it; fails the test on a script error, a missing screenshot, or when the
-// run's back presses, meant to close its last window, leave a window open or
-// ask to quit.
-void Play(const Run& run, const std::string& sessionName);
+// The client's screen sizes ("WIDTHxHEIGHT"): the wide one the layout is made
+// for and a 4:3 one, where anchored parts come closer together.
+inline const std::vector<std::string> SCREENS{"1280x720", "1024x768"};
+
+// A feature's census tests, each played on every screen: a file names its
+// suite after this fixture and instantiates it with `SCREENS`.
+class ScreenTest : public ::testing::TestWithParam<std::string> {
+public:
+    // Names a test's instance after its screen.
+    static std::string ScreenName(const ::testing::TestParamInfo<std::string>& info) { return "at" + info.param; }
+};
+
+// Plays the run in one session on a screen of the given size: opens each
+// window, screenshots it (into the temporary folder's
+// "farm_window_census/<sessionName>-<screen>/"), checks it, closes it; fails
+// the test on a script error, a missing screenshot, or when the run's back
+// presses, meant to close its last window, leave a window open or ask to quit.
+void Play(const Run& run, const std::string& sessionName, const std::string& screen);
 
 } // namespace census

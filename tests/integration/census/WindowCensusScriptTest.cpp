@@ -144,14 +144,18 @@ TEST(WindowCensusTest, EveryRegisteredWindowIsOpenedOrNamedWithItsReason)
     }
 }
 
-TEST(WindowCensusScriptTest, EveryWindowAPlayerOpensReadsWhole)
+using WindowCensusScriptTest = census::ScreenTest;
+
+TEST_P(WindowCensusScriptTest, EveryWindowAPlayerOpensReadsWhole)
 {
-    census::Play(HUD_AREA.Runs()[0], "hud");
+    census::Play(HUD_AREA.Runs()[0], "hud", GetParam());
 }
 
-TEST(WindowCensusScriptTest, EveryOfferIconsWindowReadsWhole)
+TEST_P(WindowCensusScriptTest, EveryOfferIconsWindowReadsWhole)
 {
-    census::Play(HUD_AREA.Runs()[1], "offer-icons");
+    census::Play(HUD_AREA.Runs()[1], "offer-icons", GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
 
 } // namespace

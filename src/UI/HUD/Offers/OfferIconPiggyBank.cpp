@@ -6,13 +6,22 @@
 #include "UI/ControlElements/ScrollRectController.h"
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+// The amount bubble without its art: a plain light bubble, so the dark amount on it still reads over the map.
+const engine::Color PIGGY_BUBBLE_FILL{1, 0.96f, 0.75f, 1};
+
+} // namespace
 
 bool OfferIconPiggyBank::IsEnergy() const { return _offer != nullptr && _offer->IsEnergy(); }
 
@@ -48,7 +57,13 @@ void OfferIconPiggyBank::LoadContent()
     LoadPicture(background.Get(), "icon/main");
     LoadPicture(tape.Get(), "icon/tape");
     if (amountPanel) {
-        IconPlacer::LoadFromAssets(*amountPanel, _offer->ContentPath() + "icon/bubble").Done();
+        engine::GameObject& bubble = amountPanel->GetGameObject();
+        engine::Image* picture = bubble.GetComponent<engine::Image>();
+        if (picture == nullptr) {
+            picture = &bubble.AddComponent<engine::Image>();
+        }
+        IconPlacer::LoadOrStandIn(picture, _offer->ContentPath() + "icon/bubble",
+            engine::SpriteStandIn{PIGGY_BUBBLE_FILL, ""}.ToSprite()).Done();
     }
     switch (_offer->NumType()) {
     case 0:
@@ -90,7 +105,9 @@ void OfferIconPiggyBank::UpdateIcon(const UserOfferPiggyBank* offer)
     if (!dynamicImage) {
         return;
     }
-    LoadPicture(dynamicImage.Get(), "icon/" + name);
+    // The pig or the chest is the icon's main picture: without its art it carries the offer's name.
+    IconPlacer::LoadOrStandIn(dynamicImage.Get(), _offer->ContentPath() + "icon/" + name,
+        IconStandIn::PortraitOf(STAND_IN_KIND, StandInName(), {})).Done();
     dynamicImage->GetRectTransform().SetSizeDelta(chest ? CHEST_SIZE : PIG_SIZE);
 }
 

@@ -11,9 +11,11 @@ void MessageComponentAvatar::SetAvatarTexture(
     if (picture == nullptr) {
         return;
     }
-    // The server writes "false" for a player who never chose a picture.
+    // A pooled view shows the base picture until this sender's own has come,
+    // never the one of the sender it showed before. The server writes "false"
+    // for a player who never chose a picture.
+    picture->SetSprite(baseAvatar);
     if (url.empty() || url == "false") {
-        picture->SetSprite(baseAvatar);
         return;
     }
     IconPlacer::LoadTexture(picture, url, cache).Catch([](const std::exception_ptr&) {});

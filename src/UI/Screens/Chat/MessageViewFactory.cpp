@@ -3,6 +3,7 @@
 #include "Core/GameTime.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Chat/ChatBaseMessageView.h"
 #include "UI/Screens/Chat/MessageComponentAvatar.h"
 #include "UI/Screens/Chat/MessageComponentHintBase.h"
@@ -216,8 +217,14 @@ void MessageViewFactory::SetupAvatar(ChatBaseMessageView& view, const std::share
         return;
     }
     const auto user = sender != nullptr ? sender->User() : nullptr;
+    // Without a base picture a sender shows the initials of the name, as a player does everywhere else.
+    std::optional<engine::Sprite> standIn = baseAvatar;
+    if (!standIn) {
+        standIn = IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, user != nullptr ? user->FullName() : std::string(),
+            user != nullptr ? user->Uid() : std::string());
+    }
     avatar->SetAvatarTexture(user != nullptr ? user->AvatarURL : std::string(),
-        Game::AllUsers != nullptr ? &Game::AllUsers->Cache : nullptr, baseAvatar);
+        Game::AllUsers != nullptr ? &Game::AllUsers->Cache : nullptr, standIn);
 }
 
 void MessageViewFactory::SetupGotoHint(ChatBaseMessageView& view, const std::shared_ptr<UserData>& user, ChatUserGotoBubble* bubble)

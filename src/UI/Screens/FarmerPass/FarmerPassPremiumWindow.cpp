@@ -18,13 +18,6 @@
 
 #include <string_view>
 
-namespace {
-
-// The farmer pass's pictures in one colour.
-constexpr std::string_view PREMIUM_LOGO_KIND = "farmer_pass";
-
-} // namespace
-
 engine::Promise<void> FarmerPassPremiumWindow::Of(std::function<void()> onBuyAction)
 {
     const auto pass = UserOfferFarmerPass::getOfferFarmerPass();
@@ -60,7 +53,7 @@ void FarmerPassPremiumWindow::Init(std::function<void()> onBuyAction)
     offer = UserOfferFarmerPass::getOfferFarmerPass();
     const std::string title = Game::Localize("fp_premium_title");
     if (Icon) {
-        IconPlacer::LoadOrStandIn(Icon.Get(), Logo(), IconStandIn::PortraitOf(PREMIUM_LOGO_KIND, title, Logo())).Done();
+        IconPlacer::LoadOrStandIn(Icon.Get(), Logo(), IconStandIn::PortraitOf(LOGO_KIND, title, Logo())).Done();
     }
     WindowLayout::SetText(Title, title);
     WindowLayout::SetText(Desc, Game::Localize("fp_premium_desc"));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Image;
@@ -28,6 +29,8 @@ public:
     // bought or without its bank position; else resolved when the window closes.
     static engine::Promise<void> Of(std::function<void()> onBuyAction = nullptr);
     static std::string Logo();
+    // The pass's pictures without art: tiles of one colour.
+    static constexpr std::string_view LOGO_KIND = "farmer_pass";
 
     void Init(std::function<void()> onBuyAction);
     void onBuyClick();

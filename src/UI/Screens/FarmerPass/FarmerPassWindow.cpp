@@ -45,6 +45,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -58,6 +59,14 @@ const engine::Color PASS_REGULAR_TEXT{1, 1, 1, 1};
 const engine::Color PASS_PREMIUM_TEXT{1, 0.9f, 0.45f, 1};
 const engine::Color PASS_REGULAR_OUTLINE{1, 0.97f, 0.88f, 1};
 const engine::Color PASS_PREMIUM_OUTLINE{1, 0.8f, 0.3f, 1};
+
+// Each counter of the top bar beside the item it counts.
+struct PassTopBarIcon {
+    const char* Node;
+    std::shared_ptr<Item> (Items::*Known)() const;
+};
+const std::array<PassTopBarIcon, 4> PASS_TOP_BAR_ICONS{{{"tokenIcon", &Items::FPToken},
+    {"doubleTokenIcon", &Items::FPDoubleToken}, {"carTokenIcon", &Items::FPCar}, {"trainTokenIcon", &Items::FPTrainItem}}};
 
 // A horizontal track of rows over the node's child "scrollContent".
 ScrollViewAdvanced* AddTrack(engine::GameObject* node, const char* contentPath, void (*attach)(engine::GameObject&))
@@ -221,7 +230,6 @@ void FarmerPassWindow::OnAwake()
     outlineText = {Title, Timer};
     fillText = {FPTokens, FPDoubleToken, FPCarTokens, FPTrainTokens};
     clockImage = WindowLayout::ImageAt(root, "clockImage");
-    tokenIcon = WindowLayout::ImageAt(root, "tokenIcon");
     ScaleOnDisappear = true;
     WindowLayout::AddCloser(*this);
 }
@@ -229,9 +237,12 @@ void FarmerPassWindow::OnAwake()
 void FarmerPassWindow::ShowTopBarIcons()
 {
     const Items* catalogue = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
-    const auto token = catalogue != nullptr ? catalogue->FPToken() : nullptr;
-    if (tokenIcon && token != nullptr) {
-        IconPlacer::LoadItemImage(tokenIcon.Get(), *token).Done();
+    for (const PassTopBarIcon& icon : PASS_TOP_BAR_ICONS) {
+        engine::Image* image = WindowLayout::ImageAt(GetGameObject(), icon.Node).Get();
+        const auto item = catalogue != nullptr ? (catalogue->*icon.Known)() : nullptr;
+        if (image != nullptr && item != nullptr) {
+            IconPlacer::LoadItemImage(image, *item).Done();
+        }
     }
     if (clockImage) {
         IconPlacer::LoadOrStandIn(clockImage.Get(), CLOCK_PICTURE,
@@ -312,6 +323,11 @@ void FarmerPassWindow::Init()
             }).Done();
         });
         BtnPremium->SetText(Game::Localize("activate"));
+        if (engine::Image* icon = BtnPremium->Icon()) {
+            const std::string logo = FarmerPassPremiumWindow::Logo();
+            IconPlacer::LoadOrStandIn(icon, logo,
+                IconStandIn::SpriteOf(FarmerPassPremiumWindow::LOGO_KIND, Game::Localize("fp_premium_title"), logo)).Done();
+        }
     }
     if (BtnOk) {
         BtnOk->onClick().Clear();

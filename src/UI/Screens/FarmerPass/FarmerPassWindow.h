@@ -77,7 +77,6 @@ public:
     std::vector<engine::Handle<engine::Text>> outlineText;
     std::vector<engine::Handle<engine::Text>> fillText;
     engine::Handle<engine::Image> clockImage;
-    engine::Handle<engine::Image> tokenIcon;
 
     std::shared_ptr<UserOfferFarmerPass> offer;
     int curSeasonId = 0;

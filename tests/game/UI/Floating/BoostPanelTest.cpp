@@ -5,11 +5,12 @@
 
 #include "Core/GameTime.h"
 #include "UI/Floating/BoostPanel.h"
+#include "UI/IconPlacer.h"
 #include "Static/Entities/Entity.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
-
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,37 @@ TEST_F(BoostPanelTest, TheResourceAndBackgroundFollowTheKindOfHouse)
         Manager->VariablePanelInstance()->CloseAll();
         Frame();
     }
+    House->Entity = pump;
+}
+
+// No kind's art is on this machine: the resource is a tile named after what
+// the house makes, so each kind's tells apart, never a missing picture; the
+// back is a plain tile.
+TEST_F(BoostPanelTest, WithoutArtEachKindsResourceIsATileOfItsOwnName)
+{
+    const std::shared_ptr<Entity> pump = House->Entity;
+    std::set<std::string> labels;
+    for (const std::string model : {"PumpHouse", "Tresher", "Vagon"}) {
+        auto entity = std::make_shared<Entity>(*pump);
+        entity->ModelId = model;
+        House->Entity = entity;
+        BoostPanel* panel = Open();
+        ASSERT_NE(panel, nullptr) << model;
+        Frame();
+        for (const engine::Image* image : {panel->resource.Get(), panel->back.Get()}) {
+            EXPECT_FALSE(IconPlacer::FoundNoArt(*image)) << model;
+        }
+        const auto resource = engine::SpriteStandIn::FromPath(panel->resource->GetSprite()->PicturePath);
+        ASSERT_TRUE(resource) << model;
+        EXPECT_NE(resource->Label, "") << model;
+        labels.insert(resource->Label);
+        const auto back = engine::SpriteStandIn::FromPath(panel->back->GetSprite()->PicturePath);
+        ASSERT_TRUE(back) << model;
+        EXPECT_EQ(back->Label, "") << model;
+        Manager->VariablePanelInstance()->CloseAll();
+        Frame();
+    }
+    EXPECT_EQ(labels.size(), 3U);
     House->Entity = pump;
 }
 

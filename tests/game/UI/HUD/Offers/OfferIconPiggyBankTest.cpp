@@ -2,6 +2,7 @@
 
 #include "Localization/GameLocalization.h"
 #include "UI/HUD/Offers/OfferIconPiggyBank.h"
+#include "UI/IconPlacer.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOffers.h"
 
@@ -167,6 +168,23 @@ TEST_F(OfferIconPiggyBankTest, TheBubbleMovesIntoThePanelAndShowsOnlyOnTheFirstP
     Frame();
     EXPECT_FALSE(kept) << "the bubble goes with its icon";
     EXPECT_FALSE(scroller.onValueChanged);
+}
+
+// The sample has no piggy-bank art: the pig still tells what it is, and the
+// bubble stays a light bubble under its dark amount instead of turning clear.
+TEST_F(OfferIconPiggyBankTest, WithoutArtThePigCarriesTheOffersNameAndTheBubbleStaysSeen)
+{
+    for (const std::string winType : {"", "money"}) {
+        auto offer = MakeOffer(winType);
+        OfferIconPiggyBank& icon = MakePiggyIcon(offer);
+        EXPECT_FALSE(IconPlacer::FoundNoArt(*icon.dynamicImage)) << winType;
+        const auto* bubble = icon.amountPanel->GetComponent<engine::Image>();
+        ASSERT_NE(bubble, nullptr) << winType;
+        EXPECT_FALSE(IconPlacer::FoundNoArt(*bubble)) << winType;
+        EXPECT_GT(bubble->GetColor().a, 0) << winType;
+        engine::Object::Destroy(&icon.GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(OfferIconPiggyBankTest, AnEnergyPiggyBankKeepsTheCommonPictureWithoutBubbleOrDynamicPart)

@@ -6,12 +6,14 @@
 #include "game/UI/Screens/Chat/ChatViewsFixture.h"
 
 #include "UI/Screens/Chat/ChatMessagesContent.h"
+#include "UI/Screens/Chat/MessageComponentAvatar.h"
 #include "UI/Screens/Chat/MessageComponentPinned.h"
 #include "User/Communities/UserCommunities.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +264,26 @@ TEST_F(ChatMessagesContentTest, APooledViewPinnedSendsOneCommandAndTheRightToPin
     for (const auto& view : list.Items()) {
         EXPECT_FALSE(view->GetComponent<MessageComponentPinned>()->pinButton->GetGameObject().ActiveSelf());
     }
+}
+
+// The chat's templates carry no base picture: a sender without one of their
+// own shows the initials of the name, not an empty box.
+TEST_F(ChatMessagesContentTest, SendersWithoutAPictureShowTheInitialsOfTheirNames)
+{
+    Members(1);
+    Messages(1);
+    NewMessage("u8", "later", NOW - 10);
+    ChatMessagesContent& list = Open();
+    std::vector<std::string> shown;
+    for (const auto& view : list.Items()) {
+        const auto* avatar = view->GetComponent<MessageComponentAvatar>();
+        ASSERT_NE(avatar, nullptr);
+        const auto& sprite = avatar->avatar->GetSprite();
+        ASSERT_TRUE(sprite) << view->text->GetText();
+        const auto standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+        shown.push_back(view->text->GetText() + ":" + (standIn ? standIn->Label : sprite->PicturePath));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"m0:An", "later:Bo"}));
 }
 
 TEST_F(ChatMessagesContentTest, ThePinnedMessageTakesItsRoomAndUnpinsForTheLeaderOnly)

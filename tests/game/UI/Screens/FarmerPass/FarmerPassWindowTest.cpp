@@ -13,10 +13,12 @@
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
 #include "Tutors/TutorFarmerPass.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "UI/WindowsSystem/Components/RegisteredWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +57,9 @@ protected:
         Game::User = MakePlayer("u1");
         StartGame();
         Game::Static = std::make_shared<StaticData>();
-        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"40": {"id": 40, "#id": "FarmerToken"}}})"}}));
+        Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"40": {"id": 40, "#id": "FarmerToken"},
+            "41": {"id": 41, "#id": "FarmerDoubleToken"}, "42": {"id": 42, "#id": "FarmerCarOrder"},
+            "43": {"id": 43, "#id": "FarmerTrain"}}})"}}));
         Frames(40);
         UserSettings::Data done;
         done.insert_or_assign("fp_n_tut_1", engine::json::Value(1));
@@ -239,6 +244,21 @@ TEST_F(FarmerPassWindowTest, ThePremiumLookFollowsAPurchaseWithinOneTick)
     EXPECT_FALSE(track->premiumContainer->ActiveSelf());
     EXPECT_TRUE(track->premiumBack.front()->ActiveSelf());
     EXPECT_FALSE(track->regularBack.front()->ActiveSelf());
+}
+
+// A bare number on the top bar tells nothing: each counter stands beside the
+// item it counts, and the premium block's button shows the pass's picture.
+TEST_F(FarmerPassWindowTest, TheTopBarsCountersAndTheActivateButtonShowTheirPictures)
+{
+    FarmerPassWindow* track = OpenStill(8);
+    ASSERT_NE(track, nullptr);
+    for (const char* node : {"tokenIcon", "doubleTokenIcon", "carTokenIcon", "trainTokenIcon"}) {
+        const auto icon = WindowLayout::ImageAt(track->GetGameObject(), node);
+        ASSERT_TRUE(icon) << node;
+        EXPECT_TRUE(icon->GetSprite().has_value()) << node;
+    }
+    ASSERT_NE(track->BtnPremium->Icon(), nullptr);
+    EXPECT_TRUE(track->BtnPremium->Icon()->GetSprite().has_value());
 }
 
 TEST_F(FarmerPassWindowTest, TheTrackClosesAtThePasssEndAndTakeAllWaitsForAPrize)
