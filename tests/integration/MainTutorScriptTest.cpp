@@ -104,14 +104,14 @@ std::string ThoughtScript(const char* thought) { return std::string("wait-text B
 // and the field's middle at (640, 425).
 //
 // The repair panel's finger shows its tool carried onto the building; the
-// tool takes a tap as well as that drop. The house's panel opens at the top of
-// the screen, over the house, which the drop zone below the panel covers.
+// tool takes a tap as well as that drop. The house's panel opens just above
+// the house, which the drop zone below the panel covers.
 std::string RepairScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\ntap-ui RepairPanel/repair\n";
 }
 const std::string RepairHouseByDropScript = "tap-cell 22 62\nwait-ui RepairPanel/repair/icon/TutorFinger\nwait 1\n"
-                                            "drag 640 97 640 300 1.0\n";
+                                            "drag 640 187 640 380 1.0\n";
 std::string HarvestScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
