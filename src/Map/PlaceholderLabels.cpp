@@ -1,6 +1,9 @@
 #include "Map/PlaceholderLabels.h"
 
 #include "Game.h"
+#include "Localization/GameLocalization.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
 #include "UI/HUD/HUD.h"
 
 #include "engine/scene/Camera.h"
@@ -152,6 +155,22 @@ void PlaceholderLabels::HudRects(std::vector<engine::Rect>& rects)
     for (const engine::GameObject* layer : {hud->hudTopLayer.Get(), hud->hudTopLayerNotSafe.Get()}) {
         if (layer != nullptr) {
             AddDrawnRects(*layer, 1, rects);
+        }
+    }
+}
+
+void PlaceholderLabels::Awake()
+{
+    _localeChanged = GameLocalization::OnChangeLocaleEvent.Subscribe(&PlaceholderLabels::OnChangeLocale);
+}
+
+void PlaceholderLabels::OnDestroy() { _localeChanged.Dispose(); }
+
+void PlaceholderLabels::OnChangeLocale()
+{
+    if (MapBase* map = Game::Map()) {
+        for (MapObject* object : map->MapObjects()) {
+            object->OnChangeLocale();
         }
     }
 }

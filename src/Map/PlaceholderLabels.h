@@ -2,8 +2,10 @@
 // Which names of placeholder objects the map draws: a name only while the
 // camera is close enough for it to be read, and never where the HUD draws, so
 // no name covers a button or a counter. One lives on the main scene and
-// decides every tracked label each frame, once the HUD has moved.
+// decides every tracked label each frame, once the HUD has moved; after a
+// language switch it has the shown map's objects write their names again.
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Component.h"
@@ -34,9 +36,14 @@ public:
     static void HudRects(std::vector<engine::Rect>& rects);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
 private:
+    static void OnChangeLocale();
+
+    engine::Disposable _localeChanged;
     // The HUD's rectangles, kept from frame to frame so that a frame allocates nothing.
     std::vector<engine::Rect> _hud;
 };
