@@ -27,7 +27,7 @@ void AttachQuestsIconView(engine::GameObject& root)
     icon.button = WindowLayout::BasicButtonAt(root, "button");
     icon.questsNoDone = WindowLayout::Node(root, "questsNoDone");
     icon.questsHasDone = WindowLayout::Node(root, "questsHasDone");
-    icon.SetCaption(WindowLayout::TextAt(root, "button/caption").Get(), "quests_icon");
+    icon.SetCaption("quests_icon", WindowLayout::TextAt(root, "button/caption").Get());
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void OfferIcon::LoadPicture()
     });
 }
 
-void OfferIcon::SetCaption(engine::Text* text, std::string key)
+void OfferIcon::SetCaption(std::string key, engine::Text* text)
 {
     _caption = text;
     _captionKey = std::move(key);

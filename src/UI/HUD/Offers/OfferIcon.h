@@ -57,7 +57,7 @@ public:
     void OnPanelHide() {}
     void OnPanelShow() {}
     // Shows the key's text on the icon's caption now and after every language switch.
-    void SetCaption(engine::Text* text, std::string key);
+    void SetCaption(std::string key, engine::Text* text);
 
 protected:
     void Awake() override;

@@ -194,7 +194,7 @@ void AttachCollectItemsQuestIcon(engine::GameObject& root)
 {
     auto& icon = AttachOfferIcon<StoryCollectItemsQuestIcon>(root);
     icon.questsHasDone = WindowLayout::ImageAt(root, "questsHasDone");
-    icon.SetCaption(WindowLayout::TextAt(root, "caption").Get(), "story_quest_collect_items_icon");
+    icon.SetCaption("story_quest_collect_items_icon", WindowLayout::TextAt(root, "caption").Get());
 }
 
 struct OfferIconView {
