@@ -18,8 +18,11 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -292,8 +295,24 @@ std::optional<engine::Rect> GameInputScriptView::ShownPart(const engine::GameObj
 std::optional<std::string> GameInputScriptView::UiElementText(std::string_view path) const
 {
     engine::GameObject* element = FindShown(path);
-    auto* text = element != nullptr ? element->GetComponentInChildren<engine::Text>() : nullptr;
-    return text != nullptr ? std::optional(text->GetText()) : std::nullopt;
+    if (element == nullptr) {
+        return std::nullopt;
+    }
+    // A map object without art reads as the name over its shape, not as the texts of its bubbles.
+    if (const auto* shape = element->GetComponent<engine::ShapeRenderer>();
+        shape != nullptr && shape->IsActiveAndEnabled() && !shape->Label.empty()) {
+        return shape->Label;
+    }
+    if (const auto* text = element->GetComponentInChildren<engine::Text>()) {
+        return text->GetText();
+    }
+    // A picture without art reads as the label of the tile that stands in for it.
+    const auto* picture = element->GetComponent<engine::Image>();
+    if (picture == nullptr || !picture->GetSprite()) {
+        return std::nullopt;
+    }
+    const auto standIn = engine::SpriteStandIn::FromPath(picture->GetSprite()->PicturePath);
+    return standIn ? std::optional(standIn->Label) : std::nullopt;
 }
 
 std::vector<std::string> GameInputScriptView::WindowFaults(std::string_view className) const

@@ -25,6 +25,9 @@ public:
     // half under a HUD column); its middle when no such point is found, as for
     // an element that takes no hits itself.
     std::optional<engine::Vector2> UiElementTapPoint(std::string_view path) const override;
+    // The element's text or the first text below it; a map object without art
+    // gives the name drawn over it, and a picture showing the stand-in tile of
+    // missing art (with no text below it) that tile's label.
     std::optional<std::string> UiElementText(std::string_view path) const override;
     // The top window of the window controller, checked as WindowSightCheck sees it.
     std::vector<std::string> WindowFaults(std::string_view className) const override;

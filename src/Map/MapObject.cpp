@@ -418,6 +418,22 @@ void MapObject::RefreshPlaceholder()
     }
 }
 
+void MapObject::OnChangeLocale()
+{
+    if (UserMapObject == nullptr) {
+        return;
+    }
+    // Its own placeholder, and the flat look of a stand-in inner world (a pen
+    // without art), the one content that carries a name.
+    const engine::GameObject* content = Content();
+    engine::ShapeRenderer* innerLook = content != nullptr ? content->GetComponent<engine::ShapeRenderer>() : nullptr;
+    for (engine::ShapeRenderer* look : {_placeholder, innerLook}) {
+        if (look != nullptr && !look->Label.empty()) {
+            look->Label = MapPlaceholders::LabelOf(*UserMapObject);
+        }
+    }
+}
+
 void MapObject::UpdateAfterContent()
 {
     if (Disposed || UserMapObject == nullptr) {

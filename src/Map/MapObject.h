@@ -96,6 +96,8 @@ public:
     virtual void OnStartEdit() { IsEditing = true; }
     virtual void PlaySoundConstruction();
     virtual void PlaySoundOnClick();
+    // Writes the name it shows in the language just switched to.
+    virtual void OnChangeLocale();
 
     void SetContent(engine::GameObject* content) override;
     // Finishes construction for premium currency. The art changes only once the

@@ -265,9 +265,18 @@ MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool 
     // Laid flat, it keeps the colour of its kind.
     const Shape form = walkable && kind == Shape::Low ? Shape::Flat : kind;
     const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
-    // An object that stands for no catalogue entity (a staged character, the
-    // order car) has no name key of its own: its model id is the key.
-    return {form, body, entity->Id != 0 ? entity->Name() : Utils::Localize(entity->ModelId)};
+    return {form, body, LabelOf(object)};
+}
+
+std::string MapPlaceholders::LabelOf(const UserMapObject& object)
+{
+    const Entity* entity = object.Entity.get();
+    if (entity == nullptr) {
+        return {};
+    }
+    // An object that stands for no catalogue entity (a staged character) has
+    // no name key of its own: its model id is the key.
+    return entity->Id != 0 ? entity->Name() : Utils::Localize(entity->ModelId);
 }
 
 void MapPlaceholders::Fill(engine::ShapeRenderer& renderer, const IsoGrid& grid, IsoCell size, const Look& look)

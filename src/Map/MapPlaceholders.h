@@ -64,6 +64,8 @@ public:
     // model id for a stand-in entity); a figure when it has no entity. Low
     // decor that walkers cross (paths, flower beds, rugs) lies flat.
     static Look LookOf(const UserMapObject& object, bool walkable = false);
+    // The name a model object's look carries, in the current language.
+    static std::string LabelOf(const UserMapObject& object);
     static Shape ShapeOf(const std::string& entityType);
     // The shape on the footprint whose top corner is the object's pivot, its
     // label just above it.

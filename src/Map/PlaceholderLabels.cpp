@@ -1,6 +1,9 @@
 #include "Map/PlaceholderLabels.h"
 
 #include "Game.h"
+#include "Localization/GameLocalization.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
 #include "UI/HUD/HUD.h"
 
 #include "engine/scene/Camera.h"
@@ -169,6 +172,22 @@ void PlaceholderLabels::FloatingRects(const engine::Camera& camera, std::vector<
     for (const engine::Canvas* canvas : engine::Canvas::SortedCanvases()) {
         if (canvas->GetRenderMode() == engine::RenderMode::WorldSpace && canvas->IsActiveAndEnabled()) {
             AddDrawnRects(canvas->GetGameObject(), 1, rects, &camera);
+        }
+    }
+}
+
+void PlaceholderLabels::Awake()
+{
+    _localeChanged = GameLocalization::OnChangeLocaleEvent.Subscribe(&PlaceholderLabels::OnChangeLocale);
+}
+
+void PlaceholderLabels::OnDestroy() { _localeChanged.Dispose(); }
+
+void PlaceholderLabels::OnChangeLocale()
+{
+    if (MapBase* map = Game::Map()) {
+        for (MapObject* object : map->MapObjects()) {
+            object->OnChangeLocale();
         }
     }
 }

@@ -3,8 +3,10 @@
 // camera is close enough for it to be read, and never where the HUD or the
 // map objects' bubbles and panels draw, so no name covers a button, a counter
 // or a bubble. One lives on the main scene and
-// decides every tracked label each frame, once the HUD has moved.
+// decides every tracked label each frame, once the HUD has moved; after a
+// language switch it has the shown map's objects write their names again.
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Component.h"
@@ -39,9 +41,14 @@ public:
     static void FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
 private:
+    static void OnChangeLocale();
+
+    engine::Disposable _localeChanged;
     // Where the HUD and the floating canvases draw, kept from frame to frame so that a frame allocates nothing.
     std::vector<engine::Rect> _drawn;
 };

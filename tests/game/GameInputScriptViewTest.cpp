@@ -17,16 +17,21 @@
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -181,6 +186,42 @@ TEST_F(GameInputScriptViewTest, WhatAMaskHidesIsOutOfSightAndWhatItCutsIsShownIn
 }
 
 // The home farm of the data folder, loaded through the real map loader.
+// What `wait-text` reads: a text, a map object's name over its shape, a stand-in tile's label.
+TEST_F(GameInputScriptViewTest, AnElementReadsAsItsTextTheNameOverItsShapeOrItsStandInsLabel)
+{
+    engine::GameObject& header = uitest::MakeBox("header", Hud, {400, 550}, {200, 40});
+    header.AddComponent<engine::Text>().SetText("Settings");
+    engine::GameObject& icon = uitest::MakeImage("icon", Hud, {700, 300}, {80, 80});
+    icon.GetComponent<engine::Image>()->SetSprite(engine::SpriteStandIn{engine::Color::White(), "Gift pack"}.ToSprite());
+    uitest::MakeImage("art", Hud, {600, 300}, {80, 80});
+    engine::GameObject& car = engine::GameObject::Create("MapObjectOrdersBoardCar");
+    auto& block = car.AddComponent<engine::ShapeRenderer>();
+    block.Label = "Order car";
+    engine::GameObject& bubble = uitest::MakeBox("bubble", car, {0, 0}, {10, 10});
+    bubble.AddComponent<engine::Text>().SetText("!");
+    // Its art arrived: the shape and its name are no longer drawn.
+    engine::GameObject& built = engine::GameObject::Create("built");
+    auto& hidden = built.AddComponent<engine::ShapeRenderer>();
+    hidden.Label = "Bakery";
+    hidden.SetEnabled(false);
+    uitest::MakeBox("panel", built, {0, 0}, {10, 10}).AddComponent<engine::Text>().SetText("Collect");
+
+    const struct {
+        const char* Path;
+        std::optional<std::string> Reads;
+    } cases[] = {
+        {"HUD/header", "Settings"},
+        {"HUD/icon", "Gift pack"},
+        {"HUD/art", std::nullopt},
+        {"MapObjectOrdersBoardCar", "Order car"},
+        {"built", "Collect"},
+        {"HUD/missing", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(View.UiElementText(c.Path), c.Reads) << c.Path;
+    }
+}
+
 class GameInputScriptViewMapTest : public test::MapSceneFixture {
 protected:
     ~GameInputScriptViewMapTest() override { Game::IsLoaded.SetValue(false); }

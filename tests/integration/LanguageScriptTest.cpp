@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the settings' language window switches the interface to Portuguese, whose
 // texts the settings then show, and a second start on the same device comes
-// up in Portuguese with its tick on that language.
+// up in Portuguese with its tick on that language. A switch to Russian renames
+// at once what stays on screen: the map's objects and the HUD's offer icons.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -65,6 +66,26 @@ TEST_F(LanguageScriptTest, TheChosenLanguageShowsAtOnceAndAgainAfterARestart)
         120, output);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(PortugueseTextsAsked(), askedBySwitch + 1) << "the start loads the stored language's texts";
+}
+
+TEST_F(LanguageScriptTest, ASwitchRenamesTheMapsObjectsAndTheOfferIconsOnScreen)
+{
+    const std::string giftPack = "panelRight/Viewport/ScrollContent/hud_new_offer_icon_common/button/image";
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                                 "wait-text MapObjectOrdersBoardCar Order car\n"
+                                 "wait-text " + giftPack + " Gift pack\n"
+                                 "wait-text buttons/questButton/btn/caption Tasks\n"
+                                 "tap-ui buttons/btnSettings\n"
+                                 "wait-text topButtonsContainer/langBtn Language\n"
+                                 "tap-ui topButtonsContainer/langBtn\n"
+                                 "wait-text buttonsContent/ru Русский\n"
+                                 "tap-ui buttonsContent/ru\n"
+                                 "wait-text MapObjectOrdersBoardCar Машина заказов\n"
+                                 "wait-text " + giftPack + " Набор с подарком\n"
+                                 "wait-text buttons/questButton/btn/caption Задания\nquit\n",
+        120, output);
+    EXPECT_EQ(status, 0) << output;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "User/Map/UserSkin.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
 #include "engine/core/Color.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/ShapeRenderer.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -51,6 +53,8 @@ BoardCar& DrivingCar(const engine::Handle<BoardCar>& self)
 
 SoundManager* CarSound() { return Game::Sound.Get(); }
 
+std::string CarLabel() { return Utils::Localize("order_car"); }
+
 // Without its art the car is a low labelled block, tapped where it is drawn.
 void SetCarPlaceholder(BoardCar& car, bool shown)
 {
@@ -60,7 +64,7 @@ void SetCarPlaceholder(BoardCar& car, bool shown)
     if (block == nullptr && shown && map != nullptr && map->TileMatrix != nullptr) {
         const IsoGrid& grid = map->TileMatrix->Grid();
         block = &node.AddComponent<engine::ShapeRenderer>();
-        MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Low, CAR_PLACEHOLDER_BODY, CAR_MODEL});
+        MapPlaceholders::Fill(*block, grid, car.Size, {MapPlaceholders::Shape::Low, CAR_PLACEHOLDER_BODY, CarLabel()});
         MapPlaceholders::SetTouchShape(node.AddComponent<engine::PolygonCollider2D>(), *block);
     }
     if (block != nullptr) {
@@ -451,6 +455,13 @@ void MapObjectOrdersBoardCar::PlaySoundOnClick()
     }
 }
 
+void MapObjectOrdersBoardCar::OnChangeLocale()
+{
+    MapObject::OnChangeLocale();
+    if (auto* block = GetGameObject().GetComponent<engine::ShapeRenderer>()) {
+        block->Label = CarLabel();
+    }
+}
 
 bool MapObjectOrdersBoardCar::IsMoving() const
 {

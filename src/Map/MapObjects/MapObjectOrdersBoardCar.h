@@ -75,6 +75,7 @@ public:
     void PlayCarSoundLeave();
     void PlayCarSoundStop();
     void PlaySoundOnClick() override;
+    void OnChangeLocale() override;
 
 protected:
     void OnDestroy() override;

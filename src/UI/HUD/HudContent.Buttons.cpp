@@ -21,7 +21,6 @@
 #include "UI/HUD/QuestButton.h"
 #include "UI/HUD/SettingsButton.h"
 #include "UI/HUD/TrainAlarmButton.h"
-#include "Utils/Utils.h"
 
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
@@ -137,9 +136,7 @@ void AddQuestButton(engine::GameObject* node)
         quest.targetPos = HudContent::RectAt(root, "targetPos");
         quest.text = HudContent::ComponentAt<engine::Text>(&root, "arrow/text");
         quest.btn = AddButtonPart<BasicButton>(root, "btn");
-        if (const auto caption = HudContent::ComponentAt<engine::Text>(&root, "btn/caption")) {
-            caption->SetText(Utils::Localize("quests_icon"));
-        }
+        quest.caption = HudContent::ComponentAt<engine::Text>(&root, "btn/caption");
     });
 }
 

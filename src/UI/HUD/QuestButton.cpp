@@ -1,10 +1,12 @@
 #include "UI/HUD/QuestButton.h"
 
 #include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserQuestsIcon.h"
 #include "User/UserData.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Easing.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +42,15 @@ void QuestButton::Awake()
 {
     PutArrowAt(startPos);
     ShowArrow(false);
+    ShowCaption();
+    _localeChanged = GameLocalization::OnChangeLocaleEvent.Subscribe([this] { ShowCaption(); });
+}
+
+void QuestButton::ShowCaption()
+{
+    if (caption) {
+        caption->SetText(Utils::Localize("quests_icon"));
+    }
 }
 
 void QuestButton::Init()
@@ -157,6 +168,7 @@ void QuestButton::RemoveListeners()
 void QuestButton::OnDestroy()
 {
     RemoveListeners();
+    _localeChanged.Dispose();
     animationTween.Kill();
     nextTween.Kill();
 }

@@ -34,6 +34,8 @@ public:
     engine::Handle<engine::Image> questsNoDone, questsHasDone;
     engine::Handle<engine::RectTransform> arrow, startPos, targetPos;
     engine::Handle<engine::Text> text;
+    // The button's name, written again after a language switch.
+    engine::Handle<engine::Text> caption;
     engine::Handle<BasicButton> btn;
 
     // Follows the current player's quests.
@@ -56,8 +58,10 @@ private:
     void PutArrowAt(const engine::Handle<engine::RectTransform>& place);
     void ShowArrow(bool shown);
     void RemoveListeners();
+    void ShowCaption();
 
     std::shared_ptr<UserQuestsAbstract> _quests;
+    engine::Disposable _localeChanged;
     engine::CompositeDisposable _questSubs;
     engine::Tween animationTween, nextTween;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every hint class that shows data of type T: filling stores the
-// data and fades the hint in, and a change of language fills it again.
+// data and fades the hint in, and a change of language fills it again unless
+// it is closing.
 
 #include "Localization/GameLocalization.h"
 #include "UI/Hints/HintBase.h"
@@ -36,7 +37,13 @@ protected:
     T _data{};
 
 private:
-    void OnChangeLocale() { SetData(_data); }
+    // A refill fades in, which would stop a closing hint's fade out and keep it for good.
+    void OnChangeLocale()
+    {
+        if (!IsClosing) {
+            SetData(_data);
+        }
+    }
 
     engine::Disposable _localeSubscription;
 };

@@ -12,7 +12,6 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Quests/UserQuestsAbstract.h"
-#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -28,7 +27,7 @@ void AttachQuestsIconView(engine::GameObject& root)
     icon.button = WindowLayout::BasicButtonAt(root, "button");
     icon.questsNoDone = WindowLayout::Node(root, "questsNoDone");
     icon.questsHasDone = WindowLayout::Node(root, "questsHasDone");
-    WindowLayout::SetText(WindowLayout::TextAt(root, "button/caption"), Utils::Localize("quests_icon"));
+    icon.SetCaption("quests_icon", WindowLayout::TextAt(root, "button/caption").Get());
 }
 
 } // namespace

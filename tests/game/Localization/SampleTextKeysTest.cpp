@@ -189,22 +189,25 @@ std::vector<std::string> LiteralKeys(std::string_view argument)
     return keys;
 }
 
-// Every key a Localize call of the game's code names literally, comments left out.
+// Every key a Localize call of the game's code names literally, and every key
+// a caption is set from (which shows it again after a language switch),
+// comments left out.
 std::set<std::string> KeysNamedInCode()
 {
-    constexpr std::string_view Call = "Localize(";
     std::set<std::string> keys;
     for (const auto& path : FilesUnder(SourceFolder() / "src", ".cpp")) {
         const std::string text = test::ReadText(path);
-        for (auto at = text.find(Call); at != std::string::npos; at = text.find(Call, at + Call.size())) {
-            const auto lineStart = text.rfind('\n', at) + 1;
-            const bool commented = text.substr(lineStart, at - lineStart).find("//") != std::string::npos;
-            if (commented || (at > 0 && IsWordChar(text[at - 1]) && text.compare(at - 2, 2, "::") != 0)) {
-                continue;
-            }
-            for (auto& key : LiteralKeys(FirstArgument(text, at + Call.size()))) {
-                if (!key.empty()) {
-                    keys.insert(std::move(key));
+        for (const std::string_view call : {"Localize(", "SetCaption("}) {
+            for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
+                const auto lineStart = text.rfind('\n', at) + 1;
+                const bool commented = text.substr(lineStart, at - lineStart).find("//") != std::string::npos;
+                if (commented || (at > 0 && IsWordChar(text[at - 1]) && text.compare(at - 2, 2, "::") != 0)) {
+                    continue;
+                }
+                for (auto& key : LiteralKeys(FirstArgument(text, at + call.size()))) {
+                    if (!key.empty()) {
+                        keys.insert(std::move(key));
+                    }
                 }
             }
         }

@@ -1,10 +1,17 @@
 // The names over placeholder objects: drawn only while the camera is close
-// enough to read them, never over what the HUD draws, and found where the
-// renderer puts them.
+// enough to read them, never over what the HUD draws, found where the
+// renderer puts them, and written again in the language a player switches to.
 
+#include "game/Localization/FakeLocalizationServices.h"
+#include "game/Map/MapObjects/ProductionSceneFixture.h"
 #include "game/UI/HUD/HudFixture.h"
 
+#include "Localization/GameLocalization.h"
+#include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "Map/PlaceholderLabels.h"
+#include "User/CarOrders/UserCarOrders.h"
+#include "User/UserData.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -180,6 +189,62 @@ TEST_F(PlaceholderLabelsTest, ANameYieldsWhereAMapObjectsBubbleDraws)
     PlaceholderLabels::FloatingRects(*Eye, rects);
     EXPECT_TRUE(rects.empty()) << "a hidden bubble covers nothing";
     EXPECT_TRUE(Shown(rects));
+}
+
+// The English texts, loaded before the farm that shows them.
+struct EnglishTexts {
+    EnglishTexts()
+    {
+        Game::Localization = std::make_shared<GameLocalization>(Services);
+        const GameLocalization::Texts english{{"entity_200", "Bakery"}, {"entity_310", "Chicken coop"}, {"order_car", "Order car"}};
+        Game::Localization->Load(&english);
+    }
+    ~EnglishTexts() { Game::Localization.reset(); }
+
+    FakeLocalizationServices Services;
+};
+
+// A bakery, a pen without art (its flat floor is its look) and the order car,
+// on a farm whose texts a test switches.
+class PlaceholderLabelsSwitchTest : private EnglishTexts, public test::ProductionSceneFixture {
+protected:
+    PlaceholderLabelsSwitchTest()
+    {
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
+        CatalogueFixture::Load({{"entity.json", R"({"production": {"200": {"id": 200, "#id": "bakery", "lvls": {"1": {"slots": 2}}},
+                "220": {"id": 220, "#id": "CarOrders", "lvls": {"1": {}}}},
+            "cote": {"310": {"id": 310, "#id": "ChickenCorral", "type": "cote", "wx": 3, "wy": 3, "lvls": {"1": {"slots": 1}}}}})"}});
+        SetFarm(R"({"map":[[6,200,27,73,0],[10,310,30,66,0],[12,220,30,60,0]]})");
+        Frames(5);
+        engine::GameObject::Create("PlaceholderLabels").AddComponent<PlaceholderLabels>();
+    }
+    ~PlaceholderLabelsSwitchTest() override { Game::User->CarOrders.reset(); }
+
+    // The names the bakery, the pen's floor and the car draw, in that order.
+    static std::vector<std::string> Names()
+    {
+        const engine::GameObject* floor = Shown(10).Content();
+        const MapObjectOrdersBoardCar* car = Home().OrdersCar.Get();
+        std::vector<std::string> names;
+        const engine::GameObject* bakery = &Shown(6).GetGameObject();
+        const engine::GameObject* carNode = car != nullptr ? &car->GetGameObject() : nullptr;
+        for (const engine::GameObject* node : {bakery, floor, carNode}) {
+            const auto* look = node != nullptr ? node->GetComponent<engine::ShapeRenderer>() : nullptr;
+            names.push_back(look != nullptr ? look->Label : "(no look)");
+        }
+        return names;
+    }
+};
+
+TEST_F(PlaceholderLabelsSwitchTest, AfterALanguageSwitchTheMapsObjectsAreNamedInTheNewLanguage)
+{
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Bakery", "Chicken coop", "Order car"}));
+
+    const GameLocalization::Texts russian{{"entity_200", "Пекарня"}, {"entity_310", "Курятник"}, {"order_car", "Машина заказов"}};
+    Game::Localization->Load(&russian);
+    EXPECT_EQ(Names()[0], "Bakery") << "the names change with the switch's end, not with the texts' load";
+    GameLocalization::OnChangeLocaleEvent.Invoke();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Пекарня", "Курятник", "Машина заказов"}));
 }
 
 } // namespace

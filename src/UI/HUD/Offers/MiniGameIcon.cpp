@@ -1,7 +1,6 @@
 #include "UI/HUD/Offers/MiniGameIcon.h"
 
 #include "Game.h"
-#include "Localization/GameLocalization.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Racing/EventMiniGameSchedule.h"
 #include "User/UserData.h"
@@ -41,7 +40,6 @@ void MiniGameIcon::AddListeners()
                 OnLevelUp(last, current);
             }));
     }
-    _levelListeners.Add(GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); }));
     CheckVisible();
 }
 
@@ -53,7 +51,11 @@ void MiniGameIcon::RemoveListeners()
 
 void MiniGameIcon::OnLevelUp(const std::shared_ptr<GameLevel>&, const std::shared_ptr<GameLevel>&) { CheckVisible(); }
 
-void MiniGameIcon::OnChangeLocale() { CheckVisible(); }
+void MiniGameIcon::OnChangeLocale()
+{
+    OfferIcon::OnChangeLocale();
+    CheckVisible();
+}
 
 // A game without schedules is open to everybody.
 void MiniGameIcon::CheckVisible()

@@ -27,7 +27,7 @@ public:
     void SetEnabled();
     void SetNotEnabled();
     void OnLevelUp(const std::shared_ptr<GameLevel>& lastLevel, const std::shared_ptr<GameLevel>& currentLevel);
-    void OnChangeLocale();
+    void OnChangeLocale() override;
     bool IsLowLevel() const { return _isLowLevel; }
 
 protected:

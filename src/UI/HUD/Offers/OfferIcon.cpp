@@ -1,5 +1,6 @@
 #include "UI/HUD/Offers/OfferIcon.h"
 
+#include "Localization/GameLocalization.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/Offers/OfferIconProgressGO.h"
 #include "UI/HUD/Offers/OffersPanel.h"
@@ -9,21 +10,31 @@
 #include "UI/OffersController.h"
 #include "User/Offers/IOfferIconTimerData.h"
 #include "User/Offers/UserOffer.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <utility>
 
 void OfferIcon::Awake()
 {
     if (button) {
         _clickListener = button->onClick().Subscribe([this](engine::Unit) { OnClick(); });
     }
+    ListenForLocale();
+}
+
+void OfferIcon::ListenForLocale()
+{
+    _localeChanged = GameLocalization::OnChangeLocaleEvent.Subscribe([this] { OnChangeLocale(); });
 }
 
 void OfferIcon::OnDestroy()
 {
     _clickListener.Dispose();
+    _localeChanged.Dispose();
     RemoveListeners();
 }
 
@@ -59,6 +70,25 @@ void OfferIcon::LoadPicture()
             self->OnImageAdd();
         }
     });
+}
+
+void OfferIcon::SetCaption(std::string key, engine::Text* text)
+{
+    _caption = text;
+    _captionKey = std::move(key);
+    if (text != nullptr) {
+        text->SetText(Utils::Localize(_captionKey));
+    }
+}
+
+void OfferIcon::OnChangeLocale()
+{
+    if (_caption) {
+        _caption->SetText(Utils::Localize(_captionKey));
+    }
+    if (_data) {
+        LoadPicture();
+    }
 }
 
 OfferIconProgressGO* OfferIcon::ProgressBubble() const

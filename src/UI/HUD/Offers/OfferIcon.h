@@ -56,6 +56,8 @@ public:
     void OnRemove(OffersPanel& offersPanel);
     void OnPanelHide() {}
     void OnPanelShow() {}
+    // Shows the key's text on the icon's caption now and after every language switch.
+    void SetCaption(std::string key, engine::Text* text);
 
 protected:
     void Awake() override;
@@ -65,6 +67,10 @@ protected:
     // The offer's name as a player reads it, shown on the picture's stand-in
     // while the picture has no art.
     virtual std::string StandInName() const;
+    // From Awake: redraws the icon's texts after a language switch.
+    void ListenForLocale();
+    // After a language switch: the caption and the picture's stand-in, which carries the offer's name.
+    virtual void OnChangeLocale();
     // Keeps the data without drawing anything, for kinds that draw it their own way.
     void StoreData(std::shared_ptr<IOfferIconTimerData> data) { _data = std::move(data); }
     // Shows or hides the alarm badge; an icon without one does nothing.
@@ -76,4 +82,7 @@ private:
 
     std::shared_ptr<IOfferIconTimerData> _data;
     engine::Disposable _clickListener;
+    engine::Disposable _localeChanged;
+    engine::Handle<engine::Text> _caption;
+    std::string _captionKey;
 };

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -139,11 +140,23 @@ void OfferIconMoneyBox::LabelPlainBox(engine::GameObject& box) const
 {
     auto* picture = box.GetComponent<engine::Image>();
     const std::string name = StandInName();
-    if (picture == nullptr || picture->GetSprite() || name.empty() || name.starts_with('@')) {
+    if (picture == nullptr || name.empty() || name.starts_with('@')) {
+        return;
+    }
+    const std::optional<engine::Sprite>& shown = picture->GetSprite();
+    if (shown && !engine::SpriteStandIn::FromPath(shown->PicturePath)) {
         return;
     }
     // The tile keeps the box's colour through its tint.
     picture->SetSprite(engine::SpriteStandIn{engine::Color::White(), name}.ToSprite());
+}
+
+void OfferIconMoneyBox::OnChangeLocale()
+{
+    OfferIcon::OnChangeLocale();
+    if (const IconItem* item = SelectItem(); item != nullptr && item->Icon) {
+        LabelPlainBox(*item->Icon);
+    }
 }
 
 const OfferIconMoneyBox::IconItem* OfferIconMoneyBox::SelectItem() const

@@ -73,11 +73,12 @@ protected:
     void OnDestroy() override;
     // The box's name, as its window's title gives it.
     std::string StandInName() const override;
+    void OnChangeLocale() override;
 
 private:
     const IconItem* SelectItem() const;
     // A box drawn as a plain tile, having no art, carries the box's name, so
-    // that the boxes tell apart.
+    // that the boxes tell apart; a tile that already carries one takes the name again.
     void LabelPlainBox(engine::GameObject& box) const;
     void SetLevel(float fill);
     void AnimateLevel(float from, float to, bool thenIdle);

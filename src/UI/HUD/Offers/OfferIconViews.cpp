@@ -41,7 +41,6 @@
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
-#include "Utils/Utils.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 
 #include "engine/scene/GameObject.h"
@@ -195,7 +194,7 @@ void AttachCollectItemsQuestIcon(engine::GameObject& root)
 {
     auto& icon = AttachOfferIcon<StoryCollectItemsQuestIcon>(root);
     icon.questsHasDone = WindowLayout::ImageAt(root, "questsHasDone");
-    WindowLayout::SetText(WindowLayout::TextAt(root, "caption"), Utils::Localize("story_quest_collect_items_icon"));
+    icon.SetCaption("story_quest_collect_items_icon", WindowLayout::TextAt(root, "caption").Get());
 }
 
 struct OfferIconView {

@@ -33,6 +33,8 @@ bool WasMainTutor()
 // Replaces the base wake-up: the quests window opens without the group test.
 void QuestsIcon::Awake()
 {
+    // Its own click replaces the base's, so only the base's texts are taken over.
+    ListenForLocale();
     if (button) {
         _questsClick = button->onClick().Subscribe([this](engine::Unit) {
             if (OffersController* controller = OffersController::OfHud()) {

@@ -131,7 +131,7 @@ TEST_F(MapObjectOrdersBoardCarTest, WithoutItsArtTheCarIsALabelledBlockThatATapF
     ASSERT_NE(block, nullptr) << "the test loader has no car art";
     ASSERT_NE(collider, nullptr);
     EXPECT_TRUE(block->IsActiveAndEnabled());
-    EXPECT_EQ(block->Label, "car");
+    EXPECT_EQ(block->Label, "order_car") << "its name key, as no texts are loaded here";
     const IsoCell low = IsoGrid::FootprintMin(Car().Position(), Car().Size);
     for (const IsoCell cell : {low, Car().Position(), IsoCell{low.x, Car().Position().y}}) {
         EXPECT_TRUE(collider->OverlapPoint(Game::Map()->TileMatrix->GetCellCenterWorld(cell).XY())) << cell.x << ", " << cell.y;

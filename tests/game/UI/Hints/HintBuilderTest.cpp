@@ -166,6 +166,18 @@ TEST_F(HintBuilderTest, AChangeOfLanguageRefillsAHintWithoutPilingUpItsCounters)
     EXPECT_FLOAT_EQ(Alpha(*hint), 1.0f);
 }
 
+TEST_F(HintBuilderTest, AHintClosingWhenTheLanguageChangesStillGoes)
+{
+    const auto fill = std::function<void(TextHint&)>([](TextHint& hint) { hint.SetData("Settings"); });
+    engine::Handle<HintBase> hint = Builder->ShowHint<TextHint>("TextHint", fill, nullptr, nullptr);
+    ASSERT_TRUE(hint);
+    Seconds(0.5f);
+    hint->Close(true);
+    GameLocalization::OnChangeLocaleEvent.Invoke();
+    Seconds(0.5f);
+    EXPECT_FALSE(hint) << "the switch neither brings it back nor keeps it";
+}
+
 TEST_F(HintBuilderTest, AHeaderHintShowsItsDescriptionOnlyWhenThereIsOne)
 {
     HeaderTextHintData data("Bakery", "");

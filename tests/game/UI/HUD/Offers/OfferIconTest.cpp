@@ -1,6 +1,7 @@
 // An offer icon whose picture has no art shows a tile with the offer's name
 // as a player reads it, so that the HUD's icons tell apart; a money box names
-// its kind on the box it draws.
+// its kind on the box it draws. After a language switch the names and the
+// icons' captions are in the new language.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/HUD/Offers/OffersFixture.h"
@@ -12,10 +13,13 @@
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Quests/UserQuestsIcon.h"
 
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +32,8 @@ protected:
     OfferIconTest()
     {
         AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
-        const GameLocalization::Texts texts{{"offer_title_7", "Egg rush"}, {"moneybox_coins_window_title", "Coin box"}};
+        const GameLocalization::Texts texts{
+            {"offer_title_7", "Egg rush"}, {"moneybox_coins_window_title", "Coin box"}, {"quests_icon", "Tasks"}};
         Game::Localization = std::make_shared<GameLocalization>(_services);
         Game::Localization->Load(&texts);
     }
@@ -80,6 +85,44 @@ TEST_F(OfferIconTest, AMoneyBoxWithoutArtNamesItsKindOnTheBoxItDraws)
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(coins->ActiveSelf());
     EXPECT_EQ(StandInLabel(coins->GetComponent<engine::Image>()), std::optional<std::string>("Coin box"));
+}
+
+TEST_F(OfferIconTest, ALanguageSwitchRenamesTheIconsAndTheirCaptions)
+{
+    auto* offer = OfferIconTemplate::Instantiate<OfferIcon>(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
+    auto* moneyBox = OfferIconTemplate::Instantiate<OfferIconMoneyBox>(std::string(UserOfferMoneyBox::ICON_TEMPLATE));
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(moneyBox, nullptr);
+    offer->SetData(std::make_shared<UserOffer>(7));
+    auto box = std::make_shared<UserOfferMoneyBox>(9);
+    box->BoxType = MoneyBoxType::Coins;
+    box->Item = ItemOf(4);
+    moneyBox->SetData(box);
+    OfferIcon* quests = nullptr;
+    const auto questsData = std::make_shared<UserQuestsIcon>(std::weak_ptr<UserQuestsAbstract>{});
+    questsData->GetIcon().Done([&quests](OfferIcon* icon) { quests = icon; });
+    ASSERT_NE(quests, nullptr);
+    const engine::GameObject* caption = quests->GetGameObject().Find("button/caption");
+    ASSERT_NE(caption, nullptr);
+    Frames(5);
+    ASSERT_EQ(caption->GetComponent<engine::Text>()->GetText(), "Tasks");
+
+    const GameLocalization::Texts russian{
+        {"offer_title_7", "Яичная гонка"}, {"moneybox_coins_window_title", "Копилка монет"}, {"quests_icon", "Задания"}};
+    Game::Localization->Load(&russian);
+    GameLocalization::OnChangeLocaleEvent.Invoke();
+    Frames(5);
+
+    EXPECT_EQ(StandInLabel(offer->image.Get()), std::optional<std::string>("Яичная гонка"));
+    const engine::GameObject* coins = moneyBox->GetGameObject().Find("Icons/Coins/Icon");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(StandInLabel(coins->GetComponent<engine::Image>()), std::optional<std::string>("Копилка монет"));
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->GetText(), "Задания");
+
+    const std::size_t listening = GameLocalization::OnChangeLocaleEvent.Count();
+    engine::Object::Destroy(&offer->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(GameLocalization::OnChangeLocaleEvent.Count(), listening - 1) << "a destroyed icon no longer listens";
 }
 
 } // namespace
