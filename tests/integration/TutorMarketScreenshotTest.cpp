@@ -91,7 +91,7 @@ TEST_F(TutorMarketScreenshotTest, TheCharacterThinksByTheMarketUnderItsAlarm)
         << "the character's figure at " << feet.x << ", " << feet.y;
     EXPECT_GT(image.CountWhere(NearlyWhite, {feet.x - 120, feet.y - 220, 240, 200}), 8000) << "the cloud over its head";
     const SDL_Point alarm = MarketShotPixelOf(tutor->AlarmPanel()->GetTransform().Position());
-    EXPECT_GT(image.CountOf(engine::Color{0.9f, 0.6f, 0.2f}, {alarm.x - 60, alarm.y - 100, 120, 110}), 600)
+    EXPECT_GT(image.CountOf(engine::Color{0.77f, 0.52f, 0.17f}, {alarm.x - 60, alarm.y - 100, 120, 110}), 600)
         << "the alarm's icon at " << alarm.x << ", " << alarm.y;
 }
 

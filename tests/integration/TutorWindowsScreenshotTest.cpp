@@ -106,7 +106,7 @@ TEST_F(TutorWindowsScreenshotTest, TheFeatureTutorialsShowOverTheirFeatureWindow
     AcademyWindowTutor::Of(AcademyWindow::Of());
     const render_test::Image academy = Shoot(*host, "tutor academy", 0.5f);
     ASSERT_TRUE(academy.Loaded());
-    EXPECT_TRUE(IsColour(academy, 286, 320, {0.55f, 0.75f, 0.45f, 1})) << "the page's tree element, not darkened";
+    EXPECT_TRUE(IsColour(academy, 286, 320, {0.45f, 0.61f, 0.37f, 1})) << "the page's tree element, not darkened";
 
     TutorPVP::Step = 2;
     PVPAirshipWindowTutor::Of(PvpAirshipWindow::Of());

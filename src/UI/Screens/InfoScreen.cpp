@@ -24,7 +24,7 @@ engine::Color ButtonColor(ButtonPrefab kind, bool enabled)
         return engine::Color(0.55f, 0.55f, 0.55f);
     }
     const bool red = kind == ButtonPrefab::RedSquareButtonWithText || kind == ButtonPrefab::RedSquareButtonWithIconAndText;
-    return red ? engine::Color(0.80f, 0.25f, 0.20f) : engine::Color(0.35f, 0.70f, 0.25f);
+    return red ? engine::Color(0.80f, 0.25f, 0.20f) : engine::Color(0.32f, 0.64f, 0.23f);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -55,6 +56,8 @@ constexpr float SIGHT_NEAR_TINT = 0.03f;
 constexpr float SIGHT_WHOLE_PANEL = 0.9f;
 // A box at least this opaque shows its own colour.
 constexpr float SIGHT_OPAQUE = 0.5f;
+// Below this contrast of luminances a text cannot be told from its ground.
+constexpr float SIGHT_MIN_CONTRAST = 3;
 
 struct SightItem {
     const engine::UiDrawItem* Item;
@@ -429,6 +432,101 @@ bool Holds(engine::Rect box, engine::Vector2 point)
     return point.x >= box.x && point.x <= box.XMax() && point.y >= box.y && point.y <= box.YMax();
 }
 
+float Luminance(engine::Color color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float ContrastOf(engine::Color a, engine::Color b)
+{
+    const float lightA = Luminance(a);
+    const float lightB = Luminance(b);
+    return (std::max(lightA, lightB) + 0.05f) / (std::min(lightA, lightB) + 0.05f);
+}
+
+engine::Color Over(engine::Color top, engine::Color under)
+{
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+// The colour a player sees at a point under the item at `index`: the boxes
+// drawn there before it, blended down to the first opaque one; none where a
+// picture's art or the map shows through.
+std::optional<engine::Color> GroundAt(const std::vector<SightItem>& items, std::size_t index, engine::Vector2 point)
+{
+    std::vector<engine::Color> layers;
+    for (std::size_t i = index; i-- > 0 && (layers.empty() || layers.back().a < 1);) {
+        const engine::UiDrawItem& under = *items[i].Item;
+        if (!items[i].Drawn || under.Type != engine::UiDrawItem::Kind::Image || !Holds(under.ScreenRect, point)
+            || (under.Clip && !Holds(*under.Clip, point))) {
+            continue;
+        }
+        const std::optional<engine::Color> fill = FillOf(under);
+        if (!fill) {
+            return std::nullopt;
+        }
+        layers.push_back(*fill);
+    }
+    if (layers.empty() || layers.back().a < 1) {
+        return std::nullopt;
+    }
+    engine::Color ground = layers.back();
+    for (auto layer = std::next(layers.rbegin()); layer != layers.rend(); ++layer) {
+        ground = Over(*layer, ground);
+    }
+    return ground;
+}
+
+bool IsShadowPair(const engine::UiDrawItem& shadow, const engine::UiDrawItem& text)
+{
+    const engine::Rect over = SightIntersection(GlyphBox(shadow), GlyphBox(text));
+    return shadow.Type == engine::UiDrawItem::Kind::Text && over.width > 0 && over.height > 0
+        && IsShadowOf(shadow, text, over);
+}
+
+// How far a text's glyphs stand out from their ground: by their own colour,
+// or by their shadow's edge where that stands out more.
+float TextContrast(const std::vector<SightItem>& items, std::size_t index, engine::Color ground)
+{
+    const engine::UiDrawItem& item = *items[index].Item;
+    float contrast = ContrastOf(Over(item.Tint, ground), ground);
+    for (std::size_t i = 0; i < index; ++i) {
+        if (IsShadowPair(*items[i].Item, item)) {
+            contrast = std::max(contrast, ContrastOf(Over(items[i].Item->Tint, ground), ground));
+        }
+    }
+    return contrast;
+}
+
+// A shadow is read with the text drawn over it, not on its own.
+bool IsAShadow(const std::vector<SightItem>& items, std::size_t index)
+{
+    return std::any_of(items.begin() + static_cast<std::ptrdiff_t>(index) + 1, items.end(),
+        [&items, index](const SightItem& above) { return IsShadowPair(*items[index].Item, *above.Item); });
+}
+
+void CheckContrast(const std::vector<SightItem>& items, std::size_t index, std::vector<std::string>& faults)
+{
+    const engine::UiDrawItem& item = *items[index].Item;
+    const engine::Rect glyphs = GlyphBox(item);
+    const std::optional<engine::Color> ground
+        = GroundAt(items, index, {glyphs.x + glyphs.width / 2, glyphs.y + glyphs.height / 2});
+    if (!ground) {
+        return;
+    }
+    const float contrast = TextContrast(items, index, *ground);
+    if (contrast < SIGHT_MIN_CONTRAST) {
+        char found[96];
+        std::snprintf(found, sizeof found, "stands out from the colour (%.2f, %.2f, %.2f) it lies on by %.1f:1 only",
+            ground->r, ground->g, ground->b, contrast);
+        faults.push_back("the text " + items[index].Path + " \"" + item.Text + "\" " + found);
+    }
+}
+
 // The plain opaque box a node draws, if any.
 const SightItem* PlainBoxOf(const std::vector<SightItem>& items, const engine::GameObject& node)
 {
@@ -523,6 +621,15 @@ void CheckPastList(const SightItem& sight, const std::vector<SightItem>& items, 
     }
 }
 
+void CheckContrasts(const std::vector<SightItem>& items, std::vector<std::string>& faults)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].Item->Type == engine::UiDrawItem::Kind::Text && !IsAShadow(items, i)) {
+            CheckContrast(items, i, faults);
+        }
+    }
+}
+
 // A HUD element drawn after a box of the window, over it: the window lies
 // under the HUD.
 void CheckUnderHud(const std::vector<SightItem>& items, const std::vector<engine::UiDrawItem>& drawn,
@@ -586,6 +693,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     std::copy_if(items.begin(), items.end(), std::back_inserter(texts),
         [](const SightItem& sight) { return sight.Item->Type == engine::UiDrawItem::Kind::Text; });
     CheckTexts(texts, faults);
+    CheckContrasts(items, faults);
     CheckStandInLabels(items, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     CheckUnderHud(items, drawn, screen, faults);

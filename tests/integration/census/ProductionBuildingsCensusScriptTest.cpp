@@ -72,8 +72,9 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "wait 1\n"
                 "tap-object Community\n",
                 1},
-            {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\n", 1},
-            {"dogs_house_repair_bubble", "RepairWindow", "wait-ui ItemBubble/btn\nwait 1\ntap-ui ItemBubble/btn\n", 1},
+            // The repair's rows fade in one after another for about two seconds.
+            {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\nwait 2\n", 1},
+            {"dogs_house_repair_bubble", "RepairWindow", "wait-ui ItemBubble/btn\nwait 1\ntap-ui ItemBubble/btn\nwait 2\n", 1},
         }},
         // The first story island, reached from the story map: its HUD's plane
         // button opens the energy processing.

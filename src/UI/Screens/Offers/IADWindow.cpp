@@ -182,7 +182,7 @@ void IADWindow::MakeButton(const std::string& text, std::function<void()> onClic
     }
     engine::GameObject& button = engine::GameObject::Create("button", &buttonPlace->GetGameObject());
     engine::RectTransform::Ensure(button).SetSizeDelta(IAD_BUTTON_SIZE);
-    button.AddComponent<engine::Image>().SetColor(engine::Color(0.35f, 0.70f, 0.25f));
+    button.AddComponent<engine::Image>().SetColor(engine::Color(0.32f, 0.64f, 0.23f));
     auto& clickable = button.AddComponent<engine::Button>();
     clickable.OnClick().Clear();
     clickable.OnClick().Subscribe([onClick = std::move(onClick)](engine::Unit) { onClick(); });

@@ -55,6 +55,11 @@ void RepairWindowElement::Bind(engine::GameObject& root, std::string_view helpNa
         view.count = TrainLayout::Text(*need, "count");
         view.needCount = TrainLayout::Text(*need, "need");
         view.icon = TrainLayout::Image(*need, "icon");
+        // The counts keep the ink the row's template gives them, which reads on its card.
+        if (view.count) {
+            view.enoughMaterial = view.count->GetColor();
+            view.notEnoughMaterial = view.enoughMaterial;
+        }
         needCount = &view;
     }
     itemName = TrainLayout::Text(root, "itemName");

@@ -193,7 +193,9 @@ void SettingsNotifyWindow::CreateContent()
             continue;
         }
         engine::GameObject* header = AddRow(*content, "groupHeader", top, NOTIFY_HEADER_HEIGHT);
-        AddNotifyText(*header, Utils::Localize("ns_section_group_" + std::to_string(notifications->Groups[i]->id)));
+        // A group's title stands on the cream panel itself, so it takes the window's ink.
+        AddNotifyText(*header, Utils::Localize("ns_section_group_" + std::to_string(notifications->Groups[i]->id)))
+            .SetColor({0.25f, 0.16f, 0.08f, 1});
         for (std::size_t r = 0; r < rows.size(); ++r) {
             engine::GameObject* row = AddRow(*content, "notify_" + std::to_string(rows[r]->id), top, NOTIFY_ROW_HEIGHT);
             auto& element = row->AddComponent<SettingsNotifyElement>();

@@ -37,6 +37,7 @@
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -341,11 +342,17 @@ void ShopItemView::FadeNewMark(engine::Tween& anim, engine::Image* mark, const S
     const float alpha = isNew ? 1.0f : 0.0f;
     anim.Kill();
     engine::Handle<engine::Image> target(mark);
+    // The mark's word shows and hides with its badge, never alone on the cell.
     const auto setAlpha = [target](float value) {
         if (engine::Image* image = target.Get()) {
             engine::Color color = image->GetColor();
             color.a = value;
             image->SetColor(color);
+            for (engine::Text* word : image->GetGameObject().GetComponentsInChildren<engine::Text>(true)) {
+                engine::Color ink = word->GetColor();
+                ink.a = value;
+                word->SetColor(ink);
+            }
         }
     };
     if (instant) {

@@ -37,7 +37,7 @@ public:
     engine::Handle<engine::GameObject> backInActive;
     // The texts' colours of an active and of any other button.
     engine::Color materialPresetActive{1, 1, 1, 1};
-    engine::Color materialPresetInActive{0.85f, 0.85f, 0.85f, 1};
+    engine::Color materialPresetInActive{0.2f, 0.2f, 0.2f, 1};
     engine::Handle<engine::GameObject> alarm;
     engine::Handle<engine::GameObject> iconContainer;
     engine::Handle<engine::CanvasGroup> canvasGroup;

@@ -46,7 +46,7 @@ public:
 
     // Set on the template.
     engine::Color normalMaterial{1, 1, 1, 1};
-    engine::Color enoughMaterial{0.45f, 0.9f, 0.3f, 1};
+    engine::Color enoughMaterial{0.05f, 0.28f, 0.05f, 1};
     engine::Handle<engine::Text> txtItemAmount;
     engine::Handle<engine::GameObject> doneMark;
     engine::Handle<engine::Image> itemIcon;

@@ -23,7 +23,8 @@ class WishTreeWindowTutor : public AbstractWindow {
 public:
     static constexpr float TEXT_DELAY = 2.0f;
     static constexpr float PULSE_TIME = 1.0f;
-    static constexpr float TEXT_START_ALPHA = 0.2f;
+    // The pulse never fades the step below what reads on the panel.
+    static constexpr float TEXT_START_ALPHA = 0.6f;
     static constexpr float PULSE_SCALE = 1.1f;
 
     // Over the open windows, which stay as they are; the tutor's own close

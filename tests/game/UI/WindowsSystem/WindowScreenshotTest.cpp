@@ -77,6 +77,6 @@ TEST_F(WindowScreenshotTest, AnInfoScreenFromItsTemplateIsOnScreen)
     render_test::Image image(shot);
     ASSERT_TRUE(image.Loaded());
     // The 1920 x 1080 layout at half size: the button spans x 400..560, rows 345..400.
-    EXPECT_EQ(image.At(540, 390), engine::Color::FromBytes(0x59, 0xb3, 0x40)) << "the green button";
+    EXPECT_EQ(image.At(540, 390), engine::Color::FromBytes(0x52, 0xa3, 0x3b)) << "the green button";
     EXPECT_NE(image.At(20, 20), engine::Color::FromBytes(0, 0, 0)) << "the dimmed back";
 }

@@ -6,7 +6,8 @@
 // or an unfilled marker does not read; two texts on one place are over one
 // another, unless one is the other's shadow; a backdrop or a full-screen
 // window stopping at the fitted 1920 x 1080 layout's edge, short of the
-// screen's, leaves the map showing; a button's label past the button's edge (a
+// screen's, leaves the map showing; a text standing out from the plain colour
+// under it by less than 3:1 (its shadow helping) does not read; a button's label past the button's edge (a
 // title, a count or a picture may stand out of its box), a list's row past
 // the list's panel where no mask cuts it, and a box of the window with the HUD
 // drawn over it are out of place.
@@ -182,6 +183,37 @@ const SightEdgeCase SIGHT_EDGE_CASES[] = {
         false},
     {"an invisible blocker over the fitted layout", R"({"name": "UIBlock", "rect": {"size": [800, 450]},
         "image": {"color": [0, 0, 0, 0]}})", false},
+};
+
+// A cream panel with texts on it, in the templates' words.
+struct SightContrastCase {
+    const char* What;
+    const char* Texts;
+    bool Faint;
+};
+
+const char* const CREAM_PANEL = R"({"name": "panel", "rect": {"size": [600, 400]}, "image": {"color": [0.96, 0.9, 0.74, 1]},
+    "children": [)";
+
+const SightContrastCase SIGHT_CONTRAST_CASES[] = {
+    {"white on cream", R"({"name": "title", "rect": {"size": [400, 60]}, "text": {"value": "Harvest", "size": 30,
+        "color": [1, 1, 1, 1]}})", true},
+    {"brown on cream", R"({"name": "title", "rect": {"size": [400, 60]}, "text": {"value": "Harvest", "size": 30,
+        "color": [0.35, 0.2, 0.1, 1]}})", false},
+    {"white over a brown shadow on cream", R"({"name": "shadow", "rect": {"position": [2, -2], "size": [400, 60]},
+        "text": {"value": "Harvest", "size": 30, "color": [0.35, 0.2, 0.1, 1]}}, {"name": "title", "rect": {"size": [400, 60]},
+        "text": {"value": "Harvest", "size": 30, "color": [1, 1, 1, 1]}})", false},
+    {"brown half faded into cream", R"({"name": "title", "rect": {"size": [400, 60]}, "text": {"value": "Harvest",
+        "size": 30, "color": [0.35, 0.2, 0.1, 0.25]}})", true},
+    {"white on a dark veil over cream", R"({"name": "veil", "rect": {"size": [500, 100]}, "image": {"color": [0, 0, 0, 0.8]},
+        "children": [{"name": "title", "rect": {"size": [400, 60]}, "text": {"value": "Harvest", "size": 30,
+        "color": [1, 1, 1, 1]}}]})", false},
+    {"white on a faint veil over cream", R"({"name": "veil", "rect": {"size": [500, 100]}, "image": {"color": [0, 0, 0, 0.1]},
+        "children": [{"name": "title", "rect": {"size": [400, 60]}, "text": {"value": "Harvest", "size": 30,
+        "color": [1, 1, 1, 1]}}]})", true},
+    {"white on a labelled picture over cream", R"({"name": "tile", "rect": {"size": [500, 100]},
+        "image": {"color": [1, 1, 1, 1], "label": "Barn"}, "children": [{"name": "title", "rect": {"size": [400, 60]},
+        "text": {"value": "Harvest", "size": 30, "color": [1, 1, 1, 1]}}]})", false},
 };
 
 struct SightPlaceCase {
@@ -378,6 +410,15 @@ TEST_F(WindowSightCheckTest, ABackdropOrAFullScreenWindowShortOfTheScreenIsFound
 {
     for (const SightEdgeCase& sight : SIGHT_EDGE_CASES) {
         EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "stops short of the screen's edge"), sight.Short) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, ATextFadedIntoWhatItLiesOnDoesNotRead)
+{
+    for (const SightContrastCase& sight : SIGHT_CONTRAST_CASES) {
+        const std::vector<std::string> faults = FaultsWith(std::string(CREAM_PANEL) + sight.Texts + "]}");
+        EXPECT_EQ(FoundIn(faults, "it lies on by"), sight.Faint) << sight.What;
+        EXPECT_FALSE(FoundIn(faults, "shadow \"Harvest\" stands out")) << sight.What;
     }
 }
 

@@ -194,7 +194,7 @@ ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
     });
     engine::GameObject& button = engine::GameObject::Create("btn", &root);
     Centred(button, {0, -45}, {220, 56});
-    Picture(button, {0.3f, 0.7f, 0.3f, 1}, true);
+    Picture(button, {0.28f, 0.64f, 0.28f, 1}, true);
     clip.btn = &MakeButton(button);
     engine::GameObject& text = engine::GameObject::Create("text", &button);
     Centred(text, {0, 0}, {220, 56});
@@ -221,7 +221,7 @@ ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index)
     panel.countText = &Label(count, "", 28, {0.25f, 0.15f, 0.05f, 1});
     engine::GameObject& buy = engine::GameObject::Create("btnBuy", &root);
     Centred(buy, {55, 25}, {70, 50});
-    Picture(buy, {0.3f, 0.7f, 0.3f, 1}, true);
+    Picture(buy, {0.28f, 0.64f, 0.28f, 1}, true);
     panel.btnBuy = &MakeButton(buy);
     engine::GameObject& plus = engine::GameObject::Create("text", &buy);
     Centred(plus, {0, 0}, {70, 50});

@@ -81,8 +81,9 @@ public:
     engine::Handle<engine::Image> TaskIcon;
     engine::Handle<BasicButton> TaskSearch;
     engine::Handle<engine::Text> TaskCount;
-    engine::Color enoughColor{0, 1, 0, 1};
-    engine::Color notEnoughColor{1, 0, 0, 1};
+    // Dark enough to read on the task panel's cream.
+    engine::Color enoughColor{0.15f, 0.5f, 0.1f, 1};
+    engine::Color notEnoughColor{0.8f, 0.1f, 0.05f, 1};
     engine::Handle<ItemCountView> RewardItem;
     engine::Handle<ButtonText> TaskButton;
     std::vector<engine::Handle<engine::GameObject>> TutorHands;

@@ -52,8 +52,8 @@ public:
     std::optional<engine::Template> upgradeItemTemplate;
     PartySubmarineUpgradePanel* upgradePanel = nullptr;
     ButtonTextIcon* openUpgradeButton = nullptr;
-    engine::Color enoughFuelMaterial{1, 1, 1, 1};
-    engine::Color notEnoughFuelMaterial{0.95f, 0.3f, 0.25f, 1};
+    engine::Color enoughFuelMaterial{0.25f, 0.16f, 0.08f, 1};
+    engine::Color notEnoughFuelMaterial{0.75f, 0.1f, 0.05f, 1};
     engine::GameObject* upgradeAlarm = nullptr;
     engine::GameObject* devButton = nullptr;
 

@@ -279,7 +279,7 @@ TEST_F(EstatePostmanOrderPanelTest, AHeadlessScreenshotShowsTheOrderPanelOverThe
     render_test::Image image(shot);
     ASSERT_TRUE(image.Loaded());
     // The template's sell buttons and the timer's box.
-    const engine::Color sell{0.4f, 0.75f, 0.3f, 1};
+    const engine::Color sell{0.34f, 0.64f, 0.25f, 1};
     const engine::Color timer{0.3f, 0.3f, 0.35f, 1};
     bool sellShown = false;
     bool timerShown = false;
