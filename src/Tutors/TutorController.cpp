@@ -35,12 +35,16 @@
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int THOUGHTS_SORTING_ORDER = -1;
 
 void ReplaceClick(engine::GameObject& root, std::function<void()> callback)
 {
@@ -51,6 +55,10 @@ void ReplaceClick(engine::GameObject& root, std::function<void()> callback)
     button->SwapOnClick();
     if (callback) {
         button->OnClick().Subscribe([callback = std::move(callback)](const auto&) { callback(); });
+        // A thought cloud lets taps through to the map unless its tutorial answers them.
+        if (auto* face = button->GetGameObject().GetComponent<engine::Image>()) {
+            face->SetRaycastTarget(true);
+        }
     }
 }
 
@@ -371,6 +379,10 @@ void TutorController::AddThoughtsBubble(MapObject& mapObject, const std::string&
         return;
     }
     _bubbleThoughts = engine::Handle<::BubbleThoughts>(bubble);
+    // Behind the other floating panels: a bubble the cloud overlaps still takes its tap first.
+    if (auto* canvas = bubble->GetGameObject().GetComponent<engine::Canvas>()) {
+        canvas->SetSortingOrder(THOUGHTS_SORTING_ORDER);
+    }
     ReplaceClick(bubble->GetGameObject(), std::move(callback));
     mapObject.UiPanels.emplace_back(bubble);
 }
