@@ -14,6 +14,7 @@
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/ChangePosition/ChangePositionTutor.h"
+#include "Tutors/Expansion/ExpansionTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorPVP.h"
@@ -297,6 +298,10 @@ void TutorController::Check(bool afterLevelUp)
     OnTutorsCheck.Invoke();
     TutorStartCheck(*this).Run(afterLevelUp, _firstTutorCheck);
     _firstTutorCheck = false;
+    // Not one of the ordered rows: the expansion tutorial waits for a ticket itself.
+    if (ExpansionTutor::NeedTutor() && !TutorsHasType<ExpansionTutor>()) {
+        AddTutorAndStart(std::make_shared<ExpansionTutor>());
+    }
 }
 
 void TutorController::CheckHelicopterTutor() { TutorStartCheck(*this).CheckHelicopterTutor(); }
