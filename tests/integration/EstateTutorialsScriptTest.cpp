@@ -39,6 +39,8 @@ const std::vector<EstateTutorialCase>& EstateTutorialCases()
             "TeletypeWindow"},
         {"PassPostman", "account-estate-pass-postman-tutorial", "es2_in",
             "The estate's pass has a prize for you. Come and see my orders.", ""},
+        {"Restorer", "account-estate-restorer-tutorial", "estate2_restorer_tutor",
+            "I am the restorer. Bring me what I ask and I will mend the estate.", "EstateRestorerWindow"},
         {"DonkeyShirt", "account-estate-donkey-shirt-tutorial", "estate2_donkey_shirt_tutor",
             "Racing animals can wear clothes too. Dress them for a bonus!", "TrainingBaseWindow"},
     };
