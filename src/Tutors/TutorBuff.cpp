@@ -57,6 +57,10 @@ void TutorBuff::BuffTutor()
     TutorPersHold::Freeze(TutorPersHold::GREETING);
     TutorPersHold::CameraToPers(CAMERA_SHIFT);
     _thought.CloseHand();
+    // The HUD shows its buffs button for a registered buff tutorial: the hand needs it shown now.
+    if (HUD* hud = Game::HUD.Get()) {
+        hud->UpdateButtonsVisibility();
+    }
     const HudContent* content = Game::HUD ? Game::HUD->Content.Get() : nullptr;
     if (engine::GameObject* button = content != nullptr ? content->btnBuffs.Get() : nullptr) {
         TutorHand::CreateHandUI(&button->GetTransform(), 0.0f)

@@ -14,6 +14,7 @@
 #include "Static/Settings.h"
 #include "Tutors/AbstractTutor.h"
 #include "Tutors/ChangePosition/ChangePositionTutor.h"
+#include "Tutors/Expansion/ExpansionTutor.h"
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorFarmerPass.h"
 #include "Tutors/TutorPVP.h"
@@ -35,12 +36,16 @@
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int THOUGHTS_SORTING_ORDER = -1;
 
 void ReplaceClick(engine::GameObject& root, std::function<void()> callback)
 {
@@ -51,6 +56,10 @@ void ReplaceClick(engine::GameObject& root, std::function<void()> callback)
     button->SwapOnClick();
     if (callback) {
         button->OnClick().Subscribe([callback = std::move(callback)](const auto&) { callback(); });
+        // A thought cloud lets taps through to the map unless its tutorial answers them.
+        if (auto* face = button->GetGameObject().GetComponent<engine::Image>()) {
+            face->SetRaycastTarget(true);
+        }
     }
 }
 
@@ -289,6 +298,10 @@ void TutorController::Check(bool afterLevelUp)
     OnTutorsCheck.Invoke();
     TutorStartCheck(*this).Run(afterLevelUp, _firstTutorCheck);
     _firstTutorCheck = false;
+    // Not one of the ordered rows: the expansion tutorial waits for a ticket itself.
+    if (ExpansionTutor::NeedTutor() && !TutorsHasType<ExpansionTutor>()) {
+        AddTutorAndStart(std::make_shared<ExpansionTutor>());
+    }
 }
 
 void TutorController::CheckHelicopterTutor() { TutorStartCheck(*this).CheckHelicopterTutor(); }
@@ -371,6 +384,10 @@ void TutorController::AddThoughtsBubble(MapObject& mapObject, const std::string&
         return;
     }
     _bubbleThoughts = engine::Handle<::BubbleThoughts>(bubble);
+    // Behind the other floating panels: a bubble the cloud overlaps still takes its tap first.
+    if (auto* canvas = bubble->GetGameObject().GetComponent<engine::Canvas>()) {
+        canvas->SetSortingOrder(THOUGHTS_SORTING_ORDER);
+    }
     ReplaceClick(bubble->GetGameObject(), std::move(callback));
     mapObject.UiPanels.emplace_back(bubble);
 }

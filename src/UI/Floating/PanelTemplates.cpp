@@ -279,6 +279,8 @@ void AttachThoughts(engine::GameObject& root)
     auto& bubble = root.AddComponent<BubbleThoughts>();
     bubble.thoughtsTextField = PanelTemplates::ComponentAt<engine::Text>(root, "text");
     if (engine::GameObject* cloud = root.Find("cloud")) {
+        // The tutorial that shows the cloud may answer its tap (the cloud takes taps only then).
+        cloud->AddComponent<engine::Button>();
         auto& graphic = cloud->AddComponent<engine::SkeletonGraphic>();
         const std::filesystem::path file = WindowTemplates::Folder() / "Panels/Concrete/BubbleThoughts.skeleton.json";
         graphic.SetSkeletonData(engine::SkeletonData::LoadFile(file.string()));

@@ -7,10 +7,12 @@
 #include "Static/Areas/Area.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
+#include "Tutors/TutorBuff.h"
 #include "Tutors/TutorController.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMap.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 #include "User/UserSettings.h"
 
 namespace {
@@ -36,9 +38,11 @@ void ReadGates(HudButtonsVisibility::Inputs& in)
         return;
     }
     const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
-    // The running buff tutorial and the player's own buffs are not known to the
-    // client yet; the finished buff tutorial is.
-    in.Buffs = checks->IsBuffsAvailable() && settings != nullptr && settings->WasBuffTutor();
+    // The buff tutorial's hand starts on this button, so it shows while that tutorial runs.
+    const TutorController* tutors = Game::Tutor();
+    const bool buffTutorRuns = tutors != nullptr && tutors->TutorsHasType<TutorBuff>();
+    const bool holdsBuffs = Game::User != nullptr && Game::User->Items != nullptr && Game::User->Items->HaveBuffs(true);
+    in.Buffs = checks->IsBuffsAvailable() && ((settings != nullptr && settings->WasBuffTutor()) || buffTutorRuns || holdsBuffs);
     in.Racing = checks->IsRacingAvailable(false);
     in.Community = checks->IsCommunityAvailable(false);
     in.Dynamite = checks->IsDynamiteAvailable() || BuildSettings::GameType() == GameTypeEnum::FarmEditor;

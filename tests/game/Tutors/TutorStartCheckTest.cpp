@@ -49,7 +49,7 @@ const std::vector<std::pair<std::string, int>> ALL_SHOWN = {{"panda_new_tut", 1}
     {"academy_tut", 1}, {"tutor_naighbour", 1}, {"tutor_train", 1}, {"tutor_community", 1}, {"tutor_community2", 1},
     {"tutor_racing", 1}, {"pet_tutor", 1}, {"tutor_notif", 1}, {"est_t", 1}, {"tutor_animal_upgrader", 1},
     {"tutor2_animal_upgrader", 1}, {"est_ht", 1}, {"airship_tut", 1}, {"fish_storage_tutor", 1},
-    {"fish_storage_tutor_2", 1}, {"sm_t", 1}, {"buffTutor", 1}};
+    {"fish_storage_tutor_2", 1}, {"sm_t", 1}, {"buffTutor", 1}, {"expansion_tutor", 3}};
 
 // The racing animals are not modelled: this stand-in says a clothing hint is due.
 class ClothingHintDue : public GameChecks {

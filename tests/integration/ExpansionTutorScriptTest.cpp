@@ -1,0 +1,52 @@
+// The built client against the development server, played by an input script:
+// the sample scenario "buildings-expansion-tutorial", a player of level 4 with
+// a land ticket and the land tutorial not seen. The start check after loading
+// starts it: the camera comes to rest over the nearest land for sale under a
+// hand, a tap there opens the land's purchase window and the hand moves to its
+// buy button. The server keeps the tutorial's three steps and nothing is
+// bought. Screenshots of both hands are kept for a person to look at.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ExpansionTutorScriptTest : public ::testing::Test {
+protected:
+    // The player starts the server as the README says, "FARM_SCENARIO=buildings-expansion-tutorial scripts/run".
+    ExpansionTutorScriptTest() { _server.Start({{"--scenario", "buildings-expansion-tutorial"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"expansion-tutor"};
+};
+
+TEST_F(ExpansionTutorScriptTest, TheHandLeadsToTheNearestLandAndItsBuyButton)
+{
+    const std::filesystem::path land = std::filesystem::temp_directory_path() / "expansion-tutor-land.png";
+    const std::filesystem::path buy = std::filesystem::temp_directory_path() / "expansion-tutor-buy.png";
+    std::filesystem::remove(land);
+    std::filesystem::remove(buy);
+    // The camera's move ends with the land's middle at the middle of the screen.
+    const std::string script = "wait-loaded\nwait 4\nscreenshot " + land.string() + "\n"
+                               "tap 640 360\nwait-ui _btnBuy\nwait 1.5\nscreenshot " + buy.string() + "\nquit\n";
+    std::string output;
+    const int status = _run.Play(_server, script, 90, output);
+    ASSERT_EQ(status, 0) << output;
+
+    EXPECT_NE(output.find("[winOpen] win : BuyExpansionNewWindow"), std::string::npos) << output;
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["flash"].value("expansion_tutor", 0), 3) << record["flash"].dump();
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "expansion").empty()) << "pointing at the buy button buys nothing";
+    EXPECT_TRUE(render_test::Image(land).Loaded()) << land;
+    EXPECT_TRUE(render_test::Image(buy).Loaded()) << buy;
+}
+
+} // namespace

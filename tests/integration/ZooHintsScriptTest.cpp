@@ -1,0 +1,126 @@
+// The built client against the development server, played by an input script:
+// the sample scenario "rewards-zoo-hints", the zoo event's player with the
+// zoo's first hint not seen. The player enters the zoo from the event's
+// window, hatches a young lemur in the incubator and closes the lemurs'
+// aviary window that shows him: with no window left open, a bubble over the
+// aviary tells that the animal lives there and the server keeps "zoo_tutor_1".
+// A screenshot of the bubble is kept for a person to look at. The later
+// hints, each in a scenario that leaves it alone unseen, follow the same
+// pattern: the incubator's hint after an aviary window once two animals are
+// owned, the young one's hint after an aviary window, and the family's hint
+// after the zoo book once the whole lemur family is owned.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
+
+#include "engine/json/Value.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// From the loaded farm into the zoo, through the event's window.
+std::string EnterZoo()
+{
+    return "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconMeta2")
+        + "wait 2\ntap-ui Items/item1/button\nwait 2\ntap-ui buttonGo\nwait-ui btnZooBook\nwait 3\n";
+}
+
+// The incubator hatches the animal of that row at once for crystals, and its aviary's window shows him.
+std::string HatchInIncubator(int row)
+{
+    return "tap-ui btnZooIncubator\nwait 1\ntap-ui Animal" + std::to_string(row) + "/Timer/StartBtn\nwait 2\n"
+           "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\ntap-ui BtnOk\nwait-ui ZooAviaryWindow\nwait 2\n";
+}
+
+class ZooHintsScriptTest : public ::testing::Test {
+protected:
+    // The player starts the server as the README says, "FARM_SCENARIO=rewards-zoo-hints scripts/run".
+    ZooHintsScriptTest() { _server.Start({{"--scenario", "rewards-zoo-hints"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"zoo-hints"};
+};
+
+TEST_F(ZooHintsScriptTest, ClosingTheLastAviaryWindowShowsTheFirstHintOverItsAviary)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "zoo-hint-aviary.png";
+    std::filesystem::remove(shot);
+    // A young lemur is hatched and his aviary's window closed.
+    const std::string script = EnterZoo() + HatchInIncubator(0)
+        + "key Escape\nwait-text TextBubble The animal lives in this aviary now.\nwait 1\n"
+          "screenshot " + shot.string() + "\nquit\n";
+    std::string output;
+    const int status = _run.Play(_server, script, 150, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const engine::json::Value flash = FarmScriptRun::SavedRecord(_server)["flash"];
+    EXPECT_EQ(flash.value("zoo_tutor_1", 0), 1) << flash.dump();
+    EXPECT_EQ(flash.value("zoo_tutor_2", 0), 1) << "the next hint stays as the sample player had it";
+    EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+struct LaterZooHintCase {
+    const char* name;
+    const char* scenario;
+    // The hint's flag, kept once its bubble shows.
+    const char* key;
+    // From the zoo to the window that, closed last, shows the hint.
+    std::string reach;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const LaterZooHintCase& c) { return out << c.name; }
+
+const std::vector<LaterZooHintCase>& LaterZooHintCases()
+{
+    // The sample player owns the lemurs' father and mother; the young scenario
+    // adds their boy (so the girl is the one to hatch), the family one both.
+    static const std::vector<LaterZooHintCase> cases{
+        {"Incubator", "rewards-zoo-hint-incubator", "zoo_tutor_2", HatchInIncubator(0),
+            "New animals hatch in the incubator."},
+        {"Young", "rewards-zoo-hint-young", "zoo_tutor_3", HatchInIncubator(1),
+            "The young one grows up here in its aviary."},
+        {"Family", "rewards-zoo-hint-family", "zoo_tutor_4", "tap-ui btnZooBook\nwait-ui ZooBookWindow\nwait 2\n",
+            "The whole family lives here now: take its reward in the zoo book."},
+    };
+    return cases;
+}
+
+class LaterZooHintsScriptTest : public ::testing::TestWithParam<LaterZooHintCase> {
+protected:
+    // The player starts the server as the README says, "FARM_SCENARIO=<scenario> scripts/run".
+    LaterZooHintsScriptTest() { _server.Start({{"--scenario", GetParam().scenario}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"zoo-later-hints"};
+};
+
+TEST_P(LaterZooHintsScriptTest, ClosingTheLastZooWindowShowsTheHintAndKeepsItsFlag)
+{
+    const LaterZooHintCase& c = GetParam();
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / (std::string("zoo-hint-") + c.name + ".png");
+    std::filesystem::remove(shot);
+    const std::string script = EnterZoo() + c.reach + "key Escape\nwait-text TextBubble " + c.text
+        + "\nwait 1\nscreenshot " + shot.string() + "\nquit\n";
+    std::string output;
+    const int status = _run.Play(_server, script, 150, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const engine::json::Value flash = FarmScriptRun::SavedRecord(_server)["flash"];
+    EXPECT_EQ(flash.value(c.key, 0), 1) << flash.dump();
+    EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterZooHints, LaterZooHintsScriptTest, ::testing::ValuesIn(LaterZooHintCases()),
+    [](const ::testing::TestParamInfo<LaterZooHintCase>& info) { return std::string(info.param.name); });
+
+} // namespace
