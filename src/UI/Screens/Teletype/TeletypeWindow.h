@@ -91,7 +91,8 @@ public:
     engine::GameObject* skinContainer = nullptr;
     engine::Handle<engine::Text> skinTimer;
     engine::Color regularFontMaterial = engine::Color::White();
-    engine::Color skinFontMaterial{1.0f, 0.85f, 0.3f, 1.0f};
+    // A skin's timer is told apart from the plain one by a deep amber that still reads on the cream panel.
+    engine::Color skinFontMaterial{0.6f, 0.3f, 0.0f, 1.0f};
     engine::Handle<engine::Text> bonusForTime;
 
 protected:
