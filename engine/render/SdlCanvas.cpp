@@ -161,7 +161,16 @@ void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
     SetDrawColor(_renderer, color);
     const auto target = ToSdl(rect);
     if (filled) {
+        // As for polygons: an opaque colour drawn unblended is the same pixels
+        // without the blend's cost, which the panels of a window paid on every frame.
+        const bool opaque = Color::ToByte(color.a) == SDL_ALPHA_OPAQUE;
+        if (opaque) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderFillRectF(_renderer, &target);
+        if (opaque) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
     } else {
         SDL_RenderDrawRectF(_renderer, &target);
     }
