@@ -2,13 +2,16 @@
 // The real client, headless, against the development server on a copy of the
 // sample data, as scripts/run starts them: each Start runs the client on a
 // fresh device folder with an input script and reads its log until a marker
-// line, timing it from the client's start and reading its memory then. The
-// binaries are those of the build folder the benchmark runs from.
+// line, timing it from the client's start and reading its memory then, whole
+// and by where it lies. The binaries are those of the build folder the
+// benchmark runs from.
 
 #include "LocalDevServer.h"
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +25,8 @@ public:
         // The client's resident memory when the marker came, now and at its peak.
         long ResidentKb = 0;
         long PeakResidentKb = 0;
+        // The resident memory by part (ResidentParts), in kB.
+        std::map<std::string, long> PartsKb;
     };
 
     explicit LocalFarmRun(const std::string& script)
@@ -49,6 +54,7 @@ public:
                 result.SecondsToMarker = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 result.ResidentKb = StatusKb(pid, "VmRSS:");
                 result.PeakResidentKb = StatusKb(pid, "VmHWM:");
+                result.PartsKb = ResidentParts(pid);
                 marked = true;
             }
         }
@@ -60,6 +66,57 @@ public:
     }
 
 private:
+    // Each mapping's resident kB, by what it holds: the client's own code, its
+    // read-only data (constants, unwinding tables, and what the loader fills
+    // in once), its written data; the system libraries' code and data; the
+    // heap with the anonymous mappings (large blocks, thread stacks); the
+    // stack; and any other mapped file.
+    static std::map<std::string, long> ResidentParts(pid_t pid)
+    {
+        const std::string program = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe").string();
+        std::map<std::string, long> parts;
+        std::ifstream maps("/proc/" + std::to_string(pid) + "/smaps");
+        std::string part;
+        for (std::string line; std::getline(maps, line);) {
+            std::istringstream fields(line);
+            std::string first;
+            std::string permissions;
+            fields >> first >> permissions;
+            if (first == "Rss:") {
+                long kb = 0;
+                std::istringstream(permissions) >> kb;
+                parts[part] += kb;
+            } else if (first.find('-') != std::string::npos && permissions.size() == 4) {
+                std::string offset;
+                std::string device;
+                std::string inode;
+                std::string path;
+                fields >> offset >> device >> inode;
+                std::getline(fields >> std::ws, path);
+                part = PartOf(path, permissions, program);
+            }
+        }
+        return parts;
+    }
+
+    static std::string PartOf(const std::string& path, const std::string& permissions, const std::string& program)
+    {
+        const std::string kind = permissions[2] == 'x' ? "code" : permissions[1] == 'w' ? "data" : "read_only";
+        if (path == program) {
+            return "client_" + kind;
+        }
+        if (path.empty() || path == "[heap]") {
+            return "heap_and_anonymous";
+        }
+        if (path.starts_with("[")) {
+            return "stack_and_kernel";
+        }
+        if (path.find(".so") != std::string::npos) {
+            return "libraries_" + kind;
+        }
+        return "other_files";
+    }
+
     static long StatusKb(pid_t pid, std::string_view field)
     {
         std::ifstream status("/proc/" + std::to_string(pid) + "/status");

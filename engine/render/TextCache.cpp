@@ -35,7 +35,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
 TextCache::~TextCache()
 {
     _blocks.clear();
-    _fonts.clear();
+    _font.reset();
     if (_ttfReady) {
         TTF_Quit();
     }
@@ -44,7 +44,7 @@ TextCache::~TextCache()
 void TextCache::SetFontPath(const std::filesystem::path& fontPath)
 {
     _blocks.clear();
-    _fonts.clear();
+    _font.reset();
     _fontPath = fontPath;
     _fontFailed = !_ttfReady;
 }
@@ -87,15 +87,18 @@ TTF_Font* TextCache::Font(int pixelSize)
     if (_fontFailed) {
         return nullptr;
     }
-    auto& font = _fonts[pixelSize];
-    if (!font) {
-        font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+    if (!_font) {
+        _font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+        _fontSize = pixelSize;
+    } else if (_fontSize != pixelSize) {
+        _fontSize = TTF_SetFontSize(_font.get(), pixelSize) == 0 ? pixelSize : 0;
     }
-    if (!font) {
+    if (!_font || _fontSize == 0) {
         Log::Write(LogLevel::Error, "Renderer: font " + _fontPath.string() + " failed to open: " + TTF_GetError());
         _fontFailed = true;
+        return nullptr;
     }
-    return font.get();
+    return _font.get();
 }
 
 TextCache::Block TextCache::Render(const Key& key)

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,7 +76,10 @@ private:
     std::filesystem::path _fontPath;
     bool _ttfReady = true;
     bool _fontFailed = false;
-    std::map<int, FontPtr> _fonts;
+    // One face, set to each block's size as it is rendered: a face a size held
+    // its own tables and glyphs, some 400 kB each.
+    FontPtr _font;
+    int _fontSize = 0;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> _blocks;
 };
 
