@@ -302,9 +302,7 @@ void SdlCanvas::DrawText(std::string_view utf8, Rect box, float size, Color colo
 
 Vector2 SdlCanvas::MeasureText(std::string_view utf8, float size, float wrapWidth)
 {
-    const auto* block = _texts->Get(utf8, size, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0,
-        TextAlign::Left);
-    return block ? block->Size : Vector2();
+    return _texts->Measure(utf8, size, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0);
 }
 
 void SdlCanvas::EndFrame()
