@@ -57,15 +57,13 @@ Rect CanvasWalker::ScreenBounds(const Canvas& canvas, const RectTransform& rect,
 
 CanvasWalker::State CanvasWalker::StateAbove(const Canvas& canvas)
 {
-    std::vector<const GameObject*> ancestors;
-    for (const GameObject* node = canvas.GetGameObject().Parent(); node != nullptr; node = node->Parent()) {
-        ancestors.push_back(node);
-    }
-    State state;
-    for (auto node = ancestors.rbegin(); node != ancestors.rend(); ++node) {
-        state = Enter(canvas, **node, state);
-    }
-    return state;
+    return StateDownTo(canvas, canvas.GetGameObject().Parent());
+}
+
+CanvasWalker::State CanvasWalker::StateDownTo(const Canvas& canvas, const GameObject* node)
+{
+    // The root's state first, then each node's below it.
+    return node == nullptr ? State{} : Enter(canvas, *node, StateDownTo(canvas, node->Parent()));
 }
 
 CanvasWalker::State CanvasWalker::Enter(const Canvas& canvas, const GameObject& node, State state)
@@ -95,8 +93,10 @@ void CanvasWalker::Visit(Canvas& canvas, GameObject& node, State state, const Vi
             visit(*graphic, state);
         }
     }
-    for (GameObject* child : node.Children()) {
-        Visit(canvas, *child, state, visit);
+    // By index: a copy of the children list, node after node, was most of a
+    // frame's allocations.
+    for (std::size_t child = 0; child < node.ChildCount(); ++child) {
+        Visit(canvas, node.GetChild(child), state, visit);
     }
 }
 
