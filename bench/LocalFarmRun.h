@@ -66,14 +66,17 @@ public:
     }
 
 private:
-    // Each mapping's resident kB, by what it holds: the client's own code, its
-    // read-only data (constants, unwinding tables, and what the loader fills
-    // in once), its written data; the system libraries' code and data; the
+    // Each mapping's resident kB, by what it holds: the client's own code (the
+    // program and the libraries built with it), its read-only data (constants,
+    // unwinding tables, symbol tables and what the loader fills in once), its
+    // written data; the system libraries' code and data; the
     // heap with the anonymous mappings (large blocks, thread stacks); the
     // stack; and any other mapped file.
     static std::map<std::string, long> ResidentParts(pid_t pid)
     {
-        const std::string program = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe").string();
+        // The program is <build>/apps/farm/farm.
+        const std::string build =
+            std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe").parent_path().parent_path().parent_path().string() + "/";
         std::map<std::string, long> parts;
         std::ifstream maps("/proc/" + std::to_string(pid) + "/smaps");
         std::string part;
@@ -93,16 +96,16 @@ private:
                 std::string path;
                 fields >> offset >> device >> inode;
                 std::getline(fields >> std::ws, path);
-                part = PartOf(path, permissions, program);
+                part = PartOf(path, permissions, build);
             }
         }
         return parts;
     }
 
-    static std::string PartOf(const std::string& path, const std::string& permissions, const std::string& program)
+    static std::string PartOf(const std::string& path, const std::string& permissions, const std::string& build)
     {
         const std::string kind = permissions[2] == 'x' ? "code" : permissions[1] == 'w' ? "data" : "read_only";
-        if (path == program) {
+        if (path.starts_with(build)) {
             return "client_" + kind;
         }
         if (path.empty() || path == "[heap]") {
