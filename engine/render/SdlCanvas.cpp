@@ -174,8 +174,9 @@ void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
 {
     const auto target = ToSdl(rect);
     const SDL_Color fill{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
-    // SDL blends a rectangle a pixel at a time, a window's backdrop most of a frame.
-    SDL_Surface* surface = filled && fill.a != SDL_ALPHA_OPAQUE ? BlendSurface() : nullptr;
+    // SDL blends a rectangle a pixel at a time, a window's backdrop most of a
+    // frame, and fills one through a queued command each.
+    SDL_Surface* surface = filled ? BlendSurface() : nullptr;
     if (surface != nullptr) {
         PaintDirectly(_renderer, *surface, [&] { SurfaceFill::Blend(*surface, target, fill); });
         return;

@@ -235,7 +235,11 @@ void SurfaceFill::Blend(SDL_Surface& surface, SDL_FRect rect, SDL_Color color)
         | Multiply(color.b, color.a);
     auto* row = static_cast<Uint8*>(surface.pixels) + area.y * surface.pitch + area.x * 4;
     for (int line = 0; line < area.h; ++line, row += surface.pitch) {
-        BlendRun(reinterpret_cast<Uint32*>(row), area.w, colour, keep);
+        if (keep == 0) {
+            PaintRun(reinterpret_cast<Uint32*>(row), static_cast<std::size_t>(area.w), colour);
+        } else {
+            BlendRun(reinterpret_cast<Uint32*>(row), area.w, colour, keep);
+        }
     }
 }
 

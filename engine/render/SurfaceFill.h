@@ -27,8 +27,9 @@ public:
     // Fills a polygon Handles accepts; the surface is 32 bits a pixel.
     static void Fill(SDL_Surface& surface, std::span<const Vector2> corners, SDL_Color color);
     // Blends the colour over a rectangle as SDL's software renderer does with
-    // its blend mode: corners and size cut to whole pixels (the size at least
-    // one), clipped to the surface. The surface is 32-bit ARGB.
+    // its blend mode (an opaque colour covers it): corners and size cut to
+    // whole pixels (the size at least one), clipped to the surface. The
+    // surface is 32-bit ARGB.
     static void Blend(SDL_Surface& surface, SDL_FRect rect, SDL_Color color);
 };
 

@@ -163,7 +163,7 @@ TEST(SurfaceFillReachTest, CornersFarOffTheSurfaceAreLeftToSdl)
 
 namespace {
 
-// Translucent rectangles of every alpha, at fractional places, thin, wide and
+// Rectangles of every alpha, opaque too, at fractional places, thin, wide and
 // over the surface's edges, over a background of varied colours and alphas:
 // blended here as SDL_RenderFillRectF blends them, checked after each.
 TEST(SurfaceBlendTest, BlendsThePixelsSdlBlends)
@@ -185,7 +185,7 @@ TEST(SurfaceBlendTest, BlendsThePixelsSdlBlends)
         const SDL_FRect area{Uniform(random, -30, Width), Uniform(random, -30, Height), Uniform(random, 0, 80),
             Uniform(random, 0, 60)};
         const SDL_Color color{static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random()),
-            static_cast<Uint8>(rect % 255)};
+            static_cast<Uint8>(rect % 256)};
         SDL_SetRenderDrawColor(bySdl.Sdl, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(bySdl.Sdl, &area);
         SDL_RenderFlush(bySdl.Sdl);
