@@ -189,7 +189,8 @@ void SceneRenderer::DrawLabels()
 
 void SceneRenderer::DrawUi()
 {
-    for (const UiDrawItem& item : UiDrawList::Collect()) {
+    UiDrawList::CollectInto(_uiItems);
+    for (const UiDrawItem& item : _uiItems) {
         if (item.Type == UiDrawItem::Kind::Text) {
             DrawText(item);
         } else {

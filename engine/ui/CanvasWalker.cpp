@@ -24,12 +24,11 @@ Rect Intersect(Rect a, Rect b)
 
 bool IsOwnSortingUnit(const GameObject& node, const Canvas& walked)
 {
-    for (const Canvas* canvas : node.GetComponents<Canvas>()) {
-        if (canvas != &walked && canvas->IsActiveAndEnabled() && canvas->IsSortingUnit()) {
-            return true;
-        }
-    }
-    return false;
+    bool own = false;
+    node.ForEachComponent<Canvas>([&own, &walked](const Canvas& canvas) {
+        own = own || (&canvas != &walked && canvas.IsActiveAndEnabled() && canvas.IsSortingUnit());
+    });
+    return own;
 }
 
 } // namespace
@@ -68,17 +67,17 @@ CanvasWalker::State CanvasWalker::StateDownTo(const Canvas& canvas, const GameOb
 
 CanvasWalker::State CanvasWalker::Enter(const Canvas& canvas, const GameObject& node, State state)
 {
-    for (const CanvasGroup* group : node.GetComponents<CanvasGroup>()) {
-        if (group->IsActiveAndEnabled()) {
-            state.Group = group->Apply(state.Group);
+    node.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& group) {
+        if (group.IsActiveAndEnabled()) {
+            state.Group = group.Apply(state.Group);
         }
-    }
-    for (const RectMask2D* mask : node.GetComponents<RectMask2D>()) {
-        if (mask->IsActiveAndEnabled()) {
-            Rect clip = ScreenBounds(canvas, RectTransform::Ensure(mask->GetGameObject()), mask->LocalClipRect());
+    });
+    node.ForEachComponent<RectMask2D>([&state, &canvas](const RectMask2D& mask) {
+        if (mask.IsActiveAndEnabled()) {
+            Rect clip = ScreenBounds(canvas, RectTransform::Ensure(mask.GetGameObject()), mask.LocalClipRect());
             state.Clip = state.Clip ? Intersect(*state.Clip, clip) : clip;
         }
-    }
+    });
     return state;
 }
 
@@ -88,11 +87,11 @@ void CanvasWalker::Visit(Canvas& canvas, GameObject& node, State state, const Vi
         return;
     }
     state = Enter(canvas, node, state);
-    for (Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) {
-            visit(*graphic, state);
+    node.ForEachComponent<Graphic>([&visit, &state](Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled()) {
+            visit(graphic, state);
         }
-    }
+    });
     // By index: a copy of the children list, node after node, was most of a
     // frame's allocations.
     for (std::size_t child = 0; child < node.ChildCount(); ++child) {

@@ -78,11 +78,11 @@ void AddDrawnRects(const engine::GameObject& node, float groupAlpha, std::vector
     if (alpha <= 0) {
         return;
     }
-    for (const engine::Graphic* graphic : node.GetComponents<engine::Graphic>()) {
-        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0) {
-            rects.push_back(ScreenRectOf(graphic->GetRectTransform()));
+    node.ForEachComponent<engine::Graphic>([&rects](const engine::Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled() && graphic.GetColor().a > 0) {
+            rects.push_back(ScreenRectOf(graphic.GetRectTransform()));
         }
-    }
+    });
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         AddDrawnRects(node.GetChild(i), alpha, rects);
     }
