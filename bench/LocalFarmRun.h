@@ -2,24 +2,19 @@
 // The real client, headless, against the development server on a copy of the
 // sample data, as scripts/run starts them: each Start runs the client on a
 // fresh device folder with an input script and reads its log until a marker
-// line, timing it from the client's start and reading its memory then. The
-// binaries are those of the build folder the benchmark runs from.
+// line, timing it from the client's start and reading its memory then, whole
+// and by where it lies. The binaries are those of the build folder the
+// benchmark runs from.
 
-#include "engine/io/AppFolders.h"
-
-#include <signal.h>
-#include <stdio.h>
-#include <stdlib.h>
+#include "LocalDevServer.h"
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace bench {
 
@@ -30,26 +25,14 @@ public:
         // The client's resident memory when the marker came, now and at its peak.
         long ResidentKb = 0;
         long PeakResidentKb = 0;
+        // The resident memory by part (ResidentParts), in kB.
+        std::map<std::string, long> PartsKb;
     };
 
     explicit LocalFarmRun(const std::string& script)
-        : _folder(MakeFolder())
     {
-        std::filesystem::copy(engine::AppFolders::RepositoryData() / "sample", _folder / "data",
-            std::filesystem::copy_options::recursive);
-        std::ofstream(_folder / "play.txt") << script;
-        _server = Open("'" + (BuildFolder() / "tools/devserver/devserver").string() +
-            "' --port 0 --tcp-port 0 --ws-port 0 --data '" + (_folder / "data").string() + "' 2>/dev/null", _serverPid);
-        unsigned port = 0;
-        std::string line;
-        if (!ReadLine(_server, line) || std::sscanf(line.c_str(), "devserver listening http=%u", &port) != 1) {
-            StopServer();
-            throw std::runtime_error("the development server did not start");
-        }
-        _url = "http://127.0.0.1:" + std::to_string(port) + "/";
+        std::ofstream(_server.Folder() / "play.txt") << script;
     }
-
-    ~LocalFarmRun() { StopServer(); }
 
     LocalFarmRun(const LocalFarmRun&) = delete;
     LocalFarmRun& operator=(const LocalFarmRun&) = delete;
@@ -60,16 +43,18 @@ public:
     {
         auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
-        FILE* client = Open("'" + (BuildFolder() / "apps/farm/farm").string() + "' --server " + _url + " --data-dir '" +
-            (_folder / ("client-" + std::to_string(++_runs))).string() + "' --headless --seconds 120 --input-script '" +
-            (_folder / "play.txt").string() + "' " + arguments + " 2>&1", pid);
+        FILE* client = LocalDevServer::Open("'" + (LocalDevServer::BuildFolder() / "apps/farm/farm").string() +
+            "' --server " + _server.Url() + " --data-dir '" + (_server.Folder() / ("client-" + std::to_string(++_runs))).string() +
+            "' --headless --seconds 120 --input-script '" + (_server.Folder() / "play.txt").string() + "' " + arguments + " 2>&1",
+            pid);
         Result result;
         bool marked = false;
-        for (std::string line; ReadLine(client, line);) {
+        for (std::string line; LocalDevServer::ReadLine(client, line);) {
             if (!marked && line.find(marker) != std::string::npos) {
                 result.SecondsToMarker = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 result.ResidentKb = StatusKb(pid, "VmRSS:");
                 result.PeakResidentKb = StatusKb(pid, "VmHWM:");
+                result.PartsKb = ResidentParts(pid);
                 marked = true;
             }
         }
@@ -81,51 +66,58 @@ public:
     }
 
 private:
-    void StopServer()
+    // Each mapping's resident kB, by what it holds: the client's own code (the
+    // program and the libraries built with it), its read-only data (constants,
+    // unwinding tables, symbol tables and what the loader fills in once), its
+    // written data; the system libraries' code and data; the
+    // heap with the anonymous mappings (large blocks, thread stacks); the
+    // stack; and any other mapped file.
+    static std::map<std::string, long> ResidentParts(pid_t pid)
     {
-        kill(_serverPid, SIGTERM);
-        pclose(_server);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-    static std::filesystem::path MakeFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-farm-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
+        // The program is <build>/apps/farm/farm.
+        const std::string build =
+            std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe").parent_path().parent_path().parent_path().string() + "/";
+        std::map<std::string, long> parts;
+        std::ifstream maps("/proc/" + std::to_string(pid) + "/smaps");
+        std::string part;
+        for (std::string line; std::getline(maps, line);) {
+            std::istringstream fields(line);
+            std::string first;
+            std::string permissions;
+            fields >> first >> permissions;
+            if (first == "Rss:") {
+                long kb = 0;
+                std::istringstream(permissions) >> kb;
+                parts[part] += kb;
+            } else if (first.find('-') != std::string::npos && permissions.size() == 4) {
+                std::string offset;
+                std::string device;
+                std::string inode;
+                std::string path;
+                fields >> offset >> device >> inode;
+                std::getline(fields >> std::ws, path);
+                part = PartOf(path, permissions, build);
+            }
         }
-        return pattern;
+        return parts;
     }
 
-    // The benchmark runs as <build>/bench/bench_<name>.
-    static std::filesystem::path BuildFolder()
+    static std::string PartOf(const std::string& path, const std::string& permissions, const std::string& build)
     {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    }
-
-    // The shell prints its id and then becomes the program, so the id is the program's.
-    static FILE* Open(const std::string& command, pid_t& pid)
-    {
-        FILE* output = popen(("echo $$; exec " + command).c_str(), "r");
-        if (output == nullptr) {
-            throw std::runtime_error("cannot start: " + command);
+        const std::string kind = permissions[2] == 'x' ? "code" : permissions[1] == 'w' ? "data" : "read_only";
+        if (path.starts_with(build)) {
+            return "client_" + kind;
         }
-        std::string line;
-        ReadLine(output, line);
-        pid = static_cast<pid_t>(std::stol(line));
-        return output;
-    }
-
-    // The next line without its end; false at the end of the output.
-    static bool ReadLine(FILE* output, std::string& line)
-    {
-        line.clear();
-        int c = std::fgetc(output);
-        for (; c != EOF && c != '\n'; c = std::fgetc(output)) {
-            line.push_back(static_cast<char>(c));
+        if (path.empty() || path == "[heap]") {
+            return "heap_and_anonymous";
         }
-        return c != EOF || !line.empty();
+        if (path.starts_with("[")) {
+            return "stack_and_kernel";
+        }
+        if (path.find(".so") != std::string::npos) {
+            return "libraries_" + kind;
+        }
+        return "other_files";
     }
 
     static long StatusKb(pid_t pid, std::string_view field)
@@ -139,10 +131,7 @@ private:
         return 0;
     }
 
-    std::filesystem::path _folder;
-    FILE* _server = nullptr;
-    pid_t _serverPid = 0;
-    std::string _url;
+    LocalDevServer _server;
     int _runs = 0;
 };
 

@@ -1,7 +1,8 @@
 // Resident memory of the headless client showing the sample player's farm,
 // read as the farm comes on screen, and the peak of the start-up until then;
 // the script waits half a second more so that the reading never races the
-// client's exit. Aim: under 60 MB.
+// client's exit. The counters also give where the resident memory lies, in MB
+// (LocalFarmRun::ResidentParts). Aim: under 60 MB.
 
 #include "LocalFarmRun.h"
 
@@ -18,6 +19,9 @@ void BM_SampleFarmResidentMemory(benchmark::State& state)
     }
     state.counters["resident_MB"] = static_cast<double>(result.ResidentKb) / 1024.0;
     state.counters["peak_resident_MB"] = static_cast<double>(result.PeakResidentKb) / 1024.0;
+    for (const auto& [part, kb] : result.PartsKb) {
+        state.counters[part + "_MB"] = static_cast<double>(kb) / 1024.0;
+    }
 }
 BENCHMARK(BM_SampleFarmResidentMemory)->Unit(benchmark::kMillisecond);
 

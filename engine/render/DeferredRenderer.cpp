@@ -106,6 +106,10 @@ void DeferredRenderer::EndFrame()
 {
     _drawing = false;
     _painted = false;
+    // The wrapped renderer's frame ends too, unpainted or painted while drawn:
+    // what it keeps from frame to frame for measuring (rendered texts) would
+    // otherwise pile up until a frame is read.
+    _inner->EndFrame();
 }
 
 bool DeferredRenderer::SaveScreenshot(const std::filesystem::path& path)

@@ -22,7 +22,7 @@ namespace {
 std::unique_ptr<Renderer> CreateScreen(const EngineHostOptions& options)
 {
     auto renderer = CreateRenderer(options.Renderer, options.Width, options.Height, options.Title);
-    if (renderer != nullptr && renderer->Kind() == RendererKind::Headless) {
+    if (renderer != nullptr && renderer->Kind() == RendererKind::Headless && !options.PaintEveryFrame) {
         return std::make_unique<DeferredRenderer>(std::move(renderer));
     }
     return renderer;

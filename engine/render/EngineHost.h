@@ -33,6 +33,9 @@ struct EngineHostOptions {
     std::string Title = "Farm";
     std::filesystem::path PictureRoot;
     Color Background = Color::FromBytes(0x5a, 0x8f, 0x3c);
+    // An off-screen frame is painted only when it is read, unless this asks for
+    // every frame to be painted as a window's is (to time the frame a player sees).
+    bool PaintEveryFrame = false;
 };
 
 class EngineHost {

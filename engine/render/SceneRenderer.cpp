@@ -11,6 +11,7 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -56,7 +57,7 @@ Color Shaded(const UiDrawItem& item)
 
 // A convex outline of the rectangle with rounded corners, turned clockwise
 // about its centre by the angle.
-std::vector<Vector2> StandInOutline(Rect rect, float degrees)
+std::array<Vector2, 4 * (StandInCornerSteps + 1)> StandInOutline(Rect rect, float degrees)
 {
     const float radius = std::min(rect.width, rect.height) * StandInRounding;
     const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
@@ -65,15 +66,16 @@ std::vector<Vector2> StandInOutline(Rect rect, float degrees)
     const Vector2 corners[] = {{halfWidth, halfHeight}, {-halfWidth, halfHeight}, {-halfWidth, -halfHeight},
         {halfWidth, -halfHeight}};
     const float turn = degrees * std::numbers::pi_v<float> / 180;
-    std::vector<Vector2> points;
-    points.reserve(4 * (StandInCornerSteps + 1));
+    // Its size is known: built in place, it costs the frame no allocation.
+    std::array<Vector2, 4 * (StandInCornerSteps + 1)> points;
+    std::size_t next = 0;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= StandInCornerSteps; ++step) {
             const float angle = (static_cast<float>(corner) + static_cast<float>(step) / StandInCornerSteps)
                 * std::numbers::pi_v<float> / 2;
             const Vector2 point{corners[corner].x + radius * std::cos(angle), corners[corner].y + radius * std::sin(angle)};
-            points.push_back({centre.x + point.x * std::cos(turn) - point.y * std::sin(turn),
-                centre.y + point.x * std::sin(turn) + point.y * std::cos(turn)});
+            points[next++] = {centre.x + point.x * std::cos(turn) - point.y * std::sin(turn),
+                centre.y + point.x * std::sin(turn) + point.y * std::cos(turn)};
         }
     }
     return points;
@@ -190,7 +192,8 @@ void SceneRenderer::DrawUi()
     // Pictures, tiles and texts are cut by the masks above them as plain boxes
     // are; the list leaves out what lies wholly outside its masks.
     std::optional<Rect> clip;
-    for (const UiDrawItem& item : UiDrawList::Collect()) {
+    UiDrawList::CollectInto(_uiItems);
+    for (const UiDrawItem& item : _uiItems) {
         if (item.Clip != clip) {
             clip = item.Clip;
             _renderer.SetClip(clip ? std::optional(ToOutput(*clip, _renderer.Size().y)) : std::nullopt);

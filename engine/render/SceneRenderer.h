@@ -21,6 +21,7 @@
 #include "engine/render/DrawnLabels.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Renderable.h"
+#include "engine/ui/UiDrawItem.h"
 
 #include <string_view>
 #include <vector>
@@ -29,7 +30,6 @@ namespace engine {
 
 class Camera;
 struct SpriteStandIn;
-struct UiDrawItem;
 
 class SceneRenderer {
 public:
@@ -89,6 +89,8 @@ private:
     std::vector<Renderer::PolygonFill> _fills;
     std::vector<Label> _labels;
     DrawnLabels _drawnLabels;
+    // The HUD's draw list, kept so a frame refills it instead of building one.
+    std::vector<UiDrawItem> _uiItems;
 };
 
 } // namespace engine

@@ -28,6 +28,20 @@ void SetDrawColor(SDL_Renderer* renderer, Color color)
         Color::ToByte(color.a));
 }
 
+// Paints into the surface the renderer draws on, once what SDL was asked to draw has landed.
+template <typename Paint>
+void PaintDirectly(SDL_Renderer* renderer, SDL_Surface& surface, Paint paint)
+{
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
+        return;
+    }
+    paint();
+    if (SDL_MUSTLOCK(&surface)) {
+        SDL_UnlockSurface(&surface);
+    }
+}
+
 void Tint(SDL_Texture* texture, Color color)
 {
     SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
@@ -159,10 +173,27 @@ void SdlCanvas::Blit(SDL_Texture* texture, Rect dest, Color tint, float rotation
 
 void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
 {
-    SetDrawColor(_renderer, color);
     const auto target = ToSdl(rect);
+    const SDL_Color fill{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
+    // SDL blends a rectangle a pixel at a time, a window's backdrop most of a
+    // frame, and fills one through a queued command each.
+    SDL_Surface* surface = filled ? BlendSurface() : nullptr;
+    if (surface != nullptr) {
+        PaintDirectly(_renderer, *surface, [&] { SurfaceFill::Blend(*surface, target, fill); });
+        return;
+    }
+    SetDrawColor(_renderer, color);
     if (filled) {
+        // As for polygons: an opaque colour drawn unblended is the same pixels
+        // without the blend's cost, which the panels of a window paid on every frame.
+        const bool opaque = Color::ToByte(color.a) == SDL_ALPHA_OPAQUE;
+        if (opaque) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderFillRectF(_renderer, &target);
+        if (opaque) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
     } else {
         SDL_RenderDrawRectF(_renderer, &target);
     }
@@ -234,15 +265,19 @@ void SdlCanvas::DrawQueuedFills()
 
 void SdlCanvas::FillDirectly(SDL_Surface& surface, std::span<const Vector2> corners, SDL_Color color)
 {
-    // What SDL was asked to draw lands first.
-    SDL_RenderFlush(_renderer);
-    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
-        return;
-    }
-    SurfaceFill::Fill(surface, corners, color);
-    if (SDL_MUSTLOCK(&surface)) {
-        SDL_UnlockSurface(&surface);
-    }
+    PaintDirectly(_renderer, surface, [&] { SurfaceFill::Fill(surface, corners, color); });
+}
+
+SDL_Surface* SdlCanvas::BlendSurface() const
+{
+    SDL_Surface* surface = DirectSurface();
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    const bool plain = scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0;
+    return surface != nullptr && plain && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
 }
 
 bool SdlCanvas::Reaches(float left, float top, float right, float bottom) const
@@ -312,9 +347,7 @@ void SdlCanvas::SetClip(std::optional<Rect> clip)
 
 Vector2 SdlCanvas::MeasureText(std::string_view utf8, float size, float wrapWidth)
 {
-    const auto* block = _texts->Get(utf8, size, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0,
-        TextAlign::Left);
-    return block ? block->Size : Vector2();
+    return _texts->Measure(utf8, size, wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth)) : 0);
 }
 
 void SdlCanvas::EndFrame()

@@ -81,6 +81,9 @@ private:
     void QueueFill(std::span<const Vector2> corners, Color color);
     void DrawQueuedFills();
     void FillDirectly(SDL_Surface& surface, std::span<const Vector2> corners, SDL_Color color);
+    // The direct surface where a translucent rectangle may be blended straight
+    // in (no scale, no offset, 32-bit ARGB); null where SDL blends it.
+    SDL_Surface* BlendSurface() const;
 
     SDL_Renderer* _renderer;
     std::unique_ptr<PictureCache> _pictures;

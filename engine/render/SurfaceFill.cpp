@@ -196,7 +196,52 @@ bool FormRectangle(std::span<const Vector2> corners, int previous[3], int curren
     return cornerOfBox(corners[other(current)]) && cornerOfBox(corners[other(previous)]);
 }
 
+// SDL's product of two bytes, cut as its blending cuts it.
+constexpr unsigned Multiply(unsigned a, unsigned b)
+{
+    return a * b / 255;
+}
+
+// Two bytes a 16-bit lane apart, each times `keep` and divided by 255 as
+// Multiply divides (x / 255 == (x + 1 + (x >> 8)) >> 8 for every product of
+// two bytes), two channels in one step.
+constexpr Uint32 MultiplyPair(Uint32 pair, unsigned keep)
+{
+    const Uint32 product = pair * keep;
+    return ((product + 0x00010001u + ((product >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// One row of a blend: `colour` is premultiplied ARGB, `keep` what is left of what lies below.
+void BlendRun(Uint32* row, int count, Uint32 colour, unsigned keep)
+{
+    for (int index = 0; index < count; ++index) {
+        const Uint32 below = row[index];
+        row[index] = (MultiplyPair(below & 0x00ff00ffu, keep) | (MultiplyPair((below >> 8) & 0x00ff00ffu, keep) << 8)) + colour;
+    }
+}
+
 } // namespace
+
+void SurfaceFill::Blend(SDL_Surface& surface, SDL_FRect rect, SDL_Color color)
+{
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+        std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&whole, &surface.clip_rect, &area)) {
+        return;
+    }
+    const unsigned keep = 255u - color.a;
+    const Uint32 colour = (Uint32{color.a} << 24) | (Multiply(color.r, color.a) << 16) | (Multiply(color.g, color.a) << 8)
+        | Multiply(color.b, color.a);
+    auto* row = static_cast<Uint8*>(surface.pixels) + area.y * surface.pitch + area.x * 4;
+    for (int line = 0; line < area.h; ++line, row += surface.pitch) {
+        if (keep == 0) {
+            PaintRun(reinterpret_cast<Uint32*>(row), static_cast<std::size_t>(area.w), colour);
+        } else {
+            BlendRun(reinterpret_cast<Uint32*>(row), area.w, colour, keep);
+        }
+    }
+}
 
 bool SurfaceFill::Handles(std::span<const Vector2> corners)
 {

@@ -35,7 +35,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
 TextCache::~TextCache()
 {
     _blocks.clear();
-    _fonts.clear();
+    _sizes.clear();
+    _font.reset();
     if (_ttfReady) {
         TTF_Quit();
     }
@@ -44,7 +45,8 @@ TextCache::~TextCache()
 void TextCache::SetFontPath(const std::filesystem::path& fontPath)
 {
     _blocks.clear();
-    _fonts.clear();
+    _sizes.clear();
+    _font.reset();
     _fontPath = fontPath;
     _fontFailed = !_ttfReady;
 }
@@ -65,10 +67,38 @@ const TextCache::Block* TextCache::Get(std::string_view text, float size, int wr
     return found->second.Rendered.Texture ? &found->second.Rendered : nullptr;
 }
 
+Vector2 TextCache::Measure(std::string_view text, float size, int wrapWidth)
+{
+    if (text.empty() || !std::isfinite(size) || size < 0.5F) {
+        return {};
+    }
+    const KeyView wanted{text, static_cast<int>(std::lround(size)), wrapWidth, TextAlign::Left};
+    if (auto block = _blocks.find(wanted); block != _blocks.end() || wrapWidth != 0 || text.find('\n') != text.npos) {
+        const Block* found = Get(text, size, wrapWidth, TextAlign::Left);
+        return found != nullptr ? found->Size : Vector2();
+    }
+    auto found = _sizes.find(wanted);
+    if (found == _sizes.end()) {
+        Key key{std::string(text), wanted.PixelSize, wrapWidth, TextAlign::Left};
+        int width = 0;
+        int height = 0;
+        auto* font = Font(wanted.PixelSize);
+        const bool sized = font != nullptr && TTF_SizeUTF8(font, key.Content.c_str(), &width, &height) == 0;
+        const Vector2 measured = sized ? Vector2(static_cast<float>(width), static_cast<float>(height)) : Vector2();
+        found = _sizes.emplace(std::move(key), Measured{measured}).first;
+    }
+    found->second.Used = true;
+    return found->second.Size;
+}
+
 void TextCache::EndFrame()
 {
     std::erase_if(_blocks, [](const auto& item) { return !item.second.Used; });
     for (auto& [key, entry] : _blocks) {
+        entry.Used = false;
+    }
+    std::erase_if(_sizes, [](const auto& item) { return !item.second.Used; });
+    for (auto& [key, entry] : _sizes) {
         entry.Used = false;
     }
 }
@@ -87,15 +117,18 @@ TTF_Font* TextCache::Font(int pixelSize)
     if (_fontFailed) {
         return nullptr;
     }
-    auto& font = _fonts[pixelSize];
-    if (!font) {
-        font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+    if (!_font) {
+        _font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+        _fontSize = pixelSize;
+    } else if (_fontSize != pixelSize) {
+        _fontSize = TTF_SetFontSize(_font.get(), pixelSize) == 0 ? pixelSize : 0;
     }
-    if (!font) {
+    if (!_font || _fontSize == 0) {
         Log::Write(LogLevel::Error, "Renderer: font " + _fontPath.string() + " failed to open: " + TTF_GetError());
         _fontFailed = true;
+        return nullptr;
     }
-    return font.get();
+    return _font.get();
 }
 
 TextCache::Block TextCache::Render(const Key& key)

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +31,11 @@ public:
     // Null for empty text, an unusable size or a font that cannot be opened.
     // wrapWidth 0 breaks lines only at line breaks; align places wrapped lines.
     const Block* Get(std::string_view text, float size, int wrapWidth, TextAlign align);
-    // Drops the blocks nobody asked for since the previous call.
+    // The size Get's block has, without rendering one for text of a single
+    // line: what is only measured (at sizes never drawn, a name fitted to
+    // its box) is kept as its size alone. Empty for an unusable size or font.
+    Vector2 Measure(std::string_view text, float size, int wrapWidth);
+    // Drops the blocks and sizes nobody asked for since the previous call.
     void EndFrame();
 
 private:
@@ -67,6 +70,10 @@ private:
         Block Rendered;
         bool Used = true;
     };
+    struct Measured {
+        Vector2 Size;
+        bool Used = true;
+    };
 
     static KeyView ViewOf(const Key& key) { return {key.Content, key.PixelSize, key.WrapWidth, key.Align}; }
     static KeyView ViewOf(const KeyView& key) { return key; }
@@ -77,8 +84,12 @@ private:
     std::filesystem::path _fontPath;
     bool _ttfReady = true;
     bool _fontFailed = false;
-    std::map<int, FontPtr> _fonts;
+    // One face, set to each block's size as it is rendered: a face a size held
+    // its own tables and glyphs, some 400 kB each.
+    FontPtr _font;
+    int _fontSize = 0;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> _blocks;
+    std::unordered_map<Key, Measured, KeyHash, KeyEqual> _sizes;
 };
 
 } // namespace engine

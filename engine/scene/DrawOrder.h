@@ -90,8 +90,8 @@ template <class GroupOf, class Visit>
 void DrawOrder::WalkDirect(const GroupOf& groupOf, const Visit& visit)
 {
     int position = 0;
-    for (GameObject* root : SceneManager::RootObjects()) {
-        WalkFrom(*root, DrawOrder{}, position, groupOf, visit);
+    for (std::size_t root = 0; root < SceneManager::RootCount(); ++root) {
+        WalkFrom(SceneManager::RootAt(root), DrawOrder{}, position, groupOf, visit);
     }
 }
 

@@ -72,6 +72,10 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // Calls visit with each component that is a T, in the order they were added,
+    // without gathering them first: the frame's walks call this for every node.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit&& visit) const;
     // On this object, else the nearest ancestor that has one.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -202,6 +206,16 @@ std::vector<T*> GameObject::GetComponents() const
         }
     }
     return found;
+}
+
+template <typename T, typename Visit>
+void GameObject::ForEachComponent(Visit&& visit) const
+{
+    for (const auto& component : _components) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            visit(*match);
+        }
+    }
 }
 
 template <typename T>

@@ -64,6 +64,9 @@ struct SceneManager::SceneState {
     // joins or one of their objects moves; those that left are skipped until then.
     std::vector<Handle<Component>> Updating;
     bool UpdatingStale = false;
+    // Emptied lists a phase ran from, kept for their storage: a phase started
+    // from inside another takes its own.
+    std::vector<std::vector<Handle<Component>>> SpareRunLists;
     // The frame each driven phase last ran in: a second driver hooked into the
     // same application must not run the scene's phases twice a frame.
     int UpdatedFrame = -1;
@@ -180,6 +183,53 @@ std::vector<GameObject*> SceneManager::RootObjects()
     }
     add(*State().Kept);
     return roots;
+}
+
+std::size_t SceneManager::RootIndex(const GameObject& root)
+{
+    std::size_t index = 0;
+    auto find = [&index, &root](const Scene& scene) {
+        if (!scene.IsLoaded()) {
+            return false;
+        }
+        for (const auto& own : scene._roots) {
+            if (own.get() == &root) {
+                return true;
+            }
+            ++index;
+        }
+        return false;
+    };
+    for (const auto& scene : State().Scenes) {
+        if (find(*scene)) {
+            return index;
+        }
+    }
+    find(*State().Kept);
+    return index;
+}
+
+std::size_t SceneManager::RootCount()
+{
+    std::size_t count = 0;
+    for (const auto& scene : State().Scenes) {
+        count += scene->IsLoaded() ? scene->_roots.size() : 0;
+    }
+    return count + (State().Kept->IsLoaded() ? State().Kept->_roots.size() : 0);
+}
+
+GameObject& SceneManager::RootAt(std::size_t index)
+{
+    for (const auto& scene : State().Scenes) {
+        if (!scene->IsLoaded()) {
+            continue;
+        }
+        if (index < scene->_roots.size()) {
+            return *scene->_roots[index];
+        }
+        index -= scene->_roots.size();
+    }
+    return *State().Kept->_roots.at(index);
 }
 
 namespace {
@@ -553,6 +603,10 @@ void SceneManager::ForEachUpdating(std::uint8_t phaseHook, Hook hook)
     // Hooks may add, enable, disable or destroy components: the phase works on
     // the list as it stood when it began and skips what stopped updating.
     std::vector<Handle<Component>> running;
+    if (!state.SpareRunLists.empty()) {
+        running = std::move(state.SpareRunLists.back());
+        state.SpareRunLists.pop_back();
+    }
     running.reserve(state.Updating.size());
     for (const auto& handle : state.Updating) {
         if (const Component* component = handle.Get(); component != nullptr && component->_updating
@@ -566,6 +620,8 @@ void SceneManager::ForEachUpdating(std::uint8_t phaseHook, Hook hook)
             hook(*component);
         }
     }
+    running.clear();
+    State().SpareRunLists.push_back(std::move(running));
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -54,6 +55,11 @@ public:
     // The root objects of all live scenes in hierarchy order: loaded scenes in
     // load order, then the objects kept across loads.
     static std::vector<GameObject*> RootObjects();
+    // Where a root object stands in RootObjects(), found without building it.
+    static std::size_t RootIndex(const GameObject& root);
+    // RootObjects() one by one, for walks of every frame that build no list.
+    static std::size_t RootCount();
+    static GameObject& RootAt(std::size_t index);
 
     // What to draw this frame, back to front: enabled sprite renderers with a
     // sprite, shapes and drawn tile maps on objects active in the hierarchy.

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <tuple>
 
 namespace engine {
@@ -24,18 +26,16 @@ std::vector<Handle<Canvas>>& EnabledCanvases()
 
 // The object's place in the hierarchy as a path of indices, so that comparing
 // two paths compares hierarchy order.
-std::vector<int> HierarchyPath(const GameObject& object)
+// Appends the sibling indices from the root down to the object.
+void AddHierarchyPath(const GameObject& object, std::vector<int>& paths)
 {
-    std::vector<int> path;
+    const std::size_t start = paths.size();
     const GameObject* node = &object;
     for (; node->Parent() != nullptr; node = node->Parent()) {
-        path.push_back(node->GetSiblingIndex());
+        paths.push_back(node->GetSiblingIndex());
     }
-    std::vector<GameObject*> roots = SceneManager::RootObjects();
-    auto root = std::find(roots.begin(), roots.end(), node);
-    path.push_back(static_cast<int>(root - roots.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
+    paths.push_back(static_cast<int>(SceneManager::RootIndex(*node)));
+    std::reverse(paths.begin() + static_cast<std::ptrdiff_t>(start), paths.end());
 }
 
 Canvas* EnclosingCanvas(const Canvas& canvas)
@@ -135,12 +135,25 @@ void Canvas::ForceUpdateCanvases()
 
 std::vector<Canvas*> Canvas::SortedCanvases()
 {
+    std::vector<Canvas*> sorted;
+    SortCanvasesInto(sorted);
+    return sorted;
+}
+
+void Canvas::SortCanvasesInto(std::vector<Canvas*>& sorted)
+{
     struct Entry {
         std::tuple<bool, int, int> Key;
-        std::vector<int> Path;
+        // The entry's hierarchy path in paths.
+        std::size_t PathStart;
+        std::size_t PathSize;
         Canvas* Unit;
     };
-    std::vector<Entry> entries;
+    // Kept between calls for their storage; nothing below calls back in here.
+    static std::vector<Entry> entries;
+    static std::vector<int> paths;
+    entries.clear();
+    paths.clear();
     for (const Handle<Canvas>& handle : EnabledCanvases()) {
         Canvas* canvas = handle.Get();
         if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->IsSortingUnit()) {
@@ -148,17 +161,25 @@ std::vector<Canvas*> Canvas::SortedCanvases()
         }
         bool overlay = canvas->RootCanvas()._renderMode == RenderMode::ScreenSpaceOverlay;
         int layer = overlay ? 0 : SortingLayer::ValueOf(canvas->_sortingLayerName);
-        entries.push_back({{overlay, layer, canvas->_sortingOrder}, HierarchyPath(canvas->GetGameObject()), canvas});
+        const std::size_t start = paths.size();
+        AddHierarchyPath(canvas->GetGameObject(), paths);
+        entries.push_back({{overlay, layer, canvas->_sortingOrder}, start, paths.size() - start, canvas});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.Key, a.Path) < std::tie(b.Key, b.Path);
+    const auto path = [](const Entry& entry) {
+        return std::span<const int>(paths).subspan(entry.PathStart, entry.PathSize);
+    };
+    std::sort(entries.begin(), entries.end(), [&path](const Entry& a, const Entry& b) {
+        if (a.Key != b.Key) {
+            return a.Key < b.Key;
+        }
+        const std::span<const int> left = path(a);
+        const std::span<const int> right = path(b);
+        return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end());
     });
-    std::vector<Canvas*> sorted;
-    sorted.reserve(entries.size());
+    sorted.clear();
     for (const Entry& entry : entries) {
         sorted.push_back(entry.Unit);
     }
-    return sorted;
 }
 
 void Canvas::Awake()

@@ -58,6 +58,9 @@ public:
     // The enabled sorting units, bottom first: world-space canvases by sorting
     // layer and order, then overlays by order; ties in hierarchy order.
     static std::vector<Canvas*> SortedCanvases();
+    // The same order written over sorted; a frame with the same canvases as the
+    // last allocates nothing.
+    static void SortCanvasesInto(std::vector<Canvas*>& sorted);
 
 protected:
     void Awake() override;

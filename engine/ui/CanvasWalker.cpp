@@ -24,12 +24,11 @@ Rect Intersect(Rect a, Rect b)
 
 bool IsOwnSortingUnit(const GameObject& node, const Canvas& walked)
 {
-    for (const Canvas* canvas : node.GetComponents<Canvas>()) {
-        if (canvas != &walked && canvas->IsActiveAndEnabled() && canvas->IsSortingUnit()) {
-            return true;
-        }
-    }
-    return false;
+    bool own = false;
+    node.ForEachComponent<Canvas>([&own, &walked](const Canvas& canvas) {
+        own = own || (&canvas != &walked && canvas.IsActiveAndEnabled() && canvas.IsSortingUnit());
+    });
+    return own;
 }
 
 } // namespace
@@ -57,30 +56,28 @@ Rect CanvasWalker::ScreenBounds(const Canvas& canvas, const RectTransform& rect,
 
 CanvasWalker::State CanvasWalker::StateAbove(const Canvas& canvas)
 {
-    std::vector<const GameObject*> ancestors;
-    for (const GameObject* node = canvas.GetGameObject().Parent(); node != nullptr; node = node->Parent()) {
-        ancestors.push_back(node);
-    }
-    State state;
-    for (auto node = ancestors.rbegin(); node != ancestors.rend(); ++node) {
-        state = Enter(canvas, **node, state);
-    }
-    return state;
+    return StateDownTo(canvas, canvas.GetGameObject().Parent());
+}
+
+CanvasWalker::State CanvasWalker::StateDownTo(const Canvas& canvas, const GameObject* node)
+{
+    // The root's state first, then each node's below it.
+    return node == nullptr ? State{} : Enter(canvas, *node, StateDownTo(canvas, node->Parent()));
 }
 
 CanvasWalker::State CanvasWalker::Enter(const Canvas& canvas, const GameObject& node, State state)
 {
-    for (const CanvasGroup* group : node.GetComponents<CanvasGroup>()) {
-        if (group->IsActiveAndEnabled()) {
-            state.Group = group->Apply(state.Group);
+    node.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& group) {
+        if (group.IsActiveAndEnabled()) {
+            state.Group = group.Apply(state.Group);
         }
-    }
-    for (const RectMask2D* mask : node.GetComponents<RectMask2D>()) {
-        if (mask->IsActiveAndEnabled()) {
-            Rect clip = ScreenBounds(canvas, RectTransform::Ensure(mask->GetGameObject()), mask->LocalClipRect());
+    });
+    node.ForEachComponent<RectMask2D>([&state, &canvas](const RectMask2D& mask) {
+        if (mask.IsActiveAndEnabled()) {
+            Rect clip = ScreenBounds(canvas, RectTransform::Ensure(mask.GetGameObject()), mask.LocalClipRect());
             state.Clip = state.Clip ? Intersect(*state.Clip, clip) : clip;
         }
-    }
+    });
     return state;
 }
 
@@ -90,13 +87,15 @@ void CanvasWalker::Visit(Canvas& canvas, GameObject& node, State state, const Vi
         return;
     }
     state = Enter(canvas, node, state);
-    for (Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) {
-            visit(*graphic, state);
+    node.ForEachComponent<Graphic>([&visit, &state](Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled()) {
+            visit(graphic, state);
         }
-    }
-    for (GameObject* child : node.Children()) {
-        Visit(canvas, *child, state, visit);
+    });
+    // By index: a copy of the children list, node after node, was most of a
+    // frame's allocations.
+    for (std::size_t child = 0; child < node.ChildCount(); ++child) {
+        Visit(canvas, node.GetChild(child), state, visit);
     }
 }
 

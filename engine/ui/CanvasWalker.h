@@ -33,6 +33,8 @@ public:
 
 private:
     static State StateAbove(const Canvas& canvas);
+    // The state at `node` (null: none) entered from its root down.
+    static State StateDownTo(const Canvas& canvas, const GameObject* node);
     static State Enter(const Canvas& canvas, const GameObject& node, State state);
     static void Visit(Canvas& canvas, GameObject& node, State state, const Visitor& visit);
 };

@@ -45,7 +45,12 @@ Rect Image::DrawnLocalRect() const
 bool Image::FillDrawItem(UiDrawItem& item) const
 {
     item.Type = UiDrawItem::Kind::Image;
-    item.PicturePath = _sprite ? _sprite->PicturePath : std::string();
+    // Assigned, not built: the item's string keeps its storage between frames.
+    if (_sprite) {
+        item.PicturePath.assign(_sprite->PicturePath);
+    } else {
+        item.PicturePath.clear();
+    }
     item.Image = _sprite ? _sprite->Image : nullptr;
     item.Material = _material;
     return true;

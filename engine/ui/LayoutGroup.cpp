@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VectorAxis.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -54,14 +56,15 @@ void LayoutGroup::NoticeChildChanges()
 {
     auto& groups = EnabledGroups();
     std::erase_if(groups, [](const Handle<LayoutGroup>& group) { return !group; });
+    // Checked in place first: every frame calls this, and most change nothing.
+    const auto changed = [](const Handle<LayoutGroup>& group) { return group && group->ShownChildrenChanged(); };
+    if (std::none_of(groups.begin(), groups.end(), changed)) {
+        return;
+    }
     for (const Handle<LayoutGroup>& handle : std::vector<Handle<LayoutGroup>>(groups)) {
-        LayoutGroup* group = handle.Get();
-        if (group == nullptr) {
-            continue;
-        }
-        std::vector<int> shown = group->ShownChildIds();
-        if (shown != group->_noticedChildren) {
-            group->_noticedChildren = std::move(shown);
+        if (changed(handle)) {
+            LayoutGroup* group = handle.Get();
+            group->_noticedChildren = group->ShownChildIds();
             group->MarkDirty();
         }
     }
@@ -143,12 +146,30 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, flo
 std::vector<int> LayoutGroup::ShownChildIds() const
 {
     std::vector<int> ids;
-    for (GameObject* child : GetGameObject().Children()) {
-        if (child->ActiveInHierarchy()) {
-            ids.push_back(child->InstanceId());
+    const GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (const GameObject& child = object.GetChild(i); child.ActiveInHierarchy()) {
+            ids.push_back(child.InstanceId());
         }
     }
     return ids;
+}
+
+bool LayoutGroup::ShownChildrenChanged() const
+{
+    const GameObject& object = GetGameObject();
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const GameObject& child = object.GetChild(i);
+        if (!child.ActiveInHierarchy()) {
+            continue;
+        }
+        if (shown == _noticedChildren.size() || _noticedChildren[shown] != child.InstanceId()) {
+            return true;
+        }
+        ++shown;
+    }
+    return shown != _noticedChildren.size();
 }
 
 } // namespace engine

@@ -80,6 +80,8 @@ protected:
 
 private:
     std::vector<int> ShownChildIds() const;
+    // Whether ShownChildIds() differs from the children noticed last.
+    bool ShownChildrenChanged() const;
 
     RectOffset _padding;
     TextAnchor _childAlignment = TextAnchor::UpperLeft;

@@ -34,22 +34,57 @@ void PlaceOnScreen(const Canvas& canvas, const Graphic& graphic, UiDrawItem& ite
     item.Rotation = std::atan2(alongWidth.y, alongWidth.x) * 180.0f / std::numbers::pi_v<float>;
 }
 
+// The entry at used, emptied to a new item's values but keeping its texts' storage.
+UiDrawItem& Reused(std::vector<UiDrawItem>& items, std::size_t used)
+{
+    if (used == items.size()) {
+        return items.emplace_back();
+    }
+    UiDrawItem& item = items[used];
+    std::string picture = std::move(item.PicturePath);
+    std::string text = std::move(item.Text);
+    item = UiDrawItem{};
+    picture.clear();
+    text.clear();
+    item.PicturePath = std::move(picture);
+    item.Text = std::move(text);
+    return item;
+}
+
 } // namespace
 
 std::vector<UiDrawItem> UiDrawList::Collect(KeepTransparent keep)
 {
-    Canvas::ForceUpdateCanvases();
     std::vector<UiDrawItem> items;
-    for (Canvas* canvas : Canvas::SortedCanvases()) {
-        CollectFrom(*canvas, items, keep);
-    }
+    CollectInto(items, keep);
     return items;
 }
 
-void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, KeepTransparent keep)
+void UiDrawList::CollectInto(std::vector<UiDrawItem>& items, KeepTransparent keep)
 {
-    CanvasWalker::Walk(canvas, [&canvas, &items, keep](Graphic& graphic, const CanvasWalker::State& state) {
-        UiDrawItem item;
+    Canvas::ForceUpdateCanvases();
+    // Kept for its storage: the walk below never sorts the canvases again.
+    static std::vector<Canvas*> canvases;
+    Canvas::SortCanvasesInto(canvases);
+    std::size_t used = 0;
+    for (Canvas* canvas : canvases) {
+        CollectFrom(*canvas, items, used, keep);
+    }
+    items.resize(used);
+}
+
+void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, std::size_t& used, KeepTransparent keep)
+{
+    // One reference captured: the walker's function holds it without allocating.
+    struct Collecting {
+        Canvas& Walked;
+        std::vector<UiDrawItem>& Items;
+        std::size_t& Used;
+        KeepTransparent Keep;
+    } collecting{canvas, items, used, keep};
+    CanvasWalker::Walk(canvas, [&collecting](Graphic& graphic, const CanvasWalker::State& state) {
+        auto& [canvas, items, used, keep] = collecting;
+        UiDrawItem& item = Reused(items, used);
         item.Source = &graphic;
         item.Tint = graphic.GetColor();
         item.Tint.a *= state.Group.Alpha;
@@ -69,7 +104,7 @@ void UiDrawList::CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, Kee
             return;
         }
         if (graphic.FillDrawItem(item)) {
-            items.push_back(std::move(item));
+            ++used;
         }
     });
 }

@@ -8,6 +8,7 @@
 
 #include "engine/ui/UiDrawItem.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,12 @@ public:
 
     // Brings the canvases up to date first.
     static std::vector<UiDrawItem> Collect(KeepTransparent keep = nullptr);
-    static void CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, KeepTransparent keep = nullptr);
+    // The same list written over items, whose entries' texts keep their storage:
+    // a frame drawing what the last one drew allocates nothing.
+    static void CollectInto(std::vector<UiDrawItem>& items, KeepTransparent keep = nullptr);
+
+private:
+    static void CollectFrom(Canvas& canvas, std::vector<UiDrawItem>& items, std::size_t& used, KeepTransparent keep);
 };
 
 } // namespace engine

@@ -89,11 +89,11 @@ void AddDrawnRects(const engine::GameObject& node, float groupAlpha, std::vector
     if (alpha <= 0) {
         return;
     }
-    for (const engine::Graphic* graphic : node.GetComponents<engine::Graphic>()) {
-        if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0) {
-            rects.push_back(ScreenRectOf(graphic->GetRectTransform(), camera));
+    node.ForEachComponent<engine::Graphic>([&rects, camera](const engine::Graphic& graphic) {
+        if (graphic.IsActiveAndEnabled() && graphic.GetColor().a > 0) {
+            rects.push_back(ScreenRectOf(graphic.GetRectTransform(), camera));
         }
-    }
+    });
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         AddDrawnRects(node.GetChild(i), alpha, rects, camera);
     }

@@ -32,6 +32,7 @@
 #include "engine/render/InputScriptPlayer.h"
 #include "engine/scene/SceneManager.h"
 
+#include "support/GameRunEnd.h"
 #include "support/RunUntil.h"
 
 #include <chrono>
@@ -66,35 +67,7 @@ protected:
 
     ~GameStartFixture() override
     {
-        if (Game::GameLogger != nullptr) {
-            Game::GameLogger->StopLogging();
-            Game::GameLogger->RemoveListeners();
-        }
-        engine::SceneManager::Reset();
-        Game::GameLogger.reset();
-        Game::User.reset();
-        // Cached players must go before the process ends: the statics they reach on
-        // release are gone by then.
-        Game::AllUsers.reset();
-        Game::Network.reset();
-        Game::Social.reset();
-        // The platform cancels its notifications on release, which must happen while their stand-in lives.
-        Game::Mobile.reset();
-        Game::Static.reset();
-        Game::Localization.reset();
-        Game::SessionKey.reset();
-        Game::IsMainSceneLoaded = false;
-        // The next test's player has loaded no island yet.
-        StoryController::UserLoadedAreas.clear();
-        // A start that failed before its player had push channels leaves their settings read.
-        UserSockets::ResetSettings();
-        Game::IsLoaded.SetValue(false);
-        GameConsts::SetServerEntryPoint(std::nullopt);
-        GameTime::Reset();
-        // The stored choice is read once per run; the next test's device starts without it.
-        AssetsManager::SetFAST_LOAD(false);
-        Utils::setMainContainer(nullptr);
-        FileLoader::Free();
+        test::EndGameRun();
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -297,6 +300,26 @@ TEST_F(RendererTest, TextWrapsToItsBoxAndBreaksAtLineBreaks)
     EXPECT_GE(ink->h, 2 * line.y);
 }
 
+// Texts of many sizes in turn, each first rendered right after another size,
+// come out as a renderer that only ever drew that size draws them.
+TEST_F(RendererTest, TextsOfSizesInTurnAreDrawnAsAtTheirSizeAlone)
+{
+    auto renderer = Headless(300, 100);
+    ASSERT_TRUE(renderer);
+    const float sizes[] = {12, 30, 12, 20, 30};
+    for (std::size_t turn = 0; turn < std::size(sizes); ++turn) {
+        const std::string text = "Farm " + std::to_string(turn);
+        auto alone = Headless(300, 100);
+        EXPECT_EQ(renderer->MeasureText(text, sizes[turn]), alone->MeasureText(text, sizes[turn])) << turn;
+        for (Renderer* r : {renderer.get(), alone.get()}) {
+            r->BeginFrame(Background);
+            r->DrawText(text, Vector2{10, 10}, sizes[turn], White, TextAlign::Left);
+            r->EndFrame();
+        }
+        EXPECT_EQ(renderer->ScreenshotPng(), alone->ScreenshotPng()) << turn;
+    }
+}
+
 TEST_F(RendererTest, MissingFontIsReportedOnceAndDrawsNoText)
 {
     auto renderer = Headless();
@@ -432,6 +455,24 @@ TEST_F(RendererTest, ADeferredFrameReadWhileDrawnShowsWhatIsDrawnSoFar)
     EXPECT_EQ(deferred.ScreenshotPng(), direct->ScreenshotPng()) << "the finished frame, painted again";
     EXPECT_EQ(deferred.Kind(), RendererKind::Headless);
     EXPECT_THROW(engine::DeferredRenderer(nullptr), std::invalid_argument);
+}
+
+// A headless run measures texts on every frame and may never read one.
+TEST_F(RendererTest, ADeferredFrameKeepsNothingOfTheTextsMeasuredFramesAgo)
+{
+    engine::DeferredRenderer deferred(Headless());
+    const auto heldBytes = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t before = heldBytes();
+    // Each text, measured once at a large size, is a block of some 100 kB.
+    for (int frame = 0; frame < 200; ++frame) {
+        deferred.BeginFrame(Background);
+        EXPECT_GT(deferred.MeasureText("Chicken coop " + std::to_string(frame), 100, 0).x, 0);
+        deferred.EndFrame();
+    }
+    EXPECT_LT(heldBytes() - std::min(before, heldBytes()), 4u << 20);
 }
 
 TEST_F(RendererTest, SizeMustBePositive)

@@ -160,3 +160,43 @@ TEST(SurfaceFillReachTest, CornersFarOffTheSurfaceAreLeftToSdl)
 }
 
 } // namespace
+
+namespace {
+
+// Rectangles of every alpha, opaque too, at fractional places, thin, wide and
+// over the surface's edges, over a background of varied colours and alphas:
+// blended here as SDL_RenderFillRectF blends them, checked after each.
+TEST(SurfaceBlendTest, BlendsThePixelsSdlBlends)
+{
+    render_test::UseDummyDevices();
+    Surface bySdl;
+    Surface here;
+    std::mt19937 random(20270103);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const Uint32 pixel = static_cast<Uint32>(random());
+            static_cast<Uint32*>(bySdl.Pixels->pixels)[y * bySdl.Pixels->pitch / 4 + x] = pixel;
+            static_cast<Uint32*>(here.Pixels->pixels)[y * here.Pixels->pitch / 4 + x] = pixel;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(bySdl.Sdl, SDL_BLENDMODE_BLEND);
+    int differing = 0;
+    for (int rect = 0; rect < 400 && differing == 0; ++rect) {
+        const SDL_FRect area{Uniform(random, -30, Width), Uniform(random, -30, Height), Uniform(random, 0, 80),
+            Uniform(random, 0, 60)};
+        const SDL_Color color{static_cast<Uint8>(random()), static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+            static_cast<Uint8>(rect % 256)};
+        SDL_SetRenderDrawColor(bySdl.Sdl, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(bySdl.Sdl, &area);
+        SDL_RenderFlush(bySdl.Sdl);
+        engine::SurfaceFill::Blend(*here.Pixels, area, color);
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                differing += bySdl.At(x, y) != here.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "after rectangle " << rect << " alpha " << int(color.a);
+    }
+}
+
+} // namespace

@@ -5,6 +5,10 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiDriver.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using engine::Color;
 using engine::GameObject;
 using engine::Rect;
@@ -103,6 +107,50 @@ TEST_F(DrawListTest, PreservedAspectKeepsTheSpriteProportionsAtThePivot)
     uitest::ExpectRect(engine::UiDrawList::Collect()[0].ScreenRect, {350, 250, 100, 100});
     image.GetRectTransform().SetPivot({0, 0.5f});
     uitest::ExpectRect(engine::UiDrawList::Collect()[0].ScreenRect, {400, 250, 100, 100});
+}
+
+// A list refilled frame after frame keeps its entries' storage; what a changed
+// screen draws must still match a list built afresh, with nothing left over
+// from the entry that stood at the same place before.
+TEST_F(DrawListTest, ARefilledListMatchesAFreshOneAfterTheScreenChanges)
+{
+    const auto describe = [](const std::vector<UiDrawItem>& items) {
+        std::vector<std::string> described;
+        for (const UiDrawItem& item : items) {
+            described.push_back(std::string(item.Type == UiDrawItem::Kind::Text ? "text " : "image ") + item.PicturePath
+                + "|" + item.Text + "|" + std::to_string(item.FontSize) + (item.Clip ? "|clipped" : "|whole")
+                + (item.Image ? "|pixels" : "") + "|" + std::to_string(item.Tint.a) + "|" + item.Source->GetGameObject().Name());
+        }
+        return described;
+    };
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    GameObject& window = OpenTestWindow(canvas);
+    GameObject& view = uitest::MakeBox("View", canvas, {400, 300}, {200, 100});
+    view.AddComponent<engine::RectMask2D>();
+    for (const char* name : {"first", "second", "third", "fourth"}) {
+        Picture(uitest::MakeImage(name, view, {100, 50}, {50, 50}), name);
+    }
+    GameObject& faded = uitest::MakeImage("Faded", canvas, {100, 100}, {50, 50});
+    faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    // Takes the place of a clipped picture once the window closes.
+    faded.GetComponent<engine::Image>()->SetMaskable(false);
+    std::vector<UiDrawItem> reused;
+
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        // The window's text stood where a masked picture now does.
+        [&window] { window.SetActive(false); },
+        [&view] { view.SetActive(false); },
+        [&window, &view] {
+            window.SetActive(true);
+            view.SetActive(true);
+        },
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        engine::UiDrawList::CollectInto(reused);
+        EXPECT_EQ(describe(reused), describe(engine::UiDrawList::Collect())) << "after change " << step;
+    }
 }
 
 } // namespace
