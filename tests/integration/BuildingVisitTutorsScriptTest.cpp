@@ -55,4 +55,34 @@ TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeatures
     }
 }
 
+// The tutorials that open with a hand over their building, each on the sample
+// scenario that gives the player what the tutorial teaches: after loading the
+// log names the tutorial as started, the player's taps follow it to its words
+// (never a text's key) and the server holds the tutorial's key.
+struct HandTutor {
+    const char* Scenario;
+    const char* Tutor;
+    const char* Play;
+    const char* Key;
+    int Saved;
+};
+
+TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndThePlayersStepsSaveItsKey)
+{
+    const HandTutor tutors[] = {
+        // The pet has no art: the tap lands on its stand-in, under its name.
+        {"buildings-pet-feed", "TutorPet",
+            "tap 400 455\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
+            "wait-text BubbleWindowTutor Well done! The pet is eating now.",
+            "pet_tutor", 3},
+    };
+    for (const HandTutor& tutor : tutors) {
+        const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(
+            tutor.Scenario, std::string("wait-loaded\nwait 2\n") + tutor.Play + "\nwait 1\nquit\n", 40);
+        ASSERT_EQ(played.Status, 0) << tutor.Scenario << "\n" << played.Output;
+        EXPECT_NE(played.Output.find(std::string("Started tutor: ") + tutor.Tutor), std::string::npos) << tutor.Scenario;
+        EXPECT_EQ(played.Flash.value(tutor.Key, 0), tutor.Saved) << tutor.Scenario << ": " << played.Flash.dump();
+    }
+}
+
 } // namespace
