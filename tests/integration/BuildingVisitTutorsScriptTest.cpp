@@ -75,6 +75,9 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndThePla
             "tap 400 455\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
             "wait-text BubbleWindowTutor Well done! The pet is eating now.",
             "pet_tutor", 3},
+        // The pump house is the story island's gift: the key waits for its upgrade.
+        {"buildings-speed-up-house", "TutorSpeedUpHouse",
+            "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.", "tutor_pumpHouse", 0},
     };
     for (const HandTutor& tutor : tutors) {
         const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(
