@@ -55,4 +55,42 @@ TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeatures
     }
 }
 
+// The tutorials that open with a hand over their building, each on the sample
+// scenario that gives the player what the tutorial teaches: after loading the
+// log names the tutorial as started, the player's taps follow it to its words
+// (never a text's key), and the server holds the tutorial's key only once the
+// player has done what it teaches.
+struct HandTutor {
+    const char* Scenario;
+    const char* Tutor;
+    const char* Play;
+    const char* Key;
+    int Saved;
+};
+
+TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesItsKeyOnlyOnceThePlayerDidWhatItTeaches)
+{
+    const HandTutor tutors[] = {
+        // The pet has no art: the tap lands on its stand-in, under its name.
+        {"buildings-pet-feed", "TutorPet",
+            "tap 400 455\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
+            "wait-text BubbleWindowTutor Well done! The pet is eating now.",
+            "pet_tutor", 3},
+        // The fish storage is still to mend: the first step's key waits for its window of what that takes.
+        {"buildings-fish-storage", "TutorFishFarm",
+            "wait-text BubbleThoughts/text The fish storage needs mending. Tap it to see what it takes.",
+            "fish_storage_tutor", 0},
+        // The pump house is the story island's gift: the key waits for its upgrade.
+        {"buildings-speed-up-house", "TutorSpeedUpHouse",
+            "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.", "tutor_pumpHouse", 0},
+    };
+    for (const HandTutor& tutor : tutors) {
+        const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(
+            tutor.Scenario, std::string("wait-loaded\nwait 2\n") + tutor.Play + "\nwait 1\nquit\n", 40);
+        ASSERT_EQ(played.Status, 0) << tutor.Scenario << "\n" << played.Output;
+        EXPECT_NE(played.Output.find(std::string("Started tutor: ") + tutor.Tutor), std::string::npos) << tutor.Scenario;
+        EXPECT_EQ(played.Flash.value(tutor.Key, 0), tutor.Saved) << tutor.Scenario << ": " << played.Flash.dump();
+    }
+}
+
 } // namespace
