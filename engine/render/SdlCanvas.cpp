@@ -33,6 +33,9 @@ template <typename Paint>
 void PaintDirectly(SDL_Renderer* renderer, SDL_Surface& surface, Paint paint)
 {
     SDL_RenderFlush(renderer);
+    // Painted only while no cut is on, but SDL leaves the surface the last cut
+    // it drew under until its next draw.
+    SDL_SetClipRect(&surface, nullptr);
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) {
         return;
     }
@@ -176,8 +179,9 @@ void SdlCanvas::DrawRect(Rect rect, Color color, bool filled)
     const auto target = ToSdl(rect);
     const SDL_Color fill{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
     // SDL blends a rectangle a pixel at a time, a window's backdrop most of a
-    // frame, and fills one through a queued command each.
-    SDL_Surface* surface = filled ? BlendSurface() : nullptr;
+    // frame, and fills one through a queued command each; a cut rectangle is left
+    // to SDL, which keeps the cut.
+    SDL_Surface* surface = filled && !_clipped ? BlendSurface() : nullptr;
     if (surface != nullptr) {
         PaintDirectly(_renderer, *surface, [&] { SurfaceFill::Blend(*surface, target, fill); });
         return;
