@@ -192,21 +192,9 @@ void Game::Append(std::function<void()> action)
 
 void Game::DrainMainThreadActions()
 {
-    // Counted up front, so that actions queued meanwhile wait for the next drain.
-    std::size_t waiting = QueuedActionCount();
-    for (; waiting > 0; --waiting) {
-        std::function<void()> action = TakeAction();
-        if (!action) {
-            return;
-        }
+    while (std::function<void()> action = TakeAction()) {
         action();
     }
-}
-
-std::size_t Game::QueuedActionCount()
-{
-    std::lock_guard lock(_mainThreadLock);
-    return _mainThreadActions.size();
 }
 
 std::function<void()> Game::TakeAction()

@@ -293,10 +293,9 @@ private:
     // released: they go at quit, while those exist, not among the statics at exit.
     static void ReleaseAtQuit();
     static void Append(std::function<void()> action);
-    // Runs the actions queued when it began, in order; those queued meanwhile run
-    // in the next drain. An action that throws ends the drain and leaves the rest queued.
+    // Runs queued actions in order until none is left, those queued meanwhile
+    // included. An action that throws ends the drain and leaves the rest queued.
     static void DrainMainThreadActions();
-    static std::size_t QueuedActionCount();
     // The oldest queued action, or an empty one when none is left.
     static std::function<void()> TakeAction();
 

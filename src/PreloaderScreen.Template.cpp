@@ -108,6 +108,7 @@ void PreloaderScreen::BuildTemplate(engine::GameObject& root)
     screen.logoRu = &Child("logoRu", root, {0.25f, 0.6f}, {0.75f, 0.85f});
 
     screen.text = &AddText(Child("text", root, {0.1f, 0.3f}, {0.9f, 0.4f}), 28, engine::TextAnchor::MiddleCenter);
+    screen.showTips = true;
     screen.ProgressBar = &AddProgressBar(root);
     screen.progressText = &AddText(Child("progressText", root, {0.2f, 0.12f}, {0.8f, 0.16f}), 22,
         engine::TextAnchor::MiddleCenter, engine::Color::White());

@@ -80,7 +80,9 @@ TEST_F(GameQueueTest, ActionsFromAnotherThreadRunOnTheMainThreadNextFrameInOrder
     EXPECT_EQ(threads, std::vector<std::thread::id>(3, std::this_thread::get_id()));
 }
 
-TEST_F(GameQueueTest, AnActionQueuedDuringTheDrainRunsInTheNextFrameAfterTheWaitingOnes)
+// A caller leaves its call stack with ExecuteOnUpdate and expects to run this
+// frame, after what was already waiting.
+TEST_F(GameQueueTest, AnActionQueuedDuringTheDrainRunsInTheSameFrameAfterTheWaitingOnes)
 {
     Game::ExecuteOnUpdate([this] {
         _ran.push_back(1);
@@ -88,14 +90,13 @@ TEST_F(GameQueueTest, AnActionQueuedDuringTheDrainRunsInTheNextFrameAfterTheWait
     });
     Game::ExecuteOnUpdate([this] { _ran.push_back(2); });
     Frame();
-    EXPECT_EQ(_ran, (std::vector<int>{1, 2}));
-    Frame();
     EXPECT_EQ(_ran, (std::vector<int>{1, 2, 3}));
 }
 
 // An action waits for a worker that posts (as a worker logging does): the post
-// must not wait for the drain, or the two wait for each other. The wait is
-// bounded so that a regression fails instead of hanging.
+// must not wait for the drain, or the two wait for each other; its action runs
+// in the same drain, behind those already waiting. The wait is bounded so that a
+// regression fails instead of hanging.
 TEST_F(GameQueueTest, AWorkerPostingWhileAnActionRunsDoesNotWaitForTheDrain)
 {
     std::thread worker;
@@ -115,8 +116,6 @@ TEST_F(GameQueueTest, AWorkerPostingWhileAnActionRunsDoesNotWaitForTheDrain)
     Frame();
     worker.join();
     EXPECT_TRUE(workerFinished);
-    EXPECT_EQ(_ran, (std::vector<int>{1, 2}));
-    Frame();
     EXPECT_EQ(_ran, (std::vector<int>{1, 2, 3}));
 }
 

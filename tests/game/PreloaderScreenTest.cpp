@@ -9,7 +9,9 @@
 #include "PreloaderAtlasController.h"
 #include "UI/ControlElements/ButtonText.h"
 
+#include "engine/io/AppFolders.h"
 #include "engine/io/Settings.h"
+#include "engine/json/Parser.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/Template.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,6 +65,23 @@ protected:
         Game::Localization = std::make_shared<GameLocalization>(_services);
         Game::Localization->Load(&texts);
         Screen->showTips = true;
+    }
+
+    // The sample's main texts of the locale; false when the file does not read.
+    bool UseSampleTexts(const std::string& locale)
+    {
+        std::ifstream file(engine::AppFolders::RepositoryData() / "sample" / "static" / ("lang_main_" + locale + ".json"));
+        auto json = engine::json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        if (!json || !json->is_object()) {
+            return false;
+        }
+        GameLocalization::Texts texts;
+        for (const auto& [key, text] : json->items()) {
+            texts.emplace(key, text.get<std::string>());
+        }
+        Game::Localization = std::make_shared<GameLocalization>(_services);
+        Game::Localization->Load(&texts);
+        return true;
     }
 
     std::string TipText() const { return Screen->text->GetText(); }
@@ -263,6 +284,28 @@ TEST_F(PreloaderScreenTest, OnePassOfTipsShowsEachKeyOnceFromTwoOn)
         expected.insert("tip " + std::to_string(number));
     }
     EXPECT_EQ(shown, expected);
+}
+
+// The screen made from its template rotates the sample's own tips, each in the
+// player's language, not keys.
+TEST_F(PreloaderScreenTest, TheTemplatesScreenShowsTheSamplesTipsInEachLanguage)
+{
+    for (const char* locale : {"en", "ru", "pt"}) {
+        ASSERT_TRUE(UseSampleTexts(locale)) << locale;
+        Screen->ViewSet.reset();
+
+        Screen->Initialize(false);
+        std::set<std::string> shown;
+        for (int tip = 0; tip < Screen->tipsCount; ++tip) {
+            ASSERT_TRUE(Shown(Screen->text.Get())) << locale;
+            shown.insert(TipText());
+            Seconds(Screen->tipsDelay);
+        }
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(Screen->tipsCount)) << locale;
+        for (const std::string& tip : shown) {
+            EXPECT_FALSE(tip.empty() || tip.starts_with("@")) << locale << ": " << tip;
+        }
+    }
 }
 
 TEST_F(PreloaderScreenTest, AMissingTipShowsNothingAndWaitsTwoSeconds)

@@ -45,8 +45,8 @@ TEST_F(LotteryScriptTest, ATapOnThePostmanOpensTheCardWhoseScratchedCoversClaimT
     std::filesystem::remove(prize);
     std::string output;
     const int status = _run.Play(_server,
-        // The postman stands under the pass and rating buttons; his bubble shows above them.
-        "wait-loaded\nwait 0.2\ntap 1071 476\nwait 1.5\n"
+        // Where the postman stands is drawn at random: he is found by his name.
+        "wait-loaded\nwait-object Postman\ntap-object Postman\nwait 1.5\n"
         // One stroke along each row of covers; the card's rows lie at 280, 405 and 532.
         "drag 250 280 590 290 0.6\nwait 0.3\ndrag 250 405 590 395 0.6\nwait 0.3\n"
         "drag 250 532 590 532 0.6\nwait 0.5\nscreenshot " + card.string() + "\nwait 4\n"
