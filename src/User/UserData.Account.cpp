@@ -12,6 +12,8 @@
 #include "Network/Queries/Operations/Api/Market/MarketGetInfoOperation.h"
 #include "Network/Queries/Operations/Api/Session/UserNameOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/SocialNetwork.h"
 #include "Static/Settings.h"
 #include "User/ServerDataUpdater.h"
 #include "User/Sockets/UserChannels.h"
@@ -159,6 +161,10 @@ void ForgetAccount()
     store.DeleteKey(UserRegisterData::AUTH_KEY_KEY);
     UserRegisterData::RemoveCodeUser();
     store.Save();
+    // A social network still signed in would offer the deleted account again.
+    if (Game::Social != nullptr && Game::Social->Adapter != nullptr) {
+        Game::Social->Adapter->Logout();
+    }
     GameReloader::Reload(true, true).Done();
 }
 

@@ -147,6 +147,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           _submarineRules, SecondsNow)
     , _submarineFuelRules(CatalogueFile(data, "submarine_settings.json"), _submarineRules, SecondsNow)
     , _itemBuyRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "levels.json")})
+    , _itemExchangeRules(CatalogueFile(data, "items.json"))
     , _tapjoyRules(CatalogueFile(data, "items.json"))
     , _marathonRules(SecondsNow)
     , _neighbourRules({CatalogueFile(data, "sett.json"), CatalogueFile(data, "items.json")},
@@ -499,6 +500,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
         {"itembuy", {true, RecordHandler(_itemBuyRules, &ItemBuyRules::Buy)}},
+        {"to_exp", {true, RecordHandler(_itemExchangeRules, &ItemExchangeRules::Exchange)}},
         {"tapjoy", {true, RecordHandler(_tapjoyRules, &TapjoyRules::Convert)}},
         {"marathon", {true, RecordHandler(_marathonRules, &MarathonRules::TakeDailyReward)}},
         {"marathon_week", {true, RecordHandler(_marathonRules, &MarathonRules::TakeWeekReward)}},

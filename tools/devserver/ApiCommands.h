@@ -31,6 +31,7 @@
 #include "tools/devserver/PushHub.h"
 #include "tools/devserver/FarmerPassRules.h"
 #include "tools/devserver/ItemBuyRules.h"
+#include "tools/devserver/ItemExchangeRules.h"
 #include "tools/devserver/PackOfferRules.h"
 #include "tools/devserver/TapjoyRules.h"
 #include "tools/devserver/ShopUnlockRules.h"
@@ -254,6 +255,7 @@ private:
     SubmarineRules _submarineEventRules;
     SubmarineFuelRules _submarineFuelRules;
     ItemBuyRules _itemBuyRules;
+    ItemExchangeRules _itemExchangeRules;
     TapjoyRules _tapjoyRules;
     MarathonRules _marathonRules;
     NeighbourRules _neighbourRules;

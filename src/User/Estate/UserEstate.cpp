@@ -10,6 +10,9 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/MapLoaderView.h"
+#include "User/Estate/UserMapEstate.h"
+#include "User/Estate/UserMapViewedComponent.h"
+#include "User/Map/UserMaps.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
@@ -51,6 +54,9 @@ void UserEstate::Update(const ServerEstate* section)
     if (section == nullptr) {
         return;
     }
+    if (section->ViewedRegions) {
+        UpdateViewedRegions(*section->ViewedRegions);
+    }
     ApplyValues(*section);
     if (!section->LevelUpReward) {
         return;
@@ -59,6 +65,28 @@ void UserEstate::Update(const ServerEstate* section)
     _lastAdPoint = section->LevelUpReward->AdvertId;
     if (_user.IsCurrent()) {
         Announce();
+    }
+}
+
+// Looked up each time: the maps model may drop a map and make it anew.
+UserMapEstate* UserEstate::UserMap() const
+{
+    if (_user.Maps == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [areaId, map] : _user.Maps->Maps()) {
+        if (auto* estate = dynamic_cast<UserMapEstate*>(map.get())) {
+            return estate;
+        }
+    }
+    return nullptr;
+}
+
+void UserEstate::UpdateViewedRegions(const std::vector<int>& regions) const
+{
+    UserMapEstate* map = UserMap();
+    if (auto* viewed = map != nullptr ? map->GetUserMapComponent<UserMapViewedComponent>() : nullptr) {
+        viewed->RegionsUpdate(regions);
     }
 }
 
@@ -94,7 +122,7 @@ void UserEstate::AnnounceAfterLoad()
     }
     const bool screensListen = EstateRewardChanged.HasHandlers();
     std::weak_ptr<UserEstate> weak = weak_from_this();
-    _afterLoad = Game::MapLoader->MapLoadedEvent.Subscribe([weak, screensListen](const UserMap&) {
+    _afterLoad = Game::MapLoader->MapLoadedEvent.Subscribe([weak, screensListen](const ::UserMap&) {
         std::shared_ptr<UserEstate> self = weak.lock();
         if (self == nullptr) {
             return;

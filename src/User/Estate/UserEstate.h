@@ -22,6 +22,7 @@
 
 class Item;
 class UserData;
+class UserMapEstate;
 struct ServerEstate;
 
 class UserEstate : public std::enable_shared_from_this<UserEstate> {
@@ -47,6 +48,8 @@ public:
     // nothing is added or sent while no reward is held.
     engine::Promise<void> GetLevelUpReward();
     bool HasAdvertForReward() const;
+    // The first of the owner's maps that is an estate map; none while it has none.
+    UserMapEstate* UserMap() const;
     // A watched advert adds the held reward twice and confirms it with the
     // advert's record; one not watched leaves the reward held.
     void ShowAdForReward(std::function<void()> afterShowCallback, std::function<void()> onFailCallback);
@@ -63,6 +66,8 @@ public:
     RewardEvent EstateRewardChangedBeforeLoad;
 
 private:
+    // Regions the player has already seen on the estate; none without an estate map.
+    void UpdateViewedRegions(const std::vector<int>& regions) const;
     void ApplyValues(const ServerEstate& section);
     void Announce();
     // The handler is chosen now: the estate screens offer the reward when they listen.

@@ -1,6 +1,10 @@
 #include "User/Notifications/UserMapAlarms.h"
 
 #include "Core/GameTime.h"
+#include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
+#include "User/Map/Components/UserMapObjectStoryProductionComponent.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Map/UserMaps.h"
 #include "User/UserData.h"
 
@@ -12,8 +16,34 @@
 
 UserMapAlarms::UserMapAlarms(UserData& user, ReadyTimes readyTimes)
     : _user(user)
-    , _readyTimes(std::move(readyTimes))
+    , _readyTimes(readyTimes ? std::move(readyTimes) : ReadyTimes(MapReadyTimes))
 {
+}
+
+std::vector<std::int64_t> UserMapAlarms::MapReadyTimes(const UserMap& map)
+{
+    std::vector<std::int64_t> times;
+    if (const auto* contracts = map.GetUserMapComponent<UserMapEnergyContractsComponent>()) {
+        for (const auto& [slotId, time] : contracts->SlotTimes) {
+            // A collected contract leaves its slot behind, free: nothing runs there.
+            if (time != UserMapEnergyContractsComponent::FREE_SLOT) {
+                times.push_back(time);
+            }
+        }
+    }
+    for (const auto& [id, object] : map.MapObjects()) {
+        const auto* production = object != nullptr
+            ? object->GetUserMapComponent<UserMapObjectStoryProductionComponent>() : nullptr;
+        if (production == nullptr) {
+            continue;
+        }
+        for (const auto& slot : production->Slots) {
+            if (slot != nullptr && !slot->IsFree()) {
+                times.push_back(slot->Time);
+            }
+        }
+    }
+    return times;
 }
 
 void UserMapAlarms::Update(const ServerAlarms* alarms)
@@ -80,9 +110,6 @@ void UserMapAlarms::CheckMapDataOnce(int islandId)
         return;
     }
     _checkedIslands.insert(islandId);
-    if (!_readyTimes) {
-        return;
-    }
     const std::vector<std::int64_t>& held = GetTimestamps(islandId);
     const std::int64_t serverTime = held.empty() ? 0 : held.front();
     bool foundServerTimer = held.empty();

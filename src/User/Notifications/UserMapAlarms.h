@@ -23,9 +23,12 @@ public:
     // contracts, then the busy slots of its story productions.
     using ReadyTimes = std::function<std::vector<std::int64_t>(const UserMap& map)>;
 
-    // Without `readyTimes` an island's map holds no running work, as the map
-    // model does not yet carry its production components.
+    // Without `readyTimes` the map's own components tell its ready times.
     explicit UserMapAlarms(UserData& user, ReadyTimes readyTimes = nullptr);
+
+    // The running energy contracts' end times, then the busy story-production
+    // slots' times of the map's objects in order.
+    static std::vector<std::int64_t> MapReadyTimes(const UserMap& map);
 
     // "alarms": each island's time takes the place of the one the server sent
     // before for that island, so repeated answers do not pile up copies.

@@ -9,6 +9,8 @@
 #include "Localization/GameLocalization.h"
 #include "Network/Queries/Operations/Api/Session/OnlineOperation.h"
 #include "Network/Queries/Operations/Api/Session/UserNameOperation.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/SocialNetwork.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "User/Sockets/UserChannels.h"
@@ -46,6 +48,14 @@ std::vector<UserActions::Action> ActionsOf(const std::vector<std::string>& names
     }
     return list;
 }
+
+// A social network that counts its sign-outs.
+class SignedInAdapter : public AbstractSocialAdapter {
+public:
+    SignedInAdapter() : AbstractSocialAdapter(nullptr) {}
+    void Logout() override { ++Logouts; }
+    int Logouts = 0;
+};
 
 class UserActionsTest : public QueryManagerFixture {
 protected:
@@ -371,6 +381,8 @@ TEST_F(UserActionsTest, ADeletedAccountForgetsBothLoginsAndReloadsWithANewSessio
     UseDeleteWords({{"en", "delete"}});
     StoreLogins();
     Game::User->RegisterData->SetAdvertisingId("ad-7");
+    auto social = std::make_shared<SignedInAdapter>();
+    Game::Social->Adapter = social;
     ASSERT_TRUE(RunUntil([&] { return Sent("uname").size() == 1; }));
     Settle();
     _server.Push({200, R"({"success": true})"});
@@ -380,6 +392,7 @@ TEST_F(UserActionsTest, ADeletedAccountForgetsBothLoginsAndReloadsWithANewSessio
 
     ASSERT_TRUE(RunUntil([&] { return !AllLoginsStored(); }));
     EXPECT_FALSE(AnyLoginStored()) << "the code login would sign back into the deleted account";
+    EXPECT_EQ(social->Logouts, 1) << "the social network is signed out too";
     const std::vector<Value> unlink = Sent("unlink");
     ASSERT_EQ(unlink.size(), 1U);
     EXPECT_EQ(unlink[0]["confirm"], "delete");

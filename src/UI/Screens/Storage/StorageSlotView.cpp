@@ -1,5 +1,6 @@
 #include "UI/Screens/Storage/StorageSlotView.h"
 
+#include "Game.h"
 #include "Static/Items/Item.h"
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/Hints/HintBuilder.h"
@@ -7,6 +8,8 @@
 #include "UI/Hints/ItemProductionExpSellHintBubble.h"
 #include "UI/Hints/ItemProductionHintBubble.h"
 #include "UI/IconPlacer.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Promise.h"
@@ -78,6 +81,11 @@ void StorageSlotView::LoadHint(const std::shared_ptr<Item>& item)
     }
     HintBuilder::SetupHintShower<HintDisplayClickWithMovingClose, ItemProductionExpSellHintBubble>(
         "ItemProductionExpSellHintBubble", *holder, [item, needFor](ItemProductionExpSellHintBubble& hint) {
+            hint.ExchangeForExp = [](const ItemCount& itemCount, engine::Vector3 dropPoint) {
+                if (Game::User != nullptr && Game::User->Items != nullptr) {
+                    Game::User->Items->ExchangeItemForExp(itemCount, dropPoint);
+                }
+            };
             hint.SetData(item);
             hint.SetCustomText(needFor);
         })

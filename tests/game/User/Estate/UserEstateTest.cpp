@@ -11,16 +11,21 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/Estate/ServerEstate.h"
 #include "Static/Areas/Area.h"
+#include "Static/Areas/Areas.h"
+#include "Static/StaticData.h"
 #include "Static/Items/Item.h"
 #include "UI/HUD/HUD.h"
 #include "UI/MapLoaderView.h"
 #include "User/Estate/UserEstate.h"
 #include "User/Estate/UserEstateScreens.h"
+#include "User/Estate/UserMapViewedComponent.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/UserMaps.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/RoutineRunner.h"
 #include "engine/json/Mapper.h"
+#include "engine/json/Value.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +163,26 @@ TEST_F(UserEstateTest, TheItemsAreTheCataloguesEstateItemsUntilTheServerNamesOth
     EXPECT_EQ(Estate->NeedExp, 50);
     EXPECT_EQ(Estate->LastNeedExp, 20);
     EXPECT_FALSE(Estate->RewardItems.has_value());
+}
+
+TEST_F(UserEstateTest, TheSectionsViewedRegionsReachTheEstateMapOnceThePlayerHasOne)
+{
+    auto areas = engine::json::Parse(R"({"1": {"id": 1, "type": 1}, "2000": {"id": 2000, "type": 2}})");
+    Game::Static->Areas = std::make_shared<Areas>(&*areas);
+    Game::User->Maps = std::make_shared<UserMaps>("me");
+    ASSERT_NE(Game::User->Maps->Farm(), nullptr);
+    Update(R"({"view_reg": [1]})");
+    EXPECT_EQ(Estate->UserMap(), nullptr) << "the farm is no estate: the regions are dropped";
+
+    UserMap* estate = (*Game::User->Maps)[2000];
+    ASSERT_EQ(Estate->UserMap(), estate);
+    Update(R"({"view_reg": [2, 0]})");
+    Update(R"({"need_exp": 50})");
+
+    const auto* viewed = estate->GetUserMapComponent<UserMapViewedComponent>();
+    ASSERT_NE(viewed, nullptr);
+    EXPECT_EQ(viewed->GetViewedRegions(), (std::vector<std::int32_t>{2, 0}));
+    EXPECT_EQ(Estate->NeedExp, 50);
 }
 
 TEST_F(UserEstateTest, TakingTheRewardAddsItAtOnceAndConfirmsItWithOneCommand)

@@ -8,6 +8,7 @@
 #include "Network/Queries/ServerObjects/Map/ServerUserMapObject.h"
 #include "Static/Contracts/StoryContract.h"
 #include "Static/Entities/EntityStory.h"
+#include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapStoryContractsStatic.h"
 #include "User/Map/Components/UserMapObjectStoryProductionComponent.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
@@ -236,6 +237,26 @@ TEST_F(UserMapObjectStoryProductionComponentTest, ABoostCostsOneTicketElseOneCha
     ASSERT_TRUE(production.SpeedupByBoost(nullptr)) << "a charge when no ticket is held";
     EXPECT_EQ(pump->CurrentCount(), 1);
     EXPECT_FALSE(Queued.back().contains("ticket"));
+}
+
+TEST_F(UserMapObjectStoryProductionComponentTest, TheIslandsFirstLoadRaisesAnAlarmForEachRunningContractAndBusySlot)
+{
+    Entity->ContractSlots = 3;
+    Apply(R"({"slot": [{"id": 1, "cid": 12, "tm": 1716299990}, {"id": 2, "cid": 14, "tm": 1716300100}]})");
+    Island.SetMapObject(OBJECT_ID, Object);
+    auto* energy = Island.GetUserMapComponent<UserMapEnergyContractsComponent>();
+    if (energy == nullptr) {
+        energy = &Island.AddMapComponent<UserMapEnergyContractsComponent>();
+    }
+    energy->SlotTimes[1] = NOW + 500;
+    energy->SlotTimes[2] = UserMapEnergyContractsComponent::FREE_SLOT;
+    UserMapAlarms alarms(*Game::User);
+
+    alarms.CheckMapDataOnce(STORY_AREA);
+
+    EXPECT_EQ(alarms.GetTimestamps(STORY_AREA), (std::vector<std::int64_t>{NOW + 500, NOW - 10, NOW + 100}))
+        << "the free energy slot and the free third slot run nothing";
+    EXPECT_TRUE(alarms.NeedAlarm(STORY_AREA)) << "the first slot is ready";
 }
 
 TEST_F(UserMapObjectStoryProductionComponentTest, ASlotIsBoughtForTheEntityPriceFromTheIslandStock)
