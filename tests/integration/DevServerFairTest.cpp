@@ -98,6 +98,7 @@ TEST_F(DevServerFairEnterTest, AWindowThatRunsMakesANewRoomAndOthersAreRefused)
         {"a send before joining", "fair2goodssend", {{"goods", Goods(1, 1)}}},
     });
 
+    const Json windowEnd = Record()["fair2_times"][0]["etime"];
     const Json entered = Command("fair2init", {{"tid", 1}});
     ASSERT_FALSE(entered.contains("error")) << entered.dump();
     const Json room = Changed(entered)["fair2"];
@@ -105,7 +106,7 @@ TEST_F(DevServerFairEnterTest, AWindowThatRunsMakesANewRoomAndOthersAreRefused)
     EXPECT_EQ(room["c"], 12);
     EXPECT_EQ(room["nc"], 16);
     EXPECT_EQ(room["np"], Json::parse(R"({"id": 2, "cnt": 8})"));
-    EXPECT_EQ(room["tm"], 2000000000);
+    EXPECT_EQ(room["tm"], windowEnd) << "the room ends with its window";
     EXPECT_EQ(room["ch"]["name"], "fair2:dev_fair_1");
     EXPECT_EQ(room["data"]["plrs"], 10);
     EXPECT_EQ(room["data"]["users"]["1"]["info"]["uid"], Player.Uid);

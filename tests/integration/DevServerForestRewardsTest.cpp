@@ -1,5 +1,5 @@
 // The development server's forest reward commands on the sample player's
-// room (second place behind a rival, lollipop 1611 as the score, no premium
+// room (third place, level with a rival who scored first, lollipop 1611 as the score, no premium
 // pass): a pass step needs its score and is paid once, and the room reward,
 // the rating reward and the end wait for the counting and go once each.
 
@@ -15,7 +15,7 @@ namespace {
 class DevServerForestRewardsTest : public DevServerMapTest {
 protected:
     static constexpr int LOLLIPOP = 1611;
-    static constexpr int CRYSTALS = 2;
+    static constexpr int COINS = 1;
 
     static int Held(const Json& record, int id)
     {
@@ -53,10 +53,10 @@ TEST_F(DevServerForestRewardsTest, TheRewardsWaitForTheCountingAndTheEndTakesThe
     Give(LOLLIPOP, 4);
     ExpectRefused({{"end before the room reward", "forest_end", Json::object()}});
 
-    const int crystals = Held(Record(), CRYSTALS);
+    const int coins = Held(Record(), COINS);
     const Json reward = Command("forest_reward", Json::object());
     ASSERT_FALSE(reward.contains("error")) << reward.dump();
-    EXPECT_EQ(Held(Record(), CRYSTALS), crystals + 20) << "the first band's reward: second place";
+    EXPECT_EQ(Held(Record(), COINS), coins + 300) << "the band of place 3: level with the second's score, reached later";
     EXPECT_FALSE(Command("forest_rating_reward", Json::object()).contains("error"));
     ExpectRefused({{"room reward again", "forest_reward", Json::object()},
         {"rating reward again", "forest_rating_reward", Json::object()}});

@@ -83,8 +83,9 @@ TEST_F(DevServerPurchaseRewardTest, AnyBankPurchaseEarnsTheBonusOnce)
 
 TEST_F(DevServerPurchaseRewardTest, OnlyAnEndedScrollPackRefreshesIntoANewSetOfPacks)
 {
+    const Json running = Record()["action"][std::to_string(SCROLL_PACK)]["tm"];
     const Json kept = Command("actionrefresh", {{"aid", SCROLL_PACK}});
-    EXPECT_EQ(Changed(kept)["action"][std::to_string(SCROLL_PACK)]["tm"], 2000000000) << "a running pack keeps its time";
+    EXPECT_EQ(Changed(kept)["action"][std::to_string(SCROLL_PACK)]["tm"], running) << "a running pack keeps its time";
 
     const Json renewed = Command("actionrefresh", {{"aid", ENDED_PACK}});
     const Json pack = Changed(renewed)["action"][std::to_string(ENDED_PACK)];

@@ -62,6 +62,8 @@ TEST_F(DevServerSubmarineTest, TheRatingAnswersByTypeAndTheEndRewardsPayOnceEach
     ASSERT_EQ(places.size(), 5u) << all.dump();
     EXPECT_EQ(places["1"]["score"], 75) << "by score, the best first";
     EXPECT_EQ(places["1"]["user"]["info"]["uid"], "rival_sub_1");
+    EXPECT_EQ(places["2"]["user"]["info"]["uid"], "rival_sub_2") << "of two level scores, the one reached first";
+    EXPECT_EQ(places["3"]["user"]["info"]["uid"], Player.Uid);
     EXPECT_EQ(ratingOf(2), Json::object()) << "no community";
     EXPECT_EQ(ratingOf(3), Json::object()) << "no friend in the room";
     ExpectRefused({{"an unknown rating", "submarine_rating", {{"type", 4}}}});
@@ -72,11 +74,11 @@ TEST_F(DevServerSubmarineTest, TheRatingAnswersByTypeAndTheEndRewardsPayOnceEach
     ASSERT_EQ(Control("player_items", {{"uid", Player.Uid}, {"items", {{std::to_string(FUEL), 4}, {std::to_string(COIN), 6}}}}).Status, 200);
     ExpectRefused({{"end before the room reward", "submarine_end", Json::object()}});
     const Json room = Command("submarine_reward", Json::object());
-    EXPECT_EQ(room["drop"][0]["drop"], Json::parse(R"([{"id": 2, "cnt": 15}])")) << "place 2 of the sample room";
+    EXPECT_EQ(room["drop"][0]["drop"], Json::parse(R"([{"id": 2, "cnt": 15}])")) << "place 3 of the sample room: level with the second's score, reached later";
     const Json rating = Command("submarine_rating_reward", Json::object());
     EXPECT_EQ(rating["drop"][0]["drop"], Json::parse(R"([{"id": 1, "cnt": 300}])")) << rating.dump();
     Json record = Record();
-    EXPECT_EQ(Me(record)["rating"], "2");
+    EXPECT_EQ(Me(record)["rating"], "3");
     ExpectRefused({{"room reward again", "submarine_reward", Json::object()},
         {"rating reward again", "submarine_rating_reward", Json::object()}});
     const Json end = Command("submarine_end", Json::object());

@@ -8,6 +8,7 @@
 #include "tools/devserver/TrainStationPlayer.h"
 #include "tools/devserver/WsPushSession.h"
 
+#include <chrono>
 #include <csignal>
 #include <string_view>
 
@@ -38,6 +39,7 @@ bool DevServer::Start(std::string& error)
     if (!_options.Scenario.empty() && !SampleScenario::Apply(_data, _options.DataFolder, _options.Scenario, error)) {
         return false;
     }
+    _data.ResolveRelativeTimes(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
     if (_options.NewPlayerTutorial) {
         _data.SetServerSetting("new_map", DevServerOptions::TutorialMapVersion);
     }

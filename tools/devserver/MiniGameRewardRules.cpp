@@ -5,6 +5,7 @@
 #include "tools/devserver/RecordLookups.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -116,16 +117,35 @@ Json MiniGameRewardRules::ThresholdReward(Json& record, const Json& request) con
 
 namespace {
 
-// The entry's place among the room's players by score, ties kept in the room's order.
+// The room's players in place order: the higher score first; on equal scores
+// the one who reached it first, then the lower player id, as the game counts them.
+std::vector<const Json*> InPlaceOrder(const Json& players)
+{
+    struct Entry {
+        std::int64_t Score;
+        std::int64_t Time;
+        std::int64_t Id;
+        const Json* Player;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [key, player] : players.items()) {
+        const Json res = player.value("res", Json::object());
+        entries.push_back({Int(res, "cnt"), Int(res, "tm"), std::strtoll(key.c_str(), nullptr, 10), &player});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::make_tuple(-a.Score, a.Time, a.Id) < std::make_tuple(-b.Score, b.Time, b.Id);
+    });
+    std::vector<const Json*> order;
+    for (const Entry& entry : entries) {
+        order.push_back(entry.Player);
+    }
+    return order;
+}
+
 std::int64_t OwnPlace(Json& room, const Json* me)
 {
-    std::vector<std::pair<std::int64_t, bool>> scores;
-    for (auto& [key, player] : room["players"].items()) {
-        scores.emplace_back(Int(player.value("res", Json::object()), "cnt"), &player == me);
-    }
-    std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    const auto own = std::find_if(scores.begin(), scores.end(), [](const auto& entry) { return entry.second; });
-    return own - scores.begin() + 1;
+    const std::vector<const Json*> order = InPlaceOrder(room["players"]);
+    return std::find(order.begin(), order.end(), me) - order.begin() + 1;
 }
 
 // The items of the last band starting at or before the place; none when every band starts after it.
@@ -220,14 +240,13 @@ Json MiniGameRewardRules::Rating(Json& record, const Json& request) const
     std::vector<Json> list;
     const Json players = room->value("players", Json::object());
     if (*type != 2) {
-        for (const auto& [key, player] : players.items()) {
-            const std::string uid = player.value("user", Json::object()).value("info", Json::object()).value("uid", "");
+        for (const Json* player : InPlaceOrder(players)) {
+            const std::string uid = player->value("user", Json::object()).value("info", Json::object()).value("uid", "");
             if (*type == 1 || friends.contains(uid)) {
-                list.push_back(Json{{"user", player.value("user", Json::object())}, {"score", Int(player.value("res", Json::object()), "cnt")}});
+                list.push_back(Json{{"user", player->value("user", Json::object())}, {"score", Int(player->value("res", Json::object()), "cnt")}});
             }
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) { return Int(a, "score") > Int(b, "score"); });
     Json places = Json::object();
     for (std::size_t i = 0; i < list.size(); ++i) {
         places[std::to_string(i + 1)] = list[i];

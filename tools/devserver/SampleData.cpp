@@ -2,6 +2,7 @@
 
 #include "engine/io/Compression.h"
 #include "tools/devserver/PushProtocol.h"
+#include "tools/devserver/RelativeTime.h"
 
 #include <algorithm>
 #include <fstream>
@@ -83,6 +84,13 @@ void SampleData::ReplaceFile(const std::string& name, Json contents)
     file.Crc = engine::Crc32(Dump(contents));
     file.Data = std::move(contents);
     IndexStoryLocations();
+}
+
+void SampleData::ResolveRelativeTimes(std::int64_t now)
+{
+    for (Json* document : {&_playerTemplate, &_neighbours, &_communities, &_newspaper}) {
+        RelativeTime::Resolve(*document, now);
+    }
 }
 
 std::string SampleData::WebSocketVhost() const

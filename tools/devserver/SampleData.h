@@ -50,6 +50,10 @@ public:
     // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
     const Json& Newspaper() const { return _newspaper; }
 
+    // Puts Unix times for the moments the player record, the neighbours, the
+    // communities and the newspaper name relative to `now` ("now+3600").
+    void ResolveRelativeTimes(std::int64_t now);
+
     // The "vhost" of the settings' "wss" block, "push" when it names none.
     std::string WebSocketVhost() const;
 

@@ -427,6 +427,37 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
     }
 }
 
+// The words a text shows, its inline tags ("<sprite name=coin>") left out.
+std::vector<std::string> ShownWords(const std::string& text)
+{
+    std::vector<std::string> words(1);
+    bool inTag = false;
+    for (const char c : text) {
+        inTag = (inTag || c == '<') && c != '>';
+        if (inTag || c == '>' || std::isspace(static_cast<unsigned char>(c)) != 0) {
+            if (!words.back().empty()) {
+                words.emplace_back();
+            }
+        } else {
+            words.back() += c;
+        }
+    }
+    return words;
+}
+
+// A word wider than its text's box, which the renderer wraps to the box's
+// whole pixels, is broken between its letters.
+std::optional<std::string> CutWord(const engine::UiDrawItem& item)
+{
+    const float room = std::max(1.0f, std::floor(item.ScreenRect.width));
+    for (const std::string& word : ShownWords(item.Text)) {
+        if (!word.empty() && engine::Text::MeasureText(word, item.FontSize, 0).x > room) {
+            return word;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Holds(engine::Rect box, engine::Vector2 point)
 {
     return point.x >= box.x && point.x <= box.XMax() && point.y >= box.y && point.y <= box.YMax();
@@ -621,6 +652,15 @@ void CheckPastList(const SightItem& sight, const std::vector<SightItem>& items, 
     }
 }
 
+void CheckCutWords(const std::vector<SightItem>& texts, std::vector<std::string>& faults)
+{
+    for (const SightItem& text : texts) {
+        if (const std::optional<std::string> word = CutWord(*text.Item)) {
+            faults.push_back("the text " + text.Path + " breaks the word \"" + *word + "\", wider than its box");
+        }
+    }
+}
+
 void CheckContrasts(const std::vector<SightItem>& items, std::vector<std::string>& faults)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -693,6 +733,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     std::copy_if(items.begin(), items.end(), std::back_inserter(texts),
         [](const SightItem& sight) { return sight.Item->Type == engine::UiDrawItem::Kind::Text; });
     CheckTexts(texts, faults);
+    CheckCutWords(texts, faults);
     CheckContrasts(items, faults);
     CheckStandInLabels(items, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};

@@ -27,6 +27,9 @@ void OfferPiggyBankAnimation::Attach(engine::GameObject& root)
     jar.bgController = controller("bg");
     jar.flaskController = controller("flask");
     jar.explController = controller("expl");
+    if (engine::GameObject* level = TrainLayout::Node(root, "flaskLevel")) {
+        jar.flaskLevel = &engine::RectTransform::Ensure(*level);
+    }
     if (engine::GameObject* panel = TrainLayout::Node(root, "thersholdsPanel")) {
         jar.thersholdsPanel = &engine::RectTransform::Ensure(*panel);
         for (engine::GameObject* marker : TrainLayout::Children(root, "thersholdsPanel")) {
@@ -59,5 +62,12 @@ void OfferPiggyBankAnimation::Init(const UserOfferPiggyBank& offer)
         if (auto* text = marker->GetGameObject().GetComponentInChildren<engine::Text>(true)) {
             text->SetText(std::to_string(need));
         }
+    }
+}
+
+void OfferPiggyBankAnimation::ShowFill(float fill)
+{
+    if (engine::RectTransform* level = flaskLevel.Get()) {
+        level->SetAnchorMax({level->AnchorMax().x, std::clamp(fill, 0.0f, 1.0f)});
     }
 }

@@ -234,6 +234,7 @@ void OfferPiggyBankWindow::OnAnimationLoad(const std::shared_ptr<const engine::T
         flask->Pause();
     }
     if (userOffer->Count == userOffer->LastViewCount) {
+        animation->ShowFill(userOffer->GetPercent(userOffer->LastViewCount));
         if (const auto entry = FlaskEntry(animation.Get())) {
             entry->SetTrackTime(userOffer->GetPercent(userOffer->LastViewCount) * entry->AnimationEnd());
             entry->SetTimeScale(0);
@@ -246,6 +247,9 @@ void OfferPiggyBankWindow::OnAnimationLoad(const std::shared_ptr<const engine::T
 void OfferPiggyBankWindow::AnimateFlask(int start, int end, float duration)
 {
     float endTime = 0;
+    if (animation) {
+        animation->ShowFill(userOffer->GetPercent(start));
+    }
     if (const auto entry = FlaskEntry(animation.Get())) {
         entry->SetTrackTime(userOffer->GetPercent(start) * entry->AnimationEnd());
         endTime = userOffer->GetPercent(end) * entry->AnimationEnd();
@@ -261,13 +265,18 @@ void OfferPiggyBankWindow::AnimateFlask(int start, int end, float duration)
                 flask->Resume();
             }
             const engine::Handle<engine::Text> bubble = self->bubbleTMP;
+            const engine::Handle<OfferPiggyBankAnimation> jar = self->animation;
+            const std::shared_ptr<UserOfferPiggyBank> offer = self->userOffer;
             auto progress = std::make_shared<float>(0.0f);
             self->_flaskTween = engine::Tween::To([progress] { return *progress; },
-                [progress, bubble, start, end](float value) {
+                [progress, bubble, jar, offer, start, end](float value) {
                     *progress = value;
+                    const float shown = static_cast<float>(start) + static_cast<float>(end - start) * std::clamp(value, 0.0f, 1.0f);
                     if (bubble) {
-                        const float shown = static_cast<float>(start) + static_cast<float>(end - start) * std::clamp(value, 0.0f, 1.0f);
                         bubble->SetText(std::to_string(static_cast<int>(shown)));
+                    }
+                    if (jar && offer) {
+                        jar->ShowFill(offer->GetPercent(static_cast<int>(shown)));
                     }
                 },
                 1.0f, duration)
@@ -284,6 +293,9 @@ void OfferPiggyBankWindow::AnimateFlask(int start, int end, float duration)
 void OfferPiggyBankWindow::FinishFlask(int end, float endTime)
 {
     OfferViews::SetText(bubbleTMP.Get(), std::to_string(end));
+    if (animation) {
+        animation->ShowFill(userOffer->GetPercent(end));
+    }
     if (const auto entry = FlaskEntry(animation.Get())) {
         entry->SetTrackTime(endTime);
     }

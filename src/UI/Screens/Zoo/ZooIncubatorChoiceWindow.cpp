@@ -46,7 +46,7 @@ void ZooIncubatorChoiceWindow::OnAwake()
     Title = WindowLayout::TextAt(root, "Title");
     leftBtn = WindowLayout::BasicButtonAt(root, "leftBtn");
     rightBtn = WindowLayout::BasicButtonAt(root, "rightBtn");
-    Carousel = WindowLayout::CarouselAt(root, "ScrollView");
+    Carousel = WindowLayout::ClippedCarouselAt(root, "ScrollView");
     WindowLayout::AddCloser(*this);
 }
 

@@ -64,7 +64,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_NE(Get<EntityField>(200), nullptr);
     EXPECT_NE(Get<EntityCote>(310), nullptr);
     EXPECT_NE(Get<EntityTree>(330), nullptr);
-    EXPECT_NE(Get<EntityBush>(340), nullptr);
+    EXPECT_NE(Get<EntityBush>(341), nullptr);
     EXPECT_TRUE(Get<EntityWishDecor>(370)->IgnoreBoxGfx);
     EXPECT_EQ(Get<EntityZooAviary>(510)->ZooType, 1);
     EXPECT_EQ(Get<EntitySpeedupHouse>(360)->SpeedupItem(), Game::Static->Items->TicketCrop());
@@ -80,8 +80,8 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(Ids(field->Contracts), (std::vector<int>{1, 2}));
     EXPECT_EQ(Ids(field->TutorContracts), std::vector<int>{5});
     EXPECT_EQ(field->GetCountByUserLevel(3), 8);
-    EXPECT_EQ(contracts.Get(2)->ProductionEntity(), Get<EntityProduction>(340)) << "the bush is initialised last";
-    EXPECT_EQ(Ids(contracts.Get(2)->ProductionEntities()), (std::vector<int>{200, 330, 340}));
+    EXPECT_EQ(contracts.Get(2)->ProductionEntity(), Get<EntityProduction>(341)) << "the bush is initialised last";
+    EXPECT_EQ(Ids(contracts.Get(2)->ProductionEntities()), (std::vector<int>{200, 330, 341}));
 
     auto mill = Get<EntityProduction>(300);
     EXPECT_EQ(mill->TicketItem(), ItemCount(60, 1));

@@ -6,7 +6,8 @@
 // or an unfilled marker does not read; two texts on one place are over one
 // another, unless one is the other's shadow; a backdrop or a full-screen
 // window stopping at the fitted 1920 x 1080 layout's edge, short of the
-// screen's, leaves the map showing; a text standing out from the plain colour
+// screen's, leaves the map showing; a word wider than its text's box is
+// broken between its letters; a text standing out from the plain colour
 // under it by less than 3:1 (its shadow helping) does not read; a button's label past the button's edge (a
 // title, a count or a picture may stand out of its box), a list's row past
 // the list's panel where no mask cuts it, and a box of the window with the HUD
@@ -186,6 +187,23 @@ const SightEdgeCase SIGHT_EDGE_CASES[] = {
 };
 
 // A cream panel with texts on it, in the templates' words.
+struct SightCutCase {
+    const char* What;
+    const char* Text;
+    // The text's box is this wide; the test's measure gives a glyph half the font's 30 px.
+    int Width;
+    bool Cut;
+};
+
+const SightCutCase SIGHT_CUT_CASES[] = {
+    {"a long word in a narrow box", "Strawberries", 100, true},
+    {"words wrapped between them", "Hens lay eggs", 100, false},
+    {"a number wider than its counter", "1000000", 80, true},
+    {"a word just as wide as its box", "Hens", 60, false},
+    {"a sprite tag beside a count", "<sprite name=coinsBigPile> 5", 100, false},
+    {"a long word after a tag", "<sprite name=coin>Strawberries", 100, true},
+};
+
 struct SightContrastCase {
     const char* What;
     const char* Texts;
@@ -410,6 +428,15 @@ TEST_F(WindowSightCheckTest, ABackdropOrAFullScreenWindowShortOfTheScreenIsFound
 {
     for (const SightEdgeCase& sight : SIGHT_EDGE_CASES) {
         EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "stops short of the screen's edge"), sight.Short) << sight.What;
+    }
+}
+
+TEST_F(WindowSightCheckTest, AWordWiderThanItsBoxIsBrokenBetweenItsLetters)
+{
+    for (const SightCutCase& sight : SIGHT_CUT_CASES) {
+        const std::string node = R"({"name": "words", "rect": {"size": [)" + std::to_string(sight.Width)
+            + R"(, 200]}, "text": {"value": ")" + sight.Text + R"(", "size": 30}})";
+        EXPECT_EQ(FoundIn(FaultsWith(node), "breaks the word"), sight.Cut) << sight.What;
     }
 }
 

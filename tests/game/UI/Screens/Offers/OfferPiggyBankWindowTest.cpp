@@ -102,6 +102,27 @@ TEST_F(OfferPiggyBankWindowTest, TheBubbleCountsUpAfterTheOpeningThenTheJarSteps
     EXPECT_EQ(Jar(*window), "idle_2");
 }
 
+TEST_F(OfferPiggyBankWindowTest, TheFlasksLevelRisesFromTheLastCountShownToTheCount)
+{
+    // Needs of 50 and 100: 40 fills 0.4 of the flask, 70 fills 0.66, past the first mark.
+    auto* window = Open(40, 0, 70, 1);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->animation->flaskLevel);
+    const auto level = [window] { return window->animation->flaskLevel->AnchorMax().y; };
+    EXPECT_NEAR(level(), 0.4f, 0.001f);
+    Seconds(AbstractWindow::OPEN_SCALE_DURATION + 0.5f);
+    EXPECT_GT(level(), 0.4f);
+    EXPECT_LT(level(), 0.66f);
+    Seconds(1);
+    EXPECT_NEAR(level(), 0.66f, 0.001f);
+    window->Close();
+    Seconds(1);
+
+    auto* still = Open(120, 2, 120, 2);
+    ASSERT_NE(still, nullptr);
+    EXPECT_NEAR(still->animation->flaskLevel->AnchorMax().y, 1.0f, 0.001f) << "a count past the last need fills no more than the flask";
+}
+
 TEST_F(OfferPiggyBankWindowTest, TransitionsStepThroughEveryStateReached)
 {
     EXPECT_EQ(OfferPiggyBankWindow::Transitions(0, 1), (std::vector<std::string>{"open_2", "idle_2"}));
