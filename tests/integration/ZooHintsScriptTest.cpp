@@ -10,8 +10,8 @@
 // owned, the young one's hint after an aviary window, and the family's hint
 // after the zoo book once the whole lemur family is owned. On
 // "rewards-zoo-pass-decor" the farmer pass's first prize is the zoo's
-// incubator: once the player takes it from the pass's track and the prize
-// window closes, the decoration flies to the stash and the zoo's decoration
+// incubator: once the player takes it from the pass's track (by its row or
+// by Take all) and the prize window closes, the decoration flies to the stash and the zoo's decoration
 // hint shows once.
 
 #include "integration/DevServerProcess.h"
@@ -124,26 +124,39 @@ TEST_P(LaterZooHintsScriptTest, ClosingTheLastZooWindowShowsTheHintAndKeepsItsFl
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
 }
 
+// Both ways to take the prize: the row's own button and the track's Take all.
 TEST(ZooPassDecorScriptTest, TakingTheZoosDecorationFromThePassShowsItsHintAndKeepsItsFlag)
 {
-    DevServerProcess server;
-    server.Start({{"--scenario", "rewards-zoo-pass-decor"}, {}});
-    const FarmScriptRun run{"zoo-pass-decor"};
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "zoo-hint-pass-decor.png";
-    std::filesystem::remove(shot);
-    const std::string take = "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn";
-    const std::string script = "wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui " + take
-        + "\nwait 5\ntap-ui " + take + "\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
-          "wait-text BubbleWindowTutor A new decoration for the zoo! Place it near the aviaries.\nwait 1\n"
-          "screenshot " + shot.string() + "\nquit\n";
-    std::string output;
-    const int status = run.Play(server, script, 150, output);
-    ASSERT_EQ(status, 0) << output;
+    struct Take {
+        const char* Name;
+        const char* Button;
+    };
+    const Take takes[] = {
+        {"row", "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn"},
+        {"take-all", "BtnOk"},
+    };
+    for (const Take& take : takes) {
+        SCOPED_TRACE(take.Name);
+        DevServerProcess server;
+        server.Start({{"--scenario", "rewards-zoo-pass-decor"}, {}});
+        const FarmScriptRun run{"zoo-pass-decor"};
+        const std::filesystem::path shot =
+            std::filesystem::temp_directory_path() / ("zoo-hint-pass-decor-" + std::string(take.Name) + ".png");
+        std::filesystem::remove(shot);
+        const std::string script = "wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui "
+            + std::string(take.Button) + "\nwait 5\ntap-ui " + take.Button
+            + "\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
+              "wait-text BubbleWindowTutor A new decoration for the zoo! Place it near the aviaries.\nwait 1\n"
+              "screenshot " + shot.string() + "\nquit\n";
+        std::string output;
+        const int status = run.Play(server, script, 150, output);
+        ASSERT_EQ(status, 0) << output;
 
-    const engine::json::Value record = FarmScriptRun::SavedRecord(server);
-    EXPECT_EQ(record["store"].value("733", 0), 1) << "the incubator waits in the stash";
-    EXPECT_EQ(record["flash"].value("zaDecorTutor", 0), 1) << record["flash"].dump();
-    EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+        const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+        EXPECT_EQ(record["store"].value("733", 0), 1) << "the incubator waits in the stash";
+        EXPECT_EQ(record["flash"].value("zaDecorTutor", 0), 1) << record["flash"].dump();
+        EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterZooHints, LaterZooHintsScriptTest, ::testing::ValuesIn(LaterZooHintCases()),
