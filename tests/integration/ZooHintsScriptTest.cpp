@@ -11,8 +11,10 @@
 // after the zoo book once the whole lemur family is owned. On
 // "rewards-zoo-pass-decor" the farmer pass's first prize is the zoo's
 // incubator: once the player takes it from the pass's track (by its row or
-// by Take all) and the prize window closes, the decoration flies to the stash and the zoo's decoration
-// hint shows once.
+// by Take all) and the prize window closes, the decoration flies to the
+// stash and the zoo's decoration hint shows; on "rewards-zoo-pass-collection"
+// the prize is the box of a zoo attraction's collection, and the hint tells
+// that its parts build the attraction.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -124,37 +126,47 @@ TEST_P(LaterZooHintsScriptTest, ClosingTheLastZooWindowShowsTheHintAndKeepsItsFl
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
 }
 
-// Both ways to take the prize: the row's own button and the track's Take all.
-TEST(ZooPassDecorScriptTest, TakingTheZoosDecorationFromThePassShowsItsHintAndKeepsItsFlag)
+// The zoo's prizes of the pass, taken by the row's own button or by the track's Take all.
+TEST(ZooPassPrizeScriptTest, TakingAZooPrizeFromThePassShowsItsHintAndKeepsItsFlag)
 {
-    struct Take {
+    const std::string row = "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn";
+    struct Prize {
         const char* Name;
-        const char* Button;
+        const char* Scenario;
+        std::string Button;
+        const char* Hint;
+        const char* Flag;
+        // The item or the stashed decoration ("store") the prize leaves with the player.
+        const char* Section;
+        const char* Id;
     };
-    const Take takes[] = {
-        {"row", "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn"},
-        {"take-all", "BtnOk"},
+    const Prize prizes[] = {
+        {"decor-row", "rewards-zoo-pass-decor", row, "A new decoration for the zoo! Place it near the aviaries.", "zaDecorTutor",
+            "store", "733"},
+        {"decor-take-all", "rewards-zoo-pass-decor", "BtnOk", "A new decoration for the zoo! Place it near the aviaries.",
+            "zaDecorTutor", "store", "733"},
+        {"collection-row", "rewards-zoo-pass-collection", row, "A part of the swings! Collect them all to build it in the zoo.",
+            "zaElCollTutor", "items", "1995"},
     };
-    for (const Take& take : takes) {
-        SCOPED_TRACE(take.Name);
+    for (const Prize& prize : prizes) {
+        SCOPED_TRACE(prize.Name);
         DevServerProcess server;
-        server.Start({{"--scenario", "rewards-zoo-pass-decor"}, {}});
-        const FarmScriptRun run{"zoo-pass-decor"};
+        server.Start({{"--scenario", prize.Scenario}, {}});
+        const FarmScriptRun run{"zoo-pass-prize"};
         const std::filesystem::path shot =
-            std::filesystem::temp_directory_path() / ("zoo-hint-pass-decor-" + std::string(take.Name) + ".png");
+            std::filesystem::temp_directory_path() / ("zoo-hint-pass-" + std::string(prize.Name) + ".png");
         std::filesystem::remove(shot);
         const std::string script = "wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui "
-            + std::string(take.Button) + "\nwait 5\ntap-ui " + take.Button
+            + prize.Button + "\nwait 5\ntap-ui " + prize.Button
             + "\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
-              "wait-text BubbleWindowTutor A new decoration for the zoo! Place it near the aviaries.\nwait 1\n"
-              "screenshot " + shot.string() + "\nquit\n";
+              "wait-text BubbleWindowTutor " + prize.Hint + "\nwait 1\nscreenshot " + shot.string() + "\nquit\n";
         std::string output;
         const int status = run.Play(server, script, 150, output);
         ASSERT_EQ(status, 0) << output;
 
         const engine::json::Value record = FarmScriptRun::SavedRecord(server);
-        EXPECT_EQ(record["store"].value("733", 0), 1) << "the incubator waits in the stash";
-        EXPECT_EQ(record["flash"].value("zaDecorTutor", 0), 1) << record["flash"].dump();
+        EXPECT_EQ(record[prize.Section].value(prize.Id, 0), 1) << "the prize stays with the player";
+        EXPECT_EQ(record["flash"].value(prize.Flag, 0), 1) << record["flash"].dump();
         EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
     }
 }
