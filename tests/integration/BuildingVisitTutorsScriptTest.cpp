@@ -76,10 +76,12 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
             "tap 400 455\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
             "wait-text BubbleWindowTutor Well done! The pet is eating now.",
             "pet_tutor", 3},
-        // The fish storage is still to mend: the first step's key waits for its window of what that takes.
+        // The fish storage is still to mend: the first step's key waits for its window of what that takes,
+        // which reads whole.
         {"buildings-fish-storage", "TutorFishFarm",
-            "wait-text BubbleThoughts/text The fish storage needs mending. Tap it to see what it takes.",
-            "fish_storage_tutor", 0},
+            "wait-text BubbleThoughts/text The fish storage needs mending. Tap it to see what it takes.\nwait 1\n"
+            "tap-object FishStorage\nwait-ui NeedBuyWindow\nwait 1\ncheck-window NeedBuyWindow",
+            "fish_storage_tutor", 1},
         // The pump house is the story island's gift: the key waits for its upgrade.
         {"buildings-speed-up-house", "TutorSpeedUpHouse",
             "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.", "tutor_pumpHouse", 0},

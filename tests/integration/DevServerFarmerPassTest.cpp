@@ -62,6 +62,26 @@ TEST_F(DevServerFarmerPassTest, OnePrizeIsTakenOnceWhenItsTokensAreHeldAndItIsFr
     EXPECT_EQ(record["items"]["1"], 1500);
 }
 
+// The first prize also names a decoration (the zoo's incubator, entity 733).
+class DevServerFarmerPassDecorTest : public DevServerFarmerPassTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["action"]["501"]["stage"]["1"]["eid"] = 733; });
+        DevServerFarmerPassTest::SetUp();
+    }
+};
+
+TEST_F(DevServerFarmerPassDecorTest, ADecorationPrizeGoesToTheStashBesideItsItems)
+{
+    const Json answer = Command("actionrwrs", {{"aid", PASS}, {"id", 1}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["store"]["733"], 1) << answer.dump();
+    EXPECT_EQ(Changed(answer)["items"]["10"], 17);
+    EXPECT_TRUE(Command("actionrwrs", {{"aid", PASS}, {"id", 1}}).contains("error"));
+    EXPECT_EQ(Record()["store"]["733"], 1) << "a prize taken once stores its decoration once";
+}
+
 TEST_F(DevServerFarmerPassTest, AllPrizesTakeWhatIsReachedAndClosingEndsThePass)
 {
     const Json answer = Command("actionrwrs", {{"aid", PASS}, {"close", 1}});

@@ -8,7 +8,13 @@
 // hints, each in a scenario that leaves it alone unseen, follow the same
 // pattern: the incubator's hint after an aviary window once two animals are
 // owned, the young one's hint after an aviary window, and the family's hint
-// after the zoo book once the whole lemur family is owned.
+// after the zoo book once the whole lemur family is owned. On
+// "rewards-zoo-pass-decor" the farmer pass's first prize is the zoo's
+// incubator: once the player takes it from the pass's track (by its row or
+// by Take all) and the prize window closes, the decoration flies to the
+// stash and the zoo's decoration hint shows; on "rewards-zoo-pass-collection"
+// the prize is the box of a zoo attraction's collection, and the hint tells
+// that its parts build the attraction.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -118,6 +124,51 @@ TEST_P(LaterZooHintsScriptTest, ClosingTheLastZooWindowShowsTheHintAndKeepsItsFl
     const engine::json::Value flash = FarmScriptRun::SavedRecord(_server)["flash"];
     EXPECT_EQ(flash.value(c.key, 0), 1) << flash.dump();
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+// The zoo's prizes of the pass, taken by the row's own button or by the track's Take all.
+TEST(ZooPassPrizeScriptTest, TakingAZooPrizeFromThePassShowsItsHintAndKeepsItsFlag)
+{
+    const std::string row = "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn";
+    struct Prize {
+        const char* Name;
+        const char* Scenario;
+        std::string Button;
+        const char* Hint;
+        const char* Flag;
+        // The item or the stashed decoration ("store") the prize leaves with the player.
+        const char* Section;
+        const char* Id;
+    };
+    const Prize prizes[] = {
+        {"decor-row", "rewards-zoo-pass-decor", row, "A new decoration for the zoo! Place it near the aviaries.", "zaDecorTutor",
+            "store", "733"},
+        {"decor-take-all", "rewards-zoo-pass-decor", "BtnOk", "A new decoration for the zoo! Place it near the aviaries.",
+            "zaDecorTutor", "store", "733"},
+        {"collection-row", "rewards-zoo-pass-collection", row, "A part of the swings! Collect them all to build it in the zoo.",
+            "zaElCollTutor", "items", "1995"},
+    };
+    for (const Prize& prize : prizes) {
+        SCOPED_TRACE(prize.Name);
+        DevServerProcess server;
+        server.Start({{"--scenario", prize.Scenario}, {}});
+        const FarmScriptRun run{"zoo-pass-prize"};
+        const std::filesystem::path shot =
+            std::filesystem::temp_directory_path() / ("zoo-hint-pass-" + std::string(prize.Name) + ".png");
+        std::filesystem::remove(shot);
+        const std::string script = "wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui "
+            + prize.Button + "\nwait 5\ntap-ui " + prize.Button
+            + "\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
+              "wait-text BubbleWindowTutor " + prize.Hint + "\nwait 1\nscreenshot " + shot.string() + "\nquit\n";
+        std::string output;
+        const int status = run.Play(server, script, 150, output);
+        ASSERT_EQ(status, 0) << output;
+
+        const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+        EXPECT_EQ(record[prize.Section].value(prize.Id, 0), 1) << "the prize stays with the player";
+        EXPECT_EQ(record["flash"].value(prize.Flag, 0), 1) << record["flash"].dump();
+        EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterZooHints, LaterZooHintsScriptTest, ::testing::ValuesIn(LaterZooHintCases()),

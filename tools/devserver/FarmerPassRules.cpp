@@ -120,12 +120,16 @@ Json FarmerPassRules::TakePrizes(Json& record, const Json& request) const
         stages[stageId]["end"] = 1;
         const Json prize = PrizeOf(stages[stageId]);
         HeldItems::AddAll(record, prize, 1);
+        // A decoration prize goes to the player's stash, whence the client flies it.
+        if (const auto entity = IntegerField(stages[stageId], "eid")) {
+            HeldItems::StoreEntities(record, Json::array({{{"ent_id", *entity}, {"cnt", 1}}}));
+        }
         drop.push_back(Json{{"action", "actionrwrs"}, {"drop", prize}, {"add", true}});
     }
     if (IntegerField(request, "close").value_or(0) > 0) {
         ClosePass(*pass);
     }
-    Json answer = PassAnswer(record, {"items", "action"});
+    Json answer = PassAnswer(record, {"items", "action", "store"});
     answer["drop"] = std::move(drop);
     return answer;
 }

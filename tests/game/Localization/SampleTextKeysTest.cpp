@@ -94,6 +94,7 @@
 #include "User/Notifications/UserNotification.h"
 #include "User/Notifications/UserNotificationGroup.h"
 #include "User/Notifications/UserNotifications.h"
+#include "User/Offers/UserOfferBeagle.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Quests/UserQuestAbstract.h"
 #include "User/Quests/UserQuestsAbstract.h"
@@ -458,6 +459,12 @@ TEST_F(SampleTextKeysTest, EverySamplePlayersQuestsStoriesAndObjectsHaveTheirEng
                     threshold->getChestTitle();
                     threshold->getChestDesc(threshold->Premium);
                 }
+            }
+        }
+        // The beagle says one of its bubble's keys over the farm.
+        for (const auto& beagle : user->Offers->GetAllByType<UserOfferBeagle>()) {
+            for (const std::string& message : beagle->BubbleMessages) {
+                Require(message);
             }
         }
         for (const auto& [slot, order] : user->EstateOrders->All) {
