@@ -62,12 +62,12 @@ TEST_F(DevServerFarmerPassTest, OnePrizeIsTakenOnceWhenItsTokensAreHeldAndItIsFr
     EXPECT_EQ(record["items"]["1"], 1500);
 }
 
-// The first prize also names a decoration (the zoo's incubator, entity 733).
+// The first prize also names a decoration (the zoo's incubator, entity 340).
 class DevServerFarmerPassDecorTest : public DevServerFarmerPassTest {
 protected:
     void SetUp() override
     {
-        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["action"]["501"]["stage"]["1"]["eid"] = 733; });
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["action"]["501"]["stage"]["1"]["eid"] = 340; });
         DevServerFarmerPassTest::SetUp();
     }
 };
@@ -76,10 +76,10 @@ TEST_F(DevServerFarmerPassDecorTest, ADecorationPrizeGoesToTheStashBesideItsItem
 {
     const Json answer = Command("actionrwrs", {{"aid", PASS}, {"id", 1}});
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    EXPECT_EQ(Changed(answer)["store"]["733"], 1) << answer.dump();
+    EXPECT_EQ(Changed(answer)["store"]["340"], 1) << answer.dump();
     EXPECT_EQ(Changed(answer)["items"]["10"], 17);
     EXPECT_TRUE(Command("actionrwrs", {{"aid", PASS}, {"id", 1}}).contains("error"));
-    EXPECT_EQ(Record()["store"]["733"], 1) << "a prize taken once stores its decoration once";
+    EXPECT_EQ(Record()["store"]["340"], 1) << "a prize taken once stores its decoration once";
 }
 
 TEST_F(DevServerFarmerPassTest, AllPrizesTakeWhatIsReachedAndClosingEndsThePass)

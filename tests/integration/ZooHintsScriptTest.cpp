@@ -142,9 +142,9 @@ TEST(ZooPassPrizeScriptTest, TakingAZooPrizeFromThePassShowsItsHintAndKeepsItsFl
     };
     const Prize prizes[] = {
         {"decor-row", "rewards-zoo-pass-decor", row, "A new decoration for the zoo! Place it near the aviaries.", "zaDecorTutor",
-            "store", "733"},
+            "store", "340"},
         {"decor-take-all", "rewards-zoo-pass-decor", "BtnOk", "A new decoration for the zoo! Place it near the aviaries.",
-            "zaDecorTutor", "store", "733"},
+            "zaDecorTutor", "store", "340"},
         {"collection-row", "rewards-zoo-pass-collection", row, "A part of the swings! Collect them all to build it in the zoo.",
             "zaElCollTutor", "items", "1995"},
     };
