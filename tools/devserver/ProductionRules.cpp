@@ -72,6 +72,29 @@ std::vector<const Json*> RunningBuffs(const Json& record, const Json& items, std
     return running;
 }
 
+// The percent the player's running skins for the entity take off its contracts ("tm" buffs).
+float SkinTimePercent(const Json& record, const Json& items, std::int64_t entityId, std::int64_t now)
+{
+    const Json* skins = ObjectField(record, "skins");
+    const Json* catalogue = ObjectField(items, "skins");
+    float percent = 0.0f;
+    if (skins == nullptr || catalogue == nullptr) {
+        return percent;
+    }
+    for (const auto& [kind, skin] : skins->items()) {
+        const Json* item = skin.is_object() ? ObjectField(*catalogue, std::to_string(IntegerField(skin, "item").value_or(0))) : nullptr;
+        if (item == nullptr || IntegerField(skin, "tm").value_or(0) <= now || !Lists(*item, "entities", entityId)) {
+            continue;
+        }
+        for (const Json& buff : ArrayField(*item, "data")) {
+            if (TextField(buff, "type") == "tm" && buff.contains("prc") && buff["prc"].is_number()) {
+                percent += buff["prc"].get<float>();
+            }
+        }
+    }
+    return percent;
+}
+
 const Json* FirstOfKind(const std::vector<const Json*>& buffs, std::string_view kind)
 {
     auto found = std::find_if(buffs.begin(), buffs.end(), [kind](const Json* buff) { return TextField(*buff, "buff_type") == kind; });
@@ -203,7 +226,9 @@ std::int64_t ProductionRules::ResultItem(const Json& contract) const
 
 // The contract's time as the game shortens it: by the building's current star,
 // then by the first running booster for the result item, for the building, or
-// for its kind of tree, summed in single precision and rounded half to even.
+// for its kind of tree, summed in single precision and rounded half to even;
+// then by the time buffs of the player's running skins for the building, the
+// cut truncated.
 std::int64_t ProductionRules::RunTime(const Json& record, const Json& entity, const Json& contract) const
 {
     const std::int64_t time = IntegerField(contract, "time").value_or(0);
@@ -235,7 +260,9 @@ std::int64_t ProductionRules::RunTime(const Json& record, const Json& entity, co
     if (buff != nullptr) {
         speed += -static_cast<float>(IntegerField(*buff, "val").value_or(0)) / 100.0f;
     }
-    return static_cast<std::int64_t>(std::nearbyint((1.0f + speed) * static_cast<float>(time)));
+    const auto scaled = static_cast<std::int64_t>(std::nearbyint((1.0f + speed) * static_cast<float>(time)));
+    const float skinned = SkinTimePercent(record, _catalogue.Items, entityId, _clock());
+    return scaled - static_cast<std::int64_t>(static_cast<float>(scaled) * skinned / 100.0f);
 }
 
 Json ProductionRules::Start(Json& record, const Json& request) const
