@@ -139,8 +139,8 @@ TEST_F(EntityProductionTest, ThePlayersDynamicContractsOfTheBuildingJoinEveryLoo
     EXPECT_TRUE(mill->TryGetContractWithResultItem(items.Get(11).get(), found));
     EXPECT_EQ(found, Contract(5)) << "the building's own contract before a dynamic one";
     EXPECT_FALSE(mill->TryGetContractWithResultItem(items.Get(70).get(), found));
-    EXPECT_EQ(mill->GetFutureContract(2)->Id, 3);
-    EXPECT_EQ(mill->GetFutureContract(4)->Id, 92);
+    EXPECT_EQ(mill->GetFutureContract(2), Contract(3));
+    EXPECT_EQ(mill->GetFutureContract(4), dynamic.GetContractById("d92")) << "opens at level 6";
 }
 
 TEST_F(EntityProductionTest, StarsTakeTheirTypeFromTheLastBonusGiven)
