@@ -1,6 +1,7 @@
 // The development server's rules for the farm's other commands over the wire:
-// the boost of a contract with speed-up house charges, expansions, the
-// academy, the reward box and the animal collector houses.
+// a contract's time under stars and boosters, the boost of a contract with
+// speed-up house charges, expansions, the academy, the reward box and the
+// animal collector houses.
 
 #include "integration/DevServerFixture.h"
 
@@ -18,6 +19,41 @@ struct RefusedCase {
     std::string Action;
     Json Request;
 };
+
+// The sample mill (object 2, entity 300) at its first star (-5 %) runs its
+// chicken feed (contract 3, 600 s) with the mill's booster (item 101, -20 %)
+// running; the wheat booster (item 100, -50 %) runs too but fits no feed, and
+// takes half of a field's wheat (contract 1, 120 s).
+class DevServerRunTimeTest : public DevServerMapTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["objst"] = {{"300", {{"tm", 0}, {"s", 1}}}};
+            const std::int64_t later = WallSecondsNow() + 3600;
+            player["buff"] = {{"store", Json::array()},
+                {"active", {{{"id", 100}, {"cnt", 1}, {"tm", later}}, {{"id", 101}, {"cnt", 1}, {"tm", later}}}}};
+            player["items"]["10"] = 30;
+        });
+        DevServerMapTest::SetUp();
+    }
+
+    // Seconds from now to the end of the slot that the start's answer gives.
+    std::int64_t StartedFor(int objectId, int contractId)
+    {
+        const std::int64_t before = WallSecondsNow();
+        const Json started = Command("contrstrt", {{"obj", {{"id", objectId}, {"sid", 1}, {"cid", contractId}}}});
+        EXPECT_FALSE(started.contains("error")) << started.dump();
+        return Changed(started)["maps"]["1"]["objects"][std::to_string(objectId)]["slot"][0].value("tm", 0LL) - before;
+    }
+};
+
+TEST_F(DevServerRunTimeTest, AStartedContractRunsForItsTimeLessTheStarAndTheFirstFittingBooster)
+{
+    EXPECT_NEAR(static_cast<double>(StartedFor(2, 3)), 450.0, 2.0) << "600 s less 5 % and 20 %";
+    ASSERT_FALSE(Command("objadd", {{"obj", Placement(10, 200, 3, 3)}}).contains("error"));
+    EXPECT_NEAR(static_cast<double>(StartedFor(10, 1)), 60.0, 2.0) << "the wheat booster halves the field's 120 s";
+}
 
 // The sample mill (object 2) boosts with its pump house (entity 360, object
 // 50) for two tickets a contract; the player holds one crop ticket (item 60)

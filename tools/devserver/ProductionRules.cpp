@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
 
@@ -45,6 +46,59 @@ std::int64_t ReadyCharges(const Json& house, std::int64_t now)
         return std::max<std::int64_t>(0, capacity);
     }
     return chargeTime > 0 ? std::clamp<std::int64_t>(capacity - (untilFull + chargeTime - 1) / chargeTime, 0, capacity) : 0;
+}
+
+bool Lists(const Json& record, const char* key, std::int64_t id)
+{
+    const Json& list = ArrayField(record, key);
+    return std::find(list.begin(), list.end(), Json(id)) != list.end();
+}
+
+// The player's boosters still running, as their catalogue records, in the order the record lists them.
+std::vector<const Json*> RunningBuffs(const Json& record, const Json& items, std::int64_t now)
+{
+    std::vector<const Json*> running;
+    const Json* buffs = ObjectField(record, "buff");
+    const Json* catalogue = ObjectField(items, "buffs");
+    if (buffs == nullptr || catalogue == nullptr) {
+        return running;
+    }
+    for (const Json& active : ArrayField(*buffs, "active")) {
+        const Json* buff = ObjectField(*catalogue, std::to_string(IntegerField(active, "id").value_or(0)));
+        if (buff != nullptr && IntegerField(active, "tm").value_or(0) > now) {
+            running.push_back(buff);
+        }
+    }
+    return running;
+}
+
+// The percent the player's running skins for the entity take off its contracts ("tm" buffs).
+float SkinTimePercent(const Json& record, const Json& items, std::int64_t entityId, std::int64_t now)
+{
+    const Json* skins = ObjectField(record, "skins");
+    const Json* catalogue = ObjectField(items, "skins");
+    float percent = 0.0f;
+    if (skins == nullptr || catalogue == nullptr) {
+        return percent;
+    }
+    for (const auto& [kind, skin] : skins->items()) {
+        const Json* item = skin.is_object() ? ObjectField(*catalogue, std::to_string(IntegerField(skin, "item").value_or(0))) : nullptr;
+        if (item == nullptr || IntegerField(skin, "tm").value_or(0) <= now || !Lists(*item, "entities", entityId)) {
+            continue;
+        }
+        for (const Json& buff : ArrayField(*item, "data")) {
+            if (TextField(buff, "type") == "tm" && buff.contains("prc") && buff["prc"].is_number()) {
+                percent += buff["prc"].get<float>();
+            }
+        }
+    }
+    return percent;
+}
+
+const Json* FirstOfKind(const std::vector<const Json*>& buffs, std::string_view kind)
+{
+    auto found = std::find_if(buffs.begin(), buffs.end(), [kind](const Json* buff) { return TextField(*buff, "buff_type") == kind; });
+    return found != buffs.end() ? *found : nullptr;
 }
 
 void Free(Json& slot)
@@ -151,6 +205,66 @@ Json ProductionRules::Accept(Json& record, const Building& building)
     return Json{{"users", std::move(users)}};
 }
 
+// The item a contract yields: the first item of its main drop that is no currency or experience, else its first input.
+std::int64_t ProductionRules::ResultItem(const Json& contract) const
+{
+    const std::int64_t dropId = IntegerField(contract, "dropmain").value_or(0);
+    if (dropId != 0) {
+        for (const Json& entry : RecordLookups::DropItems(_catalogue.Drops, dropId)) {
+            const std::int64_t itemId = IntegerField(entry, "id").value_or(0);
+            const Json* item = RecordLookups::ItemById(_catalogue.Items, itemId);
+            const std::string code = item != nullptr ? TextField(*item, "#id") : std::string();
+            if (item != nullptr && code != "Money1" && code != "Money2" && code != "Exp") {
+                return itemId;
+            }
+        }
+        return 0;
+    }
+    const Json& inputs = ArrayField(contract, "in_it");
+    return inputs.empty() ? 0 : IntegerField(inputs.front(), "id").value_or(0);
+}
+
+// The contract's time as the game shortens it: by the building's current star,
+// then by the first running booster for the result item, for the building, or
+// for its kind of tree, summed in single precision and rounded half to even;
+// then by the time buffs of the player's running skins for the building, the
+// cut truncated.
+std::int64_t ProductionRules::RunTime(const Json& record, const Json& entity, const Json& contract) const
+{
+    const std::int64_t time = IntegerField(contract, "time").value_or(0);
+    const std::int64_t entityId = IntegerField(entity, "id").value_or(0);
+    float speed = 0.0f;
+    const Json* progress = ObjectField(record, "objst");
+    progress = progress != nullptr ? ObjectField(*progress, std::to_string(entityId)) : nullptr;
+    const std::int64_t stars = progress != nullptr ? IntegerField(*progress, "s").value_or(0) : 0;
+    const Json& starList = ArrayField(entity, "stars");
+    if (stars >= 1 && static_cast<std::size_t>(stars) <= starList.size()) {
+        const Json* bonus = ObjectField(starList[static_cast<std::size_t>(stars - 1)], "bonus");
+        speed = static_cast<float>(bonus != nullptr ? IntegerField(*bonus, "speed").value_or(0) : 0) / 100.0f;
+    }
+    const auto buffs = RunningBuffs(record, _catalogue.Items, _clock());
+    const Json* buff = FirstOfKind(buffs, "bufffield");
+    if (buff != nullptr && !Lists(*buff, "item", ResultItem(contract))) {
+        buff = nullptr;
+    }
+    for (auto it = buffs.begin(); buff == nullptr && it != buffs.end(); ++it) {
+        const std::string kind = TextField(**it, "buff_type");
+        if ((kind == "buffproduction" || kind == "bufffish") && Lists(**it, "entities", entityId)) {
+            buff = *it;
+        }
+    }
+    const std::string type = TextField(entity, "type");
+    if (buff == nullptr && (type == "fruittrees" || type == "berrytrees")) {
+        buff = FirstOfKind(buffs, type == "fruittrees" ? "bufftree" : "buffbush");
+    }
+    if (buff != nullptr) {
+        speed += -static_cast<float>(IntegerField(*buff, "val").value_or(0)) / 100.0f;
+    }
+    const auto scaled = static_cast<std::int64_t>(std::nearbyint((1.0f + speed) * static_cast<float>(time)));
+    const float skinned = SkinTimePercent(record, _catalogue.Items, entityId, _clock());
+    return scaled - static_cast<std::int64_t>(static_cast<float>(scaled) * skinned / 100.0f);
+}
+
 Json ProductionRules::Start(Json& record, const Json& request) const
 {
     const Json& where = request.value("obj", Json::object());
@@ -181,7 +295,7 @@ Json ProductionRules::Start(Json& record, const Json& request) const
         }
     }
     (*slot)["cid"] = contractId;
-    (*slot)["tm"] = start + IntegerField(*contract, "time").value_or(0);
+    (*slot)["tm"] = start + RunTime(record, *building->Entity, *contract);
     HeldItems::AddAll(record, inputs, -1);
     const bool energyGiven = GrantStartDrop(record, *contract);
     Json answer = Accept(record, *building);

@@ -58,6 +58,8 @@ private:
     const Json& Level(const Building& building) const;
     const Json* Contract(std::int64_t contractId) const;
     bool IsCurrency(std::int64_t itemId) const;
+    std::int64_t ResultItem(const Json& contract) const;
+    std::int64_t RunTime(const Json& record, const Json& entity, const Json& contract) const;
     // The ticket item standing in for one charge of the house: its own, else the crop ticket.
     std::int64_t BoostTicket(const Json& houseEntity) const;
     // Takes `count` tickets' worth from the player: items first, then house charges; false when short.

@@ -27,8 +27,9 @@ public:
     // The drops' experience; with `withBonus`, the academy's count for the contract in its place when it gives one.
     int GetExp(bool withBonus) const override;
 
-    // `Time` less the running VIP offer's production acceleration of the
-    // building, when `checkBuff`; `Time` itself without a building.
+    // `Time` scaled by the building's current star and, when `checkBuff`, by
+    // the running VIP offer, the first buff that applies and the academy's
+    // speed bonuses; `Time` itself without a building.
     int GetTime(bool checkBuff, const UserMapObject* userMapObject) const override;
 
     // The building that runs it: the last one initialised that lists it. None

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/DynamicContract.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
@@ -122,6 +123,11 @@ void EntityProduction::UpdateByEntity(const Entity& other)
 std::vector<std::shared_ptr<Contract>> EntityProduction::GetContractsAvailableByLevel(int level) const
 {
     std::vector<std::shared_ptr<Contract>> available;
+    for (auto& contract : GetDynamicContractsAsDynamic()) {
+        if (contract->MinPlayerLevel <= level && contract->CanRunCount()) {
+            available.push_back(std::move(contract));
+        }
+    }
     for (const auto& contract : Contracts) {
         if (contract->MinPlayerLevel <= level) {
             available.push_back(contract);
@@ -140,9 +146,12 @@ std::vector<std::shared_ptr<Contract>> EntityProduction::GetContractsAvailableBy
 
 bool EntityProduction::IsContractAvailableForUser(const Contract* contract) const
 {
-    auto found = std::find_if(
-        Contracts.begin(), Contracts.end(), [contract](const auto& own) { return own.get() == contract; });
-    if (contract == nullptr || found == Contracts.end()) {
+    if (contract == nullptr) {
+        return false;
+    }
+    const auto dynamic = GetDynamicContracts();
+    auto isIt = [contract](const auto& own) { return own.get() == contract; };
+    if (std::none_of(Contracts.begin(), Contracts.end(), isIt) && std::none_of(dynamic.begin(), dynamic.end(), isIt)) {
         return false;
     }
     auto level = PlayerLevel();
@@ -160,19 +169,28 @@ bool EntityProduction::TryGetContractWithResultItem(const Item* item, std::share
     if (item == nullptr) {
         return false;
     }
-    for (const auto& contract : Contracts) {
-        if (HasResultItem(*contract, item)) {
-            result = contract;
-            return true;
-        }
+    auto yields = [item](const auto& contract) { return HasResultItem(*contract, item); };
+    if (auto own = std::find_if(Contracts.begin(), Contracts.end(), yields); own != Contracts.end()) {
+        result = *own;
+        return true;
+    }
+    const auto dynamic = GetDynamicContracts();
+    if (auto sent = std::find_if(dynamic.begin(), dynamic.end(), yields); sent != dynamic.end()) {
+        result = *sent;
+        return true;
     }
     return false;
 }
 
+// The building's own contracts come before the player's dynamic ones at the same level.
 std::shared_ptr<Contract> EntityProduction::GetFutureContract(int level) const
 {
+    auto candidates = Contracts;
+    for (auto& contract : GetDynamicContracts()) {
+        candidates.push_back(std::move(contract));
+    }
     std::shared_ptr<Contract> next;
-    for (const auto& contract : Contracts) {
+    for (const auto& contract : candidates) {
         bool opensLater = contract->MinPlayerLevel > level && contract->MinPlayerLevel < FUTURE_LEVEL_LIMIT;
         if (opensLater && (!next || contract->MinPlayerLevel < next->MinPlayerLevel)) {
             next = contract;

@@ -43,15 +43,20 @@ public:
     // Turns the contract ids into the catalogue's contracts, then forgets the ids.
     virtual void ParseContracts();
 
-    // The contracts whose minimum player level is not above `level`.
+    // The contracts whose minimum player level is not above `level`: first the
+    // current player's dynamic contracts of this building that can still run,
+    // then the building's own.
     std::vector<std::shared_ptr<Contract>> GetContractsAvailableByLevel(int level) const;
     // The same, by Sort; equal values keep their order.
     std::vector<std::shared_ptr<Contract>> GetContractsAvailableByLevelSorted(int level) const;
-    // The contract is this building's and the current player's level reaches it.
+    // The contract is this building's, or the current player's dynamic one for
+    // it, and the current player's level reaches it.
     bool IsContractAvailableForUser(const Contract* contract) const;
     bool NeedToShowContractInFuture(const Contract* contract) const;
+    // The first own contract that yields the item, else the first dynamic one.
     bool TryGetContractWithResultItem(const Item* item, std::shared_ptr<Contract>& result) const;
-    // The contract that opens next above `level`; none when none opens before level 500.
+    // The contract, own or dynamic, that opens next above `level`; none when
+    // none opens before level 500.
     std::shared_ptr<Contract> GetFutureContract(int level) const;
 
     // Tickets one boost takes: "ticket_count", else 1.

@@ -6,6 +6,7 @@
 #include "Network/Sockets/AliveGuard.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/SkinItem.h"
+#include "Static/Skins/SkinBuff.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserSkin.h"
@@ -87,6 +88,16 @@ int UserSkinObjectComponent::GetAllValueDirect(int curValue)
 float UserSkinObjectComponent::GetAllPercent()
 {
     return SumOverSkinItems(Skins(), 0.0F, [](const SkinItem& item) { return item.SkinPercent(); });
+}
+
+int UserSkinObjectComponent::ShortenContractTime(int seconds)
+{
+    if (!IsAvailable()) {
+        return seconds;
+    }
+    const float percent =
+        SumOverSkinItems(Skins(), 0.0F, [](const SkinItem& item) { return item.GetSkinPercent(SkinBuff::TYPE_TIME); });
+    return seconds - static_cast<int>(static_cast<float>(seconds) * percent / 100.0F);
 }
 
 std::string UserSkinObjectComponent::GetAssetPath() const

@@ -33,6 +33,9 @@ public:
     // `curValue` plus every skin's score values.
     int GetAllValueDirect(int curValue);
     float GetAllPercent();
+    // A contract of `seconds` started on the object while its skins run:
+    // shorter by their time buffs' percent, the cut truncated to whole seconds.
+    int ShortenContractTime(int seconds);
     void SetViewed() { IsNewSkin = false; }
     // The last skin's picture while it runs, else the object's own.
     std::string GetAssetPath() const override;

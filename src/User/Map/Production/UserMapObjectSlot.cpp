@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/ProductionSlotList.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/UserData.h"
@@ -23,7 +24,9 @@ int UserMapObjectSlot::Start(const ::Contract& contract, bool useBuff, std::int6
             start = active.back()->Time;
         }
     }
-    return contract.GetTime(useBuff, UserMapObject);
+    const int duration = contract.GetTime(useBuff, UserMapObject);
+    auto* skins = UserMapObject->GetUserMapComponent<UserSkinObjectComponent>();
+    return skins != nullptr ? skins->ShortenContractTime(duration) : duration;
 }
 
 void UserMapObjectSlot::RunContract(std::shared_ptr<const ::Contract> contract, bool useBuff)

@@ -4,7 +4,9 @@
 #include "Game.h"
 #include "Static/Contracts/Contract.h"
 #include "User/Map/Components/UserMapObjectProductionComponent.h"
+#include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/ProductionSlotList.h"
+#include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -19,7 +21,9 @@ void UserMapObjectSlotComponent::RunContract(std::shared_ptr<const ::Contract> c
             start = active.back()->Time;
         }
     }
-    const int duration = contract->GetTime(useBuff, UserMapObject());
+    auto* skins = UserMapObject() != nullptr ? UserMapObject()->GetUserMapComponent<UserSkinObjectComponent>() : nullptr;
+    const int full = contract->GetTime(useBuff, UserMapObject());
+    const int duration = skins != nullptr ? skins->ShortenContractTime(full) : full;
     Time = start + duration;
     ContractFullTime = duration;
     Contract.SetValue(std::move(contract));

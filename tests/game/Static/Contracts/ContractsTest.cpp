@@ -1,14 +1,22 @@
 #include "game/Static/CatalogueFixture.h"
 #include "game/Static/Items/ItemCountPrinter.h"
 
+#include "Core/GameTime.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Contracts/DynamicContract.h"
 #include "Static/Contracts/StoryContract.h"
 #include "Static/Entities/Entities.h"
+#include "Static/Entities/EntityProduction.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "Static/Items/ItemBuff.h"
 #include "Static/Items/Items.h"
 #include "User/Academy/UserAcademy.h"
+#include "User/Buffs/UserBuff.h"
+#include "User/Buffs/UserBuffs.h"
 #include "User/DynamicStatic.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/EntityStars/UserEntityStars.h"
+#include "User/Map/UserMapObject.h"
 #include "User/Story/UserStories.h"
 #include "User/UserData.h"
 
@@ -411,6 +419,89 @@ TEST_F(ContractsTest, TheAcademysHarvestCountReplacesTheCountOfItsItem)
     EXPECT_EQ(contract.GetFullDrop(true), (Counts{ItemCount(10, 4), ItemCount(3, 13)})) << "what a collect adds";
     EXPECT_EQ(contract.GetFullDrop(false), (Counts{ItemCount(10, 2), ItemCount(3, 4)}));
     EXPECT_EQ(contract.GetExp(false), 4);
+}
+
+// A mill with a -10 % star making wheat (contract 1, an hour), an apple tree
+// and a berry bush (contracts 2 and 3, 100 s each), and contracts 4 and 5 (5 s
+// and 7 s of wheat) that no building lists; academy node 1 speeds the mill by
+// 5 %, node 2 wheat by 10 %.
+constexpr const char* TimedEntities = R"({
+    "production": {"300": {"id": 300, "#id": "Mill", "type": "production", "lvls": {"1": {"slots": 2}},
+        "contrs": [1, 6, 7], "stars": [{"hours": 1, "cnt": 1, "bonus": {"speed": -10}}]}},
+    "fruittrees": {"330": {"id": 330, "#id": "AppleTree", "type": "fruittrees", "lvls": {"1": {"slots": 1}}, "contrs": [2]}},
+    "berrytrees": {"340": {"id": 340, "#id": "Raspberry", "type": "berrytrees", "lvls": {"1": {"slots": 1}}, "contrs": [3]}}})";
+constexpr const char* TimedContracts = R"({
+    "1": {"id": 1, "time": 3600, "dropmain": 2}, "2": {"id": 2, "time": 100, "in_it": [{"id": 11, "cnt": 1}]},
+    "3": {"id": 3, "time": 100, "in_it": [{"id": 20, "cnt": 1}]}, "4": {"id": 4, "time": 100, "dropmain": 2},
+    "6": {"id": 6, "time": 5, "dropmain": 2}, "7": {"id": 7, "time": 7, "dropmain": 2}})";
+constexpr const char* TimedTree = R"({
+    "1": {"id": 1, "#id": "mill_speed", "l": 2, "type": 2, "entity": [300], "levels": {"1": {"speed": 5}, "2": {}}},
+    "2": {"id": 2, "#id": "wheat_speed", "l": 2, "type": 1, "item": 10, "levels": {"1": {"speed": 10}, "2": {}}}})";
+
+TEST_F(ContractsTest, TheTimeTakesTheStarAlwaysAndTheFirstFittingBuffAndTheAcademyWithBuffs)
+{
+    CatalogueFixture::Load({{"items.json", ItemsFile}, {"drops.json", DropsFile}, {"contr.json", TimedContracts},
+        {"entity.json", TimedEntities}, {"tree_items.json", TimedTree}});
+    const auto& entities = *Game::Static->Entities;
+    const auto mill = std::dynamic_pointer_cast<EntityProduction>(entities.Get(300));
+    ASSERT_NE(mill, nullptr);
+    UserMapObject millObject(1, mill, nullptr);
+
+    struct Buff {
+        const char* Type;
+        std::vector<int> Items, Entities;
+        int Value;
+    };
+    struct Case {
+        const char* Name;
+        int Contract;
+        bool Star;
+        std::vector<Buff> Buffs;
+        UserAcademy::Levels AcademyLevels;
+        bool WithObject;
+        int WithBuffs, WithoutBuffs;
+    };
+    const Buff wheatField{"bufffield", {10}, {}, 50};
+    const Buff millProduction{"buffproduction", {}, {300}, 20};
+    const Case cases[] = {
+        {"nothing", 1, false, {}, {}, false, 3600, 3600},
+        {"a -10 % star counts in every view", 1, true, {}, {}, false, 3240, 3240},
+        {"star and the mill's booster", 1, true, {millProduction}, {}, false, 2520, 3240},
+        {"the wheat booster comes first, the mill's does not add", 1, true, {millProduction, wheatField}, {}, false,
+            1440, 3240},
+        {"the academy's mill and wheat nodes", 1, true, {}, {{1, 1}, {2, 1}}, true, 2700, 3240},
+        {"without the map object only the wheat node", 1, true, {}, {{1, 1}, {2, 1}}, false, 2880, 3240},
+        {"a fruit tree takes the tree booster", 2, false, {{"bufftree", {}, {}, 30}}, {}, false, 70, 100},
+        {"a fruit tree ignores the bush booster", 2, false, {{"buffbush", {}, {}, 30}}, {}, false, 100, 100},
+        {"a bush takes the bush booster", 3, false, {{"buffbush", {}, {}, 30}}, {}, false, 70, 100},
+        {"no building: the time alone", 4, true, {wheatField}, {{2, 1}}, false, 100, 100},
+        {"2.5 rounds to 2", 6, false, {wheatField}, {}, false, 2, 5},
+        {"3.5 rounds to 4", 7, false, {wheatField}, {}, false, 4, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PlayerAtLevel(1);
+        Game::User->EntitiesStars = std::make_shared<UserEntitiesStars>();
+        Game::User->EntitiesStars->GetByEntity(300)->CurrentStar = c.Star ? &mill->Stars.front() : nullptr;
+        Game::User->Buffs = std::make_shared<UserBuffs>();
+        for (const Buff& b : c.Buffs) {
+            auto item = std::make_shared<ItemBuff>();
+            item->buff_type = b.Type;
+            item->Items = b.Items;
+            item->Entities = b.Entities;
+            item->Value = b.Value;
+            item->StaticInitialization();
+            Game::User->Buffs->Active.push_back(UserBuff::Of(item, GameTime::Now() + 600));
+        }
+        Game::User->Academy = std::make_shared<UserAcademy>(Game::Static->AcademyTreeData);
+        Game::User->Academy->Update(&c.AcademyLevels);
+        const auto& contract = *Game::Static->Contracts->Get(c.Contract);
+        const UserMapObject* object = c.WithObject ? &millObject : nullptr;
+
+        EXPECT_EQ(contract.GetTime(true, object), c.WithBuffs);
+        EXPECT_EQ(contract.GetTime(false, object), c.WithoutBuffs);
+        Game::User->Buffs->Dispose();
+    }
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/DynamicContract.h"
 #include "Static/Entities/EntityBush.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Entities/EntityTree.h"
 #include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/Items/Items.h"
+#include "User/DynamicStatic.h"
+#include "User/UserData.h"
 
 #include "engine/core/LogRecorder.h"
 
@@ -107,6 +110,37 @@ TEST_F(EntityProductionTest, AContractIsFoundByItsResultItem)
     EXPECT_FALSE(mill->TryGetContractWithResultItem(items.Get(1).get(), found));
     EXPECT_EQ(found, nullptr);
     EXPECT_FALSE(mill->TryGetContractWithResultItem(nullptr, found));
+}
+
+TEST_F(EntityProductionTest, ThePlayersDynamicContractsOfTheBuildingJoinEveryLookup)
+{
+    // 90 runs once more, 91 has run out, 92 opens at level 6, 93 is another building's.
+    auto mill = Building(R"("contrs": [5, 3])");
+    PlayerAtLevel(4);
+    Game::User->DynamicStatic = std::make_shared<DynamicStatic>();
+    Game::User->DynamicStatic->Update(engine::json::Value::parse(R"({
+        "d90": {"id": 90, "eid": 30, "slevel": 2, "sort": 1, "usecnt": 2, "used": 1, "dropmain_res": [{"id": 11, "cnt": 1}]},
+        "d91": {"id": 91, "eid": 30, "usecnt": 1, "used": 1, "dropmain_res": [{"id": 60, "cnt": 1}]},
+        "d92": {"id": 92, "eid": 30, "slevel": 6, "dropmain_res": [{"id": 61, "cnt": 1}]},
+        "d93": {"id": 93, "eid": 31, "dropmain_res": [{"id": 70, "cnt": 1}]}})"),
+        nullptr);
+    const auto& dynamic = *Game::User->DynamicStatic;
+    const auto& items = *Game::Static->Items;
+    std::shared_ptr<::Contract> found;
+
+    EXPECT_EQ(Ids(mill->GetContractsAvailableByLevel(4)), (std::vector<int>{90, 5, 3}))
+        << "the dynamic ones that can still run come first";
+    EXPECT_EQ(Ids(mill->GetContractsAvailableByLevelSorted(4)), (std::vector<int>{90, 3, 5}));
+    EXPECT_TRUE(mill->IsContractAvailableForUser(dynamic.GetContractById("d90").get()));
+    EXPECT_FALSE(mill->IsContractAvailableForUser(dynamic.GetContractById("d92").get())) << "level 6";
+    EXPECT_FALSE(mill->IsContractAvailableForUser(dynamic.GetContractById("d93").get())) << "not this building's";
+    EXPECT_TRUE(mill->TryGetContractWithResultItem(items.Get(61).get(), found));
+    EXPECT_EQ(found, dynamic.GetContractById("d92"));
+    EXPECT_TRUE(mill->TryGetContractWithResultItem(items.Get(11).get(), found));
+    EXPECT_EQ(found, Contract(5)) << "the building's own contract before a dynamic one";
+    EXPECT_FALSE(mill->TryGetContractWithResultItem(items.Get(70).get(), found));
+    EXPECT_EQ(mill->GetFutureContract(2), Contract(3));
+    EXPECT_EQ(mill->GetFutureContract(4), dynamic.GetContractById("d92")) << "opens at level 6";
 }
 
 TEST_F(EntityProductionTest, StarsTakeTheirTypeFromTheLastBonusGiven)

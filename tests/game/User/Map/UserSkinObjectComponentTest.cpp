@@ -7,7 +7,9 @@
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntitySilo.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
+#include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
+#include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/UserMapObjectFactory.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserSkin.h"
@@ -30,6 +32,7 @@ protected:
     static constexpr int PAINT = 52; // no score buff
     static constexpr int BAMBOO = 53; // 30 % score
     static constexpr int PANDA = 54;  // 50 % score
+    static constexpr int QUICK = 55;  // time buffs of 20 % and 5 %
 
     UserSkinObjectComponentTest()
     {
@@ -43,7 +46,9 @@ protected:
                 "51": {"id": 51, "#id": "skin_green", "type": "skins", "data": [{"type": "score", "prc": 25}]},
                 "52": {"id": 52, "#id": "skin_paint", "type": "skins", "data": [{"type": "speed", "prc": 30}]},
                 "53": {"id": 53, "#id": "skin_bamboo", "type": "skins", "data": [{"type": "score", "prc": 30}]},
-                "54": {"id": 54, "#id": "skin_panda", "type": "skins", "data": [{"type": "score", "prc": 50}]}}})"}});
+                "54": {"id": 54, "#id": "skin_panda", "type": "skins", "data": [{"type": "score", "prc": 50}]},
+                "55": {"id": 55, "#id": "skin_quick", "type": "skins",
+                    "data": [{"type": "tm", "prc": 20}, {"type": "score", "prc": 40}, {"type": "tm", "prc": 5}]}}})"}});
     }
 
     static std::shared_ptr<UserSkin> Skin(int itemId, std::int64_t endIn)
@@ -147,6 +152,36 @@ TEST_F(UserSkinObjectComponentTest, AScoreSkinRaisesWhatAPetProducesRoundedToThe
         pet->UpdateData(engine::json::FromText<ServerUserMapObject>(R"({"c":1})").value_or(ServerUserMapObject{}));
         pet->AddUserMapComponent<UserSkinObjectComponent>().SetSkins({Skin(item.SkinItem, 600)});
         EXPECT_EQ(pet->CanProduseEnergyCount(), item.Energy);
+    }
+}
+
+TEST_F(UserSkinObjectComponentTest, ARunningTimeSkinShortensAContractStartedInTheBuildingTruncatingTheCut)
+{
+    struct Case {
+        const char* Name;
+        int SkinItem;
+        std::int64_t EndIn;
+        int Time;
+        int Runs;
+    };
+    const std::vector<Case> cases = {
+        {"a quarter off", QUICK, 600, 600, 450},
+        {"150.25 s cut to 150", QUICK, 600, 601, 451},
+        {"the skin has run out", QUICK, -1, 600, 600},
+        {"no time buff", GOLD, 600, 600, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto entity = std::make_shared<EntityProduction>();
+        entity->Type = "production";
+        auto mill = std::dynamic_pointer_cast<UserMapObjectProduction>(Farm().Factory().OfEntity(14, entity));
+        ASSERT_NE(mill, nullptr);
+        mill->UpdateData(engine::json::FromText<ServerUserMapObject>(R"({"c":1})").value_or(ServerUserMapObject{}));
+        mill->AddUserMapComponent<UserSkinObjectComponent>().SetSkins({Skin(c.SkinItem, c.EndIn)});
+        UserMapObjectSlot& slot = *mill->GetSlotById(1);
+        slot.RunContract(MakeContract(62, c.Time), false);
+        EXPECT_EQ(slot.ContractFullTime, c.Runs);
+        EXPECT_EQ(slot.Time, NOW + c.Runs);
     }
 }
 
