@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -37,13 +38,18 @@ void MergeInto(std::shared_ptr<C>& held, std::shared_ptr<C> fresh)
     held = MergeUtil::Merge(held, std::move(fresh));
 }
 
-// A catalogue read from its part of the answer where it reads from a node,
-// else from a copy of that part.
+// A catalogue read from its part of the answer where it reads from a node or
+// takes a map of its records, else from a copy of that part: the copy into a
+// JSON value costs more than parsing the part did.
 template <class C>
 std::shared_ptr<C> Build(const Json& data)
 {
     if constexpr (std::is_constructible_v<C, const Json*>) {
         return std::make_shared<C>(&data);
+    } else if constexpr (requires { typename C::Map; }) {
+        using Record = typename C::Map::mapped_type::element_type;
+        return std::make_shared<C>(
+            CatalogueReader::ReadMap<Record>(std::optional(data.Root()), ShortTypeName(typeid(Record))));
     } else {
         return std::make_shared<C>(&data.AsValue());
     }

@@ -45,6 +45,11 @@ std::string ItemBuff::GetDescription(bool) const
     return GetCommonDescription();
 }
 
+std::string ItemBuff::GetDescNeedFor() const
+{
+    return GetDescription(true);
+}
+
 std::string ItemBuff::GetCommonDescription() const
 {
     int kind = BuffType();

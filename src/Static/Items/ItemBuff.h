@@ -21,6 +21,8 @@ public:
     std::string Icon() const override;
     // The entities, items or common description, by target.
     std::string GetDescription(bool needAdvancedDesc) const override;
+    // What a booster is needed for is what it does: its description.
+    std::string GetDescNeedFor() const override;
 
     std::string GetCommonDescription() const;
     std::string GetItemsDescription() const;

@@ -152,6 +152,7 @@ TEST_F(ItemTest, ABuffDescribesItsTargetsOrFallsBackToTheCommonText)
         auto buff = Read<ItemBuff>(c.Record);
         buff.StaticInitialization();
         EXPECT_EQ(buff.GetDescription(true), c.Description) << c.Record;
+        EXPECT_EQ(buff.GetDescNeedFor(), c.Description) << "a hint tells what the booster does: " << c.Record;
     }
 }
 
