@@ -104,13 +104,13 @@ TEST_F(LevelUpScriptTest, ACollectCrossingTheLevelOpensTheLevelUpWindowWhichClos
     EXPECT_NE(std::find(commands.begin(), commands.end(), "contrend"), commands.end()) << output;
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("level", 0), 4);
 
-    // Level 4 opens contract 6's crop and more fields and the pump house.
+    // Level 4 opens contract 6, more fields and the pump house.
     const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
     const std::vector<std::string> crops = StoredIds("newCultivation");
     EXPECT_TRUE(has(crops, "6")) << output;
-    EXPECT_FALSE(has(crops, "1")) << "wheat is no crop of this level";
+    EXPECT_FALSE(has(crops, "1")) << "contract 1 opens at level 1";
     const std::vector<std::string> buildings = StoredIds("newEntities");
     EXPECT_TRUE(has(buildings, "200")) << output;
     EXPECT_TRUE(has(buildings, "360")) << output;
