@@ -18,6 +18,7 @@
 #include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
 #include "Platform/Mobile/WatchDog/WatchDogController.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Contracts/Contracts.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -134,6 +135,38 @@ void ReplaceWhenSent(std::string& field, const std::string& value)
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+UserSettings* CurrentSettings() { return Game::User != nullptr ? Game::User->Settings.get() : nullptr; }
+
+// What the new level lets the player build is marked new in the shop; the
+// level's list already leaves out what the shop does not sell as new.
+void MarkNewEntities(const GameLevel& level)
+{
+    UserSettings* settings = CurrentSettings();
+    if (settings == nullptr) {
+        return;
+    }
+    UserSettings::EntityList entities;
+    for (const GameLevel::AddedEntity& added : level.GetAddedEntitiesCount()) {
+        entities.push_back(added.Entity);
+    }
+    settings->AddNewEntities(entities);
+}
+
+// The crops that the level opens are marked new for the planting panel, and the list is stored.
+void MarkNewCultivations(int level)
+{
+    UserSettings* settings = CurrentSettings();
+    if (settings == nullptr || Game::Static == nullptr || Game::Static->Contracts == nullptr) {
+        return;
+    }
+    for (const auto& [id, contract] : *Game::Static->Contracts->All) {
+        if (contract != nullptr && contract->MinPlayerLevel == level) {
+            settings->AddNewCultivation(contract->Id);
+        }
+    }
+    settings->UpdateNewCultivations();
+}
 
 } // namespace
 
@@ -386,6 +419,7 @@ void UserData::Update(const ServerUser& record)
         tutor->Refresh(&info);
     }
     ApplyStoreProducts(record);
+    UserRecordSections::ApplyCheat(*this, record);
     Updated.Invoke();
 }
 
@@ -500,7 +534,6 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
         SetTester(*record.Tester);
     }
     if (Ads != nullptr) {
-        Ads->Update(record.Ads ? &*record.Ads : nullptr);
         Ads->UpdateSettings(record.AdvertisingPartners ? &*record.AdvertisingPartners : nullptr);
         if (record.AdvertisingLevel) {
             Ads->AdvertisingLevel = *record.AdvertisingLevel;
@@ -630,6 +663,8 @@ void UserData::OnLevelUp()
     }
     std::shared_ptr<GameLevel> previous = Level;
     Level = next;
+    MarkNewEntities(*Level);
+    MarkNewCultivations(Level->Id);
     ServerLogs::OnLevelUp(Level->Id);
     LevelUpEvent.Invoke(previous, Level);
 }

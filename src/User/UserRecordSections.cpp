@@ -19,6 +19,7 @@
 #include "User/PvP/UserPVP.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
+#include "User/Ad/UserAds.h"
 #include "Static/Areas/Areas.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/BankPacks/UserBankPacks.h"
@@ -388,13 +389,24 @@ void UserRecordSections::ApplyStoryEnergy(UserData& user, const ServerUser& reco
     }
 }
 
-void UserRecordSections::ApplyStarsAndDropBox(UserData& user, const ServerUser& record)
+void UserRecordSections::ApplyEntityStars(UserData& user, const ServerUser& record)
 {
     if (user.EntitiesStars != nullptr) {
         user.EntitiesStars->Update(record.EntityStars ? &*record.EntityStars : nullptr);
     }
+}
+
+void UserRecordSections::ApplyDropBox(UserData& user, const ServerUser& record)
+{
     if (user.DropBox != nullptr) {
         user.DropBox->Update(record.Dropbox ? &*record.Dropbox : nullptr);
+    }
+}
+
+void UserRecordSections::ApplyAds(UserData& user, const ServerUser& record)
+{
+    if (user.Ads != nullptr) {
+        user.Ads->Update(record.Ads ? &*record.Ads : nullptr);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     // "rsshop", which comes after the info block's switches too: the stall, whose
     // model the section makes for a player that has none.
     static void ApplyMarket(UserData& user, const ServerUser& record);
+    // "cheat_items", last of the record, after the store products: a test account's cheat list.
+    static void ApplyCheat(UserData& user, const ServerUser& record);
 
 private:
     using Section = void (*)(UserData&, const ServerUser&);
@@ -86,8 +88,6 @@ private:
     static void ApplyExpedition(UserData& user, const ServerUser& record);
     // "colls" and "available_colls": the museum's collections.
     static void ApplyMuseum(UserData& user, const ServerUser& record);
-    // "cheat_items": a test account's cheat list, after every other section.
-    static void ApplyCheat(UserData& user, const ServerUser& record);
     // "story_areas", "story_data" and "story_times": the story chapters and locations.
     static void ApplyStories(UserData& user, const ServerUser& record);
     // "story_decor": the decor each story area sells.
@@ -97,8 +97,12 @@ private:
     // "scar": the delivery car.
     static void ApplyDelivery(UserData& user, const ServerUser& record);
 
-    // "objst", then "dbox": the entity stars and the drop boxes.
-    static void ApplyStarsAndDropBox(UserData& user, const ServerUser& record);
+    // "objst": the entity stars.
+    static void ApplyEntityStars(UserData& user, const ServerUser& record);
+    // "dbox": the drop boxes.
+    static void ApplyDropBox(UserData& user, const ServerUser& record);
+    // "adverts": the advert points.
+    static void ApplyAds(UserData& user, const ServerUser& record);
 
     // "skins": the timed skins.
     static void ApplySkins(UserData& user, const ServerUser& record);
@@ -128,31 +132,48 @@ private:
     // "offer_group": how the HUD presents the offers.
     static void ApplyGroupsOffers(UserData& user, const ServerUser& record);
 
-    static constexpr std::array<Section, 50> Order{
+    static constexpr std::array<Section, 51> Order{
         &UserRecordSections::ApplySettings,
         &UserRecordSections::ApplyBank,
         &UserRecordSections::ApplyStoryEnergy,
         &UserRecordSections::ApplyItems,
         &UserRecordSections::ApplyMaps,
+        &UserRecordSections::ApplyCarOrders,
+        &UserRecordSections::ApplyTrainOrders,
+        &UserRecordSections::ApplyTeletype,
+        &UserRecordSections::ApplyDelivery,
+        &UserRecordSections::ApplyEntityStars,
+        &UserRecordSections::ApplyAds,
+        &UserRecordSections::ApplyMarathons,
+        &UserRecordSections::ApplyPersOrders,
+        &UserRecordSections::ApplyBuffs,
+        &UserRecordSections::ApplyAchievements,
+        &UserRecordSections::ApplyFriends,
+        &UserRecordSections::ApplyFriendRewards,
+        &UserRecordSections::ApplyMapStore,
+        &UserRecordSections::ApplyCommunities,
+        &UserRecordSections::ApplyRacingAnimals,
         &UserRecordSections::ApplyAnimalCollectors,
+        &UserRecordSections::ApplyPVP,
         &UserRecordSections::ApplyLottery,
         &UserRecordSections::ApplyQuests,
+        &UserRecordSections::ApplyDropBox,
         &UserRecordSections::ApplyNotifications,
         &UserRecordSections::ApplyStories,
         &UserRecordSections::ApplyStoriesDecor,
-        &UserRecordSections::ApplyAlarms,
-        &UserRecordSections::ApplyWishes,
-        &UserRecordSections::ApplyActions,
         &UserRecordSections::ApplyExpedition,
         &UserRecordSections::ApplyAcademy,
         &UserRecordSections::ApplyOffers,
         &UserRecordSections::ApplyMuseum,
         &UserRecordSections::ApplyBankPacks,
+        &UserRecordSections::ApplyAlarms,
+        &UserRecordSections::ApplyWishes,
+        &UserRecordSections::ApplyActions,
         &UserRecordSections::ApplyEstateOrders,
         &UserRecordSections::ApplyEstate,
+        &UserRecordSections::ApplyGifts,
         &UserRecordSections::ApplySkins,
         &UserRecordSections::ApplyAirship,
-        &UserRecordSections::ApplyPVP,
         &UserRecordSections::ApplyDynamicStatic,
         &UserRecordSections::ApplyStorageBookmarks,
         &UserRecordSections::ApplyWishDecors,
@@ -162,22 +183,6 @@ private:
         &UserRecordSections::ApplyGrillBar,
         &UserRecordSections::ApplyGroupsOffers,
         &UserRecordSections::ApplyActionsByRules,
-        &UserRecordSections::ApplyMapStore,
-        &UserRecordSections::ApplyCommunities,
         &UserRecordSections::ApplyStats,
-        &UserRecordSections::ApplyMarathons,
-        &UserRecordSections::ApplyPersOrders,
-        &UserRecordSections::ApplyBuffs,
-        &UserRecordSections::ApplyAchievements,
-        &UserRecordSections::ApplyFriends,
-        &UserRecordSections::ApplyDelivery,
-        &UserRecordSections::ApplyCarOrders,
-        &UserRecordSections::ApplyTrainOrders,
-        &UserRecordSections::ApplyTeletype,
-        &UserRecordSections::ApplyStarsAndDropBox,
-        &UserRecordSections::ApplyCheat,
-        &UserRecordSections::ApplyRacingAnimals,
-        &UserRecordSections::ApplyGifts,
-        &UserRecordSections::ApplyFriendRewards,
     };
 };

@@ -3,16 +3,19 @@
 // served by a partner of "adv_partners", so the build panel's advert button
 // opens the test partner's "Reward" window (a screenshot shows it); five
 // seconds later it pays, and the construction ends through "objbuild_speedup"
-// with the advert's keys, which the server takes and saves.
+// with the advert's keys, which the server takes and saves. When the server's
+// start-up answer asks for it, the advert is reported before it shows.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -46,6 +49,18 @@ protected:
         _server.Start();
     }
 
+    // Taps the mill, its advert button, and closes the reward window.
+    int WatchTheAdvert(const std::string& extra, std::string& output)
+    {
+        return _run.Play(_server,
+            "wait-loaded\nwait 4\n"
+            "tap-cell 27 73\nwait 1\n"
+            "tap-ui advInstantButton\nwait 1\n" + extra
+                + "wait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
+                  "key Escape\nwait 3\nquit\n",
+            120, output);
+    }
+
     DevServerProcess _server;
     FarmScriptRun _run{"build-advert"};
 };
@@ -55,16 +70,7 @@ TEST_F(BuildAdvertSpeedUpScriptTest, TheTestPartnersRewardEndsTheConstruction)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "build-advert-reward.png";
     std::string output;
-    const int status = _run.Play(_server,
-        "wait-loaded\nwait 4\n"
-        "tap-cell 27 73\nwait 1\n"
-
-        "tap-ui advInstantButton\nwait 1\n"
-        "screenshot " + shot.string() + "\n"
-        "wait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
-        "key Escape\nwait 3\nquit\n",
-        120, output);
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(WatchTheAdvert("screenshot " + shot.string() + "\n", output), 0) << output;
 
     const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "objbuild_speedup");
     ASSERT_EQ(sent.size(), 1u) << output;
@@ -80,6 +86,25 @@ TEST_F(BuildAdvertSpeedUpScriptTest, TheTestPartnersRewardEndsTheConstruction)
     EXPECT_EQ(record["adverts"][std::to_string(ADVERT_POINT)]["partners"][0].value("available", true), false)
         << "the partner is withdrawn";
     EXPECT_TRUE(std::filesystem::exists(shot));
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "advert_start_show"), 0)
+        << "no report unless the server asks for one";
+}
+
+// The start-up answer's "advert_start_show" has the advert told to the server
+// before it shows, and the speed-up still follows.
+TEST_F(BuildAdvertSpeedUpScriptTest, TheServersSwitchReportsTheAdvertBeforeItShows)
+{
+    ASSERT_EQ(devserver_wire::Post(_server.HttpPort(), "/devserver/server", R"({"advert_start_show": true})").Status, 200);
+    std::string output;
+    ASSERT_EQ(WatchTheAdvert("", output), 0) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    const auto report = std::find(commands.begin(), commands.end(), "advert_start_show");
+    ASSERT_NE(report, commands.end()) << output;
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "advert_start_show"), 1);
+    EXPECT_NE(std::find(report, commands.end(), "objbuild_speedup"), commands.end())
+        << "the speed-up comes after the report";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // the level on the server and in the client, and the level-up window opens
 // with its character. The back key leaves it open, a tap shows the panel and
 // the thanks button closes it. Screenshots show the character and the panel.
+// The new level's buildings are marked new for the shop and its crops for the
+// planting panel, and both lists are stored in the player's settings.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -35,6 +37,25 @@ protected:
         EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
         EditDataFile(_server.DataFolder() / "static" / "contr.json", [](devserver_wire::Json& contracts) { contracts["1"]["time"] = WHEAT_GROWTH; });
         _server.Start();
+    }
+
+    // The ids that the settings commands ("flash") stored under `key`, the last one sent.
+    std::vector<std::string> StoredIds(const std::string& key) const
+    {
+        std::string last;
+        for (const engine::json::Value& sent : FarmScriptRun::Sent(_server, "flash")) {
+            const engine::json::Value settings = sent.value("sett", engine::json::Value::object());
+            if (settings.contains(key) && settings[key].is_string()) {
+                last = settings[key].get<std::string>();
+            }
+        }
+        std::vector<std::string> ids;
+        for (std::size_t start = 0; start < last.size();) {
+            const std::size_t end = std::min(last.find(':', start), last.size());
+            ids.push_back(last.substr(start, end - start));
+            start = end + 1;
+        }
+        return ids;
     }
 
     DevServerProcess _server;
@@ -82,6 +103,17 @@ TEST_F(LevelUpScriptTest, ACollectCrossingTheLevelOpensTheLevelUpWindowWhichClos
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "contrend"), commands.end()) << output;
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("level", 0), 4);
+
+    // Level 4 opens contract 6, more fields and the pump house.
+    const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    const std::vector<std::string> crops = StoredIds("newCultivation");
+    EXPECT_TRUE(has(crops, "6")) << output;
+    EXPECT_FALSE(has(crops, "1")) << "contract 1 opens at level 1";
+    const std::vector<std::string> buildings = StoredIds("newEntities");
+    EXPECT_TRUE(has(buildings, "200")) << output;
+    EXPECT_TRUE(has(buildings, "360")) << output;
 }
 
 } // namespace

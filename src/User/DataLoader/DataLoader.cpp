@@ -50,6 +50,7 @@ BackendServerStep::Targets ServerTargets(const GameServices& services)
     };
     targets.SwitchFastLoadOn = [] { AssetsManager::SetFAST_LOAD(true); };
     targets.SetAdvertTestSuite = [](bool on) { IronSourceAdvertising::IsTestSuite = on; };
+    targets.SetNeedSendShowAdvert = [](bool on) { UserData::NeedSendShowAdvert = on; };
     targets.SetPingInterval = [](int seconds) { UserSockets::PingInterval = seconds; };
     targets.StartSockets = [](const GetServerResponse& answer) {
         UserSockets::Init(answer.Msrv, answer.Wss, answer.SocketType);

@@ -23,21 +23,22 @@ TEST_F(UserCheatTest, TheListTakesTheCatalogueItemsOfAPresentPart)
 {
     Game::User->Cheat = std::make_shared<UserCheat>();
     ServerUser record;
-    UserRecordSections::Apply(*Game::User, record);
+    record.Info.emplace().Uid = "me";
+    Game::User->Update(record);
     EXPECT_FALSE(Game::User->Cheat->CheatItems.has_value()) << "none until a list arrives";
 
     record.CheatItems = std::vector<int>{EGG, 404, COINS};
-    UserRecordSections::Apply(*Game::User, record);
+    Game::User->Update(record);
     ASSERT_TRUE(Game::User->Cheat->CheatItems.has_value());
     EXPECT_EQ(*Game::User->Cheat->CheatItems,
         (std::vector<std::shared_ptr<Item>>{Game::Static->Items->Get(EGG), nullptr, Game::Static->Items->Get(COINS)}))
         << "an id the catalogue lacks keeps its place as none";
 
     record.CheatItems.reset();
-    UserRecordSections::Apply(*Game::User, record);
+    Game::User->Update(record);
     EXPECT_EQ(Game::User->Cheat->CheatItems->size(), 3U) << "an absent part leaves the list";
     record.CheatItems = std::vector<int>{};
-    UserRecordSections::Apply(*Game::User, record);
+    Game::User->Update(record);
     EXPECT_TRUE(Game::User->Cheat->CheatItems->empty());
 
     Game::User->Cheat->AddItems(*Game::Static->Items->Get(EGG), 5);

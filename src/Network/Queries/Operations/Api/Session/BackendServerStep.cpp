@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -22,9 +24,10 @@ void CallIf(const Link& link, const std::optional<Value>& value)
     }
 }
 
+// A scale no larger than the smallest positive float counts as unset.
 void SetIfNotZero(float& target, float value)
 {
-    if (value != 0.0f) {
+    if (std::abs(value) > std::numeric_limits<float>::denorm_min()) {
         target = value;
     }
 }

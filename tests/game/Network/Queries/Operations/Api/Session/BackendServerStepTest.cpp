@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,6 +153,20 @@ TEST_F(BackendServerStepTest, PauseAndTimeoutChangeOnlyWhenGiven)
         EXPECT_EQ(Manager().DefaultRequestTimeout, test.Timeout);
         EXPECT_EQ(Manager().BetweenAttemptsTimeout, test.Pause);
         EXPECT_EQ(Manager().Attempts, test.Attempts);
+    }
+}
+
+TEST_F(BackendServerStepTest, AScaleUpToTheSmallestFloatCountsAsUnset)
+{
+    constexpr float smallest = std::numeric_limits<float>::denorm_min();
+    for (const float scale : {smallest, -smallest, 2 * smallest, 0.75f}) {
+        SCOPED_TRACE(scale);
+        Game::TabletScale = 1.25f;
+        Game::PCScale = 1.25f;
+        BackendServerStep::Apply(Answer({{"tablet_scale", scale}, {"pc_scale", scale}}), Manager(), _targets);
+        const float expected = std::abs(scale) > smallest ? scale : 1.25f;
+        EXPECT_EQ(Game::TabletScale, expected);
+        EXPECT_EQ(Game::PCScale, expected);
     }
 }
 
