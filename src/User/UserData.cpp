@@ -16,6 +16,7 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
+#include "PreloaderScreen.h"
 #include "Platform/Mobile/WatchDog/WatchDogController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/Contracts/Contracts.h"
@@ -545,6 +546,9 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
     SetWhenPresent(IsInterstitialDisabled, record.Info->StopInterstitial);
     if (Settings != nullptr) {
         Settings->UpdateSnLinks(record.SettingsSnGroupLinks);
+    }
+    if (PreloaderScreen* preloader = Game::Preloader()) {
+        preloader->AtlasController.SetAtlas(record.Info->PreloaderAtlas);
     }
     if (record.SubmarineTestLevel) {
         GlobalMiniGames::SetSubmarineTestLevel(*record.SubmarineTestLevel);
