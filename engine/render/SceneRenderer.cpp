@@ -22,8 +22,11 @@ namespace engine {
 namespace {
 
 constexpr float GreyShade = 0.55f;
-// Corner radius of a stand-in tile, as a share of its shorter side.
+// Corner radius of a stand-in tile, as a share of its shorter side, and at
+// most so many output pixels: a panel-sized tile rounded as much as an icon
+// would cut away the corners its buttons and tabs stand in.
 constexpr float StandInRounding = 0.2f;
+constexpr float StandInMostRounding = 18;
 // Room the label leaves on each side of a stand-in tile, as a share of it.
 constexpr float StandInLabelMargin = 0.1f;
 constexpr int StandInCornerSteps = 4;
@@ -59,7 +62,7 @@ Color Shaded(const UiDrawItem& item)
 // about its centre by the angle.
 std::array<Vector2, 4 * (StandInCornerSteps + 1)> StandInOutline(Rect rect, float degrees)
 {
-    const float radius = std::min(rect.width, rect.height) * StandInRounding;
+    const float radius = std::min(std::min(rect.width, rect.height) * StandInRounding, StandInMostRounding);
     const Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
     const float halfWidth = rect.width / 2 - radius;
     const float halfHeight = rect.height / 2 - radius;
@@ -324,6 +327,10 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& sta
         return;
     }
     const float room = std::min(output.width, output.height) * (1 - 2 * StandInLabelMargin);
+    if (label == SpriteStandIn::LockSign) {
+        DrawPadlock(output, room, StandInLabelColor(fill));
+        return;
+    }
     const float largest = room * 0.5f;
     const Vector2 line = _renderer.MeasureText(label, largest);
     const float oneLine = line.x > room ? largest * room / line.x : largest;
@@ -348,6 +355,35 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& sta
     }
     const Rect box = broken > oneLine ? Rect{output.x + (output.width - room) / 2, output.y, room, output.height} : output;
     _renderer.DrawText(label, box, size, StandInLabelColor(fill), TextAlign::Center, VerticalAlign::Middle);
+}
+
+void SceneRenderer::DrawPadlock(Rect output, float room, Color color)
+{
+    const Vector2 centre{output.x + output.width / 2, output.y + output.height / 2};
+    const float bodyTop = centre.y - room * 0.05f;
+    const Rect body{centre.x - room * 0.35f, bodyTop, room * 0.7f, room * 0.45f};
+    const std::array<Vector2, 4> box{{{body.x, body.y}, {body.XMax(), body.y}, {body.XMax(), body.YMax()}, {body.x, body.YMax()}}};
+    _renderer.FillPolygon(box, color);
+    // The shackle: two legs rising from the body and a half ring over them,
+    // each piece convex.
+    const float outer = room * 0.26f;
+    const float inner = room * 0.15f;
+    const float archY = bodyTop - room * 0.12f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::array<Vector2, 4> leg{{{centre.x + side * inner, archY}, {centre.x + side * outer, archY},
+            {centre.x + side * outer, bodyTop}, {centre.x + side * inner, bodyTop}}};
+        _renderer.FillPolygon(leg, color);
+    }
+    constexpr int ArchSteps = 8;
+    for (int step = 0; step < ArchSteps; ++step) {
+        const float from = std::numbers::pi_v<float> * static_cast<float>(step) / ArchSteps;
+        const float to = std::numbers::pi_v<float> * static_cast<float>(step + 1) / ArchSteps;
+        const std::array<Vector2, 4> piece{{{centre.x + outer * std::cos(from), archY - outer * std::sin(from)},
+            {centre.x + outer * std::cos(to), archY - outer * std::sin(to)},
+            {centre.x + inner * std::cos(to), archY - inner * std::sin(to)},
+            {centre.x + inner * std::cos(from), archY - inner * std::sin(from)}}};
+        _renderer.FillPolygon(piece, color);
+    }
 }
 
 void SceneRenderer::DrawText(const UiDrawItem& item)

@@ -81,6 +81,8 @@ private:
     void DrawLabels();
     void DrawImage(const UiDrawItem& item);
     void DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn);
+    // A padlock within the square room at the middle of the tile, in the label's colour.
+    void DrawPadlock(Rect output, float room, Color color);
     void DrawText(const UiDrawItem& item);
 
     Renderer& _renderer;

@@ -14,6 +14,9 @@
 namespace engine {
 
 struct SpriteStandIn {
+    // A label of this sign alone is drawn as a padlock: the font has no glyph for it.
+    static constexpr std::string_view LockSign = "\xF0\x9F\x94\x92";
+
     // Kept to the byte, as pictures are.
     Color Fill = Color::White();
     std::string Label;

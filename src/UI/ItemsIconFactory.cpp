@@ -3,14 +3,12 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Items/Item.h"
 #include "UI/IconStandIn.h"
+#include "UI/StandInLabel.h"
+
+#include "engine/scene/SpriteStandIn.h"
 
 #include <memory>
-
-namespace {
-
-constexpr std::string_view CURRENCY_KIND = "currency";
-
-} // namespace
+#include <optional>
 
 engine::Promise<AssetsLoader::Loaded<engine::Sprite>> ItemsIconFactory::LoadSpriteForItem(const Item& i)
 {
@@ -25,5 +23,8 @@ engine::Promise<AssetsLoader::Loaded<engine::Sprite>> ItemsIconFactory::LoadSpri
 
 engine::Sprite ItemsIconFactory::StandInFor(const Item& i)
 {
-    return IconStandIn::SpriteOf(i.IsBase() ? CURRENCY_KIND : std::string_view(i.Type), i.Name(), i.ModelId);
+    if (std::optional<StandInLabel::Shown> currency = StandInLabel::OfCurrency(i.ModelId)) {
+        return engine::SpriteStandIn{*currency->Fill, std::move(currency->Label)}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE});
+    }
+    return IconStandIn::SpriteOf(i.Type, i.Name(), i.ModelId);
 }

@@ -15,7 +15,7 @@ public:
 
     // Kept in the loader's cache; the stand-in when the art is missing or there is no loader.
     static engine::Promise<AssetsLoader::Loaded<engine::Sprite>> LoadSpriteForItem(const Item& i);
-    // A tile of the item's kind (currencies one of their own) with the first
-    // letters of its localised name.
+    // A tile of the item's kind with the first letters of its localised name;
+    // each base currency its own sign on its own colour.
     static engine::Sprite StandInFor(const Item& i);
 };

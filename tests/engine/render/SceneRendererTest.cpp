@@ -384,6 +384,37 @@ TEST_F(SceneRendererTest, AStandInSpriteIsARoundedTileWithItsLabelInside)
     EXPECT_TRUE(NearInColour(image.At(150, 450), Color(0.55f, 0, 0))) << "the grey material darkens the tile";
 }
 
+// The font has no padlock, so a tile whose label is the lock sign draws one:
+// a body under a hollow shackle. A panel-sized tile rounds its corners as
+// little as an icon does, so what stands in its corners stays on it.
+TEST_F(SceneRendererTest, ALockTileDrawsAPadlockAndALargeTileKeepsItsCorners)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    uitest::MakeImage("Lock", canvas, {150, 450}, {100, 100}).GetComponent<engine::Image>()->SetSprite(
+        engine::SpriteStandIn{Red, std::string(engine::SpriteStandIn::LockSign)}.ToSprite());
+    uitest::MakeImage("Panel", canvas, {550, 300}, {400, 400}).GetComponent<engine::Image>()->SetSprite(
+        engine::SpriteStandIn{Green, ""}.ToSprite());
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    // The lock tile covers output pixels 100..200 across, 100..200 down.
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    EXPECT_TRUE(white(image.At(150, 165))) << "the body";
+    EXPECT_TRUE(white(image.At(133, 140))) << "the shackle's left leg";
+    EXPECT_TRUE(white(image.At(150, 120))) << "the shackle's top";
+    EXPECT_TRUE(NearInColour(image.At(150, 138), Red)) << "the shackle is hollow";
+    EXPECT_EQ(image.CountWhere(white, {100, 184, 100, 16}), 0) << "no text's glyph box, only the shape";
+
+    // The panel covers output pixels 350..750 across, 100..500 down: a fifth
+    // of its side would round away its corner's 80 pixels.
+    EXPECT_TRUE(NearInColour(image.At(362, 112), Green)) << "a corner a close button stands in";
+    EXPECT_TRUE(NearInColour(image.At(351, 101), Color::Black())) << "still rounded";
+}
+
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
 // cuts a plain box: nothing of them shows beyond it.
 TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)

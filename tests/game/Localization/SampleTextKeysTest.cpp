@@ -79,6 +79,7 @@
 #include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
 #include "UI/Screens/Pvp2/PVPAirshipWindowTutor.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
+#include "UI/StandInLabel.h"
 #include "User/Achievements/UserAchievement.h"
 #include "User/Achievements/UserAchievements.h"
 #include "User/BankPacks/UserBankPackItem.h"
@@ -110,7 +111,9 @@
 #include "engine/json/Parser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
@@ -581,7 +584,8 @@ TEST_F(SampleTextKeysTest, EveryKeyAWindowBuildsFromAPrefixHasItsEnglishText)
 }
 
 // Captions stand for a picture the machine has no art for; every other
-// key-shaped text of a template is a key.
+// key-shaped text of a template is a key, and so is the word of a picture
+// without art.
 TEST_F(SampleTextKeysTest, EveryKeyATemplateCarriesHasItsEnglishText)
 {
     int keys = 0;
@@ -594,6 +598,14 @@ TEST_F(SampleTextKeysTest, EveryKeyATemplateCarriesHasItsEnglishText)
         for (auto* text : root.GetComponentsInChildren<engine::Text>(true)) {
             if (text->GetGameObject().Name() != "caption" && IsKeyShaped(text->GetText())) {
                 Require(text->GetText());
+                ++keys;
+            }
+        }
+        // A picture without art names what it shows in a word the player reads in their language.
+        for (auto* image : root.GetComponentsInChildren<engine::Image>(true)) {
+            const auto standIn = image->GetSprite() ? engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath) : std::nullopt;
+            if (const auto key = standIn ? StandInLabel::KeyOf(standIn->Label) : std::nullopt) {
+                Require(*key);
                 ++keys;
             }
         }

@@ -297,7 +297,7 @@ protected:
     {
         Game::Create();
         AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
-        GameLocalization::Texts texts{{"item_10", "Wheat"}, {"item_20", "Egg"}, {"item_1", "Coins"},
+        GameLocalization::Texts texts{{"item_10", "Wheat"}, {"item_11", "Corn"}, {"item_20", "Egg"}, {"item_1", "Coins"},
             {"entity_7", "Chicken coop"}};
         Game::Localization = std::make_shared<GameLocalization>(_services);
         Game::Localization->Load(&texts);
@@ -331,14 +331,22 @@ TEST_F(ItemIconStandInTest, ItemsOfEachKindAreLabelledFromTheirLocalisedName)
     const engine::Sprite wheat = ItemsIconFactory::StandInFor(*MakeItem(10, "Wheat", "silos"));
     const engine::Sprite egg = ItemsIconFactory::StandInFor(*MakeItem(20, "Egg", "shed"));
     const engine::Sprite coins = ItemsIconFactory::StandInFor(*MakeItem(1, std::string(Item::MONEY1), "Common"));
+    const engine::Sprite crystals = ItemsIconFactory::StandInFor(*MakeItem(2, std::string(Item::MONEY2), "Common"));
+    const engine::Sprite corn = ItemsIconFactory::StandInFor(*MakeItem(11, "Corn", "silos"));
     const engine::Sprite unnamed = ItemsIconFactory::StandInFor(*MakeItem(99, "Chicken_Food", "shed"));
     EXPECT_EQ(LabelOf(wheat), "Wh");
     EXPECT_EQ(LabelOf(egg), "Eg");
-    EXPECT_EQ(LabelOf(coins), "Co");
+    EXPECT_EQ(LabelOf(corn), "Co");
     EXPECT_EQ(LabelOf(unnamed), "CF") << "no text for its name: the code's letters";
     EXPECT_EQ(HexOf(StandInOf(wheat)->Fill), HexOf(IconStandIn::ColorOf("silos")));
-    EXPECT_EQ(HexOf(StandInOf(coins)->Fill), HexOf(IconStandIn::ColorOf("currency"))) << "currencies are a kind of their own";
     EXPECT_NE(HexOf(StandInOf(wheat)->Fill), HexOf(StandInOf(egg)->Fill));
+    // Coins read "Co" as corn did, on the one yellow tile crystals had too:
+    // each base currency now has its own sign on its own colour.
+    EXPECT_NE(LabelOf(coins), LabelOf(corn));
+    EXPECT_NE(LabelOf(coins), LabelOf(crystals));
+    EXPECT_NE(HexOf(StandInOf(coins)->Fill), HexOf(StandInOf(crystals)->Fill));
+    EXPECT_TRUE(LabelOf(coins).find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == std::string::npos)
+        << "a sign, not letters that another item's name may share";
 }
 
 TEST_F(ItemIconStandInTest, AnItemWithoutArtShowsItsStandInAndAnItemWithArtItsPicture)

@@ -44,12 +44,15 @@ void PlayClick()
     }
 }
 
-void PlaceInRow(engine::GameObject& node, std::size_t index)
+// A row of `count` cards stands in the middle of its container, so that a
+// short row leaves no half of the panel empty.
+void PlaceInRow(engine::GameObject& node, std::size_t index, std::size_t count)
 {
     engine::RectTransform& rect = engine::RectTransform::Ensure(node);
-    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition({CARD_STEP * static_cast<float>(index), 0});
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    const float fromMiddle = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+    rect.SetAnchoredPosition({CARD_STEP * fromMiddle, 0});
 }
 
 } // namespace
@@ -131,21 +134,22 @@ void BuffsStoreWindow::RefreshBuffs()
     engine::Handle<BuffsStoreWindow> self(this);
     if (engine::GameObject* container = activeContainer.Get()) {
         for (const auto& buff : active) {
-            if (BuffCard* card = AddCard(*container, allActive.size())) {
+            if (BuffCard* card = AddCard(*container, allActive.size(), active.size())) {
                 card->OfUserBuff(buff, [self](const std::shared_ptr<UserBuff>& picked) {
                     if (BuffsStoreWindow* window = self.Get()) {
                         window->OnSelectActiveCard(picked);
                     }
                 });
                 allActive.emplace_back(card);
-                AddShine();
+                AddShine(active.size());
             }
         }
     }
     const int slots = Game::Static != nullptr && Game::Static->Settings != nullptr ? Game::Static->Settings->BUFF_STORE_SLOTS : 0;
+    const std::size_t places = std::max(stored.size(), static_cast<std::size_t>(std::max(slots, 0)));
     if (engine::GameObject* container = storeContainer.Get()) {
         for (const auto& buff : stored) {
-            if (BuffCard* card = AddCard(*container, allStore.size())) {
+            if (BuffCard* card = AddCard(*container, allStore.size(), places)) {
                 card->OfItem(buff, [self](const std::shared_ptr<ItemBuff>& picked) {
                     if (BuffsStoreWindow* window = self.Get()) {
                         window->OnSelectCard(picked);
@@ -157,7 +161,7 @@ void BuffsStoreWindow::RefreshBuffs()
         const std::optional<engine::Template> empty = WindowTemplates::Load(EMPTY_CARD_TEMPLATE);
         for (std::size_t place = stored.size(); empty && place < static_cast<std::size_t>(std::max(slots, 0)); ++place) {
             engine::GameObject& node = empty->Instantiate(container);
-            PlaceInRow(node, place);
+            PlaceInRow(node, place, places);
             allCards.emplace_back(&node);
         }
     }
@@ -165,18 +169,18 @@ void BuffsStoreWindow::RefreshBuffs()
         Utils::Localize("storage_count", {std::to_string(stored.size()) + "/" + std::to_string(slots)}));
 }
 
-BuffCard* BuffsStoreWindow::AddCard(engine::GameObject& container, std::size_t index)
+BuffCard* BuffsStoreWindow::AddCard(engine::GameObject& container, std::size_t index, std::size_t count)
 {
     BuffCard* card = BuffCard::Create(container);
     if (card != nullptr) {
-        PlaceInRow(card->GetGameObject(), index);
+        PlaceInRow(card->GetGameObject(), index, count);
         allCards.emplace_back(&card->GetGameObject());
     }
     return card;
 }
 
 // The shine sits behind its card, in the shines' own layer.
-void BuffsStoreWindow::AddShine()
+void BuffsStoreWindow::AddShine(std::size_t count)
 {
     engine::GameObject* container = shineContainer.Get();
     const std::optional<engine::Template> shine = container != nullptr ? WindowTemplates::Load(SHINE_TEMPLATE) : std::nullopt;
@@ -184,7 +188,7 @@ void BuffsStoreWindow::AddShine()
         return;
     }
     engine::GameObject& node = shine->Instantiate(container);
-    PlaceInRow(node, allShine.size());
+    PlaceInRow(node, allShine.size(), count);
     node.SetActive(true);
     allShine.emplace_back(&node);
     // Each shine starts at its own moment, so the row does not pulse as one.

@@ -70,8 +70,9 @@ private:
     void OnTick();
     void OnSelectCard(const std::shared_ptr<ItemBuff>& buff);
     void OnSelectActiveCard(const std::shared_ptr<UserBuff>& buff);
-    BuffCard* AddCard(engine::GameObject& container, std::size_t index);
-    void AddShine();
+    // A card at its place in a row of `count`.
+    BuffCard* AddCard(engine::GameObject& container, std::size_t index, std::size_t count);
+    void AddShine(std::size_t count);
 
     engine::Disposable _timer;
     engine::Disposable _info;

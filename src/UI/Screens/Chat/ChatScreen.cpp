@@ -147,6 +147,10 @@ void ChatScreen::Init()
     _contents = {NodeOf(chatMessagesContent.Get()), NodeOf(chatMyNoticesContent.Get()), NodeOf(chatJournalContent.Get()),
         NodeOf(chatRequestsContent.Get()), NodeOf(chatNotificationsContent.Get())};
     _clicks.Clear();
+    // A tap beside the panel closes it too, but nothing shows a player that.
+    if (BasicButton* close = WindowLayout::BasicButtonAt(GetGameObject(), "closeButton")) {
+        _clicks.Add(close->onClick().Subscribe([this](engine::Unit) { Close(); }));
+    }
     if (TabPanel* tabs = inactiveTabPanel.Get()) {
         for (int i = 0; i < static_cast<int>(tabs->buttons.size()); ++i) {
             if (ButtonTextIcon* button = tabs->buttons[static_cast<std::size_t>(i)].Get()) {

@@ -8,6 +8,7 @@
 #include "Static/Areas/Area.h"
 #include "UI/General/EstateRegionAlarm.h"
 #include "UI/HUD/HUD.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Estate/EstateNeedLevelWindow.h"
 #include "UI/Screens/Estate/EstatePanelSlide.h"
@@ -67,6 +68,7 @@ EstateRoomSelector* EstateRoomSelector::Of(WindowsController& windows)
 EstateRoomSelector::~EstateRoomSelector()
 {
     _outsideTap.Dispose();
+    _closeClick.Dispose();
     _slide.Kill();
 }
 
@@ -79,6 +81,10 @@ void EstateRoomSelector::OnAwake()
     title = WindowLayout::TextAt(root, "title");
     ItemContainer = WindowLayout::Node(root, "ItemContainer");
     itemTemplate = WindowTemplates::Load(ITEM_TEMPLATE, AttachRoomEntry);
+    // A tap outside the panel closes it too, but nothing shows a player that.
+    if (BasicButton* close = WindowLayout::BasicButtonAt(root, "closeButton")) {
+        _closeClick = close->onClick().Subscribe([this](const engine::Unit&) { Close(); });
+    }
 }
 
 MapBase* EstateRoomSelector::Map() { return Game::Map(); }

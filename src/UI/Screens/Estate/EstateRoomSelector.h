@@ -62,6 +62,7 @@ protected:
 private:
     UserMapEstateRegionsComponent* regions = nullptr;
     engine::Disposable _outsideTap;
+    engine::Disposable _closeClick;
     engine::Tween _slide;
     bool _sliding = false;
 };

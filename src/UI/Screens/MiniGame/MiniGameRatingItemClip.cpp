@@ -43,7 +43,7 @@ void MiniGameRatingItemClip::Draw()
     }
     const bool cup = _needCup && Place() <= 3;
     if (cup && cupImage) {
-        PlaceCup::Load(*cupImage, GetCup(), Place()).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        PlaceCup::LoadUnderNumber(*cupImage, GetCup()).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     }
     RatingRowShow(cupImage.Get(), cup);
     RatingRowShow(placeText.Get(), cup);

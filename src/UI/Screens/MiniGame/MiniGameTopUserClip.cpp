@@ -69,7 +69,7 @@ void MiniGameTopUserClip::DrawCup()
     const int place = User->Place;
     const bool podium = place >= 1 && place <= 3;
     if (podium && cupImage) {
-        PlaceCup::Load(*cupImage, GetCup(), place).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        PlaceCup::LoadUnderNumber(*cupImage, GetCup()).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     }
     ShowRowPart(cupImage.Get(), podium);
     ShowRowPart(placeText.Get(), podium);

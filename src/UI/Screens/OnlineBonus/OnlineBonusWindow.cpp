@@ -12,6 +12,7 @@
 #include "UI/IconStandIn.h"
 #include "UI/Screens/OnlineBonus/OnlineBonusItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
@@ -98,6 +99,14 @@ void OnlineBonusWindow::OnAwake()
     timeSlider = BonusSlider(root, "timeSlider");
     separator = Utils::GetChildComponentByName<engine::RectTransform>(root, "separator");
     endTimer = Utils::GetChildComponentByName<engine::Text>(root, "endTimer");
+    if (BasicButton* close = WindowLayout::BasicButtonAt(root, "closeButton")) {
+        const engine::Handle<OnlineBonusWindow> self(this);
+        _clicks.Add(close->onClick().Subscribe([self](const engine::Unit&) {
+            if (OnlineBonusWindow* window = self.Get()) {
+                window->Close();
+            }
+        }));
+    }
     if (engine::GameObject* boxes = BonusNode(root, "rewardBoxes")) {
         for (engine::GameObject* child : boxes->Children()) {
             auto& box = child->AddComponent<OnlineBonusItem>();
@@ -360,5 +369,6 @@ void OnlineBonusWindow::OnDestroy()
 {
     RemoveListeners();
     _rewardSliderTween.Kill();
+    _clicks.Clear();
     AbstractWindow::OnDestroy();
 }

@@ -75,6 +75,7 @@ private:
     void AttachRewardHint(OnlineBonusItem& box, const std::shared_ptr<IOnlineBonusOffer::Task>& task);
 
     engine::CompositeDisposable Timer;
+    engine::CompositeDisposable _clicks;
     engine::Tween _rewardSliderTween;
     bool _alreadyClicked = false;
 };

@@ -1,6 +1,7 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "Core/AssetsManager/AssetsLoader.h"
+#include "UI/StandInLabel.h"
 
 #include "engine/io/AppFolders.h"
 #include "engine/scene/Resources.h"
@@ -57,7 +58,14 @@ std::optional<engine::Template::Builder> WindowTemplates::ReadLayout(const std::
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return engine::UiDescription::FromText(path, text.str());
+    std::optional<engine::Template::Builder> layout = engine::UiDescription::FromText(path, text.str());
+    if (!layout) {
+        return std::nullopt;
+    }
+    return [layout = std::move(*layout)](engine::GameObject& root) {
+        layout(root);
+        StandInLabel::ApplyTo(root);
+    };
 }
 
 std::optional<std::filesystem::path> WindowTemplates::DamagedFile(const std::string& path)

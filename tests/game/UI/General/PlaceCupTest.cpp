@@ -63,4 +63,24 @@ TEST_F(PlaceCupTest, ACupWithoutArtNamesItsPlaceAndACupWithArtShowsIt)
     EXPECT_GT(silver.GetColor().a, 0) << "shown, not left transparent";
 }
 
+// A rating row writes its place over the cup: a tile saying "Place 2" under
+// that "2" read as the number drawn twice, one over the other.
+TEST_F(PlaceCupTest, ACupUnderTheRowsNumberSaysNothingItselfAndStillShowsItsArt)
+{
+    engine::Resources::Add(
+        "img/cups/cup_1", engine::Asset::Of(std::make_shared<const engine::Sprite>(engine::Sprite{"gold", {64, 64}})));
+    engine::Image& gold = NewCup();
+    engine::Image& silver = NewCup();
+    auto goldLoad = PlaceCup::LoadUnderNumber(gold, "img/cups/cup_1");
+    auto silverLoad = PlaceCup::LoadUnderNumber(silver, "img/cups/cup_2");
+    Frames(10);
+    ASSERT_TRUE(goldLoad.IsResolved() && silverLoad.IsResolved());
+    ASSERT_TRUE(gold.GetSprite() && silver.GetSprite());
+    EXPECT_EQ(gold.GetSprite()->PicturePath, "gold");
+    const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(silver.GetSprite()->PicturePath);
+    ASSERT_TRUE(standIn.has_value());
+    EXPECT_EQ(standIn->Label, "");
+    EXPECT_GT(silver.GetColor().a, 0) << "a cup tile still shows under the number";
+}
+
 } // namespace

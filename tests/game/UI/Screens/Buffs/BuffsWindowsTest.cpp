@@ -23,6 +23,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,13 @@ TEST_F(BuffsWindowsTest, TheStoreFillsItsFreePlacesAndCountsAgainstTheSlots)
         EXPECT_EQ(store->storeTitle->GetText(), c.Title);
         EXPECT_TRUE(store->emptyActive->ActiveSelf()) << "nothing runs";
         EXPECT_TRUE(store->allShine.empty());
+        // The row stands in the middle of the store: its first and last
+        // places lie as far either side of it, not from its left edge on.
+        const auto* first = store->allCards.front()->GetComponent<engine::RectTransform>();
+        const auto* last = store->allCards.back()->GetComponent<engine::RectTransform>();
+        ASSERT_TRUE(first != nullptr && last != nullptr);
+        EXPECT_FLOAT_EQ(first->AnchoredPosition().x, -last->AnchoredPosition().x);
+        EXPECT_EQ(first->AnchorMin().x, 0.5f);
         store->Close();
         Frames(30);
     }
