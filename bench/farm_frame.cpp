@@ -165,10 +165,10 @@ std::string FunctionName(const char* symbol)
 // Two seconds of frames after the timed ones, watched for allocations.
 constexpr int CHECKED_FRAMES = 120;
 // Frames of those that may allocate. The farm is not still: each second the
-// offers' timers format their texts and those are drawn anew, fields show their
-// next stage, a character's panel comes up, an animal sets off on a walk; on
-// the stock farm a third of the frames meet one of these. Most frames
-// allocating is a fault in the frame itself.
+// offers' timers format their texts and those are drawn anew and every field
+// rebuilds its stand-in, a character's panel comes up, an animal sets off on a
+// walk; on the stock farm up to two fifths of the frames meet one of these.
+// Most frames allocating is a fault in the frame itself.
 constexpr int ALLOCATING_FRAMES_ALLOWED = CHECKED_FRAMES / 2;
 
 void PrintPaths(const std::map<CallPath, int>& found)
