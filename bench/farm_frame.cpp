@@ -4,27 +4,63 @@
 // over it the way a player opens it (its HUD button), at 1280x720 and 1024x768.
 // Each case runs several times and reports its median and its slowest run.
 // Aims, slowest run: the farm 3 ms, with the shop 4 ms; no allocation in a
-// steady frame (the counter gives the allocations a frame).
+// steady frame (the counters give the allocations a frame and how many of two
+// more seconds of frames allocate): a case whose frames allocate fails, and
+// prints the call paths of those allocations, so that the one who broke it
+// sees where.
 
 #include "InProcessFarm.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 std::atomic<long> allocations{0};
 
-void* Allocate(std::size_t size)
+// The call paths of the allocations made while `tracing`, and how many each.
+using CallPath = std::vector<void*>;
+std::map<CallPath, int>* traces = nullptr;
+bool tracing = false;
+// Set while a path is stored: the map's own allocations are not traced.
+thread_local bool storingTrace = false;
+
+void Trace()
+{
+    if (!tracing || storingTrace) {
+        return;
+    }
+    storingTrace = true;
+    constexpr int DEPTH = 48;
+    void* frames[DEPTH];
+    const int depth = backtrace(frames, DEPTH);
+    ++(*traces)[CallPath(frames, frames + depth)];
+    storingTrace = false;
+}
+
+void Count()
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
+}
+
+void* Allocate(std::size_t size)
+{
+    Count();
     if (void* block = std::malloc(size == 0 ? 1 : size)) {
         return block;
     }
@@ -33,7 +69,7 @@ void* Allocate(std::size_t size)
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     const auto align = static_cast<std::size_t>(alignment);
     if (void* block = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align)) {
         return block;
@@ -51,7 +87,7 @@ void* operator new[](std::size_t size, std::align_val_t alignment) { return Allo
 // The libraries' nothrow forms must come here too, or a sanitizer sees their blocks freed by another allocator.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
@@ -82,6 +118,7 @@ struct FrameSize {
 std::unique_ptr<bench::InProcessFarm> client;
 FrameSize clientSize{};
 bool clientShop = false;
+bool framesAllocated = false;
 
 // The client of the size asked for; a new size ends the one before. The shop,
 // once opened, stays open, so the farm's cases of a size run before its shop's.
@@ -100,6 +137,83 @@ bench::InProcessFarm& Client(FrameSize size, bool shopOpen)
     return *client;
 }
 
+bool InThisProgram(void* address)
+{
+    Dl_info found{};
+    Dl_info program{};
+    return dladdr(address, &found) != 0 && dladdr(reinterpret_cast<void*>(&InThisProgram), &program) != 0 &&
+        found.dli_fbase == program.dli_fbase;
+}
+
+// A frame's function as the loader names it, demangled where it can be.
+std::string FunctionName(const char* symbol)
+{
+    std::string text(symbol);
+    const std::size_t open = text.find('(');
+    const std::size_t plus = text.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) {
+        return text;
+    }
+    const std::string mangled = text.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+// Two seconds of frames after the timed ones, watched for allocations.
+constexpr int CHECKED_FRAMES = 120;
+// Frames of those that may allocate. The farm is not still: each second the
+// offers' timers format their texts and those are drawn anew and every field
+// rebuilds its stand-in, a character's panel comes up, an animal sets off on a
+// walk; on the stock farm up to two fifths of the frames meet one of these.
+// Most frames allocating is a fault in the frame itself.
+constexpr int ALLOCATING_FRAMES_ALLOWED = CHECKED_FRAMES / 2;
+
+void PrintPaths(const std::map<CallPath, int>& found)
+{
+    std::vector<std::pair<int, CallPath>> paths;
+    for (const auto& [path, count] : found) {
+        paths.emplace_back(count, path);
+    }
+    std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [count, path] : paths) {
+        std::printf("%d allocations in %d frames:\n", count, CHECKED_FRAMES);
+        char** symbols = backtrace_symbols(path.data(), static_cast<int>(path.size()));
+        // The first frames, the counting's own, lie in this program; the game's code in its libraries.
+        std::size_t frame = 0;
+        while (frame < path.size() && InThisProgram(path[frame])) {
+            ++frame;
+        }
+        for (; frame < path.size(); ++frame) {
+            std::printf("    %s\n", FunctionName(symbols[frame]).c_str());
+        }
+        std::free(symbols);
+    }
+}
+
+// How many of the checked frames allocate; prints where when too many do.
+int AllocatingFrames(bench::InProcessFarm& farm)
+{
+    std::map<CallPath, int> found;
+    traces = &found;
+    tracing = true;
+    int allocating = 0;
+    for (int frame = 0; frame < CHECKED_FRAMES; ++frame) {
+        const long before = allocations.load();
+        farm.Frame();
+        allocating += allocations.load() != before ? 1 : 0;
+    }
+    tracing = false;
+    traces = nullptr;
+    if (allocating > ALLOCATING_FRAMES_ALLOWED) {
+        std::printf("%d of %d steady frames allocate, where:\n", allocating, CHECKED_FRAMES);
+        PrintPaths(found);
+    }
+    return allocating;
+}
+
 void WholeFrame(benchmark::State& state, FrameSize size, bool shopOpen)
 {
     bench::InProcessFarm& farm = Client(size, shopOpen);
@@ -109,7 +223,11 @@ void WholeFrame(benchmark::State& state, FrameSize size, bool shopOpen)
     for (auto _ : state) {
         farm.Frame();
     }
-    state.counters["allocations_a_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocations_a_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    const int allocating = AllocatingFrames(farm);
+    state.counters["allocating_frames_of_120"] = allocating;
+    framesAllocated = framesAllocated || allocating > ALLOCATING_FRAMES_ALLOWED;
 }
 
 double Slowest(const std::vector<double>& runs)
@@ -138,5 +256,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     client.reset();
     benchmark::Shutdown();
-    return 0;
+    return framesAllocated ? 1 : 0;
 }

@@ -14,6 +14,10 @@ function(farm_library name dir)
       add_library(${name} STATIC ${sources})
     endif()
     farm_unity(${name} ${FARM_UNITY_BATCH})
+    # Each function and datum in a section of its own: the client, linked from
+    # these objects, drops what nothing reaches, and what stays packs the pages
+    # it touches closer.
+    target_compile_options(${name} PRIVATE -ffunction-sections -fdata-sections)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${ARG_INCLUDES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()

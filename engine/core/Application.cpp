@@ -33,7 +33,7 @@ Application::~Application()
     // animation or waits a frame gets an inert one instead of finding no
     // application. Hooks added meanwhile go the same way.
     _tweens->Stop();
-    while (std::any_of(_hooks->begin(), _hooks->end(), [](const HookList& hooks) { return !hooks.empty(); })) {
+    while (std::any_of(_hooks->begin(), _hooks->end(), [](const HookList& list) { return !list.Hooks.empty(); })) {
         HookTable released = std::exchange(*_hooks, HookTable());
     }
     _idle->Work.reset();
@@ -59,7 +59,7 @@ Application& Application::Running(std::string_view needer)
 Disposable Application::AddHook(FramePhase phase, std::function<void()> hook)
 {
     auto entry = std::make_shared<Hook>(Hook{std::move(hook), true});
-    (*_hooks)[static_cast<std::size_t>(phase)].push_back(entry);
+    (*_hooks)[static_cast<std::size_t>(phase)].Hooks.push_back(entry);
     std::weak_ptr<HookTable> table = _hooks;
     std::weak_ptr<Hook> weakEntry = entry;
     return Disposable([table, weakEntry, phase] {
@@ -69,7 +69,12 @@ Disposable Application::AddHook(FramePhase phase, std::function<void()> hook)
         }
         entry->Active = false;
         if (auto hooks = table.lock()) {
-            std::erase((*hooks)[static_cast<std::size_t>(phase)], entry);
+            HookList& list = (*hooks)[static_cast<std::size_t>(phase)];
+            if (list.Running) {
+                list.Disposed = true;
+            } else {
+                std::erase(list.Hooks, entry);
+            }
         }
     });
 }
@@ -107,9 +112,13 @@ void Application::Step(float deltaSeconds)
 
 void Application::RunPhase(FramePhase phase)
 {
-    // A snapshot, so hooks may add or remove hooks while the phase runs.
-    HookList snapshot = (*_hooks)[static_cast<std::size_t>(phase)];
-    for (const auto& hook : snapshot) {
+    // Hooks added meanwhile lie past `count` and wait for the next pass; each
+    // one is held while it runs, so that it may dispose itself.
+    HookList& list = (*_hooks)[static_cast<std::size_t>(phase)];
+    list.Running = true;
+    const std::size_t count = list.Hooks.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::shared_ptr<Hook> hook = list.Hooks[index];
         if (!hook->Active) {
             continue;
         }
@@ -120,6 +129,10 @@ void Application::RunPhase(FramePhase phase)
                 "Frame hook failed in phase " + std::to_string(static_cast<int>(phase)) + ": "
                     + DescribeException(std::current_exception()));
         }
+    }
+    list.Running = false;
+    if (std::exchange(list.Disposed, false)) {
+        std::erase_if(list.Hooks, [](const std::shared_ptr<Hook>& hook) { return !hook->Active; });
     }
 }
 

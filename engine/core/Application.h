@@ -90,7 +90,13 @@ private:
         std::function<void()> Action;
         bool Active = true;
     };
-    using HookList = std::vector<std::shared_ptr<Hook>>;
+    // While its phase runs a list only grows: a hook disposed meanwhile is
+    // marked and leaves once the phase is over, so the pass copies nothing.
+    struct HookList {
+        std::vector<std::shared_ptr<Hook>> Hooks;
+        bool Running = false;
+        bool Disposed = false;
+    };
     using HookTable = std::array<HookList, PhaseCount>;
 
     void RunPhase(FramePhase phase);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReusedVector.h"
 #include "engine/core/RoutineState.h"
 
 #include <algorithm>
@@ -55,8 +56,10 @@ std::size_t RoutineRunner::Count() const
 void RoutineRunner::Update()
 {
     // A snapshot: routines may start or stop routines while being resumed.
-    auto routines = _routines;
-    for (const auto& state : routines) {
+    static ReusedVector<std::shared_ptr<detail::RoutineState>> snapshots;
+    auto routines = snapshots.Take();
+    routines->assign(_routines.begin(), _routines.end());
+    for (const auto& state : *routines) {
         if (state->IsAlive() && state->Ready && state->Ready()) {
             Resume(state);
         }

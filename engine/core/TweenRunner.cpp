@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Promise.h"
+#include "engine/core/ReusedVector.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -52,9 +53,11 @@ std::size_t TweenRunner::Count() const
 void TweenRunner::Update()
 {
     // A snapshot: callbacks may make and kill tweens while the runner steps them.
-    auto entries = _tweens;
+    static ReusedVector<Entry> snapshots;
+    auto entries = snapshots.Take();
+    entries->assign(_tweens.begin(), _tweens.end());
     int frame = Time::FrameCount();
-    for (const auto& entry : entries) {
+    for (const auto& entry : *entries) {
         TweenCore& tween = *entry.Tween;
         if (tween.IsActive() && !tween.IsNested() && entry.AddedFrame != frame) {
             Step(tween);

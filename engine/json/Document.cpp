@@ -23,14 +23,15 @@ struct Buffers {
 // The buffers of documents let go, for the next document to parse into, as
 // simdjson means its parsers to be used: an answer parsed into buffers
 // already allocated and touched costs no allocation and no page faults.
-// Buffers for texts above KeptCapacity (a whole catalogue, read once a
-// session) are freed instead of held for the rest of the session: a parser
-// holds about fifteen bytes per byte of its capacity. A document may be let
-// go on any thread.
+// Buffers for texts above KeptCapacity (a catalogue or a language's texts,
+// read once a session) are freed instead of held for the rest of the session:
+// a parser holds about fifteen bytes per byte of its capacity, and a player's
+// answer, the largest of play, is some tens of kilobytes. A document may be
+// let go on any thread.
 class BufferPool {
 public:
     static constexpr std::size_t KeptCount = 2;
-    static constexpr std::size_t KeptCapacity = std::size_t{512} << 10;
+    static constexpr std::size_t KeptCapacity = std::size_t{96} << 10;
 
     std::unique_ptr<Buffers> Take()
     {

@@ -76,9 +76,9 @@ private:
     const Level& LevelAt(std::size_t index) const { return _count <= InlineLevels ? _inline[index] : _deeper[index]; }
     bool IsBeforeByLevels(const DrawOrder& other) const;
 
-    // A renderer under no sorting group or a couple of them, as nearly all are,
+    // A renderer under up to three sorting groups, as the farm's deepest are,
     // keeps its levels in place: a frame's list is built without allocating.
-    static constexpr std::size_t InlineLevels = 3;
+    static constexpr std::size_t InlineLevels = 4;
     static constexpr std::size_t CacheLine = 64;
     std::array<Level, InlineLevels> _inline{};
     // Every level, once there are more than fit in place.

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ReusedVector.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <span>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -124,7 +126,12 @@ void Canvas::ForceUpdateCanvases()
 {
     auto& canvases = EnabledCanvases();
     std::erase_if(canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
-    for (const Handle<Canvas>& canvas : std::vector<Handle<Canvas>>(canvases)) {
+    // Fitted from a copy, as fitting one may enable or disable another; every
+    // scroll view asks for this each frame.
+    static ReusedVector<Handle<Canvas>> copies;
+    auto fitted = copies.Take();
+    fitted->assign(canvases.begin(), canvases.end());
+    for (const Handle<Canvas>& canvas : *fitted) {
         if (Canvas* alive = canvas.Get()) {
             alive->FitScreen();
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/ReusedVector.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
@@ -133,19 +134,29 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
 {
     results.clear();
     Canvas::ForceUpdateCanvases();
-    std::vector<Canvas*> canvases = Canvas::SortedCanvases();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    // A screen may ask every frame whether the pointer is over it.
+    static ReusedVector<Canvas*> sortedCanvases;
+    auto canvases = sortedCanvases.Take();
+    Canvas::SortCanvasesInto(*canvases);
+    for (auto canvas = canvases->rbegin(); canvas != canvases->rend(); ++canvas) {
         std::size_t firstOfCanvas = results.size();
-        const Camera* camera = (*canvas)->EventCamera();
-        CanvasWalker::Walk(**canvas, [&](Graphic& graphic, const CanvasWalker::State& state) {
+        // The visitor holds one pointer, which a std::function keeps without allocating.
+        struct Walked {
+            Vector2 Point;
+            Canvas* Unit;
+            const Camera* EventCamera;
+            std::vector<RaycastResult>& Results;
+        } walked{screenPoint, *canvas, (*canvas)->EventCamera(), results};
+        CanvasWalker::Walk(**canvas, [&walked](Graphic& graphic, const CanvasWalker::State& state) {
             if (!graphic.RaycastTarget() || !state.Group.BlocksRaycasts) {
                 return;
             }
-            if ((state.Clip && graphic.Maskable() && !state.Clip->Contains(screenPoint)) || !graphic.IsRaycastLocationValid(screenPoint, camera)) {
+            if ((state.Clip && graphic.Maskable() && !state.Clip->Contains(walked.Point)) ||
+                !graphic.IsRaycastLocationValid(walked.Point, walked.EventCamera)) {
                 return;
             }
-            results.push_back(
-                {&graphic.GetGameObject(), &graphic, *canvas, screenPoint, graphic.GetGameObject().Layer()});
+            walked.Results.push_back(
+                {&graphic.GetGameObject(), &graphic, walked.Unit, walked.Point, graphic.GetGameObject().Layer()});
         });
         std::reverse(results.begin() + static_cast<std::ptrdiff_t>(firstOfCanvas), results.end());
     }
@@ -197,9 +208,10 @@ void EventSystem::OnDisable()
 
 RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) const
 {
-    std::vector<RaycastResult> results;
-    RaycastAll(screenPoint, results);
-    return results.empty() ? RaycastResult{} : results.front();
+    static ReusedVector<RaycastResult> reused;
+    auto results = reused.Take();
+    RaycastAll(screenPoint, *results);
+    return results->empty() ? RaycastResult{} : results->front();
 }
 
 void EventSystem::Hover(PointerEventData& data, GameObject* entered)

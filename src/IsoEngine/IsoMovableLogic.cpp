@@ -102,8 +102,10 @@ engine::Promise<void> IsoMovableLogic::Step(IsoCell toPoint, std::optional<float
         [target](engine::Vector3 position) { target->SetWorldPosition(position); }, end, duration)
                        .SetEase(GetTweenEase(toPoint))
                        .SetLink(isoObject->LifeToken())
-                       .OnUpdate([this, target] {
-                           RenderDepth(*target);
+                       // A bare pointer (the tween ends with the object) keeps the
+                       // callback small enough to be copied every frame without allocating.
+                       .OnUpdate([this, moved = target.Get()] {
+                           RenderDepth(*moved);
                            OnMoveUpdate();
                        })
                        .OnComplete([this, target, toPoint, promise, end, near = distanceToObject.has_value()] {

@@ -6,6 +6,7 @@
 #include "Map/MapObject.h"
 #include "UI/HUD/HUD.h"
 
+#include "engine/core/ReusedVector.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -169,7 +170,10 @@ void PlaceholderLabels::HudRects(std::vector<engine::Rect>& rects)
 
 void PlaceholderLabels::FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects)
 {
-    for (const engine::Canvas* canvas : engine::Canvas::SortedCanvases()) {
+    static engine::ReusedVector<engine::Canvas*> reused;
+    auto canvases = reused.Take();
+    engine::Canvas::SortCanvasesInto(*canvases);
+    for (const engine::Canvas* canvas : *canvases) {
         if (canvas->GetRenderMode() == engine::RenderMode::WorldSpace && canvas->IsActiveAndEnabled()) {
             AddDrawnRects(canvas->GetGameObject(), 1, rects, &camera);
         }

@@ -27,15 +27,24 @@ void PointerInputState::Feed(const engine::InputEvent& event)
     }
 }
 
-int PointerInputState::TouchCount() const { return static_cast<int>(Touches().size()); }
+// The fingers down, then the wheel's.
+int PointerInputState::TouchCount() const { return FingerTouchCount() + (WheelPresent() ? 2 : 0); }
 
 Touch PointerInputState::GetTouch(int index) const
 {
-    std::vector<Touch> touches = Touches();
-    if (index < 0 || index >= static_cast<int>(touches.size())) {
-        throw std::out_of_range("[PointerInputState] No touch at this index");
+    if (index >= 0) {
+        const int frame = engine::Time::FrameCount();
+        int left = index;
+        for (const Finger& finger : _fingers) {
+            if (std::optional<Touch> touch = TouchOf(finger, frame); touch && left-- == 0) {
+                return *touch;
+            }
+        }
+        if (left < 2 && WheelPresent()) {
+            return WheelTouch(left);
+        }
     }
-    return touches[static_cast<std::size_t>(index)];
+    throw std::out_of_range("[PointerInputState] No touch at this index");
 }
 
 bool PointerInputState::PrimaryButtonWentDown() const { return _buttonDownFrame == engine::Time::FrameCount(); }
@@ -144,32 +153,31 @@ bool PointerInputState::WheelPresent() const
     return _wheel && _wheel->EndedFrame >= engine::Time::FrameCount();
 }
 
-std::vector<Touch> PointerInputState::Touches() const
+std::optional<Touch> PointerInputState::TouchOf(const Finger& finger, int frame)
 {
-    int frame = engine::Time::FrameCount();
-    std::vector<Touch> touches;
-    for (const Finger& finger : _fingers) {
-        if (finger.EndedFrame == frame) {
-            touches.push_back({TouchPhase::Ended, finger.EndPosition});
-        } else if (finger.EndedFrame == NO_FRAME || finger.EndedFrame > frame) {
-            TouchPhase phase = TouchPhase::Stationary;
-            if (finger.BeganFrame == frame) {
-                phase = TouchPhase::Began;
-            } else if (finger.MovedFrame == frame) {
-                phase = TouchPhase::Moved;
-            }
-            touches.push_back({phase, finger.Position});
-        }
+    if (finger.EndedFrame == frame) {
+        return Touch{TouchPhase::Ended, finger.EndPosition};
     }
-    AddWheelTouches(touches);
-    return touches;
+    if (finger.EndedFrame != NO_FRAME && finger.EndedFrame < frame) {
+        return std::nullopt;
+    }
+    TouchPhase phase = TouchPhase::Stationary;
+    if (finger.BeganFrame == frame) {
+        phase = TouchPhase::Began;
+    } else if (finger.MovedFrame == frame) {
+        phase = TouchPhase::Moved;
+    }
+    return Touch{phase, finger.Position};
 }
 
-void PointerInputState::AddWheelTouches(std::vector<Touch>& touches) const
+int PointerInputState::FingerTouchCount() const
 {
-    if (!WheelPresent()) {
-        return;
-    }
+    const int frame = engine::Time::FrameCount();
+    return static_cast<int>(std::ranges::count_if(_fingers, [frame](const Finger& finger) { return TouchOf(finger, frame).has_value(); }));
+}
+
+Touch PointerInputState::WheelTouch(int which) const
+{
     const int frame = engine::Time::FrameCount();
     TouchPhase phase = TouchPhase::Stationary;
     if (frame == _wheel->BeganFrame) {
@@ -181,6 +189,5 @@ void PointerInputState::AddWheelTouches(std::vector<Touch>& touches) const
     }
     const float distance = frame < _wheel->MovedFrame ? _wheel->SeenDistance : _wheel->Distance;
     const engine::Vector2 half{distance / 2.0f, 0.0f};
-    touches.push_back({phase, _wheel->Centre - half});
-    touches.push_back({phase, _wheel->Centre + half});
+    return {phase, which == 0 ? _wheel->Centre - half : _wheel->Centre + half};
 }

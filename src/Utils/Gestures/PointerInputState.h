@@ -5,7 +5,8 @@
 // is seen beginning in that frame and ending in the next, so that every touch
 // shows both phases. A mouse stands in for a touch screen: the left button held
 // is a finger, and a turn of the wheel is a short two-finger pinch about the
-// pointer, spreading the fingers to zoom in. Main thread only.
+// pointer, spreading the fingers to zoom in. The touches are read in place,
+// without a list: gestures read them every frame. Main thread only.
 
 #include "Utils/Gestures/IPointerInput.h"
 
@@ -76,9 +77,11 @@ private:
     // Drops fingers whose end lies in an earlier frame.
     void Forget();
     bool WheelPresent() const;
-    // The fingers down, then the wheel's, as the frame shows them.
-    std::vector<Touch> Touches() const;
-    void AddWheelTouches(std::vector<Touch>& touches) const;
+    // The finger as the frame shows it, or none once its end has been seen.
+    static std::optional<Touch> TouchOf(const Finger& finger, int frame);
+    // One of the wheel's two fingers (0 or 1); the wheel must be present.
+    Touch WheelTouch(int which) const;
+    int FingerTouchCount() const;
 
     std::vector<Finger> _fingers;
     std::optional<WheelPinch> _wheel;

@@ -104,6 +104,62 @@ TEST(ApplicationTest, AHookMayDisposeItself)
     EXPECT_EQ(calls, 1);
 }
 
+// A hook disposed while its phase runs must not move the hooks after it out
+// of their turn, that frame or the next.
+TEST(ApplicationTest, HooksDisposedDuringTheirPhaseLeaveTheOthersInTurn)
+{
+    struct Case {
+        int Disposer;
+        int Disposed;
+        std::string FirstFrame;
+        std::string SecondFrame;
+    };
+    const Case cases[] = {
+        {0, 0, "abc", "bc"},
+        {1, 1, "abc", "ac"},
+        {1, 0, "abc", "bc"},
+        {0, 2, "ab", "ab"},
+        {2, 0, "abc", "bc"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.Disposer) + " disposes " + std::to_string(test.Disposed));
+        Application application;
+        std::string order;
+        Disposable hooks[3];
+        for (int index = 0; index < 3; ++index) {
+            hooks[index] = application.AddHook(FramePhase::Update, [&, index] {
+                order += static_cast<char>('a' + index);
+                if (index == test.Disposer) {
+                    hooks[test.Disposed].Dispose();
+                }
+            });
+        }
+        application.Step(0.1f);
+        EXPECT_EQ(order, test.FirstFrame);
+        order.clear();
+        application.Step(0.1f);
+        EXPECT_EQ(order, test.SecondFrame);
+    }
+}
+
+TEST(ApplicationTest, AHookAddedAndDisposedInOnePassNeverRuns)
+{
+    Application application;
+    std::string order;
+    Disposable added;
+    auto first = application.AddHook(FramePhase::Update, [&] {
+        order += "a";
+        if (added.IsDisposed()) {
+            added = application.AddHook(FramePhase::Update, [&] { order += "x"; });
+            added.Dispose();
+        }
+    });
+    auto second = application.AddHook(FramePhase::Update, [&] { order += "b"; });
+    application.Step(0.1f);
+    application.Step(0.1f);
+    EXPECT_EQ(order, "abab");
+}
+
 TEST(ApplicationTest, AThrowingHookIsLoggedAndTheFrameGoesOn)
 {
     Application application;

@@ -96,6 +96,31 @@ TEST_F(DrawOrderTest, SortingGroupKeepsItsRenderersTogetherAndSortsThemInside)
     EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"ground.png", "wall.png", "roof.png", "leaves.png"}));
 }
 
+// However deep sorting groups nest, the innermost groups still sort their
+// contents against each other ahead of the hierarchy's order.
+TEST_F(DrawOrderTest, NestedSortingGroupsSortAtEveryDepth)
+{
+    for (int depth = 1; depth <= 6; ++depth) {
+        SCOPED_TRACE("groups nested " + std::to_string(depth) + " deep");
+        GameObject& root = GameObject::Create("case");
+        GameObject* parent = &root;
+        for (int outer = 1; outer < depth; ++outer) {
+            parent = &GameObject::Create("outer", parent);
+            parent->AddComponent<engine::SortingGroup>();
+        }
+        GameObject& upper = GameObject::Create("upper", parent);
+        upper.AddComponent<engine::SortingGroup>().SetSortingOrder(5);
+        Drawn("upper", "Default", 0, &upper);
+        GameObject& lower = GameObject::Create("lower", parent);
+        lower.AddComponent<engine::SortingGroup>().SetSortingOrder(3);
+        Drawn("lower", "Default", 0, &lower);
+        Drawn("top", "Default", 10, &root);
+
+        EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"lower.png", "upper.png", "top.png"}));
+        root.SetActive(false);
+    }
+}
+
 // Renderers sharing an object and its sorting keep the kinds apart: sprites,
 // then shapes, then tile maps, each kind in the order it was added; a sorting
 // group that is switched off groups nothing.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ std::string Shown(const PointerInputState& input)
             touch.Position.x, touch.Position.y);
         text += line;
     }
+    EXPECT_THROW(input.GetTouch(input.TouchCount()), std::out_of_range);
+    EXPECT_THROW(input.GetTouch(-1), std::out_of_range);
     return text;
 }
 
@@ -119,6 +122,11 @@ TEST_F(PointerInputStateTest, TheLeftButtonIsAFingerAndTheWheelAPinchAboutThePoi
         {"a touch and the mouse are two fingers in the order they went down",
             {{Finger(InputEventType::TouchDown, {200, 200}, 7)}, {Mouse(InputEventType::MouseDown, {300, 200})}},
             {"Began 200.0 200.0", "Stationary 200.0 200.0 | Began 300.0 200.0"}},
+        {"a finger lifted in an earlier frame is passed over for the one still down",
+            {{Finger(InputEventType::TouchDown, {200, 200}, 7), Finger(InputEventType::TouchDown, {300, 200}, 8)},
+                {Finger(InputEventType::TouchUp, {210, 200}, 7)}, {}},
+            {"Began 200.0 200.0 | Began 300.0 200.0", "Ended 210.0 200.0 | Stationary 300.0 200.0",
+                "Stationary 300.0 200.0"}},
         {"a wheel step away spreads two fingers about the pointer by a fifth",
             {{Wheel(at, 1)}, {}, {}, {}},
             {"Began 380.0 300.0 | Began 420.0 300.0", "Moved 376.0 300.0 | Moved 424.0 300.0",
