@@ -4,20 +4,45 @@
 #include "Events/UserEvents.h"
 #include "Game.h"
 #include "Network/Queries/BaseApiResponse.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
+#include "Static/StaticData.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+
+namespace {
+
+// A paid entity shows as an item carrying its code; one the catalogue lacks shows nothing.
+void AppendEntity(std::vector<ItemCount>& paid, std::int32_t entityId, int count)
+{
+    const Entities* entities = Game::Static != nullptr ? Game::Static->Entities.get() : nullptr;
+    if (std::shared_ptr<Entity> entity = entities != nullptr ? entities->Get(entityId) : nullptr) {
+        paid.push_back(ItemCount::ItemCountDirect(Item::OfEntity(*entity), count));
+    }
+}
+
+} // namespace
 
 bool ServerDataUpdater::ApplyPayment(const BaseApiResponse& response)
 {
     if (!response.Payment && !response.PaymentEntity && !response.PaymentEntityCount) {
         return true;
     }
-    // Entities are placed on the map, not counted: only the items go to the inventory.
-    if (response.Payment && Game::User->Items != nullptr) {
-        Game::User->Items->AddItems(*response.Payment);
-    }
     std::vector<ItemCount> paid = response.Payment.value_or(std::vector<ItemCount>{});
+    for (std::int32_t entityId : response.PaymentEntity.value_or(std::vector<std::int32_t>{})) {
+        AppendEntity(paid, entityId, 1);
+    }
+    if (response.PaymentEntityCount) {
+        for (const auto& [entityId, count] : *response.PaymentEntityCount) {
+            AppendEntity(paid, entityId, count);
+        }
+    }
+    // An entity's item is no catalogue item: the inventory counts only the paid items.
+    if (Game::User->Items != nullptr) {
+        Game::User->Items->AddItems(paid);
+    }
     WaitToUnlockPayment().Done([this, paid = std::move(paid)] { ShowPaymentReward(paid); });
     return true;
 }

@@ -89,4 +89,42 @@ TEST_F(AnimalPackPurchaseScriptTest, ThePacksBuyButtonPaysInTheStoreAndTheServer
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// A pack that sells only a building: the server names it apart from the items
+// ("payment_entity") and puts it in the store; the payment's window shows it.
+class BuildingPackPurchaseScriptTest : public ::testing::Test {
+protected:
+    static constexpr int COOP = 310;
+
+    BuildingPackPurchaseScriptTest()
+    {
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
+            player["maps"]["1"]["objects"]["3"] = {{"c", 0}};
+            player["bank"]["201"]["its"] = devserver_wire::Json::array();
+            player["bank"]["201"]["entity"] = COOP;
+            player["action"]["601"] = {{"id", 601}, {"type", "animal"}, {"tm", "now+86400"}, {"entity", COOP},
+                {"items", devserver_wire::Json::array()}, {"data", {{"1", {{"pos", 201}}}}}};
+        });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"building-pack"};
+};
+
+TEST_F(BuildingPackPurchaseScriptTest, ABuildingPaidAloneIsShownInThePaymentsWindowAndStored)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 2\n"
+        "drag-cells 18 68 25 70 0.5\nwait 1\n"
+        "tap-cell 17 73\nwait 1\n"
+        "tap-ui Offer/_buyButton\nwait 3\n"
+        "check-window YouGotItemsWindow\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[StoreIAP]: Server purchase success"), std::string::npos) << output;
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["store"].value(std::to_string(COOP), 0), 1) << record["store"].dump();
+}
+
 } // namespace

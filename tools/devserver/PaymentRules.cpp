@@ -2,6 +2,7 @@
 
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/OfferPaymentRules.h"
+#include "tools/devserver/RecordLookups.h"
 
 #include "engine/io/Crypt.h"
 
@@ -79,6 +80,12 @@ Json PaymentRules::Pay(Json& record, const Json& request) const
     // The items come only here: the client adds them to its counts.
     Json answer{{"payment", items}, {"payment_pos", Json::array({std::stoi(key)})}};
     OfferPaymentRules::Credit(record, std::stoll(key), answer);
+    // A position that sells a building puts it in the store, named apart from the items.
+    if (const std::int64_t entityId = IntegerField(*position, "entity").value_or(0); entityId > 0) {
+        HeldItems::StoreEntities(record, Json::array({{{"ent_id", entityId}, {"cnt", 1}}}));
+        answer["payment_entity"] = Json::array({entityId});
+        RecordLookups::ChangedUser(answer, record)["store"] = record["store"];
+    }
     return answer;
 }
 
