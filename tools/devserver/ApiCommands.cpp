@@ -534,6 +534,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},
         {"story_decor_unlock", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
+        {"objbuild", {true, RecordHandler(_mapRules, &MapRules::SpeedUpBuild)}},
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
         {"estate2_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey2)}},
