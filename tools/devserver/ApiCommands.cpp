@@ -192,6 +192,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"objdel", {true, RecordHandler(_mapRules, &MapRules::Remove)}},
         {"advrmobj", {true, RecordHandler(_mapRules, &MapRules::AdRemove)}},
         {"objhelp", {true, Acknowledge}},
+        // The switch between maps is only announced: the map itself comes with "getmap" or "frndinfo".
+        {"change_area", {true, Acknowledge}},
         {"contrstrt", {true, [this](CommandCall& call) { return StartContract(call); }}},
         {"contrend", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Collect); }}},
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
