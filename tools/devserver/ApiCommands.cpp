@@ -80,6 +80,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                           CatalogueFile(data, "squirrels.json")},
           SecondsNow)
     , _balloonRules(SecondsNow)
+    , _decorRewardRules(SecondsNow)
     , _beagleRules(SecondsNow)
     , _storyProductionRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
     , _energyContractRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
@@ -537,6 +538,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_decor_unlock", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
         {"objbuild", {true, RecordHandler(_mapRules, &MapRules::SpeedUpBuild)}},
+        {"decor_reward", {true, RecordHandler(_decorRewardRules, &DecorRewardRules::Take)}},
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
         {"estate2_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey2)}},
