@@ -91,6 +91,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           {CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"), data.StoryLocations())
+    , _estateQuestRules(CatalogueFile(data, "areasdata.json"), data.StoryLocations(), StoryQuestRules::Maps::Estates)
     , _achievementRules(CatalogueFile(data, "achievements.json"), CatalogueFile(data, "drops.json"))
     , _museumRules(CatalogueFile(data, "colls.json"), CatalogueFile(data, "drops.json"))
     , _expeditionRules({CatalogueFile(data, "zoo_atypes.json"), CatalogueFile(data, "drops.json"),
@@ -405,6 +406,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
+        {"estate_task_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndTask)}},
+        {"estate_quest_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndQuest)}},
+        {"estate2_task_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndTask)}},
+        {"estate2_quest_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndQuest)}},
         {"achievrwrd", {true, RecordHandler(_achievementRules, &AchievementRules::TakePrize)}},
         {"questrwrd2", {true, RecordHandler(_questRules, &QuestRules::TakeReward)}},
         {"collrwrd", {true, RecordHandler(_museumRules, &MuseumRules::TakeReward)}},

@@ -211,6 +211,7 @@ private:
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
+    StoryQuestRules _estateQuestRules;
     AchievementRules _achievementRules;
     QuestRules _questRules;
     MuseumRules _museumRules;
