@@ -4,7 +4,9 @@
 // opens the test partner's "Reward" window (a screenshot shows it); five
 // seconds later it pays, and the construction ends through "objbuild_speedup"
 // with the advert's keys, which the server takes and saves. When the server's
-// start-up answer asks for it, the advert is reported before it shows.
+// start-up answer asks for it, the advert is reported before it shows. The
+// crystal button of the same panel ends a construction through "objbuild", and
+// the server takes the crystals and ends it too.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -26,15 +28,20 @@ namespace {
 constexpr int ADVERT_POINT = 58;
 constexpr int PARTNER_POINT = 580;
 
+// The mill (object 2) stands under construction until `secondsLeft` from now.
+void PutMillUnderConstruction(devserver_wire::Json& player, std::int64_t secondsLeft)
+{
+    player["maps"]["1"]["objects"]["2"]["s"] = 1;
+    player["maps"]["1"]["objects"]["2"]["t"] = static_cast<std::int64_t>(std::time(nullptr)) + secondsLeft;
+}
+
 class BuildAdvertSpeedUpScriptTest : public ::testing::Test {
 protected:
     BuildAdvertSpeedUpScriptTest()
     {
-        const auto buildEnd = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
-        EditDataFile(_server.DataFolder() / "player.json", [buildEnd](devserver_wire::Json& player) {
+        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
             player["info"]["test_ad"] = true;
-            player["maps"]["1"]["objects"]["2"]["s"] = 1;
-            player["maps"]["1"]["objects"]["2"]["t"] = buildEnd;
+            PutMillUnderConstruction(player, 3600);
             player["adv_partners"] = {{"admob", {{"ga_nbanner", "native-unit"}}}};
             player["adverts"][std::to_string(ADVERT_POINT)] = {{"type", "reward"}, {"cnt", 0}, {"max", 5},
                 {"partners", {{{"id", PARTNER_POINT}, {"partner", "admob"}, {"available", true},
@@ -105,6 +112,44 @@ TEST_F(BuildAdvertSpeedUpScriptTest, TheServersSwitchReportsTheAdvertBeforeItSho
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "advert_start_show"), 1);
     EXPECT_NE(std::find(report, commands.end(), "objbuild_speedup"), commands.end())
         << "the speed-up comes after the report";
+}
+
+class BuildCrystalSpeedUpScriptTest : public ::testing::Test {
+protected:
+    BuildCrystalSpeedUpScriptTest()
+    {
+        // Two minutes of the mill's five-minute construction are left: two of its five crystals.
+        EditDataFile(_server.DataFolder() / "player.json",
+            [](devserver_wire::Json& player) { PutMillUnderConstruction(player, 120); });
+        _server.Start();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"build-crystals"};
+};
+
+TEST_F(BuildCrystalSpeedUpScriptTest, TheCrystalButtonEndsTheConstructionOnTheServer)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 4\n"
+        "tap-cell 27 73\nwait 1\n"
+        // A paid speed-up asks for a second tap to confirm it.
+        "tap-ui diamondButton\nwait 0.3\ntap-ui diamondButton\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "objbuild");
+    ASSERT_EQ(sent.size(), 1u) << output;
+    EXPECT_EQ(sent[0].value("areaid", 0), 1);
+    EXPECT_EQ(sent[0].value("id", 0), 2);
+    const int crystals = sent[0].value("c", 0);
+    EXPECT_EQ(crystals, 2) << sent[0].dump();
+    EXPECT_FALSE(sent[0].contains("free"));
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["maps"]["1"]["objects"]["2"].value("t", 0), 1) << "the construction has ended";
+    EXPECT_EQ(record["items"].value("2", 0), 25 - crystals) << "the crystals are paid";
 }
 
 } // namespace

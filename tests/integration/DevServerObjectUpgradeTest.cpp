@@ -3,7 +3,8 @@
 // with the level's places, and the change is saved; a level not paid for, an
 // object at its last level, an unknown object and the payments this server
 // does not serve are refused and change nothing. The unbought mine is built
-// for its coins and then digs.
+// for its coins and then digs. The mill's construction ends for the crystals
+// the client counted.
 
 #include "integration/DevServerFixture.h"
 
@@ -75,6 +76,46 @@ TEST_F(DevServerObjectUpgradeTest, TheSampleMineIsBuiltForItsCoinsAndDigsStoneIn
     const Json record = Record();
     EXPECT_EQ(record["items"].value("1", 0), 1180) << "the build and the run are paid";
     EXPECT_EQ(mine(record).value("l", 0), 2) << "the mine's level is saved";
+}
+
+// The mill (object 2, entity 300) has a crystal speed-up price on its first
+// level; the sample player holds 25 crystals (item 2).
+class DevServerBuildSpeedUpTest : public DevServerObjectUpgradeTest {
+protected:
+    static constexpr int MILL = 2;
+    static Json MillEntry(const Json& record) { return record["maps"]["1"]["objects"][std::to_string(MILL)]; }
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["maps"]["1"]["objects"][std::to_string(MILL)]["t"] = 4102444800; // far ahead
+        });
+        DevServerObjectUpgradeTest::SetUp();
+    }
+};
+
+TEST_F(DevServerBuildSpeedUpTest, TheConstructionEndsForTheCrystalsCounted)
+{
+    const Json answer = Command("objbuild", {{"id", MILL}, {"c", 3}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["items"].value("2", 0), 22);
+    EXPECT_EQ(MillEntry(Changed(answer)).value("t", 0), 1) << "the answer carries the ended construction";
+    const Json record = Record();
+    EXPECT_EQ(record["items"].value("2", 0), 22) << "the crystals are saved";
+    EXPECT_EQ(MillEntry(record).value("t", 0), 1);
+    EXPECT_EQ(MillEntry(record).value("c", 0), 2) << "the mill keeps its slots";
+}
+
+TEST_F(DevServerBuildSpeedUpTest, ASpeedUpThatCannotBePaidIsRefused)
+{
+    ExpectRefused({
+        {"an unknown object", "objbuild", {{"id", 99999}, {"c", 1}}},
+        {"more crystals than held", "objbuild", {{"id", MILL}, {"c", 26}}},
+        {"negative crystals", "objbuild", {{"id", MILL}, {"c", -5}}},
+        {"free on a level without a free speed-up", "objbuild", {{"id", MILL}, {"c", 0}, {"free", true}}},
+    });
+    const Json record = Record();
+    EXPECT_EQ(record["items"].value("2", 0), 25);
+    EXPECT_GT(MillEntry(record).value("t", std::int64_t{0}), 1) << "still under construction";
 }
 
 class DevServerObjectUpgradeWithoutTicketTest : public DevServerObjectUpgradeTest {

@@ -1,5 +1,6 @@
 // The development server's rules for the quest progress of story islands and
-// the party map over the wire: each task and quest is completed once.
+// the party map, and of the two estates, over the wire: each task and quest is
+// completed once.
 
 #include "integration/DevServerFixture.h"
 
@@ -29,6 +30,26 @@ TEST_F(DevServerStoryQuestTest, AnEndTaskThenItsQuestAreRecordedAndAnsweredWithT
     const Json party = Command("story_quest_end", {{"id", 3000}, {"quest_id", 5}});
     ASSERT_FALSE(party.contains("error")) << party.dump();
     EXPECT_EQ(Changed(party)["maps"]["3000"]["quests"]["q"], Json::array({5})) << "each map keeps its own";
+}
+
+// The estates keep their quests under their own commands, which no story map answers.
+TEST_F(DevServerStoryQuestTest, TheEstatesCommandsRecordTheEstatesQuests)
+{
+    const Json task = Command("estate2_task_end", {{"id", 4000}, {"quest_id", 2}, {"task_id", 21}});
+    ASSERT_FALSE(task.contains("error")) << task.dump();
+    EXPECT_EQ(Changed(task)["maps"]["4000"]["quests"]["qt"], Json::parse(R"({"2": [21]})"));
+    const Json quest = Command("estate2_quest_end", {{"id", 4000}, {"quest_id", 1}});
+    ASSERT_FALSE(quest.contains("error")) << quest.dump();
+    EXPECT_EQ(Record()["maps"]["4000"]["quests"]["q"], Json::array({1})) << "saved";
+
+    ASSERT_FALSE(Command("estate_task_end", {{"id", 2000}, {"quest_id", 7}, {"task_id", 1}}).contains("error"));
+    ASSERT_FALSE(Command("estate_quest_end", {{"id", 2000}, {"quest_id", 7}}).contains("error"));
+    EXPECT_EQ(Record()["maps"]["2000"]["quests"], Json::parse(R"({"q": [7], "qt": {"7": [1]}})"));
+
+    const Json before = Record()["maps"];
+    EXPECT_TRUE(Command("estate_quest_end", {{"id", 101}, {"quest_id", 8}}).contains("error")) << "a story island";
+    EXPECT_TRUE(Command("estate2_quest_end", {{"id", 4000}, {"quest_id", 1}}).contains("error")) << "done already";
+    EXPECT_EQ(Record()["maps"], before);
 }
 
 // The island's quest 5 rewards 40 coins.

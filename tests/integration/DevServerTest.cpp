@@ -344,6 +344,15 @@ TEST_F(DevServerTest, StickyFaultsLastUntilCleared)
     EXPECT_EQ(Api({{"action", "server"}}).Status, 200u);
 }
 
+// The announcement of a switch between maps is taken as it stands: it asks for
+// nothing, and an unknown command's warning would hide a real one in the log.
+TEST_F(DevServerTest, AMapSwitchIsTakenWithoutAWarning)
+{
+    const Json answer = Api({{"action", "change_area"}, {"from_area", "1"}, {"to_area", "1"}, {"to_uid", "9001"}}).First();
+    EXPECT_FALSE(answer.contains("warn")) << answer.dump();
+    EXPECT_FALSE(answer.contains("error")) << answer.dump();
+}
+
 TEST_F(DevServerTest, FaultVersionReachesEveryBatchedAnswer)
 {
     Control("fault", {{"requiredVersion", "9.9.9"}});

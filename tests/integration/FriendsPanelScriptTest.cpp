@@ -6,6 +6,8 @@
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
+#include "engine/json/Value.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +48,13 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "frndinfo"), commands.end()) << "the visit asked for the record";
     EXPECT_NE(output.find("[HUD] Visiting Mira Hill (9001)"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::exists(shots / "panel.png"));
+
+    // Leaving the own farm for the neighbour's is announced with both owners.
+    const std::vector<engine::json::Value> switches = FarmScriptRun::Sent(_server, "change_area");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].value("from_area", ""), "1");
+    EXPECT_EQ(switches[0].value("to_uid", ""), "9001") << switches[0].dump();
+    EXPECT_NE(switches[0].value("from_uid", ""), "9001");
 }
 
 } // namespace

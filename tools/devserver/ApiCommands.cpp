@@ -80,6 +80,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                           CatalogueFile(data, "squirrels.json")},
           SecondsNow)
     , _balloonRules(SecondsNow)
+    , _decorRewardRules(SecondsNow)
     , _beagleRules(SecondsNow)
     , _storyProductionRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
     , _energyContractRules({data.StoryLocations(), CatalogueFile(data, "items.json")}, SecondsNow)
@@ -90,6 +91,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           {CatalogueFile(data, "expedition.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _wishDecorRules(SecondsNow)
     , _storyQuestRules(CatalogueFile(data, "areasdata.json"), data.StoryLocations())
+    , _estateQuestRules(CatalogueFile(data, "areasdata.json"), data.StoryLocations(), StoryQuestRules::Maps::Estates)
     , _achievementRules(CatalogueFile(data, "achievements.json"), CatalogueFile(data, "drops.json"))
     , _museumRules(CatalogueFile(data, "colls.json"), CatalogueFile(data, "drops.json"))
     , _expeditionRules({CatalogueFile(data, "zoo_atypes.json"), CatalogueFile(data, "drops.json"),
@@ -192,6 +194,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"objdel", {true, RecordHandler(_mapRules, &MapRules::Remove)}},
         {"advrmobj", {true, RecordHandler(_mapRules, &MapRules::AdRemove)}},
         {"objhelp", {true, Acknowledge}},
+        // The switch between maps is only announced: the map itself comes with "getmap" or "frndinfo".
+        {"change_area", {true, Acknowledge}},
         {"contrstrt", {true, [this](CommandCall& call) { return StartContract(call); }}},
         {"contrend", {true, [this](CommandCall& call) { return SlotCommand(call, &ProductionRules::Collect); }}},
         {"contrdel", {true, RecordHandler(_productionRules, &ProductionRules::Cancel)}},
@@ -402,6 +406,10 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"wish_tree_restart", {true, RecordHandler(_wishDecorRules, &WishDecorRules::Restart)}},
         {"story_task_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndTask)}},
         {"story_quest_end", {true, RecordHandler(_storyQuestRules, &StoryQuestRules::EndQuest)}},
+        {"estate_task_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndTask)}},
+        {"estate_quest_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndQuest)}},
+        {"estate2_task_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndTask)}},
+        {"estate2_quest_end", {true, RecordHandler(_estateQuestRules, &StoryQuestRules::EndQuest)}},
         {"achievrwrd", {true, RecordHandler(_achievementRules, &AchievementRules::TakePrize)}},
         {"questrwrd2", {true, RecordHandler(_questRules, &QuestRules::TakeReward)}},
         {"collrwrd", {true, RecordHandler(_museumRules, &MuseumRules::TakeReward)}},
@@ -534,6 +542,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"story_decor_buy", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Buy)}},
         {"story_decor_unlock", {true, RecordHandler(_storyDecorRules, &StoryDecorRules::Unlock)}},
         {"objupgr", {true, RecordHandler(_mapRules, &MapRules::Upgrade)}},
+        {"objbuild", {true, RecordHandler(_mapRules, &MapRules::SpeedUpBuild)}},
+        {"decor_reward", {true, RecordHandler(_decorRewardRules, &DecorRewardRules::Take)}},
         // Story keys of the estates.
         {"estate_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey)}},
         {"estate2_set_key", {true, RecordHandler(_estateRules, &EstateRules::SetKey2)}},

@@ -39,6 +39,7 @@
 #include "tools/devserver/StorageOfferRules.h"
 #include "tools/devserver/TutorRewardRules.h"
 #include "tools/devserver/DecorOfferRules.h"
+#include "tools/devserver/DecorRewardRules.h"
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/PartyForestRules.h"
 #include "tools/devserver/PartySubmarineRules.h"
@@ -202,6 +203,7 @@ private:
     FarmerPassRules _farmerPassRules;
     CollectorRules _collectorRules;
     BalloonRules _balloonRules;
+    DecorRewardRules _decorRewardRules;
     BeagleRules _beagleRules;
     StoryProductionRules _storyProductionRules;
     EnergyContractRules _energyContractRules;
@@ -209,6 +211,7 @@ private:
     WishRules _wishRules;
     WishDecorRules _wishDecorRules;
     StoryQuestRules _storyQuestRules;
+    StoryQuestRules _estateQuestRules;
     AchievementRules _achievementRules;
     QuestRules _questRules;
     MuseumRules _museumRules;

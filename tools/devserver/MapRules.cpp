@@ -231,6 +231,45 @@ Json MapRules::Upgrade(Json& record, const Json& request) const
     return answer;
 }
 
+Json MapRules::SpeedUpBuild(Json& record, const Json& request) const
+{
+    const auto areaId = Int32Field(request, "areaid");
+    const auto id = Int32Field(request, "id");
+    const Json* row = areaId && id ? FindRow(record, *areaId, *id) : nullptr;
+    const Json* entity = row != nullptr ? FindEntity(EntityIdOfRow(*row)) : nullptr;
+    if (entity == nullptr) {
+        return ErrorAnswer("objbuild names no object of the map");
+    }
+    const std::string key = std::to_string(*id);
+    Json& object = ObjectIn(ObjectIn(ObjectIn(ObjectIn(record, "maps"), MapKey(*areaId)), "objects"), key);
+    const Json* levels = ObjectField(*entity, "lvls");
+    const Json* level = levels != nullptr
+        ? ObjectField(*levels, std::to_string(IntegerField(object, "l").value_or(1)))
+        : nullptr;
+    const Json noLevel = Json::object();
+    const Json& built = level != nullptr ? *level : noLevel;
+    const bool free = BoolField(request, "free");
+    // The catalogue writes the flag as a number, a player record may write true.
+    const bool freeLevel = BoolField(built, "free_force") || IntegerField(built, "free_force").value_or(0) != 0;
+    if (free && !freeLevel) {
+        return ErrorAnswer("objbuild: the level has no free speed-up");
+    }
+    const std::int64_t crystals = free ? 0 : IntegerField(request, "c").value_or(0);
+    const Json* speedUpPrice = ObjectField(built, "it_force");
+    const std::int64_t priceItem = speedUpPrice != nullptr ? IntegerField(*speedUpPrice, "id").value_or(2) : 2;
+    const Json price = Json::array({Json{{"id", priceItem}, {"cnt", crystals}}});
+    if (crystals < 0 || !CanPay(record.value("items", Json::object()), price)) {
+        return ErrorAnswer("objbuild is not affordable");
+    }
+    Pay(ObjectIn(record, "items"), price);
+    if (object.contains("t")) {
+        object["t"] = 1;
+    }
+    Json answer = RecordLookups::ChangedSections(record, {"items"});
+    RecordLookups::ChangedUser(answer, record)["maps"][MapKey(*areaId)]["objects"][key] = object;
+    return answer;
+}
+
 bool MapRules::RaiseStorage(Json& record, const std::string& storage, std::int64_t levels, Json& answer) const
 {
     const std::string home = MapKey(1);

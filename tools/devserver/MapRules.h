@@ -1,7 +1,8 @@
 #pragma once
 // The game server's rules for the map editor's commands ("objadd",
 // "objgetstore", "objmove", "objputstore"), the removals ("objdel",
-// "advrmobj") and the upgrade to the next level ("objupgr") on a stored player record: each request is checked against the
+// "advrmobj"), the upgrade to the next level ("objupgr") and the crystal
+// speed-up of a construction ("objbuild") on a stored player record: each request is checked against the
 // record (the object exists, the cell lies on the map, the entity is in the
 // store or affordable), applied to it, and
 // answered with the sections it changed, as the client reads a player record.
@@ -38,6 +39,11 @@ public:
     // ("l") and its slot count ("c") when the level names one. Paying with a
     // watering can or a ticket is not served here and is refused.
     Json Upgrade(Json& record, const Json& request) const;
+    // Ends a construction at once for the crystals the client counted ("c", of
+    // the level's speed-up price item), or free ("free") where the level
+    // allows it. A kept build end ("t") ends; a building placed here keeps
+    // none, as this server does not time constructions.
+    Json SpeedUpBuild(Json& record, const Json& request) const;
     // Raises the home map's storage of that entity type or model id by `levels`,
     // up to its last level, with the reached level's slots; the answer gets the
     // storage's object. False when the home map has no such storage.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::int64_t StoryAreaType = 1;
 constexpr std::int64_t PartyAreaType = 3;
+constexpr std::int64_t FirstEstateAreaType = 2;
+constexpr std::int64_t SecondEstateAreaType = 4;
 
 // A positive 32-bit id of the request, or none.
 std::optional<std::int64_t> QuestRequestId(const Json& request, const char* key)
@@ -22,14 +24,13 @@ std::optional<std::int64_t> QuestRequestId(const Json& request, const char* key)
     return id && *id > 0 && *id <= INT32_MAX ? id : std::nullopt;
 }
 
-bool HasQuestAreaType(const Json& areas, std::int64_t areaId)
+std::optional<std::int64_t> AreaType(const Json& areas, std::int64_t areaId)
 {
     const std::string key = std::to_string(areaId);
     if (!areas.is_object() || !areas.contains(key) || !areas[key].is_object()) {
-        return false;
+        return std::nullopt;
     }
-    const auto type = IntegerField(areas[key], "type");
-    return type == StoryAreaType || type == PartyAreaType;
+    return IntegerField(areas[key], "type");
 }
 
 bool ListsId(const Json& ids, std::int64_t id)
@@ -83,8 +84,8 @@ Json StoryQuestRules::EndTask(Json& record, const Json& request) const
     }
     const std::string areaKey = std::to_string(*areaId);
     std::optional<Json> stored = StoredQuests(record, areaKey);
-    if (!HasQuestAreaType(_areas, *areaId) || !stored) {
-        return ErrorAnswer("story_task_end names no island or party area");
+    if (!KeepsQuestsOf(*areaId) || !stored) {
+        return ErrorAnswer("the task's area keeps no quests here");
     }
     Json& quests = *stored;
     if (ListsId(quests["q"], *questId)) {
@@ -111,8 +112,8 @@ Json StoryQuestRules::EndQuest(Json& record, const Json& request) const
     }
     const std::string areaKey = std::to_string(*areaId);
     std::optional<Json> stored = StoredQuests(record, areaKey);
-    if (!HasQuestAreaType(_areas, *areaId) || !stored) {
-        return ErrorAnswer("story_quest_end names no island or party area");
+    if (!KeepsQuestsOf(*areaId) || !stored) {
+        return ErrorAnswer("the quest's area keeps no quests here");
     }
     Json& quests = *stored;
     if (ListsId(quests["q"], *questId)) {
@@ -125,6 +126,13 @@ Json StoryQuestRules::EndQuest(Json& record, const Json& request) const
     // counted twice, so the answer leaves "items" out.
     HeldItems::AddAll(record, RewardItems(areaKey, *questId), 1);
     return QuestsAnswer(record, areaKey, quests);
+}
+
+bool StoryQuestRules::KeepsQuestsOf(std::int64_t areaId) const
+{
+    const auto type = AreaType(_areas, areaId);
+    return _maps == Maps::Estates ? type == FirstEstateAreaType || type == SecondEstateAreaType
+                                  : type == StoryAreaType || type == PartyAreaType;
 }
 
 Json StoryQuestRules::RewardItems(const std::string& areaKey, std::int64_t questId) const

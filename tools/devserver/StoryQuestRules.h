@@ -1,6 +1,7 @@
 #pragma once
 // The game server's rules for the quest progress of a story island or the
-// party map on a stored player record: "story_task_end" and "story_quest_end"
+// party map, or of the estates, on a stored player record: "story_task_end"
+// and "story_quest_end" (for the estates "estate_..." and "estate2_...")
 // record a completed task or quest in the map's "quests" section ("q": the
 // completed quests in order, "qt": the completed tasks by quest). Each is
 // checked against the record (an island or party area of the catalogue, an id
@@ -18,9 +19,15 @@ namespace devserver {
 
 class StoryQuestRules {
 public:
+    // The maps whose quests a set of rules keeps.
+    enum class Maps { StoryAndParty, Estates };
+
     // `areas` is the catalogue's "areasdata.json", `locations` the location
     // files ("quests" among them) by area id.
-    StoryQuestRules(const Json& areas, const Json& locations) : _areas(areas), _locations(locations) {}
+    StoryQuestRules(const Json& areas, const Json& locations, Maps maps = Maps::StoryAndParty)
+        : _areas(areas), _locations(locations), _maps(maps)
+    {
+    }
 
     // "id" (the area), "quest_id" and "task_id".
     Json EndTask(Json& record, const Json& request) const;
@@ -30,9 +37,11 @@ public:
 private:
     // The items ({"id", "cnt"}) of the quest's reward; empty without one.
     Json RewardItems(const std::string& areaKey, std::int64_t questId) const;
+    bool KeepsQuestsOf(std::int64_t areaId) const;
 
     const Json& _areas;
     const Json& _locations;
+    Maps _maps;
 };
 
 } // namespace devserver
