@@ -31,10 +31,10 @@ const std::vector<ClosableWindow> CLOSABLE_WINDOWS{
     {"chat", "", "ChatScreen", "tap-ui buttons/chatButton\n", "ChatScreen/Content/panel/closeButton", ""},
     {"online_bonus", "online-bonus", "OnlineBonusWindow", hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus"),
         "OnlineBonusWindow/Content/Panel/closeButton", ""},
-    // The second estate's rooms, through the farm's gate; the back key takes the player home from there.
+    // The second estate's rooms, through the farm's gate; the HUD's home button takes the player back.
     {"rooms", "account-estate", "EstateRoomSelector",
         "tap-cell 18 66\nwait 1\nwait-loaded\nwait 4\ntap-ui btnEstateLocations\n",
-        "EstateRoomSelector/Content/Panel/closeButton", "key Escape\nwait 6\n"},
+        "EstateRoomSelector/Content/Panel/closeButton", "tap-ui homeButton\nwait 1\nwait-loaded\nwait 2\n"},
 };
 
 class WindowCloseButtonScriptTest : public ::testing::TestWithParam<ClosableWindow> {};
