@@ -13,6 +13,8 @@
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/EntityStars/UserEntityStars.h"
 #include "User/GameChecks.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
@@ -142,7 +144,33 @@ std::int32_t UserAnimalCollectorBase::GetReadyContractsCount()
     return std::max(0, contracts - _contractCountCollectedBeforeServerUpdate);
 }
 
-bool UserAnimalCollectorBase::CanCollect() { return GetReadyContractsCount() >= 1; }
+std::optional<ItemCount> UserAnimalCollectorBase::ContractsResult(std::int32_t contracts)
+{
+    const std::shared_ptr<Contract> contract = ProductionContract();
+    std::optional<ItemCount> result = contract != nullptr ? contract->Result() : std::nullopt;
+    if (result) {
+        result->Count *= contracts;
+    }
+    return result;
+}
+
+bool UserAnimalCollectorBase::CanCollect()
+{
+    const std::int32_t ready = GetReadyContractsCount();
+    if (ready < 1) {
+        return false;
+    }
+    const std::optional<ItemCount> result = ContractsResult(ready);
+    const UserItems* items = _userData->Items.get();
+    return !result || items == nullptr || items->IsEnoughPlaceInSiloAndShedAndFishStorage(*result);
+}
+
+// Opens the full storage's window when one contract's yield has no room.
+bool UserAnimalCollectorBase::HasRoomForOneContract()
+{
+    const std::optional<ItemCount> result = ContractsResult(1);
+    return !result || Game::Checks == nullptr || Game::Checks->IsEnoughPlaceInSiloAndShedAndFishStorage(*result);
+}
 
 // --- Commands
 
@@ -151,7 +179,7 @@ bool UserAnimalCollectorBase::AnimalCollect(int areaId)
     const std::int32_t ready = GetReadyContractsCount();
     LogCollect("contracts before collect", ready);
     QueryManager* queries = Queries();
-    if (ready < 1 || queries == nullptr) {
+    if (ready < 1 || queries == nullptr || !HasRoomForOneContract()) {
         return false;
     }
     ++_contractCountCollectedBeforeServerUpdate;
@@ -174,6 +202,17 @@ void UserAnimalCollectorBase::LogCollect(std::string_view what, int count) const
         engine::Log::Write(
             engine::LogLevel::Debug, std::string(name) + " " + std::string(what) + " " + std::to_string(count));
     }
+}
+
+int UserAnimalCollectorBase::HouseStars() const
+{
+    UserEntitiesStars* stars = _userData->EntitiesStars.get();
+    if (stars == nullptr || Game::Static == nullptr || Game::Static->Entities == nullptr) {
+        return 0;
+    }
+    const std::shared_ptr<Entity> house = Game::Static->Entities->Get(HouseModelId());
+    const UserEntityStars* record = house != nullptr ? stars->GetByEntity(house.get()) : nullptr;
+    return record != nullptr ? record->Stars : 0;
 }
 
 std::optional<ItemCount> UserAnimalCollectorBase::GetNextAnimalPrice()

@@ -48,10 +48,10 @@ public:
     std::int64_t TimeLeft() const;
     // Finished contracts not yet asked for.
     std::int32_t GetReadyContractsCount();
-    // Something is ready. Storage room is not checked yet: the storage buildings
-    // come with the map model.
+    // Something is ready and all of it fits in its storage. Shows nothing.
     bool CanCollect();
-    // Sends the collect of one contract; false when none is ready. Until the
+    // Sends the collect of one contract; false when none is ready or its yield
+    // has no room, the storage's full window then shown. Until the
     // command is answered or dropped that contract no longer counts as ready.
     bool AnimalCollect(int areaId);
     // The price of one more animal; none past what the house allows or without
@@ -97,8 +97,11 @@ private:
     void ApplySlot(const ServerAnimalCollector::AnimalCollectorSlot& slot);
     void UpdateTrees(const std::vector<Tree>& trees);
     void LogCollect(std::string_view what, int count) const;
-    // 0 until the player's house stars reach the player model.
-    static int HouseStars() { return 0; }
+    // What `contracts` contracts yield; none without a contract result.
+    std::optional<ItemCount> ContractsResult(std::int32_t contracts);
+    bool HasRoomForOneContract();
+    // The owner's stars for the house; 0 without a star record.
+    int HouseStars() const;
 
     UserData* _userData;
     TreesByArea _treesData;

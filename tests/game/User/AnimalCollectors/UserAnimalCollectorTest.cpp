@@ -7,10 +7,14 @@
 
 #include "Core/GameTime.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
+#include "Static/Entities/Entities.h"
+#include "Static/StaticData.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
+#include "User/EntityStars/UserEntitiesStars.h"
+#include "User/EntityStars/UserEntityStars.h"
 #include "User/UserData.h"
 
 #include "engine/json/Mapper.h"
@@ -192,7 +196,7 @@ TEST_F(UserAnimalCollectorTest, AbsentMembersKeepTheirValuesAndSourcesAreKeptPer
     EXPECT_EQ(trees.at(3).at(7).Speed, 10);
 }
 
-TEST_F(UserAnimalCollectorTest, TheNextAnimalIsPricedWithinWhatAHouseWithoutStarsAllows)
+TEST_F(UserAnimalCollectorTest, TheNextAnimalIsPricedWithinWhatTheHousesStarsAllow)
 {
     struct Case {
         int Animals;
@@ -203,6 +207,15 @@ TEST_F(UserAnimalCollectorTest, TheNextAnimalIsPricedWithinWhatAHouseWithoutStar
         _dogs->AnimalsCount = c.Animals;
         EXPECT_EQ(_dogs->GetNextAnimalPrice(), c.Price) << c.Animals;
     }
+    // With one star the house takes six dogs: the sixth has a price, the seventh none.
+    _owner.EntitiesStars = std::make_shared<UserEntitiesStars>();
+    UserEntityStars* stars = _owner.EntitiesStars->GetByEntity(Game::Static->Entities->Get("DogsHouse").get());
+    ASSERT_NE(stars, nullptr);
+    stars->Stars = 1;
+    _dogs->AnimalsCount = 5;
+    EXPECT_EQ(_dogs->GetNextAnimalPrice(), ItemCount(2, 30));
+    _dogs->AnimalsCount = 6;
+    EXPECT_EQ(_dogs->GetNextAnimalPrice(), std::nullopt);
     // The bees' price list is not in this catalogue.
     EXPECT_EQ(std::make_shared<UserBees>(_owner)->GetNextAnimalPrice(), std::nullopt);
 }
