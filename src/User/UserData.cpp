@@ -19,6 +19,7 @@
 #include "Platform/Mobile/WatchDog/WatchDogController.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/GameLevels/GameLevels.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
@@ -134,6 +135,17 @@ void ReplaceWhenSent(std::string& field, const std::string& value)
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The server's and the client's counts of each storage, to trace storages drifting apart.
+void LogStorageCounts(const ServerUserInfo& info, const UserItems* items)
+{
+    const ::Settings* settings = Game::Settings();
+    if (settings == nullptr || !settings->NEED_LOG_STORAGE || items == nullptr) {
+        return;
+    }
+    info.WriteStorageLog(
+        [items](std::string_view type) { return items->GetAreaItemsByTypeCount(std::string(type), false, Areas::FARM); });
+}
 
 } // namespace
 
@@ -517,6 +529,7 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
         GlobalMiniGames::SetSubmarineTestLevel(*record.SubmarineTestLevel);
     }
     UpdatePartnerSettings(record);
+    LogStorageCounts(*record.Info, Items.get());
 }
 
 void UserData::UpdatePartnerSettings(const ServerUser& record) const
