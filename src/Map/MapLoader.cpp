@@ -18,6 +18,8 @@
 #include "Network/Queries/QueryManager.h"
 #include "PreloaderScreen.h"
 #include "Static/Areas/Area.h"
+#include "Static/Settings.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
 #include "User/ServerDataUpdater.h"
@@ -241,6 +243,12 @@ void MapLoader::OnLoadFailed(const std::exception_ptr& error)
 
 engine::Promise<void> MapLoader::UnloadCurrentMap()
 {
+    // A window left open would speak of the map that is going away.
+    const Settings* settings = Game::Settings();
+    WindowsController* windows = Game::Windows();
+    if (Game::IsMainSceneLoaded && settings != nullptr && settings->CLEAR_WINDOWS_ON_MAP_UNLOAD && windows != nullptr) {
+        windows->CloseAllScreens("unload_map");
+    }
     if (MapBase* map = Current()) {
         map->SetDisposed();
     }

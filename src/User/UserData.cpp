@@ -16,9 +16,10 @@
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/Purchases/AbstractStorePurchases.h"
-#include "PreloaderScreen.h"
 #include "Platform/Mobile/WatchDog/WatchDogController.h"
+#include "PreloaderScreen.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"
@@ -167,6 +168,17 @@ void MarkNewCultivations(int level)
         }
     }
     settings->UpdateNewCultivations();
+}
+
+// The server's and the client's counts of each storage, to trace storages drifting apart.
+void LogStorageCounts(const ServerUserInfo& info, const UserItems* items)
+{
+    const ::Settings* settings = Game::Settings();
+    if (settings == nullptr || !settings->NEED_LOG_STORAGE || items == nullptr) {
+        return;
+    }
+    info.WriteStorageLog(
+        [items](std::string_view type) { return items->GetAreaItemsByTypeCount(std::string(type), false, Areas::FARM); });
 }
 
 } // namespace
@@ -554,6 +566,7 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
         GlobalMiniGames::SetSubmarineTestLevel(*record.SubmarineTestLevel);
     }
     UpdatePartnerSettings(record);
+    LogStorageCounts(*record.Info, Items.get());
 }
 
 void UserData::UpdatePartnerSettings(const ServerUser& record) const

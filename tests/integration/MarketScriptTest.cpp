@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,6 +66,36 @@ TEST_F(MarketScriptTest, GoodsAreSoldAtTheStallAndBoughtAtTheNextPlayersMarket)
     EXPECT_TRUE(slots["3"].contains("it")) << "the goods put up: " << slots.dump();
     EXPECT_FALSE(slots["2"].contains("user")) << "the sold slot was collected";
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The goods' price is raised once on the sell panel before they are put up:
+// the server must take the raised price, not refuse a price pinned to nothing.
+TEST_F(MarketScriptTest, TheGoodsPriceIsRaisedOnTheSellPanel)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_market";
+    std::filesystem::create_directories(shots);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-cell 21 73\nwait 2\n"
+        "tap-ui slots/slot2\nwait 1.5\n"
+        "tap-ui SiloButton\nwait 0.5\n"
+        "tap-ui SiloAndShedItemViewOld/btn\nwait 0.5\n"
+        "tap-ui sellingPanel/goldAmountInc\nwait 0.5\n"
+        "screenshot " + (shots / "sell_panel_raised.png").string() + "\n"
+        "tap-ui sellingPanel/sellButton\nwait 1.5\n"
+        "quit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> put = FarmScriptRun::Sent(_server, "rsshopaddit");
+    ASSERT_EQ(put.size(), 1u) << output;
+    const std::int64_t price = put[0]["rcnt"].get<std::int64_t>();
+    EXPECT_GE(price, 2) << "raised, not pinned to nothing: " << put[0].dump();
+    engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    engine::json::Value& slot = record["rsshop"]["data"][std::to_string(put[0]["id"].get<int>())];
+    ASSERT_TRUE(slot.contains("it")) << "the server took the goods: " << record["rsshop"].dump();
+    EXPECT_EQ(slot["it"]["rcnt"], price);
 }
 
 } // namespace

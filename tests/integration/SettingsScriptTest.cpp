@@ -40,4 +40,22 @@ TEST_F(SettingsScriptTest, MusicOffAndANotificationOffAreKeptByTheServer)
     EXPECT_EQ(record["notif_tm"].value("sh", -1), 8) << "the hours as they were";
 }
 
+// The settings' privacy policy and terms texts open their addresses in the browser.
+TEST_F(SettingsScriptTest, ThePrivacyPolicyAndTheTermsOpenTheirAddresses)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui privPolText\nwait 0.5\n"
+                            "tap-ui liceseText\nwait 0.5\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::size_t privacy = output.find("[SystemBrowser] Open https://farm.example.com/privacy");
+    const std::size_t terms = output.find("[SystemBrowser] Open https://farm.example.com/terms");
+    ASSERT_NE(privacy, std::string::npos) << output;
+    ASSERT_NE(terms, std::string::npos) << output;
+    EXPECT_LT(privacy, terms) << "in the order they were tapped";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // freeing a player exactly once.
 
 #include "game/GameLoopFixture.h"
+#include "game/Static/CatalogueFixture.h"
 #include "game/Network/Queries/ServerObjects/RecordTestSupport.h"
 
 #include "Events/EventController.h"
@@ -377,6 +378,61 @@ TEST_F(UserDataTest, AnUninitialisedPlayerTakesItsIdentityButHasNoSectionModels)
     EXPECT_EQ(me->FirstName(), "Ann");
     EXPECT_EQ(LevelId(*me), 2);
     EXPECT_EQ(me->MobileCode, nullptr);
+}
+
+// Storage counts of the server beside the client's own, written only for the
+// signed-in player and only while the settings ask for them.
+class UserDataStorageLogTest : public test::CatalogueFixture {
+protected:
+    UserDataStorageLogTest()
+    {
+        Load({{"items.json", R"({"items": {"20": {"id": 20, "#id": "Wheat", "type": "silos"},
+                "21": {"id": 21, "#id": "Corn", "type": "silos"}, "30": {"id": 30, "#id": "Nail", "type": "shed"}}})"},
+            {"sett.json", R"({"need_log_storage": true})"}});
+        PlayerWith({{20, 4}, {21, 3}, {30, 2}});
+        Game::User->RegisterData->Uid = "1";
+    }
+
+    static ServerUser Counts(const std::string& uid)
+    {
+        ServerUser record = Record(uid);
+        record.Info->SilosCount = 9;
+        record.Info->ShedCount = 2;
+        return record;
+    }
+
+    static std::vector<std::string> StorageLines(const LogRecord& log)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& text : log.Texts(engine::LogLevel::Info)) {
+            if (text.starts_with("[STORAGE LOG]")) {
+                lines.push_back(text);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(UserDataStorageLogTest, TheCurrentPlayersRecordLogsEachStorageCountItCarries)
+{
+    LogRecord log;
+    Game::User->Update(Counts("1"));
+    EXPECT_EQ(StorageLines(log), (std::vector<std::string>{"[STORAGE LOG] silos server count: 9, client count: 7",
+                                     "[STORAGE LOG] shed server count: 2, client count: 2"}))
+        << "no fish storage line: the record carries no fish count";
+}
+
+TEST_F(UserDataStorageLogTest, NothingIsLoggedForAnotherPlayerOrWithTheSettingOff)
+{
+    auto other = std::make_shared<UserData>();
+    other->RegisterData->Uid = "2";
+    LogRecord log;
+    other->Update(Counts("2"));
+    EXPECT_TRUE(StorageLines(log).empty()) << "another player's record";
+
+    Game::Static->Settings->NEED_LOG_STORAGE = false;
+    Game::User->Update(Counts("1"));
+    EXPECT_TRUE(StorageLines(log).empty()) << "the setting off";
 }
 
 } // namespace
