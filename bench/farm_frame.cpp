@@ -165,9 +165,9 @@ std::string FunctionName(const char* symbol)
 // Two seconds of frames after the timed ones, watched for allocations.
 constexpr int CHECKED_FRAMES = 120;
 // Frames of those that may allocate. The farm is not still: each second the
-// offers' timers format their texts and those are drawn anew and every field
-// rebuilds its stand-in, a character's panel comes up, an animal sets off on a
-// walk; on the stock farm up to two fifths of the frames meet one of these.
+// offers' timers format their texts and those are drawn anew, a character's
+// panel comes up, an animal sets off on a walk; on the stock farm up to a
+// third of the frames meet one of these.
 // Most frames allocating is a fault in the frame itself.
 constexpr int ALLOCATING_FRAMES_ALLOWED = CHECKED_FRAMES / 2;
 

@@ -398,9 +398,17 @@ void MapObject::ShowPlaceholder()
         _placeholderCollider = &GetGameObject().AddComponent<engine::PolygonCollider2D>();
     }
     const IsoGrid& grid = container->TileMatrix->Grid();
-    const MapPlaceholders::Look look = MapPlaceholders::LookOf(*UserMapObject, CanMoveThrow());
-    MapPlaceholders::Fill(*_placeholder, grid, Size, look);
-    MapPlaceholders::SetTouchShape(*_placeholderCollider, *_placeholder);
+    MapPlaceholders::Look look = MapPlaceholders::UnlabelledLookOf(*UserMapObject, CanMoveThrow());
+    // The touch shape undoes the node's turn and scale.
+    const engine::Transform& node = _placeholderCollider->GetTransform();
+    const PlaceholderOutline outline{
+        UserMapObject->Entity.get(), look.Form, look.Body, Size, grid.CellSize(), node.LossyScale(), node.Rotation()};
+    if (outline != _placeholderOutline) {
+        look.Label = MapPlaceholders::LabelOf(*UserMapObject);
+        MapPlaceholders::Fill(*_placeholder, grid, Size, look);
+        MapPlaceholders::SetTouchShape(*_placeholderCollider, *_placeholder);
+        _placeholderOutline = outline;
+    }
     _placeholder->SetEnabled(Content() == nullptr);
     _placeholderCollider->SetEnabled(Content() == nullptr);
 }

@@ -8,6 +8,7 @@
 #include "IsoEngine/IsoObject.h"
 #include "Map/Components/MapComponentList.h"
 #include "Map/Components/MapObjectAbstractComponent.h"
+#include "Map/MapPlaceholders.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class ContentPanel;
+class Entity;
 class MapBase;
 class UiPanelBase;
 class UserMapObject;
@@ -180,4 +182,19 @@ private:
     engine::Vector3 _baseScale{};
     engine::ShapeRenderer* _placeholder = nullptr;
     engine::PolygonCollider2D* _placeholderCollider = nullptr;
+    // What the placeholder was last drawn from, its label aside: the same
+    // again draws the same, so the once-a-second refresh of a field only
+    // draws anew when its crop's stage changed.
+    struct PlaceholderOutline {
+        const ::Entity* Entity = nullptr;
+        MapPlaceholders::Shape Form = MapPlaceholders::Shape::Box;
+        engine::Color Body;
+        IsoCell Size;
+        engine::Vector2 CellSize;
+        engine::Vector3 Scale;
+        float Rotation = 0;
+
+        bool operator==(const PlaceholderOutline&) const = default;
+    };
+    PlaceholderOutline _placeholderOutline;
 };

@@ -257,6 +257,13 @@ MapPlaceholders::Shape MapPlaceholders::ShapeOf(const std::string& entityType)
 
 MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool walkable)
 {
+    Look look = UnlabelledLookOf(object, walkable);
+    look.Label = LabelOf(object);
+    return look;
+}
+
+MapPlaceholders::Look MapPlaceholders::UnlabelledLookOf(const UserMapObject& object, bool walkable)
+{
     const Entity* entity = object.Entity.get();
     if (entity == nullptr) {
         return {Shape::Figure, PlaceholderBodyOf(Shape::Figure, ""), ""};
@@ -265,7 +272,7 @@ MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool 
     // Laid flat, it keeps the colour of its kind.
     const Shape form = walkable && kind == Shape::Low ? Shape::Flat : kind;
     const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
-    return {form, body, LabelOf(object)};
+    return {form, body, {}};
 }
 
 std::string MapPlaceholders::LabelOf(const UserMapObject& object)

@@ -64,6 +64,8 @@ public:
     // model id for a stand-in entity); a figure when it has no entity. Low
     // decor that walkers cross (paths, flower beds, rugs) lies flat.
     static Look LookOf(const UserMapObject& object, bool walkable = false);
+    // That look without its label, which costs a lookup in the language.
+    static Look UnlabelledLookOf(const UserMapObject& object, bool walkable = false);
     // The name a model object's look carries, in the current language.
     static std::string LabelOf(const UserMapObject& object);
     static Shape ShapeOf(const std::string& entityType);

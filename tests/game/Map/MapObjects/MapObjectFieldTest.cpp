@@ -19,6 +19,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 
+#include "engine/scene/PolygonCollider2D.h"
 #include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,8 @@ TEST_F(MapObjectFieldTest, APlantedFieldGrowsThroughItsStagesOnTheGameClockAndIs
 }
 
 // Without the field's own art its placeholder shows the crop's stage, kept up
-// by the field's growth timer.
+// by the field's growth timer; the seconds within a stage leave the drawing
+// and its touch shape as they were.
 TEST_F(MapObjectFieldTest, TheFieldsPlaceholderTakesTheColourOfItsCropsStage)
 {
     auto colour = [] {
@@ -130,8 +132,17 @@ TEST_F(MapObjectFieldTest, TheFieldsPlaceholderTakesTheColourOfItsCropsStage)
     EXPECT_EQ(colour(), MapPlaceholders::BareField);
     Plant();
     EXPECT_EQ(colour(), MapPlaceholders::GrowingField);
+    const auto* touch = Field().GetGameObject().GetComponent<engine::PolygonCollider2D>();
+    ASSERT_NE(touch, nullptr);
+    // A shape set anew is built while the old one is still held, so its paths never share the old address.
+    const auto* growingShape = touch->Paths().data();
+    Later(10);
+    EXPECT_EQ(colour(), MapPlaceholders::GrowingField);
+    EXPECT_EQ(touch->Paths().data(), growingShape) << "a second within the stage set the touch shape anew";
     Later(300);
     EXPECT_EQ(colour(), MapPlaceholders::ReadyField);
+    EXPECT_NE(touch->Paths().data(), growingShape) << "the ripe field kept the growing field's touch shape";
+    EXPECT_EQ(touch->Paths().size(), Field().GetGameObject().GetComponent<engine::ShapeRenderer>()->Polygons.size());
     ASSERT_TRUE(Field().CollectContract(nullptr));
     Frames(100);
     EXPECT_EQ(colour(), MapPlaceholders::BareField);
