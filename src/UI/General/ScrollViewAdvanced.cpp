@@ -8,6 +8,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -24,6 +25,10 @@ ScrollViewAdvanced* AddScrolledList(engine::GameObject* node, engine::Template r
     engine::GameObject* rows = node != nullptr ? node->Find("scrollContent") : nullptr;
     if (rows == nullptr) {
         return nullptr;
+    }
+    // Rows scrolled past the view's edge are cut there, not drawn over the window around it.
+    if (node->GetComponent<engine::RectMask2D>() == nullptr) {
+        node->AddComponent<engine::RectMask2D>();
     }
     auto& list = node->AddComponent<ScrollViewAdvanced>();
     list.scrollContent = &engine::RectTransform::Ensure(*rows);

@@ -57,6 +57,9 @@ void DeliveryChooseItemView::Init(const DeliveryItem& plan, std::function<void()
         SetPlanText(money, std::to_string(plan.SaleData.Price.Count));
     }
     if (BasicButton* hire = button.Get()) {
+        if (auto* caption = hire->GetGameObject().GetComponentInChildren<engine::Text>(true)) {
+            caption->SetText(Utils::Localize("hire"));
+        }
         hire->SetOnDoubleClick(std::move(onClickAction));
     }
 }

@@ -41,6 +41,19 @@ TagGraphicsEnabler* DeliverySkinGraphics(const engine::GameObject& root)
 
 void AttachDeliveryPlanView(engine::GameObject& root) { root.AddComponent<DeliveryChooseItemView>(); }
 
+// A row of plans narrower than its container stands in its middle, not against its left edge.
+void CentrePlans(engine::GameObject& container, float rowWidth)
+{
+    const float spare = engine::RectTransform::Ensure(container).SizeDelta().x - rowWidth;
+    if (spare <= 0) {
+        return;
+    }
+    for (engine::GameObject* plan : container.Children()) {
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*plan);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{spare / 2, 0});
+    }
+}
+
 } // namespace
 
 DeliveryChooseWindow* DeliveryChooseWindow::Of(WindowsController& windows, MapObjectDeliveryCar& car)
@@ -97,6 +110,7 @@ void DeliveryChooseWindow::Init(MapObjectDeliveryCar& deliveryCar)
                 Close();
             });
         }
+        CentrePlans(*itemsContainer, x - DELIVERY_PLAN_SPACING);
     }
     const bool premium = IsPremium();
     if (engine::Text* timer = lifeTimer.Get()) {

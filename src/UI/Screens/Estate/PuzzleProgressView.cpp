@@ -6,10 +6,12 @@
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityEstateLevel.h"
+#include "Static/Items/Item.h"
 #include "Static/Items/PuzzleItem.h"
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Estate/PuzzlePictureView.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate/UserMapLevelsComponent.h"
@@ -24,6 +26,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -227,6 +230,7 @@ void PuzzleProgressView::UpdateState()
     if (state == PuzzlePictureViewEnum::Progress) {
         SetSlider(owned, puzzle.PuzzlesInPicture, 0.5f).Done();
         WindowLayout::SetText(_cupText, _nextSkin->Reward ? std::to_string(_nextSkin->Reward->Count) : std::string());
+        ShowRewardOnCup();
     }
     std::string title = _nextSkin->Level->Name();
     if (state != PuzzlePictureViewEnum::Complete) {
@@ -240,6 +244,17 @@ void PuzzleProgressView::UpdateState()
             GameLogger::error("No Reward for " + _nextSkin->Level->NameKey());
             take->GetGameObject().SetActive(false);
         }
+    }
+}
+
+void PuzzleProgressView::ShowRewardOnCup()
+{
+    // The cup wears what the picture pays, so the count on it says of what.
+    BasicButton* cup = _cupBtn.Get();
+    engine::Image* picture = cup != nullptr ? cup->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    const std::shared_ptr<Item> item = _nextSkin->Reward ? _nextSkin->Reward->GetItem() : nullptr;
+    if (picture != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(picture, *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
 }
 

@@ -93,6 +93,7 @@ protected:
 
 private:
     void UpdateState();
+    void ShowRewardOnCup();
     void OnButtonShowUpdated();
     UserMapLevelsComponent* MapLevelsComponent();
 

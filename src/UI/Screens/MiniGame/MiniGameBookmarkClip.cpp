@@ -58,7 +58,8 @@ void MiniGameBookmarkClip::Init(int id, const std::string& text, engine::GameObj
         return;
     }
     if (imagePath.empty()) {
-        SetSprite(icon);
+        // A tab without a picture of its own is told apart by its caption's tile.
+        SetSprite(icon ? *icon : IconStandIn::SpriteOf(MINI_GAME_BOOKMARK_KIND, text, {}));
         return;
     }
     // The load hides the picture until it has a sprite, so the tab's own icon

@@ -66,6 +66,10 @@ PvpRatingItemView* PvpRatingItemView::On(engine::GameObject* node)
     row.airScore = WindowLayout::TextAt(*node, "airScore");
     row.bubbleTimer = WindowLayout::TextAt(*node, "bubbleTimer");
     row.airScoreBar = WindowLayout::Node(*node, "airScoreBar");
+    if (engine::GameObject* bar = row.airScoreBar.Get()) {
+        // Drawn at its flown size from the start: a marker first seen past the flip keeps this scale.
+        bar->GetTransform().SetLocalScale({SCORE_BAR_SCALE, SCORE_BAR_SCALE, SCORE_BAR_SCALE});
+    }
     row.bubble = WindowLayout::Node(*node, "bubble");
     row.UserBack = WindowLayout::Node(*node, "UserBack");
     row.btnSpeed = WindowLayout::ButtonAt(*node, "btnSpeed");

@@ -10,13 +10,16 @@
 #include "UI/General/ScrollViewAdvanced.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +201,39 @@ TEST_F(ScrollViewAdvancedTest, ARectangleIsVisibleInAnotherWhenACornerLiesInside
             c.Visible)
             << c.Centre.x << ", " << c.Centre.y;
     }
+}
+
+// A strip wider in rows than in sight: the tile its edge cuts is drawn up to the edge only.
+TEST_F(ScrollViewAdvancedTest, AStripCutsTheTileItsEdgeCrosses)
+{
+    engine::GameObject& strip = uitest::MakeImage("Strip", *Canvas, {400, 450}, {400, 100});
+    engine::GameObject::Create("scrollContent", &strip);
+    ScrollViewAdvanced* cells = ScrollViewAdvanced::AddHorizontal(&strip, ScrollViewAdvanced::FixedRow("Cell", 150, 100),
+        engine::Template("Tile", [](engine::GameObject& root) {
+            uitest::Stretch(engine::RectTransform::Ensure(root));
+            root.AddComponent<NumberView>();
+            root.AddComponent<engine::Image>();
+        }));
+    ASSERT_NE(cells, nullptr);
+    cells->Init(&Data);
+    Frames(2);
+    const std::vector<engine::UiDrawItem> items = engine::UiDrawList::Collect();
+    const auto view = std::find_if(items.begin(), items.end(), [](const engine::UiDrawItem& item) {
+        return item.Source != nullptr && item.Source->GetGameObject().Name() == "Strip";
+    });
+    ASSERT_NE(view, items.end());
+    const engine::Rect edge = view->ScreenRect;
+    int cut = 0;
+    for (const engine::UiDrawItem& item : items) {
+        if (item.Source == nullptr || item.Source->GetGameObject().Name() != "Tile") {
+            continue;
+        }
+        const engine::Rect drawn = item.Clip ? *item.Clip : item.ScreenRect;
+        EXPECT_GE(drawn.x, edge.x);
+        EXPECT_LE(drawn.XMax(), edge.XMax());
+        cut += item.Clip ? 1 : 0;
+    }
+    EXPECT_GT(cut, 0) << "a tile stands across the edge";
 }
 
 } // namespace

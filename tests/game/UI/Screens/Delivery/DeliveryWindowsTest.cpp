@@ -27,9 +27,11 @@
 #include "User/Delivery/UserDelivery.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,19 @@ TEST_F(DeliveryWindowsTest, APlanReadsItsDaysAndShowsTheSaleOnlyWhileOneRuns)
     EXPECT_EQ(week.days_count->GetText(), "7");
     EXPECT_EQ(week.money->GetText(), "70");
     EXPECT_FALSE(week.sale->GetGameObject().Parent()->ActiveSelf()) << "no hire sale: no badge";
+    for (const auto& plan : window->Items) {
+        const auto* caption = plan->button->GetGameObject().GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetText(), Utils::Localize("hire")) << "a plan's button says what it does";
+    }
+    // The plans' row keeps equal margins in its container.
+    const engine::RectTransform& first = engine::RectTransform::Ensure(window->Items.front()->GetGameObject());
+    const engine::RectTransform& last = engine::RectTransform::Ensure(window->Items.back()->GetGameObject());
+    const float left = first.AnchoredPosition().x;
+    const float right = engine::RectTransform::Ensure(*window->itemsContainer).SizeDelta().x - last.AnchoredPosition().x
+        - last.SizeDelta().x;
+    EXPECT_GT(left, 0);
+    EXPECT_FLOAT_EQ(left, right);
     window->Close();
     Frames(30);
 

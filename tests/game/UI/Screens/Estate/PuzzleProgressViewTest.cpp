@@ -194,6 +194,8 @@ TEST_F(PuzzleProgressViewBubbleTest, TheNextSkinFollowsTheBoughtLevelsAndItsPict
     auto model = PlacePuzzleBubble(5, 1, {2, 3});
     Show(FirstEstate());
     PuzzleProgressView& view = MadeView();
+    const engine::Image& cup = *view._cupBtn->GetGameObject().GetComponent<engine::Image>();
+    const std::string bareCup = cup.GetSprite() ? cup.GetSprite()->PicturePath : std::string();
     struct Case {
         const char* what;
         int bought;  // the level bought now, 0 for none
@@ -228,6 +230,9 @@ TEST_F(PuzzleProgressViewBubbleTest, TheNextSkinFollowsTheBoughtLevelsAndItsPict
         if (c.state == PuzzlePictureViewEnum::Progress) {
             EXPECT_EQ(view._progressText->GetText(), std::to_string(c.pieces) + "/9");
             EXPECT_EQ(view._cupText->GetText(), std::to_string(SKIN_REWARD));
+            Frames(2);
+            ASSERT_TRUE(cup.GetSprite().has_value()) << "the cup shows the reward it counts";
+            EXPECT_NE(cup.GetSprite()->PicturePath, bareCup);
         }
         EXPECT_EQ(view._takeBtn->GetGameObject().ActiveSelf(), c.state == PuzzlePictureViewEnum::TakeReward);
     }

@@ -45,20 +45,24 @@ TEST_F(MiniGameBookmarkClipTest, ATabWithoutArtShowsItsOwnIconElseItsCaptionsTil
     engine::Image& art = Shown("img/tabs/contest", icon);
     engine::Image& ownIcon = Shown("img/tabs/missing", icon);
     engine::Image& tile = Shown("img/tabs/missing", std::nullopt);
+    engine::Image& bare = Shown("", std::nullopt);
     Frames(10);
     struct Case {
         const char* what;
         engine::Image* picture;
     };
-    for (const Case& c : {Case{"the art", &art}, Case{"the tab's icon", &ownIcon}, Case{"the caption's tile", &tile}}) {
+    for (const Case& c : {Case{"the art", &art}, Case{"the tab's icon", &ownIcon}, Case{"the caption's tile", &tile},
+             Case{"the tile of a tab without a path", &bare}}) {
         ASSERT_TRUE(c.picture->GetSprite()) << c.what;
         EXPECT_GT(c.picture->GetColor().a, 0) << c.what << " is seen";
     }
     EXPECT_EQ(art.GetSprite()->PicturePath, "cup");
     EXPECT_EQ(ownIcon.GetSprite()->PicturePath, "tab_icon");
-    const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(tile.GetSprite()->PicturePath);
-    ASSERT_TRUE(standIn.has_value());
-    EXPECT_EQ(standIn->Label, "Co");
+    for (engine::Image* captioned : {&tile, &bare}) {
+        const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(captioned->GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn.has_value());
+        EXPECT_EQ(standIn->Label, "Co");
+    }
 }
 
 } // namespace

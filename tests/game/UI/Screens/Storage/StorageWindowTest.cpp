@@ -143,11 +143,13 @@ TEST_F(StorageWindowTest, TheCellsInSightShowTheirItemsAsTheWindowOpens)
         int inSight;
         bool scrolls;
     };
-    // Eight columns of three cells meet the list's area; the 25th cell lies past it.
-    for (const Case& c : {Case{3, 3, false}, Case{25, 24, true}}) {
+    // Six columns of three cells fill the list's area; the 19th cell lies past it.
+    for (const Case& c : {Case{3, 3, false}, Case{25, 18, true}}) {
         SCOPED_TRACE(c.held);
         PlaceSilo(1);
         Hold(c.held);
+        // Held most, the crop sold for experience stands among the cells in sight.
+        Items().Set(*Game::Static->Items->Get(EXP_CROP), 1, c.held + 1);
         StorageWindow* window = Open();
         ASSERT_NE(window, nullptr);
         int filled = 0;
