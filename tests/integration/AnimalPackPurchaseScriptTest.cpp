@@ -6,7 +6,6 @@
 // server credits the pack's items once and the client shows them; a
 // screenshot shows the reward window.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,14 +29,12 @@ protected:
 
     AnimalPackPurchaseScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
-            _food = player["items"].value(std::to_string(CHICKEN_FOOD), 0);
-            _crystals = player["items"].value(std::to_string(CRYSTALS), 0);
-            player["maps"]["1"]["objects"]["3"] = {{"c", 0}};
-            player["action"]["601"] = {{"id", 601}, {"type", "animal"}, {"tm", 2000000000}, {"entity", 310},
-                {"items", {{{"id", CHICKEN_FOOD}, {"cnt", 5}}}}, {"data", {{"1", {{"pos", 201}}}}}};
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "offers-animal-pack"}, {}});
+        // The scenario leaves the sample's items as they are.
+        std::ifstream sample(_server.DataFolder() / "player.json");
+        const auto items = devserver_wire::Json::parse(sample, nullptr, false)["items"];
+        _food = items.value(std::to_string(CHICKEN_FOOD), 0);
+        _crystals = items.value(std::to_string(CRYSTALS), 0);
     }
 
     DevServerProcess _server;
@@ -97,14 +95,7 @@ protected:
 
     BuildingPackPurchaseScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["objects"]["3"] = {{"c", 0}};
-            player["bank"]["201"]["its"] = devserver_wire::Json::array();
-            player["bank"]["201"]["entity"] = COOP;
-            player["action"]["601"] = {{"id", 601}, {"type", "animal"}, {"tm", "now+86400"}, {"entity", COOP},
-                {"items", devserver_wire::Json::array()}, {"data", {{"1", {{"pos", 201}}}}}};
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "offers-building-pack"}, {}});
     }
 
     DevServerProcess _server;

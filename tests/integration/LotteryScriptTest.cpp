@@ -5,7 +5,6 @@
 // ("lotteryrwrd"), the slots reveal it and the prize overlay shows it; taking
 // it closes the card, the free card being the player's only attempt.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -24,12 +23,9 @@ class LotteryScriptTest : public ::testing::Test {
 protected:
     LotteryScriptTest()
     {
-        // The sample's offer and event icons stack down the right of the screen over the postman.
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player.erase("story_actions");
-            player.erase("action");
-        });
-        _server.Start();
+        // The sample's offer and event icons stack down the right of the screen
+        // over the postman; the scenario clears them.
+        _server.Start({{"--scenario", "attractions-lottery"}, {}});
     }
 
     DevServerProcess _server;

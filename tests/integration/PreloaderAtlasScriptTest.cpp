@@ -3,7 +3,6 @@
 // picture to fetch and show from the next start on, once; a later answer that
 // names the same set changes nothing.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -28,9 +27,7 @@ class PreloaderAtlasScriptTest : public ::testing::Test {
 protected:
     PreloaderAtlasScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player["info"]["preloader_atlas"] = "spring_fields"; });
-        _server.Start();
+        _server.Start({{"--scenario", "account-preloader-atlas"}, {}});
     }
 
     DevServerProcess _server;
