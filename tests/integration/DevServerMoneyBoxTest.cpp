@@ -1,4 +1,4 @@
-// The development server's money boxes on the sample player: the diamond box
+// The development server's money boxes on the sample player: the crystal box
 // 1374 (counter 1381, capacity 10, 5 a car order) fills from sent car orders
 // up to its capacity; "actionrefresh" of the box empties it and gives it a
 // later end; its store purchase empties it, and an empty box is not sold.

@@ -2,7 +2,7 @@
 // with the sample's super coin offer running, a tap on the coin counter opens
 // its window instead of the bank, and a tap on the free daily position buys it
 // in place (one "actionrwrs" naming the position and its variant). Then two
-// car orders go from the order board; each fills the sample's diamond box,
+// car orders go from the order board; each fills the sample's crystal box,
 // and the second fills it up, so that the box's own window opens by itself.
 // The one car drives each order off the map and back, and its reward is taken
 // before the next order goes. Screenshots show both windows.

@@ -1,7 +1,7 @@
 #pragma once
 // The window of a money box: how full it is, its reset countdown, its sale
 // through the box's bank position and the opening animation after a purchase.
-// This class is the diamond box; the coin and energy boxes change pictures,
+// This class is the crystal box; the coin and energy boxes change pictures,
 // help and number format.
 
 #include "Network/Queries/ServerObjects/Offers/TriggerType.h"
