@@ -46,9 +46,9 @@ TEST_F(DevServerPartyRoomTest, EachBoardRanksItsPlayersByProgressThenTime)
         std::vector<std::string> Names;
     };
     const Case cases[] = {
-        {1, {"Kai", "Lani", "Sample", "Noa"}},
-        {2, {"Kai", "Sample"}},
-        {3, {"Lani", "Sample"}},
+        {1, {"Kai", "Lani", "Robin", "Noa"}},
+        {2, {"Kai", "Robin"}},
+        {3, {"Lani", "Robin"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
