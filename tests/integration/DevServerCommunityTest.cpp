@@ -81,9 +81,9 @@ TEST_F(DevServerCommunityTest, AnElderNeitherEditsNorRanksTheLeaders)
     EXPECT_TRUE(Command("cmmntrole", {{"fid", "9001"}, {"role", -1}}).contains("error"));
     EXPECT_TRUE(Command("cmmntupd", {{"id", "7"}, {"name", "Mine"}, {"img", "1:2:3:4"}, {"type", 1}}).contains("error"));
     const Json info = Command("cmmntinfo", {{"id", "7"}});
-    EXPECT_EQ(info["global"]["cmmnt"]["nm"], "Green Valley Growers");
+    EXPECT_EQ(info["global"]["cmmnt"]["nm"], "Valley Growers");
     EXPECT_EQ(info["global"]["cmmnt"]["prtusers"]["9002"]["p"], 2);
-    EXPECT_EQ(Command("cmmntlist", {{"str", "Valley"}, {"lang", "en"}})["global"]["cmmntlist"]["7"]["nm"], "Green Valley Growers");
+    EXPECT_EQ(Command("cmmntlist", {{"str", "Valley"}, {"lang", "en"}})["global"]["cmmntlist"]["7"]["nm"], "Valley Growers");
 }
 
 TEST_F(DevServerCommunityTest, OneFreeRequestAtATimeAndOneItemAGiveUntilTheRequestIsFull)

@@ -1,7 +1,7 @@
 // The development server's newspaper, one for every player: the sample's news,
 // leaders and auction (a bid of 20 crystals, 5 more each time, ending 93784 s
 // after the server starts), and bids that outbid each other. The sample player
-// is in community 7 ("Green Valley Growers") and holds 25 crystals.
+// is in community 7 ("Valley Growers") and holds 25 crystals.
 
 #include "integration/DevServerFixture.h"
 
@@ -49,7 +49,7 @@ TEST_F(DevServerNewspaperTest, AHigherBidOutbidsTheLastWhoseBidderGetsTheCrystal
     const Json led = first["global"]["newspaper"]["auction"];
     EXPECT_EQ(led["uid"], Player.Uid);
     EXPECT_EQ(led["cost"], 25);
-    EXPECT_EQ(led["cmmnt"]["nm"], "Green Valley Growers");
+    EXPECT_EQ(led["cmmnt"]["nm"], "Valley Growers");
 
     ExpectRefused({
         {"the last cost", "auction", {{"c", "20"}}},
