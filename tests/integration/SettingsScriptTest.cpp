@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the HUD's settings button opens the settings, the music switch turns the
 // music off, and a notification switched off in the notification settings is
-// saved by the server a few quiet seconds later.
+// saved by the server a few quiet seconds later; the music and sound switches
+// stop the farm's tracks and start them again.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -56,6 +57,32 @@ TEST_F(SettingsScriptTest, ThePrivacyPolicyAndTheTermsOpenTheirAddresses)
     ASSERT_NE(privacy, std::string::npos) << output;
     ASSERT_NE(terms, std::string::npos) << output;
     EXPECT_LT(privacy, terms) << "in the order they were tapped";
+}
+
+// Off stops a track and forgets it, so on starts the farm's track anew; a
+// switch that did not reach the sound manager, or a stop that kept the name,
+// would leave one start of each.
+TEST_F(SettingsScriptTest, TheMusicAndSoundSwitchesStopTheFarmsTracksAndStartThemAgain)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui topButtonsContainer/musicOnBtn\nwait 0.5\n"
+                            "tap-ui topButtonsContainer/musicOffBtn\nwait 0.5\n"
+                            "tap-ui topButtonsContainer/soundOnBtn\nwait 0.5\n"
+                            "tap-ui topButtonsContainer/soundOffBtn\nwait 1\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const auto count = [&output](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("Play music sound/music_ambience/background_music_loop"), 2U) << output;
+    EXPECT_EQ(count("Play atmosphere sound/music_ambience/ambience_loop"), 2U) << output;
 }
 
 } // namespace
