@@ -187,6 +187,9 @@ std::optional<StandInLabel::Shown> StandInLabel::OfCurrency(std::string_view cod
     if (code == Item::EXP) {
         return Of("exp");
     }
+    if (code == Item::ISLAND_ENERGY) {
+        return Of("energy");
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include "GameLogger.h"
 #include "GameReloader.h"
 #include "Network/Queries/ServerObjects/Offers/TriggerType.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
 #include "UI/HUD/Money1Display.h"
@@ -102,6 +104,25 @@ void OfferMoneyboxCrystalWindow::OnDestroy()
 
 UserOffer* OfferMoneyboxCrystalWindow::Offer() const { return _moneyBox.get(); }
 
+// The bar's end pictures show what the box holds, so their stand-ins are that
+// money, not the counter item that measures the fill.
+std::shared_ptr<Item> OfferMoneyboxCrystalWindow::HeldItem() const
+{
+    if (Game::Static == nullptr || Game::Static->Items == nullptr) {
+        return nullptr;
+    }
+    const Items& items = *Game::Static->Items;
+    switch (_moneyBox->BoxType) {
+    case MoneyBoxType::Coins:
+        return items.Money1();
+    case MoneyBoxType::Energy:
+        return items.Get(Item::ISLAND_ENERGY);
+    case MoneyBoxType::Crystals:
+        break;
+    }
+    return items.Money2();
+}
+
 bool OfferMoneyboxCrystalWindow::CanBuy() const { return _moneyBox != nullptr && _moneyBox->CanBuy(); }
 
 bool OfferMoneyboxCrystalWindow::IsFull() const { return _moneyBox != nullptr && _moneyBox->IsFull(); }
@@ -116,8 +137,8 @@ void OfferMoneyboxCrystalWindow::Init(std::shared_ptr<UserOfferMoneyBox> box)
     MoneyboxCommonObjects& common = *_common;
     const int maxCount = _moneyBox->MaxCount();
     common.SetSliderParams(maxCount, GetCountString(maxCount));
-    if (_moneyBox->Item != nullptr) {
-        common.SetSliderIcons(ItemPathMin(), ItemPathMax(), *_moneyBox->Item);
+    if (const std::shared_ptr<Item> held = HeldItem(); held != nullptr) {
+        common.SetSliderIcons(ItemPathMin(), ItemPathMax(), *held);
     }
     if (engine::GameObject* box = moneyBox.Get()) {
         _animController = &AnimationControllerFactory::CreateAnimationController(*box);

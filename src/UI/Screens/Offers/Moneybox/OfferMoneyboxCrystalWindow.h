@@ -23,6 +23,7 @@ class Image;
 class Text;
 } // namespace engine
 class AbstractAnimationController;
+class Item;
 class MoneyboxCommonObjects;
 class UserOfferMoneyBox;
 class WindowsController;
@@ -79,6 +80,7 @@ protected:
     std::vector<std::string> HelpTitles(int count) const;
 
 private:
+    std::shared_ptr<Item> HeldItem() const;
     void OnCountUpdate(int count);
     void UpdateTextFields();
     void StartTimer();

@@ -12,14 +12,18 @@
 #include "UI/Screens/Offers/Moneybox/MoneyboxCommonObjects.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxCoinWindow.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxEnergyWindow.h"
+#include "UI/StandInLabel.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +75,10 @@ TEST_F(OfferMoneyboxWindowsTest, EachKindOpensItsWindowWithItsNumberFormatAndThe
         int Kind;
         int Counter;
         const char* Counted;
+        std::string Held;
     };
-    const std::vector<Case> cases = {{0, CRYSTAL_COUNTER, "12,345"}, {1, COIN_COUNTER, "12,345"}, {2, ENERGY_COUNTER, "12345"}};
+    const std::vector<Case> cases = {{0, CRYSTAL_COUNTER, "12,345", StandInLabel::Of("crystals").Label},
+        {1, COIN_COUNTER, "12,345", StandInLabel::Of("coins").Label}, {2, ENERGY_COUNTER, "12345", StandInLabel::Of("energy").Label}};
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Kind);
         const auto box = GiveBox(10 + item.Kind, R"({"win_type": )" + std::to_string(item.Kind) + R"(, "item": )"
@@ -84,6 +90,12 @@ TEST_F(OfferMoneyboxWindowsTest, EachKindOpensItsWindowWithItsNumberFormatAndThe
         const ItemCountView* counter = window->Common()->RewardCounter();
         EXPECT_TRUE(counter != nullptr && counter->icon && counter->icon->GetSprite().has_value())
             << "the counter shows the box's item";
+        for (const engine::Image* end : {window->Common()->_itemMin.Get(), window->Common()->_itemMax.Get()}) {
+            const std::optional<engine::SpriteStandIn> shown = end != nullptr && end->GetSprite()
+                ? engine::SpriteStandIn::FromPath(end->GetSprite()->PicturePath)
+                : std::nullopt;
+            EXPECT_EQ(shown ? shown->Label : "", item.Held) << "the bar's ends show the money the box holds";
+        }
         const bool kindWindow = item.Kind == 0 ? typeid(*window) == typeid(OfferMoneyboxCrystalWindow)
             : item.Kind == 1                   ? dynamic_cast<OfferMoneyboxCoinWindow*>(window) != nullptr
                                                : dynamic_cast<OfferMoneyboxEnergyWindow*>(window) != nullptr;
