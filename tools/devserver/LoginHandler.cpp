@@ -38,8 +38,14 @@ LoginHandler::LoginHandler(PlayerStore& players, const SampleData& data, Account
 {
 }
 
-std::vector<Json> LoginHandler::RegisterGuest(const Json&)
+std::vector<Json> LoginHandler::RegisterGuest(const Json& request)
 {
+    // A player coming from the older edition keeps the account its login file names.
+    const std::string oldUid = TextField(request, "fl_uid");
+    const std::string oldAuthKey = TextField(request, "fl_auth_key");
+    if (!oldUid.empty() && _players.Authenticate(oldUid, oldAuthKey) != nullptr) {
+        return {Json{{"uid", oldUid}, {"auth_key", oldAuthKey}}};
+    }
     const Registration registration = _players.Register();
     return {Json{{"uid", registration.NewPlayer->Uid}, {"auth_key", registration.AuthKey}}};
 }

@@ -1,6 +1,7 @@
 #include "User/Map/Components/StaticComponents/UserMapRegexComponent.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
 #include "Network/Queries/Operations/Api/Estate/Estate2SetKeyOperation.h"
 #include "Network/Queries/Operations/Api/Estate/EstateSetKeyOperation.h"
 #include "Network/Queries/ServerObjects/Map/ServerUserMap.h"
@@ -9,6 +10,7 @@
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Utils/Utils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +32,18 @@ std::string RegexMarker(const std::string& key)
 }
 
 } // namespace
+
+UserMapRegexComponent::UserMapRegexComponent()
+{
+    Utils::MapTextRewriter = &UserMapRegexComponent::RewriteForShownMap;
+}
+
+std::optional<std::string> UserMapRegexComponent::RewriteForShownMap(const std::string& text)
+{
+    const MapBase* map = Game::Map();
+    const auto* keys = map != nullptr ? map->UserMap().GetUserMapComponent<UserMapRegexComponent>() : nullptr;
+    return keys != nullptr ? std::optional(keys->ConvertString(text)) : std::nullopt;
+}
 
 void UserMapRegexComponent::Update(const ServerUserMap* serverData)
 {

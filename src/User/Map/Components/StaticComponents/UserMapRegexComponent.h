@@ -6,6 +6,7 @@
 
 #include "engine/json/OrderedMap.h"
 
+#include <optional>
 #include <string>
 
 class UserMapRegexComponent : public UserMapAbstractComponent {
@@ -13,6 +14,9 @@ public:
     static constexpr const char* SEX_ID_KEY = "SEX_ID";
     static constexpr const char* SEX_KEY = "SEX";
     static constexpr char SEPARATOR = '%';
+
+    // Makes the shown map's keys the rewriting of Utils::RegexString.
+    UserMapRegexComponent();
 
     // Merges the record's "key" into the keys: a record names only the keys it changes.
     void Update(const ServerUserMap* serverData) override;
@@ -24,5 +28,8 @@ public:
     const engine::json::OrderedMap<std::string, std::string>& Keys() const { return _keys; }
 
 private:
+    // The shown map's keys put into the text; none when the shown map has no keys.
+    static std::optional<std::string> RewriteForShownMap(const std::string& text);
+
     engine::json::OrderedMap<std::string, std::string> _keys;
 };
