@@ -26,6 +26,8 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/AllUsers.h"
 #include "User/Chat/UserChat.h"
+#include "User/Communities/UserCommunities.h"
+#include "User/Communities/UserCommunity.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -406,6 +408,13 @@ engine::Promise<void> GameReloader::SoftReloadAfterDisable()
 
 void GameReloader::ClearUsersData()
 {
+    // The communities are shared by every player model and outlive the reload:
+    // the own one lets go of its members' models here.
+    if (Game::User != nullptr && Game::User->Communities != nullptr) {
+        if (const std::shared_ptr<UserCommunity> community = Game::User->Communities->Community()) {
+            community->Free(true);
+        }
+    }
     if (Game::AllUsers != nullptr) {
         Game::AllUsers->Dispose();
     }

@@ -55,7 +55,7 @@ public:
     static engine::Promise<void> Reload(bool needChangeSsk, bool forceReload);
     // The soft reload; resolved when its chain has ended.
     static engine::Promise<void> SoftReloadAfterDisable();
-    // Drops the cache of other players.
+    // Drops the own community's members and the cache of other players.
     static void ClearUsersData();
 
 protected:

@@ -14,6 +14,7 @@
 #include "Platform/Mobile/WatchDog/WatchDogController.h"
 #include "Tutors/TutorController.h"
 #include "User/DataLoader/DataLoaderMobile.h"
+#include "User/UserData.h"
 
 #include "engine/io/NetworkPoller.h"
 
@@ -33,6 +34,9 @@ std::shared_ptr<GameLogger> GameServices::MakeLogger()
     };
     context.GameUploader = []() -> ILogUploader* {
         return Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
+    };
+    context.PlayerCrashLog = []() -> std::optional<bool> {
+        return Game::User != nullptr ? std::optional(Game::User->CrashLog) : std::nullopt;
     };
     context.WatchDog = []() -> IWatchDog* { return Game::WatchDog(); };
     return std::make_shared<GameLogger>(_persistentFolder, std::move(context));

@@ -239,6 +239,7 @@ const std::map<std::string, CommandSyntax, std::less<>>& Syntax()
         {"pinch", {InputScriptCommandKind::Pinch, ReadDrag<&ScriptLine::Point>}},
         {"wheel", {InputScriptCommandKind::Wheel, ReadWheel}},
         {"key", {InputScriptCommandKind::Key, ReadKey}},
+        {"background", {InputScriptCommandKind::Background, ReadWait}},
         {"screenshot", {InputScriptCommandKind::Screenshot, ReadRest}},
         {"check-window", {InputScriptCommandKind::CheckWindow, ReadRest}},
         {"quit", {InputScriptCommandKind::Quit, ReadNothing}},

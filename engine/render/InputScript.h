@@ -3,7 +3,7 @@
 // and blank lines skipped. The commands and their arguments:
 //   wait-loaded | wait S | tap X Y | press X Y | release X Y | tap-cell CX CY
 //   tap-object NAME | wait-object NAME | tap-ui NAME/PATH | drag X1 Y1 X2 Y2 S
-//   drag-cells CX1 CY1 CX2 CY2 S | key NAME | screenshot FILE | quit
+//   drag-cells CX1 CY1 CX2 CY2 S | key NAME | background S | screenshot FILE | quit
 // Screen points are pixels from the top left, cells whole numbers, times
 // seconds (not negative). Keys are single characters or the names Escape,
 // Return, Space, Tab, Backspace, Delete, Up, Down, Left and Right.

@@ -32,6 +32,9 @@ enum class InputScriptCommandKind {
     // The mouse wheel turned at a point.
     Wheel,
     Key,
+    // The application loses focus and pauses, as when the player switches to
+    // another one, and comes back after the command's seconds.
+    Background,
     Screenshot,
     CheckWindow,
     Quit,
@@ -48,7 +51,7 @@ struct InputScriptCommand {
     // between its two fingers at the start and at the end, in pixels; for a
     // wheel, its turn in y.
     Vector2 To;
-    // How long a wait, a drag or a pinch takes.
+    // How long a wait, a drag, a pinch or a stay in the background takes.
     double Seconds = 0;
     // A key command's key code and whether it is the platform's back key.
     std::int32_t KeyCode = 0;

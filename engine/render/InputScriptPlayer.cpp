@@ -99,6 +99,7 @@ InputScriptPlayer::Outcome InputScriptPlayer::Play(const InputScriptCommand& com
     case InputScriptCommandKind::Pinch: return PlayPinch(command, now);
     case InputScriptCommandKind::Wheel: return PlayWheel(command);
     case InputScriptCommandKind::Key: return PlayKey(command);
+    case InputScriptCommandKind::Background: return PlayBackground(command, now);
     case InputScriptCommandKind::Screenshot: return PlayScreenshot(command);
     case InputScriptCommandKind::CheckWindow: return PlayCheckWindow(command);
     case InputScriptCommandKind::Quit: _application.Quit(); return Outcome::Ended;
@@ -249,6 +250,28 @@ InputScriptPlayer::Outcome InputScriptPlayer::PlayKey(const InputScriptCommand& 
     event.IsBack = command.IsBack;
     _renderer.PushEvent(event);
     return event.Type == InputEventType::KeyDown ? Outcome::Pending : Outcome::DoneSent;
+}
+
+InputScriptPlayer::Outcome InputScriptPlayer::PlayBackground(const InputScriptCommand& command, double now)
+{
+    if (_step++ == 0) {
+        PushEvent(InputEventType::FocusLost);
+        PushEvent(InputEventType::Paused);
+        return Outcome::Pending;
+    }
+    if (!Time::Reached(now, *_startTime + command.Seconds)) {
+        return Outcome::Pending;
+    }
+    PushEvent(InputEventType::Resumed);
+    PushEvent(InputEventType::FocusGained);
+    return Outcome::DoneSent;
+}
+
+void InputScriptPlayer::PushEvent(InputEventType type)
+{
+    InputEvent event;
+    event.Type = type;
+    _renderer.PushEvent(event);
 }
 
 InputScriptPlayer::Outcome InputScriptPlayer::PlayScreenshot(const InputScriptCommand& command)

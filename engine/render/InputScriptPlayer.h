@@ -59,6 +59,8 @@ private:
     // The pointer goes to the point and the wheel turns there, in one frame.
     Outcome PlayWheel(const InputScriptCommand& command);
     Outcome PlayKey(const InputScriptCommand& command);
+    // Focus lost and paused at once; resumed and focused again after the command's seconds.
+    Outcome PlayBackground(const InputScriptCommand& command, double now);
     Outcome PlayScreenshot(const InputScriptCommand& command);
     Outcome PlayCheckWindow(const InputScriptCommand& command);
     // The command's start and end on screen; fails the script when they cannot be found.
@@ -68,6 +70,7 @@ private:
     Vector2 ObjectPoint(const InputScriptCommand& command) const;
     Vector2 OnScreen(const InputScriptCommand& command, Vector2 point) const;
     void Send(InputEventType type, Vector2 point);
+    void PushEvent(InputEventType type);
     [[noreturn]] void Fail(const InputScriptCommand& command, const std::string& reason) const;
 
     std::vector<InputScriptCommand> _commands;

@@ -6,6 +6,8 @@
 #include "Events/GameEvents.h"
 #include "Network/Queries/Operations/Api/Session/OnlineOperation.h"
 #include "UI/Screens/InfoScreen.h"
+#include "User/Communities/UserCommunities.h"
+#include "User/Communities/UserCommunity.h"
 
 #include "engine/render/ApplicationEvents.h"
 
@@ -255,6 +257,27 @@ TEST_F(GameReloadTest, TheHardReloadDropsTheGameInOrderAndLoadsAnewBehindTheLoad
     EXPECT_FALSE(InputLocker->IsLockedByKey("window"));
     EXPECT_FALSE(static_cast<engine::Component&>(*InputLocker).Enabled());
     EventController::RemoveListener(onDelete);
+}
+
+TEST_F(GameReloadTest, TheHardReloadLetsGoOfTheOwnCommunitysMembers)
+{
+    // The player's community, shared by every model, with one member's model in it.
+    class OwnCommunity : public UserCommunities {
+    public:
+        std::shared_ptr<UserCommunity> Community() const override { return Held; }
+        std::shared_ptr<UserCommunity> Held = std::make_shared<UserCommunity>("7");
+    };
+    Loaded();
+    auto communities = std::make_shared<OwnCommunity>();
+    const std::shared_ptr<UserData> member = MakePlayer("u2");
+    communities->Held->Users.emplace("u2", member);
+    Game::User->Communities = communities;
+
+    GameReloader::Reload(false, true).Done();
+    Frames(20);
+
+    EXPECT_TRUE(communities->Held->Users.empty());
+    EXPECT_TRUE(member->IsDisposed());
 }
 
 TEST_F(GameReloadTest, AnUnforcedReloadWaitsForTheAnswersUnderWayBeforeItStopsTheRequests)

@@ -469,8 +469,11 @@ TEST_P(LoadingChainUnreadableTest, AnUnreadableAnswerEndsTheStepWithTheConnectio
     EXPECT_FALSE(Game::IsLoaded.Value());
     EXPECT_FALSE(Logged(log, engine::LogLevel::Debug, "OnLoadComplete")) << "nothing completes on an unreadable answer";
     const Json refused = Requests(_server, true);
-    ASSERT_FALSE(refused.empty());
-    const std::string last = Step(refused.back());
+    // The unreadable answer's error is reported as a crash, uploaded after it.
+    const auto lastStep = std::find_if(
+        refused.rbegin(), refused.rend(), [](const Json& entry) { return entry["file"] != "crash_log.php"; });
+    ASSERT_NE(lastStep, refused.rend());
+    const std::string last = Step(*lastStep);
     EXPECT_EQ(last.substr(0, last.find(':')), GetParam()) << "the chain stopped at the refused step";
 
     ASSERT_TRUE(engine::UiDriver::Click(Game::Preloader()->GetGameObject(), "btnReload"));

@@ -303,6 +303,15 @@ TEST_F(InputScriptPlayerTest, KeyGoesDownAndUpAsTheBackKey)
     EXPECT_TRUE(Player->IsFinished());
 }
 
+TEST_F(InputScriptPlayerTest, BackgroundLeavesTheApplicationAndComesBackAfterItsSeconds)
+{
+    Play("background 2\ntap 1 1");
+    EXPECT_EQ(Types(Tick(0)), (std::vector{Type::FocusLost, Type::Paused}));
+    EXPECT_TRUE(Tick(1.99).empty());
+    EXPECT_EQ(Types(Tick(2)), (std::vector{Type::Resumed, Type::FocusGained}));
+    EXPECT_EQ(Types(Tick(2.016)), (std::vector{Type::MouseMove, Type::MouseDown}));
+}
+
 TEST_F(InputScriptPlayerTest, QuitEndsTheLoopAndTheScript)
 {
     Play("quit\ntap 1 1");

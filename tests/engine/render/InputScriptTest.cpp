@@ -116,6 +116,7 @@ TEST(InputScriptTest, RefusesTheFirstBadLineByNumber)
         {"wait x", "line 1: bad number 'x'"},
         {"wait inf", "line 1: bad number 'inf'"},
         {"wait -1", "line 1: a time cannot be negative: '-1'"},
+        {"background", "line 1: background takes 1 argument, not 0"},
         {"drag 1 2 3 4 -0.5", "line 1: a time cannot be negative: '-0.5'"},
         {"tap-cell 22.5 69", "line 1: bad cell number '22.5'"},
         {"drag-cells 1 2 3", "line 1: drag-cells takes 5 arguments, not 3"},
