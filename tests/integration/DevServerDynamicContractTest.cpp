@@ -1,7 +1,7 @@
 // The development server runs the player's dynamic contracts ("dyn_contr", by
 // text id) in the building they name: started for their "tm" while runs are
-// left, counted in "used", sped up for their "force_it" and collected for
-// their "dropmain_res".
+// left, counted in "used", carried whole by the running slot, sped up for
+// their "force_it" and collected for their "dropmain_res".
 
 #include "integration/DevServerFixture.h"
 
@@ -45,6 +45,7 @@ TEST_F(DevServerDynamicContractTest, ADynamicContractRunsInItsBuildingForItsTime
     ASSERT_FALSE(started.contains("error")) << started.dump();
     const Json slot = Changed(started)["maps"]["1"]["objects"][std::to_string(MILL_OBJECT)]["slot"][0];
     EXPECT_EQ(slot["cid"], "oats");
+    EXPECT_EQ(slot["data"].value("eid", 0), 300) << "the contract carried whole";
     EXPECT_NEAR(static_cast<double>(slot.value("tm", 0LL) - before), 300.0, 2.0);
     EXPECT_EQ(Changed(started)["items"]["10"], 3) << "its inputs taken";
     EXPECT_EQ(Record()["dyn_contr"]["oats"]["used"], 2);
@@ -55,7 +56,9 @@ TEST_F(DevServerDynamicContractTest, ADynamicContractRunsInItsBuildingForItsTime
     const Json collected = Command("contrend", {{"obj", {{"id", MILL_OBJECT}, {"sid", 1}}}});
     ASSERT_FALSE(collected.contains("error")) << collected.dump();
     EXPECT_EQ(Changed(collected)["items"]["1751"], 3);
-    EXPECT_EQ(Changed(collected)["maps"]["1"]["objects"][std::to_string(MILL_OBJECT)]["slot"][0]["cid"], 0);
+    const Json freed = Changed(collected)["maps"]["1"]["objects"][std::to_string(MILL_OBJECT)]["slot"][0];
+    EXPECT_EQ(freed["cid"], 0);
+    EXPECT_FALSE(freed.contains("data")) << freed.dump();
 }
 
 TEST_F(DevServerDynamicContractTest, ADynamicContractOfAnotherBuildingUnknownOrRunOutIsRefused)

@@ -4,17 +4,21 @@
 // in the mill. The player taps the mill, holds the panel's first card for its
 // hint (the contract's own name and five minutes) and taps it: the slot runs
 // it, and the server hears "contrstrt" with the text id, takes the wheat, puts
-// the text id in the slot for five minutes and counts the run.
+// the text id in the slot for five minutes and counts the run. Started again,
+// the game still shows the oats running in the mill's slot (the map loads
+// before the player's own contracts).
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
+#include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -46,6 +50,20 @@ TEST(DynamicContractScriptTest, ThePlayerStartsTheServersContractInTheMill)
     EXPECT_LE(ends - before, 300 + 90) << "started within the run";
     EXPECT_EQ(record["items"]["10"], 10) << "two of the sample's twelve wheat";
     EXPECT_EQ(record["dyn_contr"]["mill_oats"]["used"], 1);
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "dynamic-contract-reloaded.png";
+    std::filesystem::remove(shot);
+    // The same device, so the same player.
+    ASSERT_EQ(run.Play(server,
+                  "wait-loaded\nwait 1\ntap-cell 27 73\nwait-ui contract0\nwait 1\nscreenshot " + shot.string() + "\nquit\n",
+                  60, output),
+        0)
+        << output;
+    const render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded()) << shot;
+    // The running slot's picture, the oats' green stand-in, where a free slot shows its beige "Empty".
+    const auto green = [](engine::Color pixel) { return pixel.g > pixel.r + 0.15f && pixel.g > pixel.b + 0.2f; };
+    EXPECT_GT(image.CountWhere(green, {800, 25, 110, 85}), 2000) << "the running oats in the slot";
 }
 
 } // namespace

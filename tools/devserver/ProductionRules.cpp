@@ -110,6 +110,7 @@ void Free(Json& slot)
 {
     slot["cid"] = 0;
     slot["tm"] = 0;
+    slot.erase("data");
 }
 
 } // namespace
@@ -337,8 +338,10 @@ Json ProductionRules::Start(Json& record, const Json& request) const
     (*slot)["cid"] = cid;
     (*slot)["tm"] = start + RunTime(record, *building->Entity, *contract);
     if (cid.is_string()) {
-        Json& used = record["dyn_contr"][cid.get<std::string>()]["used"];
-        used = (used.is_number_integer() ? used.get<std::int64_t>() : 0) + 1;
+        Json& dynamic = record["dyn_contr"][cid.get<std::string>()];
+        dynamic["used"] = IntegerField(dynamic, "used").value_or(0) + 1;
+        // Carried whole, so that a loading client that reads the map before the player's contracts knows it.
+        (*slot)["data"] = dynamic;
     }
     HeldItems::AddAll(record, inputs, -1);
     const bool energyGiven = GrantStartDrop(record, *contract);
