@@ -4,8 +4,6 @@
 #include "Map/MapBase.h"
 #include "Network/Queries/ServerObjects/Offers/OfferBuyTimePositionData.h"
 #include "Static/Items/Item.h"
-#include "Static/Items/Items.h"
-#include "Static/StaticData.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/UserMap.h"
@@ -13,6 +11,8 @@
 #include "User/Offers/UserOfferSuperEnergy.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
+
+#include <vector>
 
 int UserABREnergyWithFreeRule::ExtraEnergy() const { return FreeOfferEnergy() + DoneContractsEnergy() + PetsEnergy(); }
 
@@ -22,11 +22,15 @@ int UserABREnergyWithFreeRule::FreeOfferEnergy()
     if (offer == nullptr || !offer->IsAvailable()) {
         return 0;
     }
-    const auto energyItem = Game::Static->Items->Energy();
     int count = 0;
     for (const auto& position : offer->GetAllFree()) {
-        for (const ItemCount& item : position->Items.value_or(std::vector<ItemCount>{})) {
-            count += item.GetItem() == energyItem ? item.Count : 0;
+        std::vector<ItemCount> rewards = position->Items.value_or(std::vector<ItemCount>{});
+        if (position->Item) {
+            rewards.push_back(*position->Item);
+        }
+        for (const ItemCount& reward : rewards) {
+            const auto item = reward.GetItem();
+            count += item != nullptr && item->IsStoryEnergy() ? reward.Count : 0;
         }
     }
     return count;

@@ -1,6 +1,8 @@
 #include "game/User/ActionsByRules/ActionsByRulesFixture.h"
 
+#include "Core/GameTime.h"
 #include "UI/HUD/HUD.h"
+#include "User/Offers/UserOffers.h"
 #include "User/Story/UserStoryEnergy.h"
 
 #include "engine/ui/RectTransform.h"
@@ -22,13 +24,27 @@ protected:
     // The catalogue's story energy item, which the rules count flights of.
     UserABREnergyRuleTest()
     {
-        Load({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "island_add_energy"}}})"}});
+        Load({{"items.json", R"({"items": {"1": {"id": 1, "#id": "Money1"},
+            "2": {"id": 2, "#id": "island_add_energy", "type": "island_add_energy"}}})"}});
     }
 
     ~UserABREnergyRuleTest() override
     {
         Game::HUD = {};
         Game::User->StoryEnergy.reset();
+        Game::User->Offers.reset();
+    }
+
+    // A running super-energy offer whose one position gives four energy, for free or for coins.
+    static void GiveSuperEnergyOffer(bool free)
+    {
+        auto record = nlohmann::ordered_json::parse(R"({"type": "se", "data": {"1": [{"item": {"id": 2, "cnt": 4}}]}})");
+        record["tm"] = GameTime::Now() + 3600;
+        if (!free) {
+            record["data"]["1"][0]["price"] = {{"id", 1}, {"cnt", 5}};
+        }
+        Game::User->Offers = std::make_shared<UserOffers>();
+        Game::User->Offers->All.push_back(UserOffers::CreateOffer(31, record));
     }
 
     void GiveHud()
@@ -49,11 +65,13 @@ protected:
 
 TEST_F(UserABREnergyRuleTest, EnergyRulesPassOnlyInsideTheirBoundsOnceTheModelsAreThere)
 {
+    enum class Offer { None, Free, Paid };
     struct Case {
         std::string Rule;
         bool Hud;
         int Energy;
         bool Passes;
+        Offer SuperEnergy = Offer::None;
     };
     const std::vector<Case> cases{
         {R"({"type": "energy", "s": 5, "e": 10})", true, 7, true},
@@ -64,17 +82,24 @@ TEST_F(UserABREnergyRuleTest, EnergyRulesPassOnlyInsideTheirBoundsOnceTheModelsA
         {R"({"type": "energy", "s": 5, "e": 10})", false, 7, false},
         {R"({"type": "energyWithFree", "s": 0, "e": 3})", true, 3, true},
         {R"({"type": "energyWithFree", "s": 0, "e": 3})", true, 4, false},
+        {R"({"type": "energyWithFree", "s": 7, "e": 7})", true, 3, true, Offer::Free},
+        {R"({"type": "energyWithFree", "s": 7, "e": 7})", true, 3, false, Offer::Paid},
+        {R"({"type": "energy", "s": 7, "e": 7})", true, 3, false, Offer::Free},
     };
     for (const Case& c : cases) {
         if (c.Hud) {
             GiveHud();
         }
         GiveEnergy(c.Energy);
+        if (c.SuperEnergy != Offer::None) {
+            GiveSuperEnergyOffer(c.SuperEnergy == Offer::Free);
+        }
         Send(SetWith(c.Rule));
         EXPECT_EQ(Shown().size(), c.Passes ? 1u : 0u) << c.Rule << " at " << c.Energy;
         Rules.Dispose();
         ClearShown();
         Game::HUD = {};
+        Game::User->Offers.reset();
     }
 }
 
