@@ -39,24 +39,6 @@ protected:
         _server.Start();
     }
 
-    // Each "tut_pos" log the server received, in order, as its data.
-    std::vector<Json> PositionLogs() const
-    {
-        std::vector<Json> logs;
-        const Json list = Json::parse(devserver_wire::Post(_server.HttpPort(), "/devserver/requests", "{}").Body, nullptr, false);
-        if (!list.is_object()) {
-            return logs;
-        }
-        for (const auto& entry : list.value("requests", Json::array())) {
-            for (const auto& log : entry.value("logs", Json::array())) {
-                if (log.value("act", "") == "tut_pos") {
-                    logs.push_back(log.value("data", Json::object()));
-                }
-            }
-        }
-        return logs;
-    }
-
     DevServerProcess _server;
     FarmScriptRun _run{"change-position"};
 };
@@ -94,7 +76,7 @@ TEST_F(ChangePositionTutorScriptTest, TheStartCheckShowsThatBuildingsMoveAndATap
     const auto nearlyWhite = [](engine::Color pixel) { return pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f; };
     EXPECT_GT(image.CountWhere(nearlyWhite, {580, 270, 120, 80}), 1800) << "the character's thought cloud";
 
-    const std::vector<Json> logs = PositionLogs();
+    const std::vector<Json> logs = FarmScriptRun::Logs(_server, "tut_pos");
     ASSERT_EQ(logs.size(), 4u) << output;
     EXPECT_EQ(logs[0], (Json{{"step", "start"}}));
     EXPECT_EQ(logs[1].value("step", ""), "choose_obj");

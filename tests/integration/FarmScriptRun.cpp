@@ -88,6 +88,19 @@ std::vector<engine::json::Value> FarmScriptRun::Sent(const DevServerProcess& ser
     return sent;
 }
 
+std::vector<engine::json::Value> FarmScriptRun::Logs(const DevServerProcess& server, const std::string& name)
+{
+    std::vector<engine::json::Value> logs;
+    for (const auto& entry : ReceivedRequests(server)) {
+        for (const auto& log : entry.value("logs", devserver_wire::Json::array())) {
+            if (log.value("act", "") == name) {
+                logs.push_back(log.value("data", devserver_wire::Json::object()));
+            }
+        }
+    }
+    return logs;
+}
+
 FarmScriptRun::Played FarmScriptRun::PlayScenario(const std::string& scenario, const std::string& script, int seconds)
 {
     DevServerProcess server;

@@ -31,6 +31,8 @@ public:
     static std::vector<std::string> Commands(const DevServerProcess& server);
     // Every command of that name the server received, with its keys, in order.
     static std::vector<engine::json::Value> Sent(const DevServerProcess& server, const std::string& action);
+    // The data of every behaviour log of that name the server received, in order.
+    static std::vector<engine::json::Value> Logs(const DevServerProcess& server, const std::string& name);
 
     // A script played once on a server of its own, started with a sample scenario ("" for the stock sample).
     struct Played {

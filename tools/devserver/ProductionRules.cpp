@@ -19,7 +19,12 @@ constexpr std::int64_t SpeedUpDelta = 2;
 // The model id of the fish ponds, whose slots cost every item of their price.
 constexpr std::string_view FISH_SLOTS = "FishSlots";
 
-bool IsFree(const Json& slot) { return IntegerField(slot, "cid").value_or(0) == 0; }
+// A slot runs nothing while its "cid" is 0 or absent; a text names a dynamic contract.
+bool IsFree(const Json& slot)
+{
+    const auto cid = slot.find("cid");
+    return cid == slot.end() || cid->is_null() || (!cid->is_string() && IntegerField(slot, "cid").value_or(0) == 0);
+}
 
 // The map object id of the speed-up house of this entity on the home farm; none without one.
 std::optional<std::string> SpeedUpHouseId(const Json& record, std::int64_t houseEntityId)
@@ -105,6 +110,7 @@ void Free(Json& slot)
 {
     slot["cid"] = 0;
     slot["tm"] = 0;
+    slot.erase("data");
 }
 
 } // namespace
@@ -179,6 +185,31 @@ const Json* ProductionRules::Contract(std::int64_t contractId) const
     return &_catalogue.Contracts[key];
 }
 
+std::optional<Json> ProductionRules::ContractOf(const Json& record, const Json& cid) const
+{
+    if (!cid.is_string()) {
+        const Json* contract = cid.is_number_integer() ? Contract(cid.get<std::int64_t>()) : nullptr;
+        return contract != nullptr ? std::optional<Json>(*contract) : std::nullopt;
+    }
+    const Json* dynamic = ObjectField(record, "dyn_contr");
+    dynamic = dynamic != nullptr ? ObjectField(*dynamic, cid.get<std::string>()) : nullptr;
+    if (dynamic == nullptr) {
+        return std::nullopt;
+    }
+    // The catalogue's shape: a dynamic contract's time is its "tm".
+    Json contract = *dynamic;
+    contract["time"] = IntegerField(*dynamic, "tm").value_or(0);
+    return contract;
+}
+
+Json ProductionRules::Yield(const Json& contract) const
+{
+    if (contract.contains("dropmain_res")) {
+        return ArrayField(contract, "dropmain_res");
+    }
+    return RecordLookups::DropItems(_catalogue.Drops, IntegerField(contract, "dropmain").value_or(0));
+}
+
 bool ProductionRules::IsCurrency(std::int64_t itemId) const
 {
     const Json& all = _catalogue.Items.value("items", Json::object());
@@ -208,9 +239,8 @@ Json ProductionRules::Accept(Json& record, const Building& building)
 // The item a contract yields: the first item of its main drop that is no currency or experience, else its first input.
 std::int64_t ProductionRules::ResultItem(const Json& contract) const
 {
-    const std::int64_t dropId = IntegerField(contract, "dropmain").value_or(0);
-    if (dropId != 0) {
-        for (const Json& entry : RecordLookups::DropItems(_catalogue.Drops, dropId)) {
+    if (IntegerField(contract, "dropmain").value_or(0) != 0 || contract.contains("dropmain_res")) {
+        for (const Json& entry : Yield(contract)) {
             const std::int64_t itemId = IntegerField(entry, "id").value_or(0);
             const Json* item = RecordLookups::ItemById(_catalogue.Items, itemId);
             const std::string code = item != nullptr ? TextField(*item, "#id") : std::string();
@@ -265,6 +295,18 @@ std::int64_t ProductionRules::RunTime(const Json& record, const Json& entity, co
     return scaled - static_cast<std::int64_t>(static_cast<float>(scaled) * skinned / 100.0f);
 }
 
+bool ProductionRules::Makes(const Building& building, const Json& cid, const Json& contract) const
+{
+    if (cid.is_string()) {
+        // A dynamic contract names its building and runs as often as "usecnt" allows.
+        const auto entityId = IntegerField(contract, "eid");
+        return entityId && entityId == IntegerField(*building.Entity, "id")
+            && IntegerField(contract, "used").value_or(0) < IntegerField(contract, "usecnt").value_or(1);
+    }
+    const Json& offered = ArrayField(*building.Entity, "contrs");
+    return std::find(offered.begin(), offered.end(), cid) != offered.end();
+}
+
 Json ProductionRules::Start(Json& record, const Json& request) const
 {
     const Json& where = request.value("obj", Json::object());
@@ -273,10 +315,9 @@ Json ProductionRules::Start(Json& record, const Json& request) const
     if (!building) {
         return ErrorAnswer(error);
     }
-    const std::int64_t contractId = IntegerField(where, "cid").value_or(0);
-    const Json& offered = ArrayField(*building->Entity, "contrs");
-    const Json* contract = Contract(contractId);
-    if (contract == nullptr || std::find(offered.begin(), offered.end(), Json(contractId)) == offered.end()) {
+    const Json cid = where.value("cid", Json());
+    const std::optional<Json> contract = ContractOf(record, cid);
+    if (!contract || !Makes(*building, cid, *contract)) {
         return ErrorAnswer("contrstrt names a contract the building does not make");
     }
     Json* slot = SlotOf(*building, static_cast<int>(IntegerField(where, "sid").value_or(0)));
@@ -294,8 +335,14 @@ Json ProductionRules::Start(Json& record, const Json& request) const
             start = std::max(start, IntegerField(other, "tm").value_or(0));
         }
     }
-    (*slot)["cid"] = contractId;
+    (*slot)["cid"] = cid;
     (*slot)["tm"] = start + RunTime(record, *building->Entity, *contract);
+    if (cid.is_string()) {
+        Json& dynamic = record["dyn_contr"][cid.get<std::string>()];
+        dynamic["used"] = IntegerField(dynamic, "used").value_or(0) + 1;
+        // Carried whole, so that a loading client that reads the map before the player's contracts knows it.
+        (*slot)["data"] = dynamic;
+    }
     HeldItems::AddAll(record, inputs, -1);
     const bool energyGiven = GrantStartDrop(record, *contract);
     Json answer = Accept(record, *building);
@@ -343,8 +390,8 @@ Json ProductionRules::Collect(Json& record, const Json& request) const
     if (slot == nullptr || IsFree(*slot) || IntegerField(*slot, "tm").value_or(0) > _clock()) {
         return ErrorAnswer("contrend names no finished contract");
     }
-    const Json* contract = Contract(IntegerField(*slot, "cid").value_or(0));
-    const Json drop = contract != nullptr ? RecordLookups::DropItems(_catalogue.Drops, IntegerField(*contract, "dropmain").value_or(0)) : Json::array();
+    const std::optional<Json> contract = ContractOf(record, slot->value("cid", Json()));
+    const Json drop = contract ? Yield(*contract) : Json::array();
     for (const Json& item : drop) {
         HeldItems::Add(record, IntegerField(item, "id").value_or(0), IntegerField(item, "cnt").value_or(0));
     }
@@ -379,9 +426,9 @@ Json ProductionRules::SpeedUp(Json& record, const Json& request) const
     }
     Json* slot = SlotOf(*building, static_cast<int>(IntegerField(request, "sid").value_or(0)));
     const std::int64_t now = _clock();
-    const Json* contract = slot != nullptr && !IsFree(*slot) ? Contract(IntegerField(*slot, "cid").value_or(0)) : nullptr;
+    const std::optional<Json> contract = slot != nullptr && !IsFree(*slot) ? ContractOf(record, slot->value("cid", Json())) : std::nullopt;
     const std::int64_t left = slot != nullptr ? IntegerField(*slot, "tm").value_or(0) - now : 0;
-    if (contract == nullptr || left <= 0 || !contract->contains("force_it")) {
+    if (!contract || left <= 0 || !contract->contains("force_it")) {
         return ErrorAnswer("contrendforce names no running contract with a price");
     }
     const Json& price = (*contract)["force_it"];

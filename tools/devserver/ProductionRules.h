@@ -3,7 +3,8 @@
 // "contrend", "contrdel", "contrendforce", "contrspeedup", "objaddslot") on a stored player
 // record. A building's slots live on its object entry of the record
 // ("maps"/<area>/"objects"/<id>: "c" the slot count, "slot" the list of
-// {"id", "cid", "tm"}, cid 0 for a free slot). Each command is checked against
+// {"id", "cid", "tm"}, cid 0 for a free slot, a text for one of the player's
+// dynamic contracts). Each command is checked against
 // that entry and the catalogue, applied, and answered with the player's items
 // and the changed entry; a refused command changes nothing and gets the error
 // answer.
@@ -57,6 +58,13 @@ private:
     int SlotCount(const Building& building) const;
     const Json& Level(const Building& building) const;
     const Json* Contract(std::int64_t contractId) const;
+    // What a slot's "cid" names, in the catalogue's shape: a catalogue contract
+    // by number, or by text the player's dynamic contract ("dyn_contr").
+    std::optional<Json> ContractOf(const Json& record, const Json& cid) const;
+    // What the contract pays on collection: a dynamic contract's "dropmain_res", else its "dropmain" drop.
+    Json Yield(const Json& contract) const;
+    // The building makes the contract: one of its "contrs", or a dynamic contract of its entity with runs left.
+    bool Makes(const Building& building, const Json& cid, const Json& contract) const;
     bool IsCurrency(std::int64_t itemId) const;
     std::int64_t ResultItem(const Json& contract) const;
     std::int64_t RunTime(const Json& record, const Json& entity, const Json& contract) const;

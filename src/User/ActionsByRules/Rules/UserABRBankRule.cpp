@@ -17,12 +17,12 @@ engine::Promise<void> UserABRBankRule::Execute()
     if (Game::User != nullptr && Game::User->Bank != nullptr) {
         _buyListener = Game::User->Bank->OnBuySuccess.Subscribe([flag = _wasPayment](const UserBankItem&) { *flag = true; });
     }
-    const IBankWindow::BankType kind = BankType();
+    const BankScreen::BankType kind = BankType();
     std::weak_ptr<UserABRRuleAbstract> self = weak_from_this();
     return WaitForWindow(false,
         [kind](const IServerLogsClip& window) {
-            const auto* bank = dynamic_cast<const IBankWindow*>(&window);
-            return bank != nullptr && bank->WindowBankType() == kind;
+            const auto* bank = dynamic_cast<const BankScreen*>(&window);
+            return bank != nullptr && bank->WindowBankType == kind;
         })
         .Then([self] {
             auto rule = std::static_pointer_cast<UserABRBankRule>(self.lock());

@@ -3,7 +3,7 @@
 // whether the player has bought anything matches "payment". Other windows are
 // ignored; the purchase flag is never cleared.
 
-#include "User/ActionsByRules/IBankWindow.h"
+#include "UI/Screens/BankScreen.h"
 #include "User/ActionsByRules/Rules/UserABRWindowRule.h"
 
 #include "engine/core/Disposable.h"
@@ -20,9 +20,9 @@ public:
     ~UserABRBankRule() override { _buyListener.Dispose(); }
 
     std::optional<std::string_view> Type() const override { return TYPE; }
-    IBankWindow::BankType BankType() const
+    BankScreen::BankType BankType() const
     {
-        return _isCrystal ? IBankWindow::BankType::Crystal : IBankWindow::BankType::Money;
+        return _isCrystal ? BankScreen::BankType::Crystal : BankScreen::BankType::Money;
     }
     bool NeedResolve() const { return *_wasPayment == _resolveOnPayment; }
     engine::Promise<void> Execute() override;

@@ -1,10 +1,12 @@
 #pragma once
 // Passes while the player's story energy, energy still flying to its counter
-// included, is within the bounds. It needs the HUD's drop controller and the
-// player's story energy; this client has no story energy model yet, so the rule
-// takes its path for missing models: it fails after a wait and the set retries.
+// included, is within the bounds. Without the HUD's drop controller, the
+// catalogue's items or the player's story energy it fails after a wait, and the
+// set retries.
 
 #include "User/ActionsByRules/Rules/UserABRRangeRule.h"
+
+#include <optional>
 
 class UserABREnergyRule : public UserABRRangeRule {
 public:
@@ -14,5 +16,13 @@ public:
     using UserABRRangeRule::UserABRRangeRule;
 
     std::optional<std::string_view> Type() const override { return TYPE; }
-    engine::Promise<void> Execute() override { return FailAfter(WAIT_TIME, "No story energy"); }
+    engine::Promise<void> Execute() override;
+
+protected:
+    // The energy counted besides the held and flying one.
+    virtual int ExtraEnergy() const { return 0; }
+
+private:
+    // None while a model it needs is missing.
+    static std::optional<int> HeldEnergy();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // As the energy rule, counting also the energy the player can take for free
-// (offers, finished energy contracts, pets); it needs the same missing models.
+// now: the free positions of a running super-energy offer, the finished energy
+// contracts of the shown map and what the farm's pets can produce.
 
 #include "User/ActionsByRules/Rules/UserABREnergyRule.h"
 
@@ -11,4 +12,12 @@ public:
     using UserABREnergyRule::UserABREnergyRule;
 
     std::optional<std::string_view> Type() const override { return TYPE; }
+
+protected:
+    int ExtraEnergy() const override;
+
+private:
+    static int FreeOfferEnergy();
+    static int DoneContractsEnergy();
+    static int PetsEnergy();
 };

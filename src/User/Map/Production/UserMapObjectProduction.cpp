@@ -45,6 +45,7 @@
 #include "User/UserItems.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/Mapper.h"
 
 #include <algorithm>
 #include <array>
@@ -70,9 +71,22 @@ bool InMainTutor()
     return tutor != nullptr && tutor->IsMainTutor();
 }
 
-// The slot's contract as a catalogue contract of the server's record.
+// The dynamic contract the slot's record carries whole ("data"), under the record's text id.
+std::shared_ptr<const Contract> InlineContract(const ServerSlot& record)
+{
+    auto contract = std::make_shared<DynamicContract>(engine::json::FromJson<DynamicContract>(record.DynamicContract));
+    contract->OnDeserialized();
+    contract->StringId = record.ContractId.DynamicId;
+    return contract;
+}
+
+// The slot's contract as the server's record names it: the contract it carries
+// whole, else the player's dynamic contract of its text id, else the catalogue's.
 std::shared_ptr<const Contract> ContractOfRecord(const ServerSlot& record)
 {
+    if (record.DynamicContract.is_object()) {
+        return InlineContract(record);
+    }
     if (record.IsDynamic()) {
         auto dynamicStatic = Game::User != nullptr ? Game::User->DynamicStatic : nullptr;
         return dynamicStatic != nullptr ? dynamicStatic->GetContractById(record.ContractId.DynamicId) : nullptr;

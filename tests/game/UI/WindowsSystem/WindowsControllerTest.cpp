@@ -14,12 +14,13 @@
 #include <stdexcept>
 #include <vector>
 
+namespace {
+
+// Inside the unnamed namespace, so that they never clash with the real windows of the same names.
 using windowstest::BankScreen;
 using windowstest::ChatScreen;
 using windowstest::ShopScreen;
 using windowstest::UnlistedWindow;
-
-namespace {
 
 // A registered class that has no template file.
 class MiniGameCapDetailedWindow : public AbstractWindow {};

@@ -2,7 +2,7 @@
 
 #include "Network/Queries/Operations/Api/Contracts/RemoveContractOperation.h"
 #include "Network/Queries/Operations/Api/Session/OnlineOperation.h"
-#include "User/ActionsByRules/IBankWindow.h"
+#include "UI/Screens/BankScreen.h"
 #include "User/ActionsByRules/IWasBuyWindow.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +19,13 @@ using test::NamedWindow;
 using test::SetWith;
 using Strings = std::vector<std::string>;
 
-class BankWindow : public NamedWindow, public IBankWindow {
-public:
-    explicit BankWindow(BankType type) : NamedWindow("BankScreen"), _type(type) {}
-    BankType WindowBankType() const override { return _type; }
-
-private:
-    BankType _type;
-};
+// The bank window itself, showing the tab of that currency.
+AbstractWindow* BankWindow(::BankScreen::BankType type)
+{
+    auto& bank = MakeWindow<::BankScreen>();
+    bank.WindowBankType = type;
+    return &bank;
+}
 
 class BuyWindow : public NamedWindow, public IWasBuyWindow {
 public:
@@ -50,7 +49,7 @@ protected:
 
 TEST_F(UserABRWaitingRulesTest, WindowRulesPassOnlyOnTheirWindow)
 {
-    using Bank = IBankWindow::BankType;
+    using Bank = ::BankScreen::BankType;
     struct Case {
         std::string Rule;
         std::vector<AbstractWindow*> Ignored;
@@ -63,10 +62,10 @@ TEST_F(UserABRWaitingRulesTest, WindowRulesPassOnlyOnTheirWindow)
             &MakeWindow<NamedWindow>("Shop")},
         {R"({"type": "winCloseBuy", "win": "OfferWindow", "payment": true})", {&MakeWindow<BuyWindow>(false)},
             &MakeWindow<BuyWindow>(true)},
-        {R"({"type": "bank", "bank_type": 2})", {&MakeWindow<BankWindow>(Bank::Money)},
-            &MakeWindow<BankWindow>(Bank::Crystal)},
-        {R"({"type": "bank", "bank_type": 1})", {&MakeWindow<BankWindow>(Bank::Crystal)},
-            &MakeWindow<BankWindow>(Bank::Money)},
+        {R"({"type": "bank", "bank_type": 2})", {BankWindow(Bank::Money)},
+            BankWindow(Bank::Crystal)},
+        {R"({"type": "bank", "bank_type": 1})", {BankWindow(Bank::Crystal)},
+            BankWindow(Bank::Money)},
     };
     for (const Case& c : cases) {
         Send(SetWith(c.Rule));

@@ -1,7 +1,9 @@
 #include "game/User/Map/ProductionFixture.h"
 
 #include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
+#include "Static/Contracts/DynamicContract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "User/DynamicStatic.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOffers.h"
@@ -143,6 +145,35 @@ TEST_F(UserMapObjectProductionTest, TheServerRecordGrowsSlotsAndSetsFlags)
     EXPECT_EQ(bakery->Slots.size(), 3U) << "the list never shrinks";
     EXPECT_FALSE(bakery->SkipWorkers) << "an absent key clears the flag";
     EXPECT_EQ(bakery->WorkerIndex, 2) << "an absent index is kept";
+}
+
+// A slot that runs one of the player's own contracts names it by text; the
+// record may carry it whole, as it does when the map comes before the player's
+// contracts on loading.
+TEST_F(UserMapObjectProductionTest, ASlotsDynamicContractComesWithItsRecordOrFromThePlayersContracts)
+{
+    Game::User->DynamicStatic = std::make_shared<DynamicStatic>();
+    Game::User->DynamicStatic->Update(engine::json::Value::parse(R"({"known": {"eid": 200, "tm": 60,
+        "dropmain_res": [{"id": 4, "cnt": 1}]}})"), nullptr);
+    auto bakery = Building(1, BAKERY, R"({"c":3,"slot":[
+        {"cid":"fair","id":1,"tm":)" + std::to_string(NOW + 100) + R"(,"data":{"eid":200,"tm":300,"dropmain_res":[{"id":4,"cnt":5}]}},
+        {"cid":"known","id":2,"tm":)" + std::to_string(NOW + 30) + R"(},
+        {"cid":"gone","id":3,"tm":)" + std::to_string(NOW + 30) + R"(}]})");
+
+    struct Case {
+        int Slot;
+        std::string Id;
+        int Eggs;
+    };
+    for (const Case& c : {Case{1, "fair", 5}, Case{2, "known", 1}}) {
+        const auto contract = std::dynamic_pointer_cast<const DynamicContract>(bakery->GetSlotById(c.Slot)->Contract.Value());
+        ASSERT_NE(contract, nullptr) << c.Id;
+        EXPECT_EQ(contract->StringId, c.Id);
+        ASSERT_TRUE(contract->Result());
+        EXPECT_EQ(contract->Result()->Count, c.Eggs) << c.Id;
+    }
+    EXPECT_EQ(bakery->GetSlotById(1)->TimeLeft(), 100);
+    EXPECT_FALSE(bakery->GetSlotById(3)->HasContract()) << "a text id the player has no contract for";
 }
 
 TEST_F(UserMapObjectProductionTest, RunningTakesTheInputsFromTheBuildingsAreaAndSendsTheStart)
