@@ -388,6 +388,29 @@ TEST_F(DevServerTest, NextAnswerKeysCanRideOnTheFirstAnswerOfABatch)
     EXPECT_EQ(batch["responses"][0]["show_adv"]["id"], 3);
 }
 
+TEST_F(DevServerTest, NextAnswerKeysNamingACommandWaitForItsOwnAnswer)
+{
+    ASSERT_EQ(Control("next_answer", {{"keys", {{"dogs", {{"dogs", 5}}}}}, {"in_response", "online"}}).Status, 200u);
+    EXPECT_FALSE(Api({{"action", "server"}}).First().contains("dogs")) << "not the command waited for";
+
+    const Json batch = Api({{"action", "requests"},
+        {"requests", Json::array({{{"action", "server"}}, {{"action", "online"}}})}}).First();
+    EXPECT_FALSE(batch["responses"][0].contains("dogs"));
+    EXPECT_EQ(batch["responses"][1]["dogs"]["dogs"], 5);
+    EXPECT_FALSE(Api({{"action", "online"}}).First().contains("dogs")) << "handed out once";
+}
+
+TEST_F(DevServerTest, NextAnswerKeysAreMergedOverTheAnswersOwn)
+{
+    Json keys = Json::object();
+    keys["users"][Player.Uid]["dogs"]["dogs"] = 5;
+    ASSERT_EQ(Control("next_answer", {{"keys", keys}, {"in_response", "info"}}).Status, 200u);
+    const Json answer = Api({{"action", "info"}, {"os", "test"}}).First();
+    const Json user = answer.value("users", Json::object()).value(Player.Uid, Json::object());
+    EXPECT_EQ(user.value("dogs", Json::object()).value("dogs", 0), 5);
+    EXPECT_TRUE(user.contains("info")) << "the answer's own sections stay beside the added one";
+}
+
 TEST_F(DevServerTest, RefusesFaultSwitchesItDoesNotKnow)
 {
     for (const Json& switches : {Json{{"dorp", true}}, Json{{"status", 42}}, Json{{"delayMs", -1}},

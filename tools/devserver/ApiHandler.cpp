@@ -62,6 +62,7 @@ std::vector<Json> ApiHandler::Handle(const Json& request, const Faults& faults)
         return std::move(*answer);
     }
     std::vector<Json> answer = Execute(request, faults);
+    _nextKeys.ApplyToAnswerOf(TextField(request, "action"), answer);
     if (!answer.empty()) {
         _nextKeys.ApplyTo(answer.front());
     }
@@ -123,7 +124,9 @@ std::vector<Json> ApiHandler::HandleBatch(Player& player, const Json& request, c
             responses.push_back(std::move(unknown));
             continue;
         }
-        for (auto& answer : Run(*command, &player, inner, faults, startedSession)) {
+        std::vector<Json> answers = Run(*command, &player, inner, faults, startedSession);
+        _nextKeys.ApplyToAnswerOf(action, answers);
+        for (auto& answer : answers) {
             responses.push_back(std::move(answer));
         }
     }

@@ -8,7 +8,8 @@
 // of a player's farm quest: "uid", "quest", "task", "progress") and
 // "tutor_settings" (the tutorial settings served in "sett.json") and
 // "next_answer" (keys put on the next answer to a player's command:
-// {"keys": {...}}) and "player_items" (adds counts to a stored player's
+// {"keys": {...}}, "in_response" true for a batch's first answer or a
+// command's name for that command's own answer) and "player_items" (adds counts to a stored player's
 // items, "uid" and "items": {id: count}, a negative count taking away, and
 // answers the items held then) and "submarine_times" (moves the end of play
 // "etm" and of counting "ctm" of a stored player's submarine room, "uid")

@@ -9,6 +9,8 @@ public:
     // Read by the production views: both must be above 0 for the house to work.
     int HedgehogsCount() const { return AnimalsCount(); }
     int MushroomGladesCount() const { return TargetsCount(); }
+    // As many hedgehogs as the farm's owner has, and the glades of the map listed.
+    void UpdateHedgehogs() { UpdateAnimals(); }
 
     void UpdateByUserMapObject(
         std::shared_ptr<::UserMapObject> userMapObject, bool changeContainerPosition, bool needRender) override;

@@ -27,6 +27,8 @@ public:
 
     // Lists the flowers first, so a new flower is offered at once.
     void UpdateAnimals() override;
+    // As many bees as the farm's owner has.
+    void UpdateBees() { UpdateAnimals(); }
     // Any active flower; none while the hive is full.
     MapObjectAnimalCollectorTarget* TryGetRandomHoneyFlower() const;
 

@@ -8,6 +8,8 @@ public:
     // Read by the production views: both must be above 0 for the house to work.
     int SquirrelsCount() const { return AnimalsCount(); }
     int PeanutBushCount() const { return TargetsCount(); }
+    // As many squirrels as the farm's owner has, and the bushes of the map listed.
+    void UpdateSquirrels() { UpdateAnimals(); }
 
 protected:
     UserAnimalCollectorBase* CollectorOf(const UserData& user) const override;

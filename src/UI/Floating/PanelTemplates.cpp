@@ -468,6 +468,10 @@ void AttachHoneyLeft(engine::GameObject& root)
     auto& panel = root.AddComponent<HoneyLeftPanel>();
     panel.text = PanelTemplates::ComponentAt<engine::Text>(root, "text");
     panel.progressSlider = AddTo<engine::Slider>(root, "progressSlider");
+    // The bar shows how full the target still is.
+    if (engine::Slider* slider = panel.progressSlider.Get()) {
+        slider->SetFillRect(PanelTemplates::ComponentAt<engine::RectTransform>(root, "progressSlider/fill"));
+    }
 }
 
 void AttachProductionResults(engine::GameObject& root)

@@ -1,12 +1,18 @@
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectDogsHouse.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/DogsBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/DogsCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/DogsSpeedUpOperation.h"
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/StaticData.h"
+#include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/UserData.h"
+
+#include <typeinfo>
 
 void UserAnimalCollector::Update(const ServerAnimalCollector* record)
 {
@@ -37,3 +43,21 @@ std::shared_ptr<UserAnimalCollectorBase::SpeedUpOperation> UserAnimalCollector::
 }
 
 UserAnimalCollectorBase* UserAnimalCollector::SameKindOf(const UserData& user) const { return user.Dogs.get(); }
+
+bool UserAnimalCollector::IsKindSource(const UserMapObject& object) const
+{
+    return dynamic_cast<const UserMapObjectTruffelGlade*>(&object) != nullptr;
+}
+
+// The other animal houses derive from the dogs' house: only the dogs' own follows their slots.
+bool UserAnimalCollector::IsKindHouse(const UserMapObject& object) const
+{
+    return typeid(object) == typeid(UserMapObjectAnimalCollectorHouse);
+}
+
+void UserAnimalCollector::UpdateHouseAnimals(const MapBase& map) const
+{
+    if (auto* house = map.GetByType<MapObjectDogsHouse>()) {
+        house->UpdateDogs();
+    }
+}

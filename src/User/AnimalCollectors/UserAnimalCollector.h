@@ -21,4 +21,7 @@ protected:
     std::shared_ptr<IOperation> MakeBuy(int mapId) const override;
     std::shared_ptr<SpeedUpOperation> MakeSpeedUp(int mapId, int money2) const override;
     UserAnimalCollectorBase* SameKindOf(const UserData& user) const override;
+    bool IsKindSource(const UserMapObject& object) const override;
+    bool IsKindHouse(const UserMapObject& object) const override;
+    void UpdateHouseAnimals(const MapBase& map) const override;
 };

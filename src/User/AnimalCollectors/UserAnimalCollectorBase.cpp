@@ -7,6 +7,7 @@
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "Static/Areas/Area.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/Entities.h"
@@ -16,6 +17,10 @@
 #include "User/EntityStars/UserEntitiesStars.h"
 #include "User/EntityStars/UserEntityStars.h"
 #include "User/GameChecks.h"
+#include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorTarget.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMaps.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -78,6 +83,13 @@ void UserAnimalCollectorBase::Apply(const ServerAnimalCollector* record, const s
     if (record->Trees) {
         UpdateTrees(*record->Trees);
     }
+    if (ShowsOtherPlayersMap() || _userData->Maps == nullptr) {
+        return;
+    }
+    if (UserMap* farm = _userData->Maps->Farm()) {
+        RefreshFarm(*farm, *record);
+    }
+    UpdateMapObject();
 }
 
 void UserAnimalCollectorBase::ApplySlot(const ServerAnimalCollector::AnimalCollectorSlot& slot)
@@ -97,6 +109,41 @@ void UserAnimalCollectorBase::UpdateTrees(const std::vector<Tree>& trees)
 {
     for (const Tree& tree : trees) {
         _treesData[tree.AreaId][tree.Id] = tree;
+    }
+}
+
+bool UserAnimalCollectorBase::ShowsOtherPlayersMap() const
+{
+    const MapBase* map = Game::Map();
+    const std::string owner = map != nullptr ? map->OwnerUid() : std::string();
+    return !owner.empty() && owner != _userData->Uid();
+}
+
+void UserAnimalCollectorBase::RefreshFarm(UserMap& farm, const ServerAnimalCollector& record) const
+{
+    const auto area = _treesData.find(farm.Area().Id);
+    for (const auto& [id, object] : farm.MapObjects()) {
+        auto* source = dynamic_cast<UserMapObjectAnimalCollectorTarget*>(object.get());
+        if (source != nullptr && area != _treesData.end() && IsKindSource(*source)) {
+            const auto entry = area->second.find(source->Id);
+            if (entry != area->second.end()) {
+                source->AnimalsUpdate(entry->second);
+            }
+        }
+    }
+    for (const auto& [id, object] : farm.MapObjects()) {
+        auto* house = dynamic_cast<UserMapObjectAnimalCollectorHouse*>(object.get());
+        if (house != nullptr && IsKindHouse(*house)) {
+            house->UpdateSlots(record.Slots);
+        }
+    }
+}
+
+void UserAnimalCollectorBase::UpdateMapObject() const
+{
+    const MapBase* map = Game::Map();
+    if (map != nullptr && map->FinishedLoadingPromise.IsResolved()) {
+        UpdateHouseAnimals(*map);
     }
 }
 

@@ -18,7 +18,10 @@
 
 class Contract;
 class IOperation;
+class MapBase;
 class UserData;
+class UserMap;
+class UserMapObject;
 
 class UserAnimalCollectorBase : public std::enable_shared_from_this<UserAnimalCollectorBase> {
 public:
@@ -72,6 +75,9 @@ public:
 
     const TreesByArea& TreesData() const { return _treesData; }
 
+    // Redraws the animals of the kind's house on the shown map once it has finished loading.
+    void UpdateMapObject() const;
+
 protected:
     // A received section with its kind's animal count; none changes nothing.
     void Apply(const ServerAnimalCollector* record, const std::optional<int>& animalsCount);
@@ -92,10 +98,20 @@ protected:
     virtual UserAnimalCollectorBase* SameKindOf(const UserData& user) const = 0;
     // The tag of the collect's debug lines; empty for none.
     virtual std::string_view CollectLogName() const { return {}; }
+    // A source these animals gather from.
+    virtual bool IsKindSource(const UserMapObject& object) const = 0;
+    // A house whose slots follow the section's "slots"; the hive has none.
+    virtual bool IsKindHouse(const UserMapObject& object) const = 0;
+    // Redraws the animals of the kind's house on `map`, when it has one.
+    virtual void UpdateHouseAnimals(const MapBase& map) const = 0;
 
 private:
     void ApplySlot(const ServerAnimalCollector::AnimalCollectorSlot& slot);
     void UpdateTrees(const std::vector<Tree>& trees);
+    // The shown map is another player's: this player's objects are not on it.
+    bool ShowsOtherPlayersMap() const;
+    // The farm's sources take their stored state, the houses their slot count.
+    void RefreshFarm(UserMap& farm, const ServerAnimalCollector& record) const;
     void LogCollect(std::string_view what, int count) const;
     // What `contracts` contracts yield; none without a contract result.
     std::optional<ItemCount> ContractsResult(std::int32_t contracts);

@@ -1,11 +1,15 @@
 #include "User/AnimalCollectors/UserHedgehogs.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectHedgehogsHouse.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/HedgehogBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/HedgehogCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/HedgehogSpeedUpOperation.h"
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/StaticData.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHedgehogsHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
 #include "User/UserData.h"
 
 void UserHedgehogs::Update(const ServerHedgehogs* record)
@@ -37,3 +41,20 @@ std::shared_ptr<UserAnimalCollectorBase::SpeedUpOperation> UserHedgehogs::MakeSp
 }
 
 UserAnimalCollectorBase* UserHedgehogs::SameKindOf(const UserData& user) const { return user.Hedgehogs.get(); }
+
+bool UserHedgehogs::IsKindSource(const UserMapObject& object) const
+{
+    return dynamic_cast<const UserMapObjectMushroomGlade*>(&object) != nullptr;
+}
+
+bool UserHedgehogs::IsKindHouse(const UserMapObject& object) const
+{
+    return dynamic_cast<const UserMapObjectHedgehogsHouse*>(&object) != nullptr;
+}
+
+void UserHedgehogs::UpdateHouseAnimals(const MapBase& map) const
+{
+    if (auto* house = map.GetByType<MapObjectHedgehogsHouse>()) {
+        house->UpdateHedgehogs();
+    }
+}

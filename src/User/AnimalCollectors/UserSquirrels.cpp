@@ -1,11 +1,15 @@
 #include "User/AnimalCollectors/UserSquirrels.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectSquirrelsHouse.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/SquirrelBuyOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/SquirrelCollectOperation.h"
 #include "Network/Queries/Operations/Api/AnimalCollectors/SquirrelSpeedUpOperation.h"
 #include "Static/AnimalCollectors/AnimalCollectorsStaticData.h"
 #include "Static/StaticData.h"
+#include "User/Map/AnimalCollectors/UserMapObjectPeanutBush.h"
+#include "User/Map/AnimalCollectors/UserMapObjectSquirrelsHouse.h"
 #include "User/UserData.h"
 
 void UserSquirrels::Update(const ServerSquirrels* record)
@@ -37,3 +41,20 @@ std::shared_ptr<UserAnimalCollectorBase::SpeedUpOperation> UserSquirrels::MakeSp
 }
 
 UserAnimalCollectorBase* UserSquirrels::SameKindOf(const UserData& user) const { return user.Squirrels.get(); }
+
+bool UserSquirrels::IsKindSource(const UserMapObject& object) const
+{
+    return dynamic_cast<const UserMapObjectPeanutBush*>(&object) != nullptr;
+}
+
+bool UserSquirrels::IsKindHouse(const UserMapObject& object) const
+{
+    return dynamic_cast<const UserMapObjectSquirrelsHouse*>(&object) != nullptr;
+}
+
+void UserSquirrels::UpdateHouseAnimals(const MapBase& map) const
+{
+    if (auto* house = map.GetByType<MapObjectSquirrelsHouse>()) {
+        house->UpdateSquirrels();
+    }
+}

@@ -15,10 +15,15 @@
 #include "UI/Floating/HiveFinishContractsIconPlacer.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/General/ItemCountView.h"
+#include "Network/Queries/ServerObjects/AnimalCollectors/ServerHedgehogs.h"
+#include "Network/Queries/ServerObjects/AnimalCollectors/ServerSquirrels.h"
+#include "User/AllUsers.h"
 #include "User/AnimalCollectors/UserAnimalCollector.h"
 #include "User/AnimalCollectors/UserHedgehogs.h"
 #include "User/AnimalCollectors/UserSquirrels.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
+#include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorTarget.h"
+#include "User/Map/UserMaps.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -28,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +80,7 @@ protected:
             [14,402,50,58,0]]})");
         Frames(3);
     }
+    ~MapObjectGroundCollectorHousesTest() override { Game::AllUsers.reset(); }
 
     static MapObjectGroundCollectorHouse& House(int id)
     {
@@ -86,6 +93,22 @@ protected:
         return dynamic_cast<UserMapObjectAnimalCollectorHouse&>(*Farm()[id]);
     }
     static MapObjectAnimalCollectorTarget& Target(int id) { return dynamic_cast<MapObjectAnimalCollectorTarget&>(Shown(id)); }
+    static UserMapObjectAnimalCollectorTarget& TargetModel(UserMap& map, int id)
+    {
+        return dynamic_cast<UserMapObjectAnimalCollectorTarget&>(*map[id]);
+    }
+    // Two slots, two animals and every target of the farm left with 3 units, regrowing 15 more.
+    static ServerAnimalCollector Section()
+    {
+        ServerAnimalCollector section;
+        section.Slots = 2;
+        section.AnimalsCount = 2;
+        section.Trees.emplace();
+        for (const int target : {GLADE_ID, MUSHROOMS_ID, BUSH_ID}) {
+            section.Trees->push_back({target, 3, GameTime::Now() + 30, 2, 1});
+        }
+        return section;
+    }
     static void GivePlanks(int count) { Game::User->Items->AddItems(*Game::Static->Items->Get(PLANK), count, 1); }
 };
 
@@ -216,6 +239,64 @@ TEST_F(MapObjectGroundCollectorHousesTest, FinishedContractsShowTheirIconsAndATa
     EXPECT_TRUE(Panels->Panels->empty()) << "something is ready: no panel";
     const std::vector<std::string> commands = Commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "dogstruffels"), commands.end());
+}
+
+TEST_F(MapObjectGroundCollectorHousesTest, AnOwnersSectionRefreshesTheShownFarmsTargetsSlotsAndAnimalsOfItsKind)
+{
+    struct Case {
+        const char* kind;
+        int house;
+        int target;
+        std::function<void()> send;
+    };
+    const std::vector<Case> cases{
+        {"dogs", DOGS_ID, GLADE_ID, [] {
+             ServerAnimalCollector section = Section();
+             Game::User->Dogs->Update(&section);
+         }},
+        {"hedgehogs", HEDGEHOGS_ID, MUSHROOMS_ID, [] {
+             ServerHedgehogs section;
+             static_cast<ServerAnimalCollector&>(section) = Section();
+             section.Hedgehogs = 2;
+             Game::User->Hedgehogs->Update(&section);
+         }},
+        {"squirrels", SQUIRRELS_ID, BUSH_ID, [] {
+             ServerSquirrels section;
+             static_cast<ServerAnimalCollector&>(section) = Section();
+             section.Squirrels = 2;
+             Game::User->Squirrels->Update(&section);
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(TargetModel(Farm(), c.target).Value, 100) << c.kind << ": an earlier kind's section touched it";
+        ASSERT_TRUE(HouseModel(c.house).Slots.empty()) << c.kind;
+        c.send();
+        EXPECT_EQ(TargetModel(Farm(), c.target).GetCurrentCount(), 18) << c.kind;
+        EXPECT_EQ(HouseModel(c.house).Slots.size(), 2U) << c.kind;
+        EXPECT_EQ(House(c.house).AnimalsCount(), 2) << c.kind << ": the scene's animals follow the answer";
+    }
+}
+
+TEST_F(MapObjectGroundCollectorHousesTest, AFriendsSectionLeavesTheFriendsFarmAloneWhileAnotherFarmIsShown)
+{
+    Game::AllUsers = std::make_shared<AllUsers>();
+    const std::shared_ptr<UserData> friendUser = Game::AllUsers->CreateUser("friend", true);
+    UserMap& friendsFarm = *friendUser->Maps->Farm();
+    ServerUserMap rows = MapRecord(R"({"map":[[9,210,36,64,0],[12,400,30,60,0]]})");
+    friendsFarm.Update(&rows);
+    const ServerAnimalCollector section = Section();
+
+    friendUser->Dogs->Update(&section);
+    EXPECT_EQ(friendUser->Dogs->AnimalsCount, 2) << "the values are kept all the same";
+    EXPECT_EQ(friendUser->Dogs->TreesData().at(1).count(GLADE_ID), 1U);
+    EXPECT_EQ(TargetModel(friendsFarm, GLADE_ID).Value, 100) << "the friend's farm is not the one shown";
+    EXPECT_TRUE(dynamic_cast<UserMapObjectAnimalCollectorHouse&>(*friendsFarm[DOGS_ID]).Slots.empty());
+    EXPECT_EQ(TargetModel(Farm(), GLADE_ID).Value, 100) << "nor is the player's farm the friend's";
+    EXPECT_EQ(House(DOGS_ID).AnimalsCount(), 0) << "the shown house keeps the player's dogs";
+
+    Game::User->Dogs->Update(&section);
+    EXPECT_EQ(TargetModel(Farm(), GLADE_ID).GetCurrentCount(), 18);
+    EXPECT_EQ(House(DOGS_ID).AnimalsCount(), 2);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "Utils/Utils.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -45,11 +46,15 @@ TEST_F(HoneyLeftPanelTest, TheTextAndSliderFollowWhatIsLeftEverySecondDownToNoth
     EXPECT_EQ(panel->progressSlider->MaxValue(), 10.0f);
     EXPECT_EQ(panel->progressSlider->Value(), static_cast<float>(full));
     EXPECT_EQ(panel->text->GetText(), Utils::Localize("truffels_left", {std::to_string(full)}));
+    const engine::RectTransform* fill = panel->progressSlider->FillRect();
+    ASSERT_NE(fill, nullptr) << "the bar draws what is left";
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, static_cast<float>(full) / 10);
 
     Model().Value = 0;
     Model().Time = 0;
     Later(1);
     EXPECT_EQ(panel->progressSlider->Value(), 0.0f);
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.0f);
     EXPECT_EQ(panel->text->GetText(), Utils::Localize("truffels_left", {"0"})) << "an empty glade shows 0";
 }
 

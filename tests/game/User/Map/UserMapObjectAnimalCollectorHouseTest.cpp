@@ -7,7 +7,9 @@
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorHouse.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
+#include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
 #include "User/Map/AnimalCollectors/UserMapObjectMushroomGlade.h"
+#include "User/Map/AnimalCollectors/UserMapObjectTruffelGlade.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,42 @@ TEST_F(UserMapObjectAnimalCollectorHouseTest, TheAnimalsSectionGrowsTheSlots)
     EXPECT_EQ(dogs->Slots.size(), 3U);
     dogs->UpdateSlots(std::nullopt);
     EXPECT_EQ(dogs->Slots.size(), 3U) << "the list never shrinks";
+}
+
+// No map is shown, as while the game starts: the farm's objects follow the section.
+TEST_F(UserMapObjectAnimalCollectorHouseTest, AnAnimalsSectionRefreshesOnlyItsOwnKindsHousesAndSources)
+{
+    auto dogs = House(1, DOGS, 1);
+    auto hive = House(2, HIVE, 1);
+    auto flower = std::make_shared<UserMapObjectHoneyFlower>(3, nullptr, &Farm());
+    auto glade = std::make_shared<UserMapObjectTruffelGlade>(4, nullptr, &Farm());
+    auto unlisted = std::make_shared<UserMapObjectTruffelGlade>(5, nullptr, &Farm());
+    Farm().SetMapObject(3, flower);
+    Farm().SetMapObject(4, glade);
+    Farm().SetMapObject(5, unlisted);
+    // Regrowing for 30 s at 2 s a unit: 15 units on top of what is left.
+    const auto entry = [](int id, float left, int areaId) {
+        return ServerAnimalCollector::AnimalCollectorTree{id, left, NOW + 30, 2, areaId};
+    };
+
+    ServerBees bees;
+    bees.Slots = 3;
+    bees.Trees = {entry(3, 4, 1), entry(4, 6, 1)};
+    Game::User->Bees->Update(&bees);
+    EXPECT_EQ(flower->GetCurrentCount(), 19);
+    EXPECT_EQ(glade->Value, 100) << "the bees refresh no truffle glade";
+    EXPECT_EQ(hive->Slots.size(), 1U) << "the hive's slots follow its map record only";
+    EXPECT_EQ(dogs->Slots.size(), 1U) << "the bees' slot count is not the dogs'";
+
+    ServerAnimalCollector section;
+    section.Slots = 3;
+    section.Trees = {entry(4, 6, 1), entry(5, 2, STORY_AREA)};
+    Game::User->Dogs->Update(&section);
+    EXPECT_EQ(glade->GetCurrentCount(), 21);
+    EXPECT_EQ(unlisted->Value, 100) << "its entry is of another area: kept, and shown nowhere";
+    EXPECT_EQ(Game::User->Dogs->TreesData().at(STORY_AREA).count(5), 1U);
+    EXPECT_EQ(dogs->Slots.size(), 3U);
+    EXPECT_EQ(hive->Slots.size(), 1U) << "the hive derives from the dogs' house but is not one";
 }
 
 TEST_F(UserMapObjectAnimalCollectorHouseTest, ATargetCountsWhatRegrows)
