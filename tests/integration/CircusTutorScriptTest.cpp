@@ -90,14 +90,18 @@ TEST(CircusStockTutorScriptTest, AfterItsPhrasesTheCircusWindowLetsThePlayerOnAn
 }
 
 // A scenario name is a file name of the sample's: one that is not plain words,
-// names no file, or names one whose patch does not apply stops the server
-// before it listens.
+// names no file, or names one whose patch does not apply or leaves the
+// "server" settings no object stops the server before it listens.
 TEST(SampleScenarioStartTest, ANameThatIsNotAScenarioOfTheSampleStopsTheServer)
 {
-    for (const char* name : {"../player", "Circus", "no-such-scenario", "broken"}) {
+    for (const char* name : {"../player", "Circus", "no-such-scenario", "broken", "broken-server", "server-no-object"}) {
         DevServerProcess server;
         std::ofstream(server.DataFolder() / "scenarios" / "broken.json")
             << R"({"player": [{"op": "remove", "path": "/no_such_section"}]})";
+        std::ofstream(server.DataFolder() / "scenarios" / "broken-server.json")
+            << R"({"server": [{"op": "remove", "path": "/no_such_setting"}]})";
+        std::ofstream(server.DataFolder() / "scenarios" / "server-no-object.json")
+            << R"({"server": [{"op": "replace", "path": "", "value": 2}]})";
         EXPECT_THROW(server.Start({{"--scenario", name}, {}}), std::runtime_error) << name;
     }
 }

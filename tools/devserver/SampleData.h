@@ -31,6 +31,7 @@ public:
     // Serves the file with new contents, its CRC that of the contents as sent.
     void ReplaceFile(const std::string& name, Json contents);
     const Json& ServerSettings() const { return _serverSettings; }
+    Json& ServerSettings() { return _serverSettings; }
     // Puts one key of the "server" command's answer over the file's.
     void SetServerSetting(const std::string& key, Json value) { _serverSettings[key] = std::move(value); }
     const Json& PlayerTemplate() const { return _playerTemplate; }

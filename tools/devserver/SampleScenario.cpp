@@ -61,6 +61,14 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     if (!Patched(data.PlayerTemplate(), scenario->value("player", Json::array()), path.string() + " \"player\"", player, error)) {
         return false;
     }
+    Json server;
+    if (!Patched(data.ServerSettings(), scenario->value("server", Json::array()), path.string() + " \"server\"", server, error)) {
+        return false;
+    }
+    if (!server.is_object()) {
+        error = path.string() + ": \"server\" leaves the settings no object";
+        return false;
+    }
     const Json statics = scenario->value("static", Json::object());
     if (!statics.is_object()) {
         error = path.string() + ": \"static\" is not an object of patches by file name";
@@ -78,6 +86,7 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
         }
     }
     data.PlayerTemplate() = std::move(player);
+    data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));
     }

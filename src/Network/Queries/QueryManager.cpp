@@ -9,6 +9,7 @@
 #include "Network/Queries/BaseApiRequest.h"
 #include "Network/Queries/BaseApiResponse.h"
 #include "Network/Queries/CredentialMask.h"
+#include "Network/Queries/Files/Crc32LoadFileException.h"
 #include "Network/Queries/Operations/MultiRequestOperation.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/ServerDataUpdater.h"
@@ -441,10 +442,14 @@ void QueryManager::RetryLater()
 bool QueryManager::HandleAnswer(PostedOperation& posted, const std::string& text)
 {
     IOperation& operation = *posted.Operation;
-    std::optional<std::string> unreadable;
+    std::optional<Unreadable> unreadable;
     std::vector<std::shared_ptr<BaseResponse>> records = ReadAnswer(operation, text, unreadable);
     if (unreadable && IsLoadingWithPreloader()) {
-        RefuseUnreadableAnswer(posted, *unreadable);
+        if (unreadable->CachedCopy) {
+            ReloadForBadCachedCopy(unreadable->Error);
+        } else {
+            RefuseUnreadableAnswer(posted, unreadable->Error);
+        }
         return false;
     }
     for (auto& record : records) {
@@ -456,7 +461,7 @@ bool QueryManager::HandleAnswer(PostedOperation& posted, const std::string& text
 }
 
 std::vector<std::shared_ptr<BaseResponse>> QueryManager::ReadAnswer(
-    const IOperation& operation, const std::string& text, std::optional<std::string>& unreadable) const
+    const IOperation& operation, const std::string& text, std::optional<Unreadable>& unreadable) const
 {
     const std::string name = operation.ToString();
     std::vector<std::shared_ptr<BaseResponse>> records;
@@ -491,8 +496,17 @@ void QueryManager::RefuseUnreadableAnswer(PostedOperation& posted, const std::st
         .Done();
 }
 
+// While the game loads, the step waits for the load to start anew: its new
+// request carries the cleared numbers and is answered with full copies.
+void QueryManager::ReloadForBadCachedCopy(const std::string& error)
+{
+    UnlockRequest();
+    Write(engine::LogLevel::Error, "Query Error [" + std::string(ToString(QueryErrorType::GameLogic)) + "]: " + error);
+    ShowPreloaderError(QueryErrorType::GameLogic, error, false);
+}
+
 std::shared_ptr<BaseResponse> QueryManager::ParseLine(
-    const IOperation& operation, const std::string& line, std::optional<std::string>& unreadable) const
+    const IOperation& operation, const std::string& line, std::optional<Unreadable>& unreadable) const
 {
     try {
         const auto started = std::chrono::steady_clock::now();
@@ -503,7 +517,7 @@ std::shared_ptr<BaseResponse> QueryManager::ParseLine(
     } catch (const std::exception& error) {
         engine::Log::Write(engine::LogLevel::Error, std::string(TAG) + error.what());
         if (!unreadable) {
-            unreadable = error.what();
+            unreadable = Unreadable{error.what(), dynamic_cast<const Crc32LoadFileException*>(&error) != nullptr};
         }
         return operation.ErrorResponse(error.what());
     }
@@ -563,6 +577,11 @@ void QueryManager::ShowErrorWhileLoading(QueryErrorType errorType, const std::op
         Process();
         return;
     }
+    ShowPreloaderError(errorType, message, wasLocked);
+}
+
+void QueryManager::ShowPreloaderError(QueryErrorType errorType, const std::optional<std::string>& message, bool wasLocked)
+{
     std::function<void()> onReload;
     if (IsNetworkKind(errorType)) {
         onReload = WhileAlive([this, wasLocked] {

@@ -166,6 +166,14 @@ private:
         engine::Promise<void> Handled;
     };
 
+    // Why an answer line could not be read.
+    struct Unreadable {
+        std::string Error;
+        // A cached file the server called current is unusable: the same request
+        // would be answered the same way, since it carries the old numbers.
+        bool CachedCopy = false;
+    };
+
     struct BatchEntry {
         std::shared_ptr<IOperation> Operation;
         engine::Promise<void> Promise;
@@ -200,14 +208,18 @@ private:
     bool HandleAnswer(PostedOperation& posted, const std::string& text);
     // Every non-empty line as a record; the first reading error, if any, in `unreadable`.
     std::vector<std::shared_ptr<BaseResponse>> ReadAnswer(
-        const IOperation& operation, const std::string& text, std::optional<std::string>& unreadable) const;
+        const IOperation& operation, const std::string& text, std::optional<Unreadable>& unreadable) const;
     void RefuseUnreadableAnswer(PostedOperation& posted, const std::string& error);
+    void ReloadForBadCachedCopy(const std::string& error);
     std::shared_ptr<BaseResponse> ParseLine(
-        const IOperation& operation, const std::string& line, std::optional<std::string>& unreadable) const;
+        const IOperation& operation, const std::string& line, std::optional<Unreadable>& unreadable) const;
     void CheckAnswer(const IOperation& operation, const BaseResponse& response);
 
     bool IsLoadingWithPreloader() const;
     void ShowErrorWhileLoading(QueryErrorType errorType, const std::optional<std::string>& message, bool wasLocked);
+    // The preloader's error; its button sends the head again, or for an error
+    // that a resend would meet again, starts the load anew.
+    void ShowPreloaderError(QueryErrorType errorType, const std::optional<std::string>& message, bool wasLocked);
     void OpenErrorWindow(QueryErrorType errorType, bool wasLocked);
     bool ShouldTakeFallbackServer() const;
     void Upload(std::string_view requestFile, const std::string& logText, const std::optional<std::string>& name);
