@@ -45,6 +45,7 @@
 #include "User/UserItems.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/Mapper.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +74,13 @@ bool InMainTutor()
 // The slot's contract as a catalogue contract of the server's record.
 std::shared_ptr<const Contract> ContractOfRecord(const ServerSlot& record)
 {
+    // A contract sent whole with the slot comes before any id it names.
+    if (record.DynamicContract.is_object()) {
+        auto contract = std::make_shared<DynamicContract>(engine::json::FromJson<DynamicContract>(record.DynamicContract));
+        contract->OnDeserialized();
+        contract->StringId = record.ContractId.DynamicId;
+        return contract;
+    }
     if (record.IsDynamic()) {
         auto dynamicStatic = Game::User != nullptr ? Game::User->DynamicStatic : nullptr;
         return dynamicStatic != nullptr ? dynamicStatic->GetContractById(record.ContractId.DynamicId) : nullptr;
