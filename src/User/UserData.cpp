@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapBase.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Network/Queries/GameNetwork.h"
@@ -101,6 +102,7 @@
 #include "User/UserSettings.h"
 #include "User/UserStorageBookmarks.h"
 #include "User/WishDecor/UserWishDecors.h"
+#include "Utils/FrameRate.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
@@ -527,6 +529,9 @@ void UserData::ApplyLaterSwitches(const ServerUserInfo& info)
     SetWhenPresent(EnergyLogsNextFrame, info.EnergyLogNextFrame);
     SetWhenPresent(IslandOptimization, info.IslandOptimization);
     StartWatchDog(info.UseWatchDog);
+    if (info.NeedLogFPS.value_or(false)) {
+        StartFrameRateLog();
+    }
     if (info.FastLoad.value_or(false)) {
         AssetsManager::SetFAST_LOAD(true);
     }
@@ -538,6 +543,15 @@ void UserData::StartWatchDog(std::optional<int> timeoutInterval)
     ::WatchDogController* controller = Game::WatchDogController();
     if (timeoutInterval && controller != nullptr && controller->WatchDog.Get() == nullptr) {
         controller->InitWatchDog(*timeoutInterval);
+    }
+}
+
+// One reporter however often the server asks: a second would send every rate twice.
+void UserData::StartFrameRateLog()
+{
+    Game* game = Game::Instance();
+    if (game != nullptr && game->GetGameObject().GetComponent<FrameRate>() == nullptr) {
+        game->GetGameObject().AddComponent<FrameRate>();
     }
 }
 
@@ -566,6 +580,9 @@ void UserData::ApplyCurrentOnly(const ServerUser& record)
         GlobalMiniGames::SetSubmarineTestLevel(*record.SubmarineTestLevel);
     }
     UpdatePartnerSettings(record);
+    if (record.Info->MatrixVisible) {
+        IsoObjectContainer::MatrixVisible = *record.Info->MatrixVisible;
+    }
     LogStorageCounts(*record.Info, Items.get());
 }
 

@@ -386,6 +386,7 @@ private:
     void ApplyInfoSwitches(const ServerUserInfo& info);
     void ApplyLaterSwitches(const ServerUserInfo& info);
     static void StartWatchDog(std::optional<int> timeoutInterval);
+    static void StartFrameRateLog();
     void ApplyCurrentOnly(const ServerUser& record);
     // The shop's offers come first in a record.
     void ApplyShop(const ServerUser& record);

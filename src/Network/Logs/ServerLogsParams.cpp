@@ -11,6 +11,7 @@
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOfferBuyTimePositions.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -113,11 +114,16 @@ ServerLogsParams& ServerLogsParams::AddOffer(const UserOffer* offer)
     // A timed positions offer names only what it shows on sale.
     if (const auto* timed = dynamic_cast<const UserOfferBuyTimePositions*>(offer)) {
         ids = timed->GetBankItemsIdsToLog();
-    } else {
-        for (const auto& bankItem : offer != nullptr ? offer->BankItemsToList() : std::vector<UserOffer::BankItemPtr>{}) {
+    } else if (offer != nullptr) {
+        for (const auto& bankItem : offer->BankItemsToList()) {
             if (bankItem != nullptr) {
                 ids.push_back(bankItem->Id);
             }
+        }
+        // Many offers sell their one position only as the main item; one that
+        // is also in the map is named once.
+        if (offer->BankItem != nullptr && std::find(ids.begin(), ids.end(), offer->BankItem->Id) == ids.end()) {
+            ids.push_back(offer->BankItem->Id);
         }
     }
     if (ids.empty()) {

@@ -9,6 +9,7 @@
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
 #include "Game.h"
+#include "IsoEngine/IsoObjectContainer.h"
 #include "Network/Queries/ServerObjects/Global/ServerGlobalData.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Static/GameLevels/GameLevels.h"
@@ -26,6 +27,7 @@
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/WishDecor/UserWishDecors.h"
+#include "Utils/FrameRate.h"
 
 #include "engine/json/Mapper.h"
 
@@ -75,6 +77,7 @@ protected:
         Game::User.reset();
         Game::ServerDataUpdater.reset();
         Game::Static.reset();
+        IsoObjectContainer::MatrixVisible = false;
     }
 
     // The signed-in player, initialised and cached as the loading chain does it.
@@ -378,6 +381,43 @@ TEST_F(UserDataTest, AnUninitialisedPlayerTakesItsIdentityButHasNoSectionModels)
     EXPECT_EQ(me->FirstName(), "Ann");
     EXPECT_EQ(LevelId(*me), 2);
     EXPECT_EQ(me->MobileCode, nullptr);
+}
+
+TEST_F(UserDataTest, TheFrameRateSwitchAttachesOneReporterToTheGame)
+{
+    auto me = Current("me");
+    auto reporters = [] { return Game::Instance()->GetGameObject().GetComponents<FrameRate>().size(); };
+    ServerUser record = Record("me");
+    me->Update(record);
+    record.Info->NeedLogFPS = false;
+    me->Update(record);
+    EXPECT_EQ(reporters(), 0u) << "absent or false";
+
+    record.Info->NeedLogFPS = true;
+    me->Update(record);
+    me->Update(record);
+    EXPECT_EQ(reporters(), 1u) << "a second answer with the switch must not double the reports";
+}
+
+TEST_F(UserDataTest, OnlyTheSignedInPlayersRecordSwitchesTheTileMatrix)
+{
+    auto me = Current("me");
+    auto other = std::make_shared<UserData>();
+    other->RegisterData->Uid = "2";
+    ServerUser shown = Record("2");
+    shown.Info->MatrixVisible = true;
+    other->Update(shown);
+    EXPECT_FALSE(IsoObjectContainer::MatrixVisible) << "another player's record";
+
+    shown.Info->Uid = "me";
+    me->Update(shown);
+    EXPECT_TRUE(IsoObjectContainer::MatrixVisible);
+    me->Update(Record("me"));
+    EXPECT_TRUE(IsoObjectContainer::MatrixVisible) << "a record without the switch keeps it";
+    ServerUser hidden = Record("me");
+    hidden.Info->MatrixVisible = false;
+    me->Update(hidden);
+    EXPECT_FALSE(IsoObjectContainer::MatrixVisible);
 }
 
 // Storage counts of the server beside the client's own, written only for the

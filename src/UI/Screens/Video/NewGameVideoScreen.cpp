@@ -99,7 +99,7 @@ void NewGameVideoScreen::OnEnd()
 void NewGameVideoScreen::Close()
 {
     AbstractWindow::Close();
-    ServerLogs::SendLog("gv");
+    ServerLogs::VideoViewed();
 }
 
 void NewGameVideoScreen::OnDestroy()

@@ -54,10 +54,11 @@ std::string AbstractWindow::ClassNameOf(const std::type_info& type)
 std::optional<ServerLogsParams> AbstractWindow::LogParams() const
 {
     ServerLogsParams params = ServerLogsParams::OfWindow(this);
+    // The offer's positions come last, so they join a "pos" the caller gave.
+    params.AddCustomParams(_additionalLogParams);
     if (const auto* offerWindow = dynamic_cast<const IOfferWindow*>(this)) {
         params.AddOffer(offerWindow->Offer());
     }
-    params.AddCustomParams(_additionalLogParams);
     return params;
 }
 

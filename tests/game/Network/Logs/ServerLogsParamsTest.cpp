@@ -3,10 +3,12 @@
 
 #include "Network/Logs/ServerLogsParams.h"
 #include "Network/Queries/ServerObjects/Orders/ServerPersOrder.h"
+#include "Static/Bank/UserBankItem.h"
 #include "Static/Contracts/Contracts.h"
 #include "Static/Entities/Entities.h"
 #include "User/BankPacks/UserBankPackItem.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Offers/UserOffer.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,42 @@ TEST_F(ServerLogsCatalogueParamsTest, AMapObjectAndAContractNameWhatTheyAre)
     EXPECT_EQ(ToJson(ServerLogsParams::OfContract(*Game::Static->Contracts->Get(3))),
         (Json{{"for", "Chicken_Food"}, {"result", "30:3"}}));
     EXPECT_EQ(ToJson(ServerLogsParams::OfContract(withoutResult)), Json::object());
+}
+
+TEST_F(ServerLogsParamsTest, AnOffersPositionsAreItsMapsThenItsMainItemJoinedToPos)
+{
+    const auto position = [](int id) {
+        auto item = std::make_shared<UserBankItem>();
+        item->Id = id;
+        return std::shared_ptr<const UserBankItem>(item);
+    };
+    const auto offer = [](engine::json::OrderedMap<int, UserOffer::BankItemPtr> map, UserOffer::BankItemPtr main) {
+        auto made = std::make_shared<UserOffer>(1);
+        made->BankItems = std::move(map);
+        made->BankItem = std::move(main);
+        return made;
+    };
+    struct Case {
+        std::string Name;
+        std::shared_ptr<UserOffer> Offer;
+        Map Before;
+        Json Expected;
+    };
+    const std::vector<Case> cases{
+        {"no offer", nullptr, Map{{"pos", "5"}}, {{"pos", "5"}}},
+        {"nothing on sale", offer({}, nullptr), Map{{"pos", "5"}}, {{"pos", "5"}}},
+        {"map entries, empty ones left out, then the main item",
+            offer({{1, position(7)}, {2, nullptr}, {3, position(9)}}, position(11)), {}, {{"pos", "7:9:11"}}},
+        {"only a main item", offer({}, position(11)), {}, {{"pos", "11"}}},
+        {"a main item that is in the map is named once", offer({{1, position(7)}, {2, position(9)}}, position(7)), {},
+            {{"pos", "7:9"}}},
+        {"appended to an earlier pos", offer({{1, position(7)}, {2, position(9)}}, nullptr), Map{{"pos", "5"}},
+            {{"pos", "5:7:9"}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        EXPECT_EQ(ToJson(ServerLogsParams(test.Before).AddOffer(test.Offer.get()).Params), test.Expected);
+    }
 }
 
 TEST_F(ServerLogsParamsTest, TargetWithoutClipGivesNoMap)

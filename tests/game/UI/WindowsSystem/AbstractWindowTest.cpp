@@ -1,8 +1,11 @@
 #include "game/UI/WindowsSystem/WindowsFixture.h"
 
+#include "Static/Bank/UserBankItem.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/WindowAnimationBehaviour.h"
 #include "UI/WindowsSystem/Components/WindowBackClicker.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
+#include "User/Offers/UserOffer.h"
 
 #include "engine/core/TweenRunner.h"
 #include "engine/scene/Animator.h"
@@ -17,6 +20,17 @@
 
 using windowstest::ChatScreen;
 using windowstest::ShopScreen;
+
+namespace windowstest {
+
+// A registered offer window class showing the offer it is given.
+class OfferMOWindow : public AbstractWindow, public IOfferWindow {
+public:
+    UserOffer* Offer() const override { return Shown.get(); }
+    std::shared_ptr<UserOffer> Shown;
+};
+
+} // namespace windowstest
 
 class AbstractWindowTest : public WindowsFixture {};
 
@@ -74,6 +88,24 @@ TEST_F(AbstractWindowTest, LogParametersAreCopiedAndMerged)
     EXPECT_EQ(params.at("win"), "ShopScreen");
     EXPECT_EQ(params.at("a"), 2);
     EXPECT_EQ(params.at("b"), 3);
+}
+
+TEST_F(AbstractWindowTest, AnOfferWindowsPositionsJoinThePosItsCallerGave)
+{
+    engine::Resources::Register("Windows/OfferMOWindow", windowstest::WindowBuilder);
+    auto offer = std::make_shared<UserOffer>(1404);
+    auto position = std::make_shared<UserBankItem>();
+    position->Id = 1403;
+    offer->BankItem = position;
+    auto* window = Windows->ScreenChange<windowstest::OfferMOWindow>(
+        false, [offer](windowstest::OfferMOWindow& shown) { shown.Shown = offer; });
+    ASSERT_NE(window, nullptr);
+    window->SetAdditionalLogParams({{"pos", "5"}, {"user", 1}});
+
+    const auto params = window->LogParams()->Params;
+    EXPECT_EQ(params.at("win"), "OfferMOWindow");
+    EXPECT_EQ(params.at("pos"), "5:1403");
+    EXPECT_EQ(params.at("user"), 1);
 }
 
 TEST_F(AbstractWindowTest, AWindowThatCannotBeMinimisedStaysAsItIs)

@@ -422,6 +422,20 @@ TEST_F(UserMapObjectProductionTest, TheSpeedUpHouseCountsItsCharges)
     EXPECT_EQ(pump->TimeFull, NOW + 1200) << "spending starts from now on a full house";
 }
 
+TEST_F(UserMapObjectProductionTest, AContractSentWholeWithTheSlotIsTheSlotsContract)
+{
+    auto bakery = Building(1, BAKERY,
+        R"({"slot":[{"cid":"dyn_5","id":1,"tm":1716300100,
+            "data":{"eid":200,"in_it":[{"id":4,"cnt":2}],"dropmain_res":[{"id":1,"cnt":40}],"usecnt":3}}]})");
+    const auto contract = std::dynamic_pointer_cast<const DynamicContract>(bakery->Slots[0]->Contract.Value());
+    ASSERT_NE(contract, nullptr) << "the player has no dynamic contract of that id: only the slot's own can be it";
+    EXPECT_EQ(contract->StringId, "dyn_5");
+    EXPECT_EQ(contract->EntityId, 200);
+    EXPECT_EQ(contract->UseCount, 3);
+    EXPECT_EQ(contract->Result(), ItemCount(COINS, 40));
+    EXPECT_GT(bakery->Slots[0]->TimeLeft(), 0);
+}
+
 TEST_F(UserMapObjectProductionTest, ARecordWithOnlyTheFullTimeKeepsTheRest)
 {
     auto pump = Pump(3);
