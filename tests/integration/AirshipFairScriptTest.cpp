@@ -4,7 +4,6 @@
 // ("fair2goodssend"). Screenshots of the loading and the rating tabs are left
 // in the temporary folder.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -24,18 +23,8 @@ protected:
     AirshipFairScriptTest()
     {
         // The sample's offer and event icons stay off the farm, and its PvP contest, which would
-        // take the airship's tap, is over: the fair runs alone.
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player.erase("story_actions");
-            player.erase("action");
-            player.erase("fair");
-            player.erase("fair_times");
-            player["global"].erase("fair");
-            player["info"]["pvp_prefix"] = "fair2";
-            // The fair's first visit, with its tutorial.
-            player["flash"].erase("airship_tut");
-        });
-        _server.Start();
+        // take the airship's tap, is over: the fair runs alone, on its first visit.
+        _server.Start({{"--scenario", "attractions-fair-tutorial"}, {}});
     }
 
     DevServerProcess _server;

@@ -5,9 +5,7 @@
 // counters show the new coins and crystals. A screenshot shows the bank. The
 // sample's super coin offer, which would take the coins tab over, is left out.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -15,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,12 +21,7 @@ namespace {
 TEST(BankPackScriptTest, TheCoinCounterOpensTheBankWhoseCrystalPackIsBoughtWithTwoTaps)
 {
     DevServerProcess server;
-    EditDataFile(server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-        for (auto offer = player["action"].begin(); offer != player["action"].end();) {
-            offer = offer->value("type", "") == "sm1" ? player["action"].erase(offer) : std::next(offer);
-        }
-    });
-    server.Start();
+    server.Start({{"--scenario", "rewards-coins-bank"}, {}});
     FarmScriptRun run{"bank-pack"};
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "bank-screen.png";
     std::filesystem::remove(shot);

@@ -1,5 +1,5 @@
 // The built client against the development server, played by an input
-// script: a test player's mill is under construction and its advert point is
+// script: the player's mill is under construction and its advert point is
 // served by a partner of "adv_partners", so the build panel's advert button
 // opens the test partner's "Reward" window (a screenshot shows it); five
 // seconds later it pays, and the construction ends through "objbuild_speedup"
@@ -8,7 +8,6 @@
 // crystal button of the same panel ends a construction through "objbuild", and
 // the server takes the crystals and ends it too.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -18,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,32 +26,13 @@ namespace {
 constexpr int ADVERT_POINT = 58;
 constexpr int PARTNER_POINT = 580;
 
-// The mill (object 2) stands under construction until `secondsLeft` from now.
-void PutMillUnderConstruction(devserver_wire::Json& player, std::int64_t secondsLeft)
-{
-    player["maps"]["1"]["objects"]["2"]["s"] = 1;
-    player["maps"]["1"]["objects"]["2"]["t"] = static_cast<std::int64_t>(std::time(nullptr)) + secondsLeft;
-}
-
 class BuildAdvertSpeedUpScriptTest : public ::testing::Test {
 protected:
     BuildAdvertSpeedUpScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["info"]["test_ad"] = true;
-            PutMillUnderConstruction(player, 3600);
-            player["adv_partners"] = {{"admob", {{"ga_nbanner", "native-unit"}}}};
-            player["adverts"][std::to_string(ADVERT_POINT)] = {{"type", "reward"}, {"cnt", 0}, {"max", 5},
-                {"partners", {{{"id", PARTNER_POINT}, {"partner", "admob"}, {"available", true},
-                                 {"reward", {{"items", {{{"id", 2}, {"cnt", 1}}}}}}}}}};
-        });
-        // The mill's first level offers an advert that ends its construction.
-        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](devserver_wire::Json& entities) {
-            devserver_wire::Json& level = entities["production"]["300"]["lvls"]["1"];
-            level["advert_id"] = ADVERT_POINT;
-            level["advert_time"] = 7200;
-        });
-        _server.Start();
+        // The mill builds for an hour more, and its first level offers an advert
+        // (point 58, served by partner 580) that ends the construction.
+        _server.Start({{"--scenario", "buildings-mill-advert"}, {}});
     }
 
     // Taps the mill, its advert button, and closes the reward window.
@@ -119,9 +98,7 @@ protected:
     BuildCrystalSpeedUpScriptTest()
     {
         // Two minutes of the mill's five-minute construction are left: two of its five crystals.
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { PutMillUnderConstruction(player, 120); });
-        _server.Start();
+        _server.Start({{"--scenario", "buildings-mill-construction"}, {}});
     }
 
     DevServerProcess _server;

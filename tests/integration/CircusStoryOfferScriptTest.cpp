@@ -4,7 +4,6 @@
 // icon, follows the give hint to the tasks tab, gives the items and takes the
 // reward decoration the arena presents.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
@@ -17,19 +16,14 @@
 namespace {
 
 constexpr int CIRCUS_OFFER = 911;
-constexpr int REWARD_DECOR = 400;
 
 class CircusStoryOfferScriptTest : public ::testing::Test {
 protected:
     CircusStoryOfferScriptTest()
     {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            player["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["eid"] = REWARD_DECOR;
-            // The circus tutorial, which would take the window first, is not this test's.
-            player["flash"]["circus_tut"] = 1;
-        });
-        _server.Start();
+        // The first task rewards the decoration; the circus tutorial, which would
+        // take the window first, is seen.
+        _server.Start({{"--scenario", "story-circus-decor"}, {}});
     }
 
     DevServerProcess _server;

@@ -73,9 +73,11 @@ Json DevServerMapTest::FarmRow(const Json& record, int id)
     return nullptr;
 }
 
+Json ReadDataFile(const std::filesystem::path& path) { return Json::parse(ReadFile(path)); }
+
 void EditDataFile(const std::filesystem::path& path, const std::function<void(devserver_wire::Json&)>& change)
 {
-    Json document = Json::parse(ReadFile(path));
+    Json document = ReadDataFile(path);
     change(document);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << document.dump();
 }

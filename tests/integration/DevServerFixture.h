@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// A JSON file of a server's data folder as it stands: a scenario patches the
+// players the server makes from it, not the file.
+devserver_wire::Json ReadDataFile(const std::filesystem::path& path);
+
 // Changes a JSON file of a server's data folder; a server started afterwards reads it.
 void EditDataFile(const std::filesystem::path& path, const std::function<void(devserver_wire::Json&)>& change);
 

@@ -24,11 +24,8 @@ protected:
     ExpansionPurchaseScriptTest()
     {
         // Expansions open at level 4 ("level_need_expansion"); the sample player is at 3.
-        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
-            player["info"]["level"] = 4;
-            _coins = player["items"].value("1", 0);
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "buildings-expansion"}, {}});
+        _coins = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("1", 0);
     }
 
     DevServerProcess _server;

@@ -1,6 +1,6 @@
 // The farmer pass entry of the built client against the development server,
-// played by an input script: the test's copy of the sample player has no pass
-// and holds ten pass tokens, and its catalogue sells season 1 as offer 501.
+// played by an input script: the scenario's player has no pass and holds ten
+// pass tokens, and its catalogue sells season 1 as offer 501.
 // The pass icon starts season 1 ("actioninit") and opens the entry window
 // (the sample player has done the pass tutorials, so no introduction runs);
 // its button closes it, and the icon then opens the new track, whose first
@@ -8,19 +8,15 @@
 // the track.
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Json = devserver_wire::Json;
 
 constexpr int FIRST_SEASON_OFFER = 501;
 constexpr const char* ENTRY_OK = "FarmerPassEnterWindow/Content/Panel/BtnOk";
@@ -28,29 +24,12 @@ constexpr const char* TRACK_FIRST_TAKE =
     "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn";
 constexpr const char* TRACK_TAKE_ALL = "FarmerPassWindow/Content/BtnOk";
 
-void EditSample(const std::filesystem::path& file, void (*change)(Json&))
-{
-    Json data = Json::parse(devserver_wire::ReadFile(file));
-    change(data);
-    std::ofstream(file) << data.dump();
-}
-
 class FarmerPassEntryScriptTest : public ::testing::Test {
 protected:
     FarmerPassEntryScriptTest()
     {
-        EditSample(_server.DataFolder() / "player.json", [](Json& record) {
-            record["items"]["40"] = 10;
-            record["action"].erase(std::to_string(FIRST_SEASON_OFFER));
-            // The board tutorial after the introduction is a story of its own.
-            record["flash"]["fp_b"] = 1;
-        });
-        EditSample(_server.DataFolder() / "static" / "fp_seasons.json", [](Json& seasons) {
-            seasons["1"]["action"] = FIRST_SEASON_OFFER;
-            seasons["1"]["level"] = 1;
-            seasons["2"].erase("action");
-        });
-        _server.Start();
+        // The board tutorial after the introduction is a story of its own: the scenario has it seen.
+        _server.Start({{"--scenario", "minigames-farmer-pass-entry"}, {}});
     }
 
     DevServerProcess _server;

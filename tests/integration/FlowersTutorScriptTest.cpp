@@ -7,7 +7,6 @@
 // ("fw_tut" 1). Screenshots of the walk-in and of a lifted window part are
 // kept for a person to look at.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -25,11 +24,7 @@ class FlowersTutorScriptTest : public ::testing::Test {
 protected:
     FlowersTutorScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["action"][std::to_string(FLOWER_EVENT)]["stp"] = 0;
-            player["flash"].erase("fw_tut");
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "rewards-flower-tutorial"}, {}});
     }
 
     DevServerProcess _server;

@@ -3,7 +3,6 @@
 // at something worth doing, and quits while the hand shows; the client ends
 // cleanly.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -18,8 +17,7 @@ protected:
     // A short idle period: the hand shows from about 6 s after the map loads and stays 4 s.
     IdleHintQuitScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 5; });
-        _server.Start();
+        _server.Start({{"--scenario", "tutorials-idle-hint"}, {}});
     }
 
     DevServerProcess _server;

@@ -7,7 +7,6 @@
 // The new level's buildings are marked new for the shop and its crops for the
 // planting panel, and both lists are stored in the player's settings.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -28,15 +27,12 @@ protected:
     static constexpr int EXP = 3;
     static constexpr int LEVEL_3_EXP = 220;
     static constexpr int WHEAT_EXP = 1;
-    static constexpr int WHEAT_GROWTH = 20;
 
     // Wheat grows in 20 s instead of the catalogue's two minutes; the crops grow
     // untouched, as the beginner's idle hint would move the camera off the field.
     LevelUpScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
-        EditDataFile(_server.DataFolder() / "static" / "contr.json", [](devserver_wire::Json& contracts) { contracts["1"]["time"] = WHEAT_GROWTH; });
-        _server.Start();
+        _server.Start({{"--scenario", "buildings-quick-wheat"}, {}});
     }
 
     // The ids that the settings commands ("flash") stored under `key`, the last one sent.

@@ -4,7 +4,6 @@
 // its window and stores its first step after the window's lines; the zoo event
 // brings its building in and talks before its window opens.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -15,32 +14,10 @@
 
 namespace {
 
-constexpr int META_PLOT_UID = 1191;
-constexpr int META_PLOT_ENTITY = 880;
-
 class MetaEventIntroScriptTest : public ::testing::Test {
 protected:
-    // The plot and the one story offer of that type, before its introduction.
-    void UseEvent(int id, const std::string& type, const std::string& tutorKey)
-    {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](Json& entities) {
-            entities["decor"]["880"] = Json::parse(R"({"id": 880, "#id": "story_offer_object", "type": "decor",
-                "wx": 3, "wy": 3, "lvls": {"1": {}}})");
-        });
-        EditDataFile(_server.DataFolder() / "player.json", [&](Json& player) {
-            player["maps"]["1"]["map"].push_back(Json::array({META_PLOT_UID, META_PLOT_ENTITY, 22, 66, 0}));
-            player["flash"].erase(tutorKey);
-            player.erase("story_actions");
-            Json tasks = Json::object();
-            for (int task = 1; task <= 3; ++task) {
-                tasks[std::to_string(task)] = Json{{"status", task == 1 ? "active" : ""}, {"island", 101}};
-            }
-            player["story_actions"][std::to_string(id)]
-                = Json{{"id", id}, {"type", type}, {"tm", 2000000000}, {"task", tasks}};
-        });
-        _server.Start();
-    }
+    // The plot and the one story offer of that kind, before its introduction.
+    void UseEvent(const std::string& scenario) { _server.Start({{"--scenario", scenario}, {}}); }
     static std::string TapLines(int count)
     {
         std::string script;
@@ -67,7 +44,7 @@ protected:
 
 TEST_F(MetaEventIntroScriptTest, TheFifthEventTalksOpensItsWindowAndStoresStepOneAfterTheWindowsLines)
 {
-    UseEvent(1631, "elephant", "meta5_tutor");
+    UseEvent("story-elephant-intro");
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-meta5-intro.png";
     std::filesystem::remove(shot);
     const std::string script = "wait-loaded\nwait-ui btnContinue\nwait 1.5\nscreenshot " + shot.string() + "\n"
@@ -83,7 +60,7 @@ TEST_F(MetaEventIntroScriptTest, TheFifthEventTalksOpensItsWindowAndStoresStepOn
 
 TEST_F(MetaEventIntroScriptTest, TheZooEventsStartTalksBeforeItsWindowAndStoresNothingYet)
 {
-    UseEvent(1632, "zoo", "meta2_tutor");
+    UseEvent("story-zoo-intro");
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-zoo-intro.png";
     std::filesystem::remove(shot);
     const std::string script = "wait-loaded\nwait-ui btnContinue\nwait 1.5\nscreenshot " + shot.string() + "\n"

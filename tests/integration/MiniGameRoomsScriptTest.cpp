@@ -6,7 +6,6 @@
 // which reads it without complaint.
 
 #include "integration/ChannelPush.h"
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -22,23 +21,13 @@ namespace {
 
 using devserver_wire::Json;
 
-// Play ends 2 days, 5 hours and 30 minutes from now: the icon reads "2d 5h" for half an hour.
-constexpr std::int64_t PLAY_LEFT = 2 * 86400 + 5 * 3600 + 30 * 60;
-
 class MiniGameRoomsScriptTest : public ::testing::Test {
 protected:
     MiniGameRoomsScriptTest()
     {
-        const std::int64_t now = WallSecondsNow();
-        EditDataFile(_server.DataFolder() / "player.json", [now](Json& player) {
-            // Both icons then read the same time, whichever the HUD path finds first.
-            for (const char* event : {"submarine", "forest"}) {
-                Json& room = player["mini_games"][event]["Data"];
-                room["etm"] = now + PLAY_LEFT;
-                room["ctm"] = now + PLAY_LEFT + 86400;
-            }
-        });
-        _server.Start();
+        // Both rooms' play ends 2 days, 5 hours and 30 minutes after the start,
+        // so both icons read "2d 5h" for half an hour, whichever the HUD path finds first.
+        _server.Start({{"--scenario", "minigames-rooms-ending"}, {}});
     }
 
     DevServerProcess _server;

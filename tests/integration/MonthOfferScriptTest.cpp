@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,19 +24,18 @@ class MonthOfferScriptTest : public ::testing::Test {
 protected:
     MonthOfferScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
-            _crystals = player["items"].value("2", 0);
-            player["action"]["1404"]["Bought"] = true;
-            _rewardTime = static_cast<std::int64_t>(std::time(nullptr)) - 60;
-            player["action"]["1404"]["rtm"] = _rewardTime;
-        });
-        _server.Start();
+        // The scenario's reward fell due a minute before the server started.
+        _rewardFrom = WallSecondsNow() - 60;
+        _server.Start({{"--scenario", "offers-month-reward"}, {}});
+        _rewardBy = WallSecondsNow() - 60;
+        _crystals = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("2", 0);
     }
 
     DevServerProcess _server;
     FarmScriptRun _run{"month-offer"};
     int _crystals = 0;
-    std::int64_t _rewardTime = 0;
+    std::int64_t _rewardFrom = 0;
+    std::int64_t _rewardBy = 0;
 };
 
 TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWindow)
@@ -60,8 +58,9 @@ TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWind
     EXPECT_EQ(claims.front().value("aid", 0), MONTH_OFFER);
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("2", -1), _crystals + 15);
-    EXPECT_EQ(record["action"]["1404"].value("rtm", std::int64_t{0}), _rewardTime + 24 * 3600)
-        << "the next reward is a day on, so the close takes nothing more";
+    const std::int64_t next = record["action"]["1404"].value("rtm", std::int64_t{0});
+    EXPECT_GE(next, _rewardFrom + 24 * 3600) << "the next reward is a day on, so the close takes nothing more";
+    EXPECT_LE(next, _rewardBy + 24 * 3600);
 }
 
 } // namespace

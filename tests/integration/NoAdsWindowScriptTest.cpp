@@ -1,11 +1,10 @@
 // The built client against the development server, played by an input
-// script: the test player has a no-ads offer ("iad") and an interstitial
+// script: the scenario's player has a no-ads offer ("iad") and an interstitial
 // advert point served by the test partner. The server pushes "show_adv" for
 // that offer on the answer to the next batch: the no-ads window opens first
 // (a screenshot shows it), and only its "play with adverts" button lets the
 // test interstitial run, whose close claims the standard "adprtntr".
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -24,21 +23,12 @@ namespace {
 
 constexpr int INTERSTITIAL_POINT = 3;
 constexpr int NO_ADS_OFFER = 601;
-constexpr int BANK_POSITION = 101;
 
 class NoAdsWindowScriptTest : public ::testing::Test {
 protected:
     NoAdsWindowScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["info"]["test_ad"] = true;
-            player["adv_partners"] = {{"admob", {{"ga_nbanner", "native-unit"}}}};
-            player["adverts"][std::to_string(INTERSTITIAL_POINT)] = {{"type", "interstitial"}, {"cnt", 0},
-                {"max", 5}, {"partners", {{{"id", 30}, {"partner", "admob"}, {"available", true}}}}};
-            player["action"][std::to_string(NO_ADS_OFFER)] = {
-                {"id", NO_ADS_OFFER}, {"type", "iad"}, {"tm", 2000000000}, {"pos", BANK_POSITION}};
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "offers-no-ads"}, {}});
     }
 
     // Once the script has written `marker`, the next answer carries the pushed advert

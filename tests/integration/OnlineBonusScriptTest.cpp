@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,16 +28,9 @@ class OnlineBonusScriptTest : public ::testing::Test {
 protected:
     OnlineBonusScriptTest()
     {
-        const auto now = static_cast<std::int64_t>(std::time(nullptr));
-        EditDataFile(_server.DataFolder() / "player.json", [this, now](devserver_wire::Json& player) {
-            CoinsBefore = player["items"].value("1", 0);
-            player["action"][std::to_string(ONLINE_OFFER)] = {{"id", ONLINE_OFFER}, {"type", "online"},
-                {"tm", now + 3600}, {"stm", now - 400},
-                {"tasks", {{"1", {{"tm", 300}, {"rits", {{{"id", 1}, {"cnt", 25}}}}}},
-                              {"2", {{"tm", 900}, {"rits", {{{"id", 1}, {"cnt", 50}}}}}},
-                              {"3", {{"tm", 1800}, {"rits", {{{"id", 2}, {"cnt", 3}}}}}}}}};
-        });
-        _server.Start();
+        // The bonus began 400 s before the server started: its first box (300 s) is due.
+        _server.Start({{"--scenario", "offers-online-bonus-first-box"}, {}});
+        CoinsBefore = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("1", 0);
     }
 
     std::int64_t CoinsBefore = 0;

@@ -7,9 +7,7 @@
 // time. The server's saved record follows, and a screenshot shows the pen
 // once the panel has closed.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -30,9 +28,8 @@ protected:
 
     PenFeedScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player["items"][std::to_string(CHICKEN_FOOD)] = 3; });
-        _server.Start();
+        // Three chicken food: one for each hen.
+        _server.Start({{"--scenario", "buildings-chicken-food"}, {}});
     }
 
     DevServerProcess _server;

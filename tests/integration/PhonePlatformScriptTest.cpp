@@ -1,11 +1,10 @@
 // The built client against the development server on the sample farm, whose
-// field grows wheat in this test's copy: at start-up the phone platform sends
+// field grows wheat in the scenario: at start-up the phone platform sends
 // the AppsFlyer id once as "af", and when the script quits the device holds
 // the field's notification and the seven return reminders (beside what else
 // the sample player has running), ten minutes apart and inside the player's
 // hours (8 to 22 in the sample player).
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -33,11 +32,8 @@ class PhonePlatformScriptTest : public ::testing::Test {
 protected:
     PhonePlatformScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["objects"]["1"] = {
-                {"c", 1}, {"slot", {{{"id", 1}, {"cid", 1}, {"tm", static_cast<std::int64_t>(std::time(nullptr)) + 300}}}}};
-        });
-        _server.Start();
+        // The field's wheat ripens five minutes after the start.
+        _server.Start({{"--scenario", "account-wheat-growing"}, {}});
     }
 
     // The notification ids the device holds after the last clear, with their times.

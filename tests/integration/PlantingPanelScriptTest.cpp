@@ -5,7 +5,6 @@
 // silo, by a tap for the tapped field and by a sweep for the other two. The
 // server's saved record follows each command.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -21,7 +20,6 @@ class PlantingPanelScriptTest : public ::testing::Test {
 protected:
     static constexpr int WHEAT = 10;
     static constexpr int SAMPLE_WHEAT = 12;
-    static constexpr int WHEAT_GROWTH = 20;
 
     // The crops grow untouched: the beginner's idle hint would move the camera
     // off the fields. Wheat grows in 20 s instead of the catalogue's two
@@ -29,9 +27,7 @@ protected:
     // a harvest before the crop is ripe.
     PlantingPanelScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
-        EditDataFile(_server.DataFolder() / "static" / "contr.json", [](devserver_wire::Json& contracts) { contracts["1"]["time"] = WHEAT_GROWTH; });
-        _server.Start();
+        _server.Start({{"--scenario", "buildings-quick-wheat"}, {}});
     }
 
     DevServerProcess _server;

@@ -4,7 +4,6 @@
 // with "id" 4) and shows the rating result window; the server clears the box
 // once. A screenshot shows the result window.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -21,9 +20,7 @@ class RatingPrizeScriptTest : public ::testing::Test {
 protected:
     RatingPrizeScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player["dbox"] = devserver_wire::Json::object({{"4", true}}); });
-        _server.Start();
+        _server.Start({{"--scenario", "account-start-windows"}, {}});
     }
 
     DevServerProcess _server;

@@ -4,9 +4,7 @@
 // price buy the wheat ("itembuy", one crystal), and the planting the alert
 // held back goes on with it. The server's saved record follows.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -28,9 +26,8 @@ protected:
 
     ResourcesAlertScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { player["items"]["10"] = 0; });
-        EditDataFile(_server.DataFolder() / "static" / "sett.json", [](devserver_wire::Json& settings) { settings["idle_farm_time"] = 600; });
-        _server.Start();
+        // The player is out of wheat, and the idle hint keeps off the fields.
+        _server.Start({{"--scenario", "rewards-level-up"}, {}});
     }
 
     DevServerProcess _server;
@@ -56,7 +53,8 @@ TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysTh
     EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), -1), SAMPLE_CRYSTALS - 1) << "one wheat for one crystal";
     EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), 0) << "the bought wheat went into the field";
     int planted = 0;
-    for (const char* field : {"7", "8", "9"}) {
+    // Field 9 holds the scenario's ripe wheat; of the free fields only the tapped one grows.
+    for (const char* field : {"7", "8"}) {
         const engine::json::Value& object = record["maps"]["1"]["objects"][field];
         planted += object.contains("slot") && !object["slot"].empty() && object["slot"][0].value("cid", 0) == 1 ? 1 : 0;
     }

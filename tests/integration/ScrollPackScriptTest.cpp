@@ -23,10 +23,8 @@ class ScrollPackScriptTest : public ::testing::Test {
 protected:
     ScrollPackScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
-            _coins = player["items"].value("1", 0);
-        });
         _server.Start();
+        _coins = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("1", 0);
     }
 
     DevServerProcess _server;

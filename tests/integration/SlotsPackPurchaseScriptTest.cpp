@@ -8,9 +8,7 @@
 // waiting in the player's settings. The finished contracts are collected and
 // a screenshot shows the mill's view with its four slots.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
@@ -27,22 +25,11 @@ namespace {
 class SlotsPackPurchaseScriptTest : public ::testing::Test {
 protected:
     static constexpr int MILL = 2;
-    static constexpr int MILL_CONTRACT = 3;
     static constexpr int SLOTS_POSITION = 301;
 
     SlotsPackPurchaseScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["objects"][std::to_string(MILL)] = {{"c", 2}, {"sw", 1},
-                {"slot", {{{"id", 1}, {"cid", MILL_CONTRACT}, {"tm", 2000000000}},
-                             {{"id", 2}, {"cid", MILL_CONTRACT}, {"tm", 2000000000}}}}};
-            player["bank"][std::to_string(SLOTS_POSITION)] = {
-                {"id", SLOTS_POSITION}, {"tier", 2}, {"its", devserver_wire::Json::array()}};
-            player["bank_pos"][std::to_string(SLOTS_POSITION)] = {{"tier", 2}};
-            player["action"]["701"] = {{"id", 701}, {"type", "prod_slots"}, {"tm", 2000000000}, {"transl", "prod_slots"},
-                {"data", {{std::to_string(MILL), {{"p", SLOTS_POSITION}, {"s", 2}}}}}};
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "offers-slots-pack"}, {}});
     }
 
     DevServerProcess _server;

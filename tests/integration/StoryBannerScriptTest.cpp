@@ -1,10 +1,9 @@
 // The banner advert played by an input script against the development server:
-// a test player's banner point is served by the test partner, which has its
+// the player's banner point is served by the test partner, which has its
 // banner at once. On the farm no banner is shown or reported; on the story
 // island the HUD shows it once nothing covers the map and reports the show
 // ("adprtntr" of point 95).
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -19,19 +18,12 @@
 namespace {
 
 constexpr int BANNER_POINT = 95;
-constexpr int PARTNER_POINT = 950;
 
 class StoryBannerScriptTest : public ::testing::Test {
 protected:
     StoryBannerScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["info"]["test_ad"] = true;
-            player["adv_partners"] = {{"admob", {{"ga_bn", "banner-unit"}}}};
-            player["adverts"][std::to_string(BANNER_POINT)] = {{"type", "banner"}, {"cnt", 0}, {"max", 0},
-                {"partners", {{{"id", PARTNER_POINT}, {"partner", "admob"}, {"available", true}}}}};
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "attractions-banner-advert"}, {}});
     }
 
     std::vector<engine::json::Value> BannerReports() const

@@ -3,7 +3,6 @@
 // counter opens that offer's own window instead of the bank's coins tab, and
 // nothing is bought on the way. A screenshot shows the window.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -22,11 +21,7 @@ class SuperMoneyRedirectScriptTest : public ::testing::Test {
 protected:
     SuperMoneyRedirectScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["action"]["590"] = {{"id", 590}, {"type", "sm1"}, {"tm", 2000000000},
-                {"data", {{"1", {{{"price", {{"id", 2}, {"cnt", 1}}}, {"item", {{"id", 1}, {"cnt", 100}}}}}}}}};
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "offers-super-coins"}, {}});
     }
 
     DevServerProcess _server;

@@ -1,11 +1,10 @@
 // The built client against the development server, played by an input script:
-// the test player's teletype trade (offer 92: two truffles for 5 crystals, at
+// the player's teletype trade (offer 92: two truffles for 5 crystals, at
 // the top of the feed) is bought from the teletype with two taps on its
 // confirmation button; the purchase goes out once as "actionrwrs" and the
 // server's copy of the player holds the truffles and 5 crystals fewer. A
 // screenshot shows the feed with the trade.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -14,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,15 +23,7 @@ class TeletypeOfferScriptTest : public ::testing::Test {
 protected:
     TeletypeOfferScriptTest()
     {
-        const auto end = static_cast<std::int64_t>(std::time(nullptr)) + 3600;
-        EditDataFile(_server.DataFolder() / "player.json", [end](devserver_wire::Json& player) {
-            player["items"]["2"] = 25;
-            player["items"]["22"] = 0;
-            player["action"]["92"] = devserver_wire::Json::parse(R"({"id": 92, "type": "tt", "pos": 0, "sale": 75,
-                "its": {"id": 2, "cnt": 5}, "oits": {"id": 2, "cnt": 20}, "rits": {"id": 22, "cnt": 2}})");
-            player["action"]["92"]["tm"] = end;
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "attractions-teletype-truffles"}, {}});
     }
 
     DevServerProcess _server;

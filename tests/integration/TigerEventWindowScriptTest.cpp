@@ -22,12 +22,10 @@ class TigerEventWindowScriptTest : public ::testing::Test {
 protected:
     TigerEventWindowScriptTest()
     {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "player.json", [this](Json& player) {
-            _crystals = player["items"].value(std::to_string(TIGER_CRYSTALS), 0);
-            _reward = player["story_actions"][std::to_string(TIGER_EVENT)]["task"]["1"]["its"].value("cnt", 0);
-        });
         _server.Start();
+        const devserver_wire::Json player = ReadDataFile(_server.DataFolder() / "player.json");
+        _crystals = player["items"].value(std::to_string(TIGER_CRYSTALS), 0);
+        _reward = player["story_actions"][std::to_string(TIGER_EVENT)]["task"]["1"]["its"].value("cnt", 0);
     }
 
     DevServerProcess _server;

@@ -16,29 +16,15 @@
 namespace {
 
 constexpr int TIGER_OFFER = 910;
-constexpr int PLOT_ENTITY = 880;
 constexpr int CRYSTALS = 2;
 
 class TigerStoryOfferScriptTest : public ::testing::Test {
 protected:
     TigerStoryOfferScriptTest()
     {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](Json& entities) {
-            entities["decor"]["880"] = Json::parse(R"({"id": 880, "#id": "story_offer_object", "type": "decor",
-                "wx": 3, "wy": 3, "lvls": {"1": {}}})");
-        });
-        EditDataFile(_server.DataFolder() / "player.json", [this](Json& player) {
-            _crystals = player["items"].value(std::to_string(CRYSTALS), 0);
-            player["maps"]["1"]["map"].push_back(Json::array({880, PLOT_ENTITY, 22, 66, 0}));
-            player["story_actions"].erase("911");
-            // The event's introduction was seen long ago.
-            player["flash"]["meta6_tutor"] = 1;
-            for (auto& task : player["story_actions"]["910"]["task"]) {
-                task["status"] = "end";
-            }
-        });
-        _server.Start();
+        // The event's introduction was seen long ago and every task is taken.
+        _server.Start({{"--scenario", "story-tiger-done"}, {}});
+        _crystals = ReadDataFile(_server.DataFolder() / "player.json")["items"].value(std::to_string(CRYSTALS), 0);
     }
 
     DevServerProcess _server;

@@ -4,7 +4,6 @@
 // player speak three lines; then a hand points at the sport camp, whose tap
 // moves the event on to its first task's intro on the server.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -15,31 +14,12 @@
 
 namespace {
 
-constexpr int TORTOISE_OFFER = 1630;
-constexpr int TORTOISE_PLOT_UID = 1190;
-constexpr int TORTOISE_PLOT_ENTITY = 880;
-
 class TortoiseStartTutorScriptTest : public ::testing::Test {
 protected:
     TortoiseStartTutorScriptTest()
     {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](Json& entities) {
-            entities["decor"]["880"] = Json::parse(R"({"id": 880, "#id": "story_offer_object", "type": "decor",
-                "wx": 3, "wy": 3, "lvls": {"1": {}}})");
-        });
-        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            player["maps"]["1"]["map"].push_back(Json::array({TORTOISE_PLOT_UID, TORTOISE_PLOT_ENTITY, 22, 66, 0}));
-            player["flash"].erase("meta4_tutor");
-            // The sample's other story offers would take the one plot first.
-            player.erase("story_actions");
-            Json tasks = Json::object();
-            for (int task = 1; task <= 5; ++task) {
-                tasks[std::to_string(task)] = Json::parse(R"({"status": "", "island": 101})");
-            }
-            player["story_actions"]["1630"] = Json{{"id", TORTOISE_OFFER}, {"type", "tortoise"}, {"tm", 2000000000}, {"task", tasks}};
-        });
-        _server.Start();
+        // The sample's other story offers, which would take the one plot first, are gone.
+        _server.Start({{"--scenario", "story-tortoise-intro"}, {}});
     }
 
     DevServerProcess _server;

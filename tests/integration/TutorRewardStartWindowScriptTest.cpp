@@ -22,12 +22,10 @@ class TutorRewardStartWindowScriptTest : public ::testing::Test {
 protected:
     TutorRewardStartWindowScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json", [this](devserver_wire::Json& player) {
-            _coins = player["items"].value("1", 0);
-            _crystals = player["items"].value("2", 0);
-            player["windows"] = devserver_wire::Json::array({"offer:" + std::to_string(TUTOR_REWARD_OFFER)});
-        });
-        _server.Start();
+        _server.Start({{"--scenario", "offers-tutor-reward"}, {}});
+        const devserver_wire::Json items = ReadDataFile(_server.DataFolder() / "player.json")["items"];
+        _coins = items.value("1", 0);
+        _crystals = items.value("2", 0);
     }
 
     DevServerProcess _server;

@@ -124,10 +124,9 @@ class WindowControlsScriptTest : public ::testing::TestWithParam<WindowControlCa
 protected:
     WindowControlsScriptTest()
     {
-        EditDataFile(_server.DataFolder() / "player.json",
-            [this](devserver_wire::Json& player) { CrystalsBefore = player["items"].value("2", 0); });
         const std::string scenario = GetParam().scenario;
         _server.Start(scenario.empty() ? DevServerProcess::Options() : DevServerProcess::Options{{"--scenario", scenario}, {}});
+        CrystalsBefore = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("2", 0);
     }
 
     int CrystalsBefore = 0;

@@ -4,7 +4,6 @@
 // takes the story offer plot, the task is ended from the map and waited for,
 // and the answer is applied; a screenshot shows the farm.
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
@@ -16,28 +15,13 @@
 namespace {
 
 constexpr int ZOO_OFFER = 700;
-constexpr int PLOT_ENTITY = 880;
 
 class ZooStoryOfferScriptTest : public ::testing::Test {
 protected:
     ZooStoryOfferScriptTest()
     {
-        using devserver_wire::Json;
-        EditDataFile(_server.DataFolder() / "static" / "entity.json", [](Json& entities) {
-            entities["decor"]["880"] = Json::parse(R"({"id": 880, "#id": "story_offer_object", "type": "decor",
-                "wx": 3, "wy": 3, "lvls": {"1": {}}})");
-        });
-        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            player["maps"]["1"]["map"].push_back(Json::array({880, PLOT_ENTITY, 34, 70, 0}));
-            player["flash"]["meta2_tutor"] = 1;
-            // The sample's other story offers would take the one plot first.
-            player.erase("story_actions");
-            player["story_actions"]["700"] = Json::parse(R"({"id": 700, "type": "zoo", "tm": 2000000000,
-                "reward": {"id": 2, "cnt": 10}, "task": {
-                    "1": {"status": "active", "island": 101, "data": {"animal_type": 1}, "its": {"id": 2, "cnt": 3}},
-                    "2": {"status": "", "island": 101}}})");
-        });
-        _server.Start();
+        // The sample's other story offers, which would take the one plot first, are gone.
+        _server.Start({{"--scenario", "story-zoo-first-task"}, {}});
     }
 
     DevServerProcess _server;
