@@ -103,6 +103,7 @@
 #include "User/WishDecor/UserWishDecors.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/HeapGrowth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/NetworkPoller.h"
@@ -411,6 +412,8 @@ EventController::EventDelegate<GameEvents::DeleteDataOnGameReload> UserData::Rel
     return {this, std::move(callback)};
 }
 
+std::size_t UserData::MemoryFootprint() const { return _heapKept > 0 ? static_cast<std::size_t>(_heapKept) : 0; }
+
 void UserData::Update(const ServerUser& record)
 {
     if (!record.Info || record.Info->Uid != Uid()) {
@@ -418,6 +421,7 @@ void UserData::Update(const ServerUser& record)
     }
     // A section can drop the last hold on this player (a market slot naming it), so it lives to the end.
     const std::shared_ptr<UserData> keepAlive = weak_from_this().lock();
+    engine::HeapGrowth growth(_heapKept);
     const ServerUserInfo& info = *record.Info;
     ApplyShop(record);
     ApplyIdentity(info);
