@@ -86,6 +86,8 @@ public:
     // One whole frame: input, network, the scene's update, the drawing of the scene and the UI.
     void Frame() { _application.Step(FRAME); }
 
+    const engine::Renderer& Screen() const { return _host->Screen(); }
+
     // Plays the input script to its end; throws std::runtime_error when it
     // fails or does not end within a minute of game time.
     void Play(const std::string& script)

@@ -165,11 +165,11 @@ std::string FunctionName(const char* symbol)
 // Two seconds of frames after the timed ones, watched for allocations.
 constexpr int CHECKED_FRAMES = 120;
 // Frames of those that may allocate. The farm is not still: each second the
-// offers' timers format their texts and those are drawn anew, a character's
-// panel comes up, an animal sets off on a walk; on the stock farm up to a
-// third of the frames meet one of these.
-// Most frames allocating is a fault in the frame itself.
-constexpr int ALLOCATING_FRAMES_ALLOWED = CHECKED_FRAMES / 2;
+// offers' timers format their texts and the buildings' and animals' timers
+// run, and now and then a character sets off on a walk, puts up its bubble or
+// its panel comes up; on the stock farm these reach up to a fifth of the
+// frames. A third of them allocating is a fault in the frame itself.
+constexpr int ALLOCATING_FRAMES_ALLOWED = CHECKED_FRAMES / 3;
 
 void PrintPaths(const std::map<CallPath, int>& found)
 {

@@ -51,6 +51,7 @@ public:
     std::optional<InputEvent> PollEvent() override { return _inner->PollEvent(); }
     void PushEvent(const InputEvent& event) override { _inner->PushEvent(event); }
     void ApplySettings(const RenderSettings& settings) override { _inner->ApplySettings(settings); }
+    MemoryUse MemoryFootprint() const override { return _inner->MemoryFootprint(); }
 
     // How many frames have been painted onto the wrapped renderer.
     int PaintedFrames() const { return _paintedFrames; }

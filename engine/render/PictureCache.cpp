@@ -80,6 +80,20 @@ SDL_Texture* PictureCache::GetImage(const std::shared_ptr<const PixelImage>& ima
     return entry->Texture.get();
 }
 
+std::size_t PictureCache::MemoryFootprint() const
+{
+    std::size_t bytes = 0;
+    for (const auto* pictures : {&_textures, &_whiteTextures}) {
+        for (const auto& [path, texture] : *pictures) {
+            bytes += TextureBytes(texture.get());
+        }
+    }
+    for (const Uploaded& entry : _images) {
+        bytes += TextureBytes(entry.Texture.get());
+    }
+    return bytes;
+}
+
 PictureCache::Uploaded* PictureCache::FindImage(const PixelImage& image)
 {
     const auto found = std::find_if(_images.begin(), _images.end(),

@@ -7,6 +7,7 @@
 
 #include "engine/render/SdlHandles.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     // The image's texture with its last applied pixels; null for an empty image
     // or when the texture cannot be made.
     SDL_Texture* GetImage(const std::shared_ptr<const PixelImage>& image);
+    // Bytes of the decoded pixels held: pictures, their white copies and uploaded images.
+    std::size_t MemoryFootprint() const;
 
 private:
     struct Uploaded {

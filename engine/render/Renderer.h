@@ -13,6 +13,7 @@
 #include "engine/render/InputEvent.h"
 #include "engine/render/RenderSettings.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -103,6 +104,15 @@ public:
 
     // Vertical sync and the screen's sleep; an off-screen backend has neither.
     virtual void ApplySettings(const RenderSettings&) {}
+
+    // Bytes the drawing holds, for a memory report: decoded pictures, the open
+    // font, and the rendered and measured texts.
+    struct MemoryUse {
+        std::size_t Images = 0;
+        std::size_t Fonts = 0;
+        std::size_t Texts = 0;
+    };
+    virtual MemoryUse MemoryFootprint() const { return {}; }
 };
 
 // Returns null, after logging why, when the asked backend cannot start.

@@ -361,6 +361,12 @@ void SdlCanvas::EndFrame()
     _texts->EndFrame();
 }
 
+Renderer::MemoryUse SdlCanvas::MemoryFootprint() const
+{
+    const TextCache::Footprint texts = _texts->MemoryFootprint();
+    return {_pictures->MemoryFootprint(), texts.Font, texts.Texts};
+}
+
 bool SdlCanvas::SaveScreenshot(const std::filesystem::path& path)
 {
     const auto frame = ReadFrame();

@@ -47,6 +47,8 @@ public:
     std::optional<InputEvent> PollEvent() override;
     void PushEvent(const InputEvent& event) override;
 
+    MemoryUse MemoryFootprint() const override;
+
 protected:
     // Takes ownership of the renderer.
     explicit SdlCanvas(SDL_Renderer* renderer);

@@ -1,5 +1,6 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/core/HeapGrowth.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
@@ -30,6 +31,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
         _ttfReady = false;
         _fontFailed = true;
     }
+    _spareBlocks.reserve(SPARE_ENTRIES);
+    _spareSizes.reserve(SPARE_ENTRIES);
 }
 
 TextCache::~TextCache()
@@ -59,11 +62,10 @@ const TextCache::Block* TextCache::Get(std::string_view text, float size, int wr
     const KeyView wanted{text, static_cast<int>(std::lround(size)), wrapWidth, align};
     auto found = _blocks.find(wanted);
     if (found == _blocks.end()) {
-        Key key{std::string(text), wanted.PixelSize, wrapWidth, align};
-        auto rendered = Render(key);
-        found = _blocks.emplace(std::move(key), Entry{std::move(rendered)}).first;
+        found = Insert(_blocks, _spareBlocks, wanted, Entry{});
+        found->second.Rendered = Render(found->first);
     }
-    found->second.Used = true;
+    found->second.IdleFrames = 0;
     return found->second.Rendered.Texture ? &found->second.Rendered : nullptr;
 }
 
@@ -79,27 +81,66 @@ Vector2 TextCache::Measure(std::string_view text, float size, int wrapWidth)
     }
     auto found = _sizes.find(wanted);
     if (found == _sizes.end()) {
-        Key key{std::string(text), wanted.PixelSize, wrapWidth, TextAlign::Left};
+        found = Insert(_sizes, _spareSizes, wanted, Measured{});
         int width = 0;
         int height = 0;
         auto* font = Font(wanted.PixelSize);
-        const bool sized = font != nullptr && TTF_SizeUTF8(font, key.Content.c_str(), &width, &height) == 0;
-        const Vector2 measured = sized ? Vector2(static_cast<float>(width), static_cast<float>(height)) : Vector2();
-        found = _sizes.emplace(std::move(key), Measured{measured}).first;
+        const bool sized = font != nullptr && TTF_SizeUTF8(font, found->first.Content.c_str(), &width, &height) == 0;
+        found->second.Size = sized ? Vector2(static_cast<float>(width), static_cast<float>(height)) : Vector2();
     }
-    found->second.Used = true;
+    found->second.IdleFrames = 0;
     return found->second.Size;
 }
 
 void TextCache::EndFrame()
 {
-    std::erase_if(_blocks, [](const auto& item) { return !item.second.Used; });
-    for (auto& [key, entry] : _blocks) {
-        entry.Used = false;
+    DropIdle(_blocks, _spareBlocks);
+    DropIdle(_sizes, _spareSizes);
+}
+
+TextCache::Footprint TextCache::MemoryFootprint() const
+{
+    Footprint footprint{_font && _fontBytes > 0 ? static_cast<std::size_t>(_fontBytes) : 0, 0};
+    for (const auto& [key, entry] : _blocks) {
+        footprint.Texts += sizeof(key) + sizeof(entry) + key.Content.capacity() + TextureBytes(entry.Rendered.Texture.get());
     }
-    std::erase_if(_sizes, [](const auto& item) { return !item.second.Used; });
-    for (auto& [key, entry] : _sizes) {
-        entry.Used = false;
+    for (const auto& [key, measured] : _sizes) {
+        footprint.Texts += sizeof(key) + sizeof(measured) + key.Content.capacity();
+    }
+    return footprint;
+}
+
+template <typename Value>
+typename TextCache::Map<Value>::iterator TextCache::Insert(
+    Map<Value>& map, Spare<Value>& spare, const KeyView& key, Value value)
+{
+    if (spare.empty()) {
+        return map.emplace(Key{std::string(key.Content), key.PixelSize, key.WrapWidth, key.Align}, std::move(value)).first;
+    }
+    auto entry = std::move(spare.back());
+    spare.pop_back();
+    // The reused text keeps its buffer, so a text no longer than the one before costs nothing.
+    entry.key().Content.assign(key.Content);
+    entry.key().PixelSize = key.PixelSize;
+    entry.key().WrapWidth = key.WrapWidth;
+    entry.key().Align = key.Align;
+    entry.mapped() = std::move(value);
+    return map.insert(std::move(entry)).position;
+}
+
+template <typename Value>
+void TextCache::DropIdle(Map<Value>& map, Spare<Value>& spare)
+{
+    for (auto entry = map.begin(); entry != map.end();) {
+        if (++entry->second.IdleFrames <= KEPT_IDLE_FRAMES) {
+            ++entry;
+            continue;
+        }
+        auto dropped = map.extract(entry++);
+        if (spare.size() < SPARE_ENTRIES) {
+            dropped.mapped() = Value{};
+            spare.push_back(std::move(dropped));
+        }
     }
 }
 
@@ -118,7 +159,11 @@ TTF_Font* TextCache::Font(int pixelSize)
         return nullptr;
     }
     if (!_font) {
-        _font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+        _fontBytes = 0;
+        {
+            HeapGrowth growth(_fontBytes);
+            _font.reset(TTF_OpenFont(_fontPath.string().c_str(), pixelSize));
+        }
         _fontSize = pixelSize;
     } else if (_fontSize != pixelSize) {
         _fontSize = TTF_SetFontSize(_font.get(), pixelSize) == 0 ? pixelSize : 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Renders text with one font file, at any pixel size, into white textures that the
-// caller tints. A rendered block is kept while it is asked for at least once a
-// frame, so steady labels are not rasterised again every frame.
+// caller tints. A rendered block is kept until it has not been asked for in a
+// second of frames, so steady labels, and labels drawn only now and then, are
+// not rasterised again; the entries of dropped blocks are reused for new texts.
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -35,8 +37,18 @@ public:
     // line: what is only measured (at sizes never drawn, a name fitted to
     // its box) is kept as its size alone. Empty for an unusable size or font.
     Vector2 Measure(std::string_view text, float size, int wrapWidth);
-    // Drops the blocks and sizes nobody asked for since the previous call.
+    // Drops the blocks and sizes nobody asked for in the last KEPT_IDLE_FRAMES calls.
     void EndFrame();
+    // Bytes held: the open font face and the pixels and texts of the kept blocks and sizes.
+    struct Footprint {
+        std::size_t Font = 0;
+        std::size_t Texts = 0;
+    };
+    Footprint MemoryFootprint() const;
+
+    // A second of frames: a label drawn now and then (a bubble's, a panel's as
+    // it pops up) is found again instead of rasterised anew.
+    static constexpr int KEPT_IDLE_FRAMES = 60;
 
 private:
     // A block's text, pixel size, wrap width and alignment. Looked up by a
@@ -68,17 +80,27 @@ private:
     };
     struct Entry {
         Block Rendered;
-        bool Used = true;
+        int IdleFrames = 0;
     };
     struct Measured {
         Vector2 Size;
-        bool Used = true;
+        int IdleFrames = 0;
     };
+    template <typename Value>
+    using Map = std::unordered_map<Key, Value, KeyHash, KeyEqual>;
+    // Dropped entries kept for reuse, so that a text that changes each second costs no allocation.
+    template <typename Value>
+    using Spare = std::vector<typename Map<Value>::node_type>;
+    static constexpr std::size_t SPARE_ENTRIES = 32;
 
     static KeyView ViewOf(const Key& key) { return {key.Content, key.PixelSize, key.WrapWidth, key.Align}; }
     static KeyView ViewOf(const KeyView& key) { return key; }
     TTF_Font* Font(int pixelSize);
     Block Render(const Key& key);
+    template <typename Value>
+    static typename Map<Value>::iterator Insert(Map<Value>& map, Spare<Value>& spare, const KeyView& key, Value value);
+    template <typename Value>
+    static void DropIdle(Map<Value>& map, Spare<Value>& spare);
 
     SDL_Renderer* _renderer;
     std::filesystem::path _fontPath;
@@ -88,8 +110,12 @@ private:
     // its own tables and glyphs, some 400 kB each.
     FontPtr _font;
     int _fontSize = 0;
-    std::unordered_map<Key, Entry, KeyHash, KeyEqual> _blocks;
-    std::unordered_map<Key, Measured, KeyHash, KeyEqual> _sizes;
+    // What opening the face took from the heap.
+    std::ptrdiff_t _fontBytes = 0;
+    Map<Entry> _blocks;
+    Map<Measured> _sizes;
+    Spare<Entry> _spareBlocks;
+    Spare<Measured> _spareSizes;
 };
 
 } // namespace engine

@@ -101,9 +101,10 @@ bool DescriptionReader::Flag(const Json& object, const char* key, bool fallback)
     return member->get<bool>();
 }
 
-DescriptionReader::Json DescriptionReader::Objects(const Json& object, const char* key) const
+std::vector<std::reference_wrapper<const DescriptionReader::Json>> DescriptionReader::Objects(
+    const Json& object, const char* key) const
 {
-    Json objects = Json::array();
+    std::vector<std::reference_wrapper<const Json>> objects;
     const Json* member = Member(object, key);
     if (member == nullptr) {
         return objects;
@@ -114,7 +115,7 @@ DescriptionReader::Json DescriptionReader::Objects(const Json& object, const cha
     }
     for (const Json& item : *member) {
         if (item.is_object()) {
-            objects.push_back(item);
+            objects.emplace_back(item);
         } else {
             WrongType(key, "a list of objects");
         }

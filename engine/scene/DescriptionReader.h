@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,8 +36,9 @@ public:
     std::optional<float> Bounded(const Json& value, const char* key, float low, float high) const;
     int Integer(const Json& object, const char* key, int fallback = 0) const;
     bool Flag(const Json& object, const char* key, bool fallback = false) const;
-    // The member when it is an array (else an empty one), keeping only objects.
-    Json Objects(const Json& object, const char* key) const;
+    // The objects of the member `key` when it is an array (else none), in
+    // place: a template reads its children each time it is made.
+    std::vector<std::reference_wrapper<const Json>> Objects(const Json& object, const char* key) const;
 
     void Warn(const std::string& problem) const;
 

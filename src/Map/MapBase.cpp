@@ -22,6 +22,7 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/HeapGrowth.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -244,6 +245,7 @@ engine::Promise<void> MapBase::CreateObjects(std::function<void(float)> report)
 
 void MapBase::RunCreationSlice(const std::shared_ptr<CreationLoop>& loop)
 {
+    engine::HeapGrowth growth(_heapKept);
     while (loop->Next < loop->Objects.size()) {
         const std::shared_ptr<::UserMapObject>& object = loop->Objects[loop->Next++];
         if (object != nullptr && CreateMapObject(object, true) != nullptr) {
@@ -269,6 +271,8 @@ void MapBase::RunCreationSlice(const std::shared_ptr<CreationLoop>& loop)
     }
     loop->Finished.Resolve();
 }
+
+std::size_t MapBase::MemoryFootprint() const { return _heapKept > 0 ? static_cast<std::size_t>(_heapKept) : 0; }
 
 MapObject* MapBase::CreateMapObject(const std::shared_ptr<::UserMapObject>& userMapObject, bool render)
 {

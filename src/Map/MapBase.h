@@ -15,6 +15,7 @@
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -209,6 +210,8 @@ public:
     // The same on any map, locked expansions included.
     MapObject* GetObjectByRemovableDropItemWithExpansions(const Item& item) const;
     static MapObject* GetNearest(IsoCell cell, MapObject* o1, MapObject* o2);
+    // The heap the objects made when the map loaded hold, as it grew while they were made.
+    std::size_t MemoryFootprint() const;
 
 protected:
     void Awake() override;
@@ -237,5 +240,6 @@ private:
     MapComponentList<MapAbstractComponent> _components;
     ::UserMap* _userMap = nullptr;
     MapKind _kind = MapKind::DefMap;
+    std::ptrdiff_t _heapKept = 0;
     bool _listening = false;
 };

@@ -22,6 +22,8 @@
 #include "Static/Shop/ShopBookmarks.h"
 #include "Static/Teletype/Teletype.h"
 
+#include "engine/core/HeapGrowth.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,11 +51,14 @@ using namespace catalogue_apply;
 
 engine::Promise<void> StaticData::LoadWithCrc(const StaticDataResponse& response)
 {
+    engine::HeapGrowth growth(_heapKept);
     for (Row row : Rows) {
         (this->*row)(response.Files);
     }
     return engine::Promise<void>::Resolved();
 }
+
+std::size_t StaticData::MemoryFootprint() const { return _heapKept > 0 ? static_cast<std::size_t>(_heapKept) : 0; }
 
 void StaticData::ApplyItems(const StaticDataFiles& files)
 {

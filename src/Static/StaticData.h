@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ public:
     // promise. A file that does not convert or merge throws (already logged);
     // the files applied before it stay applied.
     engine::Promise<void> LoadWithCrc(const StaticDataResponse& response);
+    // The heap the applied files' records hold, as it grew while they were applied.
+    std::size_t MemoryFootprint() const;
 
     // Hands one downloaded mini-game file to MiniGamesData.Update unchanged
     // (`data` none for a file that did not come).
@@ -115,6 +118,8 @@ public:
 
 private:
     using Row = void (StaticData::*)(const StaticDataFiles&);
+
+    std::ptrdiff_t _heapKept = 0;
 
     void ApplyItems(const StaticDataFiles& files);
     void ApplyDrops(const StaticDataFiles& files);

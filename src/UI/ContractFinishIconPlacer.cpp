@@ -5,6 +5,7 @@
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
+#include "engine/core/ReusedVector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,11 @@ void ContractFinishIconPlacer::Init(MapObjectProduction* building)
 void ContractFinishIconPlacer::OnUpdate(MapObjectProduction& building)
 {
     if (UserMapObjectProduction* model = building.ProductionModel()) {
-        Refresh(SlotList(model->Slots.begin(), model->Slots.end()));
+        // Four times a second for every building: the list's storage is kept.
+        static engine::ReusedVector<SlotList::value_type> reused;
+        auto slots = reused.Take();
+        slots->assign(model->Slots.begin(), model->Slots.end());
+        Refresh(*slots);
     }
 }
 

@@ -47,6 +47,7 @@
 #include "User/UserData.h"
 
 #include "engine/core/FrameStreams.h"
+#include "engine/core/ReusedVector.h"
 
 #include <algorithm>
 
@@ -300,30 +301,30 @@ void OffersController::AddIconToPanel(const std::shared_ptr<IOfferIconTimerData>
 
 void OffersController::OnTimer()
 {
-    for (OffersPanel* panel : Panels()) {
-        TickPanel(*panel);
+    // A copy, as a tick may change the panels; its storage is kept for the next second.
+    static engine::ReusedVector<engine::Handle<OffersPanel>> reused;
+    auto panels = reused.Take();
+    panels->assign(_panels.begin(), _panels.end());
+    for (const engine::Handle<OffersPanel>& panel : *panels) {
+        if (panel) {
+            TickPanel(*panel);
+        }
     }
 }
 
 void OffersController::TickPanel(OffersPanel& panel)
 {
-    // A copy, so that icons may leave the panel during the walk.
-    const std::vector<OfferIcon*> tmpList = panel.All();
-    std::vector<engine::Handle<OfferIcon>> icons(tmpList.begin(), tmpList.end());
-    for (const engine::Handle<OfferIcon>& icon : icons) {
-        if (!icon) {
-            continue;
-        }
+    panel.ForEachIcon([this](const engine::Handle<OfferIcon>& icon) {
         icon->OnTimer();
         IOfferIconTimerData* data = icon ? icon->Data() : nullptr;
         if (data == nullptr) {
-            continue;
+            return;
         }
         const bool retire = data->TimeLeft() >= 1 ? false : NeedRetireAtZero(*data);
         if (retire && icon) {
             RemoveIcon(*icon);
         }
-    }
+    });
 }
 
 // At zero time a money box refreshes and keeps its icon; other offers end.

@@ -105,6 +105,7 @@
 #include "Utils/FrameRate.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/HeapGrowth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/NetworkPoller.h"
@@ -413,6 +414,8 @@ EventController::EventDelegate<GameEvents::DeleteDataOnGameReload> UserData::Rel
     return {this, std::move(callback)};
 }
 
+std::size_t UserData::MemoryFootprint() const { return _heapKept > 0 ? static_cast<std::size_t>(_heapKept) : 0; }
+
 void UserData::Update(const ServerUser& record)
 {
     if (!record.Info || record.Info->Uid != Uid()) {
@@ -420,6 +423,7 @@ void UserData::Update(const ServerUser& record)
     }
     // A section can drop the last hold on this player (a market slot naming it), so it lives to the end.
     const std::shared_ptr<UserData> keepAlive = weak_from_this().lock();
+    engine::HeapGrowth growth(_heapKept);
     const ServerUserInfo& info = *record.Info;
     ApplyShop(record);
     ApplyIdentity(info);

@@ -15,6 +15,7 @@
 #include "engine/json/OrderedMap.h"
 #include "engine/json/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -321,6 +322,8 @@ public:
     void Init();
     // Applies the player's record when it is this player's (the uid test comes first).
     void Update(const ServerUser& record);
+    // The heap the player's records hold, as it grew while they were applied.
+    std::size_t MemoryFootprint() const;
     // The current player's part of the answer's "global" section; none changes nothing.
     void UpdateGlobal(const ServerGlobalData* global);
     // The answer's "support" section; none changes nothing.
@@ -406,4 +409,5 @@ private:
     engine::CompositeDisposable _onlineTimer;
     engine::Disposable _updatedUserSubscription;
     engine::Disposable _reloadListener;
+    std::ptrdiff_t _heapKept = 0;
 };

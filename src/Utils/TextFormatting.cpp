@@ -285,24 +285,29 @@ std::string TextFormatting::GetCharNumericTime(std::int64_t seconds, bool needSe
     auto rest = seconds - days * 86400 - hours * 3600 - minutes * 60;
     auto part = [](std::string_view key, std::int64_t number) { return Localize(key, {std::to_string(number)}); };
 
-    std::vector<std::string> parts;
-    if (days > 0) {
-        parts.push_back(part("d", days));
-    }
-    if (hours > 0) {
-        parts.push_back(part("h", hours));
-    }
-    if (minutes > 0) {
-        parts.push_back(part("m", minutes));
-    }
-    if ((needZeroSeconds && !needSecondsIfLessThanHour) || (needSeconds && rest > 0)
-        || (needSecondsIfLessThanHour && days <= 0 && hours <= 0 && (rest != 0 || needSeconds))) {
-        parts.push_back(part("s", rest));
-    }
-    auto count = groupCount == -1 ? parts.size() : std::min(parts.size(), static_cast<std::size_t>(std::max(groupCount, 0)));
+    const bool showSeconds = (needZeroSeconds && !needSecondsIfLessThanHour) || (needSeconds && rest > 0)
+        || (needSecondsIfLessThanHour && days <= 0 && hours <= 0 && (rest != 0 || needSeconds));
+    struct Group {
+        std::string_view Key;
+        std::int64_t Number;
+        bool Shown;
+    };
+    const std::array<Group, 4> groups{
+        {{"d", days, days > 0}, {"h", hours, hours > 0}, {"m", minutes, minutes > 0}, {"s", rest, showSeconds}}};
+    // Written straight into one text: a timer's text is formatted every second.
+    std::size_t left = groupCount == -1 ? groups.size() : static_cast<std::size_t>(std::max(groupCount, 0));
     std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += i == 0 ? parts[i] : " " + parts[i];
+    bool first = true;
+    for (const Group& group : groups) {
+        if (!group.Shown || left == 0) {
+            continue;
+        }
+        if (!first) {
+            text += ' ';
+        }
+        text += part(group.Key, group.Number);
+        first = false;
+        --left;
     }
     if (text.empty()) {
         return needSeconds ? part("s", rest) : part("m", minutes);

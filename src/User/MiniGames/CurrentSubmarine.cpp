@@ -83,7 +83,7 @@ void CurrentSubmarine::CheckAlarm()
 bool CurrentSubmarine::ComputeAlarm(const UserSubmarineData& me, int status) const
 {
     const bool active = status == GlobalMiniGame::STATUS_ACTIVE;
-    if (!Thresholds->GetNeedOpenThresholds(true).empty()) {
+    if (Thresholds->AnyNeedOpen(true)) {
         return true;
     }
     const auto fuel = Game::User->Offers != nullptr ? Game::User->Offers->GetByType<UserOfferSubmarineFuel>() : nullptr;

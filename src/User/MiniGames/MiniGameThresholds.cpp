@@ -67,6 +67,12 @@ std::vector<MiniGameThresholds::ThresholdPtr> MiniGameThresholds::GetNeedOpenThr
     return result;
 }
 
+bool MiniGameThresholds::AnyNeedOpen(bool checkPremiumBought) const
+{
+    return std::any_of(
+        All.begin(), All.end(), [checkPremiumBought](const ThresholdPtr& step) { return step->NeedToOpen(checkPremiumBought); });
+}
+
 bool MiniGameThresholds::IsNoFreeThresholdsGet() const
 {
     return std::none_of(
@@ -75,8 +81,8 @@ bool MiniGameThresholds::IsNoFreeThresholdsGet() const
 
 bool MiniGameThresholds::HaveScoreToOpenPremiumReward() const
 {
-    const auto due = GetNeedOpenThresholds(false);
-    return std::any_of(due.begin(), due.end(), [](const ThresholdPtr& step) { return step->HavePremiumReward(); });
+    return std::any_of(All.begin(), All.end(),
+        [](const ThresholdPtr& step) { return step->NeedToOpen(false) && step->HavePremiumReward(); });
 }
 
 std::vector<MiniGameThresholds::ThresholdPtr> MiniGameThresholds::GetThresholdsNear(int tokensCount) const

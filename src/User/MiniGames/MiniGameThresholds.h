@@ -27,6 +27,8 @@ public:
     ThresholdPtr GetById(int id) const;
     std::vector<ThresholdPtr> AllFree() const;
     std::vector<ThresholdPtr> GetNeedOpenThresholds(bool checkPremiumBought) const;
+    // Whether GetNeedOpenThresholds would give any, without building the list.
+    bool AnyNeedOpen(bool checkPremiumBought) const;
     // No free reward is left untaken (true for an empty track).
     bool IsNoFreeThresholdsGet() const;
     // Some reached step holds a premium reward the pass would give.

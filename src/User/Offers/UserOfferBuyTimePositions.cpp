@@ -213,26 +213,41 @@ void UserOfferBuyTimePositions::BuyBankItem(const OfferBuyTimePositionData& posi
 UserOfferBuyTimePositions::Variants UserOfferBuyTimePositions::ShownOnSale() const
 {
     Variants shown;
+    AnyShownOnSale([&shown](const PositionPtr& variant) {
+        shown.push_back(variant);
+        return false;
+    });
+    return shown;
+}
+
+bool UserOfferBuyTimePositions::AnyShownOnSale(const std::function<bool(const PositionPtr&)>& test) const
+{
     if (!Data) {
-        return shown;
+        return false;
     }
     for (const auto& [id, variants] : *Data) {
         if (variants.empty()) {
             continue;
         }
-        PositionPtr variant = GetFirstByPriority(variants);
-        if (variant != nullptr && !IsSoldOut(*variant)) {
-            shown.push_back(std::move(variant));
+        const PositionPtr variant = GetFirstByPriority(variants);
+        if (variant != nullptr && !IsSoldOut(*variant) && test(variant)) {
+            return true;
         }
     }
-    return shown;
+    return false;
 }
 
 UserOfferBuyTimePositions::Variants UserOfferBuyTimePositions::GetAllCanBuyPositions() const { return ShownOnSale(); }
 
-bool UserOfferBuyTimePositions::HasAnyCanBuyPosition() const { return !ShownOnSale().empty(); }
+bool UserOfferBuyTimePositions::HasAnyCanBuyPosition() const
+{
+    return AnyShownOnSale([](const PositionPtr&) { return true; });
+}
 
-bool UserOfferBuyTimePositions::HasFree() const { return !GetAllFree().empty(); }
+bool UserOfferBuyTimePositions::HasFree() const
+{
+    return !NeedRefresh() && AnyShownOnSale([](const PositionPtr& variant) { return IsFree(*variant); });
+}
 
 UserOfferBuyTimePositions::Variants UserOfferBuyTimePositions::GetAllFree() const
 {
@@ -259,16 +274,13 @@ bool UserOfferBuyTimePositions::NeedAd() const
 bool UserOfferBuyTimePositions::NeedAd(int& adPoint) const
 {
     adPoint = -1;
-    if (NeedRefresh()) {
-        return false;
-    }
-    for (const PositionPtr& variant : ShownOnSale()) {
+    return !NeedRefresh() && AnyShownOnSale([&adPoint](const PositionPtr& variant) {
         if (variant->AdPoint && AdReady(*variant->AdPoint, true)) {
             adPoint = *variant->AdPoint;
             return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 bool UserOfferBuyTimePositions::HasItem(const Item& item) const { return Data && _rewardItemIds.contains(item.Id); }

@@ -89,6 +89,9 @@ private:
     PositionPtr Resolve(const OfferBuyTimePositionData& position) const;
     // Shown variants that are not sold out, positions without variants skipped.
     Variants ShownOnSale() const;
+    // Whether a variant on sale passes the test, asked in ShownOnSale's order
+    // without building its list; the test may stop the walk by answering true.
+    bool AnyShownOnSale(const std::function<bool(const PositionPtr&)>& test) const;
     void RebuildBankItems();
     void RebuildRewardItems();
 

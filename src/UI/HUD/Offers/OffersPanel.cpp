@@ -9,6 +9,7 @@
 #include "User/Offers/IOfferIconTimerData.h"
 #include "User/UserData.h"
 
+#include "engine/core/ReusedVector.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +53,19 @@ std::vector<OfferIcon*> OffersPanel::All() const
         }
     }
     return icons;
+}
+
+void OffersPanel::ForEachIcon(const std::function<void(const engine::Handle<OfferIcon>&)>& visit)
+{
+    // Walked every second: the copy's storage is kept.
+    static engine::ReusedVector<engine::Handle<OfferIcon>> reused;
+    auto walked = reused.Take();
+    walked->assign(_all.begin(), _all.end());
+    for (const engine::Handle<OfferIcon>& icon : *walked) {
+        if (icon) {
+            visit(icon);
+        }
+    }
 }
 
 void OffersPanel::Add(OfferIcon& offerIcon)

@@ -12,6 +12,7 @@
 #include "engine/scene/Handle.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
 
     // The live icons in sort order, as a copy that stays valid while icons leave.
     std::vector<OfferIcon*> All() const;
+    // Visits the icons in sort order, from a copy, so that icons may leave the
+    // panel meanwhile: a gone icon's handle is empty.
+    void ForEachIcon(const std::function<void(const engine::Handle<OfferIcon>&)>& visit);
     bool ButtonsShowed() const { return _buttonsShowed; }
     // The paged list's controller; none on a panel without one.
     ScrollRectController* Scroller() const { return _scrollRectController.Get(); }
