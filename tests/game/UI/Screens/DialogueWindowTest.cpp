@@ -161,7 +161,8 @@ TEST_F(DialogueWindowTest, EachPortraitStandsAboveItsNamePlateOverItsTail)
         SCOPED_TRACE(side.name);
         ASSERT_NE(side.holder, nullptr);
         ASSERT_NE(side.holder->persIcon, nullptr);
-        auto* portrait = side.holder->persIcon->holder->GetGameObject().Children().front()->GetComponent<engine::RectTransform>();
+        engine::GameObject* picture = side.holder->persIcon->holder->GetGameObject().Children().front();
+        auto* portrait = picture->GetComponent<engine::RectTransform>();
         ASSERT_NE(portrait, nullptr);
         const auto face = Extent(*portrait);
         const auto plate = Extent(*side.plateText->GetGameObject().Parent()->GetComponent<engine::RectTransform>());
