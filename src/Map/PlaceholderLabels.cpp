@@ -19,7 +19,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,10 +30,19 @@ namespace {
 // font each frame would cost as much as drawing them.
 constexpr float MEASURE_SIZE = 100;
 
+// A name covered where it stands goes this many of its heights lower, onto its
+// object's own face or just under it, rather than vanish under a bubble or a
+// tutorial's hand; the nearest place clear of both wins.
+constexpr std::array<float, 2> LOWERED_LABEL_HEIGHTS{3, 6};
+
 struct TrackedLabel {
     engine::Handle<engine::ShapeRenderer> Renderer;
     std::string Text;
     engine::Vector2 Measured;
+    // Where the look puts the name, and where it was last drawn: a point that
+    // differs from the one drawn is a new look's.
+    engine::Vector2 Home;
+    std::optional<engine::Vector2> Drawn;
 };
 
 std::vector<TrackedLabel>& Tracked()
@@ -108,7 +119,7 @@ void PlaceholderLabels::Track(engine::ShapeRenderer& renderer)
     DropGone(tracked);
     const auto same = [&renderer](const TrackedLabel& label) { return label.Renderer.Get() == &renderer; };
     if (std::none_of(tracked.begin(), tracked.end(), same)) {
-        tracked.push_back({&renderer, {}, {}});
+        tracked.push_back({&renderer, {}, {}, renderer.LabelPoint, std::nullopt});
     }
 }
 
@@ -120,7 +131,8 @@ bool PlaceholderLabels::Shows(const engine::Rect& box, float pixels, const std::
     return std::none_of(hud.begin(), hud.end(), [&box](const engine::Rect& rect) { return Overlap(box, rect); });
 }
 
-void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud)
+void PlaceholderLabels::Decide(
+    const engine::Camera& camera, const std::vector<engine::Rect>& hud, const std::vector<engine::Rect>& floating)
 {
     auto& tracked = Tracked();
     DropGone(tracked);
@@ -134,19 +146,41 @@ void PlaceholderLabels::Decide(const engine::Camera& camera, const std::vector<e
         if (renderer.Label.empty()) {
             continue;
         }
+        if (renderer.LabelPoint != label.Drawn) {
+            label.Home = renderer.LabelPoint;
+        }
         // As the renderer places it: centred above its point, its text's height tall.
-        const engine::Vector2 point = renderer.GetTransform().Position().XY() + renderer.LabelPoint;
-        const engine::Vector3 base = camera.WorldToScreenPoint(engine::Vector3(point));
-        const engine::Vector3 raised = camera.WorldToScreenPoint(engine::Vector3(point + engine::Vector2{0, renderer.LabelSize}));
+        const engine::Vector2 origin = renderer.GetTransform().Position().XY();
+        const engine::Vector3 base = camera.WorldToScreenPoint(engine::Vector3(origin + label.Home));
+        const engine::Vector3 raised
+            = camera.WorldToScreenPoint(engine::Vector3(origin + label.Home + engine::Vector2{0, renderer.LabelSize}));
         const float pixels = raised.y - base.y;
+        renderer.LabelPoint = label.Home;
+        label.Drawn = label.Home;
         if (pixels < CLOSE_ENOUGH_PIXELS) {
             renderer.LabelShown = false;
             continue;
         }
         const engine::Vector2 measured = SizeOf(label, pixels);
-        const float top = base.y + pixels / 2;
-        const engine::Rect box{base.x - measured.x / 2, top - measured.y, measured.x, measured.y};
-        renderer.LabelShown = Shows(box, pixels, hud) && Shows(box, pixels, placed);
+        const auto boxAt = [&](float lowered) {
+            const float top = base.y - lowered + pixels / 2;
+            return engine::Rect{base.x - measured.x / 2, top - measured.y, measured.x, measured.y};
+        };
+        engine::Rect box = boxAt(0);
+        const bool clearOfRest = Shows(box, pixels, placed) && Shows(box, pixels, hud);
+        renderer.LabelShown = clearOfRest && Shows(box, pixels, floating);
+        for (const float heights : LOWERED_LABEL_HEIGHTS) {
+            if (!clearOfRest || renderer.LabelShown) {
+                break;
+            }
+            const engine::Rect lower = boxAt(heights * pixels);
+            if (Shows(lower, pixels, hud) && Shows(lower, pixels, floating) && Shows(lower, pixels, placed)) {
+                box = lower;
+                renderer.LabelShown = true;
+                renderer.LabelPoint = label.Home - engine::Vector2{0, heights * renderer.LabelSize};
+                label.Drawn = renderer.LabelPoint;
+            }
+        }
         if (renderer.LabelShown) {
             placed.push_back(box);
         }
@@ -200,7 +234,8 @@ void PlaceholderLabels::LateUpdate()
 {
     if (const engine::Camera* camera = engine::Camera::Main()) {
         HudRects(_drawn);
-        FloatingRects(*camera, _drawn);
-        Decide(*camera, _drawn);
+        _floating.clear();
+        FloatingRects(*camera, _floating);
+        Decide(*camera, _drawn, _floating);
     }
 }

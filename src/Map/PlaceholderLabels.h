@@ -28,9 +28,11 @@ public:
     // A label of that size whose box (screen pixels, y up) lies there is drawn.
     static bool Shows(const engine::Rect& box, float pixels, const std::vector<engine::Rect>& hud);
     // Decides every tracked label for the camera's view, against the HUD's
-    // rectangles and the labels decided before it: of two overlapping names,
-    // the one tracked later is not drawn.
-    static void Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud);
+    // rectangles, the map's floating panels and the labels decided before it:
+    // of two overlapping names, the one tracked later is not drawn; a name
+    // under a floating panel only moves down onto its object when clear there.
+    static void Decide(const engine::Camera& camera, const std::vector<engine::Rect>& hud,
+        const std::vector<engine::Rect>& floating = {});
     // Where the HUD draws on screen (pixels, y up), in place of what `rects`
     // held: every graphic of its content and its layers that is seen, under no
     // faded-out group; none without a HUD or while it is hidden.
@@ -51,4 +53,5 @@ private:
     engine::Disposable _localeChanged;
     // Where the HUD and the floating canvases draw, kept from frame to frame so that a frame allocates nothing.
     std::vector<engine::Rect> _drawn;
+    std::vector<engine::Rect> _floating;
 };

@@ -59,9 +59,9 @@ protected:
         return node;
     }
 
-    bool Shown(const std::vector<engine::Rect>& hud)
+    bool Shown(const std::vector<engine::Rect>& hud, const std::vector<engine::Rect>& floating = {})
     {
-        PlaceholderLabels::Decide(*Eye, hud);
+        PlaceholderLabels::Decide(*Eye, hud, floating);
         return Label->LabelShown;
     }
 
@@ -167,7 +167,7 @@ TEST_F(PlaceholderLabelsTest, TheHudDrawsWhereItsShownGraphicsAre)
 // The bubbles and panels over map objects float on world-space canvases: a
 // name yields where they draw as it does to the HUD, so no name runs through
 // a bubble; the HUD's own screen canvas is left to HudRects.
-TEST_F(PlaceholderLabelsTest, ANameYieldsWhereAMapObjectsBubbleDraws)
+TEST_F(PlaceholderLabelsTest, ANameMovesBelowAMapObjectsBubbleOrYieldsWhereNoPlaceIsLeft)
 {
     Canvas->AddComponent<engine::Canvas>();
     engine::GameObject& bubble = engine::GameObject::Create("bubble");
@@ -182,13 +182,21 @@ TEST_F(PlaceholderLabelsTest, ANameYieldsWhereAMapObjectsBubbleDraws)
     ASSERT_EQ(rects.size(), 1U) << "the bubble's face, nothing of the HUD";
     EXPECT_GT(rects.front().width, 0);
     EXPECT_GT(rects.front().height, 0);
-    EXPECT_FALSE(Shown(rects)) << "the name over the bubble yields";
+    const engine::Vector2 home = Label->LabelPoint;
+    EXPECT_TRUE(Shown({}, rects)) << "the name under the bubble moves down onto its object";
+    EXPECT_LT(Label->LabelPoint.y, home.y);
+    EXPECT_FLOAT_EQ(Label->LabelPoint.x, home.x);
+
+    // A panel as tall as the screen leaves the name no place below it.
+    EXPECT_FALSE(Shown({}, {{0, 0, 800, 600}})) << "the name over the panel yields";
+    EXPECT_FALSE(Shown(rects)) << "the same box drawn by the HUD: the name yields, it does not move";
 
     bubble.SetActive(false);
     rects.clear();
     PlaceholderLabels::FloatingRects(*Eye, rects);
     EXPECT_TRUE(rects.empty()) << "a hidden bubble covers nothing";
-    EXPECT_TRUE(Shown(rects));
+    EXPECT_TRUE(Shown({}, rects));
+    EXPECT_EQ(Label->LabelPoint, home) << "clear again, the name goes back to its place";
 }
 
 // The English texts, loaded before the farm that shows them.

@@ -20,6 +20,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -144,12 +145,39 @@ void AcademyWindowTutor::AimAtAcademy()
         return;
     }
     if (IsoViewPort* camera = map->ViewPort.Get()) {
-        camera->MoveTo(academy->PositionMax() + academyOffset, CAMERA_TIME, map->DefaultZoom()).Done();
+        // The map's scale follows the screen's height and the layout's its width,
+        // so no place in the layout lies over the building at every screen size.
+        const engine::Handle<AcademyWindowTutor> self(this);
+        const engine::Handle<MapObject> building(academy);
+        camera->MoveTo(academy->PositionMax() + academyOffset, CAMERA_TIME, map->DefaultZoom()).Done([self, building] {
+            if (self && building) {
+                self->PointHandAt(*building);
+            }
+        });
     }
     TutorController::SetMaskOnMapObject(&map->GetGameObject(), academy, false);
     if (backImage) {
         backImage->SetColor(ACADEMY_TUTOR_CLEAR_BACK);
     }
+}
+
+void AcademyWindowTutor::PointHandAt(const MapObject& building)
+{
+    const MapBase* map = Game::Map();
+    auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::Canvas* canvas = hand != nullptr ? hand->GetGameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    const IsoCell first = building.Position();
+    const IsoCell last = building.PositionMax();
+    const std::optional<engine::Vector2> screen
+        = map != nullptr ? map->ScreenPointOfCell({(first.x + last.x) / 2, (first.y + last.y) / 2}) : std::nullopt;
+    if (canvas == nullptr || !screen) {
+        return;
+    }
+    const engine::Vector3 target = canvas->ScreenToWorldPoint(*screen);
+    const auto corners = hand->WorldCorners();
+    const engine::Vector3 foot{(corners[0].x + corners[3].x) / 2, corners[0].y, corners[0].z};
+    const engine::Vector3 position = hand->Position();
+    hand->SetPosition({position.x + target.x - foot.x, position.y + target.y - foot.y, position.z});
 }
 
 void AcademyWindowTutor::ShowTreeNode()

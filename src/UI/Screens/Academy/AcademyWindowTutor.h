@@ -24,6 +24,7 @@ class RectTransform;
 class AcademyUpgradeWindow;
 class AcademyWindow;
 class BasicButton;
+class MapObject;
 
 class AcademyWindowTutor : public AbstractWindow {
 public:
@@ -65,6 +66,8 @@ private:
     void ShowTreeResult();
     void ShowFarewell();
     void AimAtAcademy();
+    // Rests the hand's foot on the building as the map now draws it.
+    void PointHandAt(const MapObject& building);
     // Pulses the page's first fading group (and its scale); none on a page without one.
     void PulseGroup(engine::GameObject& step);
     void PulseTreeElement(engine::GameObject& step, float duration);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -42,6 +43,12 @@ protected:
     }
     static void Press(const engine::Handle<engine::Button>& button) { button->OnClick().OnNext(engine::Unit{}); }
     DialogueWindow* Open() const { return Windows->GetOpenWindow<DialogueWindow>(); }
+    // A rectangle's screen extent: left, bottom, right, top.
+    static std::array<float, 4> Extent(const engine::RectTransform& rect)
+    {
+        const auto corners = rect.WorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
     // Frames covering that many seconds.
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
 };
@@ -132,6 +139,38 @@ TEST_F(DialogueWindowTest, APortraitChangedTwiceBeforeItsSlideLetsOnlyTheLastOne
     EXPECT_FLOAT_EQ(left.persIconRemoving->holderCanvasGroup->Alpha(), 0.0f);
     EXPECT_EQ(window->leftPersContainer->GetGameObject().Children().size(), 2u);
     EXPECT_EQ(window->leftPersNameTxt->GetText(), "Wolf");
+}
+
+// The portraits stand clear of their name plates, and the speaker's tail,
+// beside the plate, reaches from the bubble up to the portrait's foot.
+TEST_F(DialogueWindowTest, EachPortraitStandsAboveItsNamePlateOverItsTail)
+{
+    DialogueWindow* window = Say("one", "fox", "owl", true);
+    ASSERT_NE(window, nullptr);
+    Seconds(1.5f);
+    window->ShowDialogue("two", {"fox", "fox name"}, {"owl", "owl name"}, false, nullptr, nullptr);
+    Seconds(1.5f);
+    struct Side {
+        const char* name;
+        DialogueWindow::PersHolder* holder;
+        engine::Text* plateText;
+        engine::GameObject* tail;
+    };
+    for (const Side& side : {Side{"left", window->LeftHolder(), window->leftPersNameTxt.Get(), window->leftPipka.Get()},
+             Side{"right", window->RightHolder(), window->rightPersNameTxt.Get(), window->rightPipka.Get()}}) {
+        SCOPED_TRACE(side.name);
+        ASSERT_NE(side.holder, nullptr);
+        ASSERT_NE(side.holder->persIcon, nullptr);
+        engine::GameObject* picture = side.holder->persIcon->holder->GetGameObject().Children().front();
+        auto* portrait = picture->GetComponent<engine::RectTransform>();
+        ASSERT_NE(portrait, nullptr);
+        const auto face = Extent(*portrait);
+        const auto plate = Extent(*side.plateText->GetGameObject().Parent()->GetComponent<engine::RectTransform>());
+        const auto tail = Extent(*side.tail->GetComponent<engine::RectTransform>());
+        EXPECT_GE(face[1], plate[3]) << "the name plate covers the portrait's foot";
+        EXPECT_TRUE(tail[2] <= plate[0] || tail[0] >= plate[2]) << "the tail lies under the name plate";
+        EXPECT_NEAR(tail[3], face[1], 1.0f) << "the tail stops short of the portrait or runs into it";
+    }
 }
 
 TEST_F(DialogueWindowTest, ADialogueOnTopThatCannotCloseTakesNoPhrase)
