@@ -10,7 +10,6 @@
 
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/HUD/DynamiteOfferPanel.h"

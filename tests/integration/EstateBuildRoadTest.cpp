@@ -14,7 +14,6 @@
 #include "Estate/EstateGroupBubble.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
-#include "BuildSettings/GameConsts.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapEstate.h"
 #include "Map/MapObject.h"

@@ -8,8 +8,6 @@
 
 #include "integration/EstateGateFixture.h"
 
-
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "IsoEngine/IsoViewPort.h"

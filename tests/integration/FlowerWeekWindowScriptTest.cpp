@@ -10,7 +10,6 @@
 
 #include "integration/HudOfferIcons.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"

@@ -12,7 +12,6 @@
 #include "Map/Editor/MapEditorTouchController.h"
 #include "Map/Editor/StoryDynamiteController.h"
 #include "Map/MapIsland.h"
-#include "BuildSettings/GameConsts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 
 #include "integration/GameStartFixture.h"
 
-
 #include "BuildSettings/LocalSocialSettings.h"
 #include "Game.h"
 #include "GameScenes.h"

@@ -122,7 +122,6 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
     EXPECT_TRUE(render_test::Image(pan).Loaded());
 }
 
-
 // The party forest's first map, opened from the party panel's forest button
 // with the tutorial's first step saved (the button shows only then): the run
 // resumes at its tool step, with its line, the finger on the third tool and

@@ -5,8 +5,6 @@
 
 #include "integration/GameStartFixture.h"
 
-
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"

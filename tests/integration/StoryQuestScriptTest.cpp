@@ -7,7 +7,6 @@
 
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "IsoEngine/IsoViewPort.h"
