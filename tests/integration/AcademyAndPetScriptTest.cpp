@@ -7,8 +7,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -42,20 +40,8 @@ protected:
     static constexpr int SAMPLE_NODE = 1630;
     static constexpr int PET_OBJECT = 1012;
 
-    static constexpr int PET_ENTITY = 911;
-
-    // The catalogue's production pet with two slots, on the farm (it rests
-    // beside the bench that other farm tests move, so only this test has it).
-    AcademyAndPetScriptTest() : ScreenScriptFixture("academy-pet")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["map"].push_back({PET_OBJECT, PET_ENTITY, 37, 72, 0});
-            player["maps"]["1"]["objects"][std::to_string(PET_OBJECT)] = {{"c", 2}};
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The catalogue's production pet with two slots, on the farm.
+    AcademyAndPetScriptTest() : ScreenScriptFixture("academy-pet", "buildings-production-pet") {}
 };
 
 TEST_F(AcademyAndPetScriptTest, TheAcademyResearchesANodeAndThePetIsFedIntoAContract)

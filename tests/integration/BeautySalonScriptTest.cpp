@@ -6,7 +6,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -35,18 +34,10 @@ class BeautySalonScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 3000;
     static constexpr int STEP = 1900;
-    static constexpr int EVERY_TUTOR_STEP = 2047;
     static constexpr const char* BOARD = "PartyBeautySalonWindow/Content/Panel/playField";
 
-    // Every step of the party's tutorial stored, so that it shows nothing and the salon is open.
-    BeautySalonScriptTest() : ScreenScriptFixture("beauty-salon")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player["flash"]["party1_tutor"] = EVERY_TUTOR_STEP; });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The sample player has stored every step of the party's tutorial, so it shows nothing and the salon is open.
+    BeautySalonScriptTest() : ScreenScriptFixture("beauty-salon") {}
 
     static bool OnIsland()
     {

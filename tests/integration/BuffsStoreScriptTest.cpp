@@ -6,8 +6,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -40,14 +38,7 @@ protected:
     static constexpr int FIRST_STORED = 100;
 
     // The sample's five levels stay below the buffs' level, so this farm's player reaches it.
-    BuffsStoreScriptTest() : ScreenScriptFixture("buffs-store")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "static" / "sett.json",
-            [](devserver_wire::Json& settings) { settings["level_need_buffs"] = 3; });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    BuffsStoreScriptTest() : ScreenScriptFixture("buffs-store", "buildings-buffs-store") {}
     std::vector<engine::json::Value> Activations() const { return Sent("buffactivation"); }
 };
 

@@ -7,8 +7,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -34,16 +32,7 @@ namespace {
 class CommunityWindowScriptTest : public ScreenScriptFixture {
 protected:
     // The sample player leaves the sample community and holds the crystals the price asks for.
-    CommunityWindowScriptTest() : ScreenScriptFixture("community-window")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player.erase("cmmnt");
-            player["items"]["2"] = 2000;
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    CommunityWindowScriptTest() : ScreenScriptFixture("community-window", "account-no-community") {}
 
     static bool Shown(const engine::Component* view) { return view != nullptr && view->GetGameObject().ActiveInHierarchy(); }
 };

@@ -6,8 +6,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -34,14 +32,7 @@ protected:
     static constexpr int SUN_HAT = 1663; // 3 crystals, not owned by the sample player
 
     // The sample player with the female character chosen.
-    CustomizeCharacterScriptTest() : ScreenScriptFixture("customize-character")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player["info"]["pers"] = UserCharacter::FEMALE_CHAR_ID; });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    CustomizeCharacterScriptTest() : ScreenScriptFixture("customize-character", "account-character") {}
 };
 
 TEST_F(CustomizeCharacterScriptTest, TheSettingsCharacterButtonOpensTheShopWhereAHatIsBoughtAndWorn)

@@ -81,16 +81,3 @@ void EditDataFile(const std::filesystem::path& path, const std::function<void(de
     change(document);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << document.dump();
 }
-
-void ShareEstateContent(const std::filesystem::path& data, int fromArea, int toArea)
-{
-    const std::string from = std::to_string(fromArea);
-    const std::string to = std::to_string(toArea);
-    constexpr auto replace = std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy_file(
-        data / "static" / ("lang_island_" + from + "_en.json"), data / "static" / ("lang_island_" + to + "_en.json"), replace);
-    const std::filesystem::path contents = data / "addressables" / "Android";
-    for (const char* kind : {".json", ".hash"}) {
-        std::filesystem::copy_file(contents / ("catalog_" + from + kind), contents / ("catalog_" + to + kind), replace);
-    }
-}

@@ -22,10 +22,6 @@ devserver_wire::Json ReadDataFile(const std::filesystem::path& path);
 // Changes a JSON file of a server's data folder; a server started afterwards reads it.
 void EditDataFile(const std::filesystem::path& path, const std::function<void(devserver_wire::Json&)>& change);
 
-// Gives an estate the English texts and the content catalogue of another, in
-// place of its own: a test that lays one estate out as another reads its texts.
-void ShareEstateContent(const std::filesystem::path& data, int fromArea, int toArea);
-
 // The wall clock the server stamps its records with, in Unix seconds.
 inline std::int64_t WallSecondsNow()
 {

@@ -1,7 +1,7 @@
 // Moments of the sample data written relative to the server's start
 // ("now+SECONDS"): a new player gets Unix times that far from the moment the
 // server loaded the data, from the player file and from a scenario's patches
-// alike, while plain Unix times and other texts stay as they are; the sample
+// alike, and so do the static files a scenario patches, while plain Unix times and other texts stay as they are; the sample
 // itself holds no Unix time years ahead.
 
 #include "integration/DevServerFixture.h"
@@ -33,7 +33,8 @@ protected:
         });
         std::ofstream(Server.DataFolder() / "scenarios" / (std::string(SCENARIO) + ".json"), std::ios::binary)
             << R"({"player": [{"op": "add", "path": "/action/1374/tm", "value": "now+86400"},
-                              {"op": "add", "path": "/wish_tree/deep", "value": [{"end": "now+30"}]}]})";
+                              {"op": "add", "path": "/wish_tree/deep", "value": [{"end": "now+30"}]}],
+                   "static": {"sett.json": [{"op": "add", "path": "/sample_end", "value": "now+45"}]}})";
         Before = WallSecondsNow();
         Server.Start({{"--scenario", SCENARIO}, WithDefaultSalt.Environment});
         After = WallSecondsNow();
@@ -70,6 +71,12 @@ TEST_F(DevServerRelativeTimesTest, ANewPlayerGetsUnixTimesCountedFromTheServersS
     EXPECT_EQ(actions["1371"]["tm"], "now+2h") << "only whole seconds count";
     EXPECT_EQ(actions["1372"]["tm"], "now+99999999999999999999") << "an offset past any timer";
     EXPECT_EQ(actions["1373"]["tm"], "later now+60");
+}
+
+TEST_F(DevServerRelativeTimesTest, AScenariosStaticFileGetsUnixTimesCountedFromTheServersStart)
+{
+    const Json files = Json::array({{{"name", "sett.json"}, {"crc32", 0}}});
+    ExpectFromStart(Api({{"action", "getfiles"}, {"files", files}}).First()["files"]["sett.json"]["data"]["sample_end"], 45);
 }
 
 // A Unix time years ahead shows the player a timer of thousands of days: the

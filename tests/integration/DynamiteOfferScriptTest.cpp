@@ -1,17 +1,15 @@
 // The dynamite panel on the sample island against the development server,
-// played by an input script: the test's copy of the sample player has a TNT
-// offer selling three island bombs for 10 crystals and has seen the bomb
-// tutorial, so the island's HUD shows the panel; its timer face opens the
+// played by an input script: the dynamite offer's scenario gives the player a TNT
+// offer selling three island bombs for 10 crystals, the bomb tutorial seen,
+// so the island's HUD shows the panel; its timer face opens the
 // card, two taps on its buy button buy the general position, the purchase goes
 // out as one "actionrwrs" with the offer and the position, and the client and
 // the server agree on the bombs and the crystals; a screenshot shows the panel.
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/HUD/DynamiteOfferPanel.h"
@@ -41,19 +39,8 @@ protected:
     static constexpr int CRYSTALS = 2;
     static constexpr int ISLAND_BOMB = 80;
 
-    DynamiteOfferScriptTest() : ScreenScriptFixture("dynamite-offer")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["action"]["600"] = devserver_wire::Json::parse(R"({"id": 600, "type": "tnt", "general": 1,
-                "data": {"1": {"its": {"id": 2, "cnt": 10}, "rits": {"id": 80, "cnt": 3}, "sale": "-30%"}}})");
-            player["action"]["600"]["stm"] = WallSecondsNow() - 600;
-            player["action"]["600"]["tm"] = WallSecondsNow() + 3000;
-            player["flash"]["sb_t"] = 1;
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // A TNT offer selling three island bombs for 10 crystals, the bomb tutorial seen.
+    DynamiteOfferScriptTest() : ScreenScriptFixture("dynamite-offer", "offers-dynamite") {}
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 

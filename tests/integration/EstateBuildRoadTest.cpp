@@ -8,15 +8,12 @@
 
 #include "integration/EstateGateFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Estate/BubbleGroupControllerComponent.h"
 #include "Estate/EstateGroupBubble.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
-#include "BuildSettings/GameConsts.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapEstate.h"
 #include "Map/MapObject.h"
@@ -40,33 +37,13 @@ namespace {
 
 class EstateBuildRoadTest : public EstateGateFixture {
 protected:
-    static constexpr int ESTATE_AREA = 2000;
     static constexpr int SOFA = 2;
     static constexpr int CHAIR = 4;
-    // Long enough for the start and the way to the estate on a busy machine,
-    // short enough for the wait on its end (20 s at most).
-    static constexpr int BUILD_SECONDS_LEFT = 16;
 
-    EstateBuildRoadTest() : EstateGateFixture("estate-build")
-    {
-        _server.Stop();
-        const std::filesystem::path data = _server.DataFolder();
-        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
-            player["story_data"][std::to_string(ESTATE_AREA)] = {{"s", "active"}};
-            PlaceGate(player, ESTATE_GATE);
-        });
-        EditDataFile(data / "static" / "island_2000.json", [](devserver_wire::Json& island) {
-            island["entity"]["703"] = {{"id", 703}, {"#id", "estate_chair"}, {"type", "estate"}, {"lvls", {{"1", devserver_wire::Json::object()}}}};
-            island["map"] = devserver_wire::Json::parse("[[1, 700, 5, 5, 0], [2, 701, 7, 5, 0], [3, 702, 9, 5, 0], [4, 703, 8, 8, 0]]");
-            island["objects"] = {{"1", {{"lvl", 2}, {"lvls", {2}}}},
-                {"2", {{"lvl", 2}, {"lvls", {2}}, {"tm", WallSecondsNow() + BUILD_SECONDS_LEFT}, {"tmlvl", 1}}},
-                {"4", {{"bubble", SOFA}}}};
-        });
-        // The estate's own texts and content catalogue, empty as the second estate's.
-        ShareEstateContent(data, 4000, ESTATE_AREA);
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The sofa's build ends 16 s after the server starts: long enough for the
+    // start and the way to the estate on a busy machine, short enough for the
+    // wait on its end (20 s at most).
+    EstateBuildRoadTest() : EstateGateFixture("estate-build", "account-estate-sofa-build") {}
 
     static EstateGroupBubble* SofaGroup()
     {

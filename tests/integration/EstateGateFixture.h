@@ -1,11 +1,9 @@
 #pragma once
-// The farm's gates to the estates, taken as a player takes them: a location
-// object of the sample catalogue placed on the farm and tapped, up to the
+// The farm's gates to the estates, taken as a player takes them: the gate
+// that the estate scenarios put on the farm's cell 18 66 tapped, up to the
 // loaded estate.
 
 #include "integration/ScreenScriptFixture.h"
-
-#include "integration/DevServerWire.h"
 
 #include "GameInputScriptView.h"
 
@@ -20,21 +18,7 @@
 
 class EstateGateFixture : public ScreenScriptFixture {
 protected:
-    // The catalogue's gates: to the first estate (2000) and to the second (4000).
-    static constexpr int ESTATE_GATE = 891;
-    static constexpr int ESTATE2_GATE = 890;
-
     using ScreenScriptFixture::ScreenScriptFixture;
-
-    // Puts `gate` on the farm's free cell that `WalkThroughTheGate` taps. The
-    // first estate's gate opens only for a player of the first estate.
-    static void PlaceGate(devserver_wire::Json& player, int gate)
-    {
-        player["maps"]["1"]["map"].push_back({GATE_OBJECT, gate, GATE_X, GATE_Y, 0});
-        if (gate == ESTATE_GATE) {
-            player["info"]["estate_2"] = false;
-        }
-    }
 
     // Taps the gate, with a look at the farm first, and runs until `arrived`
     // and the camera has come to rest on the estate.
@@ -49,7 +33,6 @@ protected:
     }
 
 private:
-    static constexpr int GATE_OBJECT = 990;
     static constexpr int GATE_X = 18;
     static constexpr int GATE_Y = 66;
 };

@@ -6,11 +6,8 @@
 
 #include "integration/EstateGateFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapEstate.h"
@@ -29,7 +26,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,31 +33,10 @@ namespace {
 
 class EstateQuestsScriptTest : public EstateGateFixture {
 protected:
-    static constexpr int ESTATE_AREA = 2000;
     static constexpr int HALL = 1;
 
-    EstateQuestsScriptTest() : EstateGateFixture("estate-quests")
-    {
-        _server.Stop();
-        const std::filesystem::path data = _server.DataFolder();
-        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
-            player["story_data"][std::to_string(ESTATE_AREA)] = {{"s", "active"}};
-            PlaceGate(player, ESTATE_GATE);
-        });
-        // The sample estate's record, and a quest for the hall's level 3 rewarding 50 coins.
-        std::ifstream record(data / "estate_2000.json");
-        const devserver_wire::Json estate = devserver_wire::Json::parse(record);
-        EditDataFile(data / "static" / "island_2000.json", [&estate](devserver_wire::Json& island) {
-            island["map"] = estate["map"];
-            island["objects"] = estate["objects"];
-            island["quests"] = devserver_wire::Json::parse(R"({
-                "1": {"id": 1, "name": "Restore the hall", "rwrd": [{"i": 1, "cnt": 50}],
-                      "tasks": [{"type": "wait_level", "id": 11, "obj": 1, "params": ["3", "3"]}]}})");
-        });
-        ShareEstateContent(data, 4000, ESTATE_AREA);
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The first estate's hall at level 2, with a quest that waits for its level 3.
+    EstateQuestsScriptTest() : EstateGateFixture("estate-quests", "account-estate-speed-up") {}
 
     static bool Open(bool quests)
     {

@@ -8,10 +8,6 @@
 
 #include "integration/EstateGateFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
-
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "IsoEngine/IsoViewPort.h"
@@ -42,13 +38,7 @@ protected:
     static constexpr IsoCell REGION_CAMERA_CELL{10, 10};
     static constexpr float REGION_ZOOM = 2.5f;
 
-    EstateRoadTest() : EstateGateFixture("estate-road")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { PlaceGate(player, ESTATE2_GATE); });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    EstateRoadTest() : EstateGateFixture("estate-road", "account-estate") {}
 
     static bool Shown(const engine::GameObject* node) { return node != nullptr && node->ActiveInHierarchy(); }
 };

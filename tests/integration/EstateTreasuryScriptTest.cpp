@@ -7,8 +7,6 @@
 
 #include "integration/EstateGateFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -43,14 +41,7 @@ protected:
     static constexpr int REACHED_THRESHOLD = 1;
     static constexpr int COINS = 1;
 
-    EstateTreasuryScriptTest() : EstateGateFixture("estate-treasury")
-    {
-        _server.Stop();
-        const std::filesystem::path data = _server.DataFolder();
-        EditDataFile(data / "player.json", [](devserver_wire::Json& player) { PlaceGate(player, ESTATE2_GATE); });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    EstateTreasuryScriptTest() : EstateGateFixture("estate-treasury", "account-estate") {}
 
     ~EstateTreasuryScriptTest() override
     {

@@ -1,5 +1,5 @@
 // A flower-week event on the sample farm against the development server: the
-// test's copy of the sample player runs the second flower event (offer 1566)
+// player of the second flower event's scenario runs that event (offer 1566)
 // instead of the first, its first day done. A tap on the HUD's flower icon
 // opens the event's window on that day; the player taps its banner and takes
 // its reward, which is claimed with "actionrwrs" naming the event, the week
@@ -8,10 +8,8 @@
 
 #include "integration/FlowerDayScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/HudOfferIcons.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"
@@ -33,23 +31,8 @@ class FlowerWeekWindowScriptTest : public FlowerDayScriptFixture {
 protected:
     static constexpr int EVENT = 1566;
 
-    FlowerWeekWindowScriptTest() : FlowerDayScriptFixture("flower-week-window")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["action"].erase("504");
-            player["action"]["1566"] = devserver_wire::Json::parse(R"({"id": 1566, "type": "fw2", "stp": 1,
-                "week": {"1": {"stm": 1000, "task": {
-                    "1": {"cnt": 3, "prg": 3, "type": 1, "rwrd": [{"id": 1, "cnt": 40}], "data": {"type": "item", "item": {"id": 3, "cnt": 3}}},
-                    "2": {"cnt": 2, "prg": 0, "type": 1, "rwrd": [{"id": 1, "cnt": 60}]},
-                    "3": {"cnt": 2, "prg": 0, "type": 1, "rwrd": [{"id": 1, "cnt": 80}]},
-                    "4": {"cnt": 2, "prg": 0, "type": 1, "rwrd": [{"id": 2, "cnt": 5}]}}},
-                  "2": {"stm": 2000000000, "buy": {"id": 2, "cnt": 20}, "task": {"1": {"cnt": 2, "prg": 0}}}}})");
-            player["action"]["1566"]["tm"] = WallSecondsNow() + 20 * 86400;
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The second flower event (offer 1566) in place of the first, its first day done.
+    FlowerWeekWindowScriptTest() : FlowerDayScriptFixture("flower-week-window", "rewards-flower-second-event") {}
 };
 
 TEST_F(FlowerWeekWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed)

@@ -7,10 +7,8 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
-#include "integration/ForestScriptField.h"
 #include "integration/HudOfferIcons.h"
 
 #include "Game.h"
@@ -39,33 +37,14 @@ using devserver_wire::Json;
 class ForestBoardScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int LOLLIPOP = 1611;
-    static constexpr int SECATEURS = forest_script::SECATEURS;
+    static constexpr int SECATEURS = 1612;
     static constexpr int CRYSTALS = 2;
 
-    // The player's field: the middle row cleared up to column 14, a lollipop
-    // left uncovered on column 13 above it and a chest on column 12 below it,
-    // grass everywhere else; two
-    // secateurs. The submarine's room and the offers are taken out so the
-    // HUD's left panel shows the forest's icon alone.
-    ForestBoardScriptTest() : ScreenScriptFixture("forest-board")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            Json& entry = forest_script::PrepareField(player);
-            // The forest's tutorials are behind the player.
-            for (const char* key : {"forest_1_tut", "forest_keys_tut", "forest_fst_rwrd_tut"}) {
-                player["flash"][key] = 1;
-            }
-            Json& cells = entry["cell"];
-            cells["13"]["2"] = {{"type", 1}, {"hp", 0},
-                {"reward", {{"type", 1}, {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 2}}})}}}};
-            cells["12"]["4"] = {{"type", 1}, {"hp", 0},
-                {"reward", {{"type", 5}, {"in_items", Json::array({{{"id", CRYSTALS}, {"cnt", 7}}})},
-                               {"out_items", Json::array({{{"id", LOLLIPOP}, {"cnt", 9}}})}}}};
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The forest board scenario's field: the middle row cleared up to column
+    // 14, a lollipop left uncovered on column 13 above it and a chest on
+    // column 12 below it, grass everywhere else; two secateurs, the forest's
+    // tutorials behind the player.
+    ForestBoardScriptTest() : ScreenScriptFixture("forest-board", "minigames-forest-board") {}
 };
 
 TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClearAndTheFieldGrows)

@@ -7,10 +7,8 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
-#include "integration/ForestScriptField.h"
 #include "integration/HudOfferIcons.h"
 
 #include "Game.h"
@@ -39,24 +37,13 @@ using devserver_wire::Json;
 
 class ForestLobbyScriptTest : public ScreenScriptFixture {
 protected:
-    static constexpr int SECATEURS = forest_script::SECATEURS;
+    static constexpr int SECATEURS = 1612;
     static constexpr int KEY = 1615;
 
-    // The player's field for a script; the sample entry has its free keys due and
-    // one key contract of 3 wheat for a key.
-    ForestLobbyScriptTest() : ScreenScriptFixture("forest-lobby")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](Json& player) {
-            forest_script::PrepareField(player);
-            // The forest's tutorials are behind the player.
-            for (const char* key : {"forest_1_tut", "forest_keys_tut", "forest_fst_rwrd_tut"}) {
-                player["flash"][key] = 1;
-            }
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The forest board scenario: two secateurs, the middle row cleared up to
+    // column 14 and the forest's tutorials behind the player; the sample entry
+    // has its free keys due and one key contract of 3 wheat for a key.
+    ForestLobbyScriptTest() : ScreenScriptFixture("forest-lobby", "minigames-forest-board") {}
 
     // How many commands went in each request that carried the action.
     std::vector<std::size_t> BatchSizes(const std::string& action) const

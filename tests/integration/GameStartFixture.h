@@ -48,11 +48,12 @@ class GameStartFixture : public GameLoopFixture {
 protected:
     static constexpr float SCRIPT_FRAME = 0.1f;
 
-    explicit GameStartFixture(const std::string& name)
+    // `scenario`, when given, names the sample scenario the server starts its new player in.
+    explicit GameStartFixture(const std::string& name, const std::string& scenario = {})
         : _folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}())))
         , _folders(_folder, _folder / "cache", engine::AppFolders::RepositoryData())
     {
-        _server.Start();
+        _server.Start(scenario.empty() ? DevServerProcess::Options() : DevServerProcess::Options{{"--scenario", scenario}, {}});
         // The loader keeps the first folder it is given; a test before this one may have left it on its own.
         FileLoader::Free();
         std::filesystem::create_directories(_folder);

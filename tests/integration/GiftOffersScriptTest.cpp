@@ -1,5 +1,5 @@
 // The gift and the return reward on the sample farm against the development
-// server, played by an input script: the test's copy of the sample player has
+// server, played by an input script: the gift-and-return scenario's player has
 // a gift of 25 coins (offer 601) and a return reward of 40 coins (offer 602).
 // After loading the gift window opens first; its take button raises the coins
 // at once and its claim rides in a batch; once the answer is handled the coins
@@ -8,10 +8,8 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/OfferRewardWindow/OfferRewardWindow.h"
@@ -40,21 +38,7 @@ protected:
     static constexpr int GIFT = 601;
     static constexpr int RETURN_REWARD = 602;
 
-    GiftOffersScriptTest() : ScreenScriptFixture("gift-offers")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            const std::int64_t ends = WallSecondsNow() + 3000;
-            player["action"]["601"] = devserver_wire::Json::parse(
-                R"({"id": 601, "type": "r", "transl": "gift", "rits": [{"id": 1, "cnt": 25}]})");
-            player["action"]["602"] = devserver_wire::Json::parse(
-                R"({"id": 602, "type": "rt", "rits": [{"id": 1, "cnt": 40}]})");
-            player["action"]["601"]["tm"] = ends;
-            player["action"]["602"]["tm"] = ends;
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    GiftOffersScriptTest() : ScreenScriptFixture("gift-offers", "gift-and-return") {}
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 };

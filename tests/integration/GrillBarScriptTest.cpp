@@ -5,7 +5,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -30,19 +29,8 @@ namespace {
 
 class GrillBarScriptTest : public ScreenScriptFixture {
 protected:
-    static constexpr int BAR_OBJECT = 1002;
-    static constexpr int BAR_ENTITY = 902;
-
-    // The catalogue's grill bar on open land beside the academy; only this test has it.
-    GrillBarScriptTest() : ScreenScriptFixture("grill-bar")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["map"].push_back({BAR_OBJECT, BAR_ENTITY, 37, 64, 0});
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The catalogue's grill bar on open land beside the academy (cell 37 64).
+    GrillBarScriptTest() : ScreenScriptFixture("grill-bar", "attractions-grill-bar-and-train") {}
 };
 
 TEST_F(GrillBarScriptTest, TheFirstOrderIsCookedAndItsSlotRests)

@@ -5,8 +5,6 @@
 
 #include "integration/GameStartFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -14,7 +12,6 @@
 #include "Map/Editor/MapEditorTouchController.h"
 #include "Map/Editor/StoryDynamiteController.h"
 #include "Map/MapIsland.h"
-#include "BuildSettings/GameConsts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +29,8 @@ protected:
     // Opened at the start, beside the bush at (3, 3) and the crate at (2, 2).
     static constexpr IsoCell BESIDE_THE_BUSH{3, 2};
 
-    IslandDynamiteTest() : GameStartFixture("island-dynamite")
-    {
-        // The sample player holds no island bomb: the server starts again with one.
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { player["items"]["80"] = 1; });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The sample player holds no island bomb; this one holds one.
+    IslandDynamiteTest() : GameStartFixture("island-dynamite", "story-island-bomb") {}
 };
 
 TEST_F(IslandDynamiteTest, APlacedDynamiteIsBlownOnTheServer)

@@ -7,8 +7,6 @@
 
 #include "integration/GameStartFixture.h"
 
-#include "integration/DevServerFixture.h"
-
 #include "BuildSettings/LocalSocialSettings.h"
 #include "Game.h"
 #include "GameScenes.h"
@@ -61,16 +59,8 @@ class LocalAdapterStartTest : public GameStartFixture {
 protected:
     static constexpr int POSITION = 4;
 
-    LocalAdapterStartTest() : GameStartFixture("local-adapter-start")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["bank"] = {{std::to_string(POSITION), {{"id", POSITION}, {"item", 2}, {"val", 10}, {"soc_val", 3}}}};
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-        ExternalInterface::SetPage(&_page);
-    }
+    // Bank position 4 sells 10 crystals for the network's money.
+    LocalAdapterStartTest() : GameStartFixture("local-adapter-start", "offers-network-money-pack") { ExternalInterface::SetPage(&_page); }
     ~LocalAdapterStartTest() override { ExternalInterface::SetPage(nullptr); }
 
     void StartWith(const Value& vars)

@@ -5,8 +5,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
@@ -29,13 +27,7 @@ namespace {
 class NewspaperAndRatingScriptTest : public ScreenScriptFixture {
 protected:
     // The newspaper opens at level 4: the sample player is one level short.
-    NewspaperAndRatingScriptTest() : ScreenScriptFixture("newspaper-rating")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) { player["info"]["level"] = 4; });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    NewspaperAndRatingScriptTest() : ScreenScriptFixture("newspaper-rating", "account-newspaper") {}
 };
 
 TEST_F(NewspaperAndRatingScriptTest, TheHudOpensTheNewspaperWhereABidGoesOutThenTheRatings)

@@ -8,7 +8,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -45,14 +44,7 @@ protected:
     }
 
     // The party forest's start tutorial done, so the forest's button shows.
-    PartyForestScriptTest() : ScreenScriptFixture("party-forest")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json",
-            [](devserver_wire::Json& player) { player["flash"]["party_forest_tut"] = 8; });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    PartyForestScriptTest() : ScreenScriptFixture("party-forest", "party-forest-tutorial-seen") {}
 };
 
 TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAndACandyIsTaken)

@@ -1,5 +1,5 @@
 // The sample Hawaii party played by an input script against the development
-// server. The test's copy of the sample player has not started the party's
+// server. The invitation scenario's player has not started the party's
 // island yet, so once the party's files have come and the game has loaded,
 // the invitation opens by itself; closed, it opens again from the party's
 // icon, and accepting it takes the player to the party island. When the
@@ -44,15 +44,7 @@ protected:
     static constexpr int PARTY = 1551;
     static constexpr int ISLAND = 3000;
 
-    PartyScriptTest() : ScreenScriptFixture("party")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["story_data"].erase(std::to_string(ISLAND));
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    PartyScriptTest() : ScreenScriptFixture("party", "party-invite") {}
 
     static bool OnIsland()
     {

@@ -12,7 +12,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -34,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,24 +42,11 @@ class PartySubmarineScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int PARTY = 1551;
     static constexpr int ISLAND = 3000;
-    static constexpr int ALL_TUTOR_STAGES = (1 << PartySubmarineTutor::TUTORS_COUNT) - 1;
     static constexpr const char* LOBBY = "PartySubmarineWindow/Content/Panel/";
 
-    PartySubmarineScriptTest()
-        : PartySubmarineScriptTest([](devserver_wire::Json& player) {
-            player["flash"]["party_sub_tut"] = ALL_TUTOR_STAGES;
-            player["story_actions"][std::to_string(PARTY)]["submarine"]["store"] = {{"items", {{"3094", 2}}}};
-        })
-    {
-    }
-    explicit PartySubmarineScriptTest(const std::function<void(devserver_wire::Json&)>& player)
-        : ScreenScriptFixture("party-submarine")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", player);
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // The whole submarine tutorial seen and two mangos in the submarine's store.
+    PartySubmarineScriptTest() : PartySubmarineScriptTest("party-submarine-tutorial-seen") {}
+    explicit PartySubmarineScriptTest(const std::string& scenario) : ScreenScriptFixture("party-submarine", scenario) {}
 
     static bool OnIsland()
     {
@@ -135,15 +120,7 @@ class PartySubmarineTutorScriptTest : public PartySubmarineScriptTest {
 protected:
     static constexpr int TUNA = 1831;
 
-    PartySubmarineTutorScriptTest()
-        : PartySubmarineScriptTest([](devserver_wire::Json& player) {
-            player["flash"].erase("party_sub_tut");
-            for (auto& [id, task] : player["story_actions"][std::to_string(PARTY)]["task"].items()) {
-                task["data"]["subtasks"][0]["in_items"] = {{{"id", TUNA}, {"cnt", 2}}};
-            }
-        })
-    {
-    }
+    PartySubmarineTutorScriptTest() : PartySubmarineScriptTest("party-submarine-tuna-wish") {}
 
     // The "flash" commands that stored the launch stage alone.
     int LaunchFlashes() const

@@ -11,7 +11,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -47,7 +46,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,26 +53,12 @@
 
 namespace {
 
-// The sample party island with one tutorial key set, and whatever else a test
-// changes in its player, before the server starts.
+// The sample party island in a scenario that sets one of its tutorials' keys.
 class PartyTutorScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 3000;
 
-    PartyTutorScriptFixture(const std::string& name, const std::string& key, int saved,
-        const std::function<void(devserver_wire::Json&)>& more = {})
-        : ScreenScriptFixture(name)
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [&key, saved, &more](devserver_wire::Json& player) {
-            player["flash"][key] = saved;
-            if (more) {
-                more(player);
-            }
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    PartyTutorScriptFixture(const std::string& name, const std::string& scenario) : ScreenScriptFixture(name, scenario) {}
 
     static bool OnIsland()
     {
@@ -107,7 +91,7 @@ protected:
 // The Hawaii party's tutorial not started.
 class PartyTutorScriptTest : public PartyTutorScriptFixture {
 protected:
-    PartyTutorScriptTest() : PartyTutorScriptFixture("party-tutor", std::string(PartyTutorHawaii::KEY), 0) {}
+    PartyTutorScriptTest() : PartyTutorScriptFixture("party-tutor", "hawaii-party-tutorial") {}
     std::vector<int> SavedHawaiiFlags() const { return Saved(PartyTutorHawaii::KEY); }
 };
 
@@ -138,14 +122,13 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
     EXPECT_TRUE(render_test::Image(pan).Loaded());
 }
 
-
 // The party forest's first map, opened from the party panel's forest button
 // with the tutorial's first step saved (the button shows only then): the run
 // resumes at its tool step, with its line, the finger on the third tool and
 // the window held.
 class PartyForestTutorScriptTest : public PartyTutorScriptFixture {
 protected:
-    PartyForestTutorScriptTest() : PartyTutorScriptFixture("party-forest-tutor", std::string(PartyForestStartTutor::KEY), 1) {}
+    PartyForestTutorScriptTest() : PartyTutorScriptFixture("party-forest-tutor", "party-forest-tutorial-tool") {}
     std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
 };
 
@@ -180,17 +163,7 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
 // through the hint of a pineapple that a workshop's dish lacks.
 class PartyForestFirstVisitFixture : public PartyTutorScriptFixture {
 protected:
-    static constexpr const char* PINEAPPLE = "1830";
-
-    PartyForestFirstVisitFixture(const std::string& name, const std::function<void(devserver_wire::Json&)>& more = {})
-        : PartyTutorScriptFixture(name, std::string(PartyForestStartTutor::KEY), 0, [&more](devserver_wire::Json& player) {
-            player["items"][PINEAPPLE] = 0;
-            if (more) {
-                more(player);
-            }
-        })
-    {
-    }
+    PartyForestFirstVisitFixture(const std::string& name, const std::string& scenario) : PartyTutorScriptFixture(name, scenario) {}
     std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
 
     // The centre of a UI element, as the script counts pixels (from the top left).
@@ -250,7 +223,7 @@ protected:
 // The Hawaii tutorial done: the kitchen's poke bowl lacks its pineapple.
 class PartyForestFromKitchenScriptTest : public PartyForestFirstVisitFixture {
 protected:
-    PartyForestFromKitchenScriptTest() : PartyForestFirstVisitFixture("party-forest-kitchen") {}
+    PartyForestFromKitchenScriptTest() : PartyForestFirstVisitFixture("party-forest-kitchen", "party-forest-pineapple-hint") {}
 };
 
 TEST_F(PartyForestFromKitchenScriptTest, ThePineappleHintLeadsToTheForestWhereTheFirstToolClearsTheFingersCell)
@@ -276,20 +249,7 @@ TEST_F(PartyForestFromKitchenScriptTest, ThePineappleHintLeadsToTheForestWhereTh
 // bar, whose own tutorial points at the missing pineapple and its hint's button.
 class PartyForestFromBarTutorialScriptTest : public PartyForestFirstVisitFixture {
 protected:
-    static constexpr int GUEST_1_DONE = 3;
-    static constexpr int COCONUT_PUNCH = 1761;
-    static constexpr const char* PARTY = "1551";
-
-    PartyForestFromBarTutorialScriptTest()
-        : PartyForestFirstVisitFixture("party-forest-bar", [](devserver_wire::Json& player) {
-            player["flash"][std::string(PartyTutorHawaii::KEY)] = GUEST_1_DONE;
-            player["items"].erase(std::to_string(COCONUT_PUNCH));
-            auto& wishes = player["story_actions"][PARTY]["task"]["2"]["data"]["subtasks"];
-            const devserver_wire::Json punch{{"id", COCONUT_PUNCH}, {"cnt", 1}};
-            wishes[0] = {{"in_items", devserver_wire::Json::array({punch})}, {"stars", 3}, {"end", false}, {"type", 2}};
-        })
-    {
-    }
+    PartyForestFromBarTutorialScriptTest() : PartyForestFirstVisitFixture("party-forest-bar", "party-forest-bar-tutorial") {}
 };
 
 TEST_F(PartyForestFromBarTutorialScriptTest, TheSecondGuestsBarTutorialLeadsToTheForestsFirstStep)

@@ -5,11 +5,8 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Quests/QuestInfoPart.h"
@@ -38,19 +35,8 @@ class QuestsScreenScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int SAMPLE_ISLAND = 101;
 
-    QuestsScreenScriptTest() : ScreenScriptFixture("quests-screen")
-    {
-        // Two quests that ask the player to clear the bush and the crate by the start.
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "static" / "island_101.json", [](devserver_wire::Json& island) {
-            island["quests"] = devserver_wire::Json::parse(R"({
-                "1": {"id": 1, "rwrd": [{"i": 1, "cnt": 50}],
-                    "tasks": [{"type": "crash", "id": 11, "obj": 1}, {"type": "crash", "id": 12, "obj": 6}]},
-                "2": {"id": 2, "rwrd": [{"i": 3, "cnt": 20}], "tasks": [{"type": "crash", "id": 21, "obj": 3}]}})");
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // Two quests that ask the player to clear the bush and the crate by the start.
+    QuestsScreenScriptTest() : ScreenScriptFixture("quests-screen", "story-quests-list") {}
 
     static QuestsScreen* Screen() { return Open<QuestsScreen>(); }
     static bool OnDetails()

@@ -5,9 +5,6 @@
 
 #include "integration/GameStartFixture.h"
 
-#include "integration/DevServerFixture.h"
-
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
@@ -35,20 +32,7 @@ class RewardBoxRoadTest : public GameStartFixture {
 protected:
     static constexpr int BOX = 60;
 
-    RewardBoxRoadTest() : GameStartFixture("reward-box")
-    {
-        _server.Stop();
-        const std::filesystem::path data = _server.DataFolder();
-        EditDataFile(data / "static" / "entity.json", [](devserver_wire::Json& entities) {
-            entities["rewardbox"]["790"] = {{"id", 790}, {"#id", "RewardBox"}, {"type", "rewardbox"}, {"wx", 1},
-                {"wy", 1}, {"lvls", {{"1", {{"rmdrop1", 2}}}}}};
-        });
-        EditDataFile(data / "player.json", [](devserver_wire::Json& player) {
-            player["maps"]["1"]["map"].push_back(devserver_wire::Json::array({BOX, 790, 19, 69, 0}));
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    RewardBoxRoadTest() : GameStartFixture("reward-box", "rewards-reward-box") {}
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
 };

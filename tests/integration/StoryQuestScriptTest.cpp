@@ -5,11 +5,8 @@
 
 #include "integration/GameStartFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
-#include "BuildSettings/GameConsts.h"
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "IsoEngine/IsoViewPort.h"
@@ -42,28 +39,9 @@ protected:
     static constexpr int SAMPLE_ISLAND = 101;
     static constexpr IsoCell CAMERA_CELL{8, 8};
 
-    StoryQuestScriptTest() : GameStartFixture("story-quest")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "static" / "island_101.json", [](devserver_wire::Json& island) {
-            island["quests"] = devserver_wire::Json::parse(R"({
-                "1": {"id": 1, "rwrd": [{"i": 1, "cnt": 50}], "tasks": [{"type": "tutor", "id": 11, "act": [
-                    {"type": "lock_all"},
-                    {"type": "mv_cam", "params": ["8", "8", "1", "0.5"]},
-                    {"type": "sw_dg", "params": ["tutor_welcome", "pers_farmer"]},
-                    {"type": "sw_dg", "params": ["tutor_tap_to_continue", "pers_farmer"]},
-                    {"type": "unlk_dc", "params": ["1"]},
-                    {"type": "unlock_all"}]}]}})");
-        });
-        // A bench the island's story sells, locked until the quest unlocks it.
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["shop"]["935"] = devserver_wire::Json::parse(R"({"id": 935, "entity": 400, "cnt": 1, "unlock": {"island": 101}})");
-            player["story_decor"] = devserver_wire::Json::parse(
-                R"({"101": {"dec": {"1": {"id": 1, "shop": {"id": 935, "cnt": 1}, "cost": {"id": 2, "cnt": 5}}}}})");
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // A quest that locks the island, moves the camera, speaks two lines and unlocks
+    // a bench the island's story sells, locked until then.
+    StoryQuestScriptTest() : GameStartFixture("story-quest", "story-quest-bench-dialogue") {}
 
     static DialogueWindow* Phrase()
     {

@@ -7,7 +7,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
@@ -40,26 +39,12 @@ class SubmarineLobbyTabsScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int FUEL = 1601;
     static constexpr int COIN = 1602;
-    static constexpr int PART = 1606;
 
     // Coins for the contract and the hull, parts for the hull, and the second
-    // map reached so the upgrade button works.
-    SubmarineLobbyTabsScriptTest() : ScreenScriptFixture("submarine-tabs")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            player["items"][std::to_string(COIN)] = 200;
-            player["items"][std::to_string(PART)] = 20;
-            player["mini_games"]["submarine"]["Data"]["players"]["1"]["next_map"] = 3;
-            // The first run and the fuel tab are behind the player; the second run waits for fuel
-            // and the upgrade's tutorial, the first-reward one's condition, is still ahead.
-            for (const char* key : {"sub_1_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
-                player["flash"][key] = 1;
-            }
-        });
-        _server.Start();
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // map reached so the upgrade button works. The first run and the fuel tab
+    // are behind the player; the second run waits for fuel and the upgrade's
+    // tutorial, the first-reward one's condition, is still ahead.
+    SubmarineLobbyTabsScriptTest() : ScreenScriptFixture("submarine-tabs", "minigames-submarine-upgrade") {}
 
     // Every request that carried the command held it alone.
     bool SentAlone(const std::string& action) const

@@ -7,8 +7,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerFixture.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -34,20 +32,10 @@ namespace {
 
 class SubmarineRunScriptTest : public ScreenScriptFixture {
 protected:
-    // The sample's fuel scenario holds fuel for two runs.
-    SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run")
-    {
-        _server.Stop();
-        EditDataFile(_server.DataFolder() / "player.json", [](devserver_wire::Json& player) {
-            // The run's tutorials are behind the player; with nothing to upgrade the upgrade's
-            // tutorial, the first-reward one's condition, stays quiet.
-            for (const char* key : {"sub_1_tut", "sub_2_tut", "sub_bat_tut", "sub_bst_tut", "sub_fuel_tut"}) {
-                player["flash"][key] = 1;
-            }
-        });
-        _server.Start({{"--scenario", "minigames-submarine-fuel"}, {}});
-        GameConsts::SetServerEntryPoint(_server.BaseUrl());
-    }
+    // Fuel for two dives and the run's tutorials behind the player; with
+    // nothing to upgrade the upgrade's tutorial, the first-reward one's
+    // condition, stays quiet.
+    SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run", "minigames-submarine-dive") {}
 };
 
 TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTheEndWindow)

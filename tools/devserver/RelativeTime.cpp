@@ -30,19 +30,22 @@ std::optional<std::int64_t> RelativeTime::Parse(std::string_view text, std::int6
     return sign == '+' ? now + offset : now - offset;
 }
 
-void RelativeTime::Resolve(Json& document, std::int64_t now)
+bool RelativeTime::Resolve(Json& document, std::int64_t now)
 {
     if (document.is_string()) {
-        if (const auto moment = Parse(document.get_ref<const std::string&>(), now)) {
+        const auto moment = Parse(document.get_ref<const std::string&>(), now);
+        if (moment) {
             document = *moment;
         }
-        return;
+        return moment.has_value();
     }
+    bool resolved = false;
     if (document.is_structured()) {
         for (Json& member : document) {
-            Resolve(member, now);
+            resolved = Resolve(member, now) || resolved;
         }
     }
+    return resolved;
 }
 
 } // namespace devserver

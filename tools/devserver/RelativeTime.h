@@ -16,8 +16,9 @@ class RelativeTime {
 public:
     // The Unix time the text names at `now`; none for any other text.
     static std::optional<std::int64_t> Parse(std::string_view text, std::int64_t now);
-    // Puts the Unix time in place of every such text in the document, at any depth.
-    static void Resolve(Json& document, std::int64_t now);
+    // Puts the Unix time in place of every such text in the document, at any
+    // depth; whether there was one.
+    static bool Resolve(Json& document, std::int64_t now);
 };
 
 } // namespace devserver

@@ -91,6 +91,16 @@ void SampleData::ResolveRelativeTimes(std::int64_t now)
     for (Json* document : {&_playerTemplate, &_neighbours, &_communities, &_newspaper}) {
         RelativeTime::Resolve(*document, now);
     }
+    bool changed = false;
+    for (auto& [name, file] : _files) {
+        if (RelativeTime::Resolve(file.Data, now)) {
+            file.Crc = engine::Crc32(Dump(file.Data));
+            changed = true;
+        }
+    }
+    if (changed) {
+        IndexStoryLocations();
+    }
 }
 
 std::string SampleData::WebSocketVhost() const

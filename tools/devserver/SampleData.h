@@ -52,7 +52,8 @@ public:
     const Json& Newspaper() const { return _newspaper; }
 
     // Puts Unix times for the moments the player record, the neighbours, the
-    // communities and the newspaper name relative to `now` ("now+3600").
+    // communities, the newspaper and the static files name relative to `now`
+    // ("now+3600"); a static file changed so gets its new checksum.
     void ResolveRelativeTimes(std::int64_t now);
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
