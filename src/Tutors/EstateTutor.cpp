@@ -40,10 +40,6 @@ constexpr float ESTATE_FIRST_MOVE_WAIT = 1.1f;
 constexpr float ESTATE_LINE_CAMERA_TIME = 0.5f;
 constexpr IsoCell ESTATE_GUY_OFFSET{-5, -2};
 constexpr IsoCell ESTATE_GIRL_OFFSET{-5, -3};
-// The guests' name plates read their own names, as their map labels do: "girl"
-// and "guy" name the player's character, so both plates would read the same.
-constexpr const char* ESTATE_GIRL_NAME = "estate_tutor_girl";
-constexpr const char* ESTATE_GUY_NAME = "estate_tutor_guy";
 
 // One line of the welcome; the pairs are the girl's first, the guy's second.
 struct EstateLine {
@@ -214,7 +210,7 @@ engine::Promise<void> EstateTutor::Tutor1Welcome()
                 EstatePlayOnce(girl, line.Anim.first);
                 EstatePlayOnce(guy, line.Anim.second);
                 DialogueWindow* window = DialogueWindow::OfNoneLocalized(
-                    line.Text, {line.Icon.first, ESTATE_GIRL_NAME}, {line.Icon.second, ESTATE_GUY_NAME}, line.IsLeftActive, true);
+                    line.Text, {line.Icon.first, "girl"}, {line.Icon.second, "guy"}, line.IsLeftActive, true);
                 if (window == nullptr) {
                     throw std::runtime_error("[EstateTutor] The dialogue window did not open");
                 }
