@@ -34,8 +34,10 @@ FarmScriptRun::Played PlayEstateScenario(const char* scenario, const std::string
 
 TEST(EstateTutorsScriptTest, TheEstatesGuestsSayTheirThreeLinesAndTheWelcomeIsSaved)
 {
+    // The two guests' plates name them apart.
     const FarmScriptRun::Played played = PlayEstateScenario("tutorials-estate",
-        EstateDialogueLines({"So this is the old estate. It needs a lot of work.", "Don't worry, we will bring it back to life together!",
+        "wait-text leftPersNameTxt Young woman\nwait-text rightPersNameTxt Young man\n"
+            + EstateDialogueLines({"So this is the old estate. It needs a lot of work.", "Don't worry, we will bring it back to life together!",
             "Then let's start. Come and have a look at it!"})
             + "wait 2\n");
     EXPECT_EQ(played.Flash.value("est_t", 0), 3) << played.Flash.dump();
