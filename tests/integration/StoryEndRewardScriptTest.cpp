@@ -17,8 +17,8 @@ TEST(StoryEndRewardScriptTest, TheStoryWindowTellsWhatItsBoosterRewardDoes)
         "wait-loaded\nwait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
         "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n"
         "wait-ui StoryCompleteWithItemsWindow\nwait 1\n"
-        "wait-text body/txtDesc Your reward for Double harvest\n"
-        "wait-text body/txtDesc2 Wheat and Corn grow 50% faster for 2 h\n"
+        "wait-text body/txtDesc Your reward for Fast growth\n"
+        "wait-text body/txtDesc2 Wheat and Corn grow 50% faster for 2\xC2\xA0h\n"
         "check-window StoryCompleteWithItemsWindow\nquit\n",
         90);
     ASSERT_EQ(played.Status, 0) << played.Output;

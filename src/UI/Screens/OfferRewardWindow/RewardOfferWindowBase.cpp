@@ -51,11 +51,15 @@ void RewardOfferWindowBase::AddPers()
     if (!Pers || assets == nullptr) {
         return;
     }
+    // The holder's named tile stands in for the character until its animation takes the place.
     assets->CreateSpineGraphic(PERS_PATH, Pers.Get(), "idle")
-        .Then([](const engine::Handle<AbstractAnimationController>& pers) {
+        .Then([holder = Pers](const engine::Handle<AbstractAnimationController>& pers) {
             if (pers) {
                 pers->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
                 pers->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+                if (auto* tile = holder ? holder->GetGameObject().GetComponent<engine::Image>() : nullptr) {
+                    tile->SetEnabled(false);
+                }
             }
         })
         .Catch([](std::exception_ptr) {})

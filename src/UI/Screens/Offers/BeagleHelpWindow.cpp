@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
 
@@ -33,6 +34,7 @@ void BeagleHelpWindow::OnAwake()
     text = Utils::GetChildComponentByName<engine::Text>(GetGameObject(), "text");
     pers = Utils::GetChildComponentByName<engine::Image>(GetGameObject(), "pers");
     image = Utils::GetChildComponentByName<engine::Image>(GetGameObject(), "image");
+    TrainLayout::WireClose(*this, _clicks);
 }
 
 void BeagleHelpWindow::Init(const std::string& helpPicture)

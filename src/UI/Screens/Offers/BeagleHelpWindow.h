@@ -3,6 +3,7 @@
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
 
 #include <string>
@@ -29,4 +30,7 @@ public:
 
 protected:
     void OnAwake() override;
+
+private:
+    engine::CompositeDisposable _clicks;
 };

@@ -221,9 +221,16 @@ void OfferBeagleWindow::DrawAnimation()
     if (assets == nullptr) {
         return;
     }
+    // The template's named tile stands in for the art until an animation takes its place.
     auto atOrigin = [](const engine::Handle<AbstractAnimationController>& loaded) {
         if (loaded) {
-            engine::RectTransform::Ensure(loaded->GetGameObject()).SetAnchoredPosition({0, 0});
+            engine::GameObject& animation = loaded->GetGameObject();
+            engine::RectTransform::Ensure(animation).SetAnchoredPosition({0, 0});
+            if (engine::GameObject* holder = animation.Parent()) {
+                if (auto* tile = holder->GetComponent<engine::Image>()) {
+                    tile->SetEnabled(false);
+                }
+            }
         }
         return loaded;
     };

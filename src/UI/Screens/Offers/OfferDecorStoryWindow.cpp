@@ -11,6 +11,7 @@
 #include "Static/Bank/UserBank.h"
 #include "Static/Bank/UserBankItem.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferDecorStoryItemClip.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -23,11 +24,15 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
+
+constexpr std::string_view DECOR_STORY_PERS_KIND = "decor_story_pers";
 
 void DecorStoryLoad(const engine::Handle<engine::Image>& image, const std::string& path)
 {
@@ -83,7 +88,11 @@ void OfferDecorStoryWindow::Init(UserOfferDecorStory& userOffer)
 {
     _userOffer = std::static_pointer_cast<UserOfferDecorStory>(userOffer.shared_from_this());
     DecorStoryLoad(BackImage, _userOffer->GetFilePath(BACK));
-    DecorStoryLoad(PersImage, _userOffer->GetFilePath(PERS));
+    if (PersImage) {
+        const std::string persPath = _userOffer->GetFilePath(PERS);
+        IconPlacer::LoadOrStandIn(PersImage.Get(), persPath, IconStandIn::PortraitOf(DECOR_STORY_PERS_KIND, Game::Localize("character"), persPath))
+            .Done();
+    }
     WindowLayout::SetText(Title, _userOffer->Title());
     WindowLayout::SetText(Desc, _userOffer->Desc());
     FillTenders();
@@ -133,8 +142,19 @@ void OfferDecorStoryWindow::FillTenders()
         clip->GetGameObject().SetActive(i < tenders);
         if (i < tenders) {
             clip->SetData(_userOffer->Tenders[i], *this);
+            CentreTender(*clip, i, std::min(tenders, Items.size()));
         }
     }
+}
+
+// The packs shown stand centred in the window, one slot's step apart, however
+// few the offer has.
+void OfferDecorStoryWindow::CentreTender(OfferDecorStoryItemClip& clip, std::size_t index, std::size_t shown)
+{
+    engine::RectTransform& rect = engine::RectTransform::Ensure(clip.GetGameObject());
+    engine::Vector2 position = rect.AnchoredPosition();
+    position.x = (static_cast<float>(index) - static_cast<float>(shown - 1) / 2) * TENDER_STEP;
+    rect.SetAnchoredPosition(position);
 }
 
 void OfferDecorStoryWindow::OnTimer()

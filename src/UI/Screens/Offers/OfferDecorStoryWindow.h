@@ -30,6 +30,8 @@ public:
     static constexpr const char* BACK = "back";
     static constexpr const char* PERS = "pers";
     static constexpr const char* BANK_REFERENCE = "island_dec_offer_";
+    // The distance between two packs' slots.
+    static constexpr float TENDER_STEP = 280;
 
     // Null when no window opens.
     static OfferDecorStoryWindow* Of(
@@ -56,6 +58,7 @@ protected:
 
 private:
     void FillTenders();
+    static void CentreTender(OfferDecorStoryItemClip& clip, std::size_t index, std::size_t shown);
     void OnTimer();
     void OnOfferUpdate(const UserEvents::UserOfferUpdated<UserOfferDecorStory>& e);
     void StopOfferUpdates();

@@ -31,6 +31,7 @@
 namespace {
 
 constexpr std::string_view ZOO_LOCK_PERS_KIND = "dialog_pers";
+constexpr std::string_view ZOO_LOCK_BACK_KIND = "zoo_lock_back";
 
 constexpr engine::Vector2 LOCK_ROW_SIZE{110, 110};
 
@@ -87,16 +88,19 @@ void ZooLockWindow::OnAwake()
 
 void ZooLockWindow::Init()
 {
+    const auto entrance = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(ENTRANCE_CODE) : nullptr;
+    const std::string title = entrance != nullptr ? Game::Localize(entrance->NameLocale()) : std::string();
     if (bgBackImage.IsAlive()) {
-        IconPlacer::LoadFromAssets(bgBackImage.Get(), std::string(bgBackImagePath)).Done();
+        IconPlacer::LoadOrStandIn(bgBackImage.Get(), std::string(bgBackImagePath),
+            IconStandIn::PortraitOf(ZOO_LOCK_BACK_KIND, title, bgBackImagePath))
+            .Done();
     }
     if (persHeadImage.IsAlive()) {
         IconPlacer::LoadOrStandIn(persHeadImage.Get(), std::string(persHeadImagePath),
             IconStandIn::PortraitOf(ZOO_LOCK_PERS_KIND, Game::Localize("meta1_master_name"), persHeadImagePath))
             .Done();
     }
-    const auto entrance = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(ENTRANCE_CODE) : nullptr;
-    WindowLayout::SetText(titleTextField, entrance != nullptr ? Game::Localize(entrance->NameLocale()) : std::string());
+    WindowLayout::SetText(titleTextField, title);
     if (ButtonText* button = buttonOk.Get()) {
         button->SetText(Game::Localize("ok"));
         button->onClick().Clear();

@@ -1,6 +1,7 @@
-// The premium pass windows: nothing opens for a pass already bought, and the
+// The premium pass windows: nothing opens for a pass already bought, the
 // discard of the premium thresholds offer takes the free prizes with the
-// close flag.
+// close flag, and its buy button carries no price picture (the premium window
+// it opens shows the price).
 
 #include "game/GameStartFixture.h"
 
@@ -8,12 +9,15 @@
 #include "Network/Queries/Operations/Api/Offers/OfferGetThresholdOperation.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Bank/UserBankItem.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumThresholdsWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassPremiumWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,20 @@ TEST_F(FarmerPassPremiumWindowsTest, DiscardTakesTheFreePrizesAndClosesThePassOn
     EXPECT_EQ(Claims.front().ThresholdId, 0) << "every prize the tokens reach";
     EXPECT_EQ(Claims.front().Close, 1);
     EXPECT_TRUE(closed->IsPending()) << "the window waits for the answer before it closes";
+}
+
+TEST_F(FarmerPassPremiumWindowsTest, TheThresholdsBuyButtonShowsNoEmptyPriceSquare)
+{
+    ASSERT_TRUE(FarmerPassPremiumThresholdsWindow::Of().has_value());
+    Frames(3);
+    auto* window = Windows->GetOpenWindow<FarmerPassPremiumThresholdsWindow>();
+    ASSERT_NE(window, nullptr);
+    ButtonTextIcon* buy = window->BtnOk.Get();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->Icon(), nullptr);
+    for (const engine::Image* image : buy->GetGameObject().GetComponentsInChildren<engine::Image>(false)) {
+        EXPECT_EQ(&image->GetGameObject(), &buy->GetGameObject()) << "a picture on the button: " << image->GetGameObject().Name();
+    }
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 // The beagle offer's window: at most three reward items, staggered from three
 // on; the free dog is claimed by any close; the sale badge shows from 1 %, and
-// never for a dog priced in crystals.
+// never for a dog priced in crystals; its help closes by its own button.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Screens/Offers/BeagleHelpWindow.h"
 #include "UI/Screens/Offers/OfferBeagleWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferBeagle.h"
+#include "Utils/Utils.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -127,6 +131,24 @@ TEST_F(OfferBeagleWindowTest, ADogPricedInCrystalsShowsNoSaleBadgeNorOldPrice)
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->_salePanel->GetGameObject().ActiveSelf()) << "a sale belongs to a bank position";
     EXPECT_FALSE(window->_oldPriceText->GetGameObject().ActiveSelf());
+}
+
+TEST_F(OfferBeagleWindowTest, TheHelpOpensFromTheOfferAndClosesByItsOwnButton)
+{
+    Offer->Price = ItemCount(COINS, 100);
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->_helpButton);
+    window->_helpButton->onClick().OnNext(engine::Unit{});
+    Frames(20);
+    const engine::Handle<BeagleHelpWindow> help(Windows->GetOpenWindow<BeagleHelpWindow>());
+    ASSERT_TRUE(help);
+    auto* close = Utils::GetChildComponentByName<BasicButton>(help->GetGameObject(), "closeButton");
+    ASSERT_NE(close, nullptr) << "the help has a close of its own";
+    close->onClick().OnNext(engine::Unit{});
+    Frames(20);
+    EXPECT_TRUE(!help || help->WasClose());
+    EXPECT_FALSE(window->WasClose()) << "the offer stays under its help";
 }
 
 } // namespace
