@@ -94,12 +94,14 @@ endfunction()
 # of an executable run in a few processes, each taking its share of them. A
 # suite of `alone` is left out of the shards and runs on its own, started
 # before the rest (its cost): in a shard it made that shard end last, minutes
-# after the others.
+# after the others. A shard holds a share of the whole program, so on a
+# machine of few cores it runs for minutes: it gets a time limit of its own,
+# wider than the one a single test gets.
 function(farm_test_shards name processors cost alone)
   set(left_out "")
   foreach(suite IN LISTS alone)
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
-    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000
+    set_tests_properties(${name}.${suite} PROPERTIES PROCESSORS ${processors} COST 1000 TIMEOUT 1200
       ENVIRONMENT "${FARM_TEST_TEMP}")
     list(APPEND left_out "${suite}.*")
   endforeach()
@@ -111,7 +113,7 @@ function(farm_test_shards name processors cost alone)
   math(EXPR last "${FARM_TEST_SHARDS} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${name})
-    set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors} COST ${cost}
+    set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors} COST ${cost} TIMEOUT 1200
       ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

@@ -31,6 +31,9 @@ std::vector<std::unique_ptr<char[]>> Allocate(const Kept& kept)
 // What a scope keeps adds to the total; what it frees of before comes off it.
 TEST(HeapGrowthTest, AddsWhatAScopeKeepsAndTakesOffWhatItFrees)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps counts of its own";
+#endif
     for (const Kept& kept : KEPT) {
         const auto bytes = static_cast<std::ptrdiff_t>(kept.Blocks * kept.BlockSize);
         std::ptrdiff_t total = 0;

@@ -128,6 +128,9 @@ TEST_F(TextCacheTest, AReusedEntryHoldsOnlyItsNewText)
 // The font counts once it is opened, whatever sizes it has been set to since.
 TEST_F(TextCacheTest, CountsTheFontOnceItIsOpened)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps counts of its own";
+#endif
     engine::TextCache& cache = NewCache();
     EXPECT_EQ(cache.MemoryFootprint().Font, 0U);
     cache.Measure("Farm", 12, 0);

@@ -57,6 +57,7 @@ TEST_F(PlatformMobileTest, ASecondInitOnlyResendsThePushToken)
 TEST_F(PlatformMobileTest, WithoutAPackageTheStorePagesAreTheGamesOwn)
 {
     const std::string own = GameConsts::GetAppId();
+    SystemBrowser::Clear(); // what earlier tests of this process opened
     PlatformMobile platform;
     platform.GoToStore();
     platform.GoToStore("com.other.game");
