@@ -52,15 +52,15 @@ function(farm_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   # The speed of test files does not matter, their build time does: they are
   # not optimised. Line tables are enough for a failure's backtrace. The
-  # sanitizer's alignment check on every load and store of the test code took
-  # a quarter of its compile time; the code under test keeps it. Sanitized,
-  # unoptimised test code checks every access for null again and again, each
-  # check with a record of its own: half of a test object, and a build folder
-  # past a CI machine's disk. -Og drops the checks an earlier one already made:
-  # the objects are half the size, as small and as quick to compile as they
-  # were without the null check.
+  # undefined-behaviour checks on every load, store, shift and sum of the test
+  # code itself took near half of its sanitized compile time (the alignment
+  # check alone a quarter); the code under test keeps them all, and the test
+  # code keeps the address checks. Sanitized, unoptimised test code checks
+  # every access again and again, each check with a record of its own: half
+  # of a test object, and a build folder past a CI machine's disk. -Og drops
+  # the checks an earlier one already made: the objects are half the size.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>
-    $<$<CONFIG:Sanitize>:-Og -fno-sanitize=alignment>)
+    $<$<CONFIG:Sanitize>:-Og -fno-sanitize=undefined>)
   farm_fixed_address(${name})
   # Tests find the sample data and the built programs through these.
   target_compile_definitions(${name} PRIVATE
