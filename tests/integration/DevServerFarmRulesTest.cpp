@@ -72,7 +72,7 @@ protected:
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
             player["items"]["60"] = 1;
             player["maps"]["1"]["map"].push_back(Json::array({PUMP_OBJECT, PUMP, 35, 60, 0}));
-            player["suh"] = {{std::to_string(PUMP_OBJECT), {{"s", 5}, {"r", 600}, {"etm", WallSecondsNow() + 1500}}}};
+            player["suh"] = {{std::to_string(PUMP), {{"s", 5}, {"r", 600}, {"etm", WallSecondsNow() + 1500}}}};
         });
         DevServerMapTest::SetUp();
     }
@@ -90,7 +90,7 @@ TEST_F(DevServerBoostTest, ABoostTakesTheTicketFirstThenAHouseChargeAndEndsTheCo
     const Json boosted = Command("contrspeedup", {{"id", MILL_OBJECT}, {"sid", 1}, {"ticket", 60}});
     ASSERT_FALSE(boosted.contains("error")) << boosted.dump();
     EXPECT_EQ(Changed(boosted)["items"]["60"], 0);
-    const std::int64_t full = Changed(boosted)["suh"][std::to_string(PUMP_OBJECT)]["etm"].get<std::int64_t>();
+    const std::int64_t full = Changed(boosted)["suh"][std::to_string(PUMP)]["etm"].get<std::int64_t>();
     EXPECT_NEAR(static_cast<double>(full), static_cast<double>(WallSecondsNow() + 2100), 5.0) << "one charge of 600 s more";
     const Json slot = Changed(boosted)["maps"]["1"]["objects"][std::to_string(MILL_OBJECT)]["slot"][0];
     EXPECT_LE(slot["tm"].get<std::int64_t>(), WallSecondsNow());

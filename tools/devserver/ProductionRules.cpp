@@ -26,7 +26,8 @@ bool IsFree(const Json& slot)
     return cid == slot.end() || cid->is_null() || (!cid->is_string() && IntegerField(slot, "cid").value_or(0) == 0);
 }
 
-// The map object id of the speed-up house of this entity on the home farm; none without one.
+// The key of this entity's speed-up house in "suh": the entity id, as the client
+// reads the section; none while the home farm holds no such house.
 std::optional<std::string> SpeedUpHouseId(const Json& record, std::int64_t houseEntityId)
 {
     const Json rows = record.contains("maps") && record["maps"].is_object() && record["maps"].contains("1")
@@ -35,7 +36,7 @@ std::optional<std::string> SpeedUpHouseId(const Json& record, std::int64_t house
         : Json::array();
     for (const Json& row : rows.is_array() ? rows : Json::array()) {
         if (row.is_array() && row.size() > 1 && row[0].is_number_integer() && row[1] == Json(houseEntityId)) {
-            return std::to_string(row[0].get<std::int64_t>());
+            return std::to_string(houseEntityId);
         }
     }
     return std::nullopt;

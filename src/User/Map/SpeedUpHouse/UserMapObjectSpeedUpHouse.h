@@ -8,7 +8,9 @@
 #include "User/Map/UserMapObject.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
+
+class UserStoryIsland;
 
 class UserMapObjectSpeedUpHouse : public UserMapObject {
 public:
@@ -17,10 +19,19 @@ public:
     // Absent members keep their fields.
     virtual void UpdateSpeedUpData(const ServerSpeedUpEntityData& data);
 
+    // The first story island of the player's chapters that awards this house;
+    // looked up again on every call until one is found.
+    std::shared_ptr<UserStoryIsland> IslandWhereCanGet() const;
+    // A house at its first level works once its island is passed or finishing.
+    bool IsAvailable() const;
+    // At the first level the island decides first; the repair still needs its items.
+    bool CanUpgrade(bool withBuy) const override;
+
     std::int64_t FullTimeLeft() const;
     // Seconds until the next charge.
     std::int64_t TimeLeft() const;
-    // Charges ready now; without a charge time the house is empty until full.
+    // Charges ready now: none while the house is not available; without a
+    // charge time the house is empty until full.
     int CurrentCount() const;
     // The ready charges and the player's ticket items that stand in for them.
     int CurrentCountWithItem() const;
@@ -32,4 +43,10 @@ public:
     std::int64_t SpeedUpTime = 0;
     std::int64_t OneItemChargeTime = 0;
     std::int64_t TimeFull = 0;
+
+private:
+    bool IslandLetsItWork() const;
+    int LevelId() const;
+
+    mutable std::weak_ptr<UserStoryIsland> _islandWhereCanGet;
 };

@@ -1,4 +1,5 @@
 #include "game/User/Map/ProductionFixture.h"
+#include "game/User/Story/StoryChaptersFixture.h"
 
 #include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
 #include "Static/Contracts/DynamicContract.h"
@@ -7,6 +8,7 @@
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Story/UserStoryProgress.h"
 #include "User/UserData.h"
 
 #include <gtest/gtest.h>
@@ -420,6 +422,65 @@ TEST_F(UserMapObjectProductionTest, TheSpeedUpHouseCountsItsCharges)
     EXPECT_TRUE(pump->IsFull());
     pump->RemoveItem(2);
     EXPECT_EQ(pump->TimeFull, NOW + 1200) << "spending starts from now on a full house";
+}
+
+TEST_F(UserMapObjectProductionTest, AHouseAtItsFirstLevelWorksOnceTheIslandGivingItIsPassedOrFinishing)
+{
+    struct Case {
+        const char* name;
+        int islandGives;
+        const char* status;
+        std::int64_t endsIn;
+        int level;
+        bool available;
+    };
+    const std::vector<Case> cases{
+        {"no island gives it", 131, UserStoryProgress::STATUS_ACTIVE, 0, 1, true},
+        {"its island still to play", 130, UserStoryProgress::STATUS_ACTIVE, 0, 1, false},
+        {"its island passed", 130, UserStoryProgress::STATUS_END, 0, 1, true},
+        {"its island's completion timer runs", 130, UserStoryProgress::STATUS_ACTIVE, 600, 1, true},
+        {"repaired before its island", 130, UserStoryProgress::STATUS_ACTIVE, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Chapter 1's islands 101 and 102; the second may give the pump.
+        Game::User->UserStories = std::make_shared<UserStories>();
+        UserStoryChapters::Section section;
+        section[1][1].Id = 101;
+        section[1][2].Id = 102;
+        section[1][2].SpeedupHouse = c.islandGives;
+        Game::User->UserStories->Chapters.Update(&section);
+        test::SetStoryProgress(*Game::User->UserStories, 101, UserStoryProgress::STATUS_END);
+        test::SetStoryProgress(*Game::User->UserStories, 102, c.status, c.endsIn != 0 ? NOW + c.endsIn : 0);
+        auto pump = Pump(5);
+        pump->SetLevel(pump->Entity->GetLevelById(c.level));
+        Items().RemoveItems(*Game::Static->Items->Get(PUMP_TICKET), Held(PUMP_TICKET), 1);
+        Give(PUMP_TICKET, 2);
+
+        EXPECT_EQ(pump->IsAvailable(), c.available);
+        EXPECT_EQ(pump->CurrentCount(), c.available ? 5 : 0);
+        EXPECT_EQ(pump->CurrentCountWithItem(), c.available ? 7 : 2) << "the tickets count either way";
+        if (c.level == 1) {
+            EXPECT_EQ(pump->CanUpgrade(false), c.available) << "the repair waits for the island";
+        }
+    }
+}
+
+TEST_F(UserMapObjectProductionTest, ABoostFromAHouseStillLockedBehindItsIslandIsRefused)
+{
+    Game::User->UserStories = std::make_shared<UserStories>();
+    UserStoryChapters::Section section;
+    section[1][1].Id = 101;
+    section[1][1].SpeedupHouse = 130;
+    Game::User->UserStories->Chapters.Update(&section);
+    test::SetStoryProgress(*Game::User->UserStories, 101, UserStoryProgress::STATUS_ACTIVE);
+    auto bakery = Building(1, BAKERY, R"({"c":2})");
+    Pump(5);
+    bakery->Slots[0]->Update(MakeContract(5, 300), NOW + 100);
+
+    EXPECT_FALSE(bakery->SpeedupByBoost(nullptr));
+    EXPECT_TRUE(bakery->Slots[0]->IsRunning());
+    EXPECT_TRUE(Queued.empty());
 }
 
 TEST_F(UserMapObjectProductionTest, AContractSentWholeWithTheSlotIsTheSlotsContract)
