@@ -52,6 +52,17 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(MapObject* mapO
     return created;
 }
 
+engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHand(engine::Transform& target)
+{
+    engine::Promise<engine::Handle<TutorHand>> created = CreateFrom(HAND_TEMPLATE, target, 0.0f);
+    created.Done([](const engine::Handle<TutorHand>& hand) {
+        if (TutorHand* made = hand.Get()) {
+            FloatingCanvas::EnsureDrawn(made->GetGameObject());
+        }
+    });
+    return created;
+}
+
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHandUI(engine::Transform* targetTransform, float interval)
 {
     if (targetTransform == nullptr) {

@@ -41,6 +41,9 @@ public:
     static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject);
     // The same hand, closing itself `interval` seconds after it exists.
     static engine::Promise<engine::Handle<TutorHand>> CreateHand(MapObject* mapObject, float interval);
+    // A map hand on a place of the map rather than on one object (set its
+    // position once it exists); it stays until closed.
+    static engine::Promise<engine::Handle<TutorHand>> CreateHand(engine::Transform& target);
     // Above 0, `interval` closes the hand after that many seconds; else it stays until closed.
     static engine::Promise<engine::Handle<TutorHand>> CreateHandUI(engine::Transform* targetTransform, float interval);
 

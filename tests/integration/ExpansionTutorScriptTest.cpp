@@ -45,7 +45,11 @@ TEST_F(ExpansionTutorScriptTest, TheHandLeadsToTheNearestLandAndItsBuyButton)
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["flash"].value("expansion_tutor", 0), 3) << record["flash"].dump();
     EXPECT_TRUE(FarmScriptRun::Sent(_server, "expansion").empty()) << "pointing at the buy button buys nothing";
-    EXPECT_TRUE(render_test::Image(land).Loaded()) << land;
+    const render_test::Image landShot(land);
+    ASSERT_TRUE(landShot.Loaded()) << land;
+    // The palm of the map's hand, drawn above the land's middle: a hand made
+    // without the map's canvas left only grass there.
+    EXPECT_EQ(landShot.At(640, 240), engine::Color::FromBytes(250, 204, 158)) << land;
     EXPECT_TRUE(render_test::Image(buy).Loaded()) << buy;
 }
 

@@ -67,8 +67,13 @@ engine::Promise<void> ExpansionTutorStep3::ShowHandOnExpansion()
     CloseTutorHand();
     MapHome* home = ExpansionTutor::Home();
     engine::GameObject* container = home != nullptr ? home->ObjectsContainer.Get() : nullptr;
+    if (container == nullptr) {
+        // Without the map's layer the step goes on without the hand.
+        shown.Resolve();
+        return shown;
+    }
     // A map hand, on the objects' layer rather than on one object.
-    TutorHand::CreateHandUI(container != nullptr ? &container->GetTransform() : nullptr, 0.0f)
+    TutorHand::CreateHand(container->GetTransform())
         .Done(_alive.Wrap([this, shown](const engine::Handle<TutorHand>& hand) mutable {
             if (hand && ExpansionTutor::Home() != nullptr) {
                 engine::Transform& transform = hand->GetTransform();
@@ -81,7 +86,6 @@ engine::Promise<void> ExpansionTutorStep3::ShowHandOnExpansion()
             }
             shown.Resolve();
         }),
-            // Without the map's layer the step goes on without the hand.
             [shown](const std::exception_ptr&) mutable { shown.Resolve(); });
     return shown;
 }

@@ -21,8 +21,10 @@
 #include "User/UserSettings.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -128,9 +130,16 @@ TEST_F(ExpansionTutorTest, OnlyThePurchaseWindowMovesTheHandFromTheExpansionToIt
     auto tutor = Start();
     ASSERT_TRUE(tutor->TutorHand);
     engine::Transform& hand = tutor->TutorHand->GetTransform();
-    EXPECT_FLOAT_EQ(hand.LocalScale().x, 1.3f);
-    EXPECT_FLOAT_EQ(hand.LocalScale().y, 1.3f);
-    EXPECT_FLOAT_EQ(hand.LocalScale().z, 1.0f);
+    ASSERT_NE(tutor->TutorHand->GetGameObject().GetComponentInParent<engine::Canvas>(true), nullptr)
+        << "a map hand brings the canvas it is drawn in";
+    engine::Handle<TutorHand> plain;
+    TutorHand::CreateHand(Home().ObjectsContainer->GetTransform()).Done([&plain](const engine::Handle<TutorHand>& made) { plain = made; });
+    ASSERT_TRUE(plain);
+    const engine::Vector3 plainScale = plain->GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(hand.LocalScale().x, plainScale.x * 1.3f);
+    EXPECT_FLOAT_EQ(hand.LocalScale().y, plainScale.y * 1.3f);
+    EXPECT_FLOAT_EQ(hand.LocalScale().z, plainScale.z);
+    engine::Object::Destroy(&plain->GetGameObject());
     const engine::Vector3 centre = SceneExpansion().GetCenterPosition();
     EXPECT_NEAR(hand.Position().x, centre.x, 0.01f);
     EXPECT_NEAR(hand.Position().y, centre.y, 0.01f);
