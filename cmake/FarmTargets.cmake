@@ -33,14 +33,18 @@ endfunction()
 # start its tests before cheaper ones: without timings of an earlier run (a
 # clean clone) it starts them in no useful order, and the long ones left to the
 # end stretch the run. ALONE names test suites that play for minutes: in
-# shards they run as tests of their own.
+# shards they run as tests of their own. SHARD_FACTOR (1 unless given) cuts
+# a program of long tests into that many times the shards.
 function(farm_tests name dir)
-  cmake_parse_arguments(ARG "" "PROCESSORS;COST" "DEPS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS;COST;SHARD_FACTOR" "DEPS;ALONE" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
   endif()
   if(NOT ARG_COST)
     set(ARG_COST 0)
+  endif()
+  if(NOT ARG_SHARD_FACTOR)
+    set(ARG_SHARD_FACTOR 1)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -66,7 +70,8 @@ function(farm_tests name dir)
   target_compile_definitions(${name} PRIVATE
     FARM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FARM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(FARM_TEST_SHARDS GREATER 0)
-    farm_test_shards(${name} ${ARG_PROCESSORS} ${ARG_COST} "${ARG_ALONE}")
+    math(EXPR shards "${FARM_TEST_SHARDS} * ${ARG_SHARD_FACTOR}")
+    farm_test_shards(${name} ${shards} ${ARG_PROCESSORS} ${ARG_COST} "${ARG_ALONE}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST}
       ENVIRONMENT "${FARM_TEST_TEMP}")
@@ -97,7 +102,7 @@ endfunction()
 # after the others. A shard holds a share of the whole program, so on a
 # machine of few cores it runs for minutes: it gets a time limit of its own,
 # wider than the one a single test gets.
-function(farm_test_shards name processors cost alone)
+function(farm_test_shards name shards processors cost alone)
   set(left_out "")
   foreach(suite IN LISTS alone)
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
@@ -105,12 +110,12 @@ function(farm_test_shards name processors cost alone)
       ENVIRONMENT "${FARM_TEST_TEMP}")
     list(APPEND left_out "${suite}.*")
   endforeach()
-  set(environment "GTEST_TOTAL_SHARDS=${FARM_TEST_SHARDS};${FARM_TEST_TEMP}")
+  set(environment "GTEST_TOTAL_SHARDS=${shards};${FARM_TEST_TEMP}")
   if(left_out)
     list(JOIN left_out ":" filter)
     list(APPEND environment "GTEST_FILTER=-${filter}")
   endif()
-  math(EXPR last "${FARM_TEST_SHARDS} - 1")
+  math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${name})
     set_tests_properties(${name}.shard${index} PROPERTIES PROCESSORS ${processors} COST ${cost} TIMEOUT 1200
