@@ -12,6 +12,8 @@ namespace {
 
 using namespace devserver_wire;
 
+constexpr int APPLE_TREE = 330;
+
 TEST_F(DevServerMapTest, PlacingFromTheShopChargesThePriceAndKeepsTheRow)
 {
     const Json answer = Command("objadd", {{"shopid", 1}, {"obj", Placement(10000, BENCH, 3, 4, true)}});
@@ -21,6 +23,32 @@ TEST_F(DevServerMapTest, PlacingFromTheShopChargesThePriceAndKeepsTheRow)
     const Json record = Record();
     EXPECT_EQ(record["items"]["1"], 1450);
     EXPECT_EQ(FarmRow(record, 10000), Json::parse("[10000, 400, 3, 4, 1]"));
+}
+
+// The card's price is what a shop purchase costs: the sample's apple tree sells
+// for 30 coins in its entry though its first level is built for 40.
+TEST_F(DevServerMapTest, AShopEntryOfTheEntityPricesItsPurchase)
+{
+    struct Case {
+        const char* Name;
+        int ShopId;
+        int Cost;
+    };
+    const Case cases[] = {
+        {"the apple tree's entry", 823, 30},
+        {"the bench's entry sells another entity: the level's price", 824, 40},
+        {"no such entry: the level's price", 1, 40},
+    };
+    int id = 10000;
+    int coins = Record()["items"]["1"].get<int>();
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        const Json answer = Command("objadd", {{"shopid", item.ShopId}, {"obj", Placement(id, APPLE_TREE, id % 100, 4)}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        EXPECT_EQ(Changed(answer)["items"]["1"], coins - item.Cost) << answer.dump();
+        coins -= item.Cost;
+        ++id;
+    }
 }
 
 TEST_F(DevServerMapTest, ANewBuildingHasItsFirstLevelsSlotsAndAnAnimalHouseNone)

@@ -101,7 +101,7 @@ Json MapRules::Add(Json& record, const Json& request) const
     if (FindRow(record, placement->AreaId, placement->Id) != nullptr) {
         return ErrorAnswer("objadd names an object id that is taken");
     }
-    const Json price = PriceOf(*entity);
+    const Json price = ShopPriceOf(record, request, *placement, *entity);
     if (!CanPay(record.value("items", Json::object()), price)) {
         return ErrorAnswer("objadd is not affordable");
     }
@@ -350,6 +350,18 @@ Json MapRules::PriceOf(const Json& entity) const
     const Json& first = (*levels)["1"];
     const auto price = first.find("it_bld");
     return price != first.end() && price->is_array() ? *price : Json::array();
+}
+
+Json MapRules::ShopPriceOf(const Json& record, const Json& request, const Placement& placement, const Json& entity) const
+{
+    const Json* shop = ObjectField(record, "shop");
+    const auto shopId = IntegerField(request, "shopid");
+    const Json* entry = shop != nullptr && shopId ? ObjectField(*shop, std::to_string(*shopId)) : nullptr;
+    if (entry == nullptr || IntegerField(*entry, "entity") != placement.EntityId) {
+        return PriceOf(entity);
+    }
+    const auto price = entry->find("it_in");
+    return price != entry->end() && price->is_array() ? *price : PriceOf(entity);
 }
 
 Json MapRules::PlaceRow(Json& record, const Placement& placement, const char* section)

@@ -351,7 +351,7 @@ void UserMapObject::UpdateEntity()
 void UserMapObject::SetEditorEntity(std::shared_ptr<::Entity> entity, bool needEvent)
 {
     if (!BuildSettings::IsFarmEditor()) {
-        throw std::logic_error("Entity may be set only through the editor");
+        throw std::logic_error("Entity можно задавать только через редактор");
     }
     Entity = std::move(entity);
     if (needEvent) {

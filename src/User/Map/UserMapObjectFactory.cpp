@@ -134,9 +134,9 @@ const std::array<FactoryKind, 27> FACTORY_KINDS{{
     {&IsEntityOf<EntityMushroomGlade>, &MakeKind<UserMapObjectMushroomGlade>},
     {&IsEntityOf<EntityPeanutBush>, &MakeKind<UserMapObjectPeanutBush>},
     {&IsEntityOf<EntityTruffelGlade>, &MakeKind<UserMapObjectTruffelGlade>},
+    {&IsEntityOf<EntityWishDecor>, &MakeKind<UserMapObjectWishDecor>},
     {[](const Entity& e) { return e.IsPresetRemovable(); }, &MakeKind<UserMapObjectPresetRemovable>},
     {[](const Entity& e) { return IsModel(e, "grillbar"); }, &MakeKind<UserMapObjectGrillBar>},
-    {&IsEntityOf<EntityWishDecor>, &MakeKind<UserMapObjectWishDecor>},
 }};
 
 } // namespace

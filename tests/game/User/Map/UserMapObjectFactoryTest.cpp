@@ -25,6 +25,7 @@
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserMapObjectGrillBar.h"
 #include "User/Map/UserMapObjectPlayer.h"
+#include "User/Map/UserMapObjectWishDecor.h"
 #include "User/Map/UserMapObjectWorkersHouse.h"
 #include "User/Shop/UserShop.h"
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
@@ -39,6 +40,7 @@
 #include "Static/Entities/EntityShed.h"
 #include "Static/Entities/EntitySilo.h"
 #include "Static/Entities/EntityTree.h"
+#include "Static/Entities/EntityWishDecor.h"
 #include "Static/Entities/EntityWorkerHouse.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -108,6 +110,12 @@ TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
     preset->Levels->insert_or_assign(1, clearable);
     auto carousel = std::make_shared<EntityProduction>();
     carousel->CanPlaceInZoo = true;
+    auto clearableWish = std::make_shared<EntityWishDecor>();
+    clearableWish->Levels.emplace();
+    clearableWish->Levels->insert_or_assign(1, clearable);
+    auto clearableGrill = std::make_shared<Entity>();
+    clearableGrill->Levels.emplace();
+    clearableGrill->Levels->insert_or_assign(1, clearable);
     const std::vector<Case> cases = {
         {"orders board", with(std::make_shared<EntityProduction>(), "CarOrders"), typeid(UserMapObjectOrdersBoard)},
         {"mine", with(std::make_shared<EntityProduction>(), "Mine"), typeid(UserMapObjectMine)},
@@ -126,6 +134,10 @@ TEST_F(UserMapObjectFactoryTest, TheProductionKindsTakeTheFirstRowThatMatches)
         {"pet of another interface", with(std::make_shared<EntityProduction>(), "cat", "pet_house"),
             typeid(UserMapObjectPet)},
         {"preset to clear", with(preset, "stump"), typeid(UserMapObjectPresetRemovable)},
+        {"a wish decor to clear stays a wish decor", with(clearableWish, "wish_tree", "wish_tree"),
+            typeid(UserMapObjectWishDecor)},
+        {"a grill bar to clear is cleared as a preset", with(clearableGrill, "grillbar"),
+            typeid(UserMapObjectPresetRemovable)},
         {"hedgehogs' house", with(std::make_shared<EntityProduction>(), "HedgehogsHouse"),
             typeid(UserMapObjectHedgehogsHouse)},
         {"squirrels' house", with(std::make_shared<EntityProduction>(), "SquirrelsHouse"),

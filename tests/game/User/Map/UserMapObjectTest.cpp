@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,21 @@ TEST_F(UserMapObjectTest, RowsAndAssetPathsOfOneObject)
     rock->State.SetValue(UserMapObject::STATE_BUILD);
     EXPECT_EQ(rock->GetAssetPath(), "map_anim/object_construction_2") << "4 cells wide";
     EXPECT_EQ(rock->GetObjectData(), std::nullopt) << "no component writes anything";
+}
+
+// Only the farm editor may give an object another entity; the game keeps the catalogue's.
+TEST_F(UserMapObjectTest, TheEntityIsSetOnlyInTheFarmEditor)
+{
+    auto rock = Placed(5, ROCK);
+    const auto entity = rock->Entity;
+    try {
+        rock->SetEditorEntity(EntityOf(BENCH), true);
+        FAIL() << "the game build refuses";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Entity можно задавать только через редактор");
+    }
+    EXPECT_EQ(rock->Entity, entity);
+    EXPECT_TRUE(Updated.empty()) << "and raises nothing";
 }
 
 } // namespace
