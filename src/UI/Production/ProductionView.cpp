@@ -358,12 +358,15 @@ void ProductionView::RemoveContract()
     if (confirm == nullptr) {
         return;
     }
+    // The question closes the view: the answer goes to the building, and to the view only if it is still open.
     engine::Handle<ProductionView> self(this);
-    confirm->AddButton(ButtonPrefab::RedSquareButtonWithText, Game::Localize("yes"), [self] {
-        ProductionView* view = self.Get();
-        MapObjectProductionAbstract* production = view != nullptr ? view->Production() : nullptr;
+    engine::Handle<MapObjectProductionAbstract> building = _production;
+    confirm->AddButton(ButtonPrefab::RedSquareButtonWithText, Game::Localize("yes"), [self, building] {
+        MapObjectProductionAbstract* production = building.Get();
         if (production != nullptr && production->RemoveContract(nullptr)) {
-            view->CloseView();
+            if (ProductionView* view = self.Get()) {
+                view->CloseView();
+            }
         }
     });
     confirm->AddButton(ButtonPrefab::GreenSquareButtonWithText, Game::Localize("no"));

@@ -4,7 +4,6 @@
 #include "Game.h"
 #include "Static/Contracts/Contract.h"
 #include "User/Map/Components/UserMapObjectProductionComponent.h"
-#include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/ProductionSlotList.h"
 #include "User/Map/UserMapObject.h"
 #include "User/UserData.h"
@@ -21,9 +20,8 @@ void UserMapObjectSlotComponent::RunContract(std::shared_ptr<const ::Contract> c
             start = active.back()->Time;
         }
     }
-    auto* skins = UserMapObject() != nullptr ? UserMapObject()->GetUserMapComponent<UserSkinObjectComponent>() : nullptr;
-    const int full = contract->GetTime(useBuff, UserMapObject());
-    const int duration = skins != nullptr ? skins->ShortenContractTime(full) : full;
+    // Skins shorten only the slots of production buildings: a component's contract runs its whole time.
+    const int duration = contract->GetTime(useBuff, UserMapObject());
     Time = start + duration;
     ContractFullTime = duration;
     Contract.SetValue(std::move(contract));

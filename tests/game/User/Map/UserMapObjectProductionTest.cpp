@@ -4,6 +4,8 @@
 #include "Network/Queries/ServerObjects/Map/ServerSpeedUpEntityData.h"
 #include "Static/Contracts/DynamicContract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntityWorkersData.h"
+#include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "User/DynamicStatic.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "User/Offers/UserOfferMoneyBox.h"
@@ -333,6 +335,70 @@ TEST_F(UserMapObjectProductionTest, ABoostShortOfChargesIsRefused)
     EXPECT_EQ(Held(PUMP_TICKET), 1);
     EXPECT_EQ(pump->CurrentCount(), 1);
     EXPECT_TRUE(Queued.empty());
+}
+
+// Workers 1 and 2 of the bakery need the workers house at levels 1 and 2.
+TEST_F(UserMapObjectProductionTest, TheWorkersRuleAsksForTheHouseLevelOfTheBuildingsWorker)
+{
+    struct Case {
+        const char* name;
+        bool playerHasWorkers;
+        bool withWorkersData;
+        int houseEntity;
+        int houseLevel; // 0: no house on the map
+        const char* record;
+        bool runs;
+    };
+    const std::vector<Case> cases = {
+        {"a player without workers", false, true, HOUSE, 0, R"({"c":2,"n":2})", true},
+        {"the building skips the rule", true, true, HOUSE, 0, R"({"c":2,"n":2,"sw":1})", true},
+        {"an entity without workers", true, false, HOUSE, 0, R"({"c":2,"n":2})", true},
+        {"a house entity the catalogue lacks", true, true, 999, 2, R"({"c":2,"n":2})", false},
+        {"no workers house on the map", true, true, HOUSE, 0, R"({"c":2})", false},
+        {"worker 2 and the house at level 1", true, true, HOUSE, 1, R"({"c":2,"n":2})", false},
+        {"worker 2 and the house at level 2", true, true, HOUSE, 2, R"({"c":2,"n":2})", true},
+        {"worker 1 and the house at level 1", true, true, HOUSE, 1, R"({"c":2})", true},
+        {"a worker the data does not list", true, true, HOUSE, 2, R"({"c":2,"n":3})", false},
+    };
+    auto entity = std::dynamic_pointer_cast<EntityProduction>(Game::Static->Entities->Get(BAKERY));
+    ASSERT_NE(entity, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::User->Update(engine::json::FromText<ServerUser>(
+            std::string(R"({"info":{"uid":"me","workers":)") + (c.playerHasWorkers ? "1" : "0") + "}}")
+                               .value_or(ServerUser{}));
+        entity->WorkersData = nullptr;
+        if (c.withWorkersData) {
+            entity->WorkersData = std::make_shared<EntityWorkersData>(
+                engine::json::Value::parse(R"({"house":)" + std::to_string(c.houseEntity)
+                    + R"(,"n":2,"data":{"1":{"need_level":1},"2":{"need_level":2}}})"),
+                entity);
+            entity->WorkersData->UpdateHouse();
+        }
+        std::string rows = "[1,200]";
+        std::string objects = std::string(R"("1":)") + c.record;
+        if (c.houseLevel > 0) {
+            rows += ",[30,120]";
+            objects += R"(,"30":{"l":)" + std::to_string(c.houseLevel) + "}";
+        }
+        ServerUserMap map = MapRecord(R"({"map":[)" + rows + R"(],"objects":{)" + objects + "}}");
+        Farm().Update(&map);
+        auto bakery = std::dynamic_pointer_cast<UserMapObjectProduction>(Farm()[1]);
+        ASSERT_NE(bakery, nullptr);
+        EXPECT_EQ(bakery->CanRunContractByWorkers(), c.runs);
+        Give(MILK, 1);
+        auto contract = MakeContract(5, 300, std::nullopt);
+        contract->InItems = {ItemCount(MILK, 1)};
+        Queued.clear();
+        EXPECT_EQ(bakery->RunContract(contract, nullptr), c.runs);
+        EXPECT_EQ(Queued.size(), c.runs ? 1U : 0U);
+        for (const auto& slot : bakery->Slots) {
+            slot->Update(nullptr, 0);
+        }
+        ServerUserMap cleared = MapRecord(R"({"map":[[-1,200],[-30,120]]})");
+        Farm().Update(&cleared);
+    }
+    entity->WorkersData = nullptr;
 }
 
 TEST_F(UserMapObjectProductionTest, EachFurtherBuildingMakesSlotsDearer)

@@ -6,10 +6,12 @@
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Entities/EntitySilo.h"
+#include "User/Map/Components/UserMapObjectProductionComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
+#include "User/Map/Production/UserMapObjectSlotComponent.h"
 #include "User/Map/UserMapObjectFactory.h"
 #include "User/Map/UserMapObjectSilo.h"
 #include "User/Map/UserSkin.h"
@@ -183,6 +185,19 @@ TEST_F(UserSkinObjectComponentTest, ARunningTimeSkinShortensAContractStartedInTh
         EXPECT_EQ(slot.ContractFullTime, c.Runs);
         EXPECT_EQ(slot.Time, NOW + c.Runs);
     }
+}
+
+TEST_F(UserSkinObjectComponentTest, AStoryObjectsSlotRunsItsWholeTimeWhateverSkinItsObjectWears)
+{
+    auto entity = std::make_shared<EntityProduction>();
+    auto workshop = std::make_shared<UserMapObject>(15, entity, &Farm());
+    auto& production = workshop->AddUserMapComponent<UserMapObjectProductionComponent>();
+    production.Update(engine::json::FromText<ServerUserMapObject>(R"({"c":1})").value_or(ServerUserMapObject{}));
+    workshop->AddUserMapComponent<UserSkinObjectComponent>().SetSkins({Skin(QUICK, 600)});
+    UserMapObjectSlotComponent& slot = *production.GetSlotById(1);
+    slot.RunContract(MakeContract(63, 600), false);
+    EXPECT_EQ(slot.ContractFullTime, 600);
+    EXPECT_EQ(slot.Time, NOW + 600);
 }
 
 } // namespace
