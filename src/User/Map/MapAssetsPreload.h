@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class UserMap;
+
 class MapAssetsPreload {
 public:
     using Progress = std::function<void(float)>;
@@ -18,4 +20,9 @@ public:
     // As engine objects.
     static engine::Promise<void> Templates(const std::vector<std::string>& paths, Progress onProgress);
     static engine::Promise<void> Sprites(const std::vector<std::string>& paths, Progress onProgress);
+
+    // The sounds the map's quests play, so none waits for its download when the story plays it.
+    static engine::Promise<void> QuestSounds(const UserMap& map, Progress onProgress);
+    // Their asset paths, each once, in the quests' order.
+    static std::vector<std::string> QuestSoundPaths(const UserMap& map);
 };

@@ -53,6 +53,11 @@ std::unique_ptr<UserMapObjectFactory> UserMapParty::CreateUserMapObjectFactory()
     return std::make_unique<UserMapPartyFactory>(*this);
 }
 
+engine::Promise<void> UserMapParty::PreloadAllSounds(Progress onProgress)
+{
+    return MapAssetsPreload::QuestSounds(*this, std::move(onProgress));
+}
+
 engine::Promise<void> UserMapParty::PreloadAllEntities(Progress onProgress)
 {
     std::vector<std::string> icons;

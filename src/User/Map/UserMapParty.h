@@ -14,6 +14,8 @@ class UserMapParty : public UserMap {
 public:
     UserMapParty(std::string ownerUid, std::shared_ptr<const ::Area> area);
 
+    // The sounds of the party's quests.
+    engine::Promise<void> PreloadAllSounds(Progress onProgress) override;
     // The entity pictures (the first half of the progress), then the icons of
     // the party storage's items (the second half).
     engine::Promise<void> PreloadAllEntities(Progress onProgress) override;

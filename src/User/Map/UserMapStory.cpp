@@ -38,6 +38,11 @@ void UserMapStory::TryRemoveAllServerChangedObjects(const ChangedObjects& change
     }
 }
 
+engine::Promise<void> UserMapStory::PreloadAllSounds(Progress onProgress)
+{
+    return MapAssetsPreload::QuestSounds(*this, std::move(onProgress));
+}
+
 engine::Promise<void> UserMapStory::PreloadAllEntities(Progress)
 {
     // The cloud tiles are drawn from their sprites.

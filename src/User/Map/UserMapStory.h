@@ -18,6 +18,8 @@ public:
     // Drops the cleared story objects, but those that stay after clearing; the
     // objects of other kinds stay in the table.
     void TryRemoveAllServerChangedObjects(const ChangedObjects& changedUserMapObjects) override;
+    // The sounds of the island's quests.
+    engine::Promise<void> PreloadAllSounds(Progress onProgress) override;
     // The entity pictures and the clouds, in parallel; no progress is reported.
     engine::Promise<void> PreloadAllEntities(Progress onProgress) override;
 

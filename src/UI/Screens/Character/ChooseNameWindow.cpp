@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
@@ -148,19 +149,23 @@ void ChooseNameWindow::Init(const std::string& title, const std::string& default
     _defaultName = defaultName;
     _removeDefOnActivate = removeDefOnActivate;
     _isDefaultNameInitial = isDefaultNameInitial;
+    const UserData* user = Game::User.get();
+    const std::string shownName = !defaultName.empty() ? defaultName : user != nullptr ? user->Name() : std::string();
     if (avatarObject != nullptr) {
         avatarObject->SetParent(avatarContent.Get(), false);
         avatarObject->GetTransform().SetLocalPosition({0, 0, 0});
         avatarObject->GetTransform().SetLocalScale({1, 1, 1});
-    } else if (engine::Image* image = avatarSprite.Get(); image != nullptr && picture != nullptr) {
-        image->SetSprite(*picture);
+    } else if (engine::Image* image = avatarSprite.Get(); image != nullptr) {
+        // A story's head without its art still shows whom the name is for.
+        image->SetSprite(picture != nullptr ? *picture : IconStandIn::PortraitOf(IconStandIn::PLAYER_KIND, shownName, "?"));
         image->SetPreserveAspect(true);
+        // The layout keeps the empty image clear; a picture on it is drawn in its own colours.
+        image->SetColor(engine::Color::White());
         Utils::SetAlpha(image->GetGameObject(), 1);
     }
     WindowLayout::SetText(chooseNameText, Utils::Localize(title));
     if (engine::InputField* field = inputField.Get()) {
-        const UserData* user = Game::User.get();
-        field->SetText(!defaultName.empty() ? defaultName : user != nullptr ? user->Name() : std::string());
+        field->SetText(shownName);
         _subscriptions.Clear();
         _subscriptions.Add(field->OnSelected().Subscribe([this](const std::string&) { FieldSelected(); }));
         _subscriptions.Add(field->OnEndEdit().Subscribe([this](const std::string&) { OnNameEndEdit(); }));

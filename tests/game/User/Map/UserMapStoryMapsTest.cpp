@@ -1,7 +1,13 @@
 #include "game/GameLoopFixture.h"
 #include "game/User/Map/MapFixture.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Story/Quests/AbstractAction.h"
+#include "Static/Story/Quests/LocationQuests.h"
+#include "User/Map/MapAssetsPreload.h"
+#include "User/Quests/UserMapQuestComponent.h"
 #include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMapParty.h"
 #include "User/Map/UserMapStory.h"
@@ -9,6 +15,9 @@
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/UserData.h"
 #include "Utils/TypeName.h"
+
+#include "engine/scene/AudioClip.h"
+#include "engine/scene/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +41,28 @@ protected:
         return names;
     }
 
-    static std::vector<float> PreloadProgress(UserMap& map)
+    // Quest 1 plays a sound twice, a chop with its sound, a chop without one and the island's own music;
+    // quest 2 a sound with no name.
+    static void GiveSoundQuests(UserMap& map)
+    {
+        const auto file = engine::json::Value::parse(R"({
+            "1": {"id": 1, "tasks": [{"type": "tutor", "id": 11, "act": [
+                {"type": "play_sound", "params": ["coins", "1"]},
+                {"type": "anim", "obj": 3, "params": ["chop", "1", "axe_hit", "0"]},
+                {"type": "anim", "obj": 3, "params": ["chop", "1", "", "0"]},
+                {"type": "play_music", "params": ["island_theme"]},
+                {"type": "play_sound", "params": ["coins", "2"]}]}]},
+            "2": {"id": 2, "tasks": [{"type": "tutor", "id": 21, "act": [{"type": "play_sound", "params": [""]}]}]}})");
+        map.GetUserMapComponent<UserMapQuestComponent>()->Init(std::make_shared<LocationQuests>(&map, file));
+    }
+
+    // The progress a preload reports, once it has ended at once.
+    static std::vector<float> PreloadProgress(UserMap& map,
+        engine::Promise<void> (UserMap::*preload)(UserMap::Progress) = &UserMap::PreloadAllEntities)
     {
         std::vector<float> reported;
         bool done = false;
-        map.PreloadAllEntities([&reported](float p) { reported.push_back(p); }).Then([&done] { done = true; }).Done();
+        (map.*preload)([&reported](float p) { reported.push_back(p); }).Then([&done] { done = true; }).Done();
         EXPECT_TRUE(done);
         return reported;
     }
@@ -81,6 +107,35 @@ TEST_F(UserMapStoryMapsTest, CloudPathsListTheMainCloudsThenEachRegionsAndStayTh
     EXPECT_EQ(island.GetCloudsAssetsPaths(), expected);
     EXPECT_EQ(island.GetCloudsAssetsPaths(), expected);
     EXPECT_EQ(location.Clouds, (std::vector<std::string>{"cloud_a", "cloud_b"})) << "the names are kept as they are";
+}
+
+TEST_F(UserMapStoryMapsTest, IslandAndPartyLoadTheSoundsTheirQuestsPlayEachOnceWhereTheyPlayFrom)
+{
+    AbstractAction::ResetStatics();
+    UserMapStory island("me", Game::Static->Areas->Get(STORY_AREA));
+    UserMapParty party("me", Game::Static->Areas->Get(PARTY_AREA));
+    EXPECT_EQ(PreloadProgress(island, &UserMap::PreloadAllSounds), std::vector<float>{1.0f}) << "no quests yet: nothing to wait for";
+
+    const std::vector<std::string> expected = {
+        "sound/gameplay_sfx/coins", "sound/gameplay_sfx/axe_hit", "sound/music_ambience/island_theme"};
+    for (const std::string& path : expected) {
+        engine::Resources::Add(path, engine::Asset::Of(std::make_shared<const engine::AudioClip>(engine::AudioClip{path, 1, path})));
+    }
+    AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    for (UserMap* map : std::vector<UserMap*>{&island, &party}) {
+        AssetsManager::Create().Loader->Cache.clear();
+        GiveSoundQuests(*map);
+        EXPECT_EQ(MapAssetsPreload::QuestSoundPaths(*map), expected) << map->Area().Id;
+        bool done = false;
+        map->PreloadAllSounds(nullptr).Then([&done] { done = true; }).Done();
+        Frames(5);
+        EXPECT_TRUE(done) << map->Area().Id;
+        for (const std::string& path : expected) {
+            EXPECT_TRUE(AssetsManager::Create().Loader->Cache.contains(path)) << map->Area().Id << " " << path;
+        }
+    }
+    AssetsManager::Create().Loader.reset();
+    AbstractAction::ResetStatics();
 }
 
 } // namespace

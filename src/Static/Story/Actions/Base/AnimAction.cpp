@@ -8,6 +8,8 @@
 #include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/Utils.h"
 
+std::string AnimAction::SoundPath() const { return SoundManager::GetSoundUrl(Sound()); }
+
 const ActionType& AnimAction::Type() const { return LocationQuests::GetActionType(TYPE); }
 
 const std::vector<ParamValue>* AnimAction::ParamValues() const

@@ -32,6 +32,7 @@ public:
     // The animations of the action's object as choices; none without the object or its controller.
     static std::vector<Choice> AnimationsOf(const AbstractAction& action);
     std::string Sound() const override { return StringParam(2); }
+    std::string SoundPath() const override;
 
 private:
     // Made once: a second run of the same object completes at once.

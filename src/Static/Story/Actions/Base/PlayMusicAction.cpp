@@ -5,6 +5,8 @@
 #include "Map/MapBase.h"
 #include "Static/Story/Quests/LocationQuests.h"
 
+std::string PlayMusicAction::SoundPath() const { return SoundManager::GetTrackUrl(Sound()); }
+
 const ActionType& PlayMusicAction::Type() const { return LocationQuests::GetActionType(TYPE); }
 
 const std::vector<ParamValue>* PlayMusicAction::ParamValues() const

@@ -23,5 +23,6 @@ public:
     // A negative volume keeps the volume as it is.
     engine::Promise<void> Execute() override;
     std::string Sound() const override { return StringParam(0); }
+    std::string SoundPath() const override;
     std::string Music() const { return StringParam(0); }
 };

@@ -4,6 +4,8 @@
 #include "Game.h"
 #include "Static/Story/Quests/LocationQuests.h"
 
+std::string PlaySoundAction::SoundPath() const { return SoundManager::GetSoundUrl(Sound()); }
+
 const ActionType& PlaySoundAction::Type() const { return LocationQuests::GetActionType(TYPE); }
 
 const std::vector<ParamValue>* PlaySoundAction::ParamValues() const

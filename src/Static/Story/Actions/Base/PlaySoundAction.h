@@ -19,4 +19,5 @@ public:
     const std::vector<ParamValue>* ParamValues() const override;
     engine::Promise<void> Execute() override;
     std::string Sound() const override { return StringParam(0); }
+    std::string SoundPath() const override;
 };

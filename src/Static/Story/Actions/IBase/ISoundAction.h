@@ -8,4 +8,6 @@ public:
     virtual ~ISoundAction() = default;
 
     virtual std::string Sound() const = 0;
+    // The asset the sound is fetched from when it plays, so a map can load it beforehand.
+    virtual std::string SoundPath() const = 0;
 };

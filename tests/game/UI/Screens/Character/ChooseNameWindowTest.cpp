@@ -1,14 +1,20 @@
 // The name window: names under two characters refused, the key default that
 // must be edited while closing is locked, the close button's rejection, and the
-// field's default put back or cleared.
+// field's default put back or cleared, and the head drawn whether or not its
+// art is there.
 
 #include "game/UI/Screens/Character/CharacterWindowsFixture.h"
 
 #include "UI/Screens/Character/ChooseNameWindow.h"
 
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,9 +25,9 @@ namespace {
 class ChooseNameWindowTest : public test::CharacterWindowsFixture {
 protected:
     ChooseNameWindow* OpenWith(const std::string& defaultName, bool lockClose, bool isDefaultNameInitial,
-        bool removeDefOnActivate = false)
+        bool removeDefOnActivate = false, std::shared_ptr<const engine::Sprite> head = nullptr)
     {
-        Result = ChooseNameWindow::Of("name_title", defaultName, nullptr, removeDefOnActivate, lockClose,
+        Result = ChooseNameWindow::Of("name_title", defaultName, std::move(head), removeDefOnActivate, lockClose,
             isDefaultNameInitial);
         Frames(30);
         return Open<ChooseNameWindow>();
@@ -112,6 +118,32 @@ TEST_F(ChooseNameWindowTest, TheFieldGivesBackTheDefaultOrClearsItWhenSelected)
     Type(*window, "");
     window->OnNameEndEdit();
     EXPECT_EQ(window->inputField->GetText(), "") << "no default to put back";
+}
+
+TEST_F(ChooseNameWindowTest, TheHeadShowsItsArtOrAStandInNamedForTheNameToChoose)
+{
+    struct Case {
+        std::shared_ptr<const engine::Sprite> Head;
+        const char* Drawn;
+    };
+    const auto art = std::make_shared<const engine::Sprite>(engine::Sprite{"img/heads/head_cat", {64, 64}});
+    for (const Case& item : {Case{art, "img/heads/head_cat"}, Case{nullptr, ""}}) {
+        ChooseNameWindow* window = OpenWith("Kitty", false, false, false, item.Head);
+        ASSERT_NE(window, nullptr);
+        const engine::Image* head = window->avatarSprite.Get();
+        ASSERT_NE(head, nullptr);
+        ASSERT_TRUE(head->GetSprite().has_value()) << item.Drawn;
+        EXPECT_EQ(head->GetColor().a, 1.0f) << "the layout's clear image is drawn: " << item.Drawn;
+        if (item.Head != nullptr) {
+            EXPECT_EQ(head->GetSprite()->PicturePath, item.Drawn);
+        } else {
+            const auto standIn = engine::SpriteStandIn::FromPath(head->GetSprite()->PicturePath);
+            ASSERT_TRUE(standIn.has_value()) << "no art: a stand-in";
+            EXPECT_EQ(standIn->Label, "Kitty");
+        }
+        Windows->CloseAllScreensPromise("test", true).Done();
+        Frames(30);
+    }
 }
 
 } // namespace
