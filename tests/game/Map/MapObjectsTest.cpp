@@ -7,6 +7,9 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoViewPort.h"
+#include "Map/Components/MapObjectDecorRewardComponent.h"
+#include "Map/Components/MapObjectPetComponent.h"
+#include "Map/Components/MapObjectPrettyRemovePersComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/MapObjectEstateFactory.h"
@@ -14,6 +17,7 @@
 #include "Map/MapObjects/MapObjectEstate.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
+#include "User/Map/Components/UserMapFakeEntitySkinComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMapObject.h"
@@ -142,6 +146,29 @@ TEST_F(MapObjectsTest, ModelEventsAddMoveAndRemoveSceneObjects)
     EXPECT_EQ(SceneObjects(), count);
 }
 
+// A decoration given as a reward is a plain object with its reward; a pet so
+// given also walks the farm and walks off when it is removed.
+TEST_F(MapObjectsTest, ARewardDecorationGetsItsRewardAndARewardPetAlsoItsWalkAndItsWalkOff)
+{
+    struct Case {
+        const char* Type;
+        bool Pet;
+    };
+    int id = 60;
+    for (const Case c : {Case{"decor", false}, Case{"decorpet", true}}) {
+        auto entity = std::make_shared<Entity>(*EntityOf(BENCH));
+        entity->Type = c.Type;
+        entity->isDecorReward = 1;
+        MapObject* shown = Game::Map()->Factory->Create(std::make_shared<UserMapObject>(++id, entity, &Farm()));
+        ASSERT_NE(shown, nullptr) << c.Type;
+        Game::Map()->AddChild(*shown);
+        EXPECT_EQ(shown->SceneClass, "MapObject") << c.Type;
+        EXPECT_NE(shown->GetMapComponent<MapObjectDecorRewardComponent>(), nullptr) << c.Type;
+        EXPECT_EQ(shown->GetMapComponent<MapObjectPetComponent>() != nullptr, c.Pet) << c.Type;
+        EXPECT_EQ(shown->GetMapComponent<MapObjectPrettyRemovePersComponent>() != nullptr, c.Pet) << c.Type;
+    }
+}
+
 TEST_F(MapObjectsTest, AnEstateObjectBoundToAnotherShowsThatObjectAtItsOwnCell)
 {
     MapObjectEstateFactory factory(*Game::Map());
@@ -234,6 +261,24 @@ TEST_F(MapObjectsTest, ASpeedUpTheModelRefusesLeavesTheObjectAsItWas)
     EXPECT_FALSE(bench.SpeedUpBuild());
     EXPECT_EQ(bench.GetCurrentContentAssetName(), shownArt);
     EXPECT_FALSE(bench.GetGameObject().GetComponent<engine::ShapeRenderer>() == nullptr) << "its block is still there";
+}
+
+// A skin wears the art of another entity: the bench's, on the bakery.
+TEST_F(MapObjectsTest, ABuiltObjectWearsItsSkinsArtAndAnObjectUnderConstructionItsScaffolding)
+{
+    MapObject& bakery = Shown(2);
+    const std::string ownArt = bakery.GetCurrentContentAssetName();
+    const std::string benchArt = Shown(1).GetCurrentContentAssetName();
+    ASSERT_NE(ownArt, benchArt);
+    bakery.UserMapObject->AddUserMapComponent<UserMapFakeEntitySkinComponent>().WithEntity(Shown(1).UserMapObject->Entity);
+
+    bakery.UpdateContent();
+    EXPECT_EQ(bakery.GetCurrentContentAssetName(), benchArt) << "the skin's art, not the bakery's own";
+
+    bakery.UserMapObject->State.SetValue(UserMapObject::STATE_BUILD);
+    bakery.UpdateContent();
+    EXPECT_EQ(bakery.GetCurrentContentAssetName(), bakery.UserMapObject->GetAssetPath()) << "a building site wears no skin";
+    EXPECT_NE(bakery.GetCurrentContentAssetName(), benchArt);
 }
 
 TEST_F(MapObjectsTest, ANewSkinFliesTheCameraToItsObjectAndPointsAtItOnlyOnce)
