@@ -8,6 +8,8 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapObjectDecorRewardComponent.h"
+#include "Map/Components/MapObjectNPCClotheComponent.h"
+#include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPetComponent.h"
 #include "Map/Components/MapObjectPrettyRemovePersComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
@@ -16,14 +18,17 @@
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectEstate.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
+#include "Static/Entities/EntityEstate.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
 #include "User/Map/Components/UserMapFakeEntitySkinComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserMapObjectEstate.h"
+#include "User/UserCharacter.h"
 
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +224,54 @@ TEST_F(MapObjectsTest, AnEstateObjectIsAnEstateSceneObjectAtTheEntitysSizeWithAU
 
     EXPECT_EQ(factory.Create(std::make_shared<UserMapObjectEstate>(52, nullptr, &Farm())), nullptr)
         << "a model without an entity gets no scene object";
+}
+
+// An inhabitant wears the player's pack of its clothes' name, a floor lies
+// under the furniture, and a pack the player lacks is an error, the
+// inhabitant built undressed.
+TEST_F(MapObjectsTest, AnEstateInhabitantWearsItsClothesPackAndAFloorLiesUnderTheFurniture)
+{
+    if (Game::User->Character == nullptr) {
+        Game::User->Character = std::make_shared<UserCharacter>();
+    }
+    struct Case {
+        const char* Type;
+        const char* Pack;
+        bool Dressed;
+        bool Error;
+    };
+    MapObjectEstateFactory factory(*Game::Map());
+    int id = 70;
+    for (const Case c : {Case{"npc", UserCharacter::SEX_FEMALE, true, false}, Case{"npc", "", false, false},
+             Case{"npc", "wizard", false, true}, Case{"floor", "", false, false}}) {
+        LogRecord log;
+        auto entity = std::make_shared<EntityEstate>();
+        entity->Type = c.Type;
+        entity->ClothePack = c.Pack;
+        entity->SetSizeX(1);
+        entity->SetSizeY(1);
+        MapObject* shown = factory.Create(std::make_shared<UserMapObjectEstate>(++id, entity, &Farm()));
+        ASSERT_NE(shown, nullptr) << c.Pack;
+        Game::Map()->AddChild(*shown);
+        const auto* clothes = shown->GetMapComponent<MapObjectNPCClotheComponent>();
+        EXPECT_EQ(clothes != nullptr, *c.Pack != '\0') << c.Pack;
+        if (clothes != nullptr) {
+            EXPECT_EQ(clothes->Sex, c.Pack);
+        }
+        const auto* builder = shown->GetMapComponent<MapObjectPersBuilderComponent>();
+        ASSERT_EQ(builder != nullptr, c.Dressed) << c.Pack;
+        if (builder != nullptr) {
+            EXPECT_EQ(builder->ClothesPack(), Game::User->Character->Packs.at(c.Pack));
+        }
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            c.Error ? std::vector<std::string>{"Clothes pack 'wizard' not exist"} : std::vector<std::string>{})
+            << c.Pack;
+        const engine::SortingGroup* group = shown->SortingGroup.Get();
+        if (std::string(c.Type) == "floor") {
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->SortingOrder(), MapObjectEstateFactory::FLOOR_SORTING_ORDER);
+        }
+    }
 }
 
 TEST_F(MapObjectsTest, AnObjectWithoutAServerIdIsFoundByItsCellAndEntity)
