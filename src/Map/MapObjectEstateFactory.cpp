@@ -67,9 +67,13 @@ MapObject* MapObjectEstateFactory::CreateEstateObject(const std::shared_ptr<User
     if (userMapObject->GetUserMapComponent<UserMapObjectZIndexComponent>() != nullptr) {
         mapObject.AddMapComponent<MapObjectZIndexComponent>();
     }
-    // Inhabitants come alive on the player's own estate only.
-    if (Map.UserMap().IsOwnerCurrent() && userMapObject->GetUserMapComponent<UserMapObjectAbstractPersComponent>() != nullptr) {
-        mapObject.AddMapComponent<MapObjectPersComponent>();
+    if (userMapObject->GetUserMapComponent<UserMapObjectAbstractPersComponent>() != nullptr) {
+        // Inhabitants stand a little taller than the furniture, and come alive on the player's own estate only.
+        engine::Transform& node = mapObject.GetGameObject().GetTransform();
+        node.SetLocalScale(node.LocalScale() * INHABITANT_SCALE);
+        if (Map.UserMap().IsOwnerCurrent()) {
+            mapObject.AddMapComponent<MapObjectPersComponent>();
+        }
     }
     mapObject.UpdateContent();
     AddEstateComponents(mapObject, *userMapObject);

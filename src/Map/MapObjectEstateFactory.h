@@ -24,6 +24,7 @@ public:
     static constexpr const char* ORDER_BOARD_TYPE = "order_board";
     // A floor lies under the room's furniture.
     static constexpr int FLOOR_SORTING_ORDER = 99;
+    static constexpr float INHABITANT_SCALE = 1.2f;
 
 private:
     MapObject* CreateEstateObject(const std::shared_ptr<UserMapObjectEstate>& userMapObject);

@@ -19,6 +19,7 @@
 #include "Map/MapObjects/MapObjectEstate.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Static/Entities/EntityEstate.h"
+#include "User/Estate/UserMapEstateNPCComponent.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
 #include "User/Map/Components/UserMapFakeEntitySkinComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
@@ -226,7 +227,7 @@ TEST_F(MapObjectsTest, AnEstateObjectIsAnEstateSceneObjectAtTheEntitysSizeWithAU
         << "a model without an entity gets no scene object";
 }
 
-// An inhabitant wears the player's pack of its clothes' name, a floor lies
+// An inhabitant stands a fifth taller and wears the player's pack of its clothes' name, a floor lies
 // under the furniture, and a pack the player lacks is an error, the
 // inhabitant built undressed.
 TEST_F(MapObjectsTest, AnEstateInhabitantWearsItsClothesPackAndAFloorLiesUnderTheFurniture)
@@ -250,9 +251,16 @@ TEST_F(MapObjectsTest, AnEstateInhabitantWearsItsClothesPackAndAFloorLiesUnderTh
         entity->ClothePack = c.Pack;
         entity->SetSizeX(1);
         entity->SetSizeY(1);
-        MapObject* shown = factory.Create(std::make_shared<UserMapObjectEstate>(++id, entity, &Farm()));
+        auto model = std::make_shared<UserMapObjectEstate>(++id, entity, &Farm());
+        const bool inhabitant = std::string(c.Type) == "npc";
+        if (inhabitant) {
+            model->AddUserMapComponent<UserMapEstateNPCComponent>();
+        }
+        MapObject* shown = factory.Create(model);
         ASSERT_NE(shown, nullptr) << c.Pack;
         Game::Map()->AddChild(*shown);
+        EXPECT_FLOAT_EQ(shown->GetGameObject().GetTransform().LocalScale().y,
+            inhabitant ? MapObjectEstateFactory::INHABITANT_SCALE : 1.0f) << c.Type << " " << c.Pack;
         const auto* clothes = shown->GetMapComponent<MapObjectNPCClotheComponent>();
         EXPECT_EQ(clothes != nullptr, *c.Pack != '\0') << c.Pack;
         if (clothes != nullptr) {
