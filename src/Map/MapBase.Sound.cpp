@@ -5,6 +5,7 @@
 
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 #include "User/Map/UserMap.h"
 #include "Static/Areas/Area.h"
 #include "Utils/DeviceTypeChecker.h"
@@ -28,12 +29,22 @@ void MapBase::SetDefaultMusic()
     sound->StopAllPlayingSounds();
     sound->StopAllLoopedSounds();
     sound->SetMusicVolume(SoundManager::MaxVolume, SoundManager::FadeDuration);
-    sound->PlayMusic(UserMap().Area().Music());
+    // A location's own music, when it names one, plays in place of its area's.
+    const auto* location = UserMap().GetUserMapComponent<UserMapLocationStatic>();
+    const bool ownMusic = location != nullptr && location->AreaMusic.has_value() && !location->AreaMusic->empty();
+    sound->PlayMusic(ownMusic ? *location->AreaMusic : UserMap().Area().Music());
 }
 
 void MapBase::SetDefaultAtmosphere()
 {
-    if (SoundManager* sound = Game::Sound.Get()) {
+    SoundManager* sound = Game::Sound.Get();
+    if (sound == nullptr) {
+        return;
+    }
+    // A location's atmosphere is its own, silence included.
+    if (const auto* location = UserMap().GetUserMapComponent<UserMapLocationStatic>()) {
+        sound->PlayAtmosphere(location->AreaAtmosphere);
+    } else {
         sound->PlayAtmosphere(UserMap().Area().Atmosphere());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Events/EventController.h"
 #include "Game.h"
+#include "GameLogger.h"
 #include "Map/Components/MapObjectHomePersComponent.h"
 #include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Expansions/MapHomeExpansion.h"
@@ -30,6 +31,8 @@
 #include "Map/Offers/MapOfferController.h"
 #include "Static/Entities/Entity.h"
 #include "UI/OffersController.h"
+#include "UI/ServerWindowsController.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/GameChecks.h"
@@ -74,6 +77,18 @@ T& AddHomeVehicle(MapBase& map, IsoCell size, const char* name)
     vehicle.GetGameObject().SetName(name);
     map.AddChild(vehicle);
     return vehicle;
+}
+
+engine::Promise<void> StartWindowsPlayed()
+{
+    return Game::ServerWindowsController != nullptr ? Game::ServerWindowsController->QueueDeferred()
+                                                    : engine::Promise<void>::Resolved();
+}
+
+engine::Promise<void> AllWindowsClosed()
+{
+    WindowsController* windows = Game::Windows();
+    return windows != nullptr ? windows->WhenAllClosed() : engine::Promise<void>::Resolved();
 }
 
 } // namespace
@@ -479,13 +494,32 @@ engine::Promise<void> MapHome::GoToStartPosition()
         return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("[MapHome] The map has no camera")));
     }
     ViewPort->MoveTo(StartPosition(), 0.0f, MaxZoom());
-    return shown.Then([] { return Utils::NextFrame(OPENING_FRAMES); }).Then([guard] {
-        MapHome& map = guard();
-        if (map.ViewPort->CenterPoint() != map.StartPosition()) {
-            return engine::Promise<void>::Resolved();
-        }
-        return map.ViewPort->MoveTo(map.NextGoPosition(), OPENING_FLIGHT_SECONDS, map.DefaultZoom());
-    });
+    // The flight waits for the server's start-up windows: it would zoom in behind them.
+    return shown.Then([guard] {
+                    guard();
+                    return StartWindowsPlayed();
+                })
+        .Then([guard] {
+            guard();
+            return AllWindowsClosed();
+        })
+        .Then([guard] {
+            guard();
+            return Utils::NextFrame(OPENING_FRAMES);
+        })
+        .Then([guard] {
+            guard();
+            return AllWindowsClosed();
+        })
+        .Then([guard] {
+            MapHome& map = guard();
+            if (map.ViewPort->CenterPoint() != map.StartPosition()) {
+                return engine::Promise<void>::Resolved();
+            }
+            const IsoCell target = map.NextGoPosition();
+            GameLogger::info("[MapHome] The camera opens on " + std::to_string(target.x) + " " + std::to_string(target.y));
+            return map.ViewPort->MoveTo(target, OPENING_FLIGHT_SECONDS, map.DefaultZoom());
+        });
 }
 
 void MapHome::OnDestroy()

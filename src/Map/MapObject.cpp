@@ -18,6 +18,7 @@
 #include "Static/Entities/EntityLevel.h"
 #include "UI/ConcretePanels/ContentPanel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Map/Components/UserSkinBaseComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
@@ -249,7 +250,9 @@ void MapObject::UpdateContent()
     if (!CanUpdateContent() || UserMapObject == nullptr) {
         return;
     }
-    CreateContent(UserMapObject->GetAssetPath());
+    // A built object wears its skin's art in place of its own.
+    const auto* skin = CanUseSkin() ? UserMapObject->GetUserMapComponent<UserSkinBaseComponent>() : nullptr;
+    CreateContent(skin != nullptr ? skin->GetAssetPath() : UserMapObject->GetAssetPath());
     CheckSkinAsNew();
 }
 

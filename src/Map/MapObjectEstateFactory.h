@@ -8,6 +8,7 @@
 #include "Map/MapObjectFactory.h"
 
 #include <memory>
+#include <string>
 
 class MapObjectEstate;
 class UserMapObjectEstate;
@@ -21,8 +22,13 @@ public:
 
     static constexpr int BUBBLE_SORTING_ORDER = 101;
     static constexpr const char* ORDER_BOARD_TYPE = "order_board";
+    // A floor lies under the room's furniture.
+    static constexpr int FLOOR_SORTING_ORDER = 99;
+    static constexpr float INHABITANT_SCALE = 1.2f;
 
 private:
     MapObject* CreateEstateObject(const std::shared_ptr<UserMapObjectEstate>& userMapObject);
     static void AddEstateComponents(MapObjectEstate& mapObject, const UserMapObjectEstate& userMapObject);
+    // An inhabitant dressed in a clothes pack of the player's character.
+    static void AddClothes(MapObjectEstate& mapObject, const std::string& pack);
 };

@@ -2,6 +2,8 @@
 
 #include "Map/Components/MOChangeLocationComponent.h"
 #include "Map/Components/MapObjectDecorRewardComponent.h"
+#include "Map/Components/MapObjectPetComponent.h"
+#include "Map/Components/MapObjectPrettyRemovePersComponent.h"
 
 #include "GameLogger.h"
 #include "Map/MapBase.h"
@@ -241,6 +243,11 @@ MapObject* MapObjectFactory::Create(const std::shared_ptr<UserMapObject>& userMa
     mapObject.UpdateByUserMapObject(userMapObject, true, false);
     if (HasDecorReward(*userMapObject)) {
         mapObject.AddMapComponent<MapObjectDecorRewardComponent>();
+        // A pet given as a decoration walks the farm and walks off when it goes.
+        if (entity->Type == "decorpet") {
+            mapObject.AddMapComponent<MapObjectPetComponent>();
+            mapObject.AddMapComponent<MapObjectPrettyRemovePersComponent>();
+        }
     }
     if (entity->Type == "location") {
         mapObject.AddMapComponent<MOChangeLocationComponent>();

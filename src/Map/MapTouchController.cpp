@@ -8,12 +8,15 @@
 #include "Map/MapHome.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectPanels.h"
+#include "Map/MapPlaceholders.h"
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
+#include "Utils/AnimationController/AnimationControllerFactory.h"
 #include "Utils/DeviceTypeChecker.h"
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SortingGroup.h"
 
 namespace {
 
@@ -118,8 +121,9 @@ void MapTouchController::CreateArrowsUnder(engine::GameObject& parent, IsoObject
     }
     engine::Handle<MapTouchController> self(this);
     engine::Handle<IsoObject> target(isoObject);
+    engine::Handle<engine::GameObject> under(&parent);
     map->AssetManagerLocal.Create("map_anim/replace_arrows", &parent)
-        .Then([self, target, point](const engine::Handle<engine::GameObject>& anim) {
+        .Then([self, target, under, point](const engine::Handle<engine::GameObject>& anim) {
             MapTouchController* controller = self.Get();
             if (controller == nullptr || !controller->isDownAnimLoading) {
                 if (anim) {
@@ -128,11 +132,39 @@ void MapTouchController::CreateArrowsUnder(engine::GameObject& parent, IsoObject
                 return;
             }
             controller->isDownAnimLoading = false;
-            controller->downAnim = anim;
-            if (anim && target) {
-                anim->GetTransform().SetPosition(point.value_or(target->WorldPosition()));
+            controller->downAnim = anim ? anim : controller->ArrowsStandIn(under.Get(), target.Get());
+            engine::GameObject* shown = controller->downAnim.Get();
+            if (shown == nullptr || !target) {
+                return;
+            }
+            shown->GetTransform().SetPosition(point.value_or(target->WorldPosition()));
+            shown->AddComponent<engine::SortingGroup>().SetSortingOrder(DOWN_ANIM_SORTING_ORDER);
+            if (anim) {
+                controller->PlayGrowOnce(*shown);
             }
         });
+}
+
+engine::Handle<engine::GameObject> MapTouchController::ArrowsStandIn(engine::GameObject* parent, const IsoObject* isoObject) const
+{
+    const MapBase* map = World();
+    if (map == nullptr || map->TileMatrix == nullptr || parent == nullptr || isoObject == nullptr) {
+        return {};
+    }
+    // Without their art the arrows are still shown, as shapes around the object's footprint.
+    return &MapPlaceholders::CreateMoveArrows(*parent, map->TileMatrix->Grid(), isoObject->Size);
+}
+
+void MapTouchController::PlayGrowOnce(engine::GameObject& arrows)
+{
+    engine::Handle<MapTouchController> self(this);
+    engine::Handle<engine::GameObject> played(&arrows);
+    AnimationControllerFactory::CreateAnimationController(arrows).Play("grow").Finally([self, played] {
+        MapTouchController* controller = self.Get();
+        if (controller != nullptr && played && controller->downAnim.Get() == played.Get()) {
+            controller->RemoveDownAnim();
+        }
+    });
 }
 
 void MapTouchController::OnObjectUp(IsoObject* isoObject)

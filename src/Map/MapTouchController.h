@@ -26,6 +26,8 @@ public:
     static constexpr float TIME_TO_MOVE_AND_ZOOM = 0.3f;
     // Seconds a finger rests on an object before the grab hint comes.
     static constexpr float DOWN_ANIM_DELAY = 0.2f;
+    // Over the map's objects.
+    static constexpr int DOWN_ANIM_SORTING_ORDER = 103;
 
     // 4 on tablets, 3 otherwise: the camera size of focus moves.
     static float ZOOM();
@@ -56,6 +58,9 @@ protected:
     void OnChangeViewPort() override { OnDrag(); }
 
 private:
+    engine::Handle<engine::GameObject> ArrowsStandIn(engine::GameObject* parent, const IsoObject* isoObject) const;
+    // The hint's one "grow"; it goes when that ends.
+    void PlayGrowOnce(engine::GameObject& arrows);
     static bool CanMoveOnOwnMap(const MapBase* map, const IsoObject* isoObject);
 
     engine::Handle<engine::GameObject> downAnim;

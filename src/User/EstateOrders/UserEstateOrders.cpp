@@ -146,6 +146,10 @@ void UserEstateOrders::Update(const ServerEstateOrders* data)
     for (const auto& [slotId, order] : All) {
         if (order->IsDirty()) {
             order->Fresh();
+            // The active order's watchers (HUD, helicopter window) hear of it first.
+            if (order == Active && Game::User != nullptr && Game::User->EstateOrders.get() == this) {
+                RaiseEstateOrderEvent(UserEvents::EstateActiveOrderUpdated());
+            }
             RaiseEstateOrderEvent(UserEvents::EstateOrderUpdated(order));
         }
     }

@@ -7,19 +7,29 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "IsoEngine/IsoViewPort.h"
+#include "Map/Components/MapObjectDecorRewardComponent.h"
+#include "Map/Components/MapObjectNPCClotheComponent.h"
+#include "Map/Components/MapObjectPersBuilderComponent.h"
+#include "Map/Components/MapObjectPetComponent.h"
+#include "Map/Components/MapObjectPrettyRemovePersComponent.h"
 #include "Map/Components/MapObjectScaleComponent.h"
 #include "Map/Components/MapObjectZIndexComponent.h"
 #include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjectFactory.h"
 #include "Map/MapObjects/MapObjectEstate.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
+#include "Static/Entities/EntityEstate.h"
+#include "User/Estate/UserMapEstateNPCComponent.h"
 #include "User/Map/Components/UserMapBindObjectComponent.h"
+#include "User/Map/Components/UserMapFakeEntitySkinComponent.h"
 #include "User/Map/Components/UserMapObjectZIndexComponent.h"
 #include "User/Map/Components/UserSkinObjectComponent.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserMapObjectEstate.h"
+#include "User/UserCharacter.h"
 
 #include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +152,29 @@ TEST_F(MapObjectsTest, ModelEventsAddMoveAndRemoveSceneObjects)
     EXPECT_EQ(SceneObjects(), count);
 }
 
+// A decoration given as a reward is a plain object with its reward; a pet so
+// given also walks the farm and walks off when it is removed.
+TEST_F(MapObjectsTest, ARewardDecorationGetsItsRewardAndARewardPetAlsoItsWalkAndItsWalkOff)
+{
+    struct Case {
+        const char* Type;
+        bool Pet;
+    };
+    int id = 60;
+    for (const Case c : {Case{"decor", false}, Case{"decorpet", true}}) {
+        auto entity = std::make_shared<Entity>(*EntityOf(BENCH));
+        entity->Type = c.Type;
+        entity->isDecorReward = 1;
+        MapObject* shown = Game::Map()->Factory->Create(std::make_shared<UserMapObject>(++id, entity, &Farm()));
+        ASSERT_NE(shown, nullptr) << c.Type;
+        Game::Map()->AddChild(*shown);
+        EXPECT_EQ(shown->SceneClass, "MapObject") << c.Type;
+        EXPECT_NE(shown->GetMapComponent<MapObjectDecorRewardComponent>(), nullptr) << c.Type;
+        EXPECT_EQ(shown->GetMapComponent<MapObjectPetComponent>() != nullptr, c.Pet) << c.Type;
+        EXPECT_EQ(shown->GetMapComponent<MapObjectPrettyRemovePersComponent>() != nullptr, c.Pet) << c.Type;
+    }
+}
+
 TEST_F(MapObjectsTest, AnEstateObjectBoundToAnotherShowsThatObjectAtItsOwnCell)
 {
     MapObjectEstateFactory factory(*Game::Map());
@@ -194,6 +227,61 @@ TEST_F(MapObjectsTest, AnEstateObjectIsAnEstateSceneObjectAtTheEntitysSizeWithAU
         << "a model without an entity gets no scene object";
 }
 
+// An inhabitant stands a fifth taller and wears the player's pack of its clothes' name, a floor lies
+// under the furniture, and a pack the player lacks is an error, the
+// inhabitant built undressed.
+TEST_F(MapObjectsTest, AnEstateInhabitantWearsItsClothesPackAndAFloorLiesUnderTheFurniture)
+{
+    if (Game::User->Character == nullptr) {
+        Game::User->Character = std::make_shared<UserCharacter>();
+    }
+    struct Case {
+        const char* Type;
+        const char* Pack;
+        bool Dressed;
+        bool Error;
+    };
+    MapObjectEstateFactory factory(*Game::Map());
+    int id = 70;
+    for (const Case c : {Case{"npc", UserCharacter::SEX_FEMALE, true, false}, Case{"npc", "", false, false},
+             Case{"npc", "wizard", false, true}, Case{"floor", "", false, false}}) {
+        LogRecord log;
+        auto entity = std::make_shared<EntityEstate>();
+        entity->Type = c.Type;
+        entity->ClothePack = c.Pack;
+        entity->SetSizeX(1);
+        entity->SetSizeY(1);
+        auto model = std::make_shared<UserMapObjectEstate>(++id, entity, &Farm());
+        const bool inhabitant = std::string(c.Type) == "npc";
+        if (inhabitant) {
+            model->AddUserMapComponent<UserMapEstateNPCComponent>();
+        }
+        MapObject* shown = factory.Create(model);
+        ASSERT_NE(shown, nullptr) << c.Pack;
+        Game::Map()->AddChild(*shown);
+        EXPECT_FLOAT_EQ(shown->GetGameObject().GetTransform().LocalScale().y,
+            inhabitant ? MapObjectEstateFactory::INHABITANT_SCALE : 1.0f) << c.Type << " " << c.Pack;
+        const auto* clothes = shown->GetMapComponent<MapObjectNPCClotheComponent>();
+        EXPECT_EQ(clothes != nullptr, *c.Pack != '\0') << c.Pack;
+        if (clothes != nullptr) {
+            EXPECT_EQ(clothes->Sex, c.Pack);
+        }
+        const auto* builder = shown->GetMapComponent<MapObjectPersBuilderComponent>();
+        ASSERT_EQ(builder != nullptr, c.Dressed) << c.Pack;
+        if (builder != nullptr) {
+            EXPECT_EQ(builder->ClothesPack(), Game::User->Character->Packs.at(c.Pack));
+        }
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+            c.Error ? std::vector<std::string>{"Clothes pack 'wizard' not exist"} : std::vector<std::string>{})
+            << c.Pack;
+        const engine::SortingGroup* group = shown->SortingGroup.Get();
+        if (std::string(c.Type) == "floor") {
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->SortingOrder(), MapObjectEstateFactory::FLOOR_SORTING_ORDER);
+        }
+    }
+}
+
 TEST_F(MapObjectsTest, AnObjectWithoutAServerIdIsFoundByItsCellAndEntity)
 {
     auto placed = std::make_shared<UserMapObject>(-1, EntityOf(BENCH), &Farm());
@@ -234,6 +322,24 @@ TEST_F(MapObjectsTest, ASpeedUpTheModelRefusesLeavesTheObjectAsItWas)
     EXPECT_FALSE(bench.SpeedUpBuild());
     EXPECT_EQ(bench.GetCurrentContentAssetName(), shownArt);
     EXPECT_FALSE(bench.GetGameObject().GetComponent<engine::ShapeRenderer>() == nullptr) << "its block is still there";
+}
+
+// A skin wears the art of another entity: the bench's, on the bakery.
+TEST_F(MapObjectsTest, ABuiltObjectWearsItsSkinsArtAndAnObjectUnderConstructionItsScaffolding)
+{
+    MapObject& bakery = Shown(2);
+    const std::string ownArt = bakery.GetCurrentContentAssetName();
+    const std::string benchArt = Shown(1).GetCurrentContentAssetName();
+    ASSERT_NE(ownArt, benchArt);
+    bakery.UserMapObject->AddUserMapComponent<UserMapFakeEntitySkinComponent>().WithEntity(Shown(1).UserMapObject->Entity);
+
+    bakery.UpdateContent();
+    EXPECT_EQ(bakery.GetCurrentContentAssetName(), benchArt) << "the skin's art, not the bakery's own";
+
+    bakery.UserMapObject->State.SetValue(UserMapObject::STATE_BUILD);
+    bakery.UpdateContent();
+    EXPECT_EQ(bakery.GetCurrentContentAssetName(), bakery.UserMapObject->GetAssetPath()) << "a building site wears no skin";
+    EXPECT_NE(bakery.GetCurrentContentAssetName(), benchArt);
 }
 
 TEST_F(MapObjectsTest, ANewSkinFliesTheCameraToItsObjectAndPointsAtItOnlyOnce)

@@ -18,6 +18,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/ShapeRenderer.h"
+#include "engine/scene/SortingGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -220,7 +222,8 @@ TEST_F(MapTouchControllerTest, TheGrabHintWaitsAFifthOfARealSecondAndOnlyWhileLo
         {"released before the delay", 1.0f, true, 8, false},
         {"long presses off", 1.0f, false, 12, false},
     };
-    // The sample has no arrows' art: the hint has come once it stops waiting.
+    // The sample has no arrows' art: the hint has come, as arrows drawn over
+    // the objects around the footprint, once it stops waiting.
     for (const Case& c : cases) {
         engine::Time::SetTimeScale(c.timeScale);
         Controller->LongClickEnabled = c.longClickEnabled;
@@ -228,6 +231,14 @@ TEST_F(MapTouchControllerTest, TheGrabHintWaitsAFifthOfARealSecondAndOnlyWhileLo
         EXPECT_EQ(Controller->IsDownAnimLoading(), c.longClickEnabled) << c.name;
         Frames(c.heldFrames);
         EXPECT_EQ(Controller->IsDownAnimLoading(), c.longClickEnabled && !c.hintExpected) << c.name;
+        const engine::GameObject* hint = Controller->DownAnim();
+        ASSERT_EQ(hint != nullptr, c.hintExpected) << c.name;
+        if (hint != nullptr) {
+            EXPECT_NE(hint->GetComponent<engine::ShapeRenderer>(), nullptr) << c.name;
+            const auto* group = hint->GetComponent<engine::SortingGroup>();
+            ASSERT_NE(group, nullptr) << c.name;
+            EXPECT_EQ(group->SortingOrder(), MapTouchController::DOWN_ANIM_SORTING_ORDER) << c.name;
+        }
         Release();
         EXPECT_FALSE(Controller->IsDownAnimLoading()) << c.name << ": the release takes the hint away";
         EXPECT_EQ(Controller->DownAnim(), nullptr) << c.name;

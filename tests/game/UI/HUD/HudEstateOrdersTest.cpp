@@ -42,8 +42,8 @@ protected:
             + std::to_string(progress) + "}";
         auto record = engine::json::FromText<ServerEstateOrders>(section);
         ASSERT_TRUE(record.has_value());
+        // The board tells the active order's watchers itself.
         Game::User->EstateOrders->Update(&*record);
-        EventController::TriggerEvent(UserEvents::EstateActiveOrderUpdated());
     }
 
     HudEstateOrdersNotify& Notify() const { return *Hud->Content->estateOrdersNotify; }

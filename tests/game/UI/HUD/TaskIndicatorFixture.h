@@ -96,8 +96,8 @@ protected:
             + R"(, "order_etm": 1700003600, "order_data": {"type": "use_item", "item": [20], "title": "Fresh\nEggs"}})";
         auto record = engine::json::FromText<ServerEstateOrders>(section);
         ASSERT_TRUE(record.has_value()) << section;
+        // The board tells the active order's watchers itself.
         Game::User->EstateOrders->Update(&*record);
-        EventController::TriggerEvent(UserEvents::EstateActiveOrderUpdated{});
     }
 
     // The player's race task at `progress` of 5, in `state`; announced as the race model does.

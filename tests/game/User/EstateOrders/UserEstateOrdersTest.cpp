@@ -163,6 +163,31 @@ TEST_F(UserEstateOrdersTest, AnActiveSlotPutsTheActiveOrderUnderKeyZero)
     EXPECT_TRUE(Board().CanEndOrder()) << "progress arrives without the task";
 }
 
+// Watchers of the active order (the HUD's indicator, the helicopter window)
+// hear of a change of it before its own update goes out; other orders' changes
+// do not reach them.
+TEST_F(UserEstateOrdersTest, AChangeOfTheActiveOrderTellsItsWatchersFirstAndASlotOrdersChangeDoesNot)
+{
+    std::vector<std::string> heard;
+    EventController::AddListener(EventController::EventDelegate<UserEvents::EstateActiveOrderUpdated>(
+        &heard, [&heard](const UserEvents::EstateActiveOrderUpdated&) { heard.emplace_back("active"); }));
+    EventController::AddListener(EventController::EventDelegate<UserEvents::EstateOrderUpdated>(
+        &heard, [&heard](const UserEvents::EstateOrderUpdated& e) { heard.push_back("order " + std::to_string(e.Order->SlotId())); }));
+    Apply(R"({"active_slot": 2, "order_type": 21, "order_cnt": 5, "order_score": 30, "order_prg": 1,
+        "order_etm": 1700000500, "order_data": {"type": "use_item", "item": [20]}})");
+    EXPECT_EQ(heard, (std::vector<std::string>{"active", "order 2"}));
+
+    heard.clear();
+    Apply(R"({"order_prg": 3})");
+    EXPECT_EQ(heard, (std::vector<std::string>{"active", "order 2"})) << "progress from the server";
+
+    heard.clear();
+    OfferSlot1();
+    EXPECT_EQ(heard, std::vector<std::string>{"order 1"});
+    EventController::RemoveListener(EventController::EventDelegate<UserEvents::EstateActiveOrderUpdated>(&heard, nullptr));
+    EventController::RemoveListener(EventController::EventDelegate<UserEvents::EstateOrderUpdated>(&heard, nullptr));
+}
+
 TEST_F(UserEstateOrdersTest, TakingAndEndingAnOrderStartsTheSlotsPauseWhenItsNextOrderArrives)
 {
     OfferSlot1();
