@@ -9,8 +9,10 @@
 #include "Core/Locker.h"
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "Map/MapObjects/Flower2Pers.h"
 #include "Map/MapObjects/Flower3Pers.h"
 #include "Map/MapObjects/Flower4Pers.h"
+#include "Map/MapObjects/Flower5Pers.h"
 #include "Map/MapObjects/Flower6Pers.h"
 #include "Map/MapObjects/FlowerPers.h"
 #include "UI/OffersController.h"
@@ -22,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -265,3 +268,22 @@ TEST_F(FlowerPersTest, TheSleighTakesOffWithoutItsDriverAndFliesOnTo19By80)
 }
 
 } // namespace
+
+// A piece without its art stands in as a block named by its model id's text:
+// without one the map showed the id itself ("object_offer_fw_gazebo").
+TEST(FlowerPersNamesTest, EveryHostsFigureBuildingAndFlowersHaveTheirSampleText)
+{
+    std::ifstream file(std::string(FARM_SOURCE_DIR) + "/data/sample/static/lang_main_en.json");
+    const nlohmann::json texts = nlohmann::json::parse(file);
+    const auto named = [&texts](const FlowerPers& host) {
+        for (const std::string& name : {host.PersAssetName(), host.BuildingAssetName(), host.StepAssetName()}) {
+            EXPECT_TRUE(name.empty() || texts.contains(name)) << host.OfferType() << ": " << name;
+        }
+    };
+    named(FlowerPers());
+    named(Flower2Pers());
+    named(Flower3Pers());
+    named(Flower4Pers());
+    named(Flower5Pers());
+    named(Flower6Pers());
+}
