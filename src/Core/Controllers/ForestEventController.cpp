@@ -23,6 +23,7 @@
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
@@ -335,7 +336,8 @@ engine::Promise<engine::Handle<AbstractAnimationController>> ForestEventControll
         return engine::Promise<engine::Handle<AbstractAnimationController>>::Resolved(engine::Handle<AbstractAnimationController>{});
     }
     return assets->CreateSpineGraphic("mini_games/" + EVENT_NAME() + "/mg_forest_girl", parent, "idle1", fit)
-        .Then([](engine::Handle<AbstractAnimationController> pers) {
+        .Then([holder = engine::Handle<engine::RectTransform>(parent)](engine::Handle<AbstractAnimationController> pers) {
+            CharacterStandIn::PlaceIfMissing(pers, holder.Get(), CharacterStandIn::FOREST_GIRL);
             if (AbstractAnimationController* controller = pers.Get()) {
                 controller->GetTransform().SetLocalScale({0.85f, 0.85f, 0.85f});
             }

@@ -23,6 +23,7 @@
 #include "Static/MiniGames/SubmarineStatic.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameResult.h"
 #include "UI/Screens/MiniGames/SubmarineGame/Help/SubmarineGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/Help/SubmarineGameHelpWindow.h"
@@ -493,5 +494,9 @@ engine::Promise<engine::Handle<AbstractAnimationController>> SubmarineEventContr
     }
     const std::string sex = Game::User != nullptr && Game::User->Character != nullptr ? Game::User->Character->Sex()
                                                                                        : UserCharacter::SEX_MALE;
-    return assets->CreateSpineGraphic("mini_games/" + EVENT_NAME() + "/diver_" + sex, parent, "idle1", fit);
+    return assets->CreateSpineGraphic("mini_games/" + EVENT_NAME() + "/diver_" + sex, parent, "idle1", fit)
+        .Then([holder = engine::Handle<engine::RectTransform>(parent)](engine::Handle<AbstractAnimationController> diver) {
+            CharacterStandIn::PlaceIfMissing(diver, holder.Get(), CharacterStandIn::DIVER);
+            return diver;
+        });
 }

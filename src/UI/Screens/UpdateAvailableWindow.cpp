@@ -4,6 +4,7 @@
 #include "Platform/Mobile/PlatformMobile.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,7 @@ void UpdateAvailableWindow::Init(bool needCloseBtn)
     }
     // The template's dark back has no closer: a tap outside never closes this window.
     if (engine::GameObject* update = root.Find("Content/Panel/updateButton")) {
+        WindowLayout::SetText(WindowLayout::TextAt(*update, "text"), Game::Localize("update_button"));
         if (auto* button = update->GetComponent<engine::Button>()) {
             button->OnClick().Subscribe([](engine::Unit) {
                 if (Game::Mobile != nullptr) {
@@ -40,6 +42,8 @@ void UpdateAvailableWindow::Init(bool needCloseBtn)
             });
         }
     }
+    WindowLayout::SetText(WindowLayout::TextAt(GetGameObject(), "title"), Game::Localize("update_title"));
+    WindowLayout::SetText(WindowLayout::TextAt(GetGameObject(), "desc"), Game::Localize("update_desc"));
     engine::GameObject* image = root.Find("Content/Panel/image");
     if (auto* picture = image != nullptr ? image->GetComponent<engine::Image>() : nullptr) {
         IconPlacer::LoadFromAssets(picture, std::string(BACKGROUND), false).Done();

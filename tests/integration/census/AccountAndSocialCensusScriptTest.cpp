@@ -115,8 +115,9 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 "wait-object pers_postman_estate\n"
                 "tap-object pers_postman_estate\n"
                 "wait-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n"
-                "tap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n",
-                1},
+                "tap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\n"
+                "wait-ui PuzzleCollectWindow/Content/Panel/_okBtn\n",
+                1, "tap-ui PuzzleCollectWindow/Content/Panel/_okBtn\n"},
         }},
         // The stock farm zoomed out to the restorer's car at the farm's far
         // corner: his exchange, and its help over it.

@@ -89,7 +89,7 @@ const census::Area OFFERS_AREA{
             {"bomber", "OfferBomber2Window", "tap-cell 22 63\nwait 2\ntap-cell 22 59\n", 1},
         }},
         {"offers-beagle-chest", {
-            {"beagle_chest", "BeagleRewardWindow", "tap-cell 18 58\n", 1},
+            {"beagle_chest", "BeagleRewardWindow", "tap-cell 18 58\n", 1, "tap-ui BeagleRewardWindow/Content/Panel/btnClose\n"},
         }},
         {"offers-prod-decor", {
             {"decor_reward", "NewDecorRewardWindow",

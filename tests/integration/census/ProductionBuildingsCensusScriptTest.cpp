@@ -12,9 +12,11 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // gate; the silo holds its upgrade ticket, so a tap opens its upgrade;
         // the farm is then zoomed out so the academy and the mill are in reach.
         {"", {
-            {"mine_need_buy", "NeedBuyWindow", "wait-ui BuildBubble/back\ntap-ui BuildBubble/back\n", 1},
+            {"mine_need_buy", "NeedBuyWindow", "wait-ui BuildBubble/back\ntap-ui BuildBubble/back\n", 1,
+                "tap-ui NeedBuyWindow/Content/_mainPanel/btnClose\n"},
             {"silo_upgrade", "StorageUpgradeWindow", "wait-object Silo\ntap-object Silo\n", 0},
-            {"silo_upgrade_help", "StorageUpgradeHelpWindow", "tap-ui helpButton\n", 2},
+            {"silo_upgrade_help", "StorageUpgradeHelpWindow", "tap-ui helpButton\n", 2,
+                "tap-ui StorageUpgradeHelpWindow/Content/Panel/okBtn\n"},
             {"academy", "AcademyWindow",
                 "pinch 640 360 600 200 1\n"
                 "wait 1\n"
@@ -29,7 +31,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "tap-ui StarsView\n",
                 1},
             // The sample player is a level below the farm's expansions.
-            {"need_level_expansion", "NeedLevelWindow", "tap-cell 35 77\n", 1},
+            {"need_level_expansion", "NeedLevelWindow", "tap-cell 35 77\n", 1, "tap-ui NeedLevelWindow/Content/Panel/btn\n"},
         }},
         // The boosters' scenario: a booster waits for a place in a full
         // storage after loading, and one more is running.

@@ -59,7 +59,8 @@ const census::Area STORY_AREA{
         {"story-zoo", {
             {"zoo_offer", "StoryOfferMeta2Window", hud_offers::TapIcon("panelLeft", "OfferIconMeta2"), 0},
             {"zoo_offer_help", "Meta2FrameTutor", "wait 1\ntap-ui frameHelp\n", 1},
-            {"zoo_offer_academy", "AcademyNotAvailableWindow", "tap-ui awardHelp\n", 1},
+            {"zoo_offer_academy", "AcademyNotAvailableWindow", "tap-ui awardHelp\n", 1,
+                "tap-ui AcademyNotAvailableWindow/Content/Panel/btnClose\n"},
             {"zoo_offer_aviary", "Meta2AviaryOpeningWindow", "tap-ui Items/item1/button\n", 0},
             {"zoo_book", "ZooBookWindow", "tap-ui buttonGo\nwait-ui btnZooBook\nwait 2\ntap-ui btnZooBook\n", 1},
             {"zoo_incubator_choice", "ZooIncubatorChoiceWindow", "tap-ui btnZooIncubator\n", 0},
@@ -127,7 +128,7 @@ const census::Area STORY_AREA{
             {"story_collect_items", "StoryQuestCollectItemsWindow",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
                 "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n",
-                1},
+                1, "tap-ui StoryQuestCollectItemsWindow/Content/Panel/btnClose\n"},
         }},
         // The story island's one quest is its end task: closing the quest's
         // screen ends the story with its reward.

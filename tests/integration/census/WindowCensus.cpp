@@ -62,7 +62,7 @@ void Play(const Run& run, const std::string& sessionName, const std::string& scr
         script += "# " + window.Shot + "\n" + window.Open + "wait-ui " + RootName(window.Class);
         script += "\nwait 1\nscreenshot " + shot.string() + "\ncheck-window " + window.Class + "\n";
         for (int i = 0; i < window.Closes; ++i) {
-            script += "key Escape\nwait 1\n";
+            script += (i == 0 && !window.Leave.empty() ? window.Leave : "key Escape\n") + "wait 1\n";
         }
     }
     // A run whose last window is closed means to end on the map: one back

@@ -30,6 +30,10 @@ struct Window {
     // The back-key presses that close it and whatever it opened on the way;
     // none for a run's last window leaves it open at the run's end.
     int Closes = 1;
+    // The taps a player leaves it by without the back key (its close button, a
+    // tap outside), played instead of the first press: a way out that does
+    // nothing leaves the window open and fails the run's last check.
+    std::string Leave = "";
 };
 
 // A window no player opens in the census, and why.

@@ -99,7 +99,7 @@ const census::Area HUD_AREA{
                 1},
             {"party_guest", "PartyMainGuestWindow",
                 "tap-ui partyHUD/MainGuestIcon/button\n",
-                1},
+                1, "tap-ui PartyMainGuestWindow/Content/Panel/closeButton\n"},
         }},
         {"", {
             {"few_items", "OfferOfFewBankItemsNewWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[1]"), 1},

@@ -19,6 +19,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -160,6 +161,7 @@ void NeedBuyWindow::Init(MapObject& mapObject, const std::string& entityId, cons
 {
     referrer = refer;
     _mapObject = &mapObject;
+    WindowLayout::AddCloser(*this);
     const engine::GameObject& root = GetGameObject();
     const Entities* entities = Game::Static != nullptr ? Game::Static->Entities.get() : nullptr;
     const std::shared_ptr<Entity> entity = entities != nullptr ? entities->Get(entityId) : nullptr;

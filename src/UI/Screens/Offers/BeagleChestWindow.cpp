@@ -8,6 +8,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
@@ -34,6 +35,8 @@ void BeagleChestWindow::OnAwake()
     skeletonGraphic = root.Find("Content/Panel/skeletonGraphic");
     row = YouGotItemsNewWindowScrollContainer::Widget<YouGotItemsNewWindowScrollContainer>(root, "Panel");
     itemPf = YouGotItemsWindowItem::LoadTemplate();
+    // Closed unpaid, the chest stays shut and waits for its time.
+    WindowLayout::AddCloser(*this);
 }
 
 void BeagleChestWindow::Init(std::shared_ptr<Chest> chest)

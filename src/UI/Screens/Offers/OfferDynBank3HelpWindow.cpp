@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -54,7 +55,8 @@ void OfferDynBank3HelpWindow::Init()
     }
     assets->CreateSpineGraphic(CHARACTER_PATH, _character.Get(), "idle", true)
         .Done(
-            [](const engine::Handle<AbstractAnimationController>& loaded) {
+            [holder = _character](const engine::Handle<AbstractAnimationController>& loaded) {
+                CharacterStandIn::PlaceIfMissing(loaded, holder.Get(), CharacterStandIn::BANK_KEEPER);
                 if (!loaded) {
                     return;
                 }

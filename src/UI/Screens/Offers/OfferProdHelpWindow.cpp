@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferViews.h"
@@ -67,7 +68,8 @@ void OfferProdHelpWindow::Init(const UserOfferProd& offer)
     }
     assets->CreateSpineGraphic(CHARACTER, _character.Get(), "idle", true)
         .Done(
-            [](const engine::Handle<AbstractAnimationController>& loaded) {
+            [holder = _character](const engine::Handle<AbstractAnimationController>& loaded) {
+                CharacterStandIn::PlaceIfMissing(loaded, holder.Get(), CharacterStandIn::BANK_KEEPER);
                 if (!loaded) {
                     return;
                 }

@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/CarouselControlls.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 
 OrderBoardInfoScreen* OrderBoardInfoScreen::Of()
 {
@@ -40,6 +42,9 @@ void OrderBoardInfoScreen::Init()
         engine::Handle<OrderBoardInfoScreen> self(this);
         assets->CreateSpineGraphic(PERS_PATH, Pers.Get(), "idle")
             .Then([self](const engine::Handle<AbstractAnimationController>& pers) {
+                if (self) {
+                    CharacterStandIn::PlaceIfMissing(pers, self->Pers.Get(), CharacterStandIn::BANK_KEEPER);
+                }
                 if (self && pers) {
                     pers->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
                     pers->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});

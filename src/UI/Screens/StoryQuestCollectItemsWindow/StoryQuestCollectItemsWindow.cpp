@@ -20,6 +20,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Tween.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +83,7 @@ void StoryQuestCollectItemsWindow::OnAwake()
     TextGift = Utils::GetChildComponentByName<engine::Text>(root, "TextGift");
     GiftIcon = Utils::GetChildComponentByName<engine::Image>(root, "GiftIcon");
     ItemContainer = Utils::GetChildComponentByName<engine::RectTransform>(root, "ItemContainer");
+    WindowLayout::AddCloser(*this);
 }
 
 void StoryQuestCollectItemsWindow::Init(std::shared_ptr<UserStoryCollectItemsQuest> group)

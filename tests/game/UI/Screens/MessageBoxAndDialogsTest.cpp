@@ -312,6 +312,9 @@ TEST_F(MessageBoxAndDialogsTest, AForcedUpdateHasNoCloseButtonButTheBackKeyClose
     UpdateAvailableWindow* optional = UpdateAvailableWindow::Of(true);
     ASSERT_NE(optional, nullptr);
     EXPECT_TRUE(Shown(*optional, "Content/Panel/closeButton"));
+    EXPECT_EQ(TextAt(*optional, "Content/Panel/title"), Game::Localize("update_title"));
+    EXPECT_EQ(TextAt(*optional, "Content/Panel/desc"), Game::Localize("update_desc")) << "the body says why";
+    EXPECT_EQ(TextAt(*optional, "Content/Panel/updateButton/text"), Game::Localize("update_button"));
 }
 
 TEST_F(MessageBoxAndDialogsTest, HelpPagesShowTheirPictureAndAThanksButton)

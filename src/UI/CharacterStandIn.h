@@ -1,0 +1,31 @@
+#pragma once
+// A character drawn by a skeleton leaves its holder empty when the skeleton's
+// art is not there: a portrait tile with the character's name stands in its
+// place instead, as pictures without art get theirs.
+
+#include "engine/scene/Handle.h"
+
+#include <string_view>
+
+namespace engine {
+class RectTransform;
+}
+class AbstractAnimationController;
+
+class CharacterStandIn {
+public:
+    CharacterStandIn() = delete;
+
+    // The node the tile is made on, under the holder.
+    static constexpr std::string_view NODE = "characterStandIn";
+    // The characters, each named by the text "stand_in_" + its kind.
+    static constexpr std::string_view BANK_KEEPER = "bank_keeper";
+    static constexpr std::string_view FOREST_GIRL = "forest_girl";
+    static constexpr std::string_view DIVER = "diver";
+
+    // Nothing when the skeleton loaded, the holder is gone or has its tile
+    // already; else the character's named tile fills the holder, keeping its
+    // square.
+    static void PlaceIfMissing(
+        const engine::Handle<AbstractAnimationController>& loaded, engine::RectTransform* holder, std::string_view kind);
+};
