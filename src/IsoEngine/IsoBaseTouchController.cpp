@@ -5,6 +5,7 @@
 #include "IsoEngine/IsoObjectContainer.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "IsoEngine/IsoWorld.h"
+#include "Map/MapObject.h"
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
@@ -188,7 +189,8 @@ IsoObject* IsoBaseTouchController::PickAt(engine::Vector2 worldPoint)
 IsoObject* IsoBaseTouchController::FunctionalFromFarEnd() const
 {
     for (auto found = tmpIsoObjectsForRayCast.rbegin(); found != tmpIsoObjectsForRayCast.rend(); ++found) {
-        if (IsFunctionalObject(**found)) {
+        const auto* mapObject = dynamic_cast<const MapObject*>(*found);
+        if (mapObject != nullptr && mapObject->IsFunctional()) {
             return *found;
         }
     }

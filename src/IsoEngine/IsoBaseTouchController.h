@@ -69,9 +69,6 @@ protected:
     void OnDestroy() override;
     // Derived controllers follow the camera; the base ignores its changes.
     virtual void OnChangeViewPort() {}
-    // Under the server's new touch order, the functional map object nearest
-    // the back of the hits wins; map controllers know which objects those are.
-    virtual bool IsFunctionalObject(const IsoObject&) const { return false; }
 
     // Hands an object a press that began elsewhere (a long press on the map, a
     // drag out of the shop): with `held`, the held button counts as this controller's own.
@@ -90,6 +87,8 @@ private:
     bool OutsideScreen(engine::Vector2 point) const;
     // Whether the release was a tap on the pressed object, which ends the frame.
     bool Release();
+    // Under the server's new touch order, the functional map object nearest
+    // the back of the hits wins over decor and trees drawn in front of it.
     IsoObject* FunctionalFromFarEnd() const;
     void TouchGround(bool down, bool up);
     void PressObject(IsoObject& picked, bool down, bool held);

@@ -1,6 +1,12 @@
 #include "IsoEngine/IsoEstateRenderer.h"
 
 #include "IsoEngine/IsoObjectContainer.h"
+#include "Map/Components/MapObjectPersComponent.h"
+#include "Map/MapObjects/MapObjectEstate.h"
+#include "Static/Entities/Entity.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
+#include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
 
 float IsoEstateRenderer::GetZIndex(const IsoObject& isoObject) const
 {
@@ -32,7 +38,22 @@ void IsoEstateRenderer::RenderForce()
     }
 }
 
-float IsoEstateRenderer::HeightFactor(const IsoObject&) const
+void IsoEstateRenderer::TakeMapSize(const UserMap& userMap)
 {
-    return 1.0f;
+    if (const auto* location = userMap.GetUserMapComponent<UserMapLocationStatic>()) {
+        MapSize = {location->MapSize.x, location->MapSize.y};
+    }
+}
+
+float IsoEstateRenderer::HeightFactor(const IsoObject& isoObject)
+{
+    const auto* estate = dynamic_cast<const MapObjectEstate*>(&isoObject);
+    if (estate == nullptr || !(estate->Scale > 0.0f)) {
+        return 1.0f;
+    }
+    if (estate->GetMapComponent<MapObjectPersComponent>() != nullptr) {
+        return 1.0f / (estate->Scale * 1.2f);
+    }
+    const ::Entity* entity = estate->UserMapObject != nullptr ? estate->UserMapObject->Entity.get() : nullptr;
+    return entity != nullptr && entity->ModelId == MapObjectEstate::HELICOPTER_MODEL_ID ? estate->Scale : 1.0f;
 }

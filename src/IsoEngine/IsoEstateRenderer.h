@@ -5,6 +5,8 @@
 #include "IsoEngine/IsoCell.h"
 #include "IsoEngine/IsoRenderer.h"
 
+class UserMap;
+
 class IsoEstateRenderer : public IsoRenderer {
 public:
     static constexpr float ZFactor = 500.0f;
@@ -12,12 +14,16 @@ public:
     // The estate's map size; (330, 330) while both are zero.
     IsoCell MapSize;
 
+    // The map size of the map's location record, when it names one.
+    void TakeMapSize(const UserMap& userMap);
+
     virtual float GetZIndex(const IsoObject& isoObject) const;
     void Render(IsoObject& newObject) override;
     void RenderForce() override;
 
-protected:
-    // How much of a cell an object's depth counts; estate objects with
-    // characters or the helicopter change it.
-    virtual float HeightFactor(const IsoObject& isoObject) const;
+private:
+    // How much of a cell an object's depth counts: an estate object with a
+    // character stands a little further back the larger it is drawn, the
+    // helicopter further forward.
+    static float HeightFactor(const IsoObject& isoObject);
 };

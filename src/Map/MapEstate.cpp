@@ -29,7 +29,7 @@ UserMapEstate* MapEstate::EstateUserMap() const { return dynamic_cast<UserMapEst
 
 EstateEditorController* MapEstate::EstateEditor() const { return dynamic_cast<EstateEditorController*>(Editor.get()); }
 
-void MapEstate::CreateRenderer() { SetRenderer<IsoEstateRenderer>(); }
+void MapEstate::CreateRenderer() { SetRenderer<IsoEstateRenderer>().TakeMapSize(UserMap()); }
 
 void MapEstate::CreateTouchController() { SetTouchController<MapEstateTouchController>(); }
 

@@ -35,7 +35,7 @@ bool IsFirstEstate(const MapBase& map) { return map.UserMap().Area().IsEstate();
 void MapFarmEditor::CreateRenderer()
 {
     if (IsFirstEstate(*this)) {
-        SetRenderer<IsoEstateRenderer>();
+        SetRenderer<IsoEstateRenderer>().TakeMapSize(UserMap());
         return;
     }
     MapBase::CreateRenderer();

@@ -5,6 +5,8 @@
 // and saves the new cell with the bench unturned. The screenshot taken while
 // the bench is held shows its placement grid. Turned with the placement
 // menu's rotate and placed with its confirm, the bench goes with "r" on the wire.
+// On "map-island-optimization", whose player info switches the maps to their
+// dense tile matrix ("isl_optim"), the same moves place the bench the same way.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -39,11 +41,27 @@ protected:
         return bench;
     }
 
+    // A long press, a drag two cells along and a press on the field place the
+    // bench on (22, 70), heard by the server as "objmove".
+    void MoveBenchTwoCellsAlong();
+
     DevServerProcess _server;
     FarmScriptRun _run{"editor-move"};
 };
 
 TEST_F(MapEditorMoveScriptTest, ALongPressADragAndAPressElsewhereMoveTheBench)
+{
+    MoveBenchTwoCellsAlong();
+}
+
+TEST_F(MapEditorMoveScriptTest, TheBenchMovesAlikeOverTheDenseTileMatrix)
+{
+    _server.Stop();
+    _server.Start({{"--scenario", "map-island-optimization"}, {}});
+    MoveBenchTwoCellsAlong();
+}
+
+void MapEditorMoveScriptTest::MoveBenchTwoCellsAlong()
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "editor-move-grid.png";
     std::string output;

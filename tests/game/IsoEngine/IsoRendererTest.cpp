@@ -4,9 +4,14 @@
 
 #include "game/IsoEngine/IsoWorldFixture.h"
 
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ShapeRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,6 +125,41 @@ TEST_F(IsoRendererTest, RectangleOrderPutsOverlappedFootprintsBehindAndAppliesAR
     EXPECT_FLOAT_EQ(far.ZIndex(), 0.0f);
     EXPECT_FLOAT_EQ(near.ZIndex(), 0.1f);
     EXPECT_FLOAT_EQ(middle.ZIndex(), 0.2f);
+}
+
+TEST_F(IsoRendererTest, AnObjectWithoutArtIsSeenWhileItsStandInIsInSight)
+{
+    engine::Screen::SetSize(800, 600);
+    MakeWorld(Field(10, 10));
+    auto& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(2.0f);
+    struct Case {
+        const char* Name;
+        bool StandIn;
+        bool Shown;
+        engine::Vector2 Look;
+        bool Seen;
+    };
+    // The figure spans one unit about the object; the camera shows 2.67 x 2 units each side.
+    for (const Case& c : {Case{"its figure in sight", true, true, {0.0f, 0.0f}, true},
+             Case{"its figure's edge just in sight", true, true, {3.5f, 0.0f}, true},
+             Case{"its figure out of sight", true, true, {6.0f, 0.0f}, false},
+             Case{"its figure switched off", true, false, {0.0f, 0.0f}, false},
+             Case{"no figure", false, true, {0.0f, 0.0f}, false}}) {
+        SCOPED_TRACE(c.Name);
+        auto& hen = World->CreateIsoObject<IsoObject>({1, 1});
+        if (c.StandIn) {
+            auto& figure = hen.GetGameObject().AddComponent<engine::ShapeRenderer>();
+            figure.Polygons.push_back({{{-1.0f, -1.0f}, {1.0f, -1.0f}, {0.0f, 1.0f}}, {}});
+            figure.SetEnabled(c.Shown);
+        }
+        const engine::Vector3 at = hen.WorldPosition();
+        eye.GetTransform().SetPosition({at.x + c.Look.x, at.y + c.Look.y, 0.0f});
+        EXPECT_EQ(World->Renderer()->IsIsoObjectVisible(hen), c.Seen);
+        World->RemoveChild(hen);
+    }
+    engine::Screen::SetSize(0, 0);
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include "Map/MapEstateTouchController.h"
 #include "Map/MapObjectEstateFactory.h"
 #include "Map/MapObjects/MapObjectEstate.h"
+#include "Map/Components/MapObjectPersComponent.h"
 #include "User/Estate/UserMapLevelComponent.h"
+#include "User/Map/Components/StaticComponents/UserMapLocationStatic.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,36 @@ TEST_F(MapEstateTest, AnUpdatedEstateObjectStaysWhereItIsANewOneIsMadeAndARemove
     sofa->IsRemoved = true;
     EventController::TriggerEvent(MapEvents::UserMapObjectUpdate(sofa));
     EXPECT_NE(Game::Map()->GetById(1), nullptr) << "a removed estate object is not taken off the map";
+}
+
+TEST_F(MapEstateTest, DepthsFollowTheLocationsSizeAndTheDrawnSizeOfCharactersAndTheHelicopter)
+{
+    UserMapEstate& estate = Estate();
+    estate.AddMapComponent<UserMapLocationStatic>().MapSize = {40, 30};
+    Place(estate, 1, "estate", {5, 5});
+    Place(estate, 2, "npc", {5, 5});
+    auto helicopter = EstateEntity(803, "estate");
+    helicopter->ModelId = MapObjectEstate::HELICOPTER_MODEL_ID;
+    auto flying = std::dynamic_pointer_cast<UserMapObjectEstate>(estate.Factory().OfEntity(3, helicopter));
+    flying->SetPosition({5, 5});
+    estate.SetMapObject(3, flying);
+    ASSERT_TRUE(Load(estate, MapKind::MapEstate));
+
+    auto& renderer = dynamic_cast<IsoEstateRenderer&>(*Game::Map()->Renderer());
+    EXPECT_EQ(renderer.MapSize, (IsoCell{40, 30})) << "the location record's size, not the 330 x 330 default";
+    ASSERT_NE(Shown(2).GetMapComponent<MapObjectPersComponent>(), nullptr);
+
+    // Three one-cell objects on one cell, drawn twice their size: a character
+    // counts 1 / 2.4 of a row, the helicopter 2 rows, furniture one.
+    for (const int id : {1, 2, 3}) {
+        auto& shown = dynamic_cast<MapObjectEstate&>(Shown(id));
+        shown.Scale = 2.0f;
+        shown.SetWorldPosition(Shown(1).WorldPosition());
+        renderer.Render(shown);
+    }
+    const float furniture = Shown(1).ZIndex();
+    EXPECT_GT(Shown(2).ZIndex(), furniture) << "the character draws behind furniture on its cell";
+    EXPECT_LT(Shown(3).ZIndex(), furniture) << "the helicopter draws in front of it";
 }
 
 } // namespace
