@@ -31,6 +31,7 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "User/UserSettings.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
@@ -119,21 +120,58 @@ bool IsMetaStoryIsland(int areaId)
         [areaId](const auto& offer) { return offer != nullptr && offer->IsMetaIsland(areaId); });
 }
 
-// The workshop event waiting for its tutorial or its reward takes the island
-// pin's click instead of the island; with a reward (or an intro) waiting, its
-// window opens.
-bool WorkshopTakesPinClick(StoryWindows& windows)
+// A story event waiting for its tutorial or its reward takes the island pin's
+// click instead of the island; with a reward (or the sport camp's intro)
+// waiting, its window opens. The first event in this order that asks decides.
+bool StoryOfferTakesPinClick(StoryWindows& windows)
 {
-    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
-    const auto workshop = offers != nullptr ? offers->GetByType<UserStoryOfferMeta1>() : nullptr;
-    if (workshop == nullptr) {
+    const UserData* player = Game::User.get();
+    const UserOffers* offers = player != nullptr ? player->Offers.get() : nullptr;
+    if (offers == nullptr) {
         return false;
     }
-    if (workshop->HaveAnyRewardToTake()) {
-        windows.StoryOfferMeta1Window();
+    if (const auto workshop = offers->GetByType<UserStoryOfferMeta1>()) {
+        if (workshop->HaveAnyRewardToTake()) {
+            windows.StoryOfferWindow(StoryWindows::StoryOffer::Workshop);
+            return true;
+        }
+        if (workshop->NeedTutor()) {
+            return true;
+        }
+    }
+    if (const auto zoo = offers->GetByType<UserStoryOfferMeta2>(); zoo != nullptr && zoo->NeedTutor()) {
         return true;
     }
-    return workshop->NeedTutor();
+    if (const auto circus = offers->GetByType<UserStoryOfferCircus>(); circus != nullptr && circus->NeedTutor()) {
+        return true;
+    }
+    if (const auto camp = offers->GetByType<UserStoryOfferTortoise>()) {
+        if (camp->HasAnyRewardToTake() || camp->NeedShowIntro()) {
+            windows.StoryOfferWindow(StoryWindows::StoryOffer::SportCamp);
+            return true;
+        }
+        if (camp->NeedTutor()) {
+            return true;
+        }
+    }
+    // The tutorials' steps are read from the player's settings: a tutorial
+    // object exists only once its event's building stands on the farm.
+    if (const auto film = offers->GetByType<UserStoryOfferMeta5>()) {
+        if (film->HasAnyRewardToTake()) {
+            windows.StoryOfferWindow(StoryWindows::StoryOffer::Film);
+            return true;
+        }
+        if (film->NeedTutor()) {
+            return true;
+        }
+    }
+    // A waiting tiger reward does not hold the map: the islands stay open
+    // while it waits on the event's own icon.
+    if (offers->GetByType<UserStoryOfferMeta6>() != nullptr && player->Settings != nullptr
+        && player->Settings->Meta6TutorStep() < 1) {
+        return true;
+    }
+    return false;
 }
 
 bool FlowerOfferClaims(int areaId)
@@ -300,7 +338,7 @@ engine::Promise<bool> StoryController::OnPipkaClick(UserStoryIsland& island)
         return engine::Promise<bool>::Resolved(true);
     }
     return CheckPreviousNotComplete().Then([areaId](bool wasClosed) {
-        if (WorkshopTakesPinClick(*Windows)) {
+        if (StoryOfferTakesPinClick(*Windows)) {
             return true;
         }
         if (wasClosed) {

@@ -11,6 +11,8 @@
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
+#include "UI/Screens/StoryOffers/StoryOfferMeta4Window.h"
+#include "UI/Screens/StoryOffers/StoryOfferMeta5Window.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
@@ -100,6 +102,19 @@ void StoryWindows::StoryMapWindow(UserStory* story, bool needHand) { ::StoryMapW
 
 bool StoryWindows::NeedAlarmFor(const UserStoryIsland& island) const { return StoryMapPipka::NeedAlarmFor(island); }
 
-void StoryWindows::StoryOfferMeta1Window() { ::StoryOfferMeta1Window::Of(); }
+void StoryWindows::StoryOfferWindow(StoryOffer offer)
+{
+    switch (offer) {
+    case StoryOffer::Workshop:
+        StoryOfferMeta1Window::Of();
+        break;
+    case StoryOffer::SportCamp:
+        StoryOfferMeta4Window::Of();
+        break;
+    case StoryOffer::Film:
+        StoryOfferMeta5Window::Of();
+        break;
+    }
+}
 
 void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }

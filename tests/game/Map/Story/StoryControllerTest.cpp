@@ -23,6 +23,12 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Offers/UserStoryOfferMeta1Task.h"
+#include "User/Offers/Meta4State.h"
+#include "User/Offers/UserStoryOfferCircus.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferMeta5.h"
+#include "User/Offers/UserStoryOfferMeta6.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
@@ -77,7 +83,11 @@ public:
         return engine::Promise<void>::Resolved();
     }
     void OpenOffer(UserOffer& offer) override { OpenedOffers.push_back(&offer); }
-    void StoryOfferMeta1Window() override { ++WorkshopWindows; }
+    void StoryOfferWindow(StoryOffer offer) override
+    {
+        OfferWindows.push_back(offer);
+        WorkshopWindows += offer == StoryOffer::Workshop ? 1 : 0;
+    }
     engine::Promise<void> StoryCompleteWindow(UserStory&, UserTaskLocation&) override
     {
         if (WhileCompleteWindowOpen) {
@@ -91,6 +101,7 @@ public:
     std::vector<EndDialog> EndDialogs;
     std::vector<const UserOffer*> OpenedOffers;
     int WorkshopWindows = 0;
+    std::vector<StoryOffer> OfferWindows;
 };
 
 // Notes the kind of every map it is asked to show.
@@ -553,6 +564,74 @@ TEST_F(StoryControllerTest, AWaitingWorkshopTakesThePinClickAndOpensItsWindowFor
     Game::User->Offers->All.clear();
     Game::MapLoader.reset();
 }
+
+// The other story events take the pin's click in the same way while their
+// tutorial waits; the sport camp opens its window for its intro.
+struct PinOfferCase {
+    const char* Name;
+    std::function<std::shared_ptr<UserOffer>(UserSettings&)> Make;
+    std::optional<StoryWindows::StoryOffer> Window;
+    bool Loaded;
+};
+
+class StoryPinOfferTest : public StoryControllerTest, public testing::WithParamInterface<PinOfferCase> {};
+
+TEST_P(StoryPinOfferTest, AStoryEventWaitingForItsTutorialKeepsThePlayerOnTheMap)
+{
+    const PinOfferCase& c = GetParam();
+    Game::User->Settings = std::make_shared<UserSettings>();
+    test::UpdateStoryAreas(*Game::User->UserStories, {{1, 1, STORY_ISLAND}});
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+    auto loader = std::make_shared<InstantLoadController>();
+    Game::StoryController = loader;
+    Game::User->Offers->All = {c.Make(*Game::User->Settings)};
+
+    EXPECT_TRUE(Settle(StoryController::OnPipkaClick(*Island().UserStoryIsland)));
+    EXPECT_EQ(Windows->OfferWindows,
+        c.Window ? std::vector<StoryWindows::StoryOffer>{*c.Window} : std::vector<StoryWindows::StoryOffer>{});
+    EXPECT_EQ(loader->Loaded, c.Loaded ? std::vector<int>{STORY_ISLAND} : std::vector<int>{});
+    Game::User->Offers->All.clear();
+    Game::MapLoader.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, StoryPinOfferTest,
+    testing::Values(
+        PinOfferCase{"ZooTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferMeta2>(1); },
+            std::nullopt, false},
+        PinOfferCase{"ZooTutorialSeen",
+            [](UserSettings& settings) {
+                settings.SetZooTutorStep(1);
+                return std::make_shared<UserStoryOfferMeta2>(1);
+            },
+            std::nullopt, true},
+        PinOfferCase{"CircusTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferCircus>(2); },
+            std::nullopt, false},
+        PinOfferCase{"SportCampBeforeItsOpening", [](UserSettings&) { return std::make_shared<UserStoryOfferTortoise>(3); },
+            std::nullopt, false},
+        PinOfferCase{"SportCampIntroAfterATask",
+            [](UserSettings& settings) {
+                settings.Set(UserStoryOfferTortoise::STATE_KEY, static_cast<std::int64_t>(Meta4State::Task1End), true);
+                return std::make_shared<UserStoryOfferTortoise>(3);
+            },
+            StoryWindows::StoryOffer::SportCamp, false},
+        PinOfferCase{"SportCampTaskRunning",
+            [](UserSettings& settings) {
+                settings.Set(UserStoryOfferTortoise::STATE_KEY, static_cast<std::int64_t>(Meta4State::Task1Active), true);
+                return std::make_shared<UserStoryOfferTortoise>(3);
+            },
+            std::nullopt, true},
+        PinOfferCase{"FilmTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferMeta5>(4); },
+            std::nullopt, false},
+        // Its tutorial's step counts even before its building (and so its tutorial) exists.
+        PinOfferCase{"TigerTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferMeta6>(5); },
+            std::nullopt, false},
+        PinOfferCase{"TigerTutorialSeen",
+            [](UserSettings& settings) {
+                settings.SetMeta6TutorStep(2);
+                return std::make_shared<UserStoryOfferMeta6>(5);
+            },
+            std::nullopt, true}),
+    [](const testing::TestParamInfo<PinOfferCase>& info) { return std::string(info.param.Name); });
 
 struct EndTaskCase {
     const char* Name = "";
