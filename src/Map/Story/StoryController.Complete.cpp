@@ -15,6 +15,7 @@
 #include "UI/HUD/HUD.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOfferChapterDecor.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferCircus.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
@@ -174,6 +175,12 @@ bool StoryOfferTakesPinClick(StoryWindows& windows)
     return false;
 }
 
+std::shared_ptr<UserOfferChapterDecor> ChapterDecorOffer()
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    return offers != nullptr ? offers->GetByType<UserOfferChapterDecor>() : nullptr;
+}
+
 bool FlowerOfferClaims(int areaId)
 {
     const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
@@ -241,16 +248,19 @@ engine::Promise<void> EndQuests(UserStory& userStory, const std::shared_ptr<Load
 engine::Promise<bool> StoryController::CompleteStory(UserStory& userStory, int completeType, bool endDialogInQueue)
 {
     UserStory* story = &userStory;
-    return Windows->ConfirmComplete(userStory, completeType).Then([story, completeType, endDialogInQueue](bool confirmed) {
-        if (!confirmed) {
-            story->Free();
-            return engine::Promise<bool>::Resolved(false);
-        }
-        return ProcessComplete(*story, completeType, endDialogInQueue);
-    });
+    const bool hadDecorOffer = ChapterDecorOffer() != nullptr;
+    return Windows->ConfirmComplete(userStory, completeType)
+        .Then([story, completeType, endDialogInQueue, hadDecorOffer](bool confirmed) {
+            if (!confirmed) {
+                story->Free();
+                return engine::Promise<bool>::Resolved(false);
+            }
+            return ProcessComplete(*story, completeType, endDialogInQueue, hadDecorOffer);
+        });
 }
 
-engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int completeType, bool endDialogInQueue)
+engine::Promise<bool> StoryController::ProcessComplete(
+    UserStory& userStory, int completeType, bool endDialogInQueue, bool hadDecorOffer)
 {
     UserStory* story = &userStory;
     auto loader = std::make_shared<LoaderWait>();
@@ -299,6 +309,11 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
                 hud->DropController().DropItems(*drop);
             }
             return engine::Waits::Seconds(STORY_DROP_WAIT);
+        })
+        .Then([hadDecorOffer] {
+            // The end may bring the chapter's decor offer: it is shown before the island goes.
+            const std::shared_ptr<UserOfferChapterDecor> offer = hadDecorOffer ? nullptr : ChapterDecorOffer();
+            return offer != nullptr ? Windows->ChapterDecorOffer(*offer) : engine::Promise<void>::Resolved();
         })
         .Then([story] {
             if (UserMap* storyMap = story->UserMap()) {

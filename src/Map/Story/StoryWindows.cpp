@@ -3,6 +3,9 @@
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
 #include "UI/Screens/Offers/FlowerWeek/FW2CompleteWindow.h"
+#include "UI/Screens/Offers/OfferChapterDecorWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserOfferChapterDecor.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
@@ -115,6 +118,14 @@ void StoryWindows::StoryOfferWindow(StoryOffer offer)
         StoryOfferMeta5Window::Of();
         break;
     }
+}
+
+engine::Promise<void> StoryWindows::ChapterDecorOffer(UserOfferChapterDecor& offer)
+{
+    offer.TryOpenWindow(std::nullopt);
+    WindowsController* windows = Game::Windows();
+    auto* window = windows != nullptr ? windows->GetOpenWindow<OfferChapterDecorWindow>() : nullptr;
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
 void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class UserOffer;
+class UserOfferChapterDecor;
 class UserStory;
 class UserStoryIsland;
 class UserTaskLocation;
@@ -39,6 +40,8 @@ public:
     virtual void StoryOfferWindow(StoryOffer offer);
     // Opens the offer as a tap on its HUD icon would, queued behind open windows.
     virtual void OpenOffer(UserOffer& offer);
+    // Opens the chapter's decor offer; resolved when its window closes.
+    virtual engine::Promise<void> ChapterDecorOffer(UserOfferChapterDecor& offer);
     // The story map's marker of the island calls for the player's attention.
     virtual bool NeedAlarmFor(const UserStoryIsland& island) const;
 };

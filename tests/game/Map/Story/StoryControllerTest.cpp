@@ -24,6 +24,7 @@
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Offers/UserStoryOfferMeta1Task.h"
 #include "User/Offers/Meta4State.h"
+#include "User/Offers/UserOfferChapterDecor.h"
 #include "User/Offers/UserStoryOfferCircus.h"
 #include "User/Offers/UserStoryOfferMeta2.h"
 #include "User/Offers/UserStoryOfferMeta5.h"
@@ -80,6 +81,14 @@ public:
         const std::vector<ItemCount>&, bool byTimeOut, bool) override
     {
         EndDialogs.push_back({story.AreaId, drop, byTimeOut});
+        if (WhileEndDialogOpen) {
+            WhileEndDialogOpen();
+        }
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> ChapterDecorOffer(UserOfferChapterDecor& offer) override
+    {
+        DecorOffers.push_back(&offer);
         return engine::Promise<void>::Resolved();
     }
     void OpenOffer(UserOffer& offer) override { OpenedOffers.push_back(&offer); }
@@ -98,6 +107,8 @@ public:
 
     bool Accept = true;
     std::function<void()> WhileCompleteWindowOpen;
+    std::function<void()> WhileEndDialogOpen;
+    std::vector<const UserOfferChapterDecor*> DecorOffers;
     std::vector<EndDialog> EndDialogs;
     std::vector<const UserOffer*> OpenedOffers;
     int WorkshopWindows = 0;
@@ -409,6 +420,35 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoryEndTest,
                         {100, 20}},
         EndCase{"WithoutADrop", R"({})", {}}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.Name); });
+
+// A chapter decor offer that comes with the story's end is shown; one that ran
+// before the player was asked is not.
+TEST_F(StoryControllerTest, TheEndOpensTheChapterDecorOfferItBroughtButNotOneThatRanBefore)
+{
+    const char* drop = R"({"drop": [{"action": "story_end", "drop": [{"id": 1, "cnt": 100}]}]})";
+    Game::StoryController = std::make_shared<InstantLoadController>();
+    auto decor = std::make_shared<UserOfferChapterDecor>(1455);
+    for (const bool ranBefore : {true, false}) {
+        SCOPED_TRACE(ranBefore ? "the offer ran before" : "the end brings the offer");
+        Game::User->Offers->All.clear();
+        Windows->DecorOffers.clear();
+        if (ranBefore) {
+            Game::User->Offers->All.push_back(decor);
+        } else {
+            Windows->WhileEndDialogOpen = [decor] { Game::User->Offers->All.push_back(decor); };
+        }
+        ServerUserMap rows = MapRecord(R"({"map": [[1, 150, 2, 2]]})");
+        IslandMap().Update(&rows);
+        Server.Push({200, drop});
+
+        ASSERT_TRUE(Settle(StoryController::OnTimeOut(Island(), false)));
+        EXPECT_EQ(Windows->DecorOffers,
+            ranBefore ? std::vector<const UserOfferChapterDecor*>{} : std::vector<const UserOfferChapterDecor*>{decor.get()});
+        EXPECT_TRUE(IslandMap().MapObjects().empty());
+        Windows->WhileEndDialogOpen = nullptr;
+    }
+    Game::User->Offers->All.clear();
+}
 
 TEST_F(StoryControllerTest, ATimeOutWhileTheStoryIsEndingDoesNothing)
 {
