@@ -143,9 +143,8 @@ bool StoryOfferTakesPinClick(StoryWindows& windows)
     if (const auto zoo = offers->GetByType<UserStoryOfferMeta2>(); zoo != nullptr && zoo->NeedTutor()) {
         return true;
     }
-    if (const auto circus = offers->GetByType<UserStoryOfferCircus>(); circus != nullptr && circus->NeedTutor()) {
-        return true;
-    }
+    // The circus teaches its lesson in its own window, opened from its icon:
+    // the islands stay open meanwhile.
     if (const auto camp = offers->GetByType<UserStoryOfferTortoise>()) {
         if (camp->HasAnyRewardToTake() || camp->NeedShowIntro()) {
             windows.StoryOfferWindow(StoryWindows::StoryOffer::SportCamp);
