@@ -7,6 +7,7 @@
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectPartyGuestBubbleComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
+#include "Map/Components/MapQuestComponent.h"
 #include "Map/LocationObjectBuilder.h"
 #include "Map/MapObjectPartyFactory.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
@@ -103,7 +104,11 @@ engine::Promise<void> MapParty::Init(Progress onProgress)
     });
 }
 
-void MapParty::CreateComponents() { AddMapComponent<MapDeferredsComponent>(); }
+void MapParty::CreateComponents()
+{
+    AddMapComponent<MapQuestComponent>();
+    AddMapComponent<MapDeferredsComponent>();
+}
 
 void MapParty::RunDefaultScripts()
 {

@@ -11,6 +11,9 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/GameChecks.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
+#include "User/Offers/UserOfferBomber2.h"
+#include "User/Offers/UserOffers.h"
+#include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Tilemap.h"
@@ -136,13 +139,24 @@ engine::Vector3 MapHomeExpansion::GetCenterPosition()
     return *_centerPositionSaved;
 }
 
-void MapHomeExpansion::UpdateActive(bool)
+void MapHomeExpansion::UpdateActive(bool afterBuy)
 {
     if (Expansion == nullptr) {
         return;
     }
     GetGameObject().SetActive(!Expansion->IsAvailable);
+    // The demolition man clears a land bought while he works: what stands on it
+    // stays out of reach until the server's answer refreshes the expansions.
+    if (afterBuy && DemolitionManWorks()) {
+        return;
+    }
     UpdateLockInsideObjects();
+}
+
+bool MapHomeExpansion::DemolitionManWorks()
+{
+    return Game::User != nullptr && Game::User->Offers != nullptr
+        && Game::User->Offers->GetByType<UserOfferBomber2>() != nullptr;
 }
 
 void MapHomeExpansion::UpdateLockInsideObjects()

@@ -46,6 +46,8 @@ public:
 
 private:
     std::shared_ptr<const MapHomeExpansion> Shared() const;
+    // The demolition man's offer (the second bomber) runs.
+    static bool DemolitionManWorks();
 
     std::vector<engine::Tilemap*> tilemaps;
     std::optional<engine::Vector3> _centerPositionSaved;

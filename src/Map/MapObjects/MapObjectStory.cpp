@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapObjectAnimQueueComponent.h"
+#include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/ObjectAnimHelper.h"
@@ -94,6 +95,12 @@ void MapObjectStory::PrettyRemove(bool needRemoveAnim)
         return;
     }
     _wasRemoved = true;
+    // Such an object stays as a ruin: it gives its items at once and takes no more taps.
+    if (story->NotRemoveAfter()) {
+        DropOf(std::move(items))();
+        AddMapComponent<MapObjectLockKeysComponent>().AddKey(REMOVED_LOCK_KEY);
+        return;
+    }
     const MapIsland* island = Island();
     if (MapCloudsComponent* clouds = island != nullptr ? island->GetMapComponent<MapCloudsComponent>() : nullptr;
         clouds != nullptr && NeedOpenCloudsByRemove) {
@@ -119,17 +126,23 @@ void MapObjectStory::PlayRemoval(std::vector<ItemCount> items)
     });
     const EntityStory* entity = StoryEntity();
     const float removeTime = entity != nullptr ? entity->RemoveTime : 0.0f;
+    Utils::Wait(removeTime).Then([drop = DropOf(std::move(items))] { drop(); });
+}
+
+// The drop as things stand now: the object may have left the island when it runs.
+std::function<void()> MapObjectStory::DropOf(std::vector<ItemCount> items) const
+{
     Drop removeDrop = RemoveDrop;
     const bool dropOnRemove = DropOnRemove;
     // A removed model has left its map: the island says whose items they are.
     const MapBase* map = Container();
     const int areaId = map != nullptr ? map->Id() : MapId();
     const engine::Vector3 from = WorldPosition();
-    Utils::Wait(removeTime).Then([items = std::move(items), removeDrop, dropOnRemove, areaId, from] {
+    return [items = std::move(items), removeDrop, dropOnRemove, areaId, from] {
         if (removeDrop) {
             removeDrop(items);
         } else if (dropOnRemove) {
             DropItems(items, areaId, from);
         }
-    });
+    };
 }

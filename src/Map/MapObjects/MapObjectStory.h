@@ -2,7 +2,8 @@
 // The scene object of a story object on an island or the party map. It knows
 // the inner part of its footprint, and when its model is removed it plays its
 // removal once: it opens the clouds over itself, plays the removal animation
-// and then drops the model's out items to the player. Tapping it is silent.
+// and then drops the model's out items to the player; an object kept after
+// clearing drops them at once and stays, locked. Tapping it is silent.
 
 #include "Map/MapObjects/MapObjectLocation.h"
 
@@ -19,6 +20,7 @@ struct ItemCount;
 class MapObjectStory : public MapObjectLocation {
 public:
     using Drop = std::function<void(const std::vector<ItemCount>&)>;
+    static constexpr const char* REMOVED_LOCK_KEY = "removed";
 
     bool NeedOpenCloudsByRemove = true;
     bool DropOnRemove = true;
@@ -49,6 +51,8 @@ public:
 
 private:
     void PlayRemoval(std::vector<ItemCount> items);
+    // The out items' drop, bound to where and to whom they go now.
+    std::function<void()> DropOf(std::vector<ItemCount> items) const;
 
     bool _wasRemoved = false;
 };

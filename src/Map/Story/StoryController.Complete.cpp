@@ -15,6 +15,7 @@
 #include "UI/HUD/HUD.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/UserOfferChapterDecor.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferCircus.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
@@ -31,6 +32,7 @@
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "User/UserSettings.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
@@ -119,21 +121,63 @@ bool IsMetaStoryIsland(int areaId)
         [areaId](const auto& offer) { return offer != nullptr && offer->IsMetaIsland(areaId); });
 }
 
-// The workshop event waiting for its tutorial or its reward takes the island
-// pin's click instead of the island; with a reward (or an intro) waiting, its
-// window opens.
-bool WorkshopTakesPinClick(StoryWindows& windows)
+// A story event waiting for its tutorial or its reward takes the island pin's
+// click instead of the island; with a reward (or the sport camp's intro)
+// waiting, its window opens. The first event in this order that asks decides.
+bool StoryOfferTakesPinClick(StoryWindows& windows)
 {
-    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
-    const auto workshop = offers != nullptr ? offers->GetByType<UserStoryOfferMeta1>() : nullptr;
-    if (workshop == nullptr) {
+    const UserData* player = Game::User.get();
+    const UserOffers* offers = player != nullptr ? player->Offers.get() : nullptr;
+    if (offers == nullptr) {
         return false;
     }
-    if (workshop->HaveAnyRewardToTake()) {
-        windows.StoryOfferMeta1Window();
+    if (const auto workshop = offers->GetByType<UserStoryOfferMeta1>()) {
+        if (workshop->HaveAnyRewardToTake()) {
+            windows.StoryOfferWindow(StoryWindows::StoryOffer::Workshop);
+            return true;
+        }
+        if (workshop->NeedTutor()) {
+            return true;
+        }
+    }
+    if (const auto zoo = offers->GetByType<UserStoryOfferMeta2>(); zoo != nullptr && zoo->NeedTutor()) {
         return true;
     }
-    return workshop->NeedTutor();
+    // The circus teaches its lesson in its own window, opened from its icon:
+    // the islands stay open meanwhile.
+    if (const auto camp = offers->GetByType<UserStoryOfferTortoise>()) {
+        if (camp->HasAnyRewardToTake() || camp->NeedShowIntro()) {
+            windows.StoryOfferWindow(StoryWindows::StoryOffer::SportCamp);
+            return true;
+        }
+        if (camp->NeedTutor()) {
+            return true;
+        }
+    }
+    // The tutorials' steps are read from the player's settings: a tutorial
+    // object exists only once its event's building stands on the farm.
+    if (const auto film = offers->GetByType<UserStoryOfferMeta5>()) {
+        if (film->HasAnyRewardToTake()) {
+            windows.StoryOfferWindow(StoryWindows::StoryOffer::Film);
+            return true;
+        }
+        if (film->NeedTutor()) {
+            return true;
+        }
+    }
+    // A waiting tiger reward does not hold the map: the islands stay open
+    // while it waits on the event's own icon.
+    if (offers->GetByType<UserStoryOfferMeta6>() != nullptr && player->Settings != nullptr
+        && player->Settings->Meta6TutorStep() < 1) {
+        return true;
+    }
+    return false;
+}
+
+std::shared_ptr<UserOfferChapterDecor> ChapterDecorOffer()
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    return offers != nullptr ? offers->GetByType<UserOfferChapterDecor>() : nullptr;
 }
 
 bool FlowerOfferClaims(int areaId)
@@ -203,16 +247,19 @@ engine::Promise<void> EndQuests(UserStory& userStory, const std::shared_ptr<Load
 engine::Promise<bool> StoryController::CompleteStory(UserStory& userStory, int completeType, bool endDialogInQueue)
 {
     UserStory* story = &userStory;
-    return Windows->ConfirmComplete(userStory, completeType).Then([story, completeType, endDialogInQueue](bool confirmed) {
-        if (!confirmed) {
-            story->Free();
-            return engine::Promise<bool>::Resolved(false);
-        }
-        return ProcessComplete(*story, completeType, endDialogInQueue);
-    });
+    const bool hadDecorOffer = ChapterDecorOffer() != nullptr;
+    return Windows->ConfirmComplete(userStory, completeType)
+        .Then([story, completeType, endDialogInQueue, hadDecorOffer](bool confirmed) {
+            if (!confirmed) {
+                story->Free();
+                return engine::Promise<bool>::Resolved(false);
+            }
+            return ProcessComplete(*story, completeType, endDialogInQueue, hadDecorOffer);
+        });
 }
 
-engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int completeType, bool endDialogInQueue)
+engine::Promise<bool> StoryController::ProcessComplete(
+    UserStory& userStory, int completeType, bool endDialogInQueue, bool hadDecorOffer)
 {
     UserStory* story = &userStory;
     auto loader = std::make_shared<LoaderWait>();
@@ -262,6 +309,11 @@ engine::Promise<bool> StoryController::ProcessComplete(UserStory& userStory, int
             }
             return engine::Waits::Seconds(STORY_DROP_WAIT);
         })
+        .Then([hadDecorOffer] {
+            // The end may bring the chapter's decor offer: it is shown before the island goes.
+            const std::shared_ptr<UserOfferChapterDecor> offer = hadDecorOffer ? nullptr : ChapterDecorOffer();
+            return offer != nullptr ? Windows->ChapterDecorOffer(*offer) : engine::Promise<void>::Resolved();
+        })
         .Then([story] {
             if (UserMap* storyMap = story->UserMap()) {
                 storyMap->RemoveMapObjects();
@@ -300,7 +352,7 @@ engine::Promise<bool> StoryController::OnPipkaClick(UserStoryIsland& island)
         return engine::Promise<bool>::Resolved(true);
     }
     return CheckPreviousNotComplete().Then([areaId](bool wasClosed) {
-        if (WorkshopTakesPinClick(*Windows)) {
+        if (StoryOfferTakesPinClick(*Windows)) {
             return true;
         }
         if (wasClosed) {

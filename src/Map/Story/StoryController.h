@@ -100,7 +100,9 @@ private:
         std::weak_ptr<UserOffer> userOffer;
     };
 
-    static engine::Promise<bool> ProcessComplete(UserStory& userStory, int completeType, bool endDialogInQueue);
+    // `hadDecorOffer`: a chapter decor offer ran before the player was asked.
+    static engine::Promise<bool> ProcessComplete(
+        UserStory& userStory, int completeType, bool endDialogInQueue, bool hadDecorOffer);
     static void AfterEndTaskWindow(const EndTaskRun& run);
     static void CompleteAfterEndTask(const EndTaskRun& run);
 };

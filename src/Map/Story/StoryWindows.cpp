@@ -3,6 +3,9 @@
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
 #include "UI/Screens/Offers/FlowerWeek/FW2CompleteWindow.h"
+#include "UI/Screens/Offers/OfferChapterDecorWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/UserOfferChapterDecor.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithDecorWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
@@ -11,6 +14,8 @@
 #include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
+#include "UI/Screens/StoryOffers/StoryOfferMeta4Window.h"
+#include "UI/Screens/StoryOffers/StoryOfferMeta5Window.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Map/UserMap.h"
 #include "User/Quests/UserMapQuestComponent.h"
@@ -100,6 +105,27 @@ void StoryWindows::StoryMapWindow(UserStory* story, bool needHand) { ::StoryMapW
 
 bool StoryWindows::NeedAlarmFor(const UserStoryIsland& island) const { return StoryMapPipka::NeedAlarmFor(island); }
 
-void StoryWindows::StoryOfferMeta1Window() { ::StoryOfferMeta1Window::Of(); }
+void StoryWindows::StoryOfferWindow(StoryOffer offer)
+{
+    switch (offer) {
+    case StoryOffer::Workshop:
+        StoryOfferMeta1Window::Of();
+        break;
+    case StoryOffer::SportCamp:
+        StoryOfferMeta4Window::Of();
+        break;
+    case StoryOffer::Film:
+        StoryOfferMeta5Window::Of();
+        break;
+    }
+}
+
+engine::Promise<void> StoryWindows::ChapterDecorOffer(UserOfferChapterDecor& offer)
+{
+    offer.TryOpenWindow(std::nullopt);
+    WindowsController* windows = Game::Windows();
+    auto* window = windows != nullptr ? windows->GetOpenWindow<OfferChapterDecorWindow>() : nullptr;
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+}
 
 void StoryWindows::OpenOffer(UserOffer& offer) { OffersController::setClickOnOffer(&offer, true, false, false); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class UserOffer;
+class UserOfferChapterDecor;
 class UserStory;
 class UserStoryIsland;
 class UserTaskLocation;
@@ -33,10 +34,14 @@ public:
     virtual engine::Promise<void> YouGotItemsWindow(const std::vector<ItemCount>& items);
     // Opens the story map on the story (none: where it stands), with the pointing hand when asked.
     virtual void StoryMapWindow(UserStory* story, bool needHand);
-    // Opens the workshop event's window.
-    virtual void StoryOfferMeta1Window();
+    // The story events whose windows a story map pin's click may open.
+    enum class StoryOffer { Workshop, SportCamp, Film };
+    // Opens that event's window.
+    virtual void StoryOfferWindow(StoryOffer offer);
     // Opens the offer as a tap on its HUD icon would, queued behind open windows.
     virtual void OpenOffer(UserOffer& offer);
+    // Opens the chapter's decor offer; resolved when its window closes.
+    virtual engine::Promise<void> ChapterDecorOffer(UserOfferChapterDecor& offer);
     // The story map's marker of the island calls for the player's attention.
     virtual bool NeedAlarmFor(const UserStoryIsland& island) const;
 };

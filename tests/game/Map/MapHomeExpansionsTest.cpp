@@ -15,6 +15,8 @@
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "User/Map/Expansions/UserMapExpansion.h"
+#include "User/Offers/UserOfferBomber2.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserItems.h"
 
 #include "engine/scene/Template.h"
@@ -109,6 +111,33 @@ TEST_F(MapHomeExpansionsTest, ObjectsAnchoredOnALockedExpansionAreLockedUntilItI
     EXPECT_FALSE(Locked(3));
     EXPECT_TRUE(Shown(2).IsTouchAvailable());
 }
+
+// Bought at once on the client: what stands on the land comes within reach at
+// once, unless the demolition man runs, who clears that land first; the
+// server's answer refreshes the expansions either way.
+class JustBoughtExpansionTest : public MapHomeExpansionsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(JustBoughtExpansionTest, KeepsItsObjectsLockedOnlyWhileTheDemolitionManWorks)
+{
+    const bool demolitionMan = GetParam();
+    if (demolitionMan) {
+        Game::User->Offers->All.push_back(std::make_shared<UserOfferBomber2>(502));
+    }
+    LoadFarm();
+    ASSERT_TRUE(Locked(2));
+
+    Expansion().IsAvailable = true;
+    Home().Expansions->Expansions().front()->UpdateActive(true);
+    EXPECT_EQ(Locked(2), demolitionMan);
+    EXPECT_EQ(Locked(3), demolitionMan);
+
+    Home().Expansions->Update();
+    EXPECT_FALSE(Locked(2)) << "the answer's refresh unlocks the land";
+    Game::User->Offers->All.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, JustBoughtExpansionTest, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "DemolitionMan" : "NoDemolitionMan"; });
 
 TEST_F(MapHomeExpansionsTest, RemovablesInALockedExpansionAreOutOfTheHintsReachOnTheOwnFarmOnly)
 {

@@ -149,6 +149,26 @@ TEST_F(MapIslandTest, AClearedObjectOpensItsCloudsLeavesAndDropsItsItemsOnceAfte
     EXPECT_EQ(Milk(), before + 3) << "dropped once";
 }
 
+TEST_F(MapIslandTest, AnObjectKeptAfterClearingDropsAtOnceAndStaysLockedWithItsCloudsShut)
+{
+    Island().GetUserMapComponent<UserMapStoryEntitiesStatic>()->Entities.Get(RUIN)->OutItems = {{MILK, 2}};
+    Place(Island(), "[1,901,6,6]");
+    ASSERT_TRUE(LoadIsland());
+    const int before = Milk();
+    MapObjectStory* kept = StoryOf(1);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_FALSE(Shown().GetMapComponent<MapCloudsComponent>()->IsPointOpened({6, 6}));
+
+    StoryModel(Island(), 1)->Remove(true);
+    EXPECT_EQ(Milk(), before + 2) << "dropped at once";
+    Frames(30);
+    ASSERT_EQ(StoryOf(1), kept) << "it stays on the island";
+    EXPECT_TRUE(kept->GetMapComponent<MapObjectLockKeysComponent>()->HasKey("removed"));
+    EXPECT_FALSE(kept->IsTouchAvailable());
+    EXPECT_FALSE(Shown().GetMapComponent<MapCloudsComponent>()->IsPointOpened({6, 6})) << "its clouds stay";
+    EXPECT_EQ(Milk(), before + 2) << "dropped once";
+}
+
 TEST_F(MapIslandTest, ARemovalDropGoesToTheCallbackInsteadOfThePlayer)
 {
     Place(Island(), "[1,900,6,6]");

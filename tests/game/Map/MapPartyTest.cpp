@@ -16,6 +16,10 @@
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/PartyAction.h"
+#include "Static/Story/Quests/SetHideAction.h"
+#include "Static/Story/Quests/SetShowAction.h"
+#include "Static/Entities/EntityParty.h"
+#include "User/Map/Components/StaticComponents/UserMapPartyEntitiesStatic.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferParty.h"
@@ -36,6 +40,12 @@
 #include <vector>
 
 namespace {
+
+// A show step whose run never ends: the map shows its object as the quest left it.
+class PendingShow : public SetShowAction {
+public:
+    engine::Promise<void> Execute() override { return {}; }
+};
 
 class MapPartyTest : public test::IslandSceneFixture {
 protected:
@@ -112,6 +122,37 @@ TEST_F(MapPartyTest, GuestsOfAPartyThatHadStartedAllComeAtOnceWithoutTheirArriva
             EXPECT_FALSE(guest->IsFirstInit());
         }
     }
+}
+
+// The island's quests decide on load which of its objects stand shown: a show
+// still to run keeps its object hidden, a hide already run keeps it hidden.
+TEST_F(MapPartyTest, ThePartyIslandsQuestsHideTheObjectsTheyShowLaterOrHidBefore)
+{
+    for (int id : {801, 802, 803}) {
+        auto entity = std::make_shared<EntityParty>();
+        entity->Id = id;
+        entity->ModelId = "station_" + std::to_string(id);
+        entity->Type = "decor";
+        (*Party().AddMapComponent<UserMapPartyEntitiesStatic>().Entities.All)[id] = entity;
+    }
+    Place(Party(), "[1,801,2,4],[2,802,4,4],[3,803,6,4]");
+    auto showLater = std::make_shared<PendingShow>();
+    showLater->ObjectId = 1;
+    auto hidden = std::make_shared<SetHideAction>();
+    hidden->ObjectId = 2;
+    auto quest = std::make_shared<LocationQuest>();
+    quest->Id = 1;
+    quest->Tasks = {hidden, showLater};
+    auto statics = std::make_shared<LocationQuests>(&Party(), engine::json::Value());
+    statics->Add(quest);
+    auto& quests = Party().AddMapComponent<UserMapQuestComponent>();
+    quests.UserQuests = std::make_shared<UserQuestsLocation>(statics, &Party());
+    quests.UserQuests->AllQuests.front()->AllTasks.front()->SetRemovedFromServer();
+    ASSERT_TRUE(LoadParty());
+
+    EXPECT_FALSE(Shown().GetById(1)->IsShowed()) << "its show is still to run";
+    EXPECT_FALSE(Shown().GetById(2)->IsShowed()) << "its hide has run";
+    EXPECT_TRUE(Shown().GetById(3)->IsShowed()) << "no quest touches it";
 }
 
 TEST_F(MapPartyTest, APartyActionWhoseKindIsNoNumberStartsNoPartyAndLoadingGoesOn)

@@ -23,6 +23,13 @@
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
 #include "User/Offers/UserStoryOfferMeta1Task.h"
+#include "User/Offers/Meta4State.h"
+#include "User/Offers/UserOfferChapterDecor.h"
+#include "User/Offers/UserStoryOfferCircus.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferMeta5.h"
+#include "User/Offers/UserStoryOfferMeta6.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "User/Quests/UserMapQuestComponent.h"
 #include "User/Quests/UserQuestLocation.h"
@@ -74,10 +81,22 @@ public:
         const std::vector<ItemCount>&, bool byTimeOut, bool) override
     {
         EndDialogs.push_back({story.AreaId, drop, byTimeOut});
+        if (WhileEndDialogOpen) {
+            WhileEndDialogOpen();
+        }
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> ChapterDecorOffer(UserOfferChapterDecor& offer) override
+    {
+        DecorOffers.push_back(&offer);
         return engine::Promise<void>::Resolved();
     }
     void OpenOffer(UserOffer& offer) override { OpenedOffers.push_back(&offer); }
-    void StoryOfferMeta1Window() override { ++WorkshopWindows; }
+    void StoryOfferWindow(StoryOffer offer) override
+    {
+        OfferWindows.push_back(offer);
+        WorkshopWindows += offer == StoryOffer::Workshop ? 1 : 0;
+    }
     engine::Promise<void> StoryCompleteWindow(UserStory&, UserTaskLocation&) override
     {
         if (WhileCompleteWindowOpen) {
@@ -88,9 +107,12 @@ public:
 
     bool Accept = true;
     std::function<void()> WhileCompleteWindowOpen;
+    std::function<void()> WhileEndDialogOpen;
+    std::vector<const UserOfferChapterDecor*> DecorOffers;
     std::vector<EndDialog> EndDialogs;
     std::vector<const UserOffer*> OpenedOffers;
     int WorkshopWindows = 0;
+    std::vector<StoryOffer> OfferWindows;
 };
 
 // Notes the kind of every map it is asked to show.
@@ -399,6 +421,35 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoryEndTest,
         EndCase{"WithoutADrop", R"({})", {}}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.Name); });
 
+// A chapter decor offer that comes with the story's end is shown; one that ran
+// before the player was asked is not.
+TEST_F(StoryControllerTest, TheEndOpensTheChapterDecorOfferItBroughtButNotOneThatRanBefore)
+{
+    const char* drop = R"({"drop": [{"action": "story_end", "drop": [{"id": 1, "cnt": 100}]}]})";
+    Game::StoryController = std::make_shared<InstantLoadController>();
+    auto decor = std::make_shared<UserOfferChapterDecor>(1455);
+    for (const bool ranBefore : {true, false}) {
+        SCOPED_TRACE(ranBefore ? "the offer ran before" : "the end brings the offer");
+        Game::User->Offers->All.clear();
+        Windows->DecorOffers.clear();
+        if (ranBefore) {
+            Game::User->Offers->All.push_back(decor);
+        } else {
+            Windows->WhileEndDialogOpen = [decor] { Game::User->Offers->All.push_back(decor); };
+        }
+        ServerUserMap rows = MapRecord(R"({"map": [[1, 150, 2, 2]]})");
+        IslandMap().Update(&rows);
+        Server.Push({200, drop});
+
+        ASSERT_TRUE(Settle(StoryController::OnTimeOut(Island(), false)));
+        EXPECT_EQ(Windows->DecorOffers,
+            ranBefore ? std::vector<const UserOfferChapterDecor*>{} : std::vector<const UserOfferChapterDecor*>{decor.get()});
+        EXPECT_TRUE(IslandMap().MapObjects().empty());
+        Windows->WhileEndDialogOpen = nullptr;
+    }
+    Game::User->Offers->All.clear();
+}
+
 TEST_F(StoryControllerTest, ATimeOutWhileTheStoryIsEndingDoesNothing)
 {
     Island().StoryProgress.MarkAsComplete();
@@ -553,6 +604,74 @@ TEST_F(StoryControllerTest, AWaitingWorkshopTakesThePinClickAndOpensItsWindowFor
     Game::User->Offers->All.clear();
     Game::MapLoader.reset();
 }
+
+// The other story events take the pin's click in the same way while their
+// tutorial waits; the sport camp opens its window for its intro.
+struct PinOfferCase {
+    const char* Name;
+    std::function<std::shared_ptr<UserOffer>(UserSettings&)> Make;
+    std::optional<StoryWindows::StoryOffer> Window;
+    bool Loaded;
+};
+
+class StoryPinOfferTest : public StoryControllerTest, public testing::WithParamInterface<PinOfferCase> {};
+
+TEST_P(StoryPinOfferTest, AStoryEventWaitingForItsTutorialKeepsThePlayerOnTheMap)
+{
+    const PinOfferCase& c = GetParam();
+    Game::User->Settings = std::make_shared<UserSettings>();
+    test::UpdateStoryAreas(*Game::User->UserStories, {{1, 1, STORY_ISLAND}});
+    Game::MapLoader = std::make_shared<test::InstantMapLoader>();
+    auto loader = std::make_shared<InstantLoadController>();
+    Game::StoryController = loader;
+    Game::User->Offers->All = {c.Make(*Game::User->Settings)};
+
+    EXPECT_TRUE(Settle(StoryController::OnPipkaClick(*Island().UserStoryIsland)));
+    EXPECT_EQ(Windows->OfferWindows,
+        c.Window ? std::vector<StoryWindows::StoryOffer>{*c.Window} : std::vector<StoryWindows::StoryOffer>{});
+    EXPECT_EQ(loader->Loaded, c.Loaded ? std::vector<int>{STORY_ISLAND} : std::vector<int>{});
+    Game::User->Offers->All.clear();
+    Game::MapLoader.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, StoryPinOfferTest,
+    testing::Values(
+        PinOfferCase{"ZooTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferMeta2>(1); },
+            std::nullopt, false},
+        PinOfferCase{"ZooTutorialSeen",
+            [](UserSettings& settings) {
+                settings.SetZooTutorStep(1);
+                return std::make_shared<UserStoryOfferMeta2>(1);
+            },
+            std::nullopt, true},
+        PinOfferCase{"CircusTutorialWaitsInItsWindow", [](UserSettings&) { return std::make_shared<UserStoryOfferCircus>(2); },
+            std::nullopt, true},
+        PinOfferCase{"SportCampBeforeItsOpening", [](UserSettings&) { return std::make_shared<UserStoryOfferTortoise>(3); },
+            std::nullopt, false},
+        PinOfferCase{"SportCampIntroAfterATask",
+            [](UserSettings& settings) {
+                settings.Set(UserStoryOfferTortoise::STATE_KEY, static_cast<std::int64_t>(Meta4State::Task1End), true);
+                return std::make_shared<UserStoryOfferTortoise>(3);
+            },
+            StoryWindows::StoryOffer::SportCamp, false},
+        PinOfferCase{"SportCampTaskRunning",
+            [](UserSettings& settings) {
+                settings.Set(UserStoryOfferTortoise::STATE_KEY, static_cast<std::int64_t>(Meta4State::Task1Active), true);
+                return std::make_shared<UserStoryOfferTortoise>(3);
+            },
+            std::nullopt, true},
+        PinOfferCase{"FilmTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferMeta5>(4); },
+            std::nullopt, false},
+        // Its tutorial's step counts even before its building (and so its tutorial) exists.
+        PinOfferCase{"TigerTutorialWaits", [](UserSettings&) { return std::make_shared<UserStoryOfferMeta6>(5); },
+            std::nullopt, false},
+        PinOfferCase{"TigerTutorialSeen",
+            [](UserSettings& settings) {
+                settings.SetMeta6TutorStep(2);
+                return std::make_shared<UserStoryOfferMeta6>(5);
+            },
+            std::nullopt, true}),
+    [](const testing::TestParamInfo<PinOfferCase>& info) { return std::string(info.param.Name); });
 
 struct EndTaskCase {
     const char* Name = "";
