@@ -2,7 +2,8 @@
 // on the "buildings-field-rows" scenario, whose shop sells the field: a tap on
 // the field's card puts the new field (two cells by two) beside the farm's
 // fields, its confirm builds it ("objadd") and the next copy follows beside it
-// until the menu's cancel. No field stands on another.
+// until the menu's cancel. No field stands on another, and the server takes
+// what each card showed.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +24,10 @@ namespace {
 
 constexpr int FIELD_ENTITY = 200;
 constexpr int FIELD_SIZE = 2;
+// The card's price: 10 coins, 5 more for each field the farm has (the sample's four at first).
+constexpr int FIELD_PRICE = 10;
+constexpr int FIELD_RISE = 5;
+constexpr int SAMPLE_FIELDS = 4;
 
 using Cell = std::pair<int, int>;
 
@@ -78,6 +84,11 @@ TEST(EditorFieldBuildScriptTest, ATappedFieldAndItsNextCopyStandBesideTheFarmsFi
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
     const std::vector<Cell> fields = SavedFields(record);
     ASSERT_EQ(fields.size(), 6U) << record["maps"]["1"]["map"].dump();
+    std::ifstream sample(server.DataFolder() / "player.json");
+    const int coins = engine::json::Value::parse(sample)["items"]["1"].get<int>();
+    EXPECT_EQ(record["items"]["1"].get<int>(),
+        coins - (FIELD_PRICE + FIELD_RISE * SAMPLE_FIELDS) - (FIELD_PRICE + FIELD_RISE * (SAMPLE_FIELDS + 1)))
+        << "the server takes what the cards showed";
 
     std::set<Cell> covered;
     for (const Cell field : fields) {
