@@ -200,6 +200,18 @@ TEST_F(EditorControllerEditTest, ATappedFieldOfFourCellsStandsAWholeFieldBesideT
     }
 }
 
+TEST_F(EditorControllerEditTest, AFieldWhoseEverySideIsTakenSendsATappedOneToAFreeSpot)
+{
+    // Benches on all four sides of the one field in view.
+    SetFarm(R"({"map":[[5,772,30,70,0],[11,100,31,70,0],[12,100,29,70,0],[13,100,30,71,0],[14,100,30,69,0]]})");
+    Frames(3);
+    LookAt({30, 70});
+    MapObjectEditorWrapper* wrapper = Build(FIELD);
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_TRUE(wrapper->CanCommit()) << "placed at " << CellOf(wrapper).x << " " << CellOf(wrapper).y << ", not on a bench";
+    Editor().Cancel();
+}
+
 TEST_F(EditorControllerEditTest, TheShopsEntryPointTakesTheCellUnderItsScreenPoint)
 {
     LookAt({30, 75});
