@@ -51,6 +51,18 @@ TEST_F(DevServerMapTest, AShopEntryOfTheEntityPricesItsPurchase)
     }
 }
 
+TEST_F(DevServerMapTest, AShopCardChargesItsPriceRaisedForEachCopyTheFarmHas)
+{
+    // The sample's field card (820) asks 10 coins, 5 more for each of the farm's four fields.
+    constexpr int FIELD = 200;
+    constexpr int FIELD_CARD = 820;
+    const Json first = Command("objadd", {{"shopid", FIELD_CARD}, {"obj", Placement(10000, FIELD, 40, 40)}});
+    EXPECT_EQ(Changed(first)["items"]["1"], 1500 - 30) << first.dump();
+    const Json second = Command("objadd", {{"shopid", FIELD_CARD}, {"obj", Placement(10001, FIELD, 42, 40)}});
+    EXPECT_EQ(Changed(second)["items"]["1"], 1500 - 30 - 35) << "the first new field counts too: " << second.dump();
+    EXPECT_EQ(Record()["items"]["1"], 1500 - 30 - 35);
+}
+
 TEST_F(DevServerMapTest, ANewBuildingHasItsFirstLevelsSlotsAndAnAnimalHouseNone)
 {
     for (const auto& [entity, slots] : {std::pair{300, 2}, std::pair{310, 0}}) {

@@ -7,6 +7,8 @@
 // menu's rotate and placed with its confirm, the bench goes with "r" on the wire.
 // On "map-island-optimization", whose player info switches the maps to their
 // dense tile matrix ("isl_optim"), the same moves place the bench the same way.
+// Put away with the menu's stash, the bench waits under the shop's storage tab,
+// whose card places it again for nothing ("objgetstore").
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,21 @@ protected:
     // A long press, a drag two cells along and a press on the field place the
     // bench on (22, 70), heard by the server as "objmove".
     void MoveBenchTwoCellsAlong();
+
+    // The rows of the saved home map that hold the bench's entity.
+    std::vector<engine::json::Value> SavedBenchRows() const
+    {
+        std::vector<engine::json::Value> rows;
+        const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        for (const auto& row : record["maps"]["1"]["map"]) {
+            if (row.at(1).get<int>() == BENCH_ENTITY) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+
+    static constexpr int BENCH_ENTITY = 400;
 
     DevServerProcess _server;
     FarmScriptRun _run{"editor-move"};
@@ -104,6 +122,32 @@ TEST_F(MapEditorMoveScriptTest, ThePlacementMenuTurnsTheHeldBenchAndItsConfirmSe
     EXPECT_EQ(bench.at(2).get<int>(), 21) << "placed where it stood: " << bench.dump();
     EXPECT_EQ(bench.at(3).get<int>(), 71) << "placed where it stood: " << bench.dump();
     EXPECT_EQ(bench.at(4).get<int>(), 1) << "the server took the flip the move carried: " << bench.dump();
+}
+
+TEST_F(MapEditorMoveScriptTest, AStashedBenchComesBackFromTheShopsStorageTabForNothing)
+{
+    std::ifstream sample(_server.DataFolder() / "player.json");
+    const int coins = engine::json::Value::parse(sample)["items"]["1"].get<int>();
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "drag-cells 21 71 21 71 1.5\nwait-ui panelWithButtons/stash\nwait 1\n"
+        "tap-ui panelWithButtons/stash\nwait 2\n"
+        // The storage tab follows the shop's own two while the store holds something.
+        "tap-ui shopButton\nwait 1.5\ntap-ui inactiveTabPanel/tab2\nwait-text shop/title Storage\nwait 1\n"
+        "tap 110 576\nwait 1.5\n"
+        "tap-ui buildingPanel/panelWithButtons/confirm\nwait 2\nquit\n",
+        40, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "objputstore"), 1) << output;
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "objgetstore"), 1) << output;
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "objadd"), 0) << "taken from the store, not bought";
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(SavedBenchRows().size(), 1U) << record["maps"]["1"]["map"].dump();
+    EXPECT_EQ(record["store"].value(std::to_string(BENCH_ENTITY), 0), 0) << record["store"].dump();
+    EXPECT_EQ(record["items"]["1"].get<int>(), coins) << "a bench from the store costs nothing";
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "tools/devserver/RecordLookups.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,40 @@ int CountIn(const Json& counts, int id)
 {
     const auto found = counts.find(std::to_string(id));
     return found != counts.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+// Placed copies of the entity on the home map (removed rows carry a negative id).
+int HomeCopies(const Json& record, std::int64_t entityId)
+{
+    const Json home = record.value("maps", Json::object()).value(MapKey(1), Json::object());
+    int copies = 0;
+    for (const auto& row : home.value("map", Json::array())) {
+        const bool placed = row.is_array() && row.size() > 1 && row[0].is_number_integer() && row[0].get<std::int64_t>() > 0;
+        copies += placed && row[1].is_number_integer() && row[1].get<std::int64_t>() == entityId ? 1 : 0;
+    }
+    return copies;
+}
+
+// The price on the shop's card the client bought from: the entry's one "it_in",
+// raised by the entity's "incprice" for each copy already on the home map, as
+// the card shows it. None when the request names no such entry of the
+// player's shop, or one that sells another entity; the entity's own build
+// price then stands.
+std::optional<Json> ShopCardPrice(const Json& record, const Json& request, const Json& entity)
+{
+    const auto shopId = IntegerField(request, "shopid");
+    const Json shop = record.value("shop", Json::object());
+    const auto item = shopId && shop.is_object() ? shop.find(std::to_string(*shopId)) : shop.end();
+    if (item == shop.end() || !item->is_object() || IntegerField(*item, "entity") != IntegerField(entity, "id")) {
+        return std::nullopt;
+    }
+    Json price = item->value("it_in", Json::array());
+    if (!price.is_array() || price.size() != 1 || !price[0].is_object()) {
+        return std::nullopt;
+    }
+    const std::int64_t step = IntegerField(entity, "incprice").value_or(0);
+    price[0]["cnt"] = IntegerField(price[0], "cnt").value_or(0) + step * HomeCopies(record, IntegerField(entity, "id").value_or(0));
+    return price;
 }
 
 bool CanPay(const Json& items, const Json& price)
@@ -101,7 +137,7 @@ Json MapRules::Add(Json& record, const Json& request) const
     if (FindRow(record, placement->AreaId, placement->Id) != nullptr) {
         return ErrorAnswer("objadd names an object id that is taken");
     }
-    const Json price = ShopPriceOf(record, request, *placement, *entity);
+    const Json price = ShopCardPrice(record, request, *entity).value_or(PriceOf(*entity));
     if (!CanPay(record.value("items", Json::object()), price)) {
         return ErrorAnswer("objadd is not affordable");
     }
@@ -350,18 +386,6 @@ Json MapRules::PriceOf(const Json& entity) const
     const Json& first = (*levels)["1"];
     const auto price = first.find("it_bld");
     return price != first.end() && price->is_array() ? *price : Json::array();
-}
-
-Json MapRules::ShopPriceOf(const Json& record, const Json& request, const Placement& placement, const Json& entity) const
-{
-    const Json* shop = ObjectField(record, "shop");
-    const auto shopId = IntegerField(request, "shopid");
-    const Json* entry = shop != nullptr && shopId ? ObjectField(*shop, std::to_string(*shopId)) : nullptr;
-    if (entry == nullptr || IntegerField(*entry, "entity") != placement.EntityId) {
-        return PriceOf(entity);
-    }
-    const auto price = entry->find("it_in");
-    return price != entry->end() && price->is_array() ? *price : PriceOf(entity);
 }
 
 Json MapRules::PlaceRow(Json& record, const Placement& placement, const char* section)

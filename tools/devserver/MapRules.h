@@ -64,10 +64,6 @@ private:
     const Json* FindEntity(int entityId) const;
     // The entity's build price: its first level's "it_bld".
     Json PriceOf(const Json& entity) const;
-    // What a purchase from the shop costs: the price ("it_in") of the player's
-    // shop entry "shopid" when that entry sells the entity, as its card shows;
-    // else the entity's build price.
-    Json ShopPriceOf(const Json& record, const Json& request, const Placement& placement, const Json& entity) const;
     // Puts the placed object's row on its map; the answer also carries `section`.
     static Json PlaceRow(Json& record, const Placement& placement, const char* section);
     // A new building has its first level's slots ("c"), as the client's new building has them.

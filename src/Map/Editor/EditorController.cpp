@@ -81,6 +81,28 @@ struct RepeatPlace {
     IsoCell Position;
 };
 
+// The cells a copy of the object would cover with its anchor at that cell.
+std::vector<IsoCell> FootprintAt(const MapObject& object, IsoCell anchor)
+{
+    std::vector<IsoCell> cells;
+    for (int x = anchor.x - object.Width() + 1; x <= anchor.x; ++x) {
+        for (int y = anchor.y - object.Height() + 1; y <= anchor.y; ++y) {
+            cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
+// Every cell lies on the map, on a ground the object takes and outside the land still for sale.
+bool FootprintOnGround(const IsoTileMatrixAbstract& matrix, const std::vector<IsoCell>& cells,
+    const std::vector<TileBaseType>& tiles, const MapSurfaceExpansions* expansions)
+{
+    return std::ranges::all_of(cells, [&](IsoCell cell) {
+        return matrix.IsTileExist(cell) && std::ranges::find(tiles, matrix.GetTileType(cell)) != tiles.end()
+            && (expansions == nullptr || expansions->IsTileAvailable(cell));
+    });
+}
+
 } // namespace
 
 EditorController::EditorController(MapBase& map) : world(map) {}
@@ -277,25 +299,28 @@ IsoCell EditorController::GetPositionNearByType(const std::string& entityType) c
         if (!object->IsVisibleOnMainCamera() || !object->AvailableTiles) {
             continue;
         }
+        // A whole footprint over on each side, so that a copy of an object larger
+        // than one cell stands beside it rather than half on it.
         const IsoCell anchor = object->Position();
-        for (const IsoCell side : {IsoCell{anchor.x + 1, anchor.y}, IsoCell{anchor.x - 1, anchor.y},
-                 IsoCell{anchor.x, anchor.y + 1}, IsoCell{anchor.x, anchor.y - 1}}) {
-            const auto& tiles = *object->AvailableTiles;
-            if (!matrix.IsTileExist(side) || std::find(tiles.begin(), tiles.end(), matrix.GetTileType(side)) == tiles.end()) {
-                continue;
-            }
-            if (expansions != nullptr && !expansions->IsTileAvailable(side)) {
+        const int width = object->Width();
+        const int height = object->Height();
+        for (const IsoCell side : {IsoCell{anchor.x + width, anchor.y}, IsoCell{anchor.x - width, anchor.y},
+                 IsoCell{anchor.x, anchor.y + height}, IsoCell{anchor.x, anchor.y - height}}) {
+            const std::vector<IsoCell> cells = FootprintAt(*object, side);
+            if (!FootprintOnGround(matrix, cells, *object->AvailableTiles, expansions)) {
                 continue;
             }
             auto found = std::find_if(counts.begin(), counts.end(), [side](const auto& entry) { return entry.first == side; });
             if (found == counts.end()) {
                 found = counts.insert(counts.end(), {side, 0});
             }
-            found->second += matrix.IsTileWithObjects(side) ? 0 : 1;
+            const bool empty = std::ranges::none_of(cells, [&matrix](IsoCell cell) { return matrix.IsTileWithObjects(cell); });
+            found->second += empty ? 1 : 0;
         }
     }
     std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    return counts.empty() ? IsoCell{} : counts.front().first;
+    // Only covered spots beside them: none, so that the build looks for a free spot instead.
+    return counts.empty() || counts.front().second == 0 ? IsoCell{} : counts.front().first;
 }
 
 void EditorController::StartMoveObject(MapObject& mapObject)

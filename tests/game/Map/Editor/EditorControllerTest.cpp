@@ -173,6 +173,45 @@ TEST_F(EditorControllerEditTest, AShopBuildStartsWhereItsWayOfStartingSays)
     Editor().Cancel();
 }
 
+TEST_F(EditorControllerEditTest, ATappedFieldOfFourCellsStandsAWholeFieldBesideTheOthersNeverOnThem)
+{
+    EntityOf(FIELD)->SetSizeX(2);
+    EntityOf(FIELD)->SetSizeY(2);
+    struct Case {
+        const char* fields;
+        IsoCell expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"[5,772,40,70,0]", {42, 70}, "one field: a whole field over, on its first side"},
+        {"[5,772,40,70,0],[6,772,44,70,0]", {42, 70}, "between two fields, bordering both"},
+        {"[5,772,40,70,0],[6,772,42,70,0]", {38, 70}, "the side the second field covers is passed over"},
+    };
+    for (const Case& c : cases) {
+        // The fields of the case before go, so that only this case's stand.
+        SetFarm(R"({"map":[[-5,772,0,0,0],[-6,772,0,0,0]]})");
+        SetFarm(std::string(R"({"map":[)") + c.fields + "]}");
+        Frames(3);
+        LookAt({42, 70});
+        MapObjectEditorWrapper* wrapper = Build(FIELD);
+        EXPECT_EQ(CellOf(wrapper), c.expected) << c.why;
+        EXPECT_TRUE(wrapper != nullptr && wrapper->CanCommit()) << c.why << ": the spot is free";
+        Editor().Cancel();
+    }
+}
+
+TEST_F(EditorControllerEditTest, AFieldWhoseEverySideIsTakenSendsATappedOneToAFreeSpot)
+{
+    // Benches on all four sides of the one field in view.
+    SetFarm(R"({"map":[[5,772,30,70,0],[11,100,31,70,0],[12,100,29,70,0],[13,100,30,71,0],[14,100,30,69,0]]})");
+    Frames(3);
+    LookAt({30, 70});
+    MapObjectEditorWrapper* wrapper = Build(FIELD);
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_TRUE(wrapper->CanCommit()) << "placed at " << CellOf(wrapper).x << " " << CellOf(wrapper).y << ", not on a bench";
+    Editor().Cancel();
+}
+
 TEST_F(EditorControllerEditTest, TheShopsEntryPointTakesTheCellUnderItsScreenPoint)
 {
     LookAt({30, 75});
