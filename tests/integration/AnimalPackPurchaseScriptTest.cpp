@@ -51,8 +51,8 @@ TEST_F(AnimalPackPurchaseScriptTest, ThePacksBuyButtonPaysInTheStoreAndTheServer
     const int status = _run.Play(_server,
         "wait-loaded\nwait 2\n"
         "drag-cells 18 68 25 70 0.5\nwait 1\n"
-        "tap-cell 17 73\nwait 1\n"
-        "tap-ui Offer/_buyButton\nwait 3\n"
+        "tap-cell 17 73\nwait-ui Offer/_buyButton\nwait 1\n"
+        "tap-ui Offer/_buyButton\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"
         "screenshot " + shot.string() + "\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;
@@ -108,8 +108,8 @@ TEST_F(BuildingPackPurchaseScriptTest, ABuildingPaidAloneIsShownInThePaymentsWin
     const int status = _run.Play(_server,
         "wait-loaded\nwait 2\n"
         "drag-cells 18 68 25 70 0.5\nwait 1\n"
-        "tap-cell 17 73\nwait 1\n"
-        "tap-ui Offer/_buyButton\nwait 3\n"
+        "tap-cell 17 73\nwait-ui Offer/_buyButton\nwait 1\n"
+        "tap-ui Offer/_buyButton\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"
         "check-window YouGotItemsWindow\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;

@@ -46,7 +46,10 @@ TEST_F(ForestTutorScriptTest, TheFirstLobbyGreetsThenTheKeysTabExplainsKeysEachS
     GameInputScriptView view;
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h178_forest_tut_start.png";
     const std::filesystem::path keysShot = std::filesystem::temp_directory_path() / "h178_forest_tut_keys.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST)));
+    // The lobby opens on the server's answer, and greets once it has shown.
+    EXPECT_TRUE(RunUntil([] { return ForestMainWindow::Instance.Get() != nullptr && !LineText().empty(); }));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
     ASSERT_NE(ForestMainWindow::Instance.Get(), nullptr) << "a tap on the icon opens the lobby";
     EXPECT_EQ(LineText(), Utils::Localize("forest_tut_start"));
     bool alone = false;
@@ -56,11 +59,14 @@ TEST_F(ForestTutorScriptTest, TheFirstLobbyGreetsThenTheKeysTabExplainsKeysEachS
     ASSERT_TRUE(UntilAnswered([&] { return Flashes("forest_1_tut", alone) > 0; }));
     EXPECT_EQ(Flashes("forest_1_tut", alone), 1);
     EXPECT_TRUE(alone) << "the key goes alone";
+    EXPECT_TRUE(RunUntil([] { return Open<ForestGameAnimTutorWindow>() != nullptr; }));
     ASSERT_NE(Open<ForestGameAnimTutorWindow>(), nullptr) << "the animated tutorial follows the greeting";
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 1\ntap-ui bookmark2\nwait 1\nscreenshot "
-            + keysShot.string() + "\n"));
+    const std::string close = "ForestGameAnimTutorWindow/Content/Panel/closeButton";
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + close + "\ntap-ui " + close + "\nwait-ui bookmark2\nwait 1\ntap-ui bookmark2\n"));
+    EXPECT_TRUE(RunUntil([] { return LineText() == Utils::Localize("forest_tut_keys"); }));
     EXPECT_EQ(LineText(), Utils::Localize("forest_tut_keys"));
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + keysShot.string() + "\n"));
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap 300 300\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([&] { return Flashes("forest_keys_tut", alone) > 0; }));
     EXPECT_EQ(Flashes("forest_keys_tut", alone), 1);

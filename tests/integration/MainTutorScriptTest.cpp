@@ -116,7 +116,7 @@ std::string HarvestScript(const char* cell)
 {
     return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel/collect\nwait 1\ntap-ui PlantingPanel/collect\nwait 1.5\n";
 }
-std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait 1\ndrag 500 210 640 425 1.0\nwait 1.5\n"; }
+std::string PlantScript(const char* cell) { return std::string("tap-cell ") + cell + "\nwait-ui PlantingPanel\nwait 1\ndrag 500 210 640 425 1.0\nwait 1.5\n"; }
 
 // The welcome takes input 1.5 s after it shows and hides in a second after its
 // tap, then the house takes taps.
@@ -142,7 +142,7 @@ const std::string CarRewardScript = ThoughtScript("The car will bring my reward.
 std::string BuildFromShopScript(const char* thought, const char* cardX)
 {
     return ThoughtScript(thought) + "tap-ui shopButton\nwait 1.5\ntap " + cardX
-        + " 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\n";
+        + " 600\nwait 1.5\nwait-ui buildingPanel/panelWithButtons/confirm\ntap-ui buildingPanel/panelWithButtons/confirm\n";
 }
 // Scene 8: a tap on the chicken house (16..18 x 60..62) opens its animals
 // panel, whose buy button buys the first hen; the panel closes.
@@ -167,9 +167,9 @@ const std::string MillSpeedupScript = ThoughtScript("Crystals finish the work at
 // in the same panel, which closes; scene 16 has the panel opened again and
 // its collect tool (590, 262) dragged, and the egg's experience completes
 // the first level.
-const std::string HensScript = ThoughtScript("Let me feed the hens.") + "tap-cell 17 61\nwait 2\ndrag 490 262 699 470 1.0\n"
+const std::string HensScript = ThoughtScript("Let me feed the hens.") + "tap-cell 17 61\nwait-ui AnimalsPanel/feed\nwait 1\ndrag 490 262 699 470 1.0\n"
     + ThoughtScript("Crystals make the hens hurry.") + "tap-ui processPanel/button\n"
-    + ThoughtScript("The eggs are ready!") + "tap-cell 17 61\nwait 2\ndrag 590 262 519 440 1.0\n";
+    + ThoughtScript("The eggs are ready!") + "tap-cell 17 61\nwait-ui AnimalsPanel/collect\nwait 1\ndrag 590 262 519 440 1.0\n";
 // The level-up window opens over the farm and takes its first tap once its
 // rewards have flown in: its character's button shows the panel, whose thanks
 // button closes it.
@@ -181,8 +181,8 @@ const char* const LevelUpScript = "wait-ui LevelUpScreen/Content/tapToContBtn\nw
 // removal panel, opened by a tap on the obstacle beside the character's
 // thought, which brings the obstacle below the panel; its tool (the panel's
 // first) dragged onto it.
-const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "tap-cell 16 65\nwait 2\ndrag 550 211 640 400 1.0\n"
-    + ThoughtScript("This fir is in the way too.") + "tap-cell 13 64\nwait 2\ndrag 550 216 640 383 1.0\n";
+const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "tap-cell 16 65\nwait-ui MapRemoveObjectPanel\nwait 2\ndrag 550 211 640 400 1.0\n"
+    + ThoughtScript("This fir is in the way too.") + "tap-cell 13 64\nwait-ui MapRemoveObjectPanel\nwait 2\ndrag 550 216 640 383 1.0\n";
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.
 const std::string HandOverScript = ThoughtScript("Building takes a while. Come back soon!") + "wait 4\ntap-ui btnSettings\nwait 1.5\n";

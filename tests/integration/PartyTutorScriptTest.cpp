@@ -139,7 +139,13 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     GameInputScriptView view;
     ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 1\n"));
+    // The forest opens on the server's answer, and its tutorial resumes once its tools are laid out.
+    EXPECT_TRUE(RunUntil([] {
+        const PartyForestWindow* open = Open<PartyForestWindow>();
+        return open != nullptr && open->gameView != nullptr && open->gameView->BoostsOnPanel.size() > 2
+            && Game::Tutor() != nullptr && Game::Tutor()->TutorsHasType<PartyForestStartTutor>();
+    }));
     PartyForestWindow* forest = Open<PartyForestWindow>();
     ASSERT_NE(forest, nullptr) << "the forest button opens the party forest";
     ASSERT_TRUE(Game::Tutor() != nullptr && Game::Tutor()->TutorsHasType<PartyForestStartTutor>());

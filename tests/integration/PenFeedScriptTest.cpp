@@ -43,10 +43,10 @@ TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSe
     const int status = _run.Play(_server,
         "wait-loaded\nwait 2\n"
         "drag-cells 18 68 25 70 0.5\nwait 1\n"
-        "tap-cell 17 73\nwait 1\n"
+        "tap-cell 17 73\nwait-ui AnimalsPanel/feed\nwait 1\n"
         "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 1\n"
-        "tap-cell 19 82\nwait 1.5\n"
-        "tap-ui DoubleItemAdBubble/second\nwait 1.5\n"
+        "tap-cell 19 82\nwait-ui DoubleItemAdBubble/second\nwait 1\n"
+        "tap-ui DoubleItemAdBubble/second\nwait-ui AnimalsPanel/feed\nwait 1\n"
         "tap-ui AnimalsPanel/feed\nwait 1\n"
         "tap-cell 19 82\nwait 1.5\n"
         "screenshot " + shot.string() + "\nquit\n",

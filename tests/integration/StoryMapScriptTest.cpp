@@ -49,7 +49,7 @@ TEST_F(StoryMapScriptTest, TheMapButtonOpensTheStoryMapAndTheIslandsPinStartsIts
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "story-map.png";
     GameInputScriptView view;
     const engine::InputScriptPlayer& opened = host->PlayInputScript(
-        engine::InputScript::Parse("wait 1\ntap-ui btnMap\nwait 1.5\nscreenshot " + shot.string() + "\n"), view);
+        engine::InputScript::Parse("wait-ui btnMap\nwait 1\ntap-ui btnMap\nwait-ui story_chapter_1/buttons/pin_1\nwait 1\nscreenshot " + shot.string() + "\n"), view);
     ASSERT_TRUE(RunScript(opened));
 
     auto* map = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<StoryMapWindow>() : nullptr;
@@ -62,6 +62,8 @@ TEST_F(StoryMapScriptTest, TheMapButtonOpensTheStoryMapAndTheIslandsPinStartsIts
     const engine::InputScriptPlayer& travel =
         host->PlayInputScript(engine::InputScript::Parse("tap-ui story_chapter_1/buttons/pin_1\nwait 3\n"), view);
     ASSERT_TRUE(RunScript(travel));
+    // The island comes from the server and loads in its own time.
+    EXPECT_TRUE(RunUntil([] { return Game::Map() != nullptr && Game::Map()->Id() == SAMPLE_ISLAND && FullyLoaded(); }));
     EXPECT_NE(std::find(sent.begin(), sent.end(), "story_init"), sent.end()) << "the island's story starts";
     ASSERT_NE(Game::Map(), nullptr);
     EXPECT_EQ(Game::Map()->Id(), SAMPLE_ISLAND) << "the pin took the player to the island";

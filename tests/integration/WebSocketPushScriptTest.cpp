@@ -47,7 +47,9 @@ TEST_F(WebSocketPushScriptTest, ThePlayersChannelTakesAPushOverTheWebSocket)
     std::thread pusher([&] {
         delivered = PushWhenSubscribed(_server.HttpPort(), "ch:" + uid + ":frndinfo", Json{{"message", "/installref ws_ref"}}, _stop);
     });
-    const int status = _run.Play(_server, "wait-loaded\nwait 3\nquit\n", 120, output);
+    // Nothing on screen marks the push: the run stays long enough for a slow client to subscribe, take
+    // it and pass its referrer on, within the time the pusher keeps trying.
+    const int status = _run.Play(_server, "wait-loaded\nwait 20\nquit\n", 120, output);
     _stop = true;
     pusher.join();
     ASSERT_EQ(status, 0) << output;

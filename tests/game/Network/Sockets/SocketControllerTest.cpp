@@ -205,8 +205,8 @@ TEST_F(SocketControllerTest, LostLinkIsReconnectedAfterFiveSecondsWithItsChannel
     Run(4.0f);
     EXPECT_EQ(Server.Connections(), 1);
     Run(1.5f);
-    ASSERT_TRUE(Until([&] { return Server.LastReceived() == SubscribeLines({"a", "b"}); }));
-    EXPECT_EQ(Server.Connections(), 2);
+    // The first link already holds these lines: wait for them on the new one.
+    ASSERT_TRUE(UntilSubscribedOnConnection(2, {"a", "b"}));
     EXPECT_EQ(Events->Connects, 2);
 }
 
