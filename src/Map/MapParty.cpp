@@ -278,6 +278,10 @@ void MapParty::ShowGuest(MapObjectPartyGuest& guest)
     if (MapObjectPartyGuestBubbleComponent* bubble = guest.BubbleComp()) {
         bubble->ToggleToBig();
     }
+    // An idle walk would carry the guest away from the camera coming to it.
+    if (MapObjectPersComponent* character = guest.GetMapComponent<MapObjectPersComponent>()) {
+        character->EndScriptIfItAutorun();
+    }
     if (IsoViewPort* viewPort = ViewPort.Get()) {
         viewPort->ZoomAndMoveTo(&guest, {}, SHOW_GUEST_SECONDS).Catch([](const std::exception_ptr&) {});
     }

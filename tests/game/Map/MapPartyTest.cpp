@@ -3,6 +3,7 @@
 // camera's guest whose task can be completed; and a map without a running
 // party, which makes no guests and ignores the party's events.
 
+#include "game/Map/Components/HoldStep.h"
 #include "game/Map/IslandSceneFixture.h"
 #include "game/User/Quests/HeldTask.h"
 
@@ -10,15 +11,18 @@
 #include "Events/EventController.h"
 #include "Events/PartyEvents.h"
 #include "Map/Components/MapObjectPartyGuestBubbleComponent.h"
+#include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapParty.h"
 #include "Network/Queries/ServerObjects/Offers/Party/PartyProgressData.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
+#include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/PartyAction.h"
 #include "Static/Story/Quests/SetHideAction.h"
 #include "Static/Story/Quests/SetShowAction.h"
 #include "Static/Entities/EntityParty.h"
+#include "Static/Story/NpcScripts/NPCScript.h"
 #include "User/Map/Components/StaticComponents/UserMapPartyEntitiesStatic.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/UserOffers.h"
@@ -262,13 +266,24 @@ TEST_F(MapPartyTest, TheGuestWhoseTaskCanBeCompletedGetsItsBigBubble)
         return static_cast<MapObjectPartyGuestBubbleComponent*>(nullptr);
     };
 
+    // Guest 2 walks about by an idle script of its own.
+    MapObjectPersComponent* walker = bubbleOf(2)->GuestMapObject()->GetMapComponent<MapObjectPersComponent>();
+    ASSERT_NE(walker, nullptr);
+    auto walk = std::make_shared<NPCScript>(90, NPCScript::SCRIPT_TYPE_AUTO_RUN);
+    walk->AddNode({std::make_shared<test::HoldStep>(), 1});
+    auto idle = ScriptEmployerBase::Of(walk, walker->SharedCommandController());
+    walker->TrySetNewEmployer(idle);
+    ASSERT_EQ(walker->CurrentEmployer(), idle.get());
+
     Shown().ShowGuestCanComplete(GuestTask::Spa);
     Frame();
     EXPECT_FALSE(bubbleOf(2)->IsBig()) << "no spa task can be completed";
+    EXPECT_NE(idle->LastStatus, ScriptEmployerBase::END);
     Shown().ShowGuestCanComplete(GuestTask::Food);
     Frame();
     EXPECT_FALSE(bubbleOf(1)->IsBig());
     EXPECT_TRUE(bubbleOf(2)->IsBig());
+    EXPECT_EQ(idle->LastStatus, ScriptEmployerBase::END) << "the shown guest stops its idle walk";
 }
 
 TEST_F(MapPartyTest, TheMainTimersEndIsRaisedOnceAndOnlyOnThePartyIsland)

@@ -3,6 +3,7 @@
 // cut scenes pause idle scripts, the story figure follows taps only onto open
 // cells, and no walk is queued while an interaction drives the figure.
 
+#include "game/Map/Components/HoldStep.h"
 #include "game/Map/IslandSceneFixture.h"
 
 #include "Map/Components/MapCloudsComponent.h"
@@ -46,20 +47,6 @@ constexpr int OTHER_TALK = 11; // interaction
 constexpr int WAVE = 12;       // click interaction
 constexpr int BUSH = 950;
 
-// A script step that holds its character until the script is stopped or ended.
-class HoldStep : public AbstractCommand {
-public:
-    const ActionType& Type() const override { return NPCScripts::UnknownCommandType(); }
-
-protected:
-    std::shared_ptr<NPCCommandBase> commandFactory(BaseCommandController& controller) override
-    {
-        auto hold = std::make_shared<NPCWaitCommand>(controller, shared_from_this());
-        hold->Time = 1000.0f;
-        return hold;
-    }
-};
-
 class FixedStoryEnergy : public UserStoryEnergy {
 public:
     int Energy() const override { return Left; }
@@ -78,7 +65,7 @@ protected:
                  {TALK, NPCScript::SCRIPT_TYPE_INTERACTION}, {OTHER_TALK, NPCScript::SCRIPT_TYPE_INTERACTION},
                  {WAVE, NPCScript::SCRIPT_TYPE_CLICK_INTERACTION}}) {
             auto script = std::make_shared<NPCScript>(id, type);
-            script->AddNode({std::make_shared<HoldStep>(), 1});
+            script->AddNode({std::make_shared<test::HoldStep>(), 1});
             scripts.Add(script);
         }
         Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
