@@ -13,6 +13,7 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
+#include "UI/OffersController.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/UserOfferChapterDecor.h"
@@ -29,6 +30,7 @@
 #include "User/ServerDataUpdater.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
+#include "User/Story/UserStoryChapter.h"
 #include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -42,6 +44,7 @@
 #include <charconv>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +62,29 @@ bool IsOnStoryIsland(const UserStory& userStory)
 {
     const MapBase* map = Game::Map();
     return map != nullptr && map->IsStory() && map->Id() == userStory.AreaId;
+}
+
+// The title and text of the screen that holds an island's end while the next
+// island's chapter waits on its story event; none when nothing holds it. The
+// end task's own completion is never held.
+std::optional<std::pair<std::string, std::string>> BlockedNextIsland(const UserStory& userStory, int completeType)
+{
+    const UserStoryIsland* island = userStory.UserStoryIsland;
+    const UserStoryIsland* next = island != nullptr ? island->Next : nullptr;
+    if (completeType == StoryController::BY_END_TASK_COMPLETE || next == nullptr || next->UserStoryChapter == nullptr) {
+        return std::nullopt;
+    }
+    const int chapter = next->UserStoryChapter->Id;
+    std::optional<std::pair<std::string, std::string>> texts;
+    if (OffersController::GetStoryOfferMeta1() != nullptr && chapter == 2) {
+        texts.emplace("meta1_block_island_title", "meta1_block_island_description");
+    } else if (OffersController::GetStoryOfferCircus() != nullptr && chapter == 4) {
+        texts.emplace("meta3_block_island_title", "meta3_block_island_description");
+    }
+    if (OffersController::GetStoryOfferTortoise() != nullptr && chapter == 5) {
+        texts.emplace("meta4_block_island_title", "meta4_block_island_description");
+    }
+    return texts;
 }
 
 UserStories* PlayerStories() { return Game::User != nullptr ? Game::User->UserStories.get() : nullptr; }
@@ -247,6 +273,12 @@ engine::Promise<void> EndQuests(UserStory& userStory, const std::shared_ptr<Load
 engine::Promise<bool> StoryController::CompleteStory(UserStory& userStory, int completeType, bool endDialogInQueue)
 {
     UserStory* story = &userStory;
+    if (const auto blocked = BlockedNextIsland(userStory, completeType)) {
+        return Windows->BlockedNextIsland(blocked->first, blocked->second).Then([story] {
+            story->Free();
+            return engine::Promise<bool>::Resolved(false);
+        });
+    }
     const bool hadDecorOffer = ChapterDecorOffer() != nullptr;
     return Windows->ConfirmComplete(userStory, completeType)
         .Then([story, completeType, endDialogInQueue, hadDecorOffer](bool confirmed) {

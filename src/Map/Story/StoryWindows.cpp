@@ -3,6 +3,9 @@
 #include "UI/OffersController.h"
 #include "Map/Story/StoryController.h"
 #include "UI/Screens/Offers/FlowerWeek/FW2CompleteWindow.h"
+#include "Game.h"
+#include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/Offers/OfferChapterDecorWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferChapterDecor.h"
@@ -27,6 +30,7 @@
 #include "User/UserData.h"
 #include "User/Story/UserStory.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -94,6 +98,13 @@ std::vector<ItemCount> StoryWindows::TryEndAllQuests(UserStory& story)
             [&rewards](const std::vector<ItemCount>& items) { rewards = items; });
     }
     return rewards;
+}
+
+engine::Promise<void> StoryWindows::BlockedNextIsland(const std::string& title, const std::string& text)
+{
+    WindowsController* windows = Game::Windows();
+    InfoScreen* screen = windows != nullptr ? InfoScreenExtensions::OpenInfoWindow(*windows, title, text, true, std::nullopt, true) : nullptr;
+    return screen != nullptr ? screen->ClosePromise() : engine::Promise<void>::Resolved();
 }
 
 engine::Promise<void> StoryWindows::YouGotItemsWindow(const std::vector<ItemCount>& items)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Promise.h"
 
+#include <string>
 #include <vector>
 
 class UserOffer;
@@ -20,6 +21,8 @@ class StoryWindows {
 public:
     virtual ~StoryWindows() = default;
 
+    // The information screen that holds an island's end; resolved when it closes.
+    virtual engine::Promise<void> BlockedNextIsland(const std::string& title, const std::string& text);
     // The locked-decor window, then the confirmation of the complete kind; true
     // to go on (no confirmation for a time-out or an event story's end task).
     virtual engine::Promise<bool> ConfirmComplete(UserStory& story, int completeType);

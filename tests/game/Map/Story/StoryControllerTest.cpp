@@ -19,6 +19,7 @@
 #include "User/Map/UserMaps.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
+#include "User/Story/UserStoryChapter.h"
 #include "User/Story/UserStoryIsland.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta1.h"
@@ -76,7 +77,16 @@ public:
         bool ByTimeOut;
     };
 
-    engine::Promise<bool> ConfirmComplete(UserStory&, int) override { return engine::Promise<bool>::Resolved(Accept); }
+    engine::Promise<void> BlockedNextIsland(const std::string& title, const std::string&) override
+    {
+        BlockedTitles.push_back(title);
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<bool> ConfirmComplete(UserStory&, int) override
+    {
+        ++Confirmations;
+        return engine::Promise<bool>::Resolved(Accept);
+    }
     engine::Promise<void> StoryEndDialogWindow(UserStory& story, const std::vector<ItemCount>& drop,
         const std::vector<ItemCount>&, bool byTimeOut, bool) override
     {
@@ -109,6 +119,8 @@ public:
     std::function<void()> WhileCompleteWindowOpen;
     std::function<void()> WhileEndDialogOpen;
     std::vector<const UserOfferChapterDecor*> DecorOffers;
+    std::vector<std::string> BlockedTitles;
+    int Confirmations = 0;
     std::vector<EndDialog> EndDialogs;
     std::vector<const UserOffer*> OpenedOffers;
     int WorkshopWindows = 0;
@@ -448,6 +460,48 @@ TEST_F(StoryControllerTest, TheEndOpensTheChapterDecorOfferItBroughtButNotOneTha
         Windows->WhileEndDialogOpen = nullptr;
     }
     Game::User->Offers->All.clear();
+}
+
+// While a story event runs, the island before its chapter's first cannot be
+// ended by moving on or by its time: an information screen says why and the
+// story stays open. Its own end task still ends it.
+TEST_F(StoryControllerTest, AnIslandBeforeAChapterItsEventHoldsShowsWhyAndStaysOpen)
+{
+    struct Case {
+        const char* Name;
+        std::shared_ptr<UserOffer> Offer;
+        int NextChapter;
+        int CompleteType;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"the workshop holds chapter 2", std::make_shared<UserStoryOfferMeta1>(7), 2, StoryController::BY_NEXT_ISLAND_CLICK, "meta1_block_island_title"},
+        {"the circus holds chapter 4", std::make_shared<UserStoryOfferCircus>(2), 4, StoryController::BY_TIME_OUT, "meta3_block_island_title"},
+        {"the tortoise race holds chapter 5", std::make_shared<UserStoryOfferTortoise>(3), 5, StoryController::BY_NEXT_ISLAND_CLICK, "meta4_block_island_title"},
+        {"the workshop does not hold chapter 4", std::make_shared<UserStoryOfferMeta1>(7), 4, StoryController::BY_NEXT_ISLAND_CLICK, nullptr},
+        {"the end task is never held", std::make_shared<UserStoryOfferMeta1>(7), 2, StoryController::BY_END_TASK_COMPLETE, nullptr},
+    };
+    Windows->Accept = false;
+    UserStoryIsland* own = Island().UserStoryIsland;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Name);
+        UserStoryChapter chapter(item.NextChapter, nullptr);
+        UserStoryIsland next(102, &chapter);
+        UserStoryIsland current(STORY_ISLAND, &chapter);
+        current.SetNext(&next);
+        Island().UserStoryIsland = &current;
+        Game::User->Offers->All = {item.Offer};
+        Windows->BlockedTitles.clear();
+        Windows->Confirmations = 0;
+
+        const std::optional<bool> ended = Settle(StoryController::CompleteStory(Island(), item.CompleteType, false));
+        EXPECT_EQ(ended, std::optional<bool>(false));
+        EXPECT_EQ(Windows->BlockedTitles, item.Title != nullptr ? std::vector<std::string>{item.Title} : std::vector<std::string>{});
+        EXPECT_EQ(Windows->Confirmations, item.Title != nullptr ? 0 : 1) << "a held end asks nothing more";
+    }
+    Island().UserStoryIsland = own;
+    Game::User->Offers->All.clear();
+    EXPECT_TRUE(Server.Requests().empty()) << "no story was ended";
 }
 
 TEST_F(StoryControllerTest, ATimeOutWhileTheStoryIsEndingDoesNothing)
