@@ -12,7 +12,9 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +59,11 @@ struct Box {
     float Top = 0;
 
     bool Empty() const { return Right <= Left || Top <= Bottom; }
+    std::pair<float, float> Middle() const { return {(Left + Right) / 2, (Bottom + Top) / 2}; }
+    bool Contains(std::pair<float, float> point) const
+    {
+        return point.first > Left && point.first < Right && point.second > Bottom && point.second < Top;
+    }
     bool Overlaps(const Box& other) const
     {
         return std::min(Right, other.Right) > std::max(Left, other.Left) &&
@@ -76,7 +84,7 @@ protected:
     // The content in a frame made as the game's main scene makes it, at that
     // screen size; every element counts, whatever the template switches on,
     // since the HUD's rules may show any of them.
-    std::vector<Box> LayOut(int width, int height)
+    std::vector<Box> LayOut(int width, int height, const std::set<std::string>& notShown = NOT_ON_THE_HOME_FARM)
     {
         engine::Screen::SetSize(width, height);
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
@@ -93,6 +101,7 @@ protected:
         }
         engine::GameObject& root = content->Instantiate(&frame);
         Frame();
+        CoveredCaptions(root);
         std::vector<Box> boxes;
         for (engine::GameObject* child : root.Children()) {
             if (GROUPS.contains(child->Name())) {
@@ -104,22 +113,72 @@ protected:
             }
         }
         engine::Object::DestroyImmediate(&canvas);
-        std::erase_if(boxes, [width, height](const Box& box) {
+        std::erase_if(boxes, [width, height, &notShown](const Box& box) {
             const std::string name = box.Name.substr(box.Name.find('/') + 1);
             const Box screen{"", 0, 0, static_cast<float>(width), static_cast<float>(height)};
-            return NOT_ON_THE_HOME_FARM.contains(name) || box.Empty() || !box.Overlaps(screen);
+            return notShown.contains(name) || box.Empty() || !box.Overlaps(screen);
         });
         return boxes;
     }
+
+    // A button's picture standing over the middle of its own caption, where
+    // the centred word is drawn, as laid out in the last LayOut, one a line.
+    // Badges in a corner may touch the caption's box and a faint glow may lie
+    // under it; they leave the word readable.
+    std::string CoveredCaptions() const { return _coveredCaptions; }
+
+private:
+    void CoveredCaptions(engine::GameObject& root)
+    {
+        std::ostringstream faults;
+        for (engine::GameObject* group : root.Children()) {
+            if (!GROUPS.contains(group->Name())) {
+                continue;
+            }
+            for (engine::GameObject* button : group->Children()) {
+                for (engine::GameObject* caption : button->Children()) {
+                    if (caption->GetComponent<engine::Text>() == nullptr) {
+                        continue;
+                    }
+                    for (engine::GameObject* picture : button->Children()) {
+                        const auto* image = picture->GetComponent<engine::Image>();
+                        if (image != nullptr && image->GetColor().a > 0.5f &&
+                            picture->GetComponent<engine::Text>() == nullptr &&
+                            ScreenBox(*picture, "").Contains(ScreenBox(*caption, "").Middle())) {
+                            faults << "\n  " << button->Name() << ": " << picture->Name() << " over " << caption->Name();
+                        }
+                    }
+                }
+            }
+        }
+        _coveredCaptions = faults.str();
+    }
+
+    std::string _coveredCaptions;
 };
+
+const struct {
+    int Width;
+    int Height;
+} SCREENS[] = {{1280, 720}, {1024, 768}};
+
+// Every pair of the boxes that overlap, one a line.
+std::string Overlapping(const std::vector<Box>& boxes)
+{
+    std::ostringstream faults;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].Overlaps(boxes[j])) {
+                faults << "\n  " << boxes[i].Name << " and " << boxes[j].Name;
+            }
+        }
+    }
+    return faults.str();
+}
 
 TEST_F(HudLayoutTest, NoElementCoversAnotherOrTheMapsMiddleOnTheHomeFarm)
 {
-    const struct {
-        int Width;
-        int Height;
-    } screens[] = {{1280, 720}, {1024, 768}};
-    for (const auto& screen : screens) {
+    for (const auto& screen : SCREENS) {
         const std::string size = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
         const std::vector<Box> boxes = LayOut(screen.Width, screen.Height);
         ASSERT_GT(boxes.size(), 30U) << size << ": the content was laid out";
@@ -127,17 +186,46 @@ TEST_F(HudLayoutTest, NoElementCoversAnotherOrTheMapsMiddleOnTheHomeFarm)
         const float h = static_cast<float>(screen.Height);
         const Box middle{"the map's middle", w / 3, h / 3, w * 2 / 3, h * 2 / 3};
         std::ostringstream faults;
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].Overlaps(middle)) {
-                faults << "\n  " << boxes[i].Name << " over the map's middle";
-            }
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                if (boxes[i].Overlaps(boxes[j])) {
-                    faults << "\n  " << boxes[i].Name << " and " << boxes[j].Name;
-                }
+        for (const Box& box : boxes) {
+            if (box.Overlaps(middle)) {
+                faults << "\n  " << box.Name << " over the map's middle";
             }
         }
-        EXPECT_EQ(faults.str(), "") << size;
+        EXPECT_EQ(faults.str() + Overlapping(boxes), "") << size;
+        EXPECT_EQ(CoveredCaptions(), "") << size << ": a button's picture stands over its caption";
+    }
+}
+
+// On the player's estates the farm's own buttons give way to the estate's;
+// what stays (counters, storage, settings, the offers' columns) and what the
+// estate adds must not cover each other either.
+TEST_F(HudLayoutTest, NoElementCoversAnotherOnEitherEstate)
+{
+    const std::set<std::string> neverOnAnEstate = {
+        "ExpDisplay", "shopButton", "btnCar", "btnRacing", "friendsButton", "btnPlane", "btnDynamite", "btnTrain",
+        "btnTree", "btnMarket", "btnHelicopter", "btnAirship", "FPTokenIcon", "FPDoubleTokenIcon", "FPFreeCar",
+        "FPFreeTrain", "PandaCookieDisplay", "btnMap", "partyHUD", "btnNews", "btnRating", "btnMobileCode",
+        "farmerPassButton", "ZooPanel", "btnInviteFriends", "btnBackpack", "dynamiteOfferPanel",
+        "EnergyDisplay", "FriendsTopPanel", "buildingPanel",
+        // The estate shows the islands' two offer columns in place of the farm's.
+        "panelLeft", "panelRight", "panelTopRight", "panelEnergy", "panelEnergyDiscount", "panelStoryTopRight",
+        "btnFullScreenOn", "btnFullScreenOff", "btnZoomIn", "btnZoomOut", "BuildingButtonContainer",
+        "CenterTaskNotify", "UnlockDecorNotifyHUD", "badConnectionText", "estateOrdersNotify"};
+    const struct {
+        const char* Name;
+        std::set<std::string> OtherEstatesOnly;
+    } estates[] = {
+        {"the estate", {"Estate2LevelSlider", "btnEstatePass", "btnEstateBook", "btnEstateHelicopter2"}},
+        {"the second estate", {"EstateExpDisplay", "EstateLevelSlider", "btnEstateHelicopter"}},
+    };
+    for (const auto& estate : estates) {
+        std::set<std::string> notShown = neverOnAnEstate;
+        notShown.insert(estate.OtherEstatesOnly.begin(), estate.OtherEstatesOnly.end());
+        for (const auto& screen : SCREENS) {
+            const std::vector<Box> boxes = LayOut(screen.Width, screen.Height, notShown);
+            ASSERT_GT(boxes.size(), 10U) << estate.Name;
+            EXPECT_EQ(Overlapping(boxes), "") << estate.Name << " at " << screen.Width << "x" << screen.Height;
+        }
     }
 }
 
