@@ -91,8 +91,8 @@ TEST(EditorFieldBuildScriptTest, ATappedFieldAndItsNextCopyStandBesideTheFarmsFi
         << "the server takes what the cards showed";
 
     std::set<Cell> covered;
-    for (const Cell field : fields) {
-        for (const Cell cell : Footprint(field)) {
+    for (const Cell& field : fields) {
+        for (const Cell& cell : Footprint(field)) {
             EXPECT_TRUE(covered.insert(cell).second) << "two fields share the cell " << cell.first << " " << cell.second;
         }
     }
