@@ -7,7 +7,10 @@
 # its messages open) are compared as a stream of their own, after the others;
 # so are the submarine and forest events' files, which their HUD entries fetch
 # alongside.
-# Reports of missing sounds come last, as a sorted set (see below).
+# Reports of missing sounds come last, as a sorted set (see below). The
+# camera's opening flight waits on the server's window queue, in real time:
+# a slow (sanitized) client's 300 frames may end before it, so its line is
+# left out.
 # FARM_UPDATE_GOLDEN=1 writes the golden log instead.
 #
 #   golden_run.sh FARM DEVSERVER SAMPLE_DATA GOLDEN_LOG
@@ -44,6 +47,7 @@ sed -e "s|$work|WORK|g" \
     -e 's|LoadTime: [0-9.]*|LoadTime: SECONDS|' \
     -e 's|map by [0-9.]* seconds|map by SECONDS seconds|' \
     -e '/^$/d' \
+    -e '/\[MapHome\] The camera opens on /d' \
     "$work/farm.log" |
   awk '
     held != "" { if ($0 ~ /^Check that the sound file/) { print "sound\t" held " " $0; held = ""; next }
