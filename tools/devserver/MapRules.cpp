@@ -50,9 +50,9 @@ int HomeCopies(const Json& record, std::int64_t entityId)
 std::optional<Json> ShopCardPrice(const Json& record, const Json& request, const Json& entity)
 {
     const auto shopId = IntegerField(request, "shopid");
-    const Json shop = record.value("shop", Json::object());
-    const auto item = shopId && shop.is_object() ? shop.find(std::to_string(*shopId)) : shop.end();
-    if (item == shop.end() || !item->is_object() || IntegerField(*item, "entity") != IntegerField(entity, "id")) {
+    const Json* shop = shopId ? ObjectField(record, "shop") : nullptr;
+    const Json* item = shop != nullptr ? ObjectField(*shop, std::to_string(*shopId)) : nullptr;
+    if (item == nullptr || IntegerField(*item, "entity") != IntegerField(entity, "id")) {
         return std::nullopt;
     }
     Json price = item->value("it_in", Json::array());
