@@ -57,6 +57,31 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
     EXPECT_NE(switches[0].value("from_uid", ""), "9001");
 }
 
+// With no window open, the back key folds the panel before anything else, and
+// on a neighbour's farm it takes the player home; only there does it ask to quit.
+TEST_F(FriendsPanelScriptTest, TheBackKeyFoldsThePanelAndTakesAVisitorHome)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-ui buttons/friendsButton\nwait 1.5\n"
+        "key Escape\nwait 1.5\n"
+        "tap-ui buttons/friendsButton\nwait 1.5\n"
+        "tap-ui Friends/inactiveBookmarks/0\nwait 1\n"
+        "tap-ui FriendItemView/button\nwait 0.5\n"
+        "tap-ui GoToFriendPanel/btnToFarm\nwait 6\n"
+        "key Escape\nwait 1\nwait-loaded\nwait 3\n"
+        "key Escape\nwait 2\ncheck-window ExitWindow\nquit\n",
+        150, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> switches = FarmScriptRun::Sent(_server, "change_area");
+    ASSERT_EQ(switches.size(), 2u) << output;
+    EXPECT_EQ(switches[0].value("to_uid", ""), "9001");
+    EXPECT_EQ(switches[1].value("from_uid", ""), "9001") << switches[1].dump();
+    EXPECT_NE(switches[1].value("to_uid", ""), "9001");
+}
+
 } // namespace
 
 namespace {

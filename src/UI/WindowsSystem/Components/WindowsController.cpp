@@ -7,6 +7,9 @@
 #include "Map/MapLoader.h"
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/HUD/FriendsPanel/FriendsPanel.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/Screens/ExitWindow.h"
 #include "UI/Screens/FarmEditor/MainMenuWindow.h"
 #include "UI/ServerWindowsController.h"
@@ -17,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -465,8 +469,34 @@ void WindowsController::OnBackKey()
     }
 }
 
-// The map editor takes the key first; the friends panel and the HUD's home
-// button will before these steps once they exist.
+namespace {
+
+// With no window open, the back key first folds the friends panel, then takes
+// a player visiting another place home, as the HUD's home button would.
+bool BackKeyOnHud(const MapBase* map)
+{
+    ::HUD* hud = Game::HUD.Get();
+    HudContent* content = hud != nullptr ? hud->Content.Get() : nullptr;
+    if (content == nullptr) {
+        return false;
+    }
+    if (FriendsPanel* friends = content->Friends.Get(); friends != nullptr && !friends->IsHided()) {
+        friends->Hide();
+        return true;
+    }
+    if (map == nullptr || (map->IsFarm() && map->IsHome())) {
+        return false;
+    }
+    engine::Button* home = content->homeButton ? content->homeButton->GetComponent<engine::Button>() : nullptr;
+    if (home == nullptr) {
+        return false;
+    }
+    home->OnClick().OnNext(engine::Unit{});
+    return true;
+}
+
+} // namespace
+
 void WindowsController::OnBackKeyWithoutWindows()
 {
     MapBase* map = Game::Map();
@@ -480,6 +510,9 @@ void WindowsController::OnBackKeyWithoutWindows()
     }
     if (BuildSettings::IsFarmEditor()) {
         MainMenuWindow::Of(*this);
+        return;
+    }
+    if (BackKeyOnHud(map)) {
         return;
     }
     ::Loader* loader = Game::Loader();
