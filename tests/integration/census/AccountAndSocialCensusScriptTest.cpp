@@ -15,6 +15,7 @@ namespace {
 const std::string ACCOUNT_SETTINGS = "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\n";
 // From the farm through its gate to the second estate, loaded and settled.
 const std::string ACCOUNT_TO_ESTATE = "tap-cell 18 66\nwait 1\nwait-loaded\nwait 4\n";
+const std::string ESTATE_QUESTS_AFTER = "key Escape\nwait-ui EstateQuestsScreen\nwait 1\nkey Escape\n";
 
 const census::Area ACCOUNT_AND_SOCIAL_AREA{
     {
@@ -68,7 +69,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"rooms", "EstateRoomSelector", "tap-ui btnEstateLocations\n", 1},
             // The quests icon's carousel; its card's button swaps it for the kitchen's skin strip.
             {"estate_quests", "EstateQuestsScreen", "tap-ui QuestsIcon/button\nwait 2\n", 0},
-            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 1},
+            // The second press puts back the kitchen's skin it was trying on.
+            {"estate_skins", "EstateSkinSelector", "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n", 2},
         }, census::Run::Ends::Away},
         // The story map's festival island, whose first visit asks to enter, and
         // the chapter island's energy bar with no super energy offer running.
@@ -76,7 +78,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"event_enter", "EventEnterWindow", "tap-ui btnMap\nwait 1.5\ntap-ui eventContainer/StoryMapEventButton\n", 2},
             {"island_energy", "BuyEnergyDynamiteWindow",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-ui EnergyDisplay/buttonEnergetics\n", 1},
-        }},
+        }, census::Run::Ends::Away},
         // The stock farm's training base: a goat bought and put to training,
         // whose Cancel asks first.
         {"", {
@@ -95,7 +97,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                       "wait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
                       "tap-ui PartySubmarineWindow/Content/Panel/mainView/startButton\n",
                 2},
-        }},
+        }, census::Run::Ends::Away},
         // The workshop event's window, from its icon; its help button pages
         // through the event's help.
         {"workshop", {
@@ -129,11 +131,12 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // The second estate with a quest that, once the kitchen's is done, opens
         // the dining room with its window.
         {"account-estate-room-complete", {
-            {"room_complete", "EstateCompleteWindow", ACCOUNT_TO_ESTATE, 1},
+            // Its close opens the estate's quests, which the second press closes.
+            {"room_complete", "EstateCompleteWindow", ACCOUNT_TO_ESTATE, 1, ESTATE_QUESTS_AFTER},
         }, census::Run::Ends::Away},
         // The second estate with a quest that tells the dining room is not open yet.
         {"account-estate-coming-soon", {
-            {"room_locked", "EstateNeedLevelWindow", ACCOUNT_TO_ESTATE, 1},
+            {"room_locked", "EstateNeedLevelWindow", ACCOUNT_TO_ESTATE, 1, ESTATE_QUESTS_AFTER},
         }, census::Run::Ends::Away},
         // The farm with the helicopter of the estate's orders, whose contract wants
         // three telegrams of which the player holds one.
@@ -148,7 +151,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 ACCOUNT_TO_ESTATE + "tap-ui QuestsIcon/button\nwait 2\ntap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\n"
                     "tap-ui ApplyButton\nwait-ui EstateTimerBubble/button\ntap-ui EstateTimerBubble/button\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
         // The second estate with a quest whose cut scene waits, under its bars,
         // for a tap on the maid.
         {"account-estate-cut-scene", {

@@ -263,7 +263,8 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "tap-ui story_chapter_1/buttons/pin_1\n"
                 "wait-object Balloon\n"
                 "tap-object Balloon\n",
-                1},
+                // Closed, the balloon lands and opens its window once more.
+                1, "key Escape\nwait-ui BalloonWindow\nwait 1\nkey Escape\n"},
         }, census::Run::Ends::Away},
     },
     {

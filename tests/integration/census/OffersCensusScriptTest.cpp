@@ -112,7 +112,7 @@ const census::Area OFFERS_AREA{
                 "wait 1\n"
                 "tap-ui panelEnergy/Viewport/ScrollContent/OfferIconMoneyBox/button\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
         // On arrival the island's beagle digs up its chest, which opens later.
         {"offers-island-beagle-chest", {
             {"island_beagle_chest", "BeagleIslandRewardWindow",
@@ -123,7 +123,7 @@ const census::Area OFFERS_AREA{
                 "wait 4\n"
                 "tap-cell 6 3\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
     },
     {
         {"IADWindow", "nothing in the client opens it: the interstitial offer opens its newer window"},

@@ -43,7 +43,7 @@ const census::Area PARTY_AREA{
                 "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\n"
                 "wait-text PartyBuyPremiumPassWindow/Content/Panel/btn $3.99\n",
                 2},
-        }},
+        }, census::Run::Ends::Away},
         // The lobby's fuel view, then its store, which it sells; then a dive
         // shows the run's animated tutorial, and leaving the run ends it.
         {"party-submarine", {
@@ -86,7 +86,7 @@ const census::Area PARTY_AREA{
                 hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\n", 0},
             {"party_forest_not_enough", "PartyMiniGameNotEnoughWindow",
                 "tap-ui cellsLayer/ForestFieldCellView[48]\nwait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\n", 2},
-        }},
+        }, census::Run::Ends::Away},
         // Before the party starts its invitation opens by itself; once its main
         // time is over the icon counts down its extra time; at its end the icon
         // runs the end chain, whose windows open one after another.

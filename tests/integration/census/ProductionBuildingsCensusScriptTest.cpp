@@ -89,7 +89,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
                 "wait 1\n"
                 "tap-ui btnPlane\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
         // The bench holds a decoration reward: a long press moves it, and
         // the placement menu's stash asks whether to put it away.
         {"buildings-decor-reward", {

@@ -38,7 +38,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
             {"online_bonus", "OnlineBonusWindow", hud_offers::TapIcon("panelLeft", "OfferIconOnlineBonus"), 1},
             {"island_energy", "BuySuperEnergyWindow",
                 "tap-ui buttons/btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-ui buttonEnergetics\n", 1},
-        }},
+        }, census::Run::Ends::Away},
         // On the stock farm: the hens' food runs out, and the alert offers the
         // food's own offer; the flower event; the forest event's first visit.
         {"", {
@@ -80,7 +80,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         {"rewards-island-quest", {
             {"island_quest_reward", "QuestRewardScreen",
                 "tap-ui buttons/btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n", 1},
-        }},
+        }, census::Run::Ends::Away},
         {"rewards-flower-editions", {
             {"fw2", "OfferWindowFW2", RewardsFlowerEdition(1), 0},
             {"fw2_tutor", "FW2FrameTutor", "tap-ui helpButton\n", 2},
@@ -106,7 +106,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 "wait-ui btnZooBook\n"
                 "wait 3\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
         // A cat of the second estate's kind on the farm, not yet fed: after
         // loading the camera goes to it and the farmer thinks aloud; the shot
         // waits past the delay of the thought's tap prompt.
@@ -124,7 +124,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 "wait 1\n"
                 "tap-ui Content/btnClose\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
     },
     {
         {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},

@@ -68,7 +68,7 @@ const census::Area STORY_AREA{
             {"zoo_aviary", "ZooAviaryWindow",
                 "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\ntap-ui BtnOk\n", 1},
             {"zoo_attraction", "ZooAttractionUnavailableWindow", "wait 1\ntap-cell 10 9\n", 1},
-        }},
+        }, census::Run::Ends::Away},
         // The film event's first stage is done: its window opens after loading
         // with the producer's two lines, and the second stage's reward waits.
         {"story-elephant", {
@@ -96,7 +96,7 @@ const census::Area STORY_AREA{
         {"story-locker", {
             {"locker", "LockerScreen",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n", 1},
-        }},
+        }, census::Run::Ends::Away},
         // Every key of the zoo offer is found: after loading, its end opens the
         // academy's notice, and closing it opens the academy.
         {"story-zoo-done", {
@@ -122,14 +122,14 @@ const census::Area STORY_AREA{
                 "wait-ui getRewards\nwait 1\ntap-ui getRewards\n"
                 "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\ntap-cell 8 8\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
         // The story island's collect-items quest: its prize icon in the HUD.
         {"story-collect", {
             {"story_collect_items", "StoryQuestCollectItemsWindow",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
                 "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n",
                 1, "tap-ui StoryQuestCollectItemsWindow/Content/Panel/btnClose\n"},
-        }},
+        }, census::Run::Ends::Away},
         // The story island's one quest is its end task: closing the quest's
         // screen ends the story with its reward.
         {"story-end", {
@@ -156,7 +156,7 @@ const census::Area STORY_AREA{
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n"
                 "wait-ui contracts/contract0\nwait 1\ntap-ui contracts/contract0\n",
                 1},
-        }},
+        }, census::Run::Ends::Away},
     },
     {
         {"Meta5OpeningWindow", "no window or feature opens it: the film event announces itself through its own window"},

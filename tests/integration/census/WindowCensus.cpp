@@ -71,7 +71,8 @@ void Play(const Run& run, const std::string& sessionName, const std::string& scr
     if (!run.Windows.empty() && run.Windows.back().Closes > 0) {
         script += "# every window closed\nwait 3\n";
         if (run.End == Run::Ends::Away) {
-            script += "key Escape\nwait 6\n";
+            // The shop button shows on the player's own farm only.
+            script += "key Escape\nwait-ui shopButton\nwait 3\n";
         }
         script += "key Escape\nwait 2\ncheck-window ExitWindow\n";
     }

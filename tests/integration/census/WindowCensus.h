@@ -47,8 +47,8 @@ struct Unplayed {
 struct Run {
     std::string Scenario;
     std::vector<Window> Windows;
-    // Where the player stands once the last window is closed: on another map
-    // the back key first takes the player home.
+    // Where the player stands once the last window is closed: on another map,
+    // or another player's farm, the back key first takes the player home.
     enum class Ends { AtHome, Away };
     Ends End = Ends::AtHome;
 };

@@ -100,7 +100,7 @@ const census::Area HUD_AREA{
             {"party_guest", "PartyMainGuestWindow",
                 "tap-ui partyHUD/MainGuestIcon/button\n",
                 1, "tap-ui PartyMainGuestWindow/Content/Panel/closeButton\n"},
-        }},
+        }, census::Run::Ends::Away},
         {"", {
             {"few_items", "OfferOfFewBankItemsNewWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[1]"), 1},
             {"tiger", "StoryOfferMeta6Window",
