@@ -58,6 +58,8 @@ constexpr float SIGHT_WHOLE_PANEL = 0.9f;
 constexpr float SIGHT_OPAQUE = 0.5f;
 // Below this contrast of luminances a text cannot be told from its ground.
 constexpr float SIGHT_MIN_CONTRAST = 3;
+// A picture's label this many words long is a sentence, not a name.
+constexpr std::size_t SIGHT_SENTENCE_WORDS = 5;
 
 struct SightItem {
     const engine::UiDrawItem* Item;
@@ -445,6 +447,42 @@ std::vector<std::string> ShownWords(const std::string& text)
     return words;
 }
 
+// The words, none empty, lower-cased: how a picture's label and a text are
+// compared.
+std::vector<std::string> ComparedWords(const std::string& text)
+{
+    std::vector<std::string> words = ShownWords(text);
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    for (std::string& word : words) {
+        word = SightLower(word);
+    }
+    return words;
+}
+
+// A stand-in labelled with the very sentence a text of the window shows tells
+// a player nothing the text does not; a few words ("Forest" under a "Forest"
+// tab, a short title) name the picture.
+void CheckRepeatedTexts(const std::vector<SightItem>& items, const std::vector<SightItem>& texts, std::vector<std::string>& faults)
+{
+    for (const SightItem& sight : items) {
+        const std::optional<engine::SpriteStandIn> standIn = sight.Item->Type == engine::UiDrawItem::Kind::Image
+            ? engine::SpriteStandIn::FromPath(sight.Item->PicturePath)
+            : std::nullopt;
+        if (!standIn) {
+            continue;
+        }
+        const std::vector<std::string> label = ComparedWords(standIn->Label);
+        if (label.size() < SIGHT_SENTENCE_WORDS) {
+            continue;
+        }
+        const auto same = std::find_if(texts.begin(), texts.end(),
+            [&label](const SightItem& text) { return ComparedWords(text.Item->Text) == label; });
+        if (same != texts.end()) {
+            faults.push_back("the picture " + sight.Path + " repeats the text " + same->Path + " \"" + standIn->Label + "\"");
+        }
+    }
+}
+
 // A word wider than its text's box, which the renderer wraps to the box's
 // whole pixels, is broken between its letters.
 std::optional<std::string> CutWord(const engine::UiDrawItem& item)
@@ -736,6 +774,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     CheckCutWords(texts, faults);
     CheckContrasts(items, faults);
     CheckStandInLabels(items, faults);
+    CheckRepeatedTexts(items, texts, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     CheckUnderHud(items, drawn, screen, faults);
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -28,9 +28,8 @@ engine::Promise<engine::Handle<AbstractAnimationController>> GlobalForest::GetPe
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad)
 {
-    const std::string number = std::to_string(id);
-    return LoadPicture(
-        image, "premium_item_icon_" + number, Utils::Localize(EventName() + "_premium_item_desc_" + number), std::move(afterLoad));
+    // Without their art the premium's pictures say so; what each holds is written beside them.
+    return LoadPicture(image, "premium_item_icon_" + std::to_string(id), Utils::Localize("stand_in_premium"), std::move(afterLoad));
 }
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumIcon(engine::Image* image, AfterLoad afterLoad)
@@ -41,7 +40,7 @@ GlobalMiniGame::PictureLoad GlobalForest::GetPremiumIcon(engine::Image* image, A
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemImage(
     engine::Image* image, const std::string& fileName, AfterLoad afterLoad)
 {
-    return LoadPicture(image, fileName, Utils::Localize(EventName() + "_" + fileName), std::move(afterLoad));
+    return LoadPicture(image, fileName, Utils::Localize("stand_in_premium"), std::move(afterLoad));
 }
 
 engine::Promise<void> GlobalForest::GetRating(int type) { return ForestEventController::GetRating(type); }

@@ -125,9 +125,8 @@ void EstateQuestsScreenItem::LoadIcon()
     }
     image->GetGameObject().SetActive(false);
     engine::Handle<engine::Image> held(image);
-    // Without the task's art the card's picture is a tile with the quest's title.
-    const std::string title = Quest != nullptr ? Quest->Title() : std::string();
-    IconPlacer::LoadOrStandIn(image, IconPath(), IconStandIn::PortraitOf(STAND_IN_KIND, title, IconPath()))
+    // Without the task's art the card's picture says "task": the quest's title stands above it.
+    IconPlacer::LoadOrStandIn(image, IconPath(), IconStandIn::PortraitOf(STAND_IN_KIND, Utils::Localize("stand_in_task"), IconPath()))
         .Done(
             [held](const std::optional<engine::Sprite>& sprite) {
                 engine::Image* loaded = held.Get();

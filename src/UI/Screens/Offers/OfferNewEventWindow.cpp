@@ -52,9 +52,9 @@ void OfferNewEventWindow::Init(std::shared_ptr<UserOfferNewEvent> offer)
     }
     OfferViews::SetText(titleTMP.Get(), userOffer->Title());
     OfferViews::SetText(descTMP.Get(), userOffer->Desc());
-    // Without their art the pictures name the event they announce.
+    // Without their art the pictures say the event is coming: the title names it.
     constexpr std::string_view EVENT_STAND_IN_KIND = "new_event";
-    const std::string title = userOffer->Title();
+    const std::string title = Game::Localize("stand_in_soon");
     IconPlacer::LoadOrStandIn(LeftImg.Get(), userOffer->LeftImage(),
         IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, title, userOffer->LeftImage()))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});

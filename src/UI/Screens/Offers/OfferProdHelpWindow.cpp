@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "Static/Items/Item.h"
 #include "UI/CharacterStandIn.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -58,9 +60,12 @@ void OfferProdHelpWindow::Init(const UserOfferProd& offer)
     const std::string id = std::to_string(offer.Id);
     const std::string help = Game::Localize("offer_prod_help_" + id + "_1");
     OfferViews::SetText(_text.Get(), help);
-    // Without its art the help's picture names what the help explains.
+    // Without its art the help's picture names the product the offer asks for.
     constexpr std::string_view HELP_STAND_IN_KIND = "offer_prod_help";
-    IconPlacer::LoadOrStandIn(_image.Get(), offer.GetFilePath("help_" + id), IconStandIn::PortraitOf(HELP_STAND_IN_KIND, help, "help_" + id))
+    const std::shared_ptr<Item> product = offer.NeedItemCount.GetItem();
+    const std::string productName = product != nullptr ? product->Name() : std::string();
+    IconPlacer::LoadOrStandIn(_image.Get(), offer.GetFilePath("help_" + id),
+        IconStandIn::PortraitOf(HELP_STAND_IN_KIND, productName, "help_" + id))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     AssetsManager* assets = AssetsManager::Instance();
     if (assets == nullptr || !_character) {

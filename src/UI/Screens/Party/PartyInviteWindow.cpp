@@ -56,7 +56,9 @@ void PartyInviteWindow::DrawParty(int partyId, const std::string& descKey, const
     WindowLayout::SetText(desc, Utils::Localize(descKey));
     if (icon.Get() != nullptr) {
         const std::string path = std::string(ICON_PATH) + "/popup_icon_" + id;
-        IconPlacer::LoadOrStandIn(icon.Get(), path, IconStandIn::PortraitOf(PARTY_INVITE_KIND, name, path)).Done();
+        // Without its art the party's picture carries the party's name; the invitation is the title's.
+        const std::string partyName = Utils::Localize("story_offer_title_" + id);
+        IconPlacer::LoadOrStandIn(icon.Get(), path, IconStandIn::PortraitOf(PARTY_INVITE_KIND, partyName, path)).Done();
     }
 }
 

@@ -4,7 +4,8 @@
 // it, is an empty picture's box; another box drawn in a colour of its own is
 // a shape of the window's art; a text on a box fills it; a text showing a key
 // or an unfilled marker does not read; two texts on one place are over one
-// another, unless one is the other's shadow; a backdrop or a full-screen
+// another, unless one is the other's shadow; a stand-in labelled with the
+// words of a shown text repeats it; a backdrop or a full-screen
 // window stopping at the fitted 1920 x 1080 layout's edge, short of the
 // screen's, leaves the map showing; a word wider than its text's box is
 // broken between its letters; a text standing out from the plain colour
@@ -414,6 +415,34 @@ TEST_F(WindowSightCheckTest, AStandInLabelledWithANameDoesNotRead)
             picture.SetSprite(engine::SpriteStandIn{engine::Color(0.4f, 0.7f, 0.3f, 1), sight.Text}.ToSprite({120, 120}));
         });
         EXPECT_EQ(FoundIn(faults, "is labelled"), sight.UnreadAsLabel) << sight.What;
+    }
+}
+
+struct SightRepeatCase {
+    const char* What;
+    const char* Label;
+    const char* Text;
+    bool Repeats;
+};
+
+const SightRepeatCase SIGHT_REPEAT_CASES[] = {
+    {"a help page's words on its picture", "Clear the forest with your tools", "Clear the forest with your tools", true},
+    {"the same words wrapped and capitalised otherwise", "Launch the submarine  and dive", "launch the Submarine and dive",
+        true},
+    {"a name under a tab of the same name", "Forest", "Forest", false},
+    {"a short title on its picture", "The week's prize", "The week's prize", false},
+    {"a picture naming what the text explains", "Chest", "Fill every slot, then buy the chest", false},
+    {"the text's first words", "Clear the forest", "Clear the forest with your tools", false},
+};
+
+// A picture's stand-in that says the very sentence a text beside it says tells
+// the player nothing; a name or a short title may stand beside the same words.
+TEST_F(WindowSightCheckTest, AStandInRepeatingAShownTextIsFound)
+{
+    for (const SightRepeatCase& sight : SIGHT_REPEAT_CASES) {
+        const std::string nodes = std::string(R"({"name": "image", "rect": {"position": [0, 150], "size": [200, 200]},
+            "image": {"color": [0.45, 0.4, 0.8, 1], "label": ")") + sight.Label + R"("}}, )" + TextNode(sight.Text);
+        EXPECT_EQ(FoundIn(FaultsWith(nodes), "repeats the text"), sight.Repeats) << sight.What;
     }
 }
 

@@ -25,7 +25,8 @@
 
 namespace {
 
-// Every help page's picture in one colour.
+// Every help page's picture in one colour, named after the forest: the page's
+// own text stands beside it.
 constexpr std::string_view FOREST_HELP_KIND = "help";
 
 void HelpPlayTurn()
@@ -125,7 +126,7 @@ void ForestGameHelpWindow::SetPage(int page)
     }
     if (engine::Image* picture = image.Get()) {
         const std::string path = ForestMainWindow::IMAGE_PATH() + "forest_help_" + number;
-        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(FOREST_HELP_KIND, help, path)).Done();
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(FOREST_HELP_KIND, Utils::Localize("stand_in_forest_help"), path)).Done();
     }
     if (ButtonText* action = button.Get()) {
         const std::string& key = static_cast<std::size_t>(page) < _btnTexts.size() ? _btnTexts[static_cast<std::size_t>(page)]
