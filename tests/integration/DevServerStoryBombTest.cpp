@@ -18,7 +18,7 @@ namespace {
 // 2 shovels, a story item; 7 with 4 clicks spent), a ruin that stays once
 // cleared (object 8, entity 901: 3 clicks), a rock that cannot be cleared (object 9) and a
 // dynamite for 5 crystals or advert point 9 (object 20, entity 903) and one
-// for 30 crystals (object 21, entity 904). The player holds one island bomb
+// for 30 crystals or, as its second list, 3 (object 21, entity 904). The player holds one island bomb
 // (item 80) and 25 crystals. The island's balloon has arrived with bombs 1
 // (free), 2 (for 7 crystals), 3 (advert point 12) and 6 (for 40 crystals),
 // each a group of its own, and group 8 of bombs 4 (free) and 5 (1 crystal).
@@ -31,7 +31,8 @@ protected:
                  "901": {"id": 901, "energy": 3, "not_remove_after": 1}, "902": {"id": 902, "energy": -1},
                  "903": {"id": 903, "type": "dynamite", "energy": 12, "advert_id": 9,
                          "in_items": [{"id": 2, "cnt": 5}]},
-                 "904": {"id": 904, "type": "dynamite", "energy": 12, "in_items": [{"id": 2, "cnt": 30}]}}})";
+                 "904": {"id": 904, "type": "dynamite", "energy": 12, "in_items": [{"id": 2, "cnt": 30}],
+                         "in_items2": [{"id": 2, "cnt": 3}]}}})";
         Edit(Server.DataFolder() / "player.json", [arrival = BalloonArrival](Json& player) {
             player["items"]["80"] = 1;
             player["items"]["2"] = 25;
@@ -106,6 +107,13 @@ TEST_F(DevServerStoryBombTest, AnAdvertOfTheDynamitesPointPaysForIt)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["items"]["2"], 25);
     EXPECT_EQ(Record()["maps"]["101"]["objects"]["7"]["enrg"], 6);
+}
+
+TEST_F(DevServerStoryBombTest, TheDynamitesSecondListIsPaidWhenTheRequestNamesIt)
+{
+    const Json answer = Bomb(21, Json::parse(R"({"10": {"energy": 1}})"), {{"it_p", 2}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["items"]["2"], 22);
 }
 
 TEST_F(DevServerStoryBombTest, RefusalsChangeNothing)

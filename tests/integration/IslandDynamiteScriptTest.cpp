@@ -5,7 +5,9 @@
 // bush by a tap and blown with the menu's confirm, it sends "story_bomb" and
 // the bomb is spent. Without a bomb ("offers-dynamite") the button opens the
 // window that sells them, whose first card sells one for crystals, and then
-// places it.
+// places it. The island's own dynamite (cell 6 10, force 5) offers its blast
+// in a bubble on a tap; a tap on the bubble blows the stone and the bush its
+// force reaches.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -73,6 +75,28 @@ TEST(IslandDynamiteScriptTest, WithoutABombTheButtonSellsOneWhichItThenPlaces)
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
     EXPECT_EQ(record["items"].value(CRYSTALS, 0), crystals - ONE_BOMB_PRICE) << record["items"].dump();
     EXPECT_EQ(record["items"].value(ISLAND_BOMB, 0), 0) << "the bomb bought went with the blast";
+}
+
+TEST(IslandDynamiteScriptTest, TheIslandsOwnDynamiteBlowsWhatItsForceReachesOnATapOnItsOffer)
+{
+    DevServerProcess server;
+    server.Start();
+    FarmScriptRun run("island-preset-dynamite");
+    std::string output;
+    const int status = run.Play(server,
+        TO_THE_ISLAND + "tap-object dynamite\nwait 1\ntap-ui BubbleTextPlusItemCount/innerContent/btn\nwait 5\nquit\n", 60,
+        output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "story_bomb");
+    ASSERT_EQ(sent.size(), 1u) << output;
+    EXPECT_EQ(sent[0]["object_id"], 5) << "the dynamite itself";
+    EXPECT_EQ(sent[0]["it_p"], 0);
+    // The stone's three clicks and then the bush's two spend the force of five.
+    const engine::json::Value& objects = sent[0]["objs"];
+    EXPECT_EQ(objects.size(), 2u) << objects.dump();
+    EXPECT_EQ(objects["3"]["energy"], 3) << "the stone, nearest" << objects.dump();
+    EXPECT_EQ(objects["2"]["energy"], 2) << "the bush" << objects.dump();
 }
 
 } // namespace

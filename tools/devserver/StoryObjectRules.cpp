@@ -83,10 +83,12 @@ std::optional<int> AreaOf(const Json& request)
     return static_cast<int>(*areaId);
 }
 
-// The price of a dynamite: the first entry of its entity's "in_items"; none when free.
-const Json* PriceOf(const Json& entity)
+// The price of a dynamite: the first entry of its entity's "in_items", or of
+// "in_items2" when the request says the player pays that list; none when free.
+const Json* PriceOf(const Json& entity, const Json& request)
 {
-    const Json& price = ArrayField(entity, "in_items");
+    const bool second = IntegerField(request, "it_p").value_or(0) == SECOND_PRICE && entity.contains("in_items2");
+    const Json& price = ArrayField(entity, second ? "in_items2" : "in_items");
     return price.empty() ? nullptr : &price[0];
 }
 
@@ -253,7 +255,7 @@ std::string StoryObjectRules::BombReason(const Json& record, const Json& map, in
     if (!dynamite) {
         return "story_bomb names no dynamite of the island";
     }
-    const Json* price = PriceOf(*dynamite->Object.Entity);
+    const Json* price = PriceOf(*dynamite->Object.Entity, request);
     return dynamite->ByAdvert || price == nullptr || _stock.HoldsAll(record, areaId, Json::array({*price}))
         ? std::string()
         : "the dynamite's price is not held";
@@ -307,7 +309,7 @@ void StoryObjectRules::PayBomb(Json& record, Json& map, int areaId, const Json& 
     if (!dynamite) {
         return;
     }
-    if (const Json* price = PriceOf(*dynamite->Object.Entity); price != nullptr && !dynamite->ByAdvert) {
+    if (const Json* price = PriceOf(*dynamite->Object.Entity, request); price != nullptr && !dynamite->ByAdvert) {
         _stock.AddAll(record, areaId, Json::array({*price}), -1);
     }
     RemoveRow(map, dynamiteId, dynamite->Object.EntityId, changes.Rows);

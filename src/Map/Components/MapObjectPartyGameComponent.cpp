@@ -7,6 +7,7 @@
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 
 #include <memory>
@@ -24,8 +25,10 @@ bool MapObjectPartyGameComponent::OnClick()
 
 void MapObjectPartyGameComponent::ShowNotAvailable() const
 {
-    if (Game::HUD && Game::HUD->Content && MapObject != nullptr) {
-        Utils::ShowFloatingText(
-            Game::HUD->Content->GetTransform(), Utils::Localize(NOT_AVAILABLE_TEXT), MapObject->WorldPosition());
+    // The HUD is drawn over the screen: the text goes to where the map shows the station.
+    const engine::Camera* camera = engine::Camera::Main();
+    if (Game::HUD && Game::HUD->Content && MapObject != nullptr && camera != nullptr) {
+        Utils::ShowFloatingText(Game::HUD->Content->GetTransform(), Utils::Localize(NOT_AVAILABLE_TEXT),
+            camera->WorldToScreenPoint(MapObject->WorldPosition()));
     }
 }

@@ -376,7 +376,7 @@ engine::Promise<void> StoryObjectDynamiteComponent::DropResult()
         hud->DropController().DropItems(items, MapObject->GetTransform().Position(), true);
     }
     std::sort(items.begin(), items.end(), [](const ItemCount& a, const ItemCount& b) { return a.ItemId < b.ItemId; });
-    std::string text = "[DYNAMITE] Items:\n";
+    std::string text = "[DYNAMITE] Предметы:\n";
     for (std::size_t i = 0; i < items.size(); ++i) {
         text += (i > 0 ? "\n" : "") + DropLine(items[i], areaId);
     }

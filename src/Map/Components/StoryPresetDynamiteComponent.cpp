@@ -27,14 +27,15 @@
 
 namespace {
 
-// Story entities carry one item list, so the first one is the one paid.
-constexpr int FIRST_ITEM_LIST = 0;
-
-// The dynamite's price: the first of its entity's items.
+// The dynamite's price: the first item of the list its entity asks now (the
+// second list once the player holds all of it).
 std::optional<ItemCount> PriceOf(const MapObjectStory* story)
 {
     const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
-    return entity != nullptr ? entity->FirstInItem() : std::nullopt;
+    if (entity == nullptr || entity->InItems().empty()) {
+        return std::nullopt;
+    }
+    return entity->InItems().front();
 }
 
 } // namespace
@@ -158,12 +159,16 @@ void StoryPresetDynamiteComponent::OnClickBubble(bool byAd)
 
 void StoryPresetDynamiteComponent::SendRequest(const AdOptions* adOptions)
 {
-    const std::optional<ItemCount> price = PriceOf(StoryMapObject());
+    const MapObjectStory* story = StoryMapObject();
+    const EntityStory* entity = story != nullptr ? story->StoryEntity() : nullptr;
+    // Which list is paid is known only while its items are still held.
+    const int itemsPriory = entity != nullptr ? entity->ItemsPriory() : 0;
+    const std::optional<ItemCount> price = PriceOf(story);
     const std::shared_ptr<Item> item = price ? price->GetItem() : nullptr;
     if (adOptions == nullptr && item != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
         Game::User->Items->RemoveItems(*item, price->Count, Areas::FARM, true);
     }
-    QueueBlowRequest(adOptions, MapObject->Id(), FIRST_ITEM_LIST);
+    QueueBlowRequest(adOptions, MapObject->Id(), itemsPriory);
 }
 
 void StoryPresetDynamiteComponent::OnObjectUp(const IsoObject* isoObject)

@@ -8,6 +8,7 @@
 #include "game/Map/Components/BenchFarmFixture.h"
 #include "game/Map/Components/ScriptedAnimations.h"
 #include "game/Map/IslandSceneFixture.h"
+#include "game/UI/FloatingTextHud.h"
 
 #include "game/User/Estate/EstateFixture.h"
 
@@ -43,6 +44,7 @@
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SortingGroup.h"
@@ -206,6 +208,19 @@ TEST_F(MapObjectPartyComponentsTest, TheForestAndTheSubmarineOpenOnceTheirTutori
     Station(2, "party_bathiskaf");
     ASSERT_TRUE(LoadParty());
     Game::User->Settings = std::make_shared<UserSettings>();
+    int texts = 0;
+    InstallFloatingTextHud(engine::GameObject::Create("HudCanvas"), texts);
+
+    // The HUD is drawn over the screen: the text stands where the player sees the station.
+    Shown(2).OnClick();
+    ASSERT_EQ(texts, 1);
+    const auto* text = Game::HUD->Content->GetGameObject().GetComponentInChildren<FloatingText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text->GetText(), Game::Localize("open_with_progress"));
+    const engine::Vector3 onScreen = engine::Camera::Main()->WorldToScreenPoint(Shown(2).WorldPosition());
+    EXPECT_NEAR(text->GetTransform().Position().x, onScreen.x, 0.5f);
+    EXPECT_NEAR(text->GetTransform().Position().y, onScreen.y, 0.5f);
+    EXPECT_TRUE(Opened->empty());
 
     Game::User->Settings->SetInt(PartyForestStartTutor::KEY, 1);
     Shown(1).OnClick();
@@ -215,6 +230,7 @@ TEST_F(MapObjectPartyComponentsTest, TheForestAndTheSubmarineOpenOnceTheirTutori
     Game::User->Settings->SetInt(PartySubmarineTutor::KEY, 1 << PartySubmarineTutor::LaunchTutor);
     Shown(2).OnClick();
     EXPECT_EQ(*Opened, (std::vector<std::string>{"PartyForestWindow", "PartySubmarineWindow"}));
+    Game::HUD = nullptr;
 }
 
 TEST_F(MapObjectPartyComponentsTest, TheBarnsStageFollowsTheStorageLevelAndNeverCastsAnUnboundedShare)

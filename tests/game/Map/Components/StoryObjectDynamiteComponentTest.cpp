@@ -4,12 +4,15 @@
 // the objects while it runs, released even when a step fails.
 
 #include "game/Map/Components/DynamiteIslandFixture.h"
+#include "game/Network/Queries/ServerObjects/RecordTestSupport.h"
 
 #include "Map/Components/MapLockZonesComponent.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/StoryObjectDynamiteComponent.h"
 #include "Map/RolePlayer/CommandControllers/BaseCommandController.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -199,11 +203,18 @@ TEST_F(StoryObjectDynamiteComponentTest, TheBlowSendsOneCommandClearsTheFullObje
         StoryModel(Island(), 1), StoryModel(Island(), 2), StoryModel(Island(), 3)};
     Queued.clear();
 
+    recordtest::LogCapture log;
     engine::Promise<void> blow = dynamite.Blow(nullptr);
     dynamite.UpdateBlowedUpObjects(0, false);
     Settle(blow);
 
     ASSERT_TRUE(blow.IsResolved());
+    const std::shared_ptr<Item> milkItem = Game::Static->Items->Get(MILK);
+    const std::string dropLog = "[DYNAMITE] Предметы:\n" + std::to_string(milk + 2) + "(2) : " + std::to_string(MILK) + " - "
+        + milkItem->Name() + " (" + milkItem->ModelId + ")";
+    EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(), [&dropLog](const recordtest::LogCapture::Line& line) {
+        return line.Level == engine::LogLevel::Debug && line.Text == dropLog;
+    })) << "the drop is logged as the game's own text: " << dropLog;
     EXPECT_EQ(dynamite.LockedAtRequest, (std::vector<bool>{true, true, true})) << "a later preview changes no running blast";
     ASSERT_EQ(Queued.size(), 1u);
     EXPECT_EQ(Queued[0].value("action", ""), "story_bomb");

@@ -59,14 +59,17 @@ protected:
         AssetsManager::Create().Loader.reset();
     }
 
-    // The entity of dynamite of force 10 for the price or the advert.
-    static int DynamiteFor(const std::optional<ItemCount>& price, int advertId = -1)
+    // The entity of dynamite of force 10 for the price or the advert, and the
+    // second list the player may pay instead.
+    static int DynamiteFor(const std::optional<ItemCount>& price, int advertId = -1,
+        std::optional<std::vector<ItemCount>> secondList = std::nullopt)
     {
         static int next = 950;
         auto entity = DefineStory(++next, "dynamite");
         entity->EnergyCount = 10;
         entity->AdvertId = advertId;
         entity->InItems1 = price ? std::vector<ItemCount>{*price} : std::vector<ItemCount>{};
+        entity->InItems2 = std::move(secondList);
         return next;
     }
     static StoryPresetDynamiteComponent& Dynamite(int id)
@@ -158,6 +161,26 @@ TEST_F(StoryPresetDynamiteComponentTest, ACrystalPriceTakesASecondTapWithinTwoSe
     EXPECT_EQ(Game::User->Items->GetCountFromAreaAndMain(CRYSTALS, false, Areas::FARM), 2);
     EXPECT_EQ(Actions(), std::vector<std::string>{"story_bomb"});
     EXPECT_TRUE(Removed(NEAR_BUSH));
+    EXPECT_TRUE(Removed(DYNAMITE));
+}
+
+TEST_F(StoryPresetDynamiteComponentTest, APlayerHoldingTheSecondListPaysItOnOneTapAndTheRequestSaysSo)
+{
+    Give(CRYSTALS, 5);
+    Give(MILK, 2);
+    const int entityId = DynamiteFor(ItemCount(CRYSTALS, 3), -1, std::vector<ItemCount>{{MILK, 2}});
+    ASSERT_TRUE(LoadIsland(Row(DYNAMITE, entityId, DYNAMITE_CELL) + "," + Row(NEAR_BUSH, Bush(2), {DYNAMITE_CELL.x + 1, DYNAMITE_CELL.y})));
+    auto& dynamite = Dynamite(DYNAMITE);
+    Queued.clear();
+    dynamite.OnClick();
+    TapBubble(dynamite);
+
+    Run();
+    EXPECT_EQ(FloatingTexts, 0) << "milk is no crystal price: no second tap";
+    ASSERT_EQ(Queued.size(), 1u);
+    EXPECT_EQ(Queued[0]["it_p"], 2);
+    EXPECT_EQ(Game::User->Items->GetCountFromAreaAndMain(MILK, false, Areas::FARM), 1) << "two paid, one of the bush's drop";
+    EXPECT_EQ(Game::User->Items->GetCountFromAreaAndMain(CRYSTALS, false, Areas::FARM), 5);
     EXPECT_TRUE(Removed(DYNAMITE));
 }
 

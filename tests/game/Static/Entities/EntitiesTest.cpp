@@ -71,7 +71,7 @@ TEST_F(EntitiesTest, TheSampleCatalogueReadsEveryKindAndLinksItsBuildings)
     EXPECT_EQ(entities.Get(600)->Type, "party");
     EXPECT_EQ(entities.Get("pers_bomber"), entities.Get(710));
     EXPECT_EQ(entities.Get("beagle"), entities.Get(700));
-    EXPECT_EQ(entities.Get(701)->Type, "beagle");
+    EXPECT_EQ(entities.Get(701)->Type, "beaglechest") << "the beagle's chest is of its own kind, not a second dog";
     EXPECT_EQ(entities.Get("Mill"), entities.Get(300));
     EXPECT_EQ(entities.Get("DogsHouse"), entities.Get(380));
     EXPECT_EQ(entities.Get("CarOrders"), entities.Get(720));
