@@ -186,10 +186,9 @@ engine::Promise<void> MapLoader::Load(MapKind kind, UserMap& userMap, Progress o
     UserMap* target = &userMap;
     auto sounds = std::make_shared<engine::Promise<void>>(engine::Promise<void>::Resolved());
     return UnloadCurrentMap()
+        // The old map's assets are let go over a frame before anything of the new one is asked for.
+        .Then([this] { return UnloadAssets(); })
         .Then([this, hadMap, fromArea, fromUid, target] {
-            if (AssetsManager* assets = AssetsManager::Instance(); assets != nullptr && assets->Loader != nullptr) {
-                assets->Loader->UnloadAll();
-            }
             GameLogger::debug("[MapLoader] all unloaded");
             return hadMap ? SendChangeAreaIntent(fromArea, fromUid, *target) : engine::Promise<void>::Resolved();
         })
@@ -263,6 +262,12 @@ engine::Promise<void> MapLoader::UnloadCurrentMap()
         return engine::Promise<void>::Resolved();
     }
     return engine::SceneManager::UnloadScene(scene).Completion();
+}
+
+engine::Promise<void> MapLoader::UnloadAssets()
+{
+    AssetsManager* assets = AssetsManager::Instance();
+    return assets != nullptr && assets->Loader != nullptr ? assets->Loader->UnloadAll() : engine::Promise<void>::Resolved();
 }
 
 engine::Promise<void> MapLoader::LoadMapScene(const UserMap& userMap, Progress onProgress)

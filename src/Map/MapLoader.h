@@ -42,6 +42,8 @@ public:
     virtual engine::Promise<void> Load(MapKind kind, UserMap& userMap, Progress onProgress = nullptr);
     // Disposes the current map and unloads its scene; resolved once it is gone.
     virtual engine::Promise<void> UnloadCurrentMap();
+    // Lets the old map's assets go; resolved a frame later, once the engine has dropped them.
+    virtual engine::Promise<void> UnloadAssets();
     // Resolved with the scene's name once it is loaded beside the others.
     virtual engine::Promise<void> LoadMapScene(const UserMap& userMap, Progress onProgress);
     virtual engine::Promise<void> CreateMap(MapKind kind, UserMap& userMap, Progress onProgress);

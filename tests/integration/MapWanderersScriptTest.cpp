@@ -35,9 +35,10 @@ TEST_F(MapWanderersScriptTest, FedHensWanderAboutTheCoopWhileInSight)
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    engine::Random::Seed(7);
     GameInputScriptView view;
     Load();
+    // Seeded once the farm is shown, so that the frames a load takes do not shift the hens' rolls.
+    engine::Random::Seed(7);
     ASSERT_TRUE(Play(*host, view,
         "wait 1\ndrag-cells 18 68 25 70 0.5\nwait 1\ntap-cell 17 73\nwait 1\n"
         "tap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 0.5\ntap-ui AnimalsPanel/feed\nwait 1\n"

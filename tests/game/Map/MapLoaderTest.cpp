@@ -4,6 +4,9 @@
 
 #include "game/Map/MapSceneFixture.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
+#include "Core/AssetsManager/AssetsManager.h"
+
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Network/Queries/IQueryErrorScreens.h"
@@ -11,6 +14,7 @@
 #include "Static/StaticData.h"
 #include "User/Map/UserMapObject.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/SceneDescription.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/ShapeRenderer.h"
@@ -66,14 +70,22 @@ public:
     }
 };
 
-// Answers the change of area at once, as the server would.
+// Answers the change of area at once, as the server would, and notes the
+// frames in which the old map went and the change was asked.
 class AnsweringLoader : public MapLoader {
 public:
     std::vector<std::string> Changes;
+    int UnloadedFrame = -1;
+    int ChangeFrame = -1;
 
+    engine::Promise<void> UnloadCurrentMap() override
+    {
+        return MapLoader::UnloadCurrentMap().Then([this] { UnloadedFrame = engine::Time::FrameCount(); });
+    }
     engine::Promise<void> SendChangeAreaIntent(
         std::optional<std::string> fromArea, std::optional<std::string> fromUid, const UserMap& next) override
     {
+        ChangeFrame = engine::Time::FrameCount();
         Changes.push_back(fromArea.value_or("-") + " " + fromUid.value_or("-") + " > " + std::to_string(next.Area().Id));
         return engine::Promise<void>::Resolved();
     }
@@ -177,6 +189,21 @@ TEST_F(MapLoaderTest, ProgressOnlyGoesForwardAndTheFirstMapSendsNoChangeOfArea)
 
     ASSERT_TRUE(Load(Farm()));
     EXPECT_EQ(Loader->Changes, std::vector<std::string>{"1 me > 1"});
+}
+
+TEST_F(MapLoaderTest, TheChangeOfAreaWaitsForTheFrameThatLetsTheOldMapsAssetsGo)
+{
+    AssetsManager& assets = AssetsManager::Create();
+    assets.Loader = std::make_unique<AssetsLoader>();
+    ASSERT_TRUE(Load(Farm()));
+    assets.Loader->Cache.insert_or_assign("Entities/old_map_art", engine::Asset());
+
+    ASSERT_TRUE(Load(Farm()));
+
+    EXPECT_TRUE(assets.Loader->Cache.empty());
+    ASSERT_NE(Loader->ChangeFrame, -1);
+    EXPECT_GT(Loader->ChangeFrame, Loader->UnloadedFrame) << "the asset loader's unload takes its frame first";
+    assets.Loader.reset();
 }
 
 TEST_F(MapLoaderTest, TheSceneFillsTheFirstHalfAndTheMapTheSecond)
