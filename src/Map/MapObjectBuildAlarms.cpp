@@ -61,6 +61,16 @@ void MapObjectBuildAlarms::AddBuyBubble(MapObject& object, int Settings::*levelS
         [](MapObject& bubbleOwner) { return MapObjectPanels::Instance().SpawnBubbleBuildPanel(bubbleOwner); });
 }
 
+void MapObjectBuildAlarms::SetBuildPanelOpen(MapObject& object, bool open)
+{
+    object.BuildPanelOpenned = open;
+    for (MapObjectAbstractComponent* component : object.GetAllMapComponents()) {
+        if (auto* alarm = dynamic_cast<MapObjectAlarmBaseComponent*>(component); alarm != nullptr && alarm->IsBuildAlarm) {
+            alarm->CheckAlarm();
+        }
+    }
+}
+
 int MapObjectBuildAlarms::LevelOf(const MapObject& object)
 {
     const ::UserMapObject* model = object.UserMapObject.get();

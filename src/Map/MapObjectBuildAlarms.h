@@ -22,6 +22,9 @@ public:
     // level 1 or less: shown at level 1 once the player reaches the setting's
     // level and while no build runs.
     static void AddBuyBubble(MapObject& object, int Settings::*levelSetting);
+    // Marks the object's build panel open or closed and checks its build
+    // alarms at once, so a bubble does not stand over the panel until the next tick.
+    static void SetBuildPanelOpen(MapObject& object, bool open);
     // The model's level id; 0 without a model or level.
     static int LevelOf(const MapObject& object);
 

@@ -9,6 +9,7 @@
 // dense tile matrix ("isl_optim"), the same moves place the bench the same way.
 // Put away with the menu's stash, the bench waits under the shop's storage tab,
 // whose card places it again for nothing ("objgetstore").
+// A tap on a building's bubble while the bench is held leaves the move on.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -45,8 +46,10 @@ protected:
     }
 
     // A long press, a drag two cells along and a press on the field place the
-    // bench on (22, 70), heard by the server as "objmove".
-    void MoveBenchTwoCellsAlong();
+    // bench on (22, 70), heard by the server as "objmove". `whileHeld` plays
+    // between the long press and the drag.
+    void MoveBenchTwoCellsAlong(const FarmScriptRun& run, const std::string& whileHeld);
+    void MoveBenchTwoCellsAlong() { MoveBenchTwoCellsAlong(_run, {}); }
 
     // The rows of the saved home map that hold the bench's entity.
     std::vector<engine::json::Value> SavedBenchRows() const
@@ -79,14 +82,36 @@ TEST_F(MapEditorMoveScriptTest, TheBenchMovesAlikeOverTheDenseTileMatrix)
     MoveBenchTwoCellsAlong();
 }
 
-void MapEditorMoveScriptTest::MoveBenchTwoCellsAlong()
+TEST_F(MapEditorMoveScriptTest, ATapOnABuildingsBubbleWhileTheBenchIsHeldIsIgnored)
+{
+    // The mine's bubble would open the mine and drop the move; the mill's
+    // advert bubble would open its build panel and draw the camera away.
+    const struct {
+        const char* scenario;
+        const char* bubble;
+    } cases[] = {
+        {"buildings-decor-reward", "BuildBubble/back"},
+        {"buildings-mill-advert", "ItemBubble/btn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        _server.Stop();
+        _server.Start({{"--scenario", c.scenario}, {}});
+        // A client folder of its own: the first run's saved state would change the second's farm.
+        const FarmScriptRun run(std::string("editor-move-") + c.scenario);
+        MoveBenchTwoCellsAlong(run, std::string("wait-ui ") + c.bubble + "\ntap-ui " + c.bubble + "\nwait 1.5\n");
+    }
+}
+
+void MapEditorMoveScriptTest::MoveBenchTwoCellsAlong(const FarmScriptRun& run, const std::string& whileHeld)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "editor-move-grid.png";
     std::string output;
-    const int status = _run.Play(_server,
+    const int status = run.Play(_server,
         "wait-loaded\nwait 1\n"
         // Held still for 1.5 s: the long press fires after 1 s and the editor takes the finger.
         "drag-cells 21 71 21 71 1.5\nwait 0.5\n"
+            + whileHeld +
         "drag-cells 21 71 22 70 1\nwait 0.5\n"
         "screenshot " + shot.string() + "\n"
         // The field at (20, 66) can move too: pressing it places the bench.

@@ -83,7 +83,7 @@ void MapObjectAdvertBuildAlarmComponent::OnBubbleArrived(const MapObjectPanels::
 
 void MapObjectAdvertBuildAlarmComponent::OnBubbleTap()
 {
-    if (_wasOwnBuild) {
+    if (_wasOwnBuild && !IsEditing()) {
         SpeedUpOrOpenBuild("MapObject.AdvBuiltInformerClick");
     }
 }

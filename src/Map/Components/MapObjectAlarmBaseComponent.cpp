@@ -1,6 +1,7 @@
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
 
 #include "Game.h"
+#include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/MapObjectAlarmIcon.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -83,8 +84,17 @@ void MapObjectAlarmBaseComponent::OnTick()
     CheckAlarm();
 }
 
+bool MapObjectAlarmBaseComponent::IsEditing() const
+{
+    const MapBase* map = Map();
+    return map != nullptr && map->IsEditorTouchActive();
+}
+
 void MapObjectAlarmBaseComponent::OnAlarmTap()
 {
+    if (IsEditing()) {
+        return;
+    }
     ::UserMapObject* model = UserMapObject();
     if (model == nullptr || model->UserMap == nullptr || !model->UserMap->IsOwnerCurrent() || !model->IsUnderConstruction()) {
         MapObject->OnClick();

@@ -47,6 +47,9 @@ protected:
     // Closes every window, then finishes a build whose time is up or opens the
     // build panel over the owner.
     void SpeedUpOrOpenBuild(std::string_view reason);
+    // While the map editor holds the touches a tap on the bubble is the
+    // editor's: it would open a window over the object being moved.
+    bool IsEditing() const;
 
     engine::Disposable _tapSub;
 

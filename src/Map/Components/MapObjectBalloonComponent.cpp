@@ -24,6 +24,7 @@
 #include "Static/Story/Quests/RemoveObjectTask.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "User/Map/Balloon/UserBalloonBomb.h"
 #include "User/Map/Balloon/UserMapBalloonComponent.h"
 #include "User/Map/Components/UserMapObjectEnergyComponent.h"
@@ -52,6 +53,11 @@ namespace {
 constexpr engine::Vector3 BALLOON_ALARM_POSITION{-0.3f, 0.3f, 0.0f};
 // Rocket distances closer than this count as equal.
 constexpr float SAME_DISTANCE = 0.01f;
+// The bubble's pictures while their art is missing: the advert's video, the firework.
+constexpr std::string_view ADVERT_STAND_IN_KIND = "advert";
+constexpr std::string_view ADVERT_STAND_IN_KEY = "stand_in_video";
+constexpr std::string_view ROCKET_STAND_IN_KIND = "firework";
+constexpr std::string_view ROCKET_STAND_IN_KEY = "stand_in_firework";
 
 // The map object of the current location quest's first open task, when that task is about one.
 MapObject* QuestTargetOf(const MapBase& map)
@@ -385,13 +391,19 @@ void MapObjectBalloonComponent::ShowBombIcon(engine::GameObject& bubble, bool by
     }
     icon->GetGameObject().SetActive(false);
     const engine::Handle<engine::Image> shown(icon);
-    IconPlacer::LoadFromAssets(icon, byAdvert ? ICON_AD : ICON_ROCKET)
+    IconPlacer::LoadOrStandIn(icon, byAdvert ? ICON_AD : ICON_ROCKET, BombStandIn(byAdvert))
         .Then([shown](const std::optional<engine::Sprite>&) {
             if (engine::Image* loaded = shown.Get()) {
                 loaded->GetGameObject().SetActive(true);
             }
         })
         .Catch([](const std::exception_ptr&) {});
+}
+
+engine::Sprite MapObjectBalloonComponent::BombStandIn(bool byAdvert)
+{
+    return byAdvert ? IconStandIn::SpriteOf(ADVERT_STAND_IN_KIND, Game::Localize(ADVERT_STAND_IN_KEY), ADVERT_STAND_IN_KIND)
+                    : IconStandIn::SpriteOf(ROCKET_STAND_IN_KIND, Game::Localize(ROCKET_STAND_IN_KEY), ROCKET_STAND_IN_KIND);
 }
 
 void MapObjectBalloonComponent::RemoveAlarm()

@@ -11,6 +11,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <functional>
 #include <optional>
@@ -108,6 +109,8 @@ private:
     void FadeTo(float alpha);
     void OnAlarmArrived(const engine::Handle<engine::GameObject>& bubble, bool freeBomb, std::function<void()> onClick);
     static void ShowBombIcon(engine::GameObject& bubble, bool byAdvert);
+    // What the bubble shows for a bomb whose picture has no art.
+    static engine::Sprite BombStandIn(bool byAdvert);
 
     MapRoadsComponent* _roadComponent = nullptr;
     std::optional<UserBalloonBomb> _bomb;

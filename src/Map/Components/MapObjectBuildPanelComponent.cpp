@@ -16,16 +16,28 @@
 #include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/ConcretePanels/BubbleItemCount.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/MapLoaderView.h"
+#include "UI/StandInLabel.h"
 #include "UI/Utils/ObservableUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Promise.h"
 #include "engine/core/Reactive.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 
 #include <algorithm>
 #include <exception>
+
+namespace {
+
+// The tick's green, as the bubble's own mark; the quest's yellow, as its marks elsewhere.
+constexpr engine::Color READY_FILL{0.26f, 0.64f, 0.26f, 1};
+constexpr engine::Color QUEST_FILL{0.95f, 0.70f, 0.15f, 1};
+constexpr std::string_view STORY_ICON_KIND = "story_bubble";
+
+} // namespace
 
 void MapObjectBuildPanelComponent::ShowIcon(const std::string& icon)
 {
@@ -90,8 +102,8 @@ void MapObjectBuildPanelComponent::DisplayIcon(const std::optional<std::string>&
         bubble->GetGameObject().SetActive(true);
     }
     if (engine::Image* image = bubble->Icon()) {
-        // A picture that fails to load leaves the bubble without one; the stack stays.
-        IconPlacer::LoadFromAssets(image, FullIconPath(*icon))
+        // A picture without art shows its stand-in; the stack stays.
+        IconPlacer::LoadOrStandIn(image, FullIconPath(*icon), StandInFor(*icon))
             .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
     bubble->SetIconVisible(true);
@@ -100,6 +112,17 @@ void MapObjectBuildPanelComponent::DisplayIcon(const std::optional<std::string>&
         name += (name.empty() ? "" : " ") + shown;
     }
     bubble->GetGameObject().SetName(name);
+}
+
+engine::Sprite MapObjectBuildPanelComponent::StandInFor(const std::string& icon)
+{
+    if (icon == READY_ICON) {
+        return engine::SpriteStandIn{READY_FILL, StandInLabel::Of("check").Label}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE});
+    }
+    if (icon == QUEST_ICON) {
+        return engine::SpriteStandIn{QUEST_FILL, "!"}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE});
+    }
+    return IconStandIn::SpriteOf(STORY_ICON_KIND, "", icon);
 }
 
 void MapObjectBuildPanelComponent::OnAvailable(bool isAvailable)

@@ -10,6 +10,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ public:
     static constexpr float CAMERA_TIME = 0.3f;
 
     static std::string FullIconPath(const std::string& icon) { return "img/panels/" + icon; }
+    // What the bubble shows for an icon without art: the tick's mark, the
+    // quest's "!", else the icon name's letters.
+    static engine::Sprite StandInFor(const std::string& icon);
 
     void ShowIcon(const std::string& icon);
     void RemoveIcon(const std::string& icon);

@@ -3,12 +3,23 @@
 #include "Map/Components/MapObjectBubbleIcon.h"
 #include "UI/ConcretePanels/BubbleIcon.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/StandInLabel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+
+namespace {
+
+// The gift's word on its tile while the bubble's art is missing.
+constexpr std::string_view GIFT_KIND = "gift";
+
+} // namespace
 
 void MapObjectGiftPanelComponent::OnAvailable(bool isAvailable)
 {
@@ -34,7 +45,9 @@ void MapObjectGiftPanelComponent::MakePanel()
     }
     panel = bubble;
     if (engine::Image* image = bubble->Icon()) {
-        IconPlacer::LoadFromAssets(image, ICON_PATH)
+        const engine::Sprite standIn = engine::SpriteStandIn{IconStandIn::ColorOf(GIFT_KIND), StandInLabel::Of(GIFT_KIND).Label}
+                                           .ToSprite({IconStandIn::SIZE, IconStandIn::SIZE});
+        IconPlacer::LoadOrStandIn(image, ICON_PATH, standIn)
             .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
 }

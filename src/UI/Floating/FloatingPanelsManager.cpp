@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
 #include "Map/MapObject.h"
+#include "Map/MapObjectBuildAlarms.h"
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 #include "UI/Floating/FloatingCanvas.h"
@@ -155,11 +156,11 @@ UiPanelBase* FloatingPanelsManager::OpenBuildingBuildNewPanel(MapObject& obj)
         return nullptr;
     }
     panel->Init(&obj);
-    obj.BuildPanelOpenned = true;
+    MapObjectBuildAlarms::SetBuildPanelOpen(obj, true);
     engine::Handle<MapObject> owner(&obj);
     panel->onClose.Add([owner] {
         if (MapObject* alive = owner.Get()) {
-            alive->BuildPanelOpenned = false;
+            MapObjectBuildAlarms::SetBuildPanelOpen(*alive, false);
         }
     });
     return panel;

@@ -4,9 +4,13 @@
 
 #include "game/UI/Floating/FloatingPanelsFixture.h"
 
+#include "Map/Components/MapObjectAlarmBaseComponent.h"
+#include "Map/MapObject.h"
 #include "Map/MapObjectPanels.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -55,6 +59,25 @@ TEST_F(MapObjectPanelsTest, TheBuildPanelHoldsTheObjectsFlagUntilItCloses)
     Manager->VariablePanelInstance()->CloseAll();
     Frame();
     EXPECT_FALSE(object.BuildPanelOpenned);
+}
+
+// The build bubble must not stand over the open panel until its next one-second check.
+TEST_F(MapObjectPanelsTest, OpeningAndClosingTheBuildPanelChecksTheBuildAlarmAtOnce)
+{
+    SetPanel(PanelType::BuildProcess, "build");
+    MapObject& object = Shown(1);
+    auto& alarm = object.AddMapComponent<MapObjectAlarmBaseComponent>();
+    alarm.IsBuildAlarm = true;
+    alarm.Init(std::nullopt, [&object] { return !object.BuildPanelOpenned; });
+    Frames(3);
+    ASSERT_TRUE(alarm.alarmIcon.IsAlive());
+    ASSERT_TRUE(alarm.alarmIcon->ActiveSelf());
+
+    Panels.OpenVariablePanel(object, "BuildingBuildNew");
+    EXPECT_FALSE(alarm.alarmIcon->ActiveSelf()) << "hidden as the panel opens";
+    Manager->VariablePanelInstance()->CloseAll();
+    Frame();
+    EXPECT_TRUE(alarm.alarmIcon->ActiveSelf()) << "back as it closes";
 }
 
 } // namespace

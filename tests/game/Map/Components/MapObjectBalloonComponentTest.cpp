@@ -11,10 +11,14 @@
 #include "Map/MapIsland.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/RemoveObjectTask.h"
+#include "UI/General/ItemCountView.h"
 #include "User/Map/Balloon/UserBalloonBomb.h"
 #include "User/Quests/UserMapQuestComponent.h"
 
 #include "engine/json/Value.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,25 @@ TEST_F(BalloonRoadTest, TheBlastFollowsTheRoadFromTheNearestRoadCellToTheQuestsT
     for (const IsoCell cell : path) {
         EXPECT_EQ(cell.x, 3) << "along the road";
     }
+}
+
+// Without its art a bomb's bubble still shows what the bomb is, instead of a blank tile.
+TEST_F(BalloonRoadTest, APaidBombsBubbleShowsTheFireworksStandInWithoutItsArt)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    ServerUserMap record = MapRecord(R"({"balloon": {"tm": 1, "bombs": {"2": {"its": [{"id": 2, "cnt": 7}]}}}})");
+    Island().Update(&record);
+    auto& balloon = PlaceBalloon();
+    balloon.AddAlarm([] {});
+    Frames(5);
+    ASSERT_NE(balloon.alarmPanel(), nullptr) << "the item bubble comes from the data's template";
+    const auto* item = balloon.alarmPanel()->GetComponentInChildren<ItemCountView>(true);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->icon.IsAlive());
+    EXPECT_TRUE(item->icon->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(item->icon->GetSprite().has_value());
+    EXPECT_TRUE(engine::SpriteStandIn::FromPath(item->icon->GetSprite()->PicturePath).has_value());
+    EXPECT_EQ(item->icon->GetColor().a, 1.0f);
 }
 
 class BalloonRocketsTest : public test::DynamiteIslandFixture {};

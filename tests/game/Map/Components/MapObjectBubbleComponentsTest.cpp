@@ -8,6 +8,7 @@
 
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Locker.h"
+#include "Game.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapAbstractComponent.h"
 #include "Map/Components/MapChestsBubblesComponent.h"
@@ -33,11 +34,13 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +189,43 @@ TEST_F(MapObjectBubbleComponentsTest, TheBubbleShowsTheTopOfItsIconStackAndHides
     }
     panel.ShowIcon("a");
     EXPECT_EQ(panel.Panel()->GetGameObject().Name(), "c a") << "named after the whole stack";
+}
+
+// Without art a bubble still tells what it asks: a blank or a tick on every
+// bubble would read as "done" or as nothing.
+TEST_F(MapObjectBubbleComponentsTest, ABubbleWhoseIconHasNoArtShowsWhatTheIconStandsFor)
+{
+    Place(Island(), "[1,905,6,6],[2,902,9,9]");
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    const auto labelOf = [](const BubbleIcon* bubble) {
+        const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(PictureOf(*bubble));
+        EXPECT_EQ(bubble->Icon()->GetColor().a, 1.0f) << "the stand-in is shown";
+        return standIn ? standIn->Label : std::string("no stand-in");
+    };
+    auto& panel = StoryOf(1)->AddMapComponent<MapObjectBuildPanelComponent>();
+    const struct {
+        const char* Icon;
+        std::string Label;
+    } cases[] = {
+        {MapObjectBuildPanelComponent::QUEST_ICON, "!"},
+        {MapObjectBuildPanelComponent::READY_ICON, "\xE2\x9C\x93"},
+        {"build_shrine", "BS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Icon);
+        panel.ShowIcon(c.Icon);
+        Frame();
+        ASSERT_TRUE(IsShown(panel.Panel()));
+        EXPECT_EQ(labelOf(panel.Panel()), c.Label);
+    }
+
+    Shown().DestroyComponent<MapChestsBubblesComponent>();
+    auto* gift = StoryOf(2)->GetMapComponent<MapObjectChestPanelComponent>();
+    ASSERT_NE(gift, nullptr);
+    gift->OnAvailable(true);
+    Frame();
+    ASSERT_TRUE(IsShown(gift->Panel()));
+    EXPECT_EQ(labelOf(gift->Panel()), Game::Localize("stand_in_gift")) << "the gift's word";
 }
 
 TEST_F(MapObjectBubbleComponentsTest, TheTickCoversTheStoryIconOnlyWhileEveryNeededItemIsHeld)

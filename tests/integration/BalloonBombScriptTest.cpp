@@ -1,0 +1,61 @@
+// The story island's balloon of the sample's scenarios, played against the
+// development server: the player lands on the island, taps the balloon once
+// it has come and spends its first bomb, the free firework with one tap or the
+// paid one with two taps on its price. The server hears one "story_bomb" for
+// that bomb, marks it spent and takes the price.
+
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(BalloonBombScriptTest, TheBalloonsFirstBombIsSpentOnTheServer)
+{
+    const struct {
+        const char* scenario;
+        const char* spend;
+        int bomb;
+        int crystals;
+    } cases[] = {
+        {"attractions-balloon", "tap-ui buttonHolder/buttonBye\n", 1, 0},
+        // The first tap on a price asks, the second buys.
+        {"attractions-balloon-paid", "tap-ui buttonHolder/buttonBuy\nwait 1\ntap-ui buttonHolder/buttonBuy\n", 2, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        DevServerProcess server;
+        server.Start({{"--scenario", c.scenario}, {}});
+        std::ifstream sample(server.DataFolder() / "player.json");
+        const int crystals = engine::json::Value::parse(sample)["items"].value("2", 0);
+        const FarmScriptRun run(std::string("balloon-") + c.scenario);
+        std::string output;
+        const int status = run.Play(server,
+            "wait-loaded\nwait 1\n"
+            "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+            "wait-object Balloon\nwait 1\ntap-object Balloon\n"
+            "wait-ui buttonHolder\nwait 1\n"
+                + std::string(c.spend) + "wait 8\nquit\n",
+            120, output);
+        ASSERT_EQ(status, 0) << output;
+
+        const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "story_bomb");
+        ASSERT_EQ(sent.size(), 1u) << output;
+        EXPECT_EQ(sent[0].value("air_balloon", 0), c.bomb) << sent[0].dump();
+        const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+        const engine::json::Value none = engine::json::Value::object();
+        const engine::json::Value island = record["maps"].value("101", none);
+        const engine::json::Value bombs = island.value("balloon", none).value("bombs", none);
+        EXPECT_TRUE(bombs.value(std::to_string(c.bomb), none).value("end", false)) << "spent on the server: " << island.dump();
+        EXPECT_EQ(record["items"].value("2", 0), crystals - c.crystals) << "its price";
+    }
+}
+
+} // namespace
