@@ -38,6 +38,9 @@ MapObject* MapObjectPartyFactory::Create(const std::shared_ptr<UserMapObject>& u
         return mapObject;
     }
     LocationObjectBuilder::AddCharacter(Map, *mapObject, *story);
+    if (LocationObjectBuilder::IsEditorMap(Map)) {
+        LocationObjectBuilder::MarkIfNoContent(*mapObject, *story);
+    }
     const std::string type = story->Entity != nullptr ? story->Entity->Type : std::string();
     AddBehaviour(*mapObject, BehaviourOf(type, LocationObjectBuilder::IsEditorMap(Map)));
     return mapObject;
