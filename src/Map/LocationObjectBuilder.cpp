@@ -46,12 +46,14 @@ void LocationObjectBuilder::AddLock(MapObject& mapObject, const char* key)
     mapObject.AddMapComponent<MapObjectLockKeysComponent>().AddKey(key);
 }
 
-void LocationObjectBuilder::MarkIfNoContent(MapObject& mapObject, const UserMapStoryObject& userMapObject)
+bool LocationObjectBuilder::MarkIfNoContent(MapObject& mapObject, const UserMapStoryObject& userMapObject)
 {
     const EntityStory* entity = userMapObject.StoryEntity();
-    if (entity != nullptr && entity->NoContent) {
-        mapObject.AddMapComponent<MapObjectNoContentContentComponent>();
+    if (entity == nullptr || !entity->NoContent) {
+        return false;
     }
+    mapObject.AddMapComponent<MapObjectNoContentContentComponent>();
+    return true;
 }
 
 void LocationObjectBuilder::AddCharacter(MapBase& map, MapObject& mapObject, const UserMapObject& userMapObject)

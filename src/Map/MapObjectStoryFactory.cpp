@@ -146,8 +146,8 @@ void MapObjectStoryFactory::TryAddCloud(MapObject& mapObject, const UserMapObjec
 {
     const MapBase* map = mapObject.Container();
     const bool isPlayer = map != nullptr && map->Player.Get() == &mapObject;
-    const std::string type = userMapObject.Entity != nullptr ? userMapObject.Entity->Type : std::string();
-    if (type != "particles" && type != "plane" && !isPlayer) {
+    const bool isParticles = userMapObject.Entity != nullptr && userMapObject.Entity->Type == "particles";
+    if (!isParticles && !isPlayer && !mapObject.HasMapComponent<StoryObjectPlaneComponent>()) {
         mapObject.AddMapComponent<MapObjectUnderCloudComponent>();
     }
 }

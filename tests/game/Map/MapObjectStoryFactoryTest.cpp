@@ -6,6 +6,7 @@
 
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectNoContentContentComponent.h"
+#include "Map/Components/MapObjectPartyKitchenComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObjectPartyFactory.h"
@@ -140,24 +141,31 @@ TEST_F(MapObjectStoryFactoryTest, IslandObjectsWaitUnderTheCloudsButParticlesThe
     EXPECT_EQ(island.GetStoryObject(*Island()[1])->SceneClass, "MapObjectStory");
 }
 
-TEST_F(MapObjectStoryFactoryTest, OnlyTheEditorMapMarksAnObjectWithoutArt)
+TEST_F(MapObjectStoryFactoryTest, OnlyTheEditorMapMarksAnObjectWithoutArtAndTheMarkStandsInForAPartyStation)
 {
-    auto bare = DefineStory(900, "obstacle");
+    auto bare = DefineStory(900, "party_dinner");
     bare->NoContent = true;
     auto drawn = DefineStory(901, "obstacle");
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     MapBase& island = *Game::Map();
     MapObjectStoryFactory story(island);
     MapObjectPartyFactory party(island);
-    const auto marked = [](MapObject* object) {
+    const auto marked = [](const MapObject* object) {
         return object != nullptr && object->GetMapComponent<MapObjectNoContentContentComponent>() != nullptr;
+    };
+    const auto kitchen = [](const MapObject* object) {
+        return object != nullptr && object->GetMapComponent<MapObjectPartyKitchenComponent>() != nullptr;
     };
 
     EXPECT_FALSE(marked(story.Create(Model(bare)))) << "a player's island shows no editor marks";
-    EXPECT_FALSE(marked(party.Create(Model(bare))));
+    const MapObject* onParty = party.Create(Model(bare));
+    EXPECT_FALSE(marked(onParty));
+    EXPECT_TRUE(kitchen(onParty));
     island.SetUserMap(Island(), MapKind::MapFarmEditor);
     EXPECT_TRUE(marked(story.Create(Model(bare))));
-    EXPECT_TRUE(marked(party.Create(Model(bare))));
+    const MapObject* onEditor = party.Create(Model(bare));
+    EXPECT_TRUE(marked(onEditor));
+    EXPECT_FALSE(kitchen(onEditor)) << "the arrow stands in for the station";
     EXPECT_FALSE(marked(story.Create(Model(drawn))));
     island.SetUserMap(Island(), MapKind::MapIsland);
 }
