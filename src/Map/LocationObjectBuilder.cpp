@@ -2,6 +2,7 @@
 
 #include "GameLogger.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectNoContentContentComponent.h"
 #include "Map/Components/MapObjectPersBuilderComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/Components/MapObjectStoryPersComponent.h"
@@ -43,6 +44,16 @@ bool LocationObjectBuilder::StaysRemoved(const MapBase& map, const UserMapStoryO
 void LocationObjectBuilder::AddLock(MapObject& mapObject, const char* key)
 {
     mapObject.AddMapComponent<MapObjectLockKeysComponent>().AddKey(key);
+}
+
+bool LocationObjectBuilder::MarkIfNoContent(MapObject& mapObject, const UserMapStoryObject& userMapObject)
+{
+    const EntityStory* entity = userMapObject.StoryEntity();
+    if (entity == nullptr || !entity->NoContent) {
+        return false;
+    }
+    mapObject.AddMapComponent<MapObjectNoContentContentComponent>();
+    return true;
 }
 
 void LocationObjectBuilder::AddCharacter(MapBase& map, MapObject& mapObject, const UserMapObject& userMapObject)

@@ -25,6 +25,9 @@ public:
     // A removed object that stays after clearing, not on the editor map.
     static bool StaysRemoved(const MapBase& map, const UserMapStoryObject& userMapObject);
     static void AddLock(MapObject& mapObject, const char* key);
+    // On the editor map an object whose entity has no art gets an arrow to
+    // tap; whether it got one.
+    static bool MarkIfNoContent(MapObject& mapObject, const UserMapStoryObject& userMapObject);
     // The player's character becomes the map's player; any other character
     // walks by itself.
     static void AddCharacter(MapBase& map, MapObject& mapObject, const UserMapObject& userMapObject);

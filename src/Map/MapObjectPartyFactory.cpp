@@ -38,6 +38,10 @@ MapObject* MapObjectPartyFactory::Create(const std::shared_ptr<UserMapObject>& u
         return mapObject;
     }
     LocationObjectBuilder::AddCharacter(Map, *mapObject, *story);
+    // On the editor map an object without art gets its arrow in place of a station.
+    if (LocationObjectBuilder::IsEditorMap(Map) && LocationObjectBuilder::MarkIfNoContent(*mapObject, *story)) {
+        return mapObject;
+    }
     const std::string type = story->Entity != nullptr ? story->Entity->Type : std::string();
     AddBehaviour(*mapObject, BehaviourOf(type, LocationObjectBuilder::IsEditorMap(Map)));
     return mapObject;

@@ -68,8 +68,12 @@ MapObject* MapObjectStoryFactory::Create(const std::shared_ptr<UserMapObject>& u
         LocationObjectBuilder::AddCharacter(Map, *mapObject, *story);
         LocationObjectBuilder::AddInteraction(*mapObject, *story);
     }
+    const bool onEditorMap = LocationObjectBuilder::IsEditorMap(Map);
+    if (onEditorMap) {
+        LocationObjectBuilder::MarkIfNoContent(*mapObject, *story);
+    }
     if (!behindClouds) {
-        if (!LocationObjectBuilder::IsEditorMap(Map)) {
+        if (!onEditorMap) {
             TryAddCloud(*mapObject, *story);
         }
         mapObject->UpdateByUserMapObject(story, true, false);
@@ -143,7 +147,7 @@ void MapObjectStoryFactory::TryAddCloud(MapObject& mapObject, const UserMapObjec
     const MapBase* map = mapObject.Container();
     const bool isPlayer = map != nullptr && map->Player.Get() == &mapObject;
     const bool isParticles = userMapObject.Entity != nullptr && userMapObject.Entity->Type == "particles";
-    if (!isParticles && !isPlayer) {
+    if (!isParticles && !isPlayer && !mapObject.HasMapComponent<StoryObjectPlaneComponent>()) {
         mapObject.AddMapComponent<MapObjectUnderCloudComponent>();
     }
 }

@@ -74,7 +74,7 @@ void MapObjectAnimQueueComponent::StopQueue()
 
 std::optional<std::string> MapObjectAnimQueueComponent::WhyNotPlayable(const Entry& head)
 {
-    if (MapObject == nullptr) {
+    if (MapObject == nullptr || MapObject->Disposed) {
         return "map object already disposed";
     }
     if (MapObject->LoadContentPromise.IsPending()) {
@@ -141,7 +141,7 @@ void MapObjectAnimQueueComponent::PlayIdle()
     engine::Handle<::MapObject> owner(MapObject);
     MapObject->LoadContentPromise.Then([self, owner] {
         auto alive = self.lock();
-        if (!alive || owner.Get() == nullptr) {
+        if (!alive || owner.Get() == nullptr || owner->Disposed) {
             return;
         }
         MapObjectAnimQueueComponent& queue = **alive;

@@ -38,6 +38,12 @@ void DropItems(const std::vector<ItemCount>& items, int areaId, engine::Vector3 
 
 UserMapStoryObject* MapObjectStory::StoryObject() const { return dynamic_cast<UserMapStoryObject*>(UserMapObject.get()); }
 
+std::vector<ItemCount> MapObjectStory::OutItems() const
+{
+    const UserMapStoryObject* story = StoryObject();
+    return story != nullptr ? story->OutItems() : std::vector<ItemCount>{};
+}
+
 const EntityStory* MapObjectStory::StoryEntity() const
 {
     const UserMapStoryObject* story = StoryObject();

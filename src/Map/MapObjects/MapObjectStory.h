@@ -8,6 +8,7 @@
 #include "Map/MapObjects/MapObjectLocation.h"
 
 #include "IsoEngine/IsoCell.h"
+#include "UI/ConcretePanels/IStoryOutputItems.h"
 
 #include <functional>
 #include <vector>
@@ -15,9 +16,8 @@
 class EntityStory;
 class MapIsland;
 class UserMapStoryObject;
-struct ItemCount;
 
-class MapObjectStory : public MapObjectLocation {
+class MapObjectStory : public MapObjectLocation, public IStoryOutputItems {
 public:
     using Drop = std::function<void(const std::vector<ItemCount>&)>;
     static constexpr const char* REMOVED_LOCK_KEY = "removed";
@@ -32,6 +32,8 @@ public:
     // Null when the model is of another kind.
     UserMapStoryObject* StoryObject() const;
     const EntityStory* StoryEntity() const;
+    // What the model gives out; nothing for a model of another kind.
+    std::vector<ItemCount> OutItems() const override;
     // Null when the object stands on another kind of map.
     MapIsland* Island() const;
     // The object's cell less the model's inner offset.

@@ -5,6 +5,8 @@
 #include "game/Map/IslandSceneFixture.h"
 
 #include "Map/Components/MapObjectLockKeysComponent.h"
+#include "Map/Components/MapObjectNoContentContentComponent.h"
+#include "Map/Components/MapObjectPartyKitchenComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObjectPartyFactory.h"
@@ -120,18 +122,52 @@ TEST_F(MapObjectStoryFactoryTest, AClearedObjectThatStaysIsLockedAsRemovedButOnT
     island.SetUserMap(Island(), MapKind::MapIsland);
 }
 
-TEST_F(MapObjectStoryFactoryTest, IslandObjectsWaitUnderTheCloudsButParticlesAndThePlayer)
+TEST_F(MapObjectStoryFactoryTest, IslandObjectsWaitUnderTheCloudsButParticlesThePlayerAndPlanes)
 {
     DefineStory(900, "obstacle");
     DefineStory(901, "particles");
+    auto plane = DefineStory(902, "plane");
+    plane->EnergyCount = -1;
     Place(Island(), "[1,900,6,6],[2,901,8,8]");
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     auto& island = dynamic_cast<MapIsland&>(*Game::Map());
 
     EXPECT_NE(island.GetStoryObject(*Island()[1])->GetMapComponent<MapObjectUnderCloudComponent>(), nullptr);
     EXPECT_EQ(island.GetStoryObject(*Island()[2])->GetMapComponent<MapObjectUnderCloudComponent>(), nullptr);
+    MapObjectStoryFactory factory(island);
+    EXPECT_EQ(factory.Create(Model(plane))->GetMapComponent<MapObjectUnderCloudComponent>(), nullptr)
+        << "a plane is not hidden by its factory";
     EXPECT_EQ(island.Player->GetMapComponent<MapObjectUnderCloudComponent>(), nullptr);
     EXPECT_EQ(island.GetStoryObject(*Island()[1])->SceneClass, "MapObjectStory");
+}
+
+TEST_F(MapObjectStoryFactoryTest, OnlyTheEditorMapMarksAnObjectWithoutArtAndTheMarkStandsInForAPartyStation)
+{
+    auto bare = DefineStory(900, "party_dinner");
+    bare->NoContent = true;
+    auto drawn = DefineStory(901, "obstacle");
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapBase& island = *Game::Map();
+    MapObjectStoryFactory story(island);
+    MapObjectPartyFactory party(island);
+    const auto marked = [](const MapObject* object) {
+        return object != nullptr && object->GetMapComponent<MapObjectNoContentContentComponent>() != nullptr;
+    };
+    const auto kitchen = [](const MapObject* object) {
+        return object != nullptr && object->GetMapComponent<MapObjectPartyKitchenComponent>() != nullptr;
+    };
+
+    EXPECT_FALSE(marked(story.Create(Model(bare)))) << "a player's island shows no editor marks";
+    const MapObject* onParty = party.Create(Model(bare));
+    EXPECT_FALSE(marked(onParty));
+    EXPECT_TRUE(kitchen(onParty));
+    island.SetUserMap(Island(), MapKind::MapFarmEditor);
+    EXPECT_TRUE(marked(story.Create(Model(bare))));
+    const MapObject* onEditor = party.Create(Model(bare));
+    EXPECT_TRUE(marked(onEditor));
+    EXPECT_FALSE(kitchen(onEditor)) << "the arrow stands in for the station";
+    EXPECT_FALSE(marked(story.Create(Model(drawn))));
+    island.SetUserMap(Island(), MapKind::MapIsland);
 }
 
 } // namespace

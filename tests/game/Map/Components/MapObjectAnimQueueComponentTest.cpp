@@ -1,6 +1,7 @@
 // The animation queue of a farm object: requests play one after another, loops
 // and forced requests clear the queue, missing art is skipped, the idle
-// animation follows, and a stopped head settling late leaves the new one alone.
+// animation follows, a stopped head settling late leaves the new one alone,
+// and an object being disposed plays nothing.
 
 #include "game/Map/Components/QueueAnimations.h"
 #include "game/Map/MapSceneFixture.h"
@@ -86,4 +87,16 @@ TEST_F(MapObjectAnimQueueComponentTest, ALoopOrAForcedRequestClearsTheQueueAndAL
         EXPECT_FALSE(newHead.IsPending());
         EXPECT_EQ(Queue->CurName(), std::nullopt);
     }
+}
+
+TEST_F(MapObjectAnimQueueComponentTest, AnObjectBeingDisposedPlaysNothingAndItsCallersHearBack)
+{
+    MapObject& owner = Shown(1);
+    owner.Disposed = true;
+    engine::Promise<void> request = Queue->PlayAnim("wave", false, true, false);
+    Queue->SetIdleAnim("jump");
+    owner.Disposed = false;
+
+    EXPECT_FALSE(request.IsPending());
+    EXPECT_TRUE(Animations->Played.empty()) << "neither the request nor an idle reached the dying object's art";
 }
