@@ -26,8 +26,8 @@ TEST(CollectorAnimalsScriptTest, EachHouseAnswersItsTapAndEachTargetTellsWhatItH
     const FarmScriptRun run("collector-animals");
     std::string output;
     const std::string script = std::string("wait-loaded\nwait 1\n") + ZOOM_OUT +
-        "tap-cell 12 73\nwait-ui MushroomProduction\n" + CLOSE +
-        "tap-cell 15 76\nwait-text HoneyLeftPanel/text Mushrooms left: 3\n" + CLOSE +
+        "tap-cell 14 73\nwait-ui MushroomProduction\n" + CLOSE +
+        "tap-cell 12 70\nwait-text HoneyLeftPanel/text Mushrooms left: 3\n" + CLOSE +
         "tap-cell 23 74\nwait-text HoneyLeftPanel/text Peanuts left: 3\n" + CLOSE +
         "tap-cell 17 67\nwait-text HoneyLeftPanel/text Nectar left: 3\n" + CLOSE +
         "tap-cell 22 76\nwait 2\nquit\n";
