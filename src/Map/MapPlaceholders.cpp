@@ -377,3 +377,14 @@ engine::GameObject& MapPlaceholders::CreateInnerWorld(const IsoObject& owner, co
     matrixNode.GetTransform().SetPosition({pivot.x - anchorTop.x, pivot.y - anchorTop.y, pivot.z});
     return content;
 }
+
+void MapPlaceholders::StandInFigure(IsoObject& walker, engine::Color body, int sortingOrder)
+{
+    const IsoObjectContainer* container = walker.Container();
+    if (container == nullptr || container->TileMatrix == nullptr || walker.GetGameObject().GetComponent<engine::ShapeRenderer>() != nullptr) {
+        return;
+    }
+    auto& figure = walker.GetGameObject().AddComponent<engine::ShapeRenderer>();
+    Fill(figure, container->TileMatrix->Grid(), walker.Size, {Shape::Figure, body, ""});
+    figure.SetSortingOrder(sortingOrder);
+}

@@ -55,6 +55,7 @@ public:
     static constexpr engine::Color ReadyField{0.93f, 0.78f, 0.28f, 1};
     static constexpr engine::Color AnimalBody{0.96f, 0.94f, 0.86f, 1};
     static constexpr engine::Color PetBody{0.62f, 0.45f, 0.30f, 1};
+    static constexpr engine::Color BeeBody{0.98f, 0.80f, 0.20f, 1};
     static constexpr engine::Color PlayerBody{0.26f, 0.48f, 0.86f, 1};
     static constexpr engine::Color MoveArrowsBody{0.98f, 0.80f, 0.16f, 1};
 
@@ -88,4 +89,9 @@ public:
     // a ground cell under every cell of the footprint, placed where the object
     // stands. It comes inactive, so that a container added to it wakes on that grid.
     static engine::GameObject& CreateInnerWorld(const IsoObject& owner, const UserMapObject& object);
+
+    // A figure on the cell of a walker of the scene with no model (an animal
+    // of a house) whose art is missing, drawn at the walker's sorting order;
+    // once per object, and nothing outside a container with a tile matrix.
+    static void StandInFigure(IsoObject& walker, engine::Color body, int sortingOrder);
 };

@@ -2,6 +2,7 @@
 
 #include "IsoEngine/BeeMoveLogic.h"
 #include "Map/MapBase.h"
+#include "Map/MapPlaceholders.h"
 #include "Map/MapObjects/MapObjectAnimalCollectorTarget.h"
 #include "Map/MapObjects/MapObjectHive.h"
 #include "User/Map/AnimalCollectors/UserMapObjectAnimalCollectorTarget.h"
@@ -44,6 +45,8 @@ BeeMoveLogic* Bee::MoveLogic() const { return static_cast<BeeMoveLogic*>(Movable
 void Bee::OnLookLoaded(engine::GameObject* look)
 {
     if (look == nullptr) {
+        // Without its art a figure on its cell still shows the bee's flights.
+        MapPlaceholders::StandInFigure(*this, MapPlaceholders::BeeBody, SORTING_ORDER);
         return;
     }
     SetContent(look);

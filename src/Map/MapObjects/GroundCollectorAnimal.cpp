@@ -10,7 +10,6 @@
 #include "Utils/AnimationController/AnimationControllerFactory.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 
 #include <exception>
@@ -72,17 +71,7 @@ void GroundCollectorAnimal::OnLookLoaded(engine::GameObject* look)
     MoveLogic()->UpdateCurrentAnimation();
 }
 
-void GroundCollectorAnimal::ShowPlaceholder()
-{
-    const IsoObjectContainer* container = Container();
-    if (container == nullptr || container->TileMatrix == nullptr || GetGameObject().GetComponent<engine::ShapeRenderer>() != nullptr) {
-        return;
-    }
-    auto& figure = GetGameObject().AddComponent<engine::ShapeRenderer>();
-    MapPlaceholders::Fill(figure, container->TileMatrix->Grid(), Size,
-        {MapPlaceholders::Shape::Figure, MapPlaceholders::PetBody, ""});
-    figure.SetSortingOrder(SORTING_ORDER);
-}
+void GroundCollectorAnimal::ShowPlaceholder() { MapPlaceholders::StandInFigure(*this, MapPlaceholders::PetBody, SORTING_ORDER); }
 
 bool GroundCollectorAnimal::TargetIsGone() const
 {

@@ -7,6 +7,7 @@
 #include "Static/Items/ItemCount.h"
 
 #include "engine/core/Promise.h"
+#include "engine/scene/Handle.h"
 
 #include <functional>
 #include <vector>
@@ -37,6 +38,18 @@ public:
     // Takes each object's model off the map for free at once, then pumps and
     // removes the objects one after another; resolves when all are gone.
     static engine::Promise<void> RemoveObjects(const std::vector<MapObject*>& objects);
+    // The objects of the list that have not left the map.
+    template <class T>
+    static std::vector<MapObject*> StillOnMap(const std::vector<engine::Handle<T>>& objects)
+    {
+        std::vector<MapObject*> alive;
+        for (const engine::Handle<T>& object : objects) {
+            if (T* live = object.Get()) {
+                alive.push_back(live);
+            }
+        }
+        return alive;
+    }
     // Moves the camera to the bomber once his art has loaded; resolved at
     // once, with no move, while it has not.
     static engine::Promise<void> ZoomToBomberJack(BomberJack* bomber);

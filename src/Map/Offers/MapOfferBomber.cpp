@@ -121,8 +121,6 @@ std::vector<MapObject*> MapOfferBomber::OfferSceneObjects() const
     return objects;
 }
 
-engine::Promise<void> MapOfferBomber::RemoveObjects() { return BomberOfferSteps::RemoveObjects(OfferSceneObjects()); }
-
 engine::Promise<void> MapOfferBomber::ZoomToBomberJack()
 {
     _lock = true;
@@ -155,8 +153,13 @@ void MapOfferBomber::OnAccept()
     }
     const std::weak_ptr<MapOfferBase> weak = weak_from_this();
     auto reward = MapObjectPresetRemovable::RemovingPromise.Then([offer] { return offer->GetReward(); });
+    // The reward's answer ends the offer, and its map offer goes, while the
+    // bomber may still be on his way; the objects are the player's to lose
+    // then all the same, so their clearing waits on the show, not on the offer.
+    const std::vector<MapObject*> objects = OfferSceneObjects();
+    std::vector<engine::Handle<MapObject>> kept(objects.begin(), objects.end());
     BomberOfferSteps::Explode(_bomber.Get(), BomberWhileLive(weak, &MapOfferBomber::ZoomToBomberJack))
-        .Then(BomberWhileLive(weak, &MapOfferBomber::RemoveObjects))
+        .Finally([kept] { BomberOfferSteps::RemoveObjects(BomberOfferSteps::StillOnMap(kept)).Done(); })
         .Catch([](const std::exception_ptr&) {});
     // The lock goes whatever the answer, so a failed claim cannot leave input locked.
     reward

@@ -31,8 +31,6 @@ public:
     void OnClick();
     // Where the bomber stands for the offer's objects in the map's model.
     IsoCell GetCenterPosition() const;
-    // The clearing cascade over the offer's objects that are on the map.
-    engine::Promise<void> RemoveObjects();
     engine::Promise<void> ZoomToBomberJack();
     engine::Promise<void> PlayBoomDynamite();
     void OnAccept();

@@ -11,7 +11,10 @@
 #include "User/AnimalCollectors/UserBees.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHive.h"
 #include "User/Map/AnimalCollectors/UserMapObjectHoneyFlower.h"
+#include "Map/MapPlaceholders.h"
 #include "User/UserData.h"
+
+#include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,17 @@ TEST_F(MapObjectHiveTest, FiveBeesMayAllFlyToTheOnlyFlower)
     }
     SetBees(2);
     EXPECT_EQ(Hive().BeesCount(), 2) << "the extra bees leave from the end";
+}
+
+TEST_F(MapObjectHiveTest, ABeeWithoutItsArtIsDrawnAsAYellowFigureOverTheMap)
+{
+    SetBees(1);
+    Frames(3);
+    const auto* figure = Hive().bees.front()->GetGameObject().GetComponent<engine::ShapeRenderer>();
+    ASSERT_NE(figure, nullptr) << "the missing art leaves the bee unseen";
+    ASSERT_FALSE(figure->Polygons.empty());
+    EXPECT_EQ(figure->Polygons[1].Fill, MapPlaceholders::BeeBody) << "its body, above its shadow";
+    EXPECT_EQ(figure->SortingOrder(), Bee::SORTING_ORDER);
 }
 
 TEST_F(MapObjectHiveTest, ABeeFliesToTheFlowerAndHomeAndOutAgainWithNoRest)

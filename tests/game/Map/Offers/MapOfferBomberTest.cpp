@@ -149,6 +149,22 @@ TEST_F(MapOfferBomberTest, AnAcceptedClearingHoldsTheLockUntilTheRewardAnswerWha
     }
 }
 
+TEST_F(MapOfferBomberTest, AnAcceptedClearingIsClearedWhenTheRewardsAnswerEndsTheOfferBeforeTheShow)
+{
+    auto mapOffer = StartOffer({FIRST_ROCK, FIRST_ROCK + 1});
+    Wire.Push({200, R"({"message":"bomber"})"});
+    mapOffer->OnAccept();
+    Run(0.2f);
+    ASSERT_FALSE(Locked(MapOfferBomber::LOCK_KEY)) << "the answer is in";
+    // What the offer controller does once the answer has ended the offer.
+    mapOffer->Dispose();
+    Run(3.0f);
+    for (const int id : {FIRST_ROCK, FIRST_ROCK + 1}) {
+        EXPECT_EQ(Home().GetById(id), nullptr) << "rock " << id << " was paid for and stays";
+    }
+    EXPECT_NE(Home().GetById(FIRST_ROCK + 2), nullptr) << "only the offer's objects go";
+}
+
 TEST_F(MapOfferBomberTest, ARejectionEndsTheOfferInTheNextBatchAndFadesTheBomberOut)
 {
     auto mapOffer = StartOffer({FIRST_ROCK});
