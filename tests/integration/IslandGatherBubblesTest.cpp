@@ -5,6 +5,7 @@
 // second tap on the bush clears it, which the server takes off the island, and
 // the nearest bubble left becomes active; a tap on bare ground closes them all.
 
+#include "integration/FarmScriptRun.h"
 #include "integration/GameStartFixture.h"
 
 #include "Game.h"
@@ -25,10 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -68,17 +67,12 @@ protected:
         return open;
     }
 
+    // Still listed, or the island not saved yet.
     bool SavedOnIsland(int objectId) const
     {
-        std::ifstream file(_server.DataFolder() / "players.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto saved = engine::json::Parse(text.str());
-        if (!saved || !saved->contains("players") || (*saved)["players"].empty()) {
-            return true;
-        }
-        const auto& rows = (*saved)["players"][0]["record"]["maps"][std::to_string(SAMPLE_ISLAND)]["map"];
-        return std::any_of(rows.begin(), rows.end(),
+        engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        const engine::json::Value rows = record["maps"][std::to_string(SAMPLE_ISLAND)]["map"];
+        return !rows.is_array() || std::any_of(rows.begin(), rows.end(),
             [objectId](const auto& row) { return row.is_array() && !row.empty() && row[0].template get<int>() == objectId; });
     }
 };
