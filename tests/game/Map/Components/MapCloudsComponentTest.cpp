@@ -379,6 +379,24 @@ TEST_F(MapCloudsComponentTest, AnObjectShownOnThePlayersCellSendsThePlayerToTheN
     }
 }
 
+// A quest's "set_hide" of a stone in the wall opens the clouds by the stone:
+// from the opened cells around it, through its own cell, which is opened too.
+TEST_F(MapCloudsComponentTest, AStoneHiddenByAQuestOpensTheCloudsThroughItsOwnCell)
+{
+    PlaceWall();
+    ASSERT_TRUE(LoadIsland());
+    ASSERT_FALSE(Clouds().IsPointOpened({WALL_X, 12}));
+    LocationQuest quest;
+    const auto hide = AbstractAction::OfAction(
+        engine::json::Node(engine::json::Value::parse(R"({"type": "set_hide", "obj": 112, "params": ["0"]})")), &quest);
+    hide->Execute().Done();
+    Frames(5);
+
+    ASSERT_FALSE(Story(112).IsShowed());
+    EXPECT_TRUE(Clouds().IsPointOpened({WALL_X, 12})) << "the hidden stone's cell";
+    EXPECT_TRUE(Clouds().IsPointOpened({7, 12})) << "the far side, through the gap";
+}
+
 // Today's results of filling and opening, recorded before the waves went
 // flat: each step of a small island under a wall, then the benchmark's
 // island, must leave the clouds exactly as they were. The objects' step after
