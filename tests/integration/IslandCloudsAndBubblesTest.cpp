@@ -1,12 +1,14 @@
-// The bubbles of the sample's story island against the development server,
-// reached as a player reaches them (the HUD's map button, the island's pin)
-// and tapped by an input script. On the stock island a tap on a bush opens the
+// The clouds and bubbles of the sample's story island against the development
+// server, reached as a player reaches them (the HUD's map button, the island's
+// pin) and tapped by an input script. On the stock island a tap on a bush opens the
 // gather bubbles of the bush, its neighbour and the stone, the tapped one
 // active; a second tap on the bush clears it, which the server takes off the
 // island, and the nearest bubble left becomes active; a tap on bare ground
 // closes them all. With an energy basket beside the start
 // ("story-energy-container") one chest and one energy container are lit on
-// arrival, and opening the basket puts the energy bubble out.
+// arrival, and opening the basket puts the energy bubble out. Behind a hedge
+// across the island ("story-clouds") the far side waits under the clouds, the
+// locked chest there out of reach, until clearing one hedge opens the way.
 
 #include "integration/FarmScriptRun.h"
 #include "integration/GameStartFixture.h"
@@ -14,9 +16,11 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/Components/MapChestsBubblesComponent.h"
+#include "Map/Components/MapCloudsComponent.h"
 #include "Map/Components/MapEnergyBubblesComponent.h"
 #include "Map/Components/MapJungleBubblesComponent.h"
 #include "Map/Components/MapObjectGiftPanelComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObject.h"
 #include "UI/ConcretePanels/BubbleItemCount.h"
@@ -38,19 +42,20 @@
 
 namespace {
 
-class IslandBubblesTest : public GameStartFixture {
+class IslandCloudsAndBubblesTest : public GameStartFixture {
 protected:
     // The sample island's rows: two bushes (objects 1 on 3 3, 2 on 4 6), the
     // stone (3 on 8 8) and the locked chest (4 on 10 4); the scenario's energy
-    // basket is object 7 on 6 4.
+    // basket is object 7 on 6 4, the hedge's piece on 7 3 object 11.
     static constexpr int SAMPLE_ISLAND = 101;
     static constexpr int FAR_BUSH = 1;
     static constexpr int TAPPED_BUSH = 2;
     static constexpr int STONE = 3;
     static constexpr int LOCKED_CHEST = 4;
     static constexpr int ENERGY_BASKET = 7;
+    static constexpr int HEDGE_PIECE = 11;
 
-    explicit IslandBubblesTest(const std::string& scenario = {}) : GameStartFixture("island-bubbles", scenario) {}
+    explicit IslandCloudsAndBubblesTest(const std::string& scenario = {}) : GameStartFixture("island-clouds-bubbles", scenario) {}
 
     // Loaded, and on the island through the HUD's map button and the island's pin.
     void ToTheIsland(engine::EngineHost& host)
@@ -105,9 +110,27 @@ protected:
     }
 };
 
-class IslandEnergyContainerBubblesTest : public IslandBubblesTest {
+class IslandEnergyContainerBubblesTest : public IslandCloudsAndBubblesTest {
 protected:
-    IslandEnergyContainerBubblesTest() : IslandBubblesTest("story-energy-container") {}
+    IslandEnergyContainerBubblesTest() : IslandCloudsAndBubblesTest("story-energy-container") {}
+};
+
+class IslandBehindAHedgeTest : public IslandCloudsAndBubblesTest {
+protected:
+    IslandBehindAHedgeTest() : IslandCloudsAndBubblesTest("story-clouds") {}
+
+    static bool Opened(IsoCell cell)
+    {
+        const MapBase* map = Game::Map();
+        const auto* clouds = map != nullptr ? map->GetMapComponent<MapCloudsComponent>() : nullptr;
+        return clouds != nullptr && clouds->IsPointOpened(cell);
+    }
+    static bool ChestOutOfTheClouds()
+    {
+        const MapBase* map = Game::Map();
+        const MapObject* chest = map != nullptr ? map->GetById(LOCKED_CHEST) : nullptr;
+        return chest != nullptr && MapObjectUnderCloudComponent::IsAvailableFor(*chest);
+    }
 };
 
 std::unique_ptr<engine::EngineHost> StartHost(engine::Application& application, engine::Disposable& pointer)
@@ -117,7 +140,7 @@ std::unique_ptr<engine::EngineHost> StartHost(engine::Application& application, 
     return host;
 }
 
-TEST_F(IslandBubblesTest, ABushOpensItsGroupASecondTapClearsItAndBareGroundClosesTheRest)
+TEST_F(IslandCloudsAndBubblesTest, ABushOpensItsGroupASecondTapClearsItAndBareGroundClosesTheRest)
 {
     engine::Disposable pointer;
     const std::unique_ptr<engine::EngineHost> host = StartHost(_application, pointer);
@@ -149,6 +172,22 @@ TEST_F(IslandEnergyContainerBubblesTest, AChestAndTheEnergyBasketAreLitAndOpenin
     EXPECT_TRUE(UntilAnswered([this] { return !SavedOnIsland(ENERGY_BASKET); })) << "the server took the basket off";
     EXPECT_EQ(LitContainer<MapEnergyBubblesComponent>(), 0) << "no energy container is left";
     EXPECT_EQ(LitContainer<MapChestsBubblesComponent>(), LOCKED_CHEST);
+}
+
+TEST_F(IslandBehindAHedgeTest, ClearingAPieceOfTheHedgeOpensTheCloudsOverTheFarSide)
+{
+    engine::Disposable pointer;
+    const std::unique_ptr<engine::EngineHost> host = StartHost(_application, pointer);
+    ToTheIsland(*host);
+    EXPECT_TRUE(Opened({5, 5})) << "the player's side";
+    EXPECT_FALSE(Opened({11, 5})) << "the far side lies under the clouds";
+    EXPECT_FALSE(ChestOutOfTheClouds());
+
+    ASSERT_TRUE(Play(*host, "tap-cell 7 4\nwait 1\ntap-cell 7 4\nwait 1\n"));
+    EXPECT_TRUE(UntilAnswered([this] { return !SavedOnIsland(HEDGE_PIECE); })) << "the server took the piece off";
+    EXPECT_TRUE(Opened({7, 3})) << "the gap";
+    EXPECT_TRUE(Opened({11, 5}));
+    EXPECT_TRUE(ChestOutOfTheClouds());
 }
 
 } // namespace
