@@ -488,19 +488,17 @@ void MapCloudsComponent::AddCloud(IsoCell point, const CloudSources& sources, st
     const engine::Tilemap* topTiles = sources.RegionTiles;
     // Each cloud that falls back picks its own tile, so the sky is not one repeated tile.
     const Tile fallback = sources.Prefabs != nullptr ? sources.Prefabs->GetRandomCloud() : nullptr;
-    if (location == nullptr) {
-        PlaceCloud(point, fallback);
-    } else if (!location->CloudsByRegion.empty() && topTiles != nullptr) {
+    // The region's own cloud first, then the location's general one, then a default tile.
+    std::string asset;
+    if (location != nullptr && !location->CloudsByRegion.empty() && topTiles != nullptr) {
         const auto& regionTile = topTiles->GetTile(CloudCell(point));
-        const std::string asset = location->GetCloudAsset(regionTile != nullptr ? RegionOf(regionTile->Name()) : 0);
-        if (CloudAssetAvailable(asset)) {
-            PlaceCloudOnArrival(point, asset);
-        } else {
-            PlaceCloud(point, fallback);
-        }
-    } else if (const std::string general = location->Clouds.empty() ? std::string() : location->GetCloudAsset(-1);
-               CloudAssetAvailable(general)) {
-        PlaceCloudOnArrival(point, general);
+        asset = location->GetCloudAsset(regionTile != nullptr ? RegionOf(regionTile->Name()) : 0);
+    }
+    if (location != nullptr && !CloudAssetAvailable(asset) && !location->Clouds.empty()) {
+        asset = location->GetCloudAsset(-1);
+    }
+    if (CloudAssetAvailable(asset)) {
+        PlaceCloudOnArrival(point, asset);
     } else {
         PlaceCloud(point, fallback);
     }

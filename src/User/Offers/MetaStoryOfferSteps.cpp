@@ -179,10 +179,9 @@ void MetaStoryOfferSteps::RunReturnChain(const std::string& cutScene, const engi
     engine::Promise<void> sceneEnd;
     begin
         .Then([cutScene, sceneEnd] {
-            const MapBase* map = Game::Map();
-            auto* deferreds = map != nullptr ? map->GetMapComponent<MapDeferredsComponent>() : nullptr;
-            return deferreds != nullptr ? deferreds->WaitCutSceneEndAndRun(cutScene, sceneEnd, true)
-                                        : engine::Promise<void>::Resolved();
+            MapBase* map = Game::Map();
+            return map != nullptr ? map->AddMapComponent<MapDeferredsComponent>().WaitCutSceneEndAndRun(cutScene, sceneEnd, true)
+                                  : engine::Promise<void>::Resolved();
         })
         .Then([tutorCreated] { return tutorCreated; })
         .Then([] {

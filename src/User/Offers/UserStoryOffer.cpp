@@ -237,10 +237,9 @@ void UserStoryOffer::RunMapScene(const std::string& cutScene, const engine::Prom
     std::function<engine::Promise<void>()> body)
 {
     engine::Promise<void> sceneEnd;
-    const MapBase* map = Game::Map();
-    MapDeferredsComponent* deferreds = map != nullptr ? map->GetMapComponent<MapDeferredsComponent>() : nullptr;
-    const engine::Promise<void> sceneRuns = deferreds != nullptr
-        ? deferreds->WaitCutSceneEndAndRun(cutScene, sceneEnd, false)
+    MapBase* map = Game::Map();
+    const engine::Promise<void> sceneRuns = map != nullptr
+        ? map->AddMapComponent<MapDeferredsComponent>().WaitCutSceneEndAndRun(cutScene, sceneEnd, false)
         : engine::Promise<void>::Resolved();
     const auto* serverWindows = Game::ServerWindowsController.get();
     const engine::Promise<void> startWindows = serverWindows == nullptr || serverWindows->IsStartWindowsShowed()

@@ -56,7 +56,7 @@ engine::Promise<void> SetHideAction::Execute()
                 MapBase* map = shown != nullptr ? shown->Container() : nullptr;
                 auto* clouds = map != nullptr ? map->GetMapComponent<MapCloudsComponent>() : nullptr;
                 if (openClouds && clouds != nullptr) {
-                    clouds->OpenCloudsByPoints(shown->GetAllInsidePoints(), 0.5f);
+                    clouds->OpenCloudsByObject(*shown, 0.5f);
                 }
             },
             [](const std::exception_ptr&) {});

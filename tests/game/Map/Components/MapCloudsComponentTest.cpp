@@ -5,6 +5,7 @@
 
 #include "game/Map/IslandSceneFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Core/BasePrefabs.h"
 #include "GameScenes.h"
 #include "Map/Components/MapCloudsComponent.h"
@@ -18,11 +19,13 @@
 #include "Static/Story/Quests/LocationQuest.h"
 #include "User/Map/UserMapStory.h"
 
+#include "engine/io/ContentCatalogs.h"
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Tilemap.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +35,12 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,6 +384,24 @@ TEST_F(MapCloudsComponentTest, AnObjectShownOnThePlayersCellSendsThePlayerToTheN
     }
 }
 
+// A quest's "set_hide" of a stone in the wall opens the clouds by the stone:
+// from the opened cells around it, through its own cell, which is opened too.
+TEST_F(MapCloudsComponentTest, AStoneHiddenByAQuestOpensTheCloudsThroughItsOwnCell)
+{
+    PlaceWall();
+    ASSERT_TRUE(LoadIsland());
+    ASSERT_FALSE(Clouds().IsPointOpened({WALL_X, 12}));
+    LocationQuest quest;
+    const auto hide = AbstractAction::OfAction(
+        engine::json::Node(engine::json::Value::parse(R"({"type": "set_hide", "obj": 112, "params": ["0"]})")), &quest);
+    hide->Execute().Done();
+    Frames(5);
+
+    ASSERT_FALSE(Story(112).IsShowed());
+    EXPECT_TRUE(Clouds().IsPointOpened({WALL_X, 12})) << "the hidden stone's cell";
+    EXPECT_TRUE(Clouds().IsPointOpened({7, 12})) << "the far side, through the gap";
+}
+
 // Today's results of filling and opening, recorded before the waves went
 // flat: each step of a small island under a wall, then the benchmark's
 // island, must leave the clouds exactly as they were. The objects' step after
@@ -466,6 +489,39 @@ TEST_F(MapCloudsComponentTest, LocationCloudsThatAreMissingOrEmptyFallBackToTheD
         const auto& tile = CloudTiles().GetTile({9, 9, 0});
         EXPECT_NE(std::find(defaults.begin(), defaults.end(), tile), defaults.end()) << each.Name;
     }
+}
+
+// A region cloud the catalogues lack gives way to the location's general cloud
+// when that one is there, and only then to the default tiles.
+TEST_F(MapCloudsComponentTest, ARegionCloudTheCataloguesLackFallsBackToTheGeneralCloud)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("island-clouds-" + std::to_string(std::random_device{}()));
+    engine::ContentCatalogs::Configure({nullptr, folder / "runtime", folder / "persistent", folder / "cache"});
+    ASSERT_TRUE(LoadIsland());
+    auto& location = dynamic_cast<UserMapStory&>(Island()).LocationStatic();
+    location.Clouds = {"cloud_general"};
+    location.CloudsByRegion = {{0, {"cloud_region"}}};
+    const std::string general = location.GetCloudAsset(-1);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "clouds.json")
+        << R"({"entries": [{"key": ")" + general + R"(", "type": "Texture", "path": "clouds/general.png", "size": 10}]})";
+    ASSERT_EQ(engine::ContentCatalogs::Instance().LoadContentCatalog((folder / "clouds.json").string()).Status(),
+        engine::ContentStatus::Succeeded);
+    engine::GameObject::Create("Top", Shown().GetGameObject().Find("Grid")).AddComponent<engine::Tilemap>();
+    if (AssetsManager::Instance() == nullptr) {
+        AssetsManager::Create();
+    }
+    // The loaded island's own cloud goes, so what the refill lays there is seen.
+    CloudTiles().SetTile({9, 9, 0}, nullptr);
+
+    Refill({START});
+    const auto& defaults = Game::BasePrefabs->clouds;
+    EXPECT_EQ(std::find(defaults.begin(), defaults.end(), CloudTiles().GetTile({9, 9, 0})), defaults.end())
+        << "the general cloud is loaded in place of a default tile";
+    engine::ContentCatalogs::Configure({});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 TEST_F(MapCloudsComponentTest, AHeadlessScreenshotShowsTheCloudsLeftBehindTheWall)

@@ -1,6 +1,6 @@
 #pragma once
 // The cut-scene keys story actions hold on the current map while they stage a
-// scene; nothing happens on a map that keeps no cut scenes.
+// scene; the map's deferreds are attached when missing.
 
 #include <string>
 
