@@ -335,6 +335,30 @@ engine::GameObject& MapPlaceholders::CreateMoveArrows(engine::GameObject& parent
     return arrows;
 }
 
+engine::GameObject& MapPlaceholders::CreateGuideMark(const IsoGrid& grid)
+{
+    engine::GameObject& mark = engine::GameObject::Create("guide_mark");
+    const engine::Vector2 half = grid.CellSize() * 0.18f;
+    mark.AddComponent<engine::ShapeRenderer>().Polygons.push_back(
+        {{{0, half.y}, {half.x, 0}, {0, -half.y}, {-half.x, 0}}, GuideBody});
+    return mark;
+}
+
+engine::GameObject& MapPlaceholders::CreateGuideArrow(const IsoGrid& grid)
+{
+    engine::GameObject& arrow = engine::GameObject::Create("guide_arrow");
+    const float cell = grid.CellSize().x;
+    const float tip = cell * 0.15f;
+    const float neck = cell * 0.55f;
+    const float top = cell * 1.1f;
+    const float shaft = cell * 0.12f;
+    const float head = cell * 0.3f;
+    auto& polygons = arrow.AddComponent<engine::ShapeRenderer>().Polygons;
+    polygons.push_back({{{-shaft, top}, {shaft, top}, {shaft, neck}, {-shaft, neck}}, GuideBody});
+    polygons.push_back({{{-head, neck}, {head, neck}, {0, tip}}, GuideBody});
+    return arrow;
+}
+
 engine::GameObject& MapPlaceholders::CreateInnerWorld(const IsoObject& owner, const UserMapObject& object)
 {
     const IsoObjectContainer* map = owner.Container();

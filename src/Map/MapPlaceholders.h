@@ -58,6 +58,7 @@ public:
     static constexpr engine::Color BeeBody{0.98f, 0.80f, 0.20f, 1};
     static constexpr engine::Color PlayerBody{0.26f, 0.48f, 0.86f, 1};
     static constexpr engine::Color MoveArrowsBody{0.98f, 0.80f, 0.16f, 1};
+    static constexpr engine::Color GuideBody{1.0f, 0.55f, 0.10f, 1};
 
     // The painted cells of the tile map, relative to the renderer's object.
     static void FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid);
@@ -82,6 +83,11 @@ public:
     // node under the parent with one arrow on the ground out of each side of
     // the footprint whose top corner is the node's position.
     static engine::GameObject& CreateMoveArrows(engine::GameObject& parent, const IsoGrid& grid, IsoCell size);
+    // The marks of a guide trail and the arrow over its goal, when their art
+    // is missing: a dot lying on the cell at the node's position, and an arrow
+    // standing above that point and pointing down at it.
+    static engine::GameObject& CreateGuideMark(const IsoGrid& grid);
+    static engine::GameObject& CreateGuideArrow(const IsoGrid& grid);
 
     // The content of an object whose art holds an inner world (a pen, an
     // aviary) when that art is missing: the object's look laid flat on its

@@ -2,10 +2,12 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapCloudsComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
+#include "Map/MapPlaceholders.h"
 #include "Static/Settings.h"
 #include "Utils/PromiseUtils/EveryThenPromise.h"
 #include "Utils/Utils.h"
@@ -19,6 +21,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -391,13 +394,18 @@ engine::Promise<void> MapPathComponent::CreateArrow(IsoCell position)
 engine::Promise<engine::Handle<engine::GameObject>> MapPathComponent::Instantiate(const char* path)
 {
     return Map->AssetManagerLocal.Create(path).Then(
-        [alive = _alive.Token(), path](const engine::Handle<engine::GameObject>& made) {
-            if (!made) {
-                throw std::runtime_error(std::string("no template ") + path);
-            }
+        [alive = _alive.Token(), self = this, path](engine::Handle<engine::GameObject> made) {
             if (alive.expired()) {
                 engine::Object::Destroy(made.Get());
                 throw std::runtime_error("the guide path is gone");
+            }
+            // Without its art the trail still shows, drawn as shapes.
+            if (!made && self->Map->TileMatrix) {
+                const IsoGrid& grid = self->Map->TileMatrix->Grid();
+                made = std::string_view(path) == MARK ? &MapPlaceholders::CreateGuideMark(grid) : &MapPlaceholders::CreateGuideArrow(grid);
+            }
+            if (!made) {
+                throw std::runtime_error(std::string("no template ") + path);
             }
             made->SetActive(false);
             made->AddComponent<engine::SortingGroup>().SetSortingOrder(SORTING_ORDER);

@@ -69,6 +69,9 @@ const IEndPointCommandAction* LastEndPoint(const NPCScript& script)
 void MapQuestComponent::Create()
 {
     MapAbstractComponent::Create();
+    if (const UserMapQuestComponent* quests = QuestComponent()) {
+        _quests = quests->UserQuests;
+    }
     AddRemoveTaskComponents();
     HideQuestsObjects();
     SetPositionQuestsObjects();
@@ -76,6 +79,10 @@ void MapQuestComponent::Create()
 
 void MapQuestComponent::Destroy()
 {
+    // Their tasks stop listening and their icons leave the HUD.
+    if (const std::shared_ptr<UserQuestsLocation> quests = _quests.lock()) {
+        quests->Dispose();
+    }
     CloseQuestScreens();
     MapAbstractComponent::Destroy();
 }

@@ -2,16 +2,18 @@
 // Brings a location map's objects into the state its quests imply when the
 // map opens: which objects carry a removal task, which story objects are
 // shown, and where the characters stand. Later progress is the story
-// actions' own work.
+// actions' own work. The quests end with the map.
 
 #include "Map/Components/MapAbstractComponent.h"
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
 class AbstractAction;
 class UserMapQuestComponent;
 class UserQuestLocation;
+class UserQuestsLocation;
 
 class MapQuestComponent : public MapAbstractComponent {
 public:
@@ -39,4 +41,8 @@ private:
     void ApplyCompleted(const std::vector<AbstractAction*>& actions, std::unordered_set<int>& set) const;
     void ApplyProcessing(const std::vector<AbstractAction*>& actions, std::unordered_set<int>& set) const;
     void CloseQuestScreens() const;
+
+    // The quests this map opened with. A location loaded again before this
+    // map goes has quests of its own already, which stay.
+    std::weak_ptr<UserQuestsLocation> _quests;
 };

@@ -3,6 +3,7 @@
 // task on its object, and a character where its latest completed script left it.
 
 #include "game/Map/IslandSceneFixture.h"
+#include "game/User/Quests/HeldTask.h"
 
 #include "Map/Components/MapObjectRemoveTaskComponent.h"
 #include "Map/Components/MapQuestComponent.h"
@@ -97,6 +98,20 @@ public:
         }
         return all;
     }
+};
+
+// A quest's post action that counts how often it is disposed.
+class CountedDispose : public UnknownAction {
+public:
+    explicit CountedDispose(int& disposed) : _disposed(disposed) {}
+    void Dispose() override
+    {
+        ++_disposed;
+        UnknownAction::Dispose();
+    }
+
+private:
+    int& _disposed;
 };
 
 class MapQuestComponentTest : public test::IslandSceneFixture {
@@ -201,4 +216,27 @@ TEST_F(MapQuestComponentTest, ARemovalTaskMarksItsObjectWhenTheMapHasIt)
     EXPECT_NE(Game::Map()->GetById(3)->GetMapComponent<MapObjectRemoveTaskComponent>(), nullptr);
     EXPECT_EQ(Game::Map()->GetById(4)->GetMapComponent<MapObjectRemoveTaskComponent>(), nullptr);
     EXPECT_FALSE(IsShowed(4));
+}
+
+TEST_F(MapQuestComponentTest, TheQuestsTheMapOpenedWithEndWithIt)
+{
+    // Each set's quest waits on its task, so that none ends on its own.
+    const auto held = [this](int& disposed) {
+        AddQuest(1, {std::make_shared<test::HeldTask>(11)})->PostActions = {std::make_shared<CountedDispose>(disposed)};
+        Start();
+    };
+    int first = 0;
+    held(first);
+    ASSERT_TRUE(LoadIsland());
+    Settle(Game::MapLoader->UnloadCurrentMap());
+    EXPECT_EQ(first, 1) << "leaving the island ends the quests it opened with";
+
+    // A new visit reads the island's data again before the map it leaves
+    // goes: those quests are the next map's and stay.
+    ASSERT_TRUE(LoadIsland());
+    int second = 0;
+    Quests = std::make_shared<LocationQuests>(&Island(), engine::json::Value());
+    held(second);
+    Settle(Game::MapLoader->UnloadCurrentMap());
+    EXPECT_EQ(second, 0);
 }
