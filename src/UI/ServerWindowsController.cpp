@@ -4,6 +4,7 @@
 #include "Events/GameEvents.h"
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectAirShip.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Platform/Mobile/RateUs/RateUsController.h"
@@ -14,6 +15,7 @@
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/Cinema/CinemaScreen.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
+#include "UI/Screens/EventEnterWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
 #include "UI/Screens/Newspaper/NewspaperWindow.h"
@@ -36,6 +38,9 @@
 #include "User/Offers/UserOfferSuperMoney1.h"
 #include "User/Offers/UserOfferSuperMoney2.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
+#include "User/Story/UserStoryIsland.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
@@ -344,6 +349,13 @@ void ServerWindowsController::RegisterHandlers()
         {"new_version_Action", {0, plain}},
         {"notify_Action", {0, plain}},
         {"update_available_Action", {0, [this](OnHide onHide, const std::vector<int>&) { UpdateAvailable(onHide); }}},
+        {"airship_Action", {0, [this](OnHide onHide, const std::vector<int>&) { Airship(std::move(onHide), false); }}},
+        {"fair_rwrd_Action", {0, [this](OnHide onHide, const std::vector<int>&) { Airship(std::move(onHide), true); }}},
+        {"drop_box_Action", {0, [](OnHide onHide, const std::vector<int>&) { DropBox(onHide); }}},
+        {"story_event_Action",
+            {1, [](OnHide onHide, const std::vector<int>& area) { StoryEvent(onHide, area[0]); }}},
+        {"story_island_Action",
+            {1, [](OnHide onHide, const std::vector<int>& area) { StoryIsland(onHide, area[0]); }}},
         {"offer_Action",
             {1, [this](OnHide onHide, const std::vector<int>& id) { OfferAction(std::move(onHide), id[0]); }}},
         {"story_offer_Action",
@@ -450,6 +462,107 @@ void ServerWindowsController::StoryMap(OnHide onHide)
         return;
     }
     AddListenerForClass("StoryMapWindow", std::move(onHide));
+}
+
+// A contest with neither the fair nor the rating on opens nothing to wait
+// for: the list goes on at once rather than stall until a new one arrives.
+void ServerWindowsController::Airship(OnHide onHide, bool forReward)
+{
+    const MapBase* map = Game::Map();
+    MapObjectAirShip* airship
+        = map != nullptr && (map->IsHome() || map->IsFarm()) ? map->GetByType<MapObjectAirShip>() : nullptr;
+    if (airship == nullptr) {
+        onHide();
+        return;
+    }
+    airship->OnClick();
+    const UserData* user = Game::User.get();
+    std::vector<std::string> watched;
+    if (forReward) {
+        watched = {"AirshipWindow", "AirshipRewardWindow", "PvpFinishWindow"};
+    } else if (user != nullptr && user->IsAirshipAvailable()) {
+        watched = {"AirshipWindow"};
+    } else if (user != nullptr && user->IsPVPAvailable()) {
+        watched = {"PvpRatingWindow"};
+    }
+    if (watched.empty()) {
+        onHide();
+        return;
+    }
+    auto ofClass = [watched](AbstractWindow& window) {
+        return std::find(watched.begin(), watched.end(), window.ClassName()) != watched.end();
+    };
+    Watch(ofClass, ofClass, std::move(onHide));
+}
+
+// A drop box that cannot be opened lets the list go on.
+void ServerWindowsController::DropBox(const OnHide& onHide)
+{
+    const std::shared_ptr<UserDropBox> dropBox = Game::User != nullptr ? Game::User->DropBox : nullptr;
+    if (dropBox != nullptr) {
+        for (const auto& [kind, available] : dropBox->Available) {
+            if (available) {
+                dropBox->GetDropBox(kind).Done([] {}, [onHide](const std::exception_ptr&) { onHide(); });
+                return;
+            }
+        }
+    }
+    onHide();
+}
+
+void ServerWindowsController::StoryEvent(const OnHide& onHide, int areaId)
+{
+    const std::shared_ptr<UserStories> stories = Game::User != nullptr ? Game::User->UserStories : nullptr;
+    if (stories != nullptr) {
+        for (UserStory* story : stories->GetEventStoriesToShowInMap()) {
+            if (story != nullptr && story->AreaId == areaId) {
+                EnterStory(*story, onHide);
+                return;
+            }
+        }
+    }
+    onHide();
+}
+
+void ServerWindowsController::StoryIsland(const OnHide& onHide, int areaId)
+{
+    const std::shared_ptr<UserStories> stories = Game::User != nullptr ? Game::User->UserStories : nullptr;
+    if (stories != nullptr) {
+        for (const std::shared_ptr<UserStoryIsland>& island : stories->Chapters.AllIslands()) {
+            if (island == nullptr || island->AreaId != areaId) {
+                continue;
+            }
+            if (!island->IsDisabled && island->UserStory != nullptr && island->UserStory->NeedStoryIslandEnterWindow()) {
+                EnterStory(*island->UserStory, onHide);
+                return;
+            }
+            break;
+        }
+    }
+    onHide();
+}
+
+// The story's entry window leads to its island and the list goes on once it
+// closes; without one the game goes to the island and the list ends there.
+void ServerWindowsController::EnterStory(UserStory& story, const OnHide& onHide)
+{
+    const int areaId = story.AreaId;
+    auto onClick = [areaId] {
+        if (Game* game = Game::Instance()) {
+            game->GoToUserIslandMap(areaId).Done([] {}, [](const std::exception_ptr&) {});
+        }
+    };
+    if (!story.NeedEventEnterWindow()) {
+        onClick();
+        return;
+    }
+    // The stories outlive every window; the entry window only borrows this one.
+    EventEnterWindow* window = EventEnterWindow::Of(std::shared_ptr<IEvent>(std::shared_ptr<void>(), &story), onClick);
+    if (window == nullptr) {
+        onHide();
+        return;
+    }
+    window->ClosePromise().Done(onHide);
 }
 
 void ServerWindowsController::UpdateAvailable(OnHide onHide)

@@ -17,6 +17,7 @@
 class AbstractWindow;
 class GlobalMiniGame;
 class UserOffer;
+class UserStory;
 
 class ServerWindowsController : public std::enable_shared_from_this<ServerWindowsController> {
 public:
@@ -90,6 +91,15 @@ private:
     void WatchBus(std::function<bool(const E&)> onEvent);
     void addListenerForOfferAdding(OnHide onHide, int id, bool needStoryOffer);
     void UpdateAvailable(OnHide onHide);
+    // "airship": a tap on the farm's airship, then the fair's window (or the
+    // contest's rating) ends the entry; "fair_rwrd": the fair's reward windows do.
+    void Airship(OnHide onHide, bool forReward);
+    // "drop_box": opens the first waiting drop box; its answer brings what follows.
+    static void DropBox(const OnHide& onHide);
+    // "story_event" and "story_island": the story's entry window, else the island itself.
+    static void StoryEvent(const OnHide& onHide, int areaId);
+    static void StoryIsland(const OnHide& onHide, int areaId);
+    static void EnterStory(UserStory& story, const OnHide& onHide);
     // The story map where the player stands; the list goes on once it closes.
     void StoryMap(OnHide onHide);
     void MoveCamera(OnHide onHide, int isoX, int isoY);

@@ -190,6 +190,16 @@ TEST_F(ServerWindowsQueueTest, ABankThatCannotOpenLetsTheQueueGoOn)
     EXPECT_TRUE(played.IsResolved());
 }
 
+TEST_F(ServerWindowsQueueTest, TheAirshipDropBoxAndStoryEntriesWithNothingToOpenGoOnAtOnce)
+{
+    Queue->Update({"airship", "fair_rwrd", "drop_box", "story_event:832", "story_island:832", "update_available"});
+    LogRecord log;
+    Queue->CheckQueue(true);
+    Frames(2);
+    EXPECT_TRUE(Errors(log).empty()) << "each entry names a handler";
+    EXPECT_NE(Shown(), nullptr) << "the list reached its last entry";
+}
+
 TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapChanges)
 {
     ASSERT_NE(Game::MapLoader, nullptr);

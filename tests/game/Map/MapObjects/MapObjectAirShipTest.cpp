@@ -7,6 +7,7 @@
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
 #include "Map/MapObjects/MapObjectAirShip.h"
 #include "Network/Queries/ServerObjects/Schedules/ServerSchedule.h"
+#include "UI/ServerWindowsController.h"
 #include "User/Airship/UserAirship.h"
 #include "User/Airship/UserAirshipOffer.h"
 #include "User/Airship/UserAirshipPlayer.h"
@@ -228,6 +229,20 @@ TEST_F(MapObjectAirShipTest, TheFairOpensItsAirshipWindowWhileFlyingAndThePrizeO
     hangar.OnClick();
     Game::User->Airship->Offer->EndTime = GameTime::Now() - 1;
     hangar.OnClick();
+    EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"AirshipWindow.Of(45)", "AirshipRewardWindow.Of"}));
+}
+
+TEST_F(MapObjectAirShipTest, TheServersStartUpEntriesTapTheHangar)
+{
+    Fly(90);
+    Game::User->Airship->Offer->EndTime = GameTime::Now() + 600;
+    Hangar(2);
+    auto queue = std::make_shared<ServerWindowsController>();
+    queue->Update({"airship"});
+    queue->CheckQueue(true);
+    Game::User->Airship->Offer->EndTime = GameTime::Now() - 1;
+    queue->Update({"fair_rwrd"});
+    queue->CheckQueue(true);
     EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"AirshipWindow.Of(45)", "AirshipRewardWindow.Of"}));
 }
 
