@@ -1,5 +1,6 @@
 #include "Map/MapObjects/MapObjectAlarmBase.h"
 
+#include "Map/MapBase.h"
 #include "Map/MapObjectAlarmIcon.h"
 
 #include "engine/core/FrameStreams.h"
@@ -54,8 +55,11 @@ void MapObjectAlarmBase::OnIconArrived(const MapObjectPanels::Panel& icon, engin
         return;
     }
     engine::Handle<MapObjectAlarmBase> self(this);
+    // While the editor holds the touch, a tap on the icon is the editor's, not the building's.
     const bool came = MapObjectAlarmIcon::Take(alarmIcon, _tapSub, icon, alarmOffset(), [self] {
-        if (MapObjectAlarmBase* building = self.Get()) {
+        MapObjectAlarmBase* building = self.Get();
+        const MapBase* map = building != nullptr ? building->Container() : nullptr;
+        if (building != nullptr && (map == nullptr || !map->IsEditorTouchActive())) {
             building->OnClick();
         }
     });

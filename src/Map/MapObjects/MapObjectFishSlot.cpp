@@ -1,6 +1,7 @@
 #include "Map/MapObjects/MapObjectFishSlot.h"
 
 #include "Core/Sound/SoundManager.h"
+#include "Events/EventController.h"
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapObjectAlarmIcon.h"
@@ -30,6 +31,16 @@ constexpr engine::Vector3 BUBBLES_LOCAL_POSITION{0.025f, -0.2f, 0.0f};
 constexpr engine::Vector2 ALARM_OFFSET{0.5f, 0.0f};
 
 } // namespace
+
+void MapObjectFishSlot::Init(IsoCell size, IsoObjectContainer* container)
+{
+    MapObjectProductionAbstract::Init(size, container);
+    if (EventController::Instance() != nullptr) {
+        EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
+            this, &MapObjectFishSlot::OnOfferAnimalUpdate));
+        _offerListening = true;
+    }
+}
 
 void MapObjectFishSlot::InitContainer(MapObjectFishSlotsContainer& container, std::shared_ptr<UserMapObjectSlot> slot)
 {
@@ -144,6 +155,14 @@ void MapObjectFishSlot::UpdateAfterContent()
     }
     UpdateGraphics();
     UpdateAlarm();
+    CheckOfferFieldBoost();
+}
+
+void MapObjectFishSlot::CheckOfferFieldBoost() { CheckSpeedUpOffer(OfferFishBoost, MapObjectFeatures::IsOwnerCurrent(*this)); }
+
+void MapObjectFishSlot::OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event)
+{
+    TakeUpdatedSpeedUpOffer(OfferFishBoost, event.Offer, MapObjectFeatures::IsOwnerCurrent(*this));
 }
 
 void MapObjectFishSlot::UpdateGraphics()
@@ -341,6 +360,11 @@ bool MapObjectFishSlot::HasContract(const ::Contract* contract) const
 
 void MapObjectFishSlot::OnDestroy()
 {
+    if (_offerListening && EventController::Instance() != nullptr) {
+        EventController::RemoveListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
+            this, &MapObjectFishSlot::OnOfferAnimalUpdate));
+    }
+    _offerListening = false;
     firstSlotUpdate.Dispose();
     slotWorkingUpdate.Dispose();
     _windowClosed.Dispose();

@@ -4,6 +4,7 @@
 // (no model slot) sells the next slot and shows an alarm while it can be paid.
 // Until the fish storage is built, a tap goes to the storage.
 
+#include "Events/UserEvents.h"
 #include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectProductionAbstract.h"
 
@@ -33,6 +34,10 @@ public:
     bool alarmPanelIsCreating = false;
     bool lastUpdateWorking = false;
 
+    // The player's animal-food offer that sells the ponds' speed-up item, kept while it runs.
+    std::shared_ptr<UserOfferBuyAnimalFood> OfferFishBoost;
+
+    void Init(IsoCell size, IsoObjectContainer* container) override;
     void InitContainer(MapObjectFishSlotsContainer& container, std::shared_ptr<UserMapObjectSlot> slot);
     bool IsFunctional() const override { return true; }
 
@@ -59,6 +64,8 @@ public:
     void UpdateGraphics();
     // The placeholder's alarm while the next slot can be paid, on the own map only.
     void UpdateAlarm();
+    void CheckOfferFieldBoost();
+    void OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event);
 
 protected:
     void OnDestroy() override;
@@ -78,4 +85,5 @@ private:
     engine::Disposable slotWorkingUpdate;
     engine::Disposable _alarmTap;
     engine::Disposable _windowClosed;
+    bool _offerListening = false;
 };

@@ -14,6 +14,7 @@
 #include "Map/Components/MapObjectAdvertBuildAlarmComponent.h"
 #include "Map/Components/MapObjectAlarmBaseComponent.h"
 #include "Map/Components/MapObjectDecorRewardComponent.h"
+#include "Map/Editor/EditorController.h"
 #include "Map/MapObjectFactory.h"
 #include "Static/Areas/Areas.h"
 #include "Map/MapObjects/MapObjectAlarmBase.h"
@@ -39,7 +40,9 @@ namespace {
 class NeedyBuilding : public MapObjectAlarmBase {
 public:
     void CheckAlarm() override { StopStartAnim(Needed); }
+    void OnClick() override { ++Taps; }
     bool Needed = false;
+    int Taps = 0;
 };
 
 // Takes every reward it is offered at once.
@@ -194,6 +197,24 @@ TEST_F(MapObjectAlarmTest, ABuildingKindSpawnsOneIconAndShowsItByItsCheck)
     EXPECT_TRUE(Showing(building.alarmIcon));
     building.StopStartAnim(true);
     EXPECT_TRUE(Showing(building.alarmIcon));
+}
+
+TEST_F(MapObjectAlarmTest, ATapOnABuildingKindsIconTapsTheBuildingExceptWhileTheEditorHoldsTheTouch)
+{
+    auto& building = Game::Map()->CreateIsoObject<NeedyBuilding>({1, 1});
+    building.Needed = true;
+    building.SpawnAlarm();
+    Later(1);
+    ASSERT_TRUE(Showing(building.alarmIcon));
+    EditorController& editor = *Game::Map()->Editor;
+    editor.SetState(EditorController::State::MOVE_OBJECT);
+    ASSERT_TRUE(Game::Map()->IsEditorTouchActive());
+    Tap(building.alarmIcon);
+    EXPECT_EQ(building.Taps, 0) << "no tap while the editor moves objects";
+
+    editor.SetState(EditorController::State::NONE);
+    Tap(building.alarmIcon);
+    EXPECT_EQ(building.Taps, 1);
 }
 
 TEST_F(MapObjectAlarmTest, ABuildingThatGoesWhileItsIconSpawnsDestroysTheIconThatArrives)

@@ -1,17 +1,27 @@
 // The fish ponds on the farm scene: one model object shown as up to fourteen
 // ponds at their computed cells, the placeholder that sells the next pond and
 // becomes the bought one where it stands, the taps before and after the fish
-// storage is built, and a pond's own harvest.
+// storage is built, a pond's own harvest, and the animal-food offer that sells
+// the ponds' speed-up item.
 
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
+#include "game/User/Offers/ScriptedFoodOffer.h"
+
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
 
 #include "Map/MapObjects/MapObjectFishSlot.h"
 #include "Map/MapObjects/MapObjectFishSlotsContainer.h"
 #include "Map/MapObjects/MapObjectFishStorage.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
+#include "Static/StaticData.h"
 #include "User/Map/Production/UserMapObjectFishSlot.h"
+#include "User/Offers/UserOffers.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +208,38 @@ TEST_F(MapObjectFishSlotsTest, ThePondsGoWithTheirContainer)
     Game::Map()->RemoveChild(Ponds());
     Frames(2);
     EXPECT_EQ(ScenePonds(), 0) << "no pond is left behind without its container";
+}
+
+TEST_F(MapObjectFishSlotsTest, EveryOwnPondFollowsTheAnimalFoodOfferThatSellsItsSpeedUpItem)
+{
+    auto house = std::make_shared<EntitySpeedupHouse>();
+    house->SpeedupItemId = EGG;
+    (*Game::Static->Entities->All)[130] = house;
+    Game::Static->Entities->Get(PONDS)->SpeedUpHouse = 130;
+    if (Game::User->Offers == nullptr) {
+        Game::User->Offers = std::make_shared<UserOffers>();
+    }
+    auto wheat = std::make_shared<test::ScriptedFoodOffer>();
+    wheat->SoldItem = 20;
+    auto eggs = std::make_shared<test::ScriptedFoodOffer>();
+    eggs->SoldItem = EGG;
+    Game::User->Offers->All = {wheat, eggs};
+    PutPonds(1);
+    MapObjectFishSlot* placeholder = Ponds().EmptySlotBuy();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(Pond(0).OfferFishBoost, eggs) << "the offer of the speed-up item, after the content";
+    EXPECT_EQ(placeholder->OfferFishBoost, eggs);
+
+    auto next = std::make_shared<test::ScriptedFoodOffer>();
+    next->SoldItem = EGG;
+    Game::User->Offers->All.push_back(next);
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
+    EXPECT_EQ(Pond(0).OfferFishBoost, eggs) << "kept while it runs";
+    eggs->Available = false;
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(wheat.get()));
+    EXPECT_EQ(Pond(0).OfferFishBoost, eggs) << "an offer of wheat changes nothing";
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>(next.get()));
+    EXPECT_EQ(Pond(0).OfferFishBoost, next) << "the ended offer gives way to the next one";
 }
 
 } // namespace
