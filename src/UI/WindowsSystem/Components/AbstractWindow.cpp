@@ -1,6 +1,7 @@
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "Core/Locker.h"
+#include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
@@ -155,6 +156,13 @@ void AbstractWindow::HideClose()
             window->OnHideEnd();
         }
     });
+}
+
+void AbstractWindow::OnHidePlaySound()
+{
+    if (SoundManager* sound = Game::Sound.Get()) {
+        sound->PlaySoundClickIcons();
+    }
 }
 
 void AbstractWindow::OnHideEnd() { engine::Object::Destroy(&GetGameObject()); }

@@ -100,8 +100,8 @@ protected:
     void ResolveOpenAnimEnd();
     virtual void OnHideEnd();
     virtual void OnShowPlaySound() {}
-    // The game has no sound manager of its own yet, so both sounds are silent.
-    virtual void OnHidePlaySound() {}
+    // Hiding clicks as an icon button does; windows with a sound of their own replace it.
+    virtual void OnHidePlaySound();
 
 private:
     void ResetContent();

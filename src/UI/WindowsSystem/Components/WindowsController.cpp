@@ -34,6 +34,8 @@ void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Er
 
 std::exception_ptr NoPrefab() { return std::make_exception_ptr(std::runtime_error("No prefab")); }
 
+std::string UnregisteredWindowError(const std::string& className) { return "Не найдено окно " + className + "!"; }
+
 } // namespace
 
 void WindowsController::Awake()
@@ -102,7 +104,7 @@ engine::Promise<AbstractWindow*> WindowsController::ScreenChangeAsync(const std:
 {
     if (!IsRegistered(className)) {
         return engine::Promise<AbstractWindow*>::Rejected(
-            std::make_exception_ptr(std::invalid_argument("Window " + className + " not found!")));
+            std::make_exception_ptr(std::invalid_argument(UnregisteredWindowError(className))));
     }
     if (!NewWindowsCreationAvailable) {
         return engine::Promise<AbstractWindow*>::Resolved(nullptr);
@@ -183,7 +185,7 @@ bool WindowsController::IsRegistered(const std::string& className)
     if (WindowsHolder::PathOf(className) != nullptr) {
         return true;
     }
-    LogError("Window " + className + " not found!");
+    LogError(UnregisteredWindowError(className));
     return false;
 }
 

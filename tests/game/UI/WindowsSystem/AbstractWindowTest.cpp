@@ -1,5 +1,7 @@
 #include "game/UI/WindowsSystem/WindowsFixture.h"
 
+#include "game/Core/Sound/SoundRecorder.h"
+
 #include "Static/Bank/UserBankItem.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/WindowAnimationBehaviour.h"
@@ -133,6 +135,41 @@ TEST_F(AbstractWindowTest, TheBackAndCloseCompanionsActOnTheirWindow)
     EXPECT_TRUE(bank->WasClose()) << "the closer closes its own window";
     back.GetComponent<engine::Button>()->OnClick().OnNext({});
     EXPECT_TRUE(shop->WasClose()) << "the back clicker runs its window's back step";
+}
+
+// A player whose sound is on, for the sounds a window plays; the game runs
+// the loaded clips' continuations on its main thread.
+class WindowSoundTest : public AbstractWindowTest {
+protected:
+    WindowSoundTest()
+    {
+        Game::Create();
+        Game::User = std::make_shared<UserData>();
+    }
+    ~WindowSoundTest() override { Game::User = nullptr; }
+};
+
+TEST_F(WindowSoundTest, HidingAWindowClicksOnceHoweverOftenItsCloseIsPressed)
+{
+    const test::SoundRecorder sounds{"click_icons_list"};
+    auto* shop = Open<ShopScreen>();
+    engine::GameObject& close = engine::GameObject::Create("btnClose", &shop->Content()->GetGameObject());
+    close.AddComponent<engine::Button>();
+    close.AddComponent<WindowCloser>();
+    Seconds(0.2f);
+    EXPECT_EQ(sounds.Played("click_icons_list"), 0) << "opening is silent";
+
+    // Pressed again during the scale-out, after the click has ended, so the
+    // sound manager would not swallow a second one.
+    shop->ScaleOnDisappear = true;
+    auto* button = close.GetComponent<engine::Button>();
+    const engine::Handle<engine::GameObject> held(&close);
+    button->OnClick().OnNext({});
+    Seconds(0.2f);
+    ASSERT_TRUE(held.IsAlive()) << "still scaling out";
+    button->OnClick().OnNext({});
+    Seconds(0.5f);
+    EXPECT_EQ(sounds.Played("click_icons_list"), 1);
 }
 
 namespace {

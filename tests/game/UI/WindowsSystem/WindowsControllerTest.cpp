@@ -170,7 +170,12 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
     LogRecord log;
     EXPECT_EQ(Open<UnlistedWindow>(), nullptr);
     auto unlisted = Windows->ScreenChangeAsync<UnlistedWindow>();
-    EXPECT_TRUE(unlisted.IsRejected()) << "a rejection, not an exception through the chain";
+    ASSERT_TRUE(unlisted.IsRejected()) << "a rejection, not an exception through the chain";
+    try {
+        std::rethrow_exception(unlisted.Error());
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Не найдено окно UnlistedWindow!");
+    }
     EXPECT_EQ(Open<windowstest::ChatScreen>() != nullptr, true);
     engine::Resources::Clear();
     const windowstest::NoWindowTemplates noTemplates;
@@ -183,7 +188,7 @@ TEST_F(WindowsControllerTest, UnknownClassesAndMissingTemplatesAreLoggedRefusals
         EXPECT_STREQ(error.what(), "No prefab");
     }
     const auto errors = log.Texts(engine::LogLevel::Error);
-    EXPECT_EQ(errors, (Strings{"Window UnlistedWindow not found!", "Window UnlistedWindow not found!",
+    EXPECT_EQ(errors, (Strings{"Не найдено окно UnlistedWindow!", "Не найдено окно UnlistedWindow!",
                           "Screen 'MiniGameCapDetailedWindow' not found", "Prefab 'Windows/MiniGameCapDetailedWindow' not found"}));
     EXPECT_EQ(Windows->OpenedWindowsCount(), 1);
 }
