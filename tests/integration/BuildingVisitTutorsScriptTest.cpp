@@ -71,9 +71,9 @@ struct HandTutor {
 TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesItsKeyOnlyOnceThePlayerDidWhatItTeaches)
 {
     const HandTutor tutors[] = {
-        // The pet has no art: the tap lands on its stand-in, under its name.
+        // The pet is tapped where the map draws it once the camera has come to rest there.
         {"buildings-pet-feed", "TutorPet",
-            "tap 400 455\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
+            "wait-object pet_panda\ntap-object pet_panda\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
             "wait-text BubbleWindowTutor Well done! The pet is eating now.",
             "pet_tutor", 3},
         // The fish storage is still to mend: the first step's key waits for its window of what that takes,
