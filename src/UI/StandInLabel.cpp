@@ -37,7 +37,7 @@ struct Mark {
 
 // Names whose tile shows a sign; an empty sign is a frame or a back, which
 // says nothing.
-constexpr std::array<Mark, 37> MARKS{{
+constexpr std::array<Mark, 38> MARKS{{
     {"lock", StandInLabel::LOCK, {}},
     {"check", TICK, {}},
     {"done", TICK, {}},
@@ -65,6 +65,7 @@ constexpr std::array<Mark, 37> MARKS{{
     {"close", "X", {}},
     {"cancel", "X", {}},
     {"help", "?", {}},
+    {"gear", "\xE2\x9A\x99", {}},
     {"frames", "", {}},
     {"tab", "", {}},
     {"icon", "", {}},
@@ -83,7 +84,7 @@ struct NamedMark {
     std::string_view Mark;
 };
 
-constexpr std::array<NamedMark, 17> NAMED_MARKS{{
+constexpr std::array<NamedMark, 18> NAMED_MARKS{{
     {"galka", "check"},
     {"galkaimg", "check"},
     {"tickicon", "check"},
@@ -101,6 +102,7 @@ constexpr std::array<NamedMark, 17> NAMED_MARKS{{
     {"coin", "coin"},
     {"coinicon", "coin"},
     {"crystal", "crystal"},
+    {"gear", "gear"},
 }};
 
 // A marker is small; a panel or a row named so is not one.
