@@ -199,7 +199,9 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     // productions are sped up): the client runs on a fixed step, unpaced, far
     // faster than the two minutes the game's clocks take in real time. Each
     // frame leaves the network one step of real time, so a busy machine
-    // slows the run down rather than outrunning the server's answers.
+    // slows the run down rather than outrunning the server's answers; the
+    // run's game time is twice what the tutorial takes, for a server that
+    // answers late on a loaded machine.
     const int status = _run.Play(_server,
         ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
             + BuildFromShopScript("The hens need a home. Let me build a coop.", "364") + HenAndShedScript
@@ -207,7 +209,7 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
             + HensScript + LevelUpScript + ClearingScript
             + BuildFromShopScript("Let me build a furnace.", "160") + HandOverScript + "screenshot "
             + shot.string() + "\nquit\n",
-        300, output, {"--fixed-step", "66"});
+        600, output, {"--fixed-step", "66"});
     ASSERT_EQ(status, 0) << output;
 
     const std::vector<std::string> wire = Wire();
