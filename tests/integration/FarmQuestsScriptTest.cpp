@@ -1,7 +1,7 @@
 // The built client against the development server, played by input scripts:
 // the sample player's first farm quest is finished on the server (its
-// control endpoint), and on the next start the HUD's quests button opens the
-// quest list on it (both quest buttons captioned from the localisation); its
+// control endpoint), and on the next start the HUD's quests icon opens the
+// quest list on it (captioned from the localisation); its
 // reward is taken there, and the server pays it
 // ("questrwrd2"). A screenshot shows the list.
 
@@ -44,10 +44,9 @@ TEST_F(FarmQuestsScriptTest, AQuestFinishedOnTheServerIsCollectedFromTheHudsQues
     std::filesystem::remove(shot);
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        // Both quest buttons read the localised caption, not their template's.
-        "wait-text questButton/btn/caption Tasks\n"
+        // The quests icon reads the localised caption, not its template's.
         "wait-text panelLeft/Viewport/ScrollContent/QuestsIcon/button/caption Tasks\n"
-        "tap-ui questButton/btn\nwait 1.5\n"
+        "tap-ui QuestsIcon/button\nwait 1.5\n"
         "screenshot " + shot.string() + "\n"
         "tap-ui fullRectButton\nwait 3\nquit\n",
         120, output);

@@ -30,7 +30,7 @@ struct HudWindow {
 const std::vector<HudWindow>& HudWindows()
 {
     static const std::vector<HudWindow> windows{
-        {"quests", "tap-ui questButton/btn\nwait-text questListPart/title Feed for the hens\nwait 0.5\n", ""},
+        {"quests", "tap-ui QuestsIcon/button\nwait-text questListPart/title Feed for the hens\nwait 0.5\n", ""},
         {"quest_details",
             "tap-ui questListPart/pager\nwait-text swipeArea/content/txtTitle Feed for the hens\n"
             "wait-text task0/view/textDesc Collect chicken feed at the mill\n"

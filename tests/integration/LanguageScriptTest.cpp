@@ -75,7 +75,7 @@ TEST_F(LanguageScriptTest, ASwitchRenamesTheMapsObjectsAndTheOfferIconsOnScreen)
     const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
                                  "wait-text MapObjectOrdersBoardCar Order car\n"
                                  "wait-text " + giftPack + " Gift pack\n"
-                                 "wait-text buttons/questButton/btn/caption Tasks\n"
+                                 "wait-text QuestsIcon/button/caption Tasks\n"
                                  "tap-ui buttons/btnSettings\n"
                                  "wait-text topButtonsContainer/langBtn Language\n"
                                  "tap-ui topButtonsContainer/langBtn\n"
@@ -83,7 +83,7 @@ TEST_F(LanguageScriptTest, ASwitchRenamesTheMapsObjectsAndTheOfferIconsOnScreen)
                                  "tap-ui buttonsContent/ru\n"
                                  "wait-text MapObjectOrdersBoardCar Машина заказов\n"
                                  "wait-text " + giftPack + " Набор с подарком\n"
-                                 "wait-text buttons/questButton/btn/caption Задания\nquit\n",
+                                 "wait-text QuestsIcon/button/caption Задания\nquit\n",
         120, output);
     EXPECT_EQ(status, 0) << output;
 }

@@ -87,7 +87,7 @@ TEST_F(StoryLockZoneScriptTest, TheFencedStoneAnswersWithItsMessageShowsItsWayAn
     ASSERT_TRUE(Play(*host, "tap-cell 8 8\nwait-text FloatingText/text The stone is fenced off. Clear the bush first.\nwait 1\n"));
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "story_object_remove"), sent.end()) << "the fenced stone is not touched";
 
-    ASSERT_TRUE(Play(*host, "tap-ui questButton/btn\nwait-ui tasks/task2/view/buttonHelp\nwait 0.5\n"
+    ASSERT_TRUE(Play(*host, "tap-ui QuestsIcon/button\nwait-ui tasks/task2/view/buttonHelp\nwait 0.5\n"
                             "tap-ui tasks/task2/view/buttonHelp\nwait 2\n"));
     const std::vector<engine::GameObject*> marks = Shown("guide_mark");
     const std::vector<engine::GameObject*> arrow = Shown("guide_arrow");

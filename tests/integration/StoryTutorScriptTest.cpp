@@ -37,7 +37,7 @@ TEST_F(StoryTutorScriptTest, TheIslandsQuestScreenShowsAHandOnTheTasksHelp)
     // whole, so the hand waits for the screen opened again from the HUD.
     const std::string script = "wait-loaded\nwait 2\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
                                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\n"
-                               "tap-ui questButton/btn\nwait-ui TutorHand\nwait 1\n"
+                               "tap-ui QuestsIcon/button\nwait-ui TutorHand\nwait 1\n"
                                "screenshot " + shot.string() + "\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 150, output);

@@ -38,7 +38,6 @@
 #include "UI/Screens/SiloAndShed/SiloAndShedHudSideView.h"
 #include "UI/HUD/InviteFriendsButton.h"
 #include "UI/HUD/PCBuildingPanel/BuildingButton.h"
-#include "UI/HUD/QuestButton.h"
 #include "UI/HUD/PandaCookieDisplay.h"
 #include "UI/HUD/PartyHUD.h"
 #include "UI/HUD/SettingsButton.h"
@@ -525,9 +524,6 @@ void HUD::WireButtons()
     }
     if (FPAlarmController* pass = WidgetOf<FPAlarmController>(Content->farmerPassButton)) {
         pass->Init();
-    }
-    if (QuestButton* quests = WidgetOf<QuestButton>(Content->questButton)) {
-        quests->Init();
     }
     OnHudButton(Content->homeButton, [] {
         if (Game* game = Game::Instance()) {

@@ -25,11 +25,11 @@ const census::Area HUD_AREA{
         // player and closed back to it.
         {"", {
             {"quests", "QuestsScreen",
-                "tap-ui questButton/btn\n"
+                "tap-ui QuestsIcon/button\n"
                 "wait-text questListPart/title Feed for the hens\n",
                 1},
             {"quest_details", "QuestsScreen",
-                "tap-ui questButton/btn\n"
+                "tap-ui QuestsIcon/button\n"
                 "wait-text questListPart/title Feed for the hens\n"
                 "wait 1\n"
                 "tap-ui questListPart/pager\n"

@@ -27,6 +27,7 @@
 #include "User/Rating/UsersRating.h"
 #include "User/Support/UserSupport.h"
 #include "Events/EventController.h"
+#include "User/Quests/UserQuestsAbstract.h"
 #include "User/UserData.h"
 
 #include "engine/core/Unit.h"
@@ -55,11 +56,29 @@ public:
     std::vector<int> Pages;
 };
 
+// A quest set that always has quests to show.
+class QuestsToShow : public UserQuestsAbstract {
+public:
+    bool HasQuestsToShow() const override { return true; }
+    bool HasQuestsDone() const override { return false; }
+};
+
 class HudFrameTest : public test::HudFixture {
 protected:
     float Alpha() const { return Hud->Content->canvasGroupEverything->Alpha(); }
     bool HudActive() const { return Hud->GetGameObject().ActiveSelf(); }
 };
+
+// The offers panel's quests icon is the player's one way to the quests: the
+// content's own quest button would be a second "Tasks" beside it.
+TEST_F(HudFrameTest, AQuestSetToShowLeavesTheContentsQuestButtonHidden)
+{
+    Game::User->Quests = std::make_shared<QuestsToShow>();
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content && Hud->Content->questButton);
+    Frame();
+    EXPECT_FALSE(Hud->Content->questButton->ActiveInHierarchy());
+}
 
 TEST_F(HudFrameTest, TheContentShowsThePlayersCountsAndFollowsThem)
 {
