@@ -10,7 +10,9 @@
 #include "UI/HUD/HudContent.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -153,9 +155,22 @@ engine::Vector2 EstateMonologue::TargetPosition()
     if (Target.IsAlive()) {
         engine::Vector3 mouth = Target->GetGameObject().GetTransform().Position();
         mouth.y += TARGET_RAISE;
-        LastTargetPosition = MonologueFlat(GetGameObject().GetTransform().InverseTransformPoint(mouth));
+        LastTargetPosition = LocalPointOfMapPoint(mouth);
     }
     return LastTargetPosition;
+}
+
+// The speaker stands on the map and the bubble on the HUD: the map's camera
+// takes the speaker's point to the screen, and the HUD's canvas from there.
+engine::Vector2 EstateMonologue::LocalPointOfMapPoint(engine::Vector3 world) const
+{
+    const engine::Camera* map = engine::Camera::Main();
+    const auto* own = GetGameObject().GetComponent<engine::RectTransform>();
+    if (map == nullptr || own == nullptr) {
+        return MonologueFlat(GetGameObject().GetTransform().InverseTransformPoint(world));
+    }
+    const auto* canvas = GetComponentInParent<engine::Canvas>();
+    return own->ScreenPointToLocalPoint(map->WorldToScreenPoint(world).XY(), canvas != nullptr ? canvas->EventCamera() : nullptr);
 }
 
 engine::GameObject* EstateMonologue::GetCorner()

@@ -77,6 +77,7 @@ private:
     engine::Vector2 GetCornerPosition(engine::Vector2 targetPos) const;
     void CheckCorner();
     engine::Vector2 LocalPointOf(const engine::GameObject& object) const;
+    engine::Vector2 LocalPointOfMapPoint(engine::Vector3 world) const;
     void ScaleTo(float scale, float duration, bool activeAtEnd);
     void OnMapChange();
 

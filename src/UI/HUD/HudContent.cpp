@@ -15,7 +15,6 @@
 #include "UI/Utils/FloatingText.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
-#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -109,7 +108,7 @@ void HudContent::Bind()
         floatingText = WindowTemplates::Load(FloatingText::PATH, &FloatingText::Attach);
     }
     if (!EstateMonologue) {
-        EstateMonologue = engine::Resources::Load("HUD/EstateMonologue");
+        EstateMonologue = WindowTemplates::Load("HUD/EstateMonologue");
     }
     BindExperience();
     BindConnectPanel();

@@ -10,6 +10,7 @@
 #include "UI/HUD/HudContent.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -171,6 +172,28 @@ TEST_F(EstateMonologueTest, ASpeakerWalkingToTheOtherHalfMakesTheBubbleGlideToTh
     Frame();
     EXPECT_FALSE(Monologue().IsMoving()) << "the same corner follows the speaker at once";
     EXPECT_EQ(Place(), engine::Vector2(120, -60));
+}
+
+// The speaker's position is the map's, the bubble's the HUD's: a pan or a zoom
+// of the map's camera moves the speaker on the screen and the bubble with it.
+TEST_F(EstateMonologueTest, TheBubbleFindsTheSpeakerWhereTheMapsCameraShowsIt)
+{
+    engine::GameObject& eye = engine::GameObject::Create("MapCamera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    auto& camera = eye.AddComponent<engine::Camera>();
+    eye.GetTransform().SetPosition({10, 0, -10});
+    MoveSpeaker(12, 0);
+    EstateMonologue::Of(Speaker, "line_a", 5.0f);
+    const engine::Vector2 seen = Monologue().TargetPosition();
+
+    eye.GetTransform().SetPosition({11, 0, -10});
+    EXPECT_FLOAT_EQ(Monologue().TargetPosition().x, seen.x - 60) << "a 600 px high view of 10 units: 60 px a unit";
+    EXPECT_FLOAT_EQ(Monologue().TargetPosition().y, seen.y);
+
+    eye.GetTransform().SetPosition({10, 0, -10});
+    camera.SetOrthographicSize(2.5f);
+    const engine::Vector2 centre = seen - engine::Vector2(120, 0);
+    EXPECT_FLOAT_EQ(Monologue().TargetPosition().x, centre.x + 240) << "zoomed in twice: the speaker twice as far from the middle";
 }
 
 TEST_F(EstateMonologueTest, AMapChangeEndsTheBubbleAndTheNextLineMakesANewOne)
