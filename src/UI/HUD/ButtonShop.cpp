@@ -1,6 +1,8 @@
 #include "UI/HUD/ButtonShop.h"
 
 #include "Game.h"
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/Shop/ClientBookmark.h"
@@ -60,7 +62,13 @@ void ButtonShop::OnAwake()
     UpdateCount();
 }
 
-void ButtonShop::OnEnable() { UpdateCount(); }
+void ButtonShop::OnEnable()
+{
+    UpdateCount();
+    ListenToEditor();
+}
+
+void ButtonShop::OnDisable() { _editorSub.Dispose(); }
 
 void ButtonShop::UpdateCount()
 {
@@ -92,9 +100,20 @@ void ButtonShop::SubscribeToMoney()
     }
 }
 
+// A build started, placed or called off changes what can be built next.
+void ButtonShop::ListenToEditor()
+{
+    _editorSub.Dispose();
+    const MapBase* map = Game::Map();
+    if (map != nullptr && map->Editor != nullptr) {
+        _editorSub = map->Editor->OnUpdated.Subscribe([this] { UpdateCount(); });
+    }
+}
+
 void ButtonShop::OnStartSoftLoad()
 {
     _settingsSub.Dispose();
+    _editorSub.Dispose();
     _money1Sub.Dispose();
 }
 
@@ -110,5 +129,6 @@ void ButtonShop::OnDestroy()
     BasicButton::OnDestroy();
     _settingsSub.Dispose();
     _money1Sub.Dispose();
+    _editorSub.Dispose();
     _loadSubs.Dispose();
 }

@@ -20,15 +20,18 @@ public:
 protected:
     void OnAwake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void ListenToSettings();
     void SubscribeToMoney();
+    void ListenToEditor();
     void OnStartSoftLoad();
     void OnFinishSoftLoad();
 
     engine::Disposable _money1Sub;
     engine::Disposable _settingsSub;
+    engine::Disposable _editorSub;
     engine::CompositeDisposable _loadSubs;
 };

@@ -2,7 +2,10 @@
 // else a "!" for what can be built now, green when one of those is affordable.
 
 #include "game/UI/HUD/HudFixture.h"
+#include "game/UI/HUD/MapHudFixture.h"
 
+#include "Map/Editor/EditorController.h"
+#include "Map/MapBase.h"
 #include "Network/Queries/ServerObjects/Shop/ServerShopItem.h"
 #include "Static/Entities/Entities.h"
 #include "Static/Items/ItemFCount.h"
@@ -22,13 +25,41 @@
 
 namespace {
 
+constexpr int PRICE = 10;
+
+// Entities sold in bookmark 1 for PRICE of the currency, in place of what the shop sold.
+void SellFor(const std::vector<int>& entityIds, int currency)
+{
+    UserShop::Section section;
+    for (int entityId : entityIds) {
+        ServerShopItem record;
+        record.Id = entityId;
+        record.EntityId = entityId;
+        record.BookmarkId = 1;
+        record.Prices = std::vector<ItemFCount>{ItemFCount(Game::Static->Items->Get(currency), PRICE)};
+        section.insert_or_assign(entityId, record);
+    }
+    Game::User->Shop->Update(&section);
+}
+
+// What the badge says once its fade has ended: "" when it is faded out.
+std::string BadgeOf(const ButtonShop& shop)
+{
+    const NotificationCounter& badge = *shop.notif;
+    if (badge.group->Alpha() < 1.0f) {
+        EXPECT_FLOAT_EQ(badge.group->Alpha(), 0.0f);
+        return "";
+    }
+    const auto label = [](const engine::Handle<engine::Text>& text) { return text ? text->GetText() : std::string(); };
+    const std::string shown = label(badge.text) + label(badge.alarmText);
+    return shown + (badge._greenBack->ActiveSelf() ? " green" : "") + (badge._redBack->ActiveSelf() ? " red" : "");
+}
+
 // Entities 40 to 43 in the common bookmark 1 (43 another entry of 40's model),
 // each sold for 10 coins (or crystals when asked), under a HUD built from its
 // content template.
 class ButtonShopTest : public test::HudFixture {
 protected:
-    static constexpr int PRICE = 10;
-
     ButtonShopTest()
     {
         Load({{"entity.json", R"({"field": {
@@ -41,19 +72,7 @@ protected:
     }
     ~ButtonShopTest() override { Game::Checks.reset(); }
 
-    static void Sell(const std::vector<int>& entityIds, int currency = COINS)
-    {
-        UserShop::Section section;
-        for (int entityId : entityIds) {
-            ServerShopItem record;
-            record.Id = entityId;
-            record.EntityId = entityId;
-            record.BookmarkId = 1;
-            record.Prices = std::vector<ItemFCount>{ItemFCount(ItemOf(currency), PRICE)};
-            section.insert_or_assign(entityId, record);
-        }
-        Game::User->Shop->Update(&section);
-    }
+    static void Sell(const std::vector<int>& entityIds, int currency = COINS) { SellFor(entityIds, currency); }
 
     static void MarkNew(const std::vector<int>& entityIds)
     {
@@ -75,18 +94,11 @@ protected:
         return *shop;
     }
 
-    // What the badge says once its fade has ended: "" when it is faded out.
     std::string Badge()
     {
         ButtonShop& shop = Shop();
         Seconds(0.5f);
-        const NotificationCounter& badge = *shop.notif;
-        if (badge.group->Alpha() < 1.0f) {
-            EXPECT_FLOAT_EQ(badge.group->Alpha(), 0.0f);
-            return "";
-        }
-        const std::string shown = Label(badge.text) + Label(badge.alarmText);
-        return shown + (badge._greenBack->ActiveSelf() ? " green" : "") + (badge._redBack->ActiveSelf() ? " red" : "");
+        return BadgeOf(shop);
     }
 };
 
@@ -148,6 +160,38 @@ TEST_F(ButtonShopTest, ASoftReloadStopsTheWatchesUntilItEnds)
 
     Game::OnFinishSoftLoad.Invoke();
     EXPECT_EQ(Badge(), "! green") << "counted again once it is back";
+}
+
+// The shop button over the farm, whose map editor says when a build starts, is placed or is called off.
+class ButtonShopOnFarmTest : public test::MapHudFixture {
+protected:
+    ButtonShopOnFarmTest()
+    {
+        test::CatalogueFixture::Load({{"bookmarks.json", R"({"1": {"id": 1, "sort_key": 1, "show2": 1, "client_bm": 1}})"}});
+        Game::User->Shop = std::make_shared<UserShop>();
+        Game::User->Settings = std::make_shared<UserSettings>();
+        Game::Checks = std::make_shared<GameChecks>();
+        SellFor({BENCH}, Game::Static->Items->Money1()->Id);
+        LoadFarmWithHud();
+    }
+    ~ButtonShopOnFarmTest() override { Game::Checks.reset(); }
+
+    std::string Badge()
+    {
+        Seconds(0.5f);
+        return BadgeOf(*Game::HUD->Content->shopButton->GetComponent<ButtonShop>());
+    }
+};
+
+TEST_F(ButtonShopOnFarmTest, TheMapEditorsChangesRecountTheBadge)
+{
+    ASSERT_EQ(Badge(), "! red") << "the bench can be built, and not afforded";
+    const UserShop::Section nothing;
+    Game::User->Shop->Update(&nothing);
+    EXPECT_EQ(Badge(), "! red") << "the shop's list alone is not watched";
+
+    Game::Map()->Editor->InvokeUpdate();
+    EXPECT_EQ(Badge(), "");
 }
 
 } // namespace
