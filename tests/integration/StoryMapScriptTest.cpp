@@ -1,6 +1,7 @@
 // The story map against the development server, played by an input script:
-// the HUD's map button opens it on the sample player's chapter, a screenshot
-// shows it, and a tap on the island's pin travels there, starting the
+// the HUD's map button, marked while the island waits for its first visit,
+// opens it on the sample player's chapter with the island's pin marked too, a
+// screenshot shows it, and a tap on the island's pin travels there, starting the
 // island's story on the server with "story_init".
 
 #include "integration/GameStartFixture.h"
@@ -49,7 +50,7 @@ TEST_F(StoryMapScriptTest, TheMapButtonOpensTheStoryMapAndTheIslandsPinStartsIts
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "story-map.png";
     GameInputScriptView view;
     const engine::InputScriptPlayer& opened = host->PlayInputScript(
-        engine::InputScript::Parse("wait-ui btnMap\nwait 1\ntap-ui btnMap\nwait-ui story_chapter_1/buttons/pin_1\nwait 1\nscreenshot " + shot.string() + "\n"), view);
+        engine::InputScript::Parse("wait-ui btnMap/alarmIcon\nwait 1\ntap-ui btnMap\nwait-ui story_chapter_1/buttons/pin_1/alarm\nwait 1\nscreenshot " + shot.string() + "\n"), view);
     ASSERT_TRUE(RunScript(opened));
 
     auto* map = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<StoryMapWindow>() : nullptr;

@@ -1,12 +1,15 @@
 #include "UI/HUD/ButtonStoryMap.h"
 
 #include "Game.h"
+#include "Map/Story/StoryController.h"
 #include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 
 #include "engine/ui/Text.h"
 
 #include <string>
+
+std::function<bool()> ButtonStoryMap::NeedMapBtnAlarm = [] { return StoryController::NeedMapBtnAlarm(); };
 
 namespace {
 

@@ -22,9 +22,9 @@ public:
 
     engine::Handle<engine::GameObject> alarmIcon, energyContainer;
     engine::Handle<engine::Text> energyMap;
-    // The story controller's rule for the map's news mark, set by the story
-    // side; without it there is no mark.
-    static inline std::function<bool()> NeedMapBtnAlarm;
+    // The rule for the map's news mark: the story controller's, unless a test
+    // puts its own; without one there is no mark.
+    static std::function<bool()> NeedMapBtnAlarm;
 
     void UpdateIndicators(bool needShow);
 

@@ -306,6 +306,9 @@ TEST_F(FeatureButtonsTest, TheStoryMapMarkFollowsTheStoryRuleWhileTheIndicatorsS
 {
     auto& button = MakeButton<ButtonStoryMap>("btnMap");
     button.alarmIcon = &engine::GameObject::Create("alarmIcon", &button.GetGameObject());
+    const std::function<bool()> storyRule = ButtonStoryMap::NeedMapBtnAlarm;
+    ASSERT_TRUE(storyRule) << "the story controller's rule is the button's own";
+    ButtonStoryMap::NeedMapBtnAlarm = nullptr;
     button.UpdateIndicators(true);
     EXPECT_FALSE(button.alarmIcon->ActiveSelf()) << "no rule, no mark";
 
@@ -318,7 +321,7 @@ TEST_F(FeatureButtonsTest, TheStoryMapMarkFollowsTheStoryRuleWhileTheIndicatorsS
     news = false;
     button.UpdateIndicators(true);
     EXPECT_FALSE(button.alarmIcon->ActiveSelf());
-    ButtonStoryMap::NeedMapBtnAlarm = nullptr;
+    ButtonStoryMap::NeedMapBtnAlarm = storyRule;
 }
 
 } // namespace
