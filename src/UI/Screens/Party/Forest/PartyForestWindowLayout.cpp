@@ -99,6 +99,7 @@ void AttachChestPrice(engine::GameObject& root)
     view.icon = WindowLayout::ImageAt(root, "icon");
     view.count = WindowLayout::TextAt(root, "count");
     view.needCount = WindowLayout::TextAt(root, "needCount");
+    view.UseLayoutLooks();
 }
 
 void AttachChest(engine::GameObject& root)
