@@ -74,7 +74,7 @@ void ItemCountNeedView::UpdateNeed()
     }
     const int amount = _item->UserAmountFromAreaAndMain();
     if (count) {
-        count->SetColor(IsEnough() ? enoughMaterial : notEnoughMaterial);
+        count->SetColor(amount < _need ? notEnoughMaterial : enoughMaterial);
     }
     if (needCount) {
         needCount->SetColor(enoughMaterial);
@@ -86,6 +86,14 @@ void ItemCountNeedView::UpdateNeed()
     } else if (count) {
         count->SetText(showUserAmount ? std::to_string(amount) + "/" + std::to_string(_need) : std::to_string(_need));
     }
+}
+
+void ItemCountNeedView::UseLayoutLooks()
+{
+    if (count) {
+        enoughMaterial = count->GetColor();
+    }
+    notEnoughMaterial = SHORT_RED;
 }
 
 bool ItemCountNeedView::IsEnough() const

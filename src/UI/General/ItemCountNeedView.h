@@ -26,6 +26,8 @@ public:
     // The looks of a covered and of a short count.
     engine::Color enoughMaterial = engine::Color::White();
     engine::Color notEnoughMaterial = engine::Color::White();
+    // The short look of the layouts that keep their count's own colour for a covered need.
+    static constexpr engine::Color SHORT_RED{0.8f, 0.15f, 0.1f, 1.0f};
     engine::Handle<engine::Text> count;
     engine::Handle<engine::Text> needCount;
     engine::Handle<engine::Image> icon;
@@ -40,8 +42,10 @@ public:
     void SetEmpty();
     void UpdateNeed();
     void SetItemSubscription();
-    // The player's amount on the shown map's area covers the need; the
-    // enough look follows the same rule.
+    // A covered need in the count's layout colour, a short one in red.
+    void UseLayoutLooks();
+    // The player's amount on the shown map's area covers the need. The look
+    // follows the amount shown, which off the farm adds the farm's stock.
     bool IsEnough() const;
     // A tap on the view's button searches where the item is made, in place of
     // the button's own listeners; a press and hold shows where it comes from.

@@ -58,6 +58,9 @@ T* EnergyWidget(engine::GameObject& root, std::string_view name)
         widget->icon = EnergyPart<engine::Image>(*node, "icon");
         widget->count = EnergyPart<engine::Text>(*node, "count");
     }
+    if constexpr (std::is_base_of_v<ItemCountNeedView, T>) {
+        widget->UseLayoutLooks();
+    }
     return widget;
 }
 

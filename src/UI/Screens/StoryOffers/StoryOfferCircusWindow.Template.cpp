@@ -73,6 +73,7 @@ void BindInfoPanel(StoryOfferCircusInfoPanelContainerController& panel, engine::
             view.icon = WindowLayout::ImageAt(*need, "icon");
             view.count = WindowLayout::TextAt(*need, "count");
             view.needCount = WindowLayout::TextAt(*need, "needCount");
+            view.UseLayoutLooks();
             panel.NeedItems.emplace_back(&view);
         }
     }

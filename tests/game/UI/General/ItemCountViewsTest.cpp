@@ -1,10 +1,15 @@
 // The item count views over a small catalogue and inventory, with icons
 // loaded by the asset loader from built-in sprites.
 
+#include "game/Map/InstantMapLoader.h"
+#include "game/User/Map/MapFixture.h"
 #include "game/User/PlayerFixture.h"
 
 #include "Core/AssetsManager/AssetManagerCache.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "UI/General/ItemCountNeedView.h"
@@ -316,6 +321,57 @@ TEST_F(ItemCountViewsTest, TheRemainsCounterShowsWhatIsLeftAndRestsWhileHidden)
 
     Items().Set(*ItemOf(EGG), 1, 4);
     EXPECT_EQ(view.Count->GetText(), "1") << "subscribed again after enabling";
+}
+
+// A needed item shown on the story island, where the amount shown adds the
+// farm's stock to the island's.
+class ItemCountNeedOffTheFarmTest : public test::MapFixture {
+protected:
+    ItemCountNeedOffTheFarmTest() { Game::MapLoader = std::make_shared<test::InstantMapLoader>(); }
+    ~ItemCountNeedOffTheFarmTest() override { Game::MapLoader.reset(); }
+
+    void ShowIsland()
+    {
+        engine::Promise<void> loading = Game::MapLoader->Load(MapKind::DefMap, *(*Game::User->Maps)[STORY_AREA]);
+        for (int frame = 0; frame < 50 && loading.IsPending(); ++frame) {
+            Frame();
+        }
+        ASSERT_NE(Game::Map(), nullptr);
+        ASSERT_EQ(Game::Map()->Id(), STORY_AREA);
+    }
+};
+
+TEST_F(ItemCountNeedOffTheFarmTest, TheLookFollowsTheAmountShownWhileIsEnoughCountsTheIslandAlone)
+{
+    ShowIsland();
+    engine::GameObject& object = engine::GameObject::Create("need");
+    auto& view = object.AddComponent<ItemCountNeedView>();
+    view.count = &engine::GameObject::Create("count", &object).AddComponent<engine::Text>();
+    view.count->SetColor({0.25f, 0.16f, 0.08f, 1});
+    view.UseLayoutLooks();
+    const std::shared_ptr<Item> egg = Game::Static->Items->Get(EGG);
+
+    struct Case {
+        const char* name;
+        int farm;
+        int island;
+        const char* text;
+        bool lookEnough;
+        bool isEnough;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the farm's stock covers the need", 8, 2, "10/10", true, false},
+             {"the island's alone covers it", 0, 10, "10/10", true, true},
+             {"short by one", 4, 5, "9/10", false, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        Items().Set(*egg, Areas::FARM, c.farm);
+        Items().Set(*egg, STORY_AREA, c.island);
+        view.Set(ItemCount(EGG, 10));
+        EXPECT_EQ(view.count->GetText(), c.text);
+        EXPECT_EQ(view.count->GetColor(), c.lookEnough ? engine::Color(0.25f, 0.16f, 0.08f, 1) : ItemCountNeedView::SHORT_RED);
+        EXPECT_EQ(view.IsEnough(), c.isEnough);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -99,6 +100,7 @@ void AttachChestPrice(engine::GameObject& root)
     view.icon = WindowLayout::ImageAt(root, "icon");
     view.count = WindowLayout::TextAt(root, "count");
     view.needCount = WindowLayout::TextAt(root, "needCount");
+    view.UseLayoutLooks();
 }
 
 void AttachChest(engine::GameObject& root)
@@ -114,6 +116,16 @@ void AttachChest(engine::GameObject& root)
     chest.informer = WindowLayout::Node(root, "informer");
     chest.btnSpeedup = WindowLayout::IconButtonAt(root, "btnSpeedup");
     chest.itemsPanel = WindowLayout::Node(root, "itemsPanel");
+    if (chest.itemsPanel != nullptr) {
+        // A chest priced in two kinds of keys shows the two side by side, centred.
+        auto& row = chest.itemsPanel->AddComponent<engine::HorizontalLayoutGroup>();
+        row.SetChildControlWidth(false);
+        row.SetChildControlHeight(false);
+        row.SetSpacing(10);
+        row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        row.SetChildForceExpandWidth(false);
+        row.SetChildForceExpandHeight(false);
+    }
     chest.btnStartHintArea = WindowLayout::Node(root, "btnStartHintArea");
     chest.itemTemplate = WindowTemplates::Load(PartyForestWindowLayout::CHEST_PRICE, AttachChestPrice);
 }

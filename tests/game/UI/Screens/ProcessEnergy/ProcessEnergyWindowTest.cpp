@@ -336,6 +336,21 @@ TEST_F(ProcessEnergyWindowTest, ANeededItemShowsWhereToGetItAtThePointer)
     Frames(2);
 }
 
+TEST_F(ProcessEnergyWindowTest, ANeededItemReadsInTheLayoutsBrownWhenHeldAndInRedWhenShort)
+{
+    ProcessEnergyWindow& window = Open();
+    ItemCountNeedView& need = *Slot(window, 1).itemsNeedToStart.at(0);
+    const engine::Color brown{0.25f, 0.16f, 0.08f, 1};
+    EXPECT_EQ(need.count->GetText(), "0/1");
+    EXPECT_EQ(need.count->GetColor(), ItemCountNeedView::SHORT_RED) << "no shell on the island";
+
+    Items().AddItems(*Game::Static->Items->Get(SHELL), 1, STORY_AREA);
+    EXPECT_EQ(need.count->GetText(), "1/1");
+    EXPECT_EQ(need.count->GetColor(), brown) << "the count's own colour, readable on the slot's paper";
+    window.Close();
+    Frames(2);
+}
+
 TEST_F(ProcessEnergyWindowTest, ANeededItemsButtonOnlySearchesForIt)
 {
     const EnergyTestHud hud;

@@ -15,6 +15,7 @@
 #include "UI/DropController.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/Screens/Party/Forest/PartyForestBuyToolsItem.h"
+#include "UI/General/ItemCountNeedView.h"
 #include "UI/Screens/Party/Forest/PartyForestChestView.h"
 #include "UI/Screens/Party/Forest/PartyForestKeysView.h"
 #include "UI/Screens/Party/Forest/PartyForestToolsItem.h"
@@ -25,6 +26,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +47,9 @@ protected:
 
     PartyForestWindowTest() { Game::User->Settings = std::make_shared<UserSettings>(); }
 
-    PartyForestWindow& OpenWindow()
+    PartyForestWindow& OpenWindow(const char* forest = FOREST)
     {
-        Apply(FOREST);
+        Apply(forest);
         const auto layout = WindowTemplates::Load("Windows/PartyForestWindow");
         EXPECT_TRUE(layout.has_value());
         _root = &layout->Instantiate(nullptr);
@@ -114,6 +117,27 @@ TEST_F(PartyForestWindowTest, TwoChestsAreSmallAndBig)
     ASSERT_EQ(chests.size(), 2u);
     EXPECT_EQ(chests[0]->Look(), PartyForestKeysView::SMALL_CHEST);
     EXPECT_EQ(chests[1]->Look(), PartyForestKeysView::BIG_CHEST);
+}
+
+TEST_F(PartyForestWindowTest, AChestPricedInBothKeysShowsTheTwoPricesSideBySide)
+{
+    PartyForestWindow& window = OpenWindow(R"({"chests": {"1": {"in_items": [{"id": 1855, "cnt": 1}, {"id": 1856, "cnt": 2}]}}})");
+    Hold({{BLUE_KEY, 1}});
+    window.PageLeft();
+    ASSERT_TRUE(window.IsAtKeysView());
+    Frames(2);
+    const auto& chests = window.keysView->Chests();
+    ASSERT_EQ(chests.size(), 1u);
+    engine::GameObject& panel = *chests[0]->itemsPanel;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(panel));
+    const std::vector<engine::GameObject*> prices = panel.Children();
+    ASSERT_EQ(prices.size(), 2u);
+    const float blue = prices[0]->GetTransform().LocalPosition().x;
+    const float pink = prices[1]->GetTransform().LocalPosition().x;
+    EXPECT_GE(pink - blue, 110.0f) << "not drawn over one another";
+    EXPECT_NEAR(blue + pink, 0.0f, 1.0f) << "centred under the chest";
+    EXPECT_EQ(prices[0]->GetComponent<ItemCountNeedView>()->count->GetText(), "1");
+    EXPECT_EQ(prices[1]->GetComponent<ItemCountNeedView>()->count->GetText(), "0");
 }
 
 TEST_F(PartyForestWindowTest, TheShopPacksMarkerNeedsItsFlowers)
