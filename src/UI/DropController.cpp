@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "IsoEngine/IsoObject.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectProduction.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
@@ -36,6 +37,9 @@
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/MiniGames/GlobalForest.h"
+#include "User/MiniGames/GlobalMiniGames.h"
+#include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/UserData.h"
@@ -195,6 +199,45 @@ engine::Vector3 DropController::Bezier2(engine::Vector3 Start, engine::Vector3 C
 }
 
 // --- Counted drops
+
+void DropController::DropItems(const ItemCount& itemCount, const MapObject& mapObject, bool needUp, bool bonus)
+{
+    DropItems(itemCount, mapObject.PositionMax(), needUp, bonus);
+}
+
+void DropController::DropItems(const std::vector<ItemCount>& items, const MapObject& mapObject, bool needUp,
+    bool specialForProduction, bool bonus)
+{
+    const auto* production = specialForProduction ? dynamic_cast<const MapObjectProduction*>(&mapObject) : nullptr;
+    for (const ItemCount& pack : TakePuzzlesOut(items)) {
+        if (production != nullptr) {
+            DropItems(pack, production->GetWorldContractsToPointWithRotation(), needUp, bonus);
+        } else {
+            DropItems(pack, mapObject.PositionMax(), needUp, bonus);
+        }
+    }
+}
+
+void DropController::DropItems(const std::vector<ItemCount>& items, IsoCell position, bool needUp, bool bonus)
+{
+    for (const ItemCount& pack : TakePuzzlesOut(items)) {
+        DropItems(pack, position, needUp, bonus);
+    }
+}
+
+void DropController::DropItems(const ItemCount& itemCount, IsoCell position, bool needUp, bool bonus)
+{
+    std::shared_ptr<Item> item = itemCount.GetItem();
+    if (item == nullptr) {
+        return;
+    }
+    // Without a map to hold the cell the packs start at the screen centre.
+    const MapBase* map = Game::Map();
+    const engine::Vector3 start = map != nullptr && map->TileMatrix
+        ? map->TileMatrix->GetCellCenterWorld(position)
+        : StartOrScreenCentre({});
+    DropItems(std::vector<ItemCount>{itemCount}, start, GetTargetPosition(*item), needUp, bonus);
+}
 
 void DropController::DropItems(const std::vector<ItemCount>& items, engine::Vector3 fromWorldPoint,
     engine::Vector3 toWorldPoint, bool needUp, bool bonus)
@@ -796,6 +839,13 @@ engine::Vector3 DropController::GetTargetPosition(const Item& item) const
     }
     if (item.Type == "piggyitem2") {
         return OfferPosition(FindSavingIcon<OfferIconMoneyBox>(OffersPanelType::TopRight, item));
+    }
+    // With the forest lobby closed its items land on the event's HUD icon.
+    if (Items::IsForestScore(&item) || Items::IsForestBoost(&item) || Items::IsForestKey(&item)) {
+        const auto forest = GlobalMiniGames::GlobalForest();
+        if (const UserOfferMiniGame* offer = forest != nullptr ? forest->Offer.get() : nullptr) {
+            return OfferPosition(OffersController::GetOfferIcon(offer));
+        }
     }
     if (const engine::GameObject* window = OpenWindowTarget(item)) {
         return window->GetTransform().Position();

@@ -5,6 +5,7 @@
 // when the icon lands, so the counters rise on arrival. One instance, owned
 // by the HUD; the HUD registers its elements in its Targets.
 
+#include "IsoEngine/IsoCell.h"
 #include "Static/Items/ItemCount.h"
 #include "Network/Sockets/AliveGuard.h"
 #include "UI/DropTargets.h"
@@ -29,6 +30,7 @@ class Image;
 class Entity;
 class IsoObject;
 class Item;
+class MapObject;
 class OfferIcon;
 
 class DropController {
@@ -61,6 +63,15 @@ public:
     // --- Counted drops: the counts are held back until landing. Points are
     // world points; the zero point as a start means the screen centre.
 
+    // From a map object: with `specialForProduction` a production building's
+    // packs leave at once from its exit point; any other object's packs
+    // scatter from its far cell as the cell forms do.
+    void DropItems(const ItemCount& itemCount, const MapObject& mapObject, bool needUp = true, bool bonus = false);
+    void DropItems(const std::vector<ItemCount>& items, const MapObject& mapObject, bool needUp = true,
+        bool specialForProduction = true, bool bonus = false);
+    // From the centre of a cell of the current map, a frame later.
+    void DropItems(const std::vector<ItemCount>& items, IsoCell position, bool needUp = true, bool bonus = false);
+    void DropItems(const ItemCount& itemCount, IsoCell position, bool needUp = true, bool bonus = false);
     // Each pack one frame after the other, from a random point around the start.
     void DropItems(const std::vector<ItemCount>& items, engine::Vector3 fromWorldPoint, engine::Vector3 toWorldPoint,
         bool needUp = true, bool bonus = false);

@@ -58,7 +58,7 @@ bool MapObjectProductionAbstractComponent::CollectContract(UserMapObjectSlotComp
         return false;
     }
     if (DropController* drops = DropController::Instance()) {
-        drops->DropItems(contract->GetFullDrop(true), MapObject->GetTransform().Position(), true);
+        drops->DropItems(contract->GetFullDrop(true), *MapObject, true, true, false);
     }
     return true;
 }

@@ -142,7 +142,7 @@ bool MapObjectFruitTree::CollectContract()
         return false;
     }
     if (DropController* drops = DropController::Instance()) {
-        drops->DropItems(drop, GetTransform().Position(), true);
+        drops->DropItems(drop, *this, true, true, false);
     }
     UpdateTree();
     return true;

@@ -378,9 +378,7 @@ void MapObjectOrdersBoardCar::CollectFakeOrder()
         Game::User->Items->AddItems(prize);
     }
     if (DropController* drops = DropController::Instance()) {
-        for (const ItemCount& item : prize) {
-            drops->DropFakeItems(item, WorldPosition());
-        }
+        drops->DropItems(prize, *this, true, true, false);
     }
     OnGetReward.Invoke();
     fakeOrder.reset();

@@ -86,7 +86,6 @@ public:
     void OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event);
 
 protected:
-    engine::Vector3 RewardFlightStart() const override { return GetWorldContractsToPointWithRotation(); }
     void OnDestroy() override;
     void DestroySleepIcon();
 

@@ -94,7 +94,7 @@ bool MapObjectProductionAbstract::CollectContract(const SlotList& slots)
 void MapObjectProductionAbstract::FlyToHud(const std::vector<ItemCount>& drop) const
 {
     if (DropController* drops = DropController::Instance()) {
-        drops->DropItems(drop, RewardFlightStart(), true);
+        drops->DropItems(drop, *this, true, true, false);
     }
 }
 

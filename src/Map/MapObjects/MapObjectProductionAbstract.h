@@ -48,8 +48,6 @@ public:
     void AddSkinBonusToDrop(std::vector<ItemCount>& drop) const;
 
 protected:
-    // Where the collected items start their flight, in world space.
-    virtual engine::Vector3 RewardFlightStart() const { return GetTransform().Position(); }
     // The first of the player's animal-food offers that sells the item.
     static std::shared_ptr<UserOfferBuyAnimalFood> OfferSelling(const Item& item);
     static bool IsStillAvailable(const std::shared_ptr<UserOfferBuyAnimalFood>& offer);

@@ -520,9 +520,9 @@ void YouGotItemsWindow::DropItems(
                 rest.push_back(entry);
             }
         }
-        drops->DropItems(rest, {}, true);
+        drops->DropItems(rest, engine::Vector3{}, true);
     } else {
-        drops->DropItems(itemCounts, {}, true);
+        drops->DropItems(itemCounts, engine::Vector3{}, true);
     }
     if (!entities.empty()) {
         drops->DropEntities(entities, {}, true);

@@ -268,6 +268,7 @@ TEST_F(MapObjectOrdersBoardCarTest, AReturnWithoutAPathParksTheCarWithItsRewardT
 
 TEST_F(MapObjectOrdersBoardCarTest, AFakeOrderDrivesFastNeverWaitsAndItsPrizeIsCollectedByATap)
 {
+    const std::unique_ptr<DropController> drops = MakeHudDrops();
     RoadsOpen(true);
     auto fake = std::make_shared<UserCarOrder>(1);
     fake->Type = std::string(UserCarOrder::TYPE_FAKE);
@@ -281,9 +282,13 @@ TEST_F(MapObjectOrdersBoardCarTest, AFakeOrderDrivesFastNeverWaitsAndItsPrizeIsC
 
     const int wheat = HeldWheat();
     Car().OnClick();
-    EXPECT_EQ(HeldWheat(), wheat + 3);
     EXPECT_EQ(Rewarded, 1);
     EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    Frames(1);
+    EXPECT_EQ(drops->GetDroppedItemsCount(*Game::Static->Items->Get(WHEAT)), 3) << "the prize flies from the car";
+    EXPECT_EQ(HeldWheat(), wheat) << "and its counter waits for it";
+    Frames(200);
+    EXPECT_EQ(HeldWheat(), wheat + 3);
 }
 
 TEST_F(MapObjectOrdersBoardCarTest, AfterAReloadWhileWaitingTheCarComesBackOnlyWithTheReward)

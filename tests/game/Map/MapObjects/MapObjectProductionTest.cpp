@@ -6,6 +6,7 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Map/Components/MapObjectProductionComponent.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "Network/Queries/ServerObjects/Map/ServerEntityStars.h"
 #include "Static/Areas/Areas.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,7 +96,7 @@ protected:
         Panels = panels.get();
         MapObjectPanels::SetInstance(std::move(panels));
         SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2}}})");
-        MakeHudDrops();
+        Drops = MakeHudDrops();
         AddMillArt();
         Frames(3);
     }
@@ -148,29 +150,6 @@ protected:
     MillPanels* Mill = nullptr;
     std::unique_ptr<DropController> Drops;
 
-private:
-    // The HUD's flights onto a top layer, with the silo counter as their target.
-    void MakeHudDrops()
-    {
-        if (engine::Camera::Main() == nullptr) {
-            engine::GameObject& eye = engine::GameObject::Create("Camera");
-            eye.SetTag(engine::Camera::MainCameraTag);
-            eye.AddComponent<engine::Camera>();
-        }
-        Game::BasePrefabs->DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
-            auto& view = root.AddComponent<ItemCountViewWithName>();
-            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
-            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
-        });
-        auto targets = std::make_shared<DropTargets>();
-        engine::GameObject& canvas = uitest::MakeCanvas("Canvas");
-        engine::GameObject& layer = engine::GameObject::Create("hudTopLayer", &canvas);
-        uitest::Stretch(engine::RectTransform::Ensure(layer));
-        targets->hudTopLayer = &layer;
-        engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", &canvas);
-        targets->Register("SiloAndShed", silo);
-        Drops = std::make_unique<DropController>(targets);
-    }
 };
 
 TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesToTheHud)
@@ -197,6 +176,46 @@ TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesT
     EXPECT_EQ(Drops->GetDroppedItemsCount(*Game::Static->Items->Get(FLOUR)), 0) << "the flour has landed";
     EXPECT_EQ(HeldFlour(), 3);
     EXPECT_FALSE(Production().CollectContract(nullptr)) << "nothing left to collect";
+}
+
+TEST_F(MapObjectProductionTest, AMillsProductLeavesItsExitAtOnceAndAPlainObjectsScattersFromItsFarCellAFrameLater)
+{
+    ShowMillArt();
+    Run();
+    Later(60);
+    Production().OnClick();
+    ASSERT_EQ(Drops->floatingItems.size(), 1u) << "the flour flies in the frame of the tap";
+    const engine::Vector3 exit = Production().GetWorldContractsToPointWithRotation();
+    const engine::Vector3 from = Drops->floatingItems.begin()->first->GetTransform().Position();
+    EXPECT_NEAR(from.x, exit.x, 1e-3f);
+    EXPECT_NEAR(from.y, exit.y, 1e-3f);
+    Frames(200);
+    ASSERT_TRUE(Drops->floatingItems.empty());
+
+    // A building whose production lives in its record's component is no production building.
+    MapObject& workshop = ShowComponentProduction(70, MILL, {30, 62}, R"({"c":2})");
+    auto& component = workshop.AddMapComponent<MapObjectProductionComponent>();
+    GiveWheat(1);
+    ASSERT_TRUE(component.RunContract(Flour(), nullptr));
+    Later(61);
+    const int milled = HeldFlour();
+    component.OnClick();
+    EXPECT_TRUE(Drops->floatingItems.empty()) << "its flour starts on the next frame";
+    EXPECT_EQ(Game::User->Items->GetCountWithDroped(FLOUR, 1), milled + 3);
+    Frames(1);
+    ASSERT_EQ(Drops->floatingItems.size(), 1u);
+    EXPECT_EQ(HeldFlour(), milled) << "held back while it flies";
+    const engine::GameObject& view = *Drops->floatingItems.begin()->first;
+    const engine::GameObject& layer = *view.Parent();
+    const engine::Vector3 cell = layer.GetTransform().InverseTransformPoint(
+        Game::Map()->TileMatrix->GetCellCenterWorld(workshop.PositionMax()));
+    const float spread = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(layer)).Size().y / 8;
+    const engine::Vector3 start = view.GetTransform().LocalPosition();
+    // Within the scatter, give or take the frame it has flown.
+    EXPECT_LE(std::abs(start.x - cell.x), spread + 40) << "around the centre of its far cell";
+    EXPECT_LE(std::abs(start.y - cell.y), spread + 40);
+    Frames(200);
+    EXPECT_EQ(HeldFlour(), milled + 3) << "landed";
 }
 
 TEST_F(MapObjectProductionTest, OnlyAScoreBuffOfTheFirstListedSkinRaisesTheCollectedDrop)

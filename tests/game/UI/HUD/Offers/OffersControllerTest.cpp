@@ -92,6 +92,15 @@ protected:
         return ids;
     }
 
+    // Flights whose only HUD counter is the silo and shed button, at (300, 0, 0).
+    std::shared_ptr<DropTargets> SiloTargets() const
+    {
+        auto targets = std::make_shared<DropTargets>();
+        engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", ContentNode);
+        silo.GetTransform().SetPosition({300, 0, 0});
+        targets->Register("SiloAndShed", silo);
+        return targets;
+    }
     void ShowMap(int areaId, int type, const char* owner)
     {
         auto area = std::make_shared<Area>();
@@ -431,16 +440,14 @@ TEST_F(FlowerOffersTest, TheFlowerIconOutlivesTheEventsTimeAndTheGettersNeedAnAv
 
 TEST_F(OffersControllerTest, StoryItemsFlyToTheFirstStoryOfferIconAndSavingsWithoutTheirIconToTheSilo)
 {
-    auto targets = std::make_shared<DropTargets>();
-    engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", ContentNode);
-    silo.GetTransform().SetPosition({300, 0, 0});
-    targets->Register("SiloAndShed", silo);
+    const std::shared_ptr<DropTargets> targets = SiloTargets();
     DropController drops(targets);
+    const engine::Vector3 silo = targets->Position("SiloAndShed");
     Item storyItem;
     storyItem.Type = "storyitem";
     Item saving;
     saving.Type = "piggyitem";
-    EXPECT_EQ(drops.GetTargetPosition(storyItem), silo.GetTransform().Position()) << "no story offer shows";
+    EXPECT_EQ(drops.GetTargetPosition(storyItem), silo) << "no story offer shows";
 
     auto data = std::make_shared<FakeIconData>();
     data->Types = {OffersPanelType::StoryLeft};
@@ -448,7 +455,41 @@ TEST_F(OffersControllerTest, StoryItemsFlyToTheFirstStoryOfferIconAndSavingsWith
     Controller->panelStoryLeft->Add(icon);
     icon.GetGameObject().GetTransform().SetPosition({-200, 120, 0});
     EXPECT_EQ(drops.GetTargetPosition(storyItem), icon.GetGameObject().GetTransform().Position());
-    EXPECT_EQ(drops.GetTargetPosition(saving), silo.GetTransform().Position()) << "no piggy bank collects it";
+    EXPECT_EQ(drops.GetTargetPosition(saving), silo) << "no piggy bank collects it";
+}
+
+TEST_F(OffersControllerTest, ForestItemsWithTheLobbyClosedFlyToTheForestsIconOrWithoutOneToTheSilo)
+{
+    const std::shared_ptr<DropTargets> targets = SiloTargets();
+    DropController drops(targets);
+    const engine::Vector3 silo = targets->Position("SiloAndShed");
+    std::vector<Item> forestItems(3);
+    forestItems[0].Type = "forestkeys";
+    forestItems[1].Type = "forestitems";
+    forestItems[2].Type = "forest";
+    GlobalMiniGames::Init();
+    const ServerForest nothing;
+    GlobalMiniGames::Update(&nothing);
+    const std::shared_ptr<UserOfferMiniGame> forest = GlobalMiniGames::GlobalForest()->Offer;
+    ASSERT_NE(forest, nullptr);
+    EXPECT_EQ(drops.GetTargetPosition(forestItems[0]), silo) << "the event shows no icon";
+
+    // The icon shows in its panel: it takes the drop itself, not an arrow.
+    engine::GameObject& eye = engine::GameObject::Create("Camera");
+    eye.SetTag(engine::Camera::MainCameraTag);
+    eye.GetTransform().SetPosition({400, 300, -10});
+    eye.AddComponent<engine::Camera>().SetOrthographicSize(300);
+    OffersPanel& panel = *Controller->GetPanelByType(forest->MainPanelType());
+    engine::RectTransform::Ensure(panel.GetGameObject()).SetSizeDelta({100, 300});
+    panel.GetGameObject().GetTransform().SetPosition({400, 300, 0});
+    OfferIcon& icon = MakeIcon(forest);
+    engine::RectTransform::Ensure(icon.GetGameObject()).SetSizeDelta({50, 50});
+    panel.Add(icon);
+    icon.GetGameObject().GetTransform().SetPosition({400, 320, 0});
+    for (const Item& item : forestItems) {
+        EXPECT_EQ(drops.GetTargetPosition(item), icon.GetGameObject().GetTransform().Position()) << item.Type;
+    }
+    GlobalMiniGames::Free();
 }
 
 TEST_F(OffersControllerTest, SavingsFlyToTheirPiggyBankOrToThePanelsArrowWhileItIsScrolledOutOfSight)
