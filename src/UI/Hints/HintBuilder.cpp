@@ -5,6 +5,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/Hints/ItemProductionHint.h"
+#include "UI/Hints/ItemSourceActions.h"
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
 #include "UI/Hints/TextHint.h"
 #include "Utils/TypeName.h"
@@ -63,6 +64,9 @@ HintDisplayClick& HintBuilder::ItemDescriptionHintBubble(
 HintDisplayClick& HintBuilder::ItemWhereCanGetHintBubble(
     engine::GameObject& displayObject, std::shared_ptr<Item> item, std::shared_ptr<IItemSourceActions> actions)
 {
+    if (!actions) {
+        actions = std::make_shared<ItemSourceActions>();
+    }
     return SetupOnClick<::ItemWhereCanGetHintBubble>(displayObject, [item, actions](::ItemWhereCanGetHintBubble& hint) {
         hint.Actions = actions;
         hint.SetData(item);

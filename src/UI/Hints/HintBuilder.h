@@ -104,7 +104,7 @@ public:
     static HintDisplayClick& ItemProductionHint(engine::GameObject& displayObject, std::shared_ptr<Item> item);
     static HintDisplayClick& ItemDescriptionHintBubble(
         engine::GameObject& displayObject, std::shared_ptr<Item> item, bool needWhereCanGet = false);
-    // Without the sources' actions the bubble shows only where to get the item.
+    // Without actions of its own the bubble leads to the sources on the player's home farm.
     static HintDisplayClick& ItemWhereCanGetHintBubble(engine::GameObject& displayObject, std::shared_ptr<Item> item,
         std::shared_ptr<IItemSourceActions> actions = nullptr);
 

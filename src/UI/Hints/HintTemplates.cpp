@@ -315,6 +315,11 @@ void AttachItemWhereCanGetHintBubble(engine::GameObject& root)
 {
     auto& hint = AddHint<ItemWhereCanGetHintBubble>(root);
     hint.trainIcon = Node<engine::Image>(root, "trainIcon");
+    if (hint.trainIcon) {
+        // The train has no art of its own: its stand-in tile names the station.
+        hint.trainIcon->SetSprite(StoragePicture("train", "train_station"));
+        hint.trainIcon->SetColor({1, 1, 1, 1});
+    }
     hint.buildingPlace = Node<engine::RectTransform>(root, "buildingPlace");
     hint.resultDesc = TextAt(root, "resultDesc");
     hint.button = AddTextButton(root, "button");

@@ -8,8 +8,12 @@
 #include "Static/Entities/Entities.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "Static/StaticData.h"
+#include "Tutors/TutorController.h"
+#include "Tutors/TutorTrainSearchItem.h"
+#include "UI/FastSearch/ItemsProductionFastSearchController.h"
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "User/GameChecks.h"
@@ -39,22 +43,12 @@ std::shared_ptr<Entity> ItemSourceActions::RailwayStation()
 
 void ItemSourceActions::ShowProducer(const Item& item, bool shopCheck)
 {
-    const std::shared_ptr<Entity> producer = FindProducer(item);
-    if (producer == nullptr) {
+    std::shared_ptr<Item> held = Held(item);
+    if (held == nullptr || FindProducer(item) == nullptr) {
         GameLogger::warning("[ItemSourceActions] Nothing makes the item " + item.ModelId);
         return;
     }
-    MapBase* map = Game::Map();
-    if (MapObject* building = map != nullptr ? map->GetObjectByEntity(*producer) : nullptr) {
-        GoToAndClick(*building);
-        return;
-    }
-    const auto shopItem = ShopItemEntity::FakeShopItem(producer);
-    if (shopCheck && Game::Checks != nullptr && !Game::Checks->CanBuy(shopItem.get())) {
-        GameLogger::warning("[ItemSourceActions] The shop cannot sell " + producer->ModelId);
-        return;
-    }
-    OpenShop(*producer);
+    ItemsProductionFastSearchController(std::move(held)).OnClickItem(shopCheck);
 }
 
 void ItemSourceActions::ShowRailwayStation(const Item& item)
@@ -66,6 +60,7 @@ void ItemSourceActions::ShowRailwayStation(const Item& item)
         return;
     }
     if (TrainTakesOrders(*station)) {
+        LeadToItemOnTrain(item);
         GoToAndClick(*station);
         return;
     }
@@ -73,6 +68,25 @@ void ItemSourceActions::ShowRailwayStation(const Item& item)
     // A train not open at the player's level gets no hand either.
     if (Game::Checks != nullptr && Game::Checks->IsTrainAvailable(false)) {
         ItemWhereCanGetHintBubble::GetTutorHandOnMapObject(station);
+    }
+}
+
+std::shared_ptr<Item> ItemSourceActions::Held(const Item& item)
+{
+    return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(item.Id) : nullptr;
+}
+
+void ItemSourceActions::LeadToItemOnTrain(const Item& item)
+{
+    // A train that is under way and brings the item shows it on its own screen.
+    const UserTrainOrders* train = Game::User != nullptr ? Game::User->TrainOrders.get() : nullptr;
+    if (train == nullptr || (train->TimeLeftToStart() <= 0 && item.CanGetFromTrain())) {
+        return;
+    }
+    TutorController* tutor = Game::Tutor();
+    std::shared_ptr<Item> held = Held(item);
+    if (tutor != nullptr && held != nullptr) {
+        tutor->RunSearchItemTutor(std::make_shared<TutorTrainSearchItem>(std::move(held)));
     }
 }
 
@@ -92,7 +106,7 @@ void ItemSourceActions::GoToAndClick(MapObject& object)
     engine::Handle<MapObject> target(&object);
     MoveCameraTo(object).Done([target] {
         if (target) {
-            target->SimulateClick();
+            target->OnClick();
         }
     });
 }

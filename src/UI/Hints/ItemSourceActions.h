@@ -23,15 +23,19 @@ public:
     // The train is open and the item is taken to the railway station.
     bool CanGetByTrain(const Item& item) override;
     std::shared_ptr<Entity> RailwayStation() override;
-    // Shows and taps the producer's building; the shop when the farm has none.
+    // The fast search's click: the producer's building, or the shop when the farm has none.
     void ShowProducer(const Item& item, bool shopCheck) override;
     // Shows the station; a hand over it while the train cannot take orders, else a tap.
     void ShowRailwayStation(const Item& item) override;
     void OpenShop(const Entity& entity) override;
 
 private:
+    // The catalogue's own record of the item, which the searches keep.
+    static std::shared_ptr<Item> Held(const Item& item);
     // Moves the camera to the object, then taps it while it still exists.
     static void GoToAndClick(MapObject& object);
     static engine::Promise<void> MoveCameraTo(const MapObject& object);
     static bool TrainTakesOrders(const MapObject& station);
+    // Starts the train's search tutorial unless the running train already brings the item.
+    static void LeadToItemOnTrain(const Item& item);
 };

@@ -29,7 +29,8 @@ engine::Promise<void> ItemSourceHintChain::CloseAllWindowsAndGoHome(std::string_
         .Then([] {
             MapBase* map = Game::Map();
             Game* game = Game::Instance();
-            const bool home = map != nullptr && map->IsHome();
+            // The player's own island or zoo is theirs too, but only the farm has the sources.
+            const bool home = map != nullptr && map->IsHome() && map->IsFarm();
             return home || game == nullptr ? engine::Promise<void>::Resolved() : game->GoToUserFarm();
         })
         .Then([] {

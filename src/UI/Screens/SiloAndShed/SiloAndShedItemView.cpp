@@ -12,6 +12,7 @@
 #include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Hints/ItemShopBuyHintBubble.h"
+#include "UI/Hints/ItemSourceActions.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "Utils/Utils.h"
@@ -119,7 +120,10 @@ void SiloAndShedItemView::SetupLackingHint(const SiloAndShedGridContainer::Lacki
     }
     auto data = std::make_tuple(_item, std::get<0>(lacking), std::get<1>(lacking), std::get<2>(lacking));
     auto& display = HintBuilder::SetupHintShower<HintDisplayBasicButtonClick, ItemShopBuyHintBubble>(
-        "ItemShopBuyHintBubble", search->GetGameObject(), [data](ItemShopBuyHintBubble& hint) { hint.SetData(data); });
+        "ItemShopBuyHintBubble", search->GetGameObject(), [data](ItemShopBuyHintBubble& hint) {
+            hint.Actions = std::make_shared<ItemSourceActions>();
+            hint.SetData(data);
+        });
     display.SetPosition(DisplayPosition::Transform).SetStaticOffset(LACKING_HINT_OFFSET_X, LACKING_HINT_OFFSET_Y);
     _hintButton = &display;
 }

@@ -73,6 +73,7 @@ void WindowsControllerExtension::OpenConnectionErrorWindow(
         return;
     }
     engine::Handle<WindowsController> controller(windows);
+    // Forced: a window that cannot close (a tutorial's) would otherwise hold the error back for good.
     windows->CloseAllScreensPromise("OpenConnectionErrorWindow", true)
         .Done([controller, key = key.value_or("serverNotAvailable"), callback = std::move(callback)]() mutable {
             if (WindowsController* alive = controller.Get()) {
@@ -302,14 +303,32 @@ AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController
     return BuyEnergyDynamiteWindow::OfForest(std::move(held), &forest, std::move(onBuyCallback));
 }
 
+namespace {
+
+// The first feed offer that sells the one missing item; none for more items than one.
+std::shared_ptr<UserOfferBuyAnimalFood> FoodOfferWith(const std::vector<ItemCount>& items)
+{
+    const std::shared_ptr<Item> item = items.size() == 1 ? items.front().GetItem() : nullptr;
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (item == nullptr || offers == nullptr) {
+        return nullptr;
+    }
+    for (std::shared_ptr<UserOfferBuyAnimalFood> offer : offers->GetAllByType<UserOfferBuyAnimalFood>()) {
+        if (offer != nullptr && offer->HasItem(*item)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsController& wnd,
     const std::vector<ItemCount>& items, std::function<void()> onBuy, std::function<void()> onCancel,
     bool closeAllOther, bool needCloseWindow)
 {
-    const std::shared_ptr<Item> item = items.size() == 1 ? items.front().GetItem() : nullptr;
-    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
-    std::shared_ptr<UserOfferBuyAnimalFood> food = item != nullptr && offers != nullptr ? offers->GetByType<UserOfferBuyAnimalFood>() : nullptr;
-    if (food != nullptr && food->IsAvailable() && food->HasItem(*item)) {
+    std::shared_ptr<UserOfferBuyAnimalFood> food = FoodOfferWith(items);
+    if (food != nullptr && food->IsAvailable()) {
         return ResourcesAlertOfferWindow::Of(
             &wnd, std::move(food), items.front(), std::move(onBuy), std::move(onCancel), closeAllOther, needCloseWindow);
     }

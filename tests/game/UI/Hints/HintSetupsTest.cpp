@@ -71,7 +71,7 @@ TEST_F(HintSetupsTest, EachSetupOpensItsHintFilledWithTheElementsSubject)
     HintBuilder::ItemWhereCanGetHintBubble(source, Bread());
     auto& whereHint = Opened<ItemWhereCanGetHintBubble>(source);
     EXPECT_EQ(whereHint.resultDesc->GetText(), "where");
-    EXPECT_FALSE(whereHint.button->GetGameObject().ActiveSelf()) << "without the sources there is nowhere to lead";
+    EXPECT_FALSE(whereHint.button->GetGameObject().ActiveSelf()) << "nothing on this farm makes the bread and no train brings it";
 }
 
 } // namespace

@@ -135,15 +135,23 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         std::vector<ItemCount> Missing;
         bool Expired;
         bool Offer;
+        bool EmptyFeedOfferFirst = false;
     };
     const Case cases[] = {
         {"the offer holds the item", {ItemCount(HAY, 4)}, false, true},
         {"the offer lacks the item", {ItemCount(CRATE, 4)}, false, false},
         {"two missing items", {ItemCount(HAY, 4), ItemCount(CRATE, 1)}, false, false},
         {"the offer has ended", {ItemCount(HAY, 4)}, true, false},
+        {"a feed offer without the item comes first", {ItemCount(HAY, 4)}, false, true, true},
     };
+    auto empty = std::make_shared<ScriptedFood>();
+    empty->TimeEnd = GameTime::Now() + 1000;
     for (const Case& c : cases) {
         Food->TimeEnd = GameTime::Now() + (c.Expired ? -1 : 1000);
+        Game::User->Offers->All = {Food};
+        if (c.EmptyFeedOfferFirst) {
+            Game::User->Offers->All.insert(Game::User->Offers->All.begin(), empty);
+        }
         AbstractWindow* window = Open(c.Missing);
         ASSERT_NE(window, nullptr) << c.Name;
         EXPECT_EQ(dynamic_cast<ResourcesAlertOfferWindow*>(window) != nullptr, c.Offer) << c.Name;
@@ -151,7 +159,7 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         window->Close();
         Frames(2);
     }
-    EXPECT_EQ(Cancelled, 4);
+    EXPECT_EQ(Cancelled, 5);
 }
 
 // An offer with fewer slots than the window has cards leaves the rest out,
