@@ -11,6 +11,8 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapEstate.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/Screens/Estate/EstateQuestsScreen.h"
 #include "UI/Screens/Estate/EstateSkinSelector.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -81,6 +83,43 @@ TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNex
     EXPECT_TRUE(RunUntil([] { return !Open(false); })) << "the strip slides out";
     EXPECT_TRUE(render_test::Image(carousel).Loaded());
     EXPECT_TRUE(render_test::Image(strip).Loaded());
+}
+
+} // namespace
+
+namespace {
+
+class EstateRoomMarkScriptTest : public EstateGateFixture {
+protected:
+    // The first estate's entrance hall opened by a finished quest and not yet looked at.
+    EstateRoomMarkScriptTest() : EstateGateFixture("estate-room-mark", "account-estate-new-room") {}
+
+    static bool MarkShown()
+    {
+        const HudContent* content = Game::HUD ? Game::HUD->Content.Get() : nullptr;
+        const engine::GameObject* button = content != nullptr ? content->btnEstateLocations.Get() : nullptr;
+        const engine::GameObject* mark = button != nullptr ? button->Find("alarmIcon") : nullptr;
+        return mark != nullptr && mark->ActiveInHierarchy();
+    }
+};
+
+// The locations button marks a room the player has not looked at; a look at
+// it from the room list tells the server and takes the mark away.
+TEST_F(EstateRoomMarkScriptTest, TheLocationsButtonMarksAnOpenedRoomUntilItIsViewed)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, [] { return dynamic_cast<MapEstate*>(Game::Map()) != nullptr; }));
+    ASSERT_TRUE(RunUntil(MarkShown)) << "the hall is open and not yet viewed";
+    const std::filesystem::path marked = std::filesystem::temp_directory_path() / "estate-room-mark.png";
+    ASSERT_TRUE(Play(*host, view, "screenshot " + marked.string() + "\ntap-ui btnEstateLocations\nwait 1.5\n"
+        "tap-ui EstateRoomSelectorItem/Button\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("estate_view_reg").empty(); })) << "the look is sent";
+    EXPECT_TRUE(RunUntil([] { return !MarkShown(); })) << "a viewed room is no longer marked";
+    EXPECT_TRUE(render_test::Image(marked).Loaded());
 }
 
 } // namespace

@@ -118,3 +118,36 @@ TEST_F(FriendsBookmarkScriptTest, TheFriendsBookmarkListsTheFriendsTheServerAnsw
 }
 
 } // namespace
+
+namespace {
+
+class NeighbourAlarmsScriptTest : public ::testing::Test {
+protected:
+    NeighbourAlarmsScriptTest() { _server.Start({{"--scenario", "account-neighbour-alarms"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"neighbour_alarms"};
+};
+
+// Each neighbour's card marks where that neighbour needs help: Mira's farm and
+// zoo, Oleg's estate; the go-to panel's buttons carry the same marks.
+TEST_F(NeighbourAlarmsScriptTest, TheNeighboursCardsMarkWhereTheyNeedHelp)
+{
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_neighbour_alarms";
+    std::filesystem::create_directories(shots);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-ui buttons/friendsButton\nwait 1.5\n"
+        "tap-ui Friends/inactiveBookmarks/0\nwait 1\n"
+        // A hidden mark is not in sight: each path finds the one card that shows it.
+        "wait-ui FriendItemView/button/userContent/UserView/farmAlarm\n"
+        "wait-ui FriendItemView/button/userContent/UserView/zooAlarm\n"
+        "wait-ui FriendItemView/button/userContent/UserView/estateAlarm\n"
+        "screenshot " + (shots / "cards.png").string() + "\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shots / "cards.png"));
+}
+
+} // namespace

@@ -13,13 +13,14 @@ namespace {
 
 constexpr const char* NeighboursSection = "nghbrs";
 
-// What a list of players shows of another player.
+// What a list of players shows of another player: as the friends list, the
+// name, level and picture, and where the farm, zoo or estate needs help.
 Json Profile(const Json& other)
 {
     const Json* info = ObjectField(other, "info");
     Json profile = Json::object();
     if (info != nullptr) {
-        for (const char* key : {"uid", "level", "fn", "ln", "avatar"}) {
+        for (const char* key : {"uid", "level", "fn", "ln", "avatar", "alarm", "friend_reward", "es_alarm"}) {
             if (info->contains(key)) {
                 profile[key] = (*info)[key];
             }

@@ -69,6 +69,11 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
         error = path.string() + ": \"server\" leaves the settings no object";
         return false;
     }
+    Json neighbours;
+    if (!Patched(data.Neighbours(), scenario->value("neighbours", Json::array()), path.string() + " \"neighbours\"",
+            neighbours, error)) {
+        return false;
+    }
     const Json statics = scenario->value("static", Json::object());
     if (!statics.is_object()) {
         error = path.string() + ": \"static\" is not an object of patches by file name";
@@ -87,6 +92,7 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     }
     data.PlayerTemplate() = std::move(player);
     data.ServerSettings() = std::move(server);
+    data.Neighbours() = std::move(neighbours);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));
     }

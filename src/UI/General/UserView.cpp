@@ -8,6 +8,7 @@
 #include "UI/IconStandIn.h"
 #include "UI/Utils/ColorUtils.h"
 #include "User/AllUsers.h"
+#include "User/Friends/UserAlarms.h"
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
@@ -48,7 +49,7 @@ void UserView::Fill(const UserData* player, UserDisplayOptions options)
         }
         userName->GetGameObject().SetActive(true);
     }
-    FillAlarms();
+    FillAlarms(player, options);
 }
 
 void UserView::FillAvatar(const UserData* player, UserDisplayOptions options)
@@ -86,15 +87,33 @@ void UserView::FillAvatar(const UserData* player, UserDisplayOptions options)
         .Then(hide, [hide](const std::exception_ptr&) { hide(); });
 }
 
-void UserView::FillAlarms()
+void UserView::FillAlarms(const UserData* player, UserDisplayOptions options)
 {
     // Fewer than three marks: the view has no room for them and leaves them be.
     if (alarms.size() < 3) {
         return;
     }
     for (const auto& mark : alarms) {
-        if (mark) {
-            mark->GetGameObject().SetActive(false);
-        }
+        ShowMark(mark, false);
+    }
+    const UserAlarms* flags = player != nullptr ? player->Alarms.get() : nullptr;
+    if (flags == nullptr || !ContainsOption(options, UserDisplayOptions::Alarm)) {
+        return;
+    }
+    // One place to go at a time: the zoo's help before the estate's.
+    if (flags->IsZooAlarm()) {
+        ShowMark(alarms[ZOO_ALARM], true);
+    } else if (flags->IsEstateAlarm()) {
+        ShowMark(alarms[ESTATE_ALARM], true);
+    }
+    if (flags->IsFarmAlarm()) {
+        ShowMark(alarms[FARM_ALARM], true);
+    }
+}
+
+void UserView::ShowMark(const engine::Handle<engine::Image>& mark, bool shown)
+{
+    if (mark) {
+        mark->GetGameObject().SetActive(shown);
     }
 }

@@ -42,5 +42,6 @@ public:
 private:
     void Fill(const UserData* player, UserDisplayOptions options);
     void FillAvatar(const UserData* player, UserDisplayOptions options);
-    void FillAlarms();
+    void FillAlarms(const UserData* player, UserDisplayOptions options);
+    static void ShowMark(const engine::Handle<engine::Image>& mark, bool shown);
 };

@@ -55,6 +55,12 @@ UserView* AddUserView(engine::GameObject& root, std::string_view path)
         view->avatar = HudContent::ComponentAt<engine::Image>(&node, "avatar");
         view->userLevel = HudContent::ComponentAt<engine::Text>(&node, "levelBack/userLevel");
         view->userName = HudContent::ComponentAt<engine::Text>(&node, "userName");
+        // By the view's mark indices: farm, zoo, estate.
+        for (const char* mark : {"farmAlarm", "zooAlarm", "estateAlarm"}) {
+            if (engine::Handle<engine::Image> image = HudContent::ComponentAt<engine::Image>(&node, mark)) {
+                view->alarms.push_back(image);
+            }
+        }
     }
     return view;
 }

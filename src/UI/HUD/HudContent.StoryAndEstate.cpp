@@ -2,6 +2,7 @@
 
 #include "UI/AnimatedSlider.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/General/EstateRegionAlarm.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/General/ScrollItemViewAdvanced.h"
 #include "UI/General/ScrollViewAdvanced.h"
@@ -198,6 +199,9 @@ void HudContent::BindStoryAndEstate()
     estateOrdersNotify = AddAwake<HudEstateOrdersNotify>(Widget("estateOrdersNotify"), BindEstateNotify);
     AddAwake<HudEstateOrdersButton>(btnEstateHelicopter.Get(), [](HudEstateOrdersButton& button, engine::GameObject& node) {
         button.alarmIcon = node.Find("alarmIcon");
+    });
+    AddAwake<EstateRegionAlarm>(btnEstateLocations.Get(), [](EstateRegionAlarm& alarm, engine::GameObject& node) {
+        alarm.Alarm = node.Find("alarmIcon");
     });
     AddAwake<::EstateLevelSlider>(EstateLevelSlider.Get(), BindEstateLevelSlider);
     AddAwake<::Estate2LevelSlider>(Estate2LevelSlider.Get(), BindEstate2LevelSlider);

@@ -9,6 +9,7 @@
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/Story/UserStoryCollectItemsQuest.h"
+#include "User/Offers/OfferIconTemplate.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -123,6 +124,18 @@ TEST_F(StoryCollectItemsQuestIconTest, AFinishedDropRedrawsTheIconUntilItIsDestr
 
     engine::Object::DestroyImmediate(&icon.GetGameObject());
     DropFinished();
+}
+
+// The icon as the HUD makes it, from its layout: a waiting reward lights its alarm.
+TEST_F(StoryCollectItemsQuestIconTest, TheIconsLayoutCarriesTheAlarmOfAWaitingReward)
+{
+    auto* icon = OfferIconTemplate::Instantiate<StoryCollectItemsQuestIcon>(
+        std::string(UserStoryCollectItemsQuestIcon::ICON_TEMPLATE));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->alarmPanel) << "the layout has the alarm the icon lights";
+    icon->SetData(std::make_shared<UserStoryCollectItemsQuestIcon>(CollectQuest({{true}, {false}}, true)));
+    EXPECT_TRUE(icon->alarmPanel->ActiveSelf());
+    EXPECT_FALSE(icon->questsHasDone->GetGameObject().ActiveSelf()) << "one task is still open";
 }
 
 } // namespace

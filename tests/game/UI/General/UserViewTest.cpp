@@ -2,11 +2,16 @@
 // loading indicator around a cached or missing avatar, and the marks.
 
 #include "game/User/PlayerFixture.h"
+#include "game/User/RecordingBankWindows.h"
 
 #include "Core/BasePrefabs.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/UserView.h"
+#include "Static/Settings.h"
+#include "Static/StaticData.h"
 #include "User/AllUsers.h"
+#include "User/Friends/UserAlarms.h"
+#include "User/GameChecks.h"
 
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Texture.h"
@@ -45,6 +50,7 @@ protected:
 
     ~UserViewTest() override
     {
+        Game::Checks.reset();
         Game::BasePrefabs = {};
         Game::AllUsers.reset();
     }
@@ -52,6 +58,25 @@ protected:
     std::string AvatarPicture() const
     {
         return View->avatar->GetSprite() ? View->avatar->GetSprite()->PicturePath : std::string();
+    }
+
+    // Gives the view its three marks, in the order of their indices.
+    void AddMarks()
+    {
+        for (const char* name : {"farm", "zoo", "estate"}) {
+            View->alarms.emplace_back(&engine::GameObject::Create(name, &View->GetGameObject()).AddComponent<engine::Image>());
+        }
+    }
+
+    std::string ShownMarks() const
+    {
+        std::string shown;
+        for (const auto& mark : View->alarms) {
+            if (mark->GetGameObject().ActiveSelf()) {
+                shown += (shown.empty() ? "" : " ") + mark->GetGameObject().Name();
+            }
+        }
+        return shown;
     }
 
     UserView* View = nullptr;
@@ -120,6 +145,33 @@ TEST_F(UserViewTest, MarksAreHiddenOnlyWhenTheViewHasRoomForAllThree)
             EXPECT_EQ(mark->GetGameObject().ActiveSelf(), marks == 2) << marks << " marks";
         }
     }
+}
+
+// A neighbour's help alarms: the zoo's before the estate's, the farm's beside
+// either, and none without the alarm option.
+TEST_F(UserViewTest, TheMarksShowWhereTheNeighbourNeedsHelp)
+{
+    Game::Checks = std::make_shared<GameChecks>(std::make_shared<test::RecordingBankWindows>());
+    Game::Static->Settings = std::make_shared<Settings>();
+    Game::AllUsers->Init(Game::User);
+    const std::shared_ptr<UserData> neighbour = Game::AllUsers->CreateUser(std::string("n1"), true);
+    AddMarks();
+    struct Case {
+        bool Farm, Zoo, Estate;
+        Options Shown;
+        const char* Marks;
+    };
+    for (const Case& c : {Case{true, false, false, Options::All, "farm"}, Case{false, true, true, Options::All, "zoo"},
+             Case{true, false, true, Options::All, "farm estate"}, Case{true, true, true, Options::Alarm, "farm zoo"},
+             Case{true, true, true, Options::Name, ""}, Case{false, false, false, Options::All, ""}}) {
+        neighbour->Alarms->farmAlarm = c.Farm;
+        neighbour->Alarms->zooAlarm = c.Zoo;
+        neighbour->Alarms->estateAlarm = c.Estate;
+        View->Init(neighbour, c.Shown);
+        EXPECT_EQ(ShownMarks(), c.Marks) << c.Farm << c.Zoo << c.Estate << " options " << static_cast<int>(c.Shown);
+    }
+    View->Init(nullptr);
+    EXPECT_EQ(ShownMarks(), "") << "no player, no marks";
 }
 
 } // namespace
