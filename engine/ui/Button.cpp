@@ -4,17 +4,8 @@
 
 namespace engine {
 
-void Button::OnPointerDown(PointerEventData& eventData)
-{
-    _clickSuppressed = false;
-    Selectable::OnPointerDown(eventData);
-}
-
 void Button::OnPointerClick(PointerEventData&)
 {
-    if (std::exchange(_clickSuppressed, false)) {
-        return;
-    }
     if (IsActiveAndEnabled() && IsInteractable()) {
         _onClick->OnNext(Unit{});
     }

@@ -17,15 +17,10 @@ public:
     // Installs `next` (a fresh stream when null) and returns the previous one.
     std::shared_ptr<Subject<Unit>> SwapOnClick(std::shared_ptr<Subject<Unit>> next = nullptr);
 
-    // The click of the press now held is not pushed; the next press clears it.
-    void SuppressNextClick() { _clickSuppressed = true; }
-
-    void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
     std::shared_ptr<Subject<Unit>> _onClick = std::make_shared<Subject<Unit>>();
-    bool _clickSuppressed = false;
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
+#include "engine/render/RenderTestSupport.h"
+
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@ protected:
     static constexpr int EGG = 20;
     static constexpr int COINS = 1;
     static constexpr int SAMPLE_COINS = 1500;
+    // The board stands on cells 15..16 x 69..70; the first card's order goes with the car.
+    static constexpr const char* SEND_FIRST_ORDER = "wait-loaded\nwait 1\ntap-cell 16 70\nwait 1\n"
+                                                    "tap-ui card0/selectButton\nwait 0.5\ntap-ui sendOrderButton\nwait 1.5\n";
 
     OrdersBoardScriptTest() { _server.Start(); }
 
@@ -76,11 +81,7 @@ TEST_F(OrdersBoardScriptTest, TheCarDrivesOffWithTheOrderAndBackAndATapTakesItsR
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "orders-board-car-road.png";
     std::string output;
-    const int status = Play("wait-loaded\nwait 1\n"
-                            "tap-cell 16 70\nwait 1\n"
-                            "tap-ui card0/selectButton\nwait 0.5\n"
-                            "tap-ui sendOrderButton\nwait 1.5\n"
-                            "screenshot " + shot.string() + "\n"
+    const int status = Play(std::string(SEND_FIRST_ORDER) + "screenshot " + shot.string() + "\n"
                             "wait 10\ntap-cell 24 67\nwait 3\nquit\n",
         output);
     ASSERT_EQ(status, 0) << output;
@@ -97,6 +98,36 @@ TEST_F(OrdersBoardScriptTest, TheCarDrivesOffWithTheOrderAndBackAndATapTakesItsR
     EXPECT_FALSE(record["cordr2"].contains("reward")) << "the reward is taken";
     EXPECT_EQ(record["items"].value(std::to_string(COINS), 0), SAMPLE_COINS + 30);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// While the car is away the send button fills from left to right: a greyed
+// copy covers the part not filled yet, so the player sees the wait; once the
+// car is back the button shows whole again.
+TEST_F(OrdersBoardScriptTest, TheSendButtonFillsWhileTheCarIsAway)
+{
+    const std::filesystem::path away = std::filesystem::temp_directory_path() / "orders-board-send-away.png";
+    const std::filesystem::path back = std::filesystem::temp_directory_path() / "orders-board-send-back.png";
+    std::string output;
+    const int status = Play(std::string(SEND_FIRST_ORDER) + "tap-cell 16 70\nwait 1\n"
+                            "tap-ui card1/selectButton\nwait 0.5\n"
+                            "screenshot " + away.string() + "\n"
+                            "tap-ui Panel/closeButton\nwait 12\n"
+                            "tap-cell 16 70\nwait 1\n"
+                            "tap-ui card1/selectButton\nwait 0.5\n"
+                            "screenshot " + back.string() + "\nquit\n",
+        output);
+    ASSERT_EQ(status, 0) << output;
+    render_test::Image during(away);
+    render_test::Image after(back);
+    ASSERT_TRUE(during.Loaded() && after.Loaded());
+    // The send button spans 823..1073 x 495..571 at 1280x720; its label sits in the middle.
+    const SDL_Rect right{1010, 500, 55, 60};
+    const auto grey = [](engine::Color c) { return c.a > 0.99f && c.r == c.g && c.g == c.b && c.r < 0.6f; };
+    const auto green = [](engine::Color c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; };
+    EXPECT_GT(during.CountWhere(grey, right), 2500) << "the unfilled part is greyed";
+    EXPECT_GT(during.CountWhere(green, SDL_Rect{826, 500, 8, 60}), 400) << "the filled part shows the button";
+    EXPECT_EQ(after.CountWhere(grey, right), 0) << "back from its trip the button is whole";
+    EXPECT_GT(after.CountWhere(green, right), 2500);
 }
 
 } // namespace

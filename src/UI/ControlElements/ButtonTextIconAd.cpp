@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -20,4 +21,8 @@ void ButtonTextIconAd::TurnAd(bool turnOn)
     ShowAdPart(icon, !turnOn);
     ShowAdPart(AdBack, turnOn);
     ShowAdPart(AdIcon, turnOn);
+    const std::optional<engine::Color>& material = turnOn ? AdTextMaterial : RegularTextMaterial;
+    if (text && material) {
+        text->SetColor(*material);
+    }
 }

@@ -4,7 +4,10 @@
 
 #include "UI/ControlElements/ButtonTextIcon.h"
 
+#include "engine/core/Color.h"
 #include "engine/scene/Handle.h"
+
+#include <optional>
 
 namespace engine {
 class Image;
@@ -15,6 +18,9 @@ public:
     engine::Handle<engine::Image> RegularBack;
     engine::Handle<engine::Image> AdBack;
     engine::Handle<engine::Image> AdIcon;
+    // The label's colour in each look.
+    std::optional<engine::Color> RegularTextMaterial;
+    std::optional<engine::Color> AdTextMaterial;
 
     // Parts that are not set are skipped.
     void TurnAd(bool turnOn);

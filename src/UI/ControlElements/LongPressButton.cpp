@@ -21,7 +21,6 @@ void LongPressButton::Interrupt()
 void LongPressButton::OnPointerDown(engine::PointerEventData&)
 {
     _interrupted = false;
-    _repeated = false;
     OnPressDown.Invoke();
     _dueTime = engine::Time::Now();
     ClickAfter(timerClickInitial, timerStartingMs);
@@ -30,9 +29,6 @@ void LongPressButton::OnPointerDown(engine::PointerEventData&)
 void LongPressButton::OnPointerUp(engine::PointerEventData&)
 {
     Cancel();
-    if (_repeated && _button) {
-        _button->SuppressNextClick();
-    }
 }
 
 void LongPressButton::ClickAfter(int ms, int nextMs)
@@ -45,7 +41,6 @@ void LongPressButton::ClickAfter(int ms, int nextMs)
         if (!self || self->_buttonClicker != timer) {
             return;
         }
-        self->_repeated = true;
         if (self->_button) {
             self->_button->OnClick().OnNext(engine::Unit{});
         }

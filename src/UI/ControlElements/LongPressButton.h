@@ -2,7 +2,7 @@
 // Repeats the click of the button on the same object while it is held, faster
 // and faster: the first after timerClickInitial, then after timerStartingMs,
 // each timerStepMs sooner than the one before, never sooner than timerMinMs.
-// A hold that repeated does not click once more on release.
+// The button's own click on release still comes after the repeats.
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -45,5 +45,4 @@ private:
     double _dueTime = 0;
     engine::Handle<engine::Button> _button;
     bool _interrupted = false;
-    bool _repeated = false;
 };

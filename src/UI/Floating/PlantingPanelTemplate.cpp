@@ -2,6 +2,7 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/ControlElements/ToggleSpriteSwapHide.h"
 #include "UI/Floating/PlantingItemView.h"
 #include "UI/Floating/PlantingPanel.h"
 #include "UI/General/DragItem.h"
@@ -33,6 +34,7 @@ engine::Template PlantingPageDot()
         engine::RectTransform::Ensure(root).SetSizeDelta({20, 20});
         root.AddComponent<engine::Image>().SetColor({0.3f, 0.3f, 0.3f, 1});
         root.AddComponent<engine::Toggle>();
+        ToggleSpriteSwapHide::MakeOn(root, 10, {1, 0.85f, 0.3f, 1});
     });
 }
 
@@ -83,6 +85,9 @@ void AttachPages(engine::GameObject& root, PlantingPanel& panel)
     auto& pages = node->AddComponent<TabPagesSelectorDynamic>();
     pages.tabSelectorPrefab = PlantingPageDot();
     pages._tabSelectorContainer = ComponentAt<engine::RectTransform>(*node, "dots");
+    if (pages._tabSelectorContainer) {
+        TabPagesSelectorDynamic::SetDotsRow(*pages._tabSelectorContainer, 8);
+    }
     if (engine::GameObject* next = node->Find("next")) {
         next->AddComponent<engine::Button>();
         pages.ButtonNext = &next->AddComponent<BasicButton>();

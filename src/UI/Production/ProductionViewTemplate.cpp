@@ -2,6 +2,7 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/TabPagesSelectorDynamic.h"
+#include "UI/ControlElements/ToggleSpriteSwapHide.h"
 #include "UI/General/DragItem.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
@@ -93,6 +94,7 @@ engine::Template PageDot()
         engine::RectTransform::Ensure(root).SetSizeDelta({24, 24});
         root.AddComponent<engine::Image>().SetColor({0.3f, 0.3f, 0.3f, 1});
         root.AddComponent<engine::Toggle>();
+        ToggleSpriteSwapHide::MakeOn(root, 12, {1, 0.85f, 0.3f, 1});
     });
 }
 
@@ -168,6 +170,9 @@ void AttachContracts(engine::GameObject& root, ProductionView& view)
     if (auto* pages = AddAt<TabPagesSelectorDynamic>(root, "pages")) {
         pages->tabSelectorPrefab = PageDot();
         pages->_tabSelectorContainer = NodeComponent<engine::RectTransform>(root, "pages/dots");
+        if (pages->_tabSelectorContainer) {
+            TabPagesSelectorDynamic::SetDotsRow(*pages->_tabSelectorContainer, 10);
+        }
         pages->ButtonNext = ButtonAt(root, "pages/next");
         pages->WholeBody = root.Find("pages");
         view.tabPagesSelector = pages;

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -71,7 +72,8 @@ ItemCountView* BoardCount(const engine::GameObject& from, std::string_view name)
     return &view;
 }
 
-// The fill around a send button: it unlocks the button's own engine button.
+// The fill around a send button: it unlocks the button's own engine button,
+// and its greyed copy, cut by the mask, covers the part not filled yet.
 FillButtonSlider* BoardFill(const engine::GameObject& from, std::string_view name, ButtonText* button)
 {
     engine::GameObject* node = BoardNode(from, name);
@@ -81,6 +83,15 @@ FillButtonSlider* BoardFill(const engine::GameObject& from, std::string_view nam
     auto& fill = node->AddComponent<FillButtonSlider>();
     if (button != nullptr) {
         fill.btn = button->GetGameObject().GetComponent<engine::Button>();
+        fill.textOriginal = button->text;
+    }
+    if (engine::GameObject* mask = BoardNode(*node, "overlayMask")) {
+        mask->AddComponent<engine::RectMask2D>();
+        fill.overlayMask = &engine::RectTransform::Ensure(*mask);
+        if (engine::GameObject* copy = BoardNode(*mask, "overlayButton")) {
+            fill.overlayButton = &engine::RectTransform::Ensure(*copy);
+            fill.textCopy = BoardPart<engine::Text>(*copy, "text");
+        }
     }
     return &fill;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteStandIn.h"
 
@@ -261,12 +262,23 @@ TEST_F(BasicButtonTest, TheAdvertLookSwapsItsParts)
     engine::GameObject& object = widget.GetGameObject();
     widget.RegularBack = uitest::MakeImage("regular", object, {0, 0}, {10, 10}).GetComponent<engine::Image>();
     widget.AdBack = uitest::MakeImage("ad", object, {0, 0}, {10, 10}).GetComponent<engine::Image>();
+    engine::GameObject& label = engine::GameObject::Create("text", &object);
+    widget.text = &label.AddComponent<engine::Text>();
+    const engine::Color white = engine::Color::White();
+    const engine::Color yellow{1, 0.9f, 0.4f, 1};
+    widget.RegularTextMaterial = white;
+    widget.AdTextMaterial = yellow;
     widget.TurnAd(true);
     EXPECT_FALSE(widget.RegularBack->GetGameObject().ActiveSelf());
     EXPECT_TRUE(widget.AdBack->GetGameObject().ActiveSelf());
+    EXPECT_EQ(widget.text->GetColor(), yellow) << "the label takes the advert's material";
     widget.TurnAd(false);
     EXPECT_TRUE(widget.RegularBack->GetGameObject().ActiveSelf());
     EXPECT_FALSE(widget.AdBack->GetGameObject().ActiveSelf());
+    EXPECT_EQ(widget.text->GetColor(), white);
+    widget.AdTextMaterial.reset();
+    widget.TurnAd(true);
+    EXPECT_EQ(widget.text->GetColor(), white) << "a look without its material leaves the label's colour";
 }
 
 } // namespace

@@ -33,11 +33,11 @@ protected:
     }
 };
 
-TEST_F(PagingControlsTest, AHeldButtonRepeatsFasterAndDoesNotClickOnRelease)
+TEST_F(PagingControlsTest, AHeldButtonRepeatsFasterAndClicksOnceMoreOnRelease)
 {
     struct Case {
         float Hold;
-        std::vector<int> ClicksAtMs;
+        std::vector<int> RepeatsAtMs;
     };
     const std::vector<Case> cases{{0.7f, {}}, {1.1f, {760, 1000}}, {1.3f, {760, 1000, 1240}}};
     for (const Case& c : cases) {
@@ -50,11 +50,9 @@ TEST_F(PagingControlsTest, AHeldButtonRepeatsFasterAndDoesNotClickOnRelease)
             [&](const engine::Unit&) { at.push_back(static_cast<int>(std::lround((engine::Time::Now() - start) * 1000))); });
         Tap(object, c.Hold);
         Seconds(0.5f);
-        if (c.ClicksAtMs.empty()) {
-            EXPECT_EQ(at.size(), 1u) << "a short press gives the ordinary click";
-        } else {
-            EXPECT_EQ(at, c.ClicksAtMs) << "held " << c.Hold << " s: the repeats only";
-        }
+        ASSERT_EQ(at.size(), c.RepeatsAtMs.size() + 1) << "held " << c.Hold << " s: the repeats and the release's click";
+        EXPECT_EQ(std::vector<int>(at.begin(), at.end() - 1), c.RepeatsAtMs) << "held " << c.Hold << " s";
+        EXPECT_NEAR(at.back(), c.Hold * 1000, 40) << "the ordinary click comes on release";
         engine::Object::DestroyImmediate(&object);
     }
 }
@@ -72,7 +70,7 @@ TEST_F(PagingControlsTest, AClickHandlerCanInterruptTheRepeats)
         press.Interrupt();
     });
     Tap(object, 2.0f);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2) << "the first repeat stops the chain; the release still clicks";
     EXPECT_EQ(downs, 1);
 }
 

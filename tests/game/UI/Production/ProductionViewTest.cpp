@@ -30,6 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,29 @@ TEST_F(ProductionViewTest, PagesOfFourCellsHideTheCellsPastTheList)
     view.InitPages(0);
     EXPECT_EQ(view.tabPagesSelector->Pages(), 1);
     EXPECT_EQ(ShownContracts(), (std::vector<int>{31, 32, 33}));
+}
+
+// The dots tell the pages apart: only the current page's dot shows its mark.
+TEST_F(ProductionViewTest, TheCurrentPagesDotIsMarked)
+{
+    ProductionView& view = Open();
+    const auto marked = [&view] {
+        std::vector<bool> on;
+        for (const auto& dot : view.tabPagesSelector->TabSelectors) {
+            const engine::GameObject* mark = dot->GetGameObject().Find("on");
+            on.push_back(mark != nullptr && mark->ActiveInHierarchy());
+        }
+        return on;
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false}));
+    EXPECT_NE(view.tabPagesSelector->TabSelectors[0]->GetTransform().Position().x,
+        view.tabPagesSelector->TabSelectors[1]->GetTransform().Position().x) << "the dots stand side by side";
+    view.tabPagesSelector->ButtonNext->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true}));
+    view.tabPagesSelector->ButtonNext->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false})) << "the next button wraps to the first page";
 }
 
 TEST_F(ProductionViewTest, ATappedCellRunsItsContractUntilEverySlotIsBusy)
