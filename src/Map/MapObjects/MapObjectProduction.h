@@ -87,6 +87,8 @@ public:
 
 protected:
     engine::Vector3 RewardFlightStart() const override { return GetWorldContractsToPointWithRotation(); }
+    // Starts listening for the animal-food offers.
+    void Start() override;
     void OnDestroy() override;
     void DestroySleepIcon();
 
