@@ -255,10 +255,10 @@ MapObjectPanels::Panel MapObjectPanels::OpenEnergyContractWindow(MapObject& owne
 
 void MapObjectPanels::OpenNeedBuyWindow(MapObject& owner) { NeedBuyWindow::OfMapObject(owner); }
 
-void MapObjectPanels::OpenNotEnoughSpaceInShed()
+void MapObjectPanels::OpenNotEnoughSpaceInShed(const ItemCount* tried)
 {
     if (WindowsController* windows = Game::Windows()) {
-        InfoScreenExtensions::OpenNotEnoughSpaceInShed(*windows, nullptr);
+        InfoScreenExtensions::OpenNotEnoughSpaceInShed(*windows, tried);
     }
 }
 
@@ -302,17 +302,17 @@ void MapObjectPanels::OpenFruitTreePanel(MapObject& tree)
     manager->OpenFruitTreePanel(*fruitTree);
 }
 
-void MapObjectPanels::OpenNotEnoughSpaceInSilo()
+void MapObjectPanels::OpenNotEnoughSpaceInSilo(const ItemCount* tried)
 {
     if (WindowsController* windows = Game::Windows()) {
-        InfoScreenExtensions::OpenNotEnoughSpaceInSilo(*windows, nullptr);
+        InfoScreenExtensions::OpenNotEnoughSpaceInSilo(*windows, tried);
     }
 }
 
-void MapObjectPanels::OpenNotEnoughSpaceInFishStorage()
+void MapObjectPanels::OpenNotEnoughSpaceInFishStorage(const ItemCount* tried)
 {
     if (WindowsController* windows = Game::Windows()) {
-        InfoScreenExtensions::OpenNotEnoughSpaceInFishStorage(*windows, nullptr);
+        InfoScreenExtensions::OpenNotEnoughSpaceInFishStorage(*windows, tried);
     }
 }
 
@@ -323,14 +323,14 @@ void MapObjectPanels::OpenNotEnoughSpaceInPartyStorage(const std::vector<ItemCou
     }
 }
 
-void MapObjectPanels::OpenNotEnoughSpaceFor(const Item& item)
+void MapObjectPanels::OpenNotEnoughSpaceFor(const Item& item, const ItemCount* tried)
 {
     if (item.Type == "silos") {
-        OpenNotEnoughSpaceInSilo();
+        OpenNotEnoughSpaceInSilo(tried);
     } else if (item.Type == "shed") {
-        OpenNotEnoughSpaceInShed();
+        OpenNotEnoughSpaceInShed(tried);
     } else if (item.Type == "fishstorage") {
-        OpenNotEnoughSpaceInFishStorage();
+        OpenNotEnoughSpaceInFishStorage(tried);
     }
 }
 

@@ -71,8 +71,8 @@ public:
     virtual void OpenVariablePanel(MapObject& owner, const std::string& type, int page = 0);
     // The variable panel of `type` over the owner, for an owner that listens to it; null when it cannot be opened.
     virtual UiPanelBase* OpenVariablePanelOf(MapObject& owner, PanelType type);
-    // The window that reports too little space in the shed.
-    virtual void OpenNotEnoughSpaceInShed();
+    // The window that reports too little space in the shed; `tried` is the count that did not fit, when known.
+    virtual void OpenNotEnoughSpaceInShed(const ItemCount* tried = nullptr);
     // The bubble "PartyPremiumBubble" over a party character not yet in its premium clothes.
     virtual engine::Promise<Panel> SpawnPartyPremiumPanel(MapObject& owner);
     // The party guest's wish bubbles.
@@ -103,12 +103,12 @@ public:
     // The window that offers to buy the owner (an unbought mine or quarry).
     virtual void OpenNeedBuyWindow(MapObject& owner);
     // The windows that report too little space in the silo and in the fish storage.
-    virtual void OpenNotEnoughSpaceInSilo();
-    virtual void OpenNotEnoughSpaceInFishStorage();
+    virtual void OpenNotEnoughSpaceInSilo(const ItemCount* tried = nullptr);
+    virtual void OpenNotEnoughSpaceInFishStorage(const ItemCount* tried = nullptr);
     // The party storage's full window, naming the goods that did not fit.
     virtual void OpenNotEnoughSpaceInPartyStorage(const std::vector<ItemCount>& items);
     // The one of those three windows whose storage keeps the item's type; none for another type.
-    void OpenNotEnoughSpaceFor(const Item& item);
+    void OpenNotEnoughSpaceFor(const Item& item, const ItemCount* tried = nullptr);
     // A concrete panel of `type` over the owner (at `heightPercent` of its
     // collider when given), placed by the manager when there is one, else
     // hung under the owner; none when its template is missing or carries no panel.

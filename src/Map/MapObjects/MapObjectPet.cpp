@@ -9,7 +9,8 @@
 
 void MapObjectPet::Start()
 {
-    MapObjectProduction::Start();
+    // Not the building's start: a pet has no speed-up offer to listen for.
+    MapObjectProductionAbstract::Start();
     if (UserMapObject != nullptr && UserMapObject->Entity != nullptr && UserMapObject->Entity->Type != "pet_house") {
         AddMapComponent<MapObjectPetComponent>();
     }

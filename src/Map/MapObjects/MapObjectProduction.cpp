@@ -36,7 +36,12 @@ void MapObjectProduction::Init(IsoCell size, IsoObjectContainer* container)
             production->OnTimerProduction();
         }
     });
-    if (EventController::Instance() != nullptr) {
+}
+
+void MapObjectProduction::Start()
+{
+    MapObjectProductionAbstract::Start();
+    if (!_offerListening && EventController::Instance() != nullptr) {
         EventController::AddListener(EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>(
             this, &MapObjectProduction::OnOfferAnimalUpdate));
         _offerListening = true;
@@ -143,12 +148,13 @@ void MapObjectProduction::CollectFinished()
 void MapObjectProduction::OpenNotEnoughSpace() const
 {
     const std::shared_ptr<const ::Contract> contract = GetFirstCompletedContract();
-    const std::optional<ItemCount> result = contract != nullptr ? contract->Result() : std::nullopt;
+    // The window is told what did not fit: the result with the academy's bonus.
+    const std::optional<ItemCount> result = contract != nullptr ? contract->ResultWithAcademy() : std::nullopt;
     const std::shared_ptr<Item> item = result.has_value() ? result->GetItem() : nullptr;
     if (item == nullptr) {
         return;
     }
-    MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item);
+    MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item, &*result);
 }
 
 void MapObjectProduction::PlaySoundOnClick()

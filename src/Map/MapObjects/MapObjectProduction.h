@@ -86,6 +86,8 @@ public:
     void OnOfferAnimalUpdate(const UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>& event);
 
 protected:
+    // Starts listening for the animal-food offers.
+    void Start() override;
     void OnDestroy() override;
     void DestroySleepIcon();
 

@@ -21,6 +21,8 @@ UserMapObjectProduction* MapObjectProductionAbstract::ProductionModel() const
     return dynamic_cast<UserMapObjectProduction*>(UserMapObject.get());
 }
 
+engine::GameObject* MapObjectProductionAbstract::OnReloadContent() { return InstantiateMapObjectLoader(); }
+
 bool MapObjectProductionAbstract::RunContract(std::shared_ptr<::Contract> contract, UserMapObjectSlot* slot)
 {
     UserMapObjectProduction* model = ProductionModel();

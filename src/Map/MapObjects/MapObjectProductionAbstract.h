@@ -24,6 +24,8 @@ public:
 
     // The model as a production; none for another kind.
     UserMapObjectProduction* ProductionModel() const;
+    // The scene's loader sign, while the art reloads.
+    engine::GameObject* OnReloadContent() override;
 
     virtual bool IsTutor() const { return false; }
     // The model runs the contract; the object's state is shown again either way.

@@ -167,6 +167,10 @@ void MapObjectProductionPet::OnAlarmPanelArrived(const MapObjectPanels::Panel& p
 
 void MapObjectProductionPet::OnBubbleTap()
 {
+    // While the editor holds the touch, a press on the bubble belongs to it.
+    if (const MapBase* map = Container(); map != nullptr && map->IsEditorTouchActive()) {
+        return;
+    }
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
         OnClickInner();

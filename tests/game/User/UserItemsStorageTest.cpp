@@ -34,9 +34,9 @@ constexpr int SILO_CAPACITY = 10; // the silo's room at its second level
 
 class StorageWindowsPanels : public MapObjectPanels {
 public:
-    void OpenNotEnoughSpaceInSilo() override { Opened->push_back("silo"); }
-    void OpenNotEnoughSpaceInShed() override { Opened->push_back("shed"); }
-    void OpenNotEnoughSpaceInFishStorage() override { Opened->push_back("fishstorage"); }
+    void OpenNotEnoughSpaceInSilo(const ItemCount*) override { Opened->push_back("silo"); }
+    void OpenNotEnoughSpaceInShed(const ItemCount*) override { Opened->push_back("shed"); }
+    void OpenNotEnoughSpaceInFishStorage(const ItemCount*) override { Opened->push_back("fishstorage"); }
     std::shared_ptr<std::vector<std::string>> Opened = std::make_shared<std::vector<std::string>>();
 };
 

@@ -54,7 +54,7 @@ using test::ScriptedFoodOffer;
 
 class PenStoragePanels : public test::RecordingMapObjectPanels {
 public:
-    void OpenNotEnoughSpaceInShed() override { Panels->push_back({0, "NotEnoughSpaceInShed", 0}); }
+    void OpenNotEnoughSpaceInShed(const ItemCount*) override { Panels->push_back({0, "NotEnoughSpaceInShed", 0}); }
 };
 
 class MapObjectCoteTest : public test::ServiceSceneFixture {

@@ -1,12 +1,16 @@
 // Pets on the farm scene: a pet walks by its component and stands still while
 // its panel is open; the pets' walk keeps off its forbidden cells on a small
 // grid, and stands and tries again when only those are left; the energy pet
-// walks while it cannot start a contract, ignores a friend's tap and stops
-// while its window is open.
+// walks while it cannot start a contract, ignores a friend's tap and a press
+// on its bubble while the editor holds the touch, and stops while its window
+// is open; a pet does not listen for the buildings' speed-up offers.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Core/TileBaseType.h"
+#include "Events/EventController.h"
+#include "Events/UserEvents.h"
+#include "Map/Editor/EditorController.h"
 #include "Map/Components/MapObjectPetComponent.h"
 #include "Map/MapObjects/MapObjectPet.h"
 #include "Map/MapObjects/MapObjectProductionPet.h"
@@ -14,6 +18,7 @@
 #include "Map/MapObjects/PetProductionMovableLogic.h"
 #include "Static/Areas/Areas.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "Utils/AnimationController/AnimationController.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +285,35 @@ TEST_F(MapObjectPetTest, AWaitingEnergyPetShowsItsCookieBubbleExceptWhileItsWind
     engine::Object::Destroy(Pets->Window.Get());
     Frames(3);
     EXPECT_TRUE(panda.AlarmPanel()->ActiveSelf());
+}
+
+TEST_F(MapObjectPetTest, APressOnTheCookieBubbleOpensTheEnergyWindowOnlyOutsideTheEditor)
+{
+    auto& panda = dynamic_cast<MapObjectProductionPet&>(Shown(WAITING_PANDA_ID));
+    ASSERT_TRUE(panda.AlarmPanel().IsAlive());
+    auto* button = panda.AlarmPanel()->GetComponentInChildren<BasicButton>(true);
+    ASSERT_NE(button, nullptr);
+    EditorController& editor = *Game::Map()->Editor;
+
+    editor.SetState(EditorController::State::MOVE_OBJECT);
+    ASSERT_TRUE(Game::Map()->IsEditorTouchActive());
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_TRUE(Panels->Panels->empty()) << "the press belongs to the editor while it moves objects";
+    EXPECT_TRUE(panda.AlarmPanel()->ActiveSelf());
+
+    editor.SetState(EditorController::State::NONE);
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_EQ(*Panels->Panels, (std::vector<Opened>{{WAITING_PANDA_ID, "EnergyContract", 0}}));
+}
+
+TEST_F(MapObjectPetTest, APetListensForNoSpeedUpOffersAsABuildingDoes)
+{
+    using OfferListener = EventController::EventDelegate<UserEvents::UserOfferUpdated<UserOfferBuyAnimalFood>>;
+    ASSERT_NE(EventController::Instance(), nullptr);
+    MapObjectProduction& dog = Dog();
+    EXPECT_FALSE(EventController::HasListener(OfferListener(&dog, &MapObjectProduction::OnOfferAnimalUpdate)));
 }
 
 TEST_F(MapObjectPetTest, AWaitingEnergyPetOnAStayCellDoesNotWalkAgain)

@@ -19,6 +19,7 @@
 #include "User/EntityStars/UserEntityStars.h"
 #include "User/Map/UserSkin.h"
 #include "User/UserData.h"
+#include "Utils/MapObjectLoader.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -53,9 +54,14 @@ public:
         }
         return engine::Promise<Panel>::Resolved(Panel(&engine::GameObject::Create("Zzz", &owner.GetGameObject())));
     }
-    void OpenNotEnoughSpaceInSilo() override { Full.emplace_back("silos"); }
-    void OpenNotEnoughSpaceInShed() override { Full.emplace_back("shed"); }
-    void OpenNotEnoughSpaceInFishStorage() override { Full.emplace_back("fishstorage"); }
+    void OpenNotEnoughSpaceInSilo(const ItemCount* tried) override { Record("silos", tried); }
+    void OpenNotEnoughSpaceInShed(const ItemCount* tried) override { Record("shed", tried); }
+    void OpenNotEnoughSpaceInFishStorage(const ItemCount* tried) override { Record("fishstorage", tried); }
+    // The storage, with the count that did not fit when the window was told it.
+    void Record(const std::string& storage, const ItemCount* tried)
+    {
+        Full.push_back(storage + (tried != nullptr ? " " + std::to_string(tried->ItemId) + ":" + std::to_string(tried->Count) : ""));
+    }
 
     int MillId = 0;
     int Zzz = 0;
@@ -287,10 +293,21 @@ TEST_F(MapObjectProductionTest, AFinishedContractThatDoesNotFitOpensTheWindowOfI
         Game::Static->Items->Get(FLOUR)->Type = type;
         Production().OnClick();
     }
-    EXPECT_EQ(Mill->Full, (std::vector<std::string>{"silos", "shed", "fishstorage"}));
+    EXPECT_EQ(Mill->Full, (std::vector<std::string>{"silos 21:3", "shed 21:3", "fishstorage 21:3"}))
+        << "each window is told the result that did not fit";
     EXPECT_EQ(Commands(), std::vector<std::string>{"contrstrt"}) << "nothing was collected";
     EXPECT_TRUE(Panels->Panels->empty());
     EXPECT_TRUE(Drops->floatingItems.empty());
+}
+
+TEST_F(MapObjectProductionTest, TheScenesLoaderSignStandsInWhileNewArtLoads)
+{
+    Game::BasePrefabs->MapObjectLoader.emplace(
+        "MapObjectLoader", [](engine::GameObject& root) { root.AddComponent<MapObjectLoader>(); });
+    Production().CreateContent("Art/mill_new");
+    engine::GameObject* content = Production().Content();
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(content->GetComponent<MapObjectLoader>(), nullptr);
 }
 
 TEST_F(MapObjectProductionTest, TheLookShowsTheWorkOrTheIdleChildAndSleepsWhenIdleAtHome)

@@ -58,8 +58,8 @@ constexpr int SILO_ROOM = 100;
 // Records the storage windows a harvest opens.
 class StoragePanels : public MapObjectPanels {
 public:
-    void OpenNotEnoughSpaceInSilo() override { Opened->push_back("silo"); }
-    void OpenNotEnoughSpaceInShed() override { Opened->push_back("shed"); }
+    void OpenNotEnoughSpaceInSilo(const ItemCount*) override { Opened->push_back("silo"); }
+    void OpenNotEnoughSpaceInShed(const ItemCount*) override { Opened->push_back("shed"); }
     std::shared_ptr<std::vector<std::string>> Opened = std::make_shared<std::vector<std::string>>();
 };
 

@@ -23,7 +23,7 @@ constexpr int WHEAT = 21;   // kept in the silo
 
 class SiloWindowPanels : public MapObjectPanels {
 public:
-    void OpenNotEnoughSpaceInSilo() override { ++*Opened; }
+    void OpenNotEnoughSpaceInSilo(const ItemCount*) override { ++*Opened; }
     std::shared_ptr<int> Opened = std::make_shared<int>(0);
 };
 
