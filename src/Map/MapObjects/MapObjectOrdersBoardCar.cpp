@@ -377,10 +377,9 @@ void MapObjectOrdersBoardCar::CollectFakeOrder()
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         Game::User->Items->AddItems(prize);
     }
+    // Counted flights: the HUD shows the prize as each pack lands.
     if (DropController* drops = DropController::Instance()) {
-        for (const ItemCount& item : prize) {
-            drops->DropFakeItems(item, WorldPosition());
-        }
+        drops->DropItems(prize, WorldPosition(), true);
     }
     OnGetReward.Invoke();
     fakeOrder.reset();

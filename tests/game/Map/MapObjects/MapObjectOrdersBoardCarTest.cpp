@@ -279,11 +279,16 @@ TEST_F(MapObjectOrdersBoardCarTest, AFakeOrderDrivesFastNeverWaitsAndItsPrizeIsC
     EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
     EXPECT_EQ(Delivered, 1);
 
+    const std::unique_ptr<DropController> drops = MakeHudDrops();
     const int wheat = HeldWheat();
     Car().OnClick();
-    EXPECT_EQ(HeldWheat(), wheat + 3);
+    Frames(2);
+    EXPECT_EQ(Game::User->Items->GetCountWithDroped(WHEAT, 1), wheat + 3);
+    EXPECT_EQ(HeldWheat(), wheat) << "the wheat is in the air";
     EXPECT_EQ(Rewarded, 1);
     EXPECT_EQ(Car().CurrentState, CarState::NONE);
+    Frames(200);
+    EXPECT_EQ(HeldWheat(), wheat + 3) << "the wheat has landed";
 }
 
 TEST_F(MapObjectOrdersBoardCarTest, AfterAReloadWhileWaitingTheCarComesBackOnlyWithTheReward)

@@ -94,7 +94,7 @@ protected:
         Panels = panels.get();
         MapObjectPanels::SetInstance(std::move(panels));
         SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":2}}})");
-        MakeHudDrops();
+        Drops = MakeHudDrops();
         AddMillArt();
         Frames(3);
     }
@@ -147,30 +147,6 @@ protected:
 
     MillPanels* Mill = nullptr;
     std::unique_ptr<DropController> Drops;
-
-private:
-    // The HUD's flights onto a top layer, with the silo counter as their target.
-    void MakeHudDrops()
-    {
-        if (engine::Camera::Main() == nullptr) {
-            engine::GameObject& eye = engine::GameObject::Create("Camera");
-            eye.SetTag(engine::Camera::MainCameraTag);
-            eye.AddComponent<engine::Camera>();
-        }
-        Game::BasePrefabs->DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
-            auto& view = root.AddComponent<ItemCountViewWithName>();
-            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
-            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
-        });
-        auto targets = std::make_shared<DropTargets>();
-        engine::GameObject& canvas = uitest::MakeCanvas("Canvas");
-        engine::GameObject& layer = engine::GameObject::Create("hudTopLayer", &canvas);
-        uitest::Stretch(engine::RectTransform::Ensure(layer));
-        targets->hudTopLayer = &layer;
-        engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", &canvas);
-        targets->Register("SiloAndShed", silo);
-        Drops = std::make_unique<DropController>(targets);
-    }
 };
 
 TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesToTheHud)

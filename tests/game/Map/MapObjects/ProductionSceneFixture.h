@@ -16,13 +16,20 @@
 #include "Static/Contracts/Contracts.h"
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/DropController.h"
+#include "UI/DropTargets.h"
+#include "UI/General/ItemCountViewWithName.h"
 #include "User/UserItems.h"
 #include "Utils/AnimationController/FieldAnimationController.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -166,6 +173,29 @@ protected:
             crop.ready = picture("ready");
             crop.harvest = picture("harvest");
         });
+    }
+
+    // The HUD's flights onto a top layer, with the silo counter as their target.
+    static std::unique_ptr<DropController> MakeHudDrops()
+    {
+        if (engine::Camera::Main() == nullptr) {
+            engine::GameObject& eye = engine::GameObject::Create("Camera");
+            eye.SetTag(engine::Camera::MainCameraTag);
+            eye.AddComponent<engine::Camera>();
+        }
+        Game::BasePrefabs->DropItemCount = engine::Template("DropItemCount", [](engine::GameObject& root) {
+            auto& view = root.AddComponent<ItemCountViewWithName>();
+            view.count = &engine::GameObject::Create("count", &root).AddComponent<engine::Text>();
+            view.item_name = &engine::GameObject::Create("item_name", &root).AddComponent<engine::Text>();
+        });
+        auto targets = std::make_shared<DropTargets>();
+        engine::GameObject& canvas = uitest::MakeCanvas("Canvas");
+        engine::GameObject& layer = engine::GameObject::Create("hudTopLayer", &canvas);
+        uitest::Stretch(engine::RectTransform::Ensure(layer));
+        targets->hudTopLayer = &layer;
+        engine::GameObject& silo = engine::GameObject::Create("SiloAndShed", &canvas);
+        targets->Register("SiloAndShed", silo);
+        return std::make_unique<DropController>(targets);
     }
 
     // Moves the game clock on and lets the one-second timers run and the
