@@ -11,6 +11,7 @@
 #include "Static/Entities/EntityLevel.h"
 #include "UI/DropController.h"
 #include "UI/Utils/MathUtils.h"
+#include "User/GameChecks.h"
 #include "User/Buffs/UserBuffs.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
@@ -133,7 +134,12 @@ bool MapObjectFruitTree::CollectContract()
 {
     ::UserMapObjectFruitTree* model = UserMapObjectFruitTree();
     const auto contract = model != nullptr ? model->GetFirstCompletedContract() : nullptr;
-    if (contract == nullptr || !model->CanCollectContract(nullptr)) {
+    if (contract == nullptr) {
+        return false;
+    }
+    // The check tells the player which storage is full.
+    const std::optional<ItemCount> result = contract->ResultWithAcademy();
+    if (result && Game::Checks != nullptr && !Game::Checks->IsEnoughPlaceInSiloAndShedAndFishStorage(*result)) {
         return false;
     }
     // Taken before the harvest moves the tree on a level.

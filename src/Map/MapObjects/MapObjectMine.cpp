@@ -9,6 +9,8 @@
 #include "Static/Entities/EntityLevel.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/Settings.h"
+#include "UI/ContractFinishIconPlacer.h"
+#include "UI/Utils/Util.h"
 #include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectMine.h"
 #include "User/Map/UserMap.h"
@@ -114,6 +116,7 @@ void MapObjectMine::OnClick(int needPage)
 engine::Promise<void> MapObjectMine::RunContract(std::shared_ptr<::Contract> contract)
 {
     isWork = true;
+    ShowFinishIcons(false);
     SetIsTouchAvailable(false);
     UserMapObjectMine* model = MineModel();
     engine::Promise<void> run = model != nullptr ? model->RunContract(std::move(contract)) : engine::Promise<void>::Rejected();
@@ -159,5 +162,11 @@ void MapObjectMine::PlayWorkLoop(engine::Promise<void> run)
 void MapObjectMine::ReleaseRun()
 {
     SetIsTouchAvailable(true);
+    ShowFinishIcons(true);
     isWork = false;
+}
+
+void MapObjectMine::ShowFinishIcons(bool shown)
+{
+    Util::SetActive(GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true), shown);
 }

@@ -2,7 +2,8 @@
 // The mine and the quarry. At level 1 they are not bought yet: a tap opens the
 // need-buy window and a build bubble invites the player once the level allows.
 // From level 2 they produce like any building; while a run starts they play
-// their work loop and cannot be tapped until the server has answered.
+// their work loop, without their finished contracts' icons, and cannot be
+// tapped until the server has answered.
 
 #include "Map/MapObjects/MapObjectProduction.h"
 
@@ -44,6 +45,8 @@ private:
     int LevelId() const;
     void PlayWorkLoop(engine::Promise<void> run);
     void ReleaseRun();
+    // The finished contracts' icons under the mine, hidden while the run plays.
+    void ShowFinishIcons(bool shown);
 
     engine::Promise<void> _workPass = engine::Promise<void>::Resolved();
 };

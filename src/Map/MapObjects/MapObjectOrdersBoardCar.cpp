@@ -377,6 +377,7 @@ void MapObjectOrdersBoardCar::CollectFakeOrder()
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         Game::User->Items->AddItems(prize);
     }
+    // Counted flights: the HUD shows the prize as each pack lands.
     if (DropController* drops = DropController::Instance()) {
         drops->DropItems(prize, *this, true, true, false);
     }

@@ -2,6 +2,7 @@
 // One road tile: it shows the one of its sixteen pieces ("tile_0".."tile_15")
 // that joins the roads of its own kind on its four sides, and makes those
 // neighbours pick their pieces again whenever it is placed, moved or removed.
+// Where its art is missing, it draws the pieces itself.
 
 #include "Map/MapObject.h"
 
@@ -38,4 +39,6 @@ protected:
 private:
     bool IsSameRoad(const IsoObject* object) const;
     void ShowPiece(int val);
+    // Without art, the sixteen pieces drawn as flat paving under the road; none off a map.
+    engine::GameObject* StandInPieces();
 };

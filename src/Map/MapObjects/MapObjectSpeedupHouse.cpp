@@ -65,8 +65,9 @@ bool MapObjectSpeedupHouse::FirstLevelCheck() const
     if (UserMapObject == nullptr || LevelId() > 1) {
         return false;
     }
+    // An island whose completion timer runs has given the house already, as the model counts it.
     const auto island = MapObjectFeatures::Instance().IslandWhereCanGet(*UserMapObject);
-    return island.has_value() && !island->IsPassed && island->IsCompleteTimerTick;
+    return island.has_value() && !island->IsPassed && !island->IsCompleteTimerTick;
 }
 
 bool MapObjectSpeedupHouse::CheckAlarm() const { return IsOwnerCurrent() && !FirstLevelCheck() && _canUpgrade; }

@@ -12,6 +12,10 @@
 #include "Map/MapObjects/MapObjectFruitTree.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectFruitTree.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/UserData.h"
@@ -43,6 +47,14 @@ public:
     std::shared_ptr<UserData> Helper;
 };
 
+// Records the full-storage windows asked for.
+class TreeStoragePanels : public test::RecordingMapObjectPanels {
+public:
+    void OpenNotEnoughSpaceInSilo() override { Full.emplace_back("silos"); }
+    void OpenNotEnoughSpaceInShed() override { Full.emplace_back("shed"); }
+    std::vector<std::string> Full;
+};
+
 class MapObjectFruitTreeTest : public test::ProductionSceneFixture {
 protected:
     static constexpr int APPLE_TREE = 700; // six levels, a 300 s harvest of 3 apples each
@@ -59,7 +71,8 @@ protected:
                 "65": {"id": 65, "time": 300, "dropmain": 61}, "66": {"id": 66, "time": 300, "dropmain": 61}})"},
             {"entity.json", R"({"fruittrees": {"700": {"id": 700, "#id": "apple", "contrs": [61, 62, 63, 64, 65, 66],
                 "lvls": {"1": {"slots": 1}, "2": {"slots": 1}, "3": {"slots": 1}, "4": {"slots": 1},
-                    "5": {"slots": 1}, "6": {"slots": 1}}}}})"}});
+                    "5": {"slots": 1}, "6": {"slots": 1}}}},
+                "shed": {"320": {"id": 320, "#id": "shed", "lvls": {"1": {}, "2": {"slots": 10}}}}})"}});
         auto wishes = std::make_unique<OneTreeWish>();
         Wishes = wishes.get();
         MapObjectWishes::SetInstance(std::move(wishes));
@@ -85,11 +98,13 @@ protected:
             tree.boardIcon = &part("board")->AddComponent<engine::SpriteRenderer>();
         });
     }
-    // The tree planted at `level`, its harvest started when it bears.
+    // The tree planted at `level`, its harvest started when it bears; beside
+    // it the shed, which at its first level has no room.
     MapObjectFruitTree& Plant(int level = 1, bool withSwitcher = true)
     {
         AddTreeArt(withSwitcher);
-        SetFarm(R"({"map":[[11,700,30,60,0]],"objects":{"11":{"c":1,"l":)" + std::to_string(level) + "}}}");
+        SetFarm(R"({"map":[[11,700,30,60,0],[12,320,40,70,0]],"objects":{"12":{"l":1},"11":{"c":1,"l":)"
+            + std::to_string(level) + "}}}");
         Model().RunContractIfCan();
         Frames(3);
         auto* tree = dynamic_cast<MapObjectFruitTree*>(&Shown(TREE_ID));
@@ -160,6 +175,24 @@ TEST_F(MapObjectFruitTreeTest, ATapCollectsARipeHarvestAndTheNextLevelBearsByIts
     EXPECT_TRUE(Model().Slots.front()->HasContract());
     EXPECT_EQ(Commands(), std::vector<std::string>{"contrend"});
     EXPECT_TRUE(Panels->Panels->empty());
+}
+
+TEST_F(MapObjectFruitTreeTest, ATapOnARipeTreeWithAFullStorageOpensItsWindowAndTheHarvestStays)
+{
+    auto panels = std::make_unique<TreeStoragePanels>();
+    TreeStoragePanels* recorded = panels.get();
+    MapObjectPanels::SetInstance(std::move(panels));
+    Game::Checks = std::make_shared<GameChecks>();
+    MapObjectFruitTree& tree = Plant();
+    Later(310);
+    Game::Static->Items->Get(APPLE)->Type = "shed";
+
+    tree.OnClick();
+    EXPECT_EQ(recorded->Full, std::vector<std::string>{"shed"});
+    EXPECT_TRUE(Model().Slots.front()->IsReady());
+    EXPECT_EQ(HeldApples(), 0);
+    EXPECT_TRUE(Commands().empty());
+    Game::Checks.reset();
 }
 
 TEST_F(MapObjectFruitTreeTest, ATapOnAWitheredTreeOpensTheRemoveOrReviveMenu)

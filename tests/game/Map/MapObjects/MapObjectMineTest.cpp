@@ -1,7 +1,7 @@
 // A mine and a quarry on the farm scene with a scripted game server: an
-// unbought one (level 1) offers itself, a bought one runs its contract busy and
-// untouchable until the server has answered, and a refused or failed run
-// releases it at once.
+// unbought one (level 1) offers itself, a bought one runs its contract busy,
+// untouchable and without its finished icons until the server has answered,
+// and a refused or failed run releases it at once.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 #include "game/Network/Queries/ScriptedTransport.h"
@@ -12,11 +12,13 @@
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/ServerObjects/User/ServerUser.h"
 #include "Platform/Adapter/SocialNetwork.h"
+#include "UI/ContractFinishIconPlacer.h"
 #include "User/Map/Production/UserMapObjectMine.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 
 #include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,15 @@ protected:
         EXPECT_NE(mine, nullptr) << "the factory made no mine";
         return *mine;
     }
+    // The icons of the finished contracts hung under the mine.
+    static engine::GameObject& FinishIcons(MapObjectMine& mine)
+    {
+        auto* placer = mine.GetGameObject().GetComponentInChildren<ContractFinishIconPlacer>(true);
+        if (placer == nullptr) {
+            placer = &engine::GameObject::Create("icons", &mine.GetGameObject()).AddComponent<ContractFinishIconPlacer>();
+        }
+        return placer->GetGameObject();
+    }
     static std::shared_ptr<Contract> Ore() { return Game::Static->Contracts->Get(ORE); }
     void AnswerTheRun()
     {
@@ -99,11 +110,13 @@ private:
 TEST_F(MapObjectMineTest, ARunKeepsTheMineBusyAndUntouchableUntilTheServerHasAnswered)
 {
     MapObjectMine& mine = MineObject(MINE_ID);
+    engine::GameObject& icons = FinishIcons(mine);
     GiveWheat(1);
     AnswerTheRun();
     engine::Promise<void> run = mine.RunContract(Ore());
     EXPECT_TRUE(mine.isWork);
     EXPECT_FALSE(mine.IsTouchAvailable());
+    EXPECT_FALSE(icons.ActiveSelf()) << "the finished contracts' icons wait for the run";
 
     // A tick meant to redraw while the run plays leaves the look alone.
     mine.UpdateLuxeryState();
@@ -114,6 +127,7 @@ TEST_F(MapObjectMineTest, ARunKeepsTheMineBusyAndUntouchableUntilTheServerHasAns
     ASSERT_TRUE(run.IsResolved());
     EXPECT_FALSE(mine.isWork);
     EXPECT_TRUE(mine.IsTouchAvailable());
+    EXPECT_TRUE(icons.ActiveSelf());
     EXPECT_TRUE(dynamic_cast<UserMapObjectMine&>(*Farm()[MINE_ID]).IsWorking()) << "the answer set the slot";
     ASSERT_EQ(Server.Requests().size(), 1U);
     EXPECT_NE(Server.Requests()[0].Body.find(R"("action":"contrstrt")"), std::string::npos);

@@ -268,7 +268,6 @@ TEST_F(MapObjectOrdersBoardCarTest, AReturnWithoutAPathParksTheCarWithItsRewardT
 
 TEST_F(MapObjectOrdersBoardCarTest, AFakeOrderDrivesFastNeverWaitsAndItsPrizeIsCollectedByATap)
 {
-    const std::unique_ptr<DropController> drops = MakeHudDrops();
     RoadsOpen(true);
     auto fake = std::make_shared<UserCarOrder>(1);
     fake->Type = std::string(UserCarOrder::TYPE_FAKE);
@@ -280,6 +279,7 @@ TEST_F(MapObjectOrdersBoardCarTest, AFakeOrderDrivesFastNeverWaitsAndItsPrizeIsC
     EXPECT_EQ(Car().Position(), MapObjectOrdersBoardCar::POSITION);
     EXPECT_EQ(Delivered, 1);
 
+    const std::unique_ptr<DropController> drops = MakeHudDrops();
     const int wheat = HeldWheat();
     Car().OnClick();
     EXPECT_EQ(Rewarded, 1);

@@ -155,7 +155,6 @@ protected:
 
     MillPanels* Mill = nullptr;
     std::unique_ptr<DropController> Drops;
-
 };
 
 TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesToTheHud)

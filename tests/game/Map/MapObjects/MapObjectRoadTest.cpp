@@ -9,6 +9,9 @@
 #include "Map/MapObjects/MapObjectRoad.h"
 #include "User/Map/UserMap.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ShapeRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,13 +25,15 @@ class MapObjectRoadTest : public test::ProductionSceneFixture {
 protected:
     static constexpr int ROAD = 500;
     static constexpr int PATH = 501;
+    static constexpr int DIRT = 502; // no art
     static constexpr IsoCell CENTER{24, 68};
 
     MapObjectRoadTest()
     {
         CatalogueFixture::Load({{"entity.json", R"({"road": {
             "500": {"id": 500, "#id": "road_stone", "wx": 1, "wy": 1, "lvls": {"1": {}}},
-            "501": {"id": 501, "#id": "road_sand", "wx": 1, "wy": 1, "lvls": {"1": {}}}}})"}});
+            "501": {"id": 501, "#id": "road_sand", "wx": 1, "wy": 1, "lvls": {"1": {}}},
+            "502": {"id": 502, "#id": "road_dirt", "wx": 1, "wy": 1, "lvls": {"1": {}}}}})"}});
         for (const char* model : {"Entities/object_road_stone", "Entities/object_road_sand"}) {
             AddArt(model, [](engine::GameObject& root) {
                 for (int k = 0; k < MapObjectRoad::PIECES; ++k) {
@@ -51,10 +56,16 @@ protected:
         EXPECT_NE(road, nullptr) << "the factory made no road for " << id;
         return *road;
     }
-    // The one piece shown, -1 when none or several, -2 without content.
-    static int Piece(int id)
+    // The pieces of its art, or those it draws without art.
+    static const engine::GameObject* Pieces(int id)
     {
         const engine::GameObject* content = Road(id).Content();
+        return content != nullptr ? content : Road(id).GetGameObject().Find("road_pieces");
+    }
+    // The one piece shown, -1 when none or several, -2 without pieces.
+    static int Piece(int id)
+    {
+        const engine::GameObject* content = Pieces(id);
         if (content == nullptr) {
             return -2;
         }
@@ -69,6 +80,12 @@ protected:
             }
         }
         return shown;
+    }
+    // The paved parts drawn for the piece shown: the middle and one strip per joined side.
+    static std::size_t PavedParts(int id)
+    {
+        const engine::GameObject* piece = Pieces(id)->Find("tile_" + std::to_string(Piece(id)));
+        return piece->GetComponent<engine::ShapeRenderer>()->Polygons.size();
     }
 
     LogRecord Log;
@@ -170,6 +187,18 @@ TEST_F(MapObjectRoadTest, AMissingPieceIsLoggedAndTheOthersStillSwitch)
     Place(10, ROAD, CENTER);
     EXPECT_EQ(Piece(10), 0);
     EXPECT_TRUE(std::ranges::any_of(Log.Lines(), [](const auto& line) { return line.second.find("Tile 3 not found") != std::string::npos; }));
+}
+
+TEST_F(MapObjectRoadTest, WithoutArtTheRoadDrawsThePieceItJoinsBy)
+{
+    Place(10, DIRT, CENTER);
+    Place(11, DIRT, CENTER + IsoCell{0, 1});
+    Place(12, DIRT, CENTER + IsoCell{0, -1});
+    EXPECT_EQ(Piece(10), 5);
+    EXPECT_EQ(PavedParts(10), 3u);
+    EXPECT_EQ(Piece(11), 4);
+    EXPECT_EQ(PavedParts(11), 2u);
+    EXPECT_TRUE(std::ranges::none_of(Log.Lines(), [](const auto& line) { return line.second.starts_with("Tile "); }));
 }
 
 } // namespace

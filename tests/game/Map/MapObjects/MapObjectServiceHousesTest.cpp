@@ -94,7 +94,7 @@ TEST_F(MapObjectServiceHousesTest, TheRuinStaysOnItsFirstStateAndTheRepairedHous
 
 TEST_F(MapObjectServiceHousesTest, AnIslandLockedHouseLeadsToTheStoryMapAndDuringItsTutorialWithoutTheDialog)
 {
-    Features->Island = test::SetMapObjectFeatures::GivingIsland{false, true, "meadow"};
+    Features->Island = test::SetMapObjectFeatures::GivingIsland{false, false, "meadow"};
     auto& house = SpeedupHouse(1);
     EXPECT_TRUE(house.FirstLevelCheck());
     house.OnClick();
@@ -107,10 +107,14 @@ TEST_F(MapObjectServiceHousesTest, AnIslandLockedHouseLeadsToTheStoryMapAndDurin
     Frames(2);
     EXPECT_EQ(WindowsOpened(), (std::vector<std::string>{"StoryMap(none)"}));
 
-    Features->Island->IsPassed = true;
-    EXPECT_FALSE(house.FirstLevelCheck());
-    house.OnClick();
-    EXPECT_EQ(PanelsOpened(), (std::vector<Opened>{{HOUSE_ID, "Repair", 0}})) << "the passed island allows the repair";
+    for (const bool passed : {false, true}) {
+        SCOPED_TRACE(passed ? "passed" : "its completion timer runs");
+        Features->Island = test::SetMapObjectFeatures::GivingIsland{passed, !passed, "meadow"};
+        EXPECT_FALSE(house.FirstLevelCheck());
+        PanelsOpened().clear();
+        house.OnClick();
+        EXPECT_EQ(PanelsOpened(), (std::vector<Opened>{{HOUSE_ID, "Repair", 0}})) << "the island allows the repair";
+    }
 }
 
 TEST_F(MapObjectServiceHousesTest, AWorkersHouseShowsItsBubbleOnceAffordableAfterARewardFlightAndDropsItWhenNot)

@@ -17,6 +17,7 @@
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/DropController.h"
+#include "UI/DropTargets.h"
 #include "UI/General/ItemCountViewWithName.h"
 #include "User/UserItems.h"
 #include "Utils/AnimationController/FieldAnimationController.h"
