@@ -50,8 +50,8 @@ public:
 // Records the full-storage windows asked for.
 class TreeStoragePanels : public test::RecordingMapObjectPanels {
 public:
-    void OpenNotEnoughSpaceInSilo() override { Full.emplace_back("silos"); }
-    void OpenNotEnoughSpaceInShed() override { Full.emplace_back("shed"); }
+    void OpenNotEnoughSpaceInSilo(const ItemCount*) override { Full.emplace_back("silos"); }
+    void OpenNotEnoughSpaceInShed(const ItemCount*) override { Full.emplace_back("shed"); }
     std::vector<std::string> Full;
 };
 
