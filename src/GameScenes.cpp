@@ -13,6 +13,7 @@
 #include "PreloaderScreen.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/HUD/HUD.h"
+#include "UI/MapLoaderView.h"
 #include "Utils/DamagedGameFile.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintTemplates.h"
@@ -180,6 +181,8 @@ void MakeHud(engine::GameObject& canvas)
     HintTemplates::FillList(list);
     builder.Setup(&list, &engine::RectTransform::Ensure(*hints));
     hud.builder = &builder;
+    // The loading curtain covers the HUD's content; the busy indicator still shows over it.
+    MapLoaderView::BuildTemplate(engine::GameObject::Create("MapLoaderView", &object));
     MakeBusyIndicator(object);
     MakeInputLocker(canvas);
 }
