@@ -170,6 +170,8 @@ void MakeHud(engine::GameObject& canvas)
     };
     hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
     hud.hudTopLayer = layer("hudTopLayer");
+    // The loading curtain lies over the HUD and its layers, the storage buttons among them.
+    MapLoaderView::BuildTemplate(engine::GameObject::Create("MapLoaderView", &layers));
     // Hints pop up over the windows too (an ingredient's hint in a workshop), so
     // their layer is a frame of its own above the windows' holder.
     engine::GameObject* hints = &MakeHudFrame("hudHintsLayer", canvas, 0);
@@ -181,8 +183,6 @@ void MakeHud(engine::GameObject& canvas)
     HintTemplates::FillList(list);
     builder.Setup(&list, &engine::RectTransform::Ensure(*hints));
     hud.builder = &builder;
-    // The loading curtain covers the HUD's content; the busy indicator still shows over it.
-    MapLoaderView::BuildTemplate(engine::GameObject::Create("MapLoaderView", &object));
     MakeBusyIndicator(object);
     MakeInputLocker(canvas);
 }

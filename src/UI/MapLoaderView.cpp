@@ -182,8 +182,7 @@ void MapLoaderView::ClearTexts()
     }
 }
 
-// Over the HUD's widgets, whenever they were made; a busy indicator shown
-// later still comes over the curtain.
+// Over the layers beside it, whenever they were made.
 void MapLoaderView::Raise()
 {
     GetGameObject().SetAsLastSibling();
