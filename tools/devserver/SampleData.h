@@ -45,6 +45,7 @@ public:
     // The sample player's neighbours by uid, "neighbours.json" (optional): each a
     // player record the neighbour commands answer; empty without the file.
     const Json& Neighbours() const { return _neighbours; }
+    Json& Neighbours() { return _neighbours; }
     // The communities the server starts with by id, "communities.json" (optional):
     // each a community record; empty without the file.
     const Json& Communities() const { return _communities; }
