@@ -61,17 +61,20 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     if (!Patched(data.PlayerTemplate(), scenario->value("player", Json::array()), path.string() + " \"player\"", player, error)) {
         return false;
     }
+    Json neighbours;
+    if (!Patched(data.Neighbours(), scenario->value("neighbours", Json::array()), path.string() + " \"neighbours\"", neighbours, error)) {
+        return false;
+    }
+    if (!neighbours.is_object()) {
+        error = path.string() + ": \"neighbours\" leaves the neighbours no object";
+        return false;
+    }
     Json server;
     if (!Patched(data.ServerSettings(), scenario->value("server", Json::array()), path.string() + " \"server\"", server, error)) {
         return false;
     }
     if (!server.is_object()) {
         error = path.string() + ": \"server\" leaves the settings no object";
-        return false;
-    }
-    Json neighbours;
-    if (!Patched(data.Neighbours(), scenario->value("neighbours", Json::array()), path.string() + " \"neighbours\"",
-            neighbours, error)) {
         return false;
     }
     const Json statics = scenario->value("static", Json::object());
@@ -91,8 +94,8 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
         }
     }
     data.PlayerTemplate() = std::move(player);
-    data.ServerSettings() = std::move(server);
     data.Neighbours() = std::move(neighbours);
+    data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));
     }

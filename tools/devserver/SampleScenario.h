@@ -1,9 +1,10 @@
 #pragma once
 // A named sample scenario: the file "scenarios/<name>.json" of the data
 // folder, holding JSON patches (RFC 6902) over the record new players start
-// with ("player"), over static files by name ("static") and over the "server"
-// command's settings ("server"), so that a player of the local server reaches
-// what the stock sample's player does not.
+// with ("player"), over the neighbours' records ("neighbours"), over static
+// files by name ("static") and over the "server" command's settings
+// ("server"), so that a player of the local server reaches what the stock
+// sample's player does not.
 //
 //   {"player": [{"op": "remove", "path": "/flash/party1_tutor"}],
 //    "static": {"entity.json": [{"op": "add", "path": "/decor/1920", "value": {...}}]},

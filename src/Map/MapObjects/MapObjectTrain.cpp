@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapHome.h"
+#include "Map/MapObjectAlarmIcon.h"
 #include "Map/MapObjects/MapObjectBarrier.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
@@ -17,6 +18,7 @@
 #include "User/Map/UserSkin.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
+#include "User/Wishes/UserWishes.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/AnimationController/AnimationControllerFactory.h"
 
@@ -95,9 +97,11 @@ void MapObjectTrain::Init(IsoCell size, IsoObjectContainer* container)
         _friendTimer = engine::FrameStreams::Interval(STATE_CHECK_SECONDS, [self] {
             if (MapObjectTrain* train = self.Get()) {
                 train->UpdateBoxes();
+                train->UpdateAlarm();
             }
         });
     }
+    UpdateAlarm();
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(this, &MapObjectTrain::OnSkinUpdate));
         _listening = true;
@@ -108,6 +112,7 @@ void MapObjectTrain::OnUpdate()
 {
     UpdateCurrentState(false);
     UpdateBoxes();
+    UpdateAlarm();
 }
 
 void MapObjectTrain::UpdateCurrentState(bool first)
@@ -192,6 +197,7 @@ void MapObjectTrain::GoOut()
         gone.SetPosition(FROM_POINT, true, true);
     });
     SetBarriersOpen(false);
+    UpdateAlarm();
 }
 
 void MapObjectTrain::MoveAlongRow(int fromX, int toX, std::function<void(MapObjectTrain&)> atEnd)
@@ -416,6 +422,45 @@ void MapObjectTrain::UpdateBoxes()
     }
 }
 
+void MapObjectTrain::UpdateAlarm()
+{
+    if (IsOwnerCurrent()) {
+        return;
+    }
+    if (!HasTrainWishes() || IsMoving()) {
+        MapObjectAlarmIcon::Close(friendAlarm, _friendAlarmTap, _friendAlarmSpawn);
+        return;
+    }
+    if (friendAlarm.IsAlive() || _friendAlarmSpawn.has_value()) {
+        return;
+    }
+    engine::Promise<void> spawn;
+    _friendAlarmSpawn = spawn;
+    engine::Handle<MapObjectTrain> self(this);
+    MapObjectPanels::Instance().SpawnAlarmPanel(*this).Then([self, spawn](const MapObjectPanels::Panel& bubble) {
+        MapObjectTrain* train = self.Get();
+        // A bubble that comes after the train left, or after the wishes were met, is not wanted.
+        if (train == nullptr || train->Disposed || !MapObjectAlarmIcon::Settle(train->_friendAlarmSpawn, spawn)) {
+            if (bubble.IsAlive()) {
+                engine::Object::Destroy(bubble.Get());
+            }
+            return;
+        }
+        MapObjectAlarmIcon::Take(train->friendAlarm, train->_friendAlarmTap, bubble, {}, [self] {
+            if (MapObjectTrain* tapped = self.Get()) {
+                tapped->OnClick();
+            }
+        });
+    });
+}
+
+bool MapObjectTrain::HasTrainWishes() const
+{
+    const MapBase* map = Container();
+    const UserData* owner = map != nullptr ? MapObjectFeatures::PlayerOfUid(map->OwnerUid()) : nullptr;
+    return owner != nullptr && owner->Wishes != nullptr && !owner->Wishes->GetWishesByTrain().empty();
+}
+
 void MapObjectTrain::OnSkinUpdate(const MapEvents::UserMapObjectUpdate& event)
 {
     const ::UserMapObject* changed = event.UserMapObject.get();
@@ -545,6 +590,7 @@ void MapObjectTrain::OnDestroy()
     _stateTimer.Dispose();
     _friendTimer.Dispose();
     _ordersUpdated.Dispose();
+    MapObjectAlarmIcon::Close(friendAlarm, _friendAlarmTap, _friendAlarmSpawn);
     MapObject::OnDestroy();
     if (_listening && EventController::Instance() != nullptr) {
         EventController::RemoveListener(EventController::EventDelegate<MapEvents::UserMapObjectUpdate>(this, &MapObjectTrain::OnSkinUpdate));

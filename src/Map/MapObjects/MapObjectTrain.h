@@ -66,6 +66,9 @@ public:
     engine::Promise<void> UpdateTrainContent();
     void OnUpdate();
     void UpdateBoxes();
+    // On a friend's farm: the bubble over the standing train while the friend
+    // asks for help with its boxes; a tap on it is a tap on the train.
+    void UpdateAlarm();
     engine::Promise<Composition> GetWagonsByBoxCount(int boxCount);
     engine::Promise<Composition> GetRandomTrainContent();
     void PlayWagonsAnim(const std::string& anim);
@@ -110,7 +113,12 @@ private:
     engine::Promise<Composition> BuildComposition(const std::vector<WagonPart>& parts);
     void OnContentBuilt(const Composition& content);
 
+    bool HasTrainWishes() const;
+
     bool forceStayOnStation = false;
+    engine::Handle<engine::GameObject> friendAlarm;
+    std::optional<engine::Promise<void>> _friendAlarmSpawn;
+    engine::Disposable _friendAlarmTap;
     engine::Handle<MapObjectRailwayStation> _railwayStation;
     std::string _lastWagonsAnim;
     std::optional<engine::Promise<void>> _updatingSkin;

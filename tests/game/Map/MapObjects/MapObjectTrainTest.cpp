@@ -20,6 +20,7 @@
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Areas/Areas.h"
 #include "Static/StaticData.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "User/AllUsers.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Map/UserMap.h"
@@ -28,6 +29,7 @@
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
+#include "User/Wishes/UserWishes.h"
 
 #include "engine/json/Mapper.h"
 
@@ -41,14 +43,22 @@ namespace {
 
 using TrainState = MapObjectTrain::State;
 
-// Keeps the station's screens asked for.
+// Keeps the station's screens asked for; an alarm bubble is a button over its object.
 class StationScreens : public MapObjectPanels {
 public:
     void OpenTrainOrdersScreen(MapObject&) override { ++TrainOrders; }
     void OpenNeedBuyRailway(MapObject&) override { ++NeedBuy; }
+    engine::Promise<Panel> SpawnAlarmPanel(MapObject& owner) override
+    {
+        engine::GameObject& bubble = engine::GameObject::Create("alarm", &owner.GetGameObject());
+        bubble.AddComponent<BasicButton>();
+        ++Alarms;
+        return engine::Promise<Panel>::Resolved(Panel(&bubble));
+    }
 
     int TrainOrders = 0;
     int NeedBuy = 0;
+    int Alarms = 0;
 };
 
 class MapObjectTrainTest : public test::ProductionSceneFixture {
@@ -115,6 +125,23 @@ protected:
             boxes.push_back(wagon.first);
         }
         return boxes;
+    }
+
+    // A friend whose train, in for an hour, has one wagon of `boxes` open boxes, and
+    // the friend's farm with its station (object 70) at level 2.
+    static std::shared_ptr<UserMap> FriendsFarm(UserData& owner, int boxes)
+    {
+        auto group = std::make_shared<UserTrainGroup>(1);
+        for (int id = 0; id < boxes; ++id) {
+            group->Orders[id] = std::make_shared<UserTrainOrder>(id);
+        }
+        owner.TrainOrders->Groups.push_back(group);
+        owner.TrainOrders->TimeStart = GameTime::Now();
+        owner.TrainOrders->TimeEnd = GameTime::Now() + 3600;
+        auto farm = UserMap::Of(owner.Uid(), Game::Static->Areas->Get(1));
+        const ServerUserMap station = MapRecord(R"({"map":[[70,230,16,84,0]],"objects":{"70":{"l":2}}})");
+        farm->Update(&station);
+        return farm;
     }
 
     StationScreens* Screens = nullptr;
@@ -296,18 +323,9 @@ TEST_F(MapObjectTrainTest, OnAFriendsFarmTheTrainAndTheStationFollowTheFriendsTr
     Frames(100);
     ASSERT_EQ(Train().CurState, TrainState::STAY_ON_START) << "the player's train is still away";
     Game::AllUsers = std::make_shared<AllUsers>();
-    UserTrainOrders& friends = *Game::AllUsers->CreateUser("friend", true)->TrainOrders;
-    ASSERT_NE(&friends, &Orders()) << "each player has a train of its own";
-    auto group = std::make_shared<UserTrainGroup>(1);
-    for (int id = 0; id < 6; ++id) {
-        group->Orders[id] = std::make_shared<UserTrainOrder>(id);
-    }
-    friends.Groups.push_back(group);
-    friends.TimeStart = GameTime::Now();
-    friends.TimeEnd = GameTime::Now() + 3600;
-    auto friendsFarm = UserMap::Of("friend", Game::Static->Areas->Get(1));
-    const ServerUserMap friendsStation = MapRecord(R"({"map":[[70,230,16,84,0]],"objects":{"70":{"l":2}}})");
-    friendsFarm->Update(&friendsStation);
+    const std::shared_ptr<UserData> owner = Game::AllUsers->CreateUser("friend", true);
+    ASSERT_NE(owner->TrainOrders.get(), &Orders()) << "each player has a train of its own";
+    auto friendsFarm = FriendsFarm(*owner, 6);
 
     Home().SetUserMap(*friendsFarm, MapKind::MapHome);
     Check();
@@ -325,6 +343,56 @@ TEST_F(MapObjectTrainTest, OnAFriendsFarmTheTrainAndTheStationFollowTheFriendsTr
     Check();
     EXPECT_EQ(Train().CurState, TrainState::OUT) << "back home the player's train, still away, is not there";
     EXPECT_EQ(Orders().OrdersCount(), 2) << "the player's train is left as it was";
+}
+
+// A visitor sees a bubble over the friend's train while the friend asks for help
+// with its boxes and the train stands still; it goes while the train drives out
+// and once the wishes are met; a tap on it opens the friend's boxes.
+TEST_F(MapObjectTrainTest, OnAFriendsFarmABubbleOverTheStandingTrainAsksForHelpWithItsBoxes)
+{
+    Game::AllUsers = std::make_shared<AllUsers>();
+    const std::shared_ptr<UserData> owner = Game::AllUsers->CreateUser("friend", true);
+    UserTrainOrders& friends = *owner->TrainOrders;
+    auto friendsFarm = FriendsFarm(*owner, 2);
+    // The visit's farm: the friend's station, and a train made for it, as a loaded map makes them.
+    Home().SetUserMap(*friendsFarm, MapKind::MapHome);
+    auto* station = dynamic_cast<MapObjectRailwayStation*>(Game::Map()->Factory->Create(friendsFarm->GetMapObjectById(70)));
+    ASSERT_NE(station, nullptr);
+    Home().RailwayStation = station;
+    Train().RemoveFromParent();
+    MapObjectTrain& visited = Home().CreateIsoObject<MapObjectTrain>(MapObjectTrain::SIZE);
+    Home().AddChild(visited);
+    Home().Train = &visited;
+    ASSERT_TRUE(Until(TrainState::STAY_ON_STATION));
+    auto bubble = [] { return Train().GetGameObject().Find("alarm"); };
+    Check();
+    EXPECT_EQ(bubble(), nullptr) << "no wishes, no bubble";
+
+    owner->Wishes->AddTrainWish(0);
+    Check();
+    engine::GameObject* shown = bubble();
+    ASSERT_NE(shown, nullptr) << "the friend asks for help: a bubble over the train";
+    Check();
+    EXPECT_EQ(Screens->Alarms, 1) << "one bubble, kept";
+    shown->GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
+    EXPECT_EQ(Screens->TrainOrders, 1) << "its tap is the train's: the friend's boxes open";
+
+    friends.TimeEnd = GameTime::Now();
+    Check();
+    ASSERT_EQ(Train().CurState, TrainState::OUT);
+    Frames(3);
+    EXPECT_EQ(bubble(), nullptr) << "no bubble over a moving train";
+    friends.TimeEnd = GameTime::Now() + 3600;
+    ASSERT_TRUE(Until(TrainState::STAY_ON_START));
+    ASSERT_TRUE(Until(TrainState::STAY_ON_STATION));
+    Check();
+    ASSERT_NE(bubble(), nullptr) << "standing again, it asks again";
+
+    owner->Wishes->ClearTrainWishes();
+    Check();
+    EXPECT_EQ(bubble(), nullptr) << "the wishes met, the bubble goes";
+    station->RemoveFromParent();
+    Home().SetUserMap(Farm(), MapKind::MapHome);
 }
 
 } // namespace
