@@ -2,7 +2,8 @@
 // server: the player walks through the farm's gate to the second estate, taps
 // the HUD's pass button, and the take button of the threshold the sample's
 // cups have reached sends "estate2_battlepass" for it; the HUD's book button
-// opens the book on the kitchen's picture. Headless screenshots of the strip
+// opens the book on the kitchen's picture. The pass button carries a mark
+// while a prize waits. Headless screenshots of the strip
 // at the reached panel and at its end, and of the book.
 
 #include "integration/EstateGateFixture.h"
@@ -13,6 +14,8 @@
 #include "GameInputScriptView.h"
 #include "Map/MapEstate2.h"
 #include "Static/Areas/Areas.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
 #include "UI/Screens/Estate/PuzzleBookWindow.h"
 #include "UI/Screens/Estate/PuzzleProgressView.h"
@@ -52,6 +55,14 @@ protected:
     static bool TreasuryOpen() { return Open<EstateTreasuryWindow>() != nullptr; }
     std::vector<engine::json::Value> Taken() const { return Sent("estate2_battlepass"); }
 
+    // The red mark on the HUD's pass button.
+    static bool PassBadgeOn()
+    {
+        const engine::GameObject* button
+            = Game::HUD != nullptr && Game::HUD->Content ? Game::HUD->Content->btnEstatePass.Get() : nullptr;
+        const engine::GameObject* badge = button != nullptr ? button->Find("alarm") : nullptr;
+        return badge != nullptr && badge->ActiveInHierarchy();
+    }
     static bool OnTheSecondEstate() { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; }
     // The book's left half: its state and the "owned/needed" pieces of its picture.
     static std::pair<PuzzlePictureViewEnum, std::string> LeftHalf(const PuzzleBookWindow& book)
@@ -74,7 +85,10 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, OnTheSecondEstate));
 
     const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-treasury-strip.png";
-    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui btnEstatePass\nwait 1\n"));
+    ASSERT_TRUE(Play(*host, view, "wait 2\n"));
+    EXPECT_TRUE(PassBadgeOn()) << "the reached prize marks the pass button";
+    const std::filesystem::path hud = std::filesystem::temp_directory_path() / "estate-treasury-hud.png";
+    ASSERT_TRUE(Play(*host, view, "screenshot " + hud.string() + "\ntap-ui btnEstatePass\nwait 1\n"));
     ASSERT_TRUE(TreasuryOpen()) << "the pass button opens the treasury";
     ASSERT_TRUE(RunUntil([] { return EstateTreasuryWindow::WasTutor(); })) << "the replay ends with the first-reward pointer";
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + strip.string() + "\n"));
@@ -93,6 +107,8 @@ TEST_F(EstateTreasuryScriptTest, TheGateLeadsToTheEstateWhosePassButtonOpensTheT
     const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(Game::User->Items->Get(COINS, Areas::FARM), saved["items"].value("1", 0))
         << "the client counts the coins the server gave, once";
+    EXPECT_FALSE(PassBadgeOn()) << "no other threshold is reached: the mark goes";
+    EXPECT_TRUE(render_test::Image(hud).Loaded());
     EXPECT_TRUE(render_test::Image(strip).Loaded());
     EXPECT_TRUE(render_test::Image(end).Loaded());
 }

@@ -10,7 +10,9 @@
 #include "UI/HUD/BackpackPanel.h"
 #include "UI/HUD/EnergyDisplay.h"
 #include "UI/HUD/Estate2LevelSlider.h"
+#include "UI/HUD/EstateHelicopterAlarm.h"
 #include "UI/HUD/EstateLevelSlider.h"
+#include "UI/HUD/EstatePassAlarm.h"
 #include "UI/HUD/HudEstateOrderIndicator.h"
 #include "UI/HUD/HudEstateOrdersButton.h"
 #include "UI/HUD/HudEstateOrdersNotify.h"
@@ -202,6 +204,12 @@ void HudContent::BindStoryAndEstate()
     });
     AddAwake<EstateRegionAlarm>(btnEstateLocations.Get(), [](EstateRegionAlarm& alarm, engine::GameObject& node) {
         alarm.Alarm = node.Find("alarmIcon");
+    });
+    AddAwake<EstateHelicopterAlarm>(btnEstateHelicopter2.Get(), [](EstateHelicopterAlarm& alarm, engine::GameObject& node) {
+        alarm.Alarm = node.Find("alarm");
+    });
+    AddAwake<EstatePassAlarm>(btnEstatePass.Get(), [](EstatePassAlarm& alarm, engine::GameObject& node) {
+        alarm.Alarm = node.Find("alarm");
     });
     AddAwake<::EstateLevelSlider>(EstateLevelSlider.Get(), BindEstateLevelSlider);
     AddAwake<::Estate2LevelSlider>(Estate2LevelSlider.Get(), BindEstate2LevelSlider);

@@ -3,7 +3,10 @@
 
 #include "game/UI/HUD/HudFixture.h"
 
+#include "UI/HUD/EstateHelicopterAlarm.h"
 #include "UI/HUD/EstatePassAlarm.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
 #include "User/Estate2/EstateBattlePassThreshold.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
 #include "User/Estate2/UserEstate2Data.h"
@@ -96,6 +99,31 @@ TEST_F(EstatePassAlarmTest, ADisabledBadgeStopsCheckingAndEnablingAgainRestartsT
     EXPECT_FALSE(On()) << "enabling again waits a whole second";
     Seconds(0.2f);
     EXPECT_TRUE(On());
+}
+
+// The HUD's own second-estate buttons carry the badges: the pass button lights
+// up while a prize waits, the helicopter button has its contract badge.
+TEST_F(EstatePassAlarmTest, TheSecondEstatesHudButtonsCarryTheirBadges)
+{
+    Hud->HudInit();
+    Frame();
+    engine::GameObject* passButton = Hud->Content->btnEstatePass.Get();
+    ASSERT_NE(passButton, nullptr);
+    auto* passAlarm = passButton->GetComponent<EstatePassAlarm>();
+    ASSERT_NE(passAlarm, nullptr);
+    ASSERT_TRUE(passAlarm->Alarm);
+    EXPECT_FALSE(passAlarm->Alarm->ActiveSelf());
+    PassOfOneThreshold(THRESHOLD);
+    passButton->SetActive(true);
+    Seconds(1.1f);
+    EXPECT_TRUE(passAlarm->Alarm->ActiveSelf());
+
+    engine::GameObject* helicopterButton = Hud->Content->btnEstateHelicopter2.Get();
+    ASSERT_NE(helicopterButton, nullptr);
+    auto* helicopterAlarm = helicopterButton->GetComponent<EstateHelicopterAlarm>();
+    ASSERT_NE(helicopterAlarm, nullptr);
+    ASSERT_TRUE(helicopterAlarm->Alarm);
+    EXPECT_FALSE(helicopterAlarm->Alarm->ActiveSelf()) << "no pad on this map";
 }
 
 } // namespace
