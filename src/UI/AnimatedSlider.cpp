@@ -44,12 +44,14 @@ float AnimatedSlider::MaxValue() const
 
 void AnimatedSlider::Reset(float currentValue, float minValue, float maxValue)
 {
-    Subscribe();
+    // The range first: the first subscription draws the label with it.
     if (slider) {
         slider->SetMinValue(minValue);
         slider->SetMaxValue(maxValue);
     }
+    Subscribe();
     InstantSet(currentValue);
+    Redraw(_displayValue.Value());
 }
 
 void AnimatedSlider::InstantSet(float value)
@@ -64,6 +66,10 @@ void AnimatedSlider::ChangeMax(float maxValue, float minValue)
     if (slider) {
         slider->SetMaxValue(maxValue);
         slider->SetMinValue(minValue);
+    }
+    // The label names the maximum, so a new one shows even while the value stands still.
+    if (inited) {
+        Redraw(_displayValue.Value());
     }
 }
 

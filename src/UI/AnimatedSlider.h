@@ -47,7 +47,7 @@ public:
     void Reset(float current = 0, float min = 0, float max = 1);
     // The bar jumps to the value.
     void InstantSet(float value);
-    // Takes effect at the next redraw.
+    // Redraws the bar and the label at once.
     void ChangeMax(float max, float min);
 
     // The value as the text shows it: a whole number, no grouping.

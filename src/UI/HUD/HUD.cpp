@@ -29,6 +29,8 @@
 #include "UI/HUD/FriendsPanel/FriendsTopPanel.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HudButtonsVisibility.h"
+#include "UI/HUD/HudEstateOrderIndicator.h"
+#include "UI/HUD/HudEstateOrdersButton.h"
 #include "UI/HUD/HudTaskIndicator.h"
 #include "UI/HUD/HudTaskIndicatorViewEstatePostmanTelegram.h"
 #include "UI/HUD/HudTutorConnectPanel.h"
@@ -303,6 +305,10 @@ void HUD::HudInit()
     if (HudTaskIndicator* indicator = TaskIndicator()) {
         indicator->Init();
     }
+    // The badge follows the active helicopter order wherever the player is.
+    if (Content->estateOrderIndicator) {
+        Content->estateOrderIndicator->Init();
+    }
     if (::UnlockDecorNotifyHUD* toast = UnlockDecorNotifyHUD()) {
         toast->Init();
     }
@@ -535,6 +541,10 @@ void HUD::WireButtons()
     OnHudButton(Content->btnMarket, OnMarketButtonClick);
     OnHudButton(Content->btnTree, TryHelpWithTrees);
     OnHudButton(Content->btnEstateHelicopter2, MoveToEstateHelicopter);
+    // Added to the button's own clicks: swapping them would drop the tap that clears its alarm.
+    if (HudEstateOrdersButton* orders = WidgetOf<HudEstateOrdersButton>(Content->btnEstateHelicopter)) {
+        orders->onClick().Subscribe([](engine::Unit) { OrdersHelicopterWindow::Of().Done(); });
+    }
     OnHudButton(Content->btnEstateLocations, [] { EstateRoomSelector::Of(); });
     OnHudButton(Content->btnEstatePass, [] { EstateTreasuryWindow::Of(); });
     OnHudButton(Content->btnEstateBook, [] { PuzzleBookWindow::Of(nullptr); });

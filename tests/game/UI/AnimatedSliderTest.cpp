@@ -54,7 +54,7 @@ TEST_F(AnimatedSliderTest, TheTextFollowsItsDisplayType)
     }
     Widget->InstantSet(4);
     Widget->ChangeMax(20, 0);
-    EXPECT_EQ(Text(), "4 / 10") << "a new maximum waits for the next redraw";
+    EXPECT_EQ(Text(), "4 / 20") << "a new maximum shows while the value stands still";
     Widget->SetTextDisplayType(TextDisplayTypeEnum::CurrentWithMax);
     EXPECT_EQ(Text(), "4 / 20") << "a new type redraws at once";
 }

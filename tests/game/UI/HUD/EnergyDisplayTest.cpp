@@ -165,6 +165,17 @@ TEST_F(EnergyDisplayTest, TheRefreshWritesChangesEveryQuarterSecond)
     EXPECT_EQ(Label(Counter().timerText), "01:02:05");
 }
 
+// The label names the cap from the counter's first frame and again when the cap changes
+// while the energy stands still.
+TEST_F(EnergyDisplayTest, TheLabelNamesTheCapWhileTheEnergyStandsStill)
+{
+    EXPECT_EQ(Label(Counter().energyAmount), "0 / 10");
+    Seconds(0.3f);
+    Energy->MaxEnergy = 20;
+    Seconds(0.3f);
+    EXPECT_EQ(Label(Counter().energyAmount), "0 / 20");
+}
+
 TEST_F(EnergyDisplayTest, GoingBackBelowTheCapDuringTheTimersFadeOutFadesItIn)
 {
     Energy->Now = 4;

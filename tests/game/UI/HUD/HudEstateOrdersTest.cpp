@@ -96,10 +96,9 @@ TEST_F(HudEstateOrdersTest, ATapWhileOpeningFadesTheNoticeOutAtOnce)
 TEST_F(HudEstateOrdersTest, TheBadgePopsInCountsWithAFlightAndPopsOutAfterTheEnd)
 {
     ASSERT_TRUE(Hud->Content->estateOrderIndicator);
+    EXPECT_FALSE(Indicator().GetGameObject().ActiveSelf()) << "no order, no badge";
+    // The HUD's set-up started the badge, so the server's order answer alone pops it in.
     ActiveOrder(0);
-    EXPECT_FALSE(Indicator().GetGameObject().ActiveSelf()) << "nothing starts the badge by itself";
-
-    Indicator().Init();
     ASSERT_TRUE(Indicator().GetGameObject().ActiveSelf());
     EXPECT_EQ(Label(Indicator().countText), "0/10");
     Seconds(0.3f);
