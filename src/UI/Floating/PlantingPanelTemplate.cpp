@@ -55,6 +55,8 @@ PlantingItemView& AttachCell(engine::GameObject& node)
         auto& marks = delivery->AddComponent<WhereNeedPanel>();
         marks.car = delivery->Find("car");
         marks.train = delivery->Find("train");
+        marks.zip = delivery->Find("zip");
+        marks.postman = delivery->Find("postman");
         cell.deliveryPanel = &marks;
     }
     return cell;

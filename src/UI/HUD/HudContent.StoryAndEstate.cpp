@@ -19,8 +19,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -32,6 +34,8 @@ namespace {
 // The backpack's cells are this wide and as high as the strip's scroll area.
 constexpr float BACKPACK_CELL_WIDTH = 100.0f;
 constexpr float BACKPACK_CELL_HEIGHT = 100.0f;
+constexpr float BACKPACK_COUNT_SIZE = 24.0f;
+constexpr engine::Color BACKPACK_SLOT_COLOR{1, 1, 1, 0.18f};
 
 engine::CanvasGroup* GroupAt(engine::GameObject& root, std::string_view path)
 {
@@ -85,12 +89,25 @@ void MakeBackpackCell(engine::GameObject& root)
     engine::GameObject& button = engine::GameObject::Create("btn", &root);
     engine::RectTransform::Ensure(button).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
     engine::Image& image = button.AddComponent<engine::Image>();
+    // An empty cell reads as a free slot of the strip, not as a blank picture.
+    image.SetColor(BACKPACK_SLOT_COLOR);
     engine::Button& press = button.AddComponent<engine::Button>();
     engine::GameObject& viewNode = engine::GameObject::Create("itemCountView", &root);
     engine::RectTransform::Ensure(viewNode).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
     ItemCountView& view = viewNode.AddComponent<ItemCountView>();
     view.icon = &engine::GameObject::Create("icon", &viewNode).AddComponent<engine::Image>();
-    view.count = &engine::GameObject::Create("count", &viewNode).AddComponent<engine::Text>();
+    engine::GameObject& countNode = engine::GameObject::Create("count", &viewNode);
+    engine::RectTransform& countRect = engine::RectTransform::Ensure(countNode);
+    countRect.SetAnchors({1, 0}, {1, 0});
+    countRect.SetPivot({1, 0});
+    countRect.SetAnchoredPosition({-6, 4});
+    countRect.SetSizeDelta({BACKPACK_CELL_WIDTH / 2, BACKPACK_COUNT_SIZE + 6});
+    view.count = &countNode.AddComponent<engine::Text>();
+    view.count->SetFontSize(BACKPACK_COUNT_SIZE);
+    view.count->SetAlignment(engine::TextAnchor::LowerRight);
+    view.count->SetColor({1, 1, 1, 1});
+    view.count->SetOutlineColor({0, 0, 0, 1});
+    view.count->SetOutlineWidth(1);
     HudContent::AddAwake<BackpackItemContent>(&root, [&](BackpackItemContent& cell, engine::GameObject&) {
         cell.btn = &press;
         cell.btnImage = &image;
@@ -101,6 +118,9 @@ void MakeBackpackCell(engine::GameObject& root)
 void MakeBackpackRow(engine::GameObject& root)
 {
     engine::RectTransform::Ensure(root).SetSizeDelta({BACKPACK_CELL_WIDTH, BACKPACK_CELL_HEIGHT});
+    auto& size = root.AddComponent<engine::LayoutElement>();
+    size.SetPreferredWidth(BACKPACK_CELL_WIDTH);
+    size.SetPreferredHeight(BACKPACK_CELL_HEIGHT);
     auto& row = root.AddComponent<ScrollItemViewAdvanced>();
     engine::GameObject& place = engine::GameObject::Create("container", &root);
     engine::RectTransform& container = engine::RectTransform::Ensure(place);
@@ -117,7 +137,13 @@ ScrollViewAdvanced* AddBackpackScroll(engine::GameObject* node)
     engine::GameObject* content = node->Find("scrollContent");
     if (content != nullptr) {
         scroll.scrollContent = &engine::RectTransform::Ensure(*content);
-        content->AddComponent<engine::HorizontalLayoutGroup>();
+        // The cells stand side by side from the left and the content grows with them, so that
+        // a full strip can be centred and a longer one scrolled.
+        auto& layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+        layout.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        layout.SetChildForceExpandWidth(false);
+        layout.SetChildForceExpandHeight(false);
+        content->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     }
     auto& rect = node->AddComponent<engine::ScrollRect>();
     rect.SetContent(scroll.scrollContent.Get());

@@ -2,7 +2,11 @@
 
 #include "Game.h"
 #include "Static/Items/Item.h"
+#include "User/Airship/UserAirship.h"
+#include "User/Airship/UserAirshipOffer.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/Estate2/UserEstate2Data.h"
+#include "User/Estate2/UserEstate2PostmanOrder.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
 
@@ -16,6 +20,18 @@ bool ShowMark(const engine::Handle<engine::GameObject>& mark, bool shown)
     return shown;
 }
 
+bool AirshipNeeds(const UserData& user, const Item& item)
+{
+    return user.Airship != nullptr && user.Airship->Offer != nullptr && user.Airship->Offer->IsItemNeed(&item);
+}
+
+bool PostmanNeeds(const UserData& user, const Item& item)
+{
+    const UserEstate2Data* estate = user.UserEstate2Data.get();
+    return estate != nullptr && estate->UserEstate2PostmanOrder != nullptr
+        && estate->UserEstate2PostmanOrder->IsNeedItem(item);
+}
+
 } // namespace
 
 void WhereNeedPanel::UpdateVisual(const Item* item)
@@ -24,13 +40,13 @@ void WhereNeedPanel::UpdateVisual(const Item* item)
         GetGameObject().SetActive(false);
         return;
     }
-    const UserCarOrders* carOrders = Game::User != nullptr ? Game::User->CarOrders.get() : nullptr;
-    const UserTrainOrders* trainOrders = Game::User != nullptr ? Game::User->TrainOrders.get() : nullptr;
+    const UserData* user = Game::User.get();
+    const UserCarOrders* carOrders = user != nullptr ? user->CarOrders.get() : nullptr;
+    const UserTrainOrders* trainOrders = user != nullptr ? user->TrainOrders.get() : nullptr;
     bool any = ShowMark(car, carOrders != nullptr && carOrders->IsItemNeed(*item));
     any = ShowMark(train, trainOrders != nullptr && trainOrders->IsItemNeed(*item)) || any;
-    // The client keeps no airship offer and no second-estate postman order, so no player has either.
-    ShowMark(zip, false);
-    ShowMark(postman, false);
+    any = ShowMark(zip, user != nullptr && AirshipNeeds(*user, *item)) || any;
+    any = ShowMark(postman, user != nullptr && PostmanNeeds(*user, *item)) || any;
     ShowMark(copter, false);
     GetGameObject().SetActive(any);
 }

@@ -164,6 +164,8 @@ void AttachContracts(engine::GameObject& root, ProductionView& view)
         if (auto* marks = AddAt<WhereNeedPanel>(root, path + "/needPanel")) {
             marks->car = root.Find(path + "/needPanel/car");
             marks->train = root.Find(path + "/needPanel/train");
+            marks->zip = root.Find(path + "/needPanel/zip");
+            marks->postman = root.Find(path + "/needPanel/postman");
         }
         view.dragContracts.emplace_back(&cell);
     }

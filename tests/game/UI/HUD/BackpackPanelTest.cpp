@@ -76,6 +76,16 @@ protected:
         }
         return ids;
     }
+    // Where each row's middle stands in the world, in list order.
+    static std::vector<float> RowCentresX()
+    {
+        std::vector<float> x;
+        for (const auto& row : Panel().ItemsScroll->Items()) {
+            const engine::RectTransform& rect = engine::RectTransform::Ensure(row->GetGameObject());
+            x.push_back(rect.GetTransform().TransformPoint(engine::Vector3{rect.LocalRect().Center().x, 0, 0}).x);
+        }
+        return x;
+    }
     void SetScrollWidth(float width)
     {
         engine::RectTransform& area = engine::RectTransform::Ensure(Panel().ItemsScroll->GetGameObject());
@@ -108,6 +118,14 @@ TEST_F(BackpackPanelTest, AFewItemsArePaddedToTheStripAndCentredWithoutScrolling
     EXPECT_FALSE(Panel().ItemsScroll->ScrollRect()->Horizontal());
     EXPECT_FLOAT_EQ(Panel().ItemsScroll->scrollContent->Pivot().x, 0.5f);
     EXPECT_FLOAT_EQ(Panel().ItemsScroll->scrollContent->AnchoredPosition().x, 0.0f);
+    // On screen: five cells side by side, the middle one over the strip's middle.
+    const std::vector<float> x = RowCentresX();
+    ASSERT_EQ(x.size(), 5u);
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        EXPECT_NEAR(x[i] - x[i - 1], x[1] - x[0], 0.01f) << "cell " << i;
+    }
+    EXPECT_GT(x[1] - x[0], 1.0f) << "the cells do not stand over one another";
+    EXPECT_NEAR(x[2], Panel().ItemsScroll->GetGameObject().GetTransform().Position().x, 0.5f);
 }
 
 TEST_F(BackpackPanelTest, MoreItemsThanCellsScrollWithoutPadding)
@@ -119,6 +137,12 @@ TEST_F(BackpackPanelTest, MoreItemsThanCellsScrollWithoutPadding)
     Panel().Show();
     EXPECT_THAT(Rows(), testing::UnorderedElementsAre(BAG, ROPE, LANTERN));
     EXPECT_TRUE(Panel().ItemsScroll->ScrollRect()->Horizontal());
+    // The first cell starts at the strip's left edge, the others follow it.
+    const std::vector<float> x = RowCentresX();
+    ASSERT_EQ(x.size(), 3u);
+    EXPECT_GT(x[1] - x[0], 1.0f);
+    EXPECT_NEAR(x[2] - x[1], x[1] - x[0], 0.01f);
+    EXPECT_NEAR(x[0] - (x[1] - x[0]) / 2, Panel().ItemsScroll->GetGameObject().GetTransform().Position().x - 130, 0.5f);
 }
 
 TEST_F(BackpackPanelTest, OpensOnceAndSlidesUpThenDownAgain)

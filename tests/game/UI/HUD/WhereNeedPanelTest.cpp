@@ -7,8 +7,13 @@
 #include "Game.h"
 #include "Static/Items/Item.h"
 #include "UI/HUD/WhereNeedPanel.h"
+#include "User/Airship/UserAirship.h"
+#include "User/Airship/UserAirshipOffer.h"
+#include "User/Airship/UserAirshipOrder.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/Estate2/UserEstate2Data.h"
+#include "User/Estate2/UserEstate2PostmanOrder.h"
 #include "User/Train/UserTrainGroup.h"
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
@@ -33,10 +38,15 @@ protected:
         for (auto* mark : {&Panel->car, &Panel->train, &Panel->zip, &Panel->copter, &Panel->postman}) {
             *mark = &engine::GameObject::Create("mark", &root);
         }
+        Wheat = std::make_shared<Item>();
         Wheat->SetId(WHEAT);
         Game::User = std::make_shared<UserData>(std::string("me"));
     }
-    ~WhereNeedPanelTest() override { Game::User = nullptr; }
+    ~WhereNeedPanelTest() override
+    {
+        Game::User = nullptr;
+        Wheat = nullptr;
+    }
 
     // A car order asking for the item, ready now or after a wait.
     static void CarOrder(int itemId, bool waiting)
@@ -61,10 +71,29 @@ protected:
         box->IsCompleted = filled;
         boxes[box->Id] = box;
     }
+    // An airship room with one order for the item.
+    static void AirshipOrder(const std::shared_ptr<Item>& item)
+    {
+        Game::User->Airship = std::make_shared<UserAirship>(*Game::User);
+        Game::User->Airship->Offer = std::make_shared<UserAirshipOffer>(*Game::User);
+        auto order = std::make_shared<UserAirshipOrder>(1, Game::User->Airship->Offer.get());
+        order->NeedItem = item;
+        Game::User->Airship->Offer->Orders.push_back(order);
+    }
+    // A postman order whose slot asks for the item, open or past its deadline.
+    static void PostmanSlot(int itemId, bool expired)
+    {
+        Game::User->UserEstate2Data = std::make_shared<UserEstate2Data>();
+        ServerEstate2Order order;
+        order.OrderTime = expired ? GameTime::Now() - 10 : GameTime::Now() + 600;
+        order.ServerEstate2Slots = std::vector<ServerEstate2Slot>{{std::vector<ItemCount>{ItemCount(itemId, 2)}, std::nullopt}};
+        Game::User->UserEstate2Data->UserEstate2PostmanOrder->Update(&order);
+    }
+    static std::shared_ptr<Item> TheWheat() { return Wheat; }
     bool Shown(const engine::Handle<engine::GameObject>& node) const { return node->ActiveSelf(); }
 
     WhereNeedPanel* Panel = nullptr;
-    std::shared_ptr<Item> Wheat = std::make_shared<Item>();
+    static inline std::shared_ptr<Item> Wheat;
 };
 
 TEST_F(WhereNeedPanelTest, EachMarkFollowsItsOrdersAndThePanelShowsWithAnyMark)
@@ -74,6 +103,8 @@ TEST_F(WhereNeedPanelTest, EachMarkFollowsItsOrdersAndThePanelShowsWithAnyMark)
         void (*orders)();
         bool car;
         bool train;
+        bool zip = false;
+        bool postman = false;
     };
     const Case cases[] = {
         {"no orders at all", [] {}, false, false},
@@ -84,17 +115,25 @@ TEST_F(WhereNeedPanelTest, EachMarkFollowsItsOrdersAndThePanelShowsWithAnyMark)
         {"a filled train box", [] { TrainBox(WHEAT, true); }, false, false},
         {"a filled box and an open one", [] { TrainBox(WHEAT, true), TrainBox(WHEAT, false); }, false, true},
         {"both boards", [] { CarOrder(WHEAT, false), TrainBox(WHEAT, false); }, true, true},
+        {"an airship order", [] { AirshipOrder(TheWheat()); }, false, false, true},
+        {"an airship order for another item", [] { AirshipOrder(std::make_shared<Item>()); }, false, false},
+        {"only the postman asks", [] { PostmanSlot(WHEAT, false); }, false, false, false, true},
+        {"the postman's order past its deadline", [] { PostmanSlot(WHEAT, true); }, false, false},
+        {"the postman asks for another item", [] { PostmanSlot(EGG, false); }, false, false},
     };
     for (const Case& c : cases) {
         Game::User->CarOrders = nullptr;
         Game::User->TrainOrders = nullptr;
+        Game::User->Airship = nullptr;
+        Game::User->UserEstate2Data = nullptr;
         c.orders();
         Panel->UpdateVisual(Wheat.get());
         EXPECT_EQ(Shown(Panel->car), c.car) << c.name;
         EXPECT_EQ(Shown(Panel->train), c.train) << c.name;
-        EXPECT_FALSE(Shown(Panel->zip) || Shown(Panel->postman) || Shown(Panel->copter))
-            << c.name << ": a player without an airship offer or a second estate has no such mark";
-        EXPECT_EQ(Panel->GetGameObject().ActiveSelf(), c.car || c.train) << c.name;
+        EXPECT_EQ(Shown(Panel->zip), c.zip) << c.name;
+        EXPECT_EQ(Shown(Panel->postman), c.postman) << c.name;
+        EXPECT_FALSE(Shown(Panel->copter)) << c.name;
+        EXPECT_EQ(Panel->GetGameObject().ActiveSelf(), c.car || c.train || c.zip || c.postman) << c.name;
     }
 }
 
