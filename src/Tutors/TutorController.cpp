@@ -242,13 +242,9 @@ void TutorController::StartMainTutor()
 void TutorController::UncoverMap()
 {
     MapLoaderView* curtain = Game::MapLoaderView();
-    WindowsController* windows = Game::Windows();
-    if (curtain == nullptr) {
-        return;
-    }
-    if (windows != nullptr && windows->OpenedWindowsCount() > 0) {
-        // The curtain opens once the windows over it have closed, never staying over the map.
-        windows->WhenAllClosed().Done(_alive.Wrap([this] { UncoverMap(); }));
+    const WindowsController* windows = Game::Windows();
+    if (curtain == nullptr || (windows != nullptr && windows->OpenedWindowsCount() > 0)) {
+        // The character choice resolves at once and opens nothing yet, so no window waits here.
         return;
     }
     curtain->Hide().Done();

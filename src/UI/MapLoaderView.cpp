@@ -5,11 +5,9 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -18,8 +16,6 @@ namespace {
 
 // Degrees a frame, clockwise.
 constexpr float SPIN_STEP = -2.0f;
-// The curtain's art is drawn for a square: twice its size covers a 2:1 screen.
-constexpr float MIN_COVER_SCALE = 2.0f;
 
 bool HasText(const std::string& key) { return Game::Localization != nullptr && Game::Localization->ContainsKey(key); }
 
@@ -43,14 +39,6 @@ engine::ReactiveProperty<bool>& MapLoaderView::IsVisible()
     return visible;
 }
 
-float MapLoaderView::CoverScale(float width, float height)
-{
-    if (!(width > 0.0f) || !(height > 0.0f)) {
-        return MIN_COVER_SCALE;
-    }
-    return std::max({width / height, height / width, MIN_COVER_SCALE});
-}
-
 bool MapLoaderView::IsActive() const { return GetGameObject().ActiveSelf(); }
 
 engine::Promise<void> MapLoaderView::Show(int mapId)
@@ -71,11 +59,10 @@ engine::Promise<void> MapLoaderView::Show(int mapId)
     ClearTexts();
     HideCircle();
     _isShowing = true;
-    ApplyCoverScale();
     // Reset here, not reported as a progress step.
     MapLoaderView::SetProgress(0);
     ShowProgressText(false);
-    Raise();
+    GetGameObject().SetActive(true);
     engine::Handle<MapLoaderView> self(this);
     _animationPromise = Play("in").Then([self, mapId] {
         if (MapLoaderView* view = self.Get()) {
@@ -125,8 +112,7 @@ void MapLoaderView::ShowInstant()
     IsVisible().SetValue(true);
     ClearTexts();
     HideCircle();
-    ApplyCoverScale();
-    Raise();
+    GetGameObject().SetActive(true);
     _outHeld = true;
 }
 
@@ -179,21 +165,6 @@ void MapLoaderView::ClearTexts()
         if (shown != nullptr) {
             shown->SetText("");
         }
-    }
-}
-
-// Over the layers beside it, whenever they were made.
-void MapLoaderView::Raise()
-{
-    GetGameObject().SetAsLastSibling();
-    GetGameObject().SetActive(true);
-}
-
-void MapLoaderView::ApplyCoverScale()
-{
-    if (skeletonAnimation != nullptr) {
-        const float scale = CoverScale(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
-        skeletonAnimation->GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
 }
 
