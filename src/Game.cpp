@@ -355,7 +355,18 @@ PreloaderScreen* Game::Preloader()
     return game != nullptr ? game->_preloader.Get() : nullptr;
 }
 
-::MapLoaderView* Game::MapLoaderView() { return HUD ? HUD->GetComponentInChildren<::MapLoaderView>(true) : nullptr; }
+::MapLoaderView* Game::MapLoaderView()
+{
+    if (!HUD) {
+        return nullptr;
+    }
+    if (::MapLoaderView* own = HUD->GetComponentInChildren<::MapLoaderView>(true)) {
+        return own;
+    }
+    // The curtain stands in the layers over the HUD, so that it covers what they hold too.
+    engine::GameObject* layers = HUD->hudTopLayer ? HUD->hudTopLayer->Parent() : nullptr;
+    return layers != nullptr ? layers->GetComponentInChildren<::MapLoaderView>(true) : nullptr;
+}
 
 ::Loader* Game::Loader() { return HUD ? HUD->GetComponentInChildren<::Loader>(true) : nullptr; }
 

@@ -13,6 +13,7 @@
 #include "PreloaderScreen.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/HUD/HUD.h"
+#include "UI/MapLoaderView.h"
 #include "Utils/DamagedGameFile.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintTemplates.h"
@@ -169,6 +170,8 @@ void MakeHud(engine::GameObject& canvas)
     };
     hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
     hud.hudTopLayer = layer("hudTopLayer");
+    // The loading curtain lies over the HUD and its layers, the storage buttons among them.
+    MapLoaderView::BuildTemplate(engine::GameObject::Create("MapLoaderView", &layers));
     // Hints pop up over the windows too (an ingredient's hint in a workshop), so
     // their layer is a frame of its own above the windows' holder.
     engine::GameObject* hints = &MakeHudFrame("hudHintsLayer", canvas, 0);

@@ -242,9 +242,13 @@ void TutorController::StartMainTutor()
 void TutorController::UncoverMap()
 {
     MapLoaderView* curtain = Game::MapLoaderView();
-    const WindowsController* windows = Game::Windows();
-    if (curtain == nullptr || (windows != nullptr && windows->OpenedWindowsCount() > 0)) {
-        // The character choice resolves at once and opens nothing yet, so no window waits here.
+    WindowsController* windows = Game::Windows();
+    if (curtain == nullptr) {
+        return;
+    }
+    if (windows != nullptr && windows->OpenedWindowsCount() > 0) {
+        // The curtain opens once the windows over it have closed, never staying over the map.
+        windows->WhenAllClosed().Done(_alive.Wrap([this] { UncoverMap(); }));
         return;
     }
     curtain->Hide().Done();

@@ -5,9 +5,11 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +18,8 @@ namespace {
 
 // Degrees a frame, clockwise.
 constexpr float SPIN_STEP = -2.0f;
+// The curtain's art is drawn for a square: twice its size covers a 2:1 screen.
+constexpr float MIN_COVER_SCALE = 2.0f;
 
 bool HasText(const std::string& key) { return Game::Localization != nullptr && Game::Localization->ContainsKey(key); }
 
@@ -39,6 +43,14 @@ engine::ReactiveProperty<bool>& MapLoaderView::IsVisible()
     return visible;
 }
 
+float MapLoaderView::CoverScale(float width, float height)
+{
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        return MIN_COVER_SCALE;
+    }
+    return std::max({width / height, height / width, MIN_COVER_SCALE});
+}
+
 bool MapLoaderView::IsActive() const { return GetGameObject().ActiveSelf(); }
 
 engine::Promise<void> MapLoaderView::Show(int mapId)
@@ -59,10 +71,11 @@ engine::Promise<void> MapLoaderView::Show(int mapId)
     ClearTexts();
     HideCircle();
     _isShowing = true;
+    ApplyCoverScale();
     // Reset here, not reported as a progress step.
     MapLoaderView::SetProgress(0);
     ShowProgressText(false);
-    GetGameObject().SetActive(true);
+    Raise();
     engine::Handle<MapLoaderView> self(this);
     _animationPromise = Play("in").Then([self, mapId] {
         if (MapLoaderView* view = self.Get()) {
@@ -112,7 +125,8 @@ void MapLoaderView::ShowInstant()
     IsVisible().SetValue(true);
     ClearTexts();
     HideCircle();
-    GetGameObject().SetActive(true);
+    ApplyCoverScale();
+    Raise();
     _outHeld = true;
 }
 
@@ -165,6 +179,21 @@ void MapLoaderView::ClearTexts()
         if (shown != nullptr) {
             shown->SetText("");
         }
+    }
+}
+
+// Over the layers beside it, whenever they were made.
+void MapLoaderView::Raise()
+{
+    GetGameObject().SetAsLastSibling();
+    GetGameObject().SetActive(true);
+}
+
+void MapLoaderView::ApplyCoverScale()
+{
+    if (skeletonAnimation != nullptr) {
+        const float scale = CoverScale(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+        skeletonAnimation->GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
 }
 

@@ -29,6 +29,11 @@ public:
 
     // True from Show or ShowInstant until Hide.
     static engine::ReactiveProperty<bool>& IsVisible();
+    // The curtain's scale on a screen of this size: enough to cover any shape.
+    static float CoverScale(float width, float height);
+    // The HUD's curtain: its art over the whole screen, the tip, the progress
+    // text and the spinner; inactive until a map loads.
+    static void BuildTemplate(engine::GameObject& root);
 
     bool IsActive() const;
     // Closes the curtain for the map (1 home, 999 zoo, 0 a reload); resolved
@@ -54,6 +59,7 @@ public:
     engine::Text* text = nullptr;
     engine::Text* textTips = nullptr;
     engine::GameObject* loaderImage = nullptr;
+    engine::GameObject* skeletonAnimation = nullptr;
     PlayAnimation Animation;
     float TipDuration = 1;
 
@@ -63,6 +69,8 @@ protected:
 private:
     engine::Promise<void> Play(const std::string& name) const;
     void ClearTexts();
+    void ApplyCoverScale();
+    void Raise();
     void ShowProgressText(bool active);
     void RunTips(int mapId);
     // One tip and, when the map has its own, its numbered follow-ups; rejected

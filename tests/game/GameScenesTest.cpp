@@ -1,19 +1,22 @@
 // The main scene's input locker: its layer covers the map and the windows
 // while a key is held, the HUD hidden or not, and lets every tap through
 // once released. A hint shown from a window lies over it and takes the tap.
-// The HUD's busy indicator, hidden until shown, then takes the HUD's taps.
+// The HUD's busy indicator, hidden until shown, then takes the HUD's taps,
+// and so does its loading curtain while a map loads.
 // A window's backdrop and a full-screen window reach the screen's edges at
 // every screen shape.
 
 #include "game/GameLoopFixture.h"
 
 #include "Core/Locker.h"
+#include "Game.h"
 #include "GameScenes.h"
 #include "UI/ControlElements/Loader.h"
 #include "Tutors/TutorBegin/TutorSceneBase.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/TextHintBtnBubble.h"
+#include "UI/MapLoaderView.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
@@ -53,6 +56,22 @@ protected:
         GameScenes::Register(nullptr);
         engine::SceneManager::LoadScene(std::string(GameScenes::MAIN));
         Frame();
+    }
+
+    // A HUD element over the whole screen made after the HUD's own layers, as its content and side buttons are.
+    static engine::GameObject& HudWidget(HUD& hud)
+    {
+        engine::GameObject& widget = engine::GameObject::Create("hudButton", &hud.GetGameObject());
+        engine::RectTransform& rect = engine::RectTransform::Ensure(widget);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        widget.AddComponent<engine::Image>();
+        return widget;
+    }
+
+    static const engine::EventSystem* Events(const WindowsController& windows)
+    {
+        return windows.HOLDER->GetComponentInParent<engine::Canvas>()->GetComponent<engine::EventSystem>();
     }
 };
 
@@ -125,14 +144,9 @@ TEST_F(GameScenesTest, TheHudsBusyIndicatorIsHiddenUntilShownAndThenTakesTheTaps
     auto* loader = hud->GetComponentInChildren<Loader>(true);
     ASSERT_NE(loader, nullptr) << "the HUD holds the busy indicator";
     EXPECT_FALSE(loader->IsShowing());
-    // A HUD element made after the indicator, as the HUD's content is.
-    engine::GameObject& button = engine::GameObject::Create("hudButton", &hud->GetGameObject());
-    engine::RectTransform& rect = engine::RectTransform::Ensure(button);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    button.AddComponent<engine::Image>();
+    engine::GameObject& button = HudWidget(*hud);
     Frame();
-    const engine::EventSystem* events = windows->HOLDER->GetComponentInParent<engine::Canvas>()->GetComponent<engine::EventSystem>();
+    const engine::EventSystem* events = Events(*windows);
     ASSERT_NE(events, nullptr);
     const engine::Vector2 centre{640, 360};
     ASSERT_FALSE(events->RaycastAll(centre).empty());
@@ -149,6 +163,44 @@ TEST_F(GameScenesTest, TheHudsBusyIndicatorIsHiddenUntilShownAndThenTakesTheTaps
     Frame();
     EXPECT_FALSE(loader->IsShowing());
     EXPECT_EQ(events->RaycastAll(centre).front().GameObject(), &button);
+}
+
+// The game's own HUD holds the loading curtain that map switches look for: down
+// until a map loads, then over the HUD's content, taking the taps, its art
+// scaled to cover the screen; opened, it lets the taps through again.
+TEST_F(GameScenesTest, TheHudsLoadingCurtainCoversTheScreenWhileAMapLoads)
+{
+    auto* hud = InMainScene<HUD>();
+    auto* windows = InMainScene<WindowsController>();
+    ASSERT_TRUE(hud != nullptr && windows != nullptr && windows->HOLDER != nullptr);
+    Game::HUD = hud;
+    MapLoaderView* curtain = Game::MapLoaderView();
+    ASSERT_NE(curtain, nullptr) << "the HUD holds the curtain";
+    EXPECT_FALSE(curtain->IsActive());
+    engine::GameObject& button = HudWidget(*hud);
+    Frame();
+    const engine::EventSystem* events = Events(*windows);
+    ASSERT_NE(events, nullptr);
+    const engine::Vector2 centre{640, 360};
+
+    EXPECT_TRUE(curtain->Show(1).IsResolved()) << "no curtain art: closed at once";
+    Frame();
+    ASSERT_TRUE(curtain->IsActive());
+    EXPECT_TRUE(MapLoaderView::IsVisible().Value());
+    ASSERT_FALSE(events->RaycastAll(centre).empty());
+    EXPECT_TRUE(events->RaycastAll(centre).front().GameObject()->IsChildOf(curtain->GetGameObject()))
+        << "up, it lies over the HUD's content";
+    ASSERT_TRUE(curtain->skeletonAnimation != nullptr && curtain->text != nullptr && curtain->textTips != nullptr
+        && curtain->loaderImage != nullptr);
+    EXPECT_FLOAT_EQ(curtain->skeletonAnimation->GetTransform().LocalScale().x, 2.0f);
+    EXPECT_TRUE(curtain->loaderImage->ActiveSelf()) << "the spinner turns once it has closed";
+
+    curtain->Hide();
+    Frame();
+    EXPECT_FALSE(curtain->IsActive());
+    EXPECT_FALSE(MapLoaderView::IsVisible().Value());
+    EXPECT_EQ(events->RaycastAll(centre).front().GameObject(), &button);
+    Game::HUD = nullptr;
 }
 
 // A window's backdrop (the settings' dimmed "UIBlock") spans the whole screen,

@@ -36,7 +36,8 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
         "tap-ui Friends/inactiveBookmarks/0\nwait 1\n"
         "screenshot " + (shots / "panel.png").string() + "\n"
         "tap-ui FriendItemView/button\nwait 0.5\n"
-        "tap-ui GoToFriendPanel/btnToFarm\nwait 6\n"
+        "tap-ui GoToFriendPanel/btnToFarm\nwait 0.1\n"
+        "screenshot " + (shots / "curtain.png").string() + "\nwait 6\n"
         "tap-ui FriendsTopPanel/userView\nwait 0.5\n"
         "screenshot " + (shots / "visit.png").string() + "\nquit\n",
         150, output);
@@ -48,6 +49,10 @@ TEST_F(FriendsPanelScriptTest, ATapOnANeighbourVisitsItsFarm)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "frndinfo"), commands.end()) << "the visit asked for the record";
     EXPECT_NE(output.find("[HUD] Visiting Mira Hill (9001)"), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::exists(shots / "panel.png"));
+    // The switch runs behind the loading curtain, which opens on the neighbour's farm.
+    const std::size_t shown = output.find("[MapLoaderView] Show Map Loader");
+    ASSERT_NE(shown, std::string::npos) << output;
+    EXPECT_NE(output.find("[MapLoaderView] Hide Map Loader", shown), std::string::npos) << output;
 
     // Leaving the own farm for the neighbour's is announced with both owners.
     const std::vector<engine::json::Value> switches = FarmScriptRun::Sent(_server, "change_area");

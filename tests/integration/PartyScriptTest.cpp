@@ -17,6 +17,7 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "UI/MapLoaderView.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
@@ -91,7 +92,8 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     ASSERT_TRUE(Play(*host, view,
         hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait-ui PartyInviteWindow/Content/Panel/goToButton\nwait 1\n"
             + "tap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "accepting goes to the party island";
+    ASSERT_TRUE(RunUntil([] { return OnIsland() && !MapLoaderView::IsVisible().Value(); }))
+        << "accepting goes to the party island, shown once the loading curtain opens";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "e172r_party.png";
     ASSERT_TRUE(Play(*host, view, "wait 3\nscreenshot " + shot.string() + "\n"));
     EXPECT_TRUE(std::filesystem::exists(shot));

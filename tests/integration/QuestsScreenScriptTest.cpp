@@ -1,7 +1,7 @@
 // The quests screen on the sample island against the development server: the
-// island's location quests start as it loads and the first opens its details;
-// Back turns to the list of cards, a tap on a card opens its details
-// again. Looking at quests sends nothing: no quest or task end goes out.
+// island's location quests start as it loads; the HUD's quests icon opens
+// their list of cards, a tap on a card opens its details and Back turns to
+// the list again. Looking at quests sends nothing: no quest or task end goes out.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -54,23 +54,24 @@ TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
     engine::SceneManager::LoadScene(std::string(GameScenes::START));
     ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
     ASSERT_TRUE(Settle(Game::Instance()->GoToUserIslandMap(SAMPLE_ISLAND)));
-    ASSERT_TRUE(RunUntil([] { return OnDetails(); })) << "the first quest to start shows its details";
-    EXPECT_EQ(Screen()->QuestsCount(), 2);
-    EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
-
+    // The quests start behind the loading curtain, unannounced: the player
+    // opens them from the HUD, on their list of cards.
     const std::filesystem::path details = std::filesystem::temp_directory_path() / "quests screen details.png";
     const std::filesystem::path list = std::filesystem::temp_directory_path() / "quests screen list.png";
     GameInputScriptView view;
-    ASSERT_TRUE(
-        Play(*host, view, "wait 1\nscreenshot " + details.string() + "\n"));
-    Screen()->Back();
-    ASSERT_NE(Screen(), nullptr) << "back from the details keeps the screen";
+    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui QuestsIcon/button\n"));
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << "the HUD's quests icon opens the screen";
     ASSERT_FALSE(OnDetails()) << "on the list of cards";
+    EXPECT_EQ(Screen()->QuestsCount(), 2);
     EXPECT_EQ(Screen()->questListPart->pager->PageCount(), 2);
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"));
 
-    ASSERT_TRUE(OnDetails()) << "the card's tap opened its details again";
+    ASSERT_TRUE(OnDetails()) << "the card's tap opened its details";
     EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
+    ASSERT_TRUE(Play(*host, view, "screenshot " + details.string() + "\n"));
+    Screen()->Back();
+    ASSERT_NE(Screen(), nullptr) << "back from the details keeps the screen";
+    ASSERT_FALSE(OnDetails()) << "on the list of cards again";
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     for (const char* end : {"story_quest_end", "story_task_end"}) {
         EXPECT_EQ(std::find(commands.begin(), commands.end(), end), commands.end()) << end;

@@ -42,7 +42,7 @@ std::string OffersQueue()
 // The island's end quest, its reward, the decor offer, the question to finish
 // and the farewell with its drop.
 const std::string STORY_END_DECOR = "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-                                    "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n"
+                                    "wait 6\n"
                                     "wait-ui StoryCompleteWithItemsWindow\nwait 1\nkey Escape\n"
                                     "wait-ui StoryCompleteWithDecorWindow\nwait 1\nkey Escape\nwait 1\nkey Escape\n"
                                     "wait-ui StoryNeedCompleteWindow\nwait 1\ntap-ui Panel/buttonGreen\n"

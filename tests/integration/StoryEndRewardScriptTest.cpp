@@ -1,6 +1,6 @@
 // The story island's end task on its sample scenario against the development
-// server, with a booster as the end quest's reward: the map button, the
-// island's pin and closing the quest's screen end the story, and its window
+// server, with a booster as the end quest's reward: the map button and the
+// island's pin end the story as the island shows, and its window
 // names the booster and tells what it does, in words.
 
 #include "integration/FarmScriptRun.h"
@@ -15,7 +15,6 @@ TEST(StoryEndRewardScriptTest, TheStoryWindowTellsWhatItsBoosterRewardDoes)
 {
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("story-end-booster",
         "wait-loaded\nwait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-        "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n"
         "wait-ui StoryCompleteWithItemsWindow\nwait 1\n"
         "wait-text body/txtDesc Your reward for Fast growth\n"
         "wait-text body/txtDesc2 Wheat and Corn grow 50% faster for 2\xC2\xA0h\n"

@@ -17,6 +17,7 @@
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/Operations/IOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "UI/MapLoaderView.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -79,9 +80,11 @@ TEST_F(StoryLockZoneScriptTest, TheFencedStoneAnswersWithItsMessageShowsItsWayAn
         [&sent](const std::shared_ptr<IOperation>& operation) {
             sent.push_back(operation->RequestObject()->Write().value("action", ""));
         });
-    ASSERT_TRUE(Play(*host, "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-                            "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 1.5\n"));
-    ASSERT_EQ(Game::Map()->Id(), ISLAND);
+    ASSERT_TRUE(Play(*host, "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"));
+    ASSERT_TRUE(RunUntil([] {
+        return Game::Map() != nullptr && Game::Map()->Id() == ISLAND && !MapLoaderView::IsVisible().Value();
+    })) << "the island shows once the loading curtain opens";
+    ASSERT_TRUE(Play(*host, "wait 1.5\n"));
     ASSERT_TRUE(Fenced(STONE)) << "the quest's first task fences the stone off";
 
     ASSERT_TRUE(Play(*host, "tap-cell 8 8\nwait-text FloatingText/text The stone is fenced off. Clear the bush first.\nwait 1\n"));

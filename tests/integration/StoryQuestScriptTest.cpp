@@ -1,5 +1,5 @@
-// A quest of the sample island played against the development server: once
-// the quests screen that announces it is closed, it locks the island's input, moves the camera, speaks two phrases that the
+// A quest of the sample island played against the development server: as the
+// island shows, it locks the island's input, moves the camera, speaks two phrases that the
 // player taps through and unlocks a decoration, which goes out as
 // "story_decor_unlock" and frees its shop entry on the server.
 
@@ -80,11 +80,11 @@ TEST_F(StoryQuestScriptTest, AQuestLocksTheIslandMovesTheCameraSpeaksTwoPhrasesA
     engine::SceneManager::LoadScene(std::string(GameScenes::START));
     ASSERT_TRUE(RunUntil([] { return FullyLoaded(); }));
     ASSERT_TRUE(Settle(Game::Instance()->GoToUserIslandMap(SAMPLE_ISLAND)));
-    // The new quest shows on the quests screen first; its scene plays once the player closes it.
-    ASSERT_TRUE(RunUntil([] { return Game::Windows()->GetOpenWindow<QuestsScreen>() != nullptr; }));
+    // The island's first quest starts behind the loading curtain, so no quests
+    // screen announces it: its scene plays as the island shows.
     GameInputScriptView view;
-    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("wait 1\ntap-ui Content/btnClose\n"), view)));
     ASSERT_TRUE(RunUntil([] { return ShowsPhrase("tutor_welcome"); })) << "the quest's first phrase";
+    EXPECT_EQ(Game::Windows()->GetOpenWindow<QuestsScreen>(), nullptr);
     EXPECT_TRUE(IslandLocked()) << "the island takes no taps while the quest speaks";
     EXPECT_EQ(Game::Map()->ViewPort->CenterPoint(), CAMERA_CELL);
 

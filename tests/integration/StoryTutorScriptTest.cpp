@@ -1,11 +1,11 @@
 // The built client against the development server, played by an input script:
 // the sample scenario "story-tutorial", the first story island with a quest of
 // one task and its tutorial not seen ("st_tut" unset). The player goes to the
-// island from the HUD's map button and its pin, closes the quest's screen that
-// opens there and opens it again from the HUD: a hand points at the task's
-// help button. Only finishing the island's
-// tutorial task stores the tutorial as seen, so the flag stays unset. A
-// screenshot of the hand is kept for a person to look at.
+// island from the HUD's map button and its pin and opens the quests screen
+// from the HUD (the quest starts unannounced behind the loading curtain): a
+// hand points at the task's help button. Only finishing the island's tutorial
+// task stores the tutorial as seen, so the flag stays unset. A screenshot of
+// the hand is kept for a person to look at.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -33,10 +33,8 @@ TEST_F(StoryTutorScriptTest, TheIslandsQuestScreenShowsAHandOnTheTasksHelp)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "story-tutor-hand.png";
     std::filesystem::remove(shot);
-    // The screen that opens on arrival comes before the island has loaded
-    // whole, so the hand waits for the screen opened again from the HUD.
     const std::string script = "wait-loaded\nwait 2\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-                               "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\n"
+                               "wait 6\n"
                                "tap-ui QuestsIcon/button\nwait-ui TutorHand\nwait 1\n"
                                "screenshot " + shot.string() + "\nquit\n";
     std::string output;

@@ -63,6 +63,7 @@ void MapAutoClickComponent::Destroy()
     _availableSub.Dispose();
     _itemsSub.Dispose();
     _questsSub.Dispose();
+    _curtainSub.Dispose();
     MapObjectAbstractComponent::Destroy();
 }
 
@@ -84,7 +85,11 @@ void MapAutoClickComponent::OnQuestsEvent()
 
 void MapAutoClickComponent::AutoClick(float delay)
 {
-    if (MapLoaderView::IsVisible().Value() || _isClicked) {
+    if (_isClicked) {
+        return;
+    }
+    if (MapLoaderView::IsVisible().Value()) {
+        AutoClickOnceUncovered(delay);
         return;
     }
     _isClicked = true;
@@ -97,6 +102,22 @@ void MapAutoClickComponent::AutoClick(float delay)
             }
         })
         .Catch([](const std::exception_ptr& error) { StoryAutoTriggers::LogFailure("An automatic tap", error); });
+}
+
+// The island arms its triggers while the loading curtain still covers it: a
+// trigger that fires then taps once the player can see the island, rather
+// than being spent unseen.
+void MapAutoClickComponent::AutoClickOnceUncovered(float delay)
+{
+    _isClicked = true;
+    _curtainSub = MapLoaderView::IsVisible().SubscribeSkipFirst([this, delay](const bool visible) {
+        if (visible) {
+            return;
+        }
+        _curtainSub.Dispose();
+        _isClicked = false;
+        AutoClick(delay);
+    });
 }
 
 void MapAutoClickComponent::TapAfterWait(float delay)

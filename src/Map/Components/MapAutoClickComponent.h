@@ -43,6 +43,7 @@ public:
 
 private:
     void AutoClick(float delay);
+    void AutoClickOnceUncovered(float delay);
     void TapAfterWait(float delay);
     void CheckEnoughItems();
     void OnQuestsEvent();
@@ -61,5 +62,6 @@ private:
     engine::Disposable _availableSub;
     engine::Disposable _itemsSub;
     engine::Disposable _questsSub;
+    engine::Disposable _curtainSub;
     AliveGuard _alive;
 };

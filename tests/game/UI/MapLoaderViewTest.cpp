@@ -157,3 +157,15 @@ TEST_F(MapLoaderViewTest, AnInstantCoverHoldsTheOpeningUntilResumed)
     EXPECT_TRUE(MapLoaderView::IsVisible().Value()) << "resuming does not change the flag";
     MapLoaderView::IsVisible().SetValue(false);
 }
+
+TEST_F(MapLoaderViewTest, TheCurtainIsScaledToCoverEveryScreenShape)
+{
+    struct Case {
+        float width, height, scale;
+    };
+    for (const Case& screen : {Case{2400, 1080, 2400.0f / 1080.0f}, Case{1080, 2400, 2400.0f / 1080.0f},
+             Case{1024, 768, 2}, Case{1280, 720, 2}, Case{3000, 1000, 3}, Case{0, 0, 2}}) {
+        EXPECT_FLOAT_EQ(MapLoaderView::CoverScale(screen.width, screen.height), screen.scale)
+            << screen.width << " x " << screen.height;
+    }
+}

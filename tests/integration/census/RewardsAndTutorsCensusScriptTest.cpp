@@ -120,9 +120,7 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 "tap-ui btnMap\n"
                 "wait 1.5\n"
                 "tap-ui story_chapter_1/buttons/pin_1\n"
-                "wait-ui Content/btnClose\n"
-                "wait 1\n"
-                "tap-ui Content/btnClose\n",
+                "wait 6\n",
                 1},
         }, census::Run::Ends::Away},
     },

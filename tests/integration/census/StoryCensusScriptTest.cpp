@@ -27,9 +27,9 @@ std::string StoryDialogueLines(int lines, const std::string& button = "bubble/bt
 // The circus building's plot in the "circus" scenario.
 const std::string STORY_CIRCUS_TAP = "tap-cell 27 79\nwait-ui StoryOfferCircusWindow\n";
 
-// The story island's pin on the map, then its end task's screen closed.
+// The story island's pin on the map: its end task runs as the island shows.
 const std::string STORY_END_OPEN = "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-                                   "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n";
+                                   "wait 6\n";
 
 const census::Area STORY_AREA{
     {
@@ -116,7 +116,7 @@ const census::Area STORY_AREA{
         {"story-decor", {
             {"story_decor_tutor", "StoryDecorTutorWindow",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-                "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\n",
+                "wait 6\n",
                 1},
             {"story_not_available", "StoryNotAvailableScreen",
                 "wait-ui getRewards\nwait 1\ntap-ui getRewards\n"
@@ -130,8 +130,8 @@ const census::Area STORY_AREA{
                 "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n",
                 1, "tap-ui StoryQuestCollectItemsWindow/Content/Panel/btnClose\n"},
         }, census::Run::Ends::Away},
-        // The story island's one quest is its end task: closing the quest's
-        // screen ends the story with its reward.
+        // The story island's one quest is its end task: arriving ends the
+        // story with its reward.
         {"story-end", {
             {"story_complete_with_items", "StoryCompleteWithItemsWindow", STORY_END_OPEN, 1},
         }},

@@ -90,6 +90,9 @@ void AdBannerView::Awake()
     const auto reevaluate = [this](bool) { ShowOrHideBanner(); };
     _viewSubscriptions.Add(BackpackPanel::IsVisible.SubscribeSkipFirst(reevaluate));
     _viewSubscriptions.Add(BuildingPanel::IsVisible.SubscribeSkipFirst(reevaluate));
+    // A map's load ends behind the curtain, which hides the banner; it shows
+    // once the curtain opens on the island.
+    _viewSubscriptions.Add(MapLoaderView::IsVisible().SubscribeSkipFirst(reevaluate));
     if (Game::MapLoader != nullptr) {
         _viewSubscriptions.Add(Game::MapLoader->MapChangeEvent.Subscribe([this](const UserMap*) {
             VisualDestroyBanner(true);

@@ -186,7 +186,7 @@ TEST_F(MapAutoClickComponentTest, ATapWaitsForTheCutSceneOrBalloonAndStartsItsDe
     }
 }
 
-TEST_F(MapAutoClickComponentTest, NothingIsTappedWhileTheMapLoadingScreenIsShown)
+TEST_F(MapAutoClickComponentTest, ATriggerFiredBehindTheMapLoadingScreenTapsOnceItOpens)
 {
     GiveMilk();
     MapLoaderView::IsVisible().SetValue(true);
@@ -194,7 +194,11 @@ TEST_F(MapAutoClickComponentTest, NothingIsTappedWhileTheMapLoadingScreenIsShown
     clicker.AddAutoClickOnCloudsClear(0.0f);
     Clouds(true);
     Seconds(1.0f);
-    EXPECT_EQ(Taps->Taps, 0);
+    EXPECT_EQ(Taps->Taps, 0) << "nothing is tapped unseen";
+
+    MapLoaderView::IsVisible().SetValue(false);
+    Seconds(1.0f);
+    EXPECT_EQ(Taps->Taps, 1);
     EXPECT_FALSE(clicker.IsClicked());
 }
 
