@@ -58,8 +58,8 @@ function(farm_tests name dir)
   # not optimised. Line tables are enough for a failure's backtrace. The
   # undefined-behaviour checks on every load, store, shift and sum of the test
   # code itself took near half of its sanitized compile time (the alignment
-  # check alone a quarter); the code under test keeps them all, and the test
-  # code keeps the address checks. Sanitized, unoptimised test code checks
+  # check alone a quarter); the code under test keeps all but its null and
+  # alignment checks, and the test code keeps the address checks. Sanitized, unoptimised test code checks
   # every access again and again, each check with a record of its own: half
   # of a test object, and a build folder past a CI machine's disk. -Og drops
   # the checks an earlier one already made: the objects are half the size.
