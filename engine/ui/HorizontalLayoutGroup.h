@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInputHorizontal() override
@@ -15,6 +17,10 @@ public:
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+
+    // Adds to `node` a row of children that keep their own sizes, `spacing`
+    // apart, centred as a whole: a price, a reward or a page's dots.
+    static HorizontalLayoutGroup& AddCentredRow(GameObject& node, float spacing);
 };
 
 } // namespace engine

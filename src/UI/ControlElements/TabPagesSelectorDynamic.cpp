@@ -4,9 +4,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Toggle.h"
 
 void TabPagesSelectorDynamic::Init(int pages, int current)
@@ -35,15 +33,4 @@ void TabPagesSelectorDynamic::Init(int pages, int current)
     BindNext();
     initDone = true;
     TabPagesSelector::Init(pages, current);
-}
-
-void TabPagesSelectorDynamic::SetDotsRow(engine::RectTransform& container, float spacing)
-{
-    auto& row = container.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(spacing);
-    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
 }

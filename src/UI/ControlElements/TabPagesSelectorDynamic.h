@@ -18,8 +18,6 @@ public:
     engine::Handle<engine::RectTransform> _tabSelectorContainer;
 
     void Init(int pages, int current) override;
-    // Lays the dots made in `container` side by side, centred, `spacing` apart.
-    static void SetDotsRow(engine::RectTransform& container, float spacing);
 
 protected:
     void Awake() override {}

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -88,7 +89,7 @@ void AttachPages(engine::GameObject& root, PlantingPanel& panel)
     pages.tabSelectorPrefab = PlantingPageDot();
     pages._tabSelectorContainer = ComponentAt<engine::RectTransform>(*node, "dots");
     if (pages._tabSelectorContainer) {
-        TabPagesSelectorDynamic::SetDotsRow(*pages._tabSelectorContainer, 8);
+        engine::HorizontalLayoutGroup::AddCentredRow(pages._tabSelectorContainer->GetGameObject(), 8);
     }
     if (engine::GameObject* next = node->Find("next")) {
         next->AddComponent<engine::Button>();

@@ -173,7 +173,7 @@ void AttachContracts(engine::GameObject& root, ProductionView& view)
         pages->tabSelectorPrefab = PageDot();
         pages->_tabSelectorContainer = NodeComponent<engine::RectTransform>(root, "pages/dots");
         if (pages->_tabSelectorContainer) {
-            TabPagesSelectorDynamic::SetDotsRow(*pages->_tabSelectorContainer, 10);
+            engine::HorizontalLayoutGroup::AddCentredRow(pages->_tabSelectorContainer->GetGameObject(), 10);
         }
         pages->ButtonNext = ButtonAt(root, "pages/next");
         pages->WholeBody = root.Find("pages");

@@ -43,6 +43,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -121,7 +122,7 @@ void BuyExpansionNewWindow::BindLayout()
     _btnBuy = TrainLayout::TextIconButton(root, "_btnBuy");
     _itemsContainer = TrainLayout::Node(root, "_itemsContainer");
     if (_itemsContainer != nullptr) {
-        StorageUpgradeWindow::LayOutItemsRow(*_itemsContainer, EXPANSION_ROW_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*_itemsContainer, EXPANSION_ROW_SPACING);
     }
     _itemPrefab = WindowTemplates::Load("Windows/StorageUpgradeWindowItem", AttachExpansionRow);
     if (engine::GameObject* panel = TrainLayout::Node(root, "_mainPanel")) {

@@ -18,7 +18,7 @@ std::vector<ItemCountView*> PartyRewardItemsRow::Fill(engine::GameObject* row, c
         return cells;
     }
     if (row->GetComponent<engine::HorizontalLayoutGroup>() == nullptr) {
-        StorageUpgradeWindow::LayOutItemsRow(*row, ITEM_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*row, ITEM_SPACING);
     }
     for (const ItemCount& count : items) {
         ItemCountView& view = TrainLayout::Cell(cell->Instantiate(row));

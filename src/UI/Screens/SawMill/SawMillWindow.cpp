@@ -36,6 +36,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -105,7 +106,7 @@ void SawMillWindow::OnAwake()
     sellButton = TrainLayout::TextIconButton(root, "sellButton");
     itemsContainer = TrainLayout::Node(root, "itemsContainer");
     if (itemsContainer != nullptr) {
-        StorageUpgradeWindow::LayOutItemsRow(*itemsContainer, ITEM_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*itemsContainer, ITEM_SPACING);
     }
     _itemViewTemplate = WindowTemplates::Load(ITEM_VIEW_PATH, AttachSawMillItemView);
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,7 +54,7 @@ void StorageUpgradeHelpWindow::OnAwake()
     header = TrainLayout::Text(root, "header");
     itemContainer = TrainLayout::Node(root, "itemContainer");
     if (itemContainer != nullptr) {
-        StorageUpgradeWindow::LayOutItemsRow(*itemContainer, HELP_ITEM_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*itemContainer, HELP_ITEM_SPACING);
     }
     itemTemplate = WindowTemplates::Load("Windows/IconTextView", AttachHelpItem);
     persAvatarImage = TrainLayout::Image(root, "persAvatarImage");

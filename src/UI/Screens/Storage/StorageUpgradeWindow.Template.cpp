@@ -36,17 +36,6 @@ engine::RectTransform* UpgradePanel(const engine::GameObject& root, std::string_
 
 } // namespace
 
-void StorageUpgradeWindow::LayOutItemsRow(engine::GameObject& container, float spacing)
-{
-    auto& row = container.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(spacing);
-    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-}
-
 void StorageUpgradeWindow::BindLayout()
 {
     const engine::GameObject& root = GetGameObject();
@@ -60,7 +49,7 @@ void StorageUpgradeWindow::BindLayout()
     helpButton = TrainLayout::PlainButton(root, "helpButton");
     itemsContainer = TrainLayout::Node(root, "itemsContainer");
     if (itemsContainer != nullptr) {
-        LayOutItemsRow(*itemsContainer, UPGRADE_ROW_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*itemsContainer, UPGRADE_ROW_SPACING);
     }
     itemTemplate = WindowTemplates::Load("Windows/StorageUpgradeWindowItem", AttachUpgradeRow);
     _mainPanel = UpgradePanel(root, "mainPanel");

@@ -58,8 +58,6 @@ public:
     // Opens it over the current window, which stays as it is; null when refused.
     static StorageUpgradeWindow* Of(WindowsController& windows, const std::shared_ptr<UserMapObjectStorage>& storage,
         bool byNotEnough, const std::optional<ServerLogsParams::Map>& addLogParams = std::nullopt);
-    // Lays the container's children out side by side at their own size, centred; the help window's too.
-    static void LayOutItemsRow(engine::GameObject& container, float spacing);
     // The count and coin price suggested for `held` pieces of an item selling for `defaultSellMoney` each.
     static SaleSuggestion SuggestSale(int held, int defaultSellMoney);
 

@@ -26,6 +26,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,7 +85,7 @@ void WorkersWindow::OnAwake()
     _helpButton = WindowLayout::BasicButtonAt(root, "helpButton");
     _itemsPanel = WindowLayout::Node(root, "itemsPanel");
     if (_itemsPanel != nullptr) {
-        StorageUpgradeWindow::LayOutItemsRow(*_itemsPanel, WORKERS_ROW_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*_itemsPanel, WORKERS_ROW_SPACING);
     }
     _nextLevelPanel = WindowLayout::Node(root, "nextLevelPanel");
     _nextLevelDesc = WindowLayout::TextAt(root, "nextLevelDesc");

@@ -118,13 +118,7 @@ void AttachChest(engine::GameObject& root)
     chest.itemsPanel = WindowLayout::Node(root, "itemsPanel");
     if (chest.itemsPanel != nullptr) {
         // A chest priced in two kinds of keys shows the two side by side, centred.
-        auto& row = chest.itemsPanel->AddComponent<engine::HorizontalLayoutGroup>();
-        row.SetChildControlWidth(false);
-        row.SetChildControlHeight(false);
-        row.SetSpacing(10);
-        row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-        row.SetChildForceExpandWidth(false);
-        row.SetChildForceExpandHeight(false);
+        engine::HorizontalLayoutGroup::AddCentredRow(*chest.itemsPanel, 10);
     }
     chest.btnStartHintArea = WindowLayout::Node(root, "btnStartHintArea");
     chest.itemTemplate = WindowTemplates::Load(PartyForestWindowLayout::CHEST_PRICE, AttachChestPrice);

@@ -23,6 +23,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -65,7 +66,7 @@ void PartyStorageUpgradeWindow::OnAwake()
     helpButton = TrainLayout::PlainButton(root, "helpButton");
     itemsContainer = TrainLayout::Node(root, "itemsContainer");
     if (itemsContainer != nullptr) {
-        StorageUpgradeWindow::LayOutItemsRow(*itemsContainer, PARTY_UPGRADE_ROW_SPACING);
+        engine::HorizontalLayoutGroup::AddCentredRow(*itemsContainer, PARTY_UPGRADE_ROW_SPACING);
     }
     itemTemplate = WindowTemplates::Load("Windows/StorageUpgradeWindowItem", AttachPartyUpgradeRow);
     TrainLayout::WireClose(*this, _clicks);
