@@ -11,6 +11,9 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/HUD/FPAlarmController.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
 #include "User/UserData.h"
 #include "User/Offers/UserOfferType.h"
 #include "User/UserItems.h"
@@ -258,7 +261,17 @@ void UserOfferFarmerPass::CheckAlarmThresholds()
     SetNeedAlarm((completed && !IsLast()) || haveAnyFreeThresholdToOpen() || haveAnyPremiumThresholdToOpen());
 }
 
-void UserOfferFarmerPass::SetNeedAlarm(bool value) { needAlarm = value; }
+void UserOfferFarmerPass::SetNeedAlarm(bool value)
+{
+    needAlarm = value;
+    // The HUD's button shows the mark at once: a prize taken in the pass window clears it as the window closes.
+    ::HUD* hud = Game::HUD.Get();
+    HudContent* content = hud != nullptr ? hud->Content.Get() : nullptr;
+    engine::GameObject* button = content != nullptr ? content->farmerPassButton.Get() : nullptr;
+    if (FPAlarmController* pass = button != nullptr ? button->GetComponent<FPAlarmController>() : nullptr) {
+        pass->SetAlarm(value);
+    }
+}
 
 void UserOfferFarmerPass::onChangeItems()
 {

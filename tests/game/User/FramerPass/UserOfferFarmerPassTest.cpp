@@ -3,17 +3,21 @@
 // stage is known), the chest kinds, the free orders and the pass alarm.
 
 #include "game/Static/CatalogueFixture.h"
+#include "game/UI/HUD/HudFixture.h"
 
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Museum/Collections.h"
 #include "Static/Museum/MuseumData.h"
 #include "Static/StaticData.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserItems.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/json/Parser.h"
+#include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +261,24 @@ TEST_F(UserOfferFarmerPassTest, TheOffersModelMakesThePassOfAnFpOfferAndKeepsIt)
     EXPECT_TRUE(pass->thresholds.empty());
     EXPECT_EQ(UserOfferFarmerPass::CUR_FARMER_PASS, nullptr);
     EXPECT_EQ(UserOfferFarmerPass::ALL_FARMER_PASS.size(), 1U);
+}
+
+// The pass window's close checks the thresholds: the HUD button's mark
+// follows at once, not at the next run of the button rules.
+class UserOfferFarmerPassAlarmTest : public test::HudFixture {};
+
+TEST_F(UserOfferFarmerPassAlarmTest, SettingAndClearingTheAlarmMarksTheHudButton)
+{
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content->farmerPassButton);
+    engine::GameObject* mark = Hud->Content->farmerPassButton->Find("alarm");
+    ASSERT_NE(mark, nullptr);
+    UserOfferFarmerPass pass(7);
+    pass.setAlarm();
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_TRUE(pass.isNeedAlarm());
+    pass.disableAlarm();
+    EXPECT_FALSE(mark->ActiveSelf());
 }
 
 } // namespace
