@@ -1,8 +1,9 @@
 // The built client against the development server in the sample scenario
 // "rewards-start-windows", whose start-up queue opens the daily calendar with
 // day 2's reward due: a tap on today's prize, where the player sees it, closes
-// the calendar and shows the day's reward; its Take sends the one "marathon"
-// claim, and the day is stored as taken.
+// the calendar and shows the day's reward, whose tile held down names the
+// coins; its Take sends the one "marathon" claim, and the day is stored as
+// taken.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -34,7 +35,8 @@ TEST_F(DailyRewardScriptTest, ATapOnTodaysPrizeShowsTheRewardAndItsTakeClaimsItO
         "check-window DailyRewardScreen\n"
         "tap-ui DailyRewardScreen/Content/Panel/views/day2/prize\n"
         "wait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1.5\n"
-        "screenshot " + shot.string() + "\n"
+        "press 640 262\nwait-text HeaderTextHint/header Coins\nwait 0.5\n"
+        "screenshot " + shot.string() + "\nrelease 640 262\nwait 2.5\n"
         "check-window YouGotItemsWindow\n"
         "tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 3\nquit\n",
         90, output);

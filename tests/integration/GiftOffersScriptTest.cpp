@@ -3,8 +3,9 @@
 // a gift of 25 coins (offer 601) and a return reward of 40 coins (offer 602).
 // After loading the gift window opens first; its take button raises the coins
 // at once and its claim rides in a batch; once the answer is handled the coins
-// are still right; then the return window opens and pays its reward once.
-// Screenshots show both windows.
+// are still right; then the return window opens, its row's icon held down
+// tells where coins come from, and it pays its reward once. Screenshots show
+// both windows.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -69,7 +70,9 @@ TEST_F(GiftOffersScriptTest, TheGiftOpensFirstAndPaysAtOnceThenTheReturnRewardPa
     ASSERT_TRUE(RunUntil([] { return Open<ReturnRewardWindow>(); })) << "the return window follows the gift's";
 
     const std::filesystem::path returnShot = std::filesystem::temp_directory_path() / "return-reward-offer.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui takeBtn\nscreenshot " + returnShot.string() + "\ntap-ui takeBtn\n"));
+    ASSERT_TRUE(Play(*host, view,
+        "wait-ui takeBtn\npress 760 352\nwait-text ItemProductionHint/title Coins\nwait 0.5\nscreenshot "
+            + returnShot.string() + "\nrelease 760 352\nwait 2.5\ntap-ui takeBtn\n"));
     EXPECT_TRUE(UntilAnswered([&] { return Saved(COINS) == saved + 65; })) << "the server pays the return reward";
     EXPECT_TRUE(RunUntil([&] { return Held(COINS) == coins + 65; })) << "and the client counts it once";
     const std::vector<engine::json::Value> claims = Sent("actionrwrs");

@@ -12,12 +12,16 @@ void ItemProductionHint::SetData(std::shared_ptr<Item> data)
     if (!data) {
         return;
     }
-    const auto* buff = dynamic_cast<const ItemBuff*>(data.get());
-    HintViews::SetText(title.Get(),
-        buff != nullptr ? Utils::Localize("buff_type_title_" + std::to_string(buff->BuffType())) : data->Name());
+    HintViews::SetText(title.Get(), Title(*data));
     HintViews::SetText(desc.Get(), SourceText(*data));
     HintGeneric::SetData(std::move(data));
     HintViews::Rebuild(*this);
+}
+
+std::string ItemProductionHint::Title(const Item& item)
+{
+    const auto* buff = dynamic_cast<const ItemBuff*>(&item);
+    return buff != nullptr ? Utils::Localize("buff_type_title_" + std::to_string(buff->BuffType())) : item.Name();
 }
 
 std::string ItemProductionHint::SourceText(const Item& item)

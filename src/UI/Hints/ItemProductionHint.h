@@ -24,4 +24,6 @@ public:
 
     // The where-can-get text, else the need-for text.
     static std::string SourceText(const Item& item);
+    // The item's name; a buff's type title for a buff.
+    static std::string Title(const Item& item);
 };

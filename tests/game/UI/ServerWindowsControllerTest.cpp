@@ -10,6 +10,8 @@
 #include "Network/Queries/ServerObjects/Marathon/ServerMarathon2.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
 #include "UI/Screens/Marathon2/Marathon2Window.h"
+#include "UI/Screens/OnlineBonus/OnlineBonusWindow.h"
+#include "UI/Screens/ReturnRewardWindow/ReturnRewardWindow.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
@@ -18,12 +20,16 @@
 #include "User/Marathon/UserMarathon.h"
 #include "User/Marathon2/UserMarathon2.h"
 #include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferOnlineBonus.h"
+#include "User/Offers/UserOfferReturnReward.h"
 #include "User/Offers/UserOfferSuperMoney1.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 
 #include "engine/json/Mapper.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -339,6 +345,39 @@ TEST_F(ServerWindowsOfferTest, AnOfferWindowOpenedByHandTakesItsEntryOutOfTheIdl
     EXPECT_EQ(Queue->QueueOnIdleReadOnly(), (Strings{"story_offer:9", "notify"})) << "not the story offer";
     ShowOfferWindow(AddOffer(9, true));
     ShowOfferWindow(nullptr);
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), Strings{"notify"});
+}
+
+TEST_F(ServerWindowsOfferTest, TheOnlineBonusEntryWaitsForItsWindowWhichTakesItsEntryOutOfTheIdleList)
+{
+    auto bonus = std::make_shared<UserOfferOnlineBonus>(505);
+    bonus->Update(nlohmann::ordered_json::parse(R"({"id": 505, "type": "online", "stm": )"
+        + std::to_string(GameTime::Now() - 400) + R"(, "tasks": {"1": {"tm": 300, "rits": [{"id": 1, "cnt": 25}]}}})"));
+    bonus->TimeEnd = GameTime::Now() + 3600;
+    Game::User->Offers->All.push_back(bonus);
+    Queue->Update({"offer:505", "notify"});
+    LogRecord log;
+    Queue->CheckQueue(true);
+    auto* shown = Windows->GetOpenWindow<OnlineBonusWindow>();
+    ASSERT_NE(shown, nullptr) << "the bonus's tap opened its window";
+    EXPECT_EQ(Queue->QueueReadOnly(), Strings{"notify"}) << "waits for the bonus's window";
+    shown->Close();
+    Frames(1);
+    EXPECT_EQ(Calls(log), (Strings{"offer:505", "notify"}));
+
+    Frames(30);
+    Queue->UpdateOnIdle({"offer:505", "notify"});
+    ASSERT_NE(OnlineBonusWindow::Of(bonus), nullptr);
+    EXPECT_EQ(Queue->QueueOnIdleReadOnly(), Strings{"notify"}) << "the icon's tap showed the bonus";
+}
+
+TEST_F(ServerWindowsOfferTest, TheReturnRewardWindowShownAfterLoadingTakesItsEntryOutOfTheIdleList)
+{
+    auto back = std::make_shared<UserOfferReturnReward>(602);
+    back->Update(nlohmann::ordered_json::parse(R"({"id": 602, "type": "rt", "rits": [{"id": 1, "cnt": 40}]})"));
+    Queue->UpdateOnIdle({"offer:602", "notify"});
+    ReturnRewardWindow::Of(*Windows, back).Done();
+    ASSERT_NE(Windows->GetOpenWindow<ReturnRewardWindow>(), nullptr);
     EXPECT_EQ(Queue->QueueOnIdleReadOnly(), Strings{"notify"});
 }
 

@@ -13,6 +13,7 @@
 #include "UI/Screens/OnlineBonus/OnlineBonusItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Offers/UserOffer.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
@@ -138,6 +139,8 @@ void OnlineBonusWindow::Init(std::shared_ptr<IOnlineBonusOffer> offer)
     }
     UpdateVisual(true);
 }
+
+::UserOffer* OnlineBonusWindow::Offer() const { return dynamic_cast<::UserOffer*>(UserOffer.get()); }
 
 void OnlineBonusWindow::UpdateVisual(bool force)
 {

@@ -5,6 +5,7 @@
 // its reward; one box opens at a time.
 
 #include "UI/Screens/OnlineBonus/IOnlineBonusOffer.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "engine/core/Disposable.h"
@@ -25,7 +26,7 @@ class HintDisplayBase;
 class OnlineBonusItem;
 class WindowsController;
 
-class OnlineBonusWindow : public AbstractWindow {
+class OnlineBonusWindow : public AbstractWindow, public IOfferWindow {
 public:
     static constexpr const char* REWARD_CLICK_LOCK = "Online_reward_click_";
 
@@ -43,6 +44,8 @@ public:
     // Back from the background the online time has moved on without the window: it closes.
     void OnApplicationFocusChange();
     bool IsAllCompleted() const { return UserOffer && UserOffer->IsAllComplete(); }
+    // The player's offer behind the chain; null for a chain that is no offer of the player.
+    ::UserOffer* Offer() const override;
 
     engine::Handle<engine::GameObject> mainGroup;
     engine::Handle<engine::GameObject> endGroup;

@@ -3,6 +3,11 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferReturnReward.h"
@@ -82,7 +87,22 @@ void ReturnRewardWindow::FillContent(const UserOfferReturnReward& userOffer)
         view.count = Utils::GetChildComponentByName<engine::Text>(row, "count");
         view.CountStyle = ItemCountStyle::X;
         view.SetItemCount(entry).Done();
+        SetupProductionHint(view, entry.GetItem());
     }
+}
+
+UserOffer* ReturnRewardWindow::Offer() const { return _userOffer.get(); }
+
+// A held press on a row's icon tells where its item comes from.
+void ReturnRewardWindow::SetupProductionHint(const ItemCountView& row, std::shared_ptr<Item> item)
+{
+    if (!row.icon || item == nullptr) {
+        return;
+    }
+    HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayClose, ItemProductionHint>("ItemProductionHint",
+        row.icon->GetGameObject(), [item = std::move(item)](ItemProductionHint& hint) { hint.SetData(item); })
+        .SetPosition(DisplayPosition::MouseStart)
+        .SetPivotPosition(FixPosition::WidthAndHeight);
 }
 
 void ReturnRewardWindow::TakeReward()

@@ -6,6 +6,7 @@
 
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/OfferRewardWindow/RewardOfferWindowBase.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -18,10 +19,12 @@
 namespace engine {
 class RectTransform;
 } // namespace engine
+class Item;
+class ItemCountView;
 class UserOfferReturnReward;
 class WindowsController;
 
-class ReturnRewardWindow : public RewardOfferWindowBase {
+class ReturnRewardWindow : public RewardOfferWindowBase, public IOfferWindow {
 public:
     // Resolved once the window has closed.
     static engine::Promise<void> Of(std::shared_ptr<UserOfferReturnReward> userOffer);
@@ -31,6 +34,7 @@ public:
     void FillContent(const UserOfferReturnReward& userOffer);
     void TakeReward();
     void Close() override;
+    UserOffer* Offer() const override;
 
     engine::Handle<engine::RectTransform> content;
     std::optional<engine::Template> itemCountView;
@@ -40,6 +44,7 @@ protected:
 
 private:
     void OnRewardRefused();
+    static void SetupProductionHint(const ItemCountView& row, std::shared_ptr<Item> item);
 
     // One return-reward window at a time.
     static inline std::shared_ptr<UserOfferReturnReward> _userOffer;

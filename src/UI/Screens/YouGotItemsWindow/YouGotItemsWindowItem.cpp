@@ -7,6 +7,13 @@
 #include "Static/Items/Item.h"
 #include "Static/StaticData.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
+#include "UI/Hints/ItemProductionHint.h"
+#include "UI/Hints/TextHint.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "User/Map/UserMapObject.h"
@@ -17,6 +24,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -34,6 +42,9 @@ constexpr float BONUS_RISE = 100.0f;
 constexpr float BONUS_RISE_TIME = 2.0f;
 constexpr float BONUS_FADE_DELAY = 0.5f;
 constexpr float BONUS_FADE_TIME = 1.0f;
+constexpr int ITEM_HINT_WIDTH = 450;
+constexpr float ENTITY_HINT_OFFSET_X = 1.3f;
+constexpr float ENTITY_HINT_OFFSET_Y = 0.9f;
 
 } // namespace
 
@@ -103,6 +114,7 @@ void YouGotItemsWindowItem::SetItemCount(const ItemCount& itemCount)
     if (!itemCountView) {
         return;
     }
+    SetupItemHint(itemCount.GetItem());
     if (std::optional<int> slots = TicketSlots(itemCount)) {
         itemCountView->SetItem(itemCount.GetItem(), itemCount.ReplaceIconPath.empty()
                 ? std::nullopt : std::optional<std::string>(itemCount.ReplaceIconPath)).Done();
@@ -110,6 +122,35 @@ void YouGotItemsWindowItem::SetItemCount(const ItemCount& itemCount)
         return;
     }
     itemCountView->SetItemCount(itemCount).Done();
+}
+
+// A held press on the tile names the item and tells what it is needed for.
+void YouGotItemsWindowItem::SetupItemHint(const std::shared_ptr<Item>& item)
+{
+    if (item == nullptr) {
+        return;
+    }
+    HeaderTextHintData data(ItemProductionHint::Title(*item), item->GetDescNeedFor(), ITEM_HINT_WIDTH);
+    HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayOrMovingClose, HeaderTextHint>("HeaderTextHint",
+        itemCountView->GetGameObject(), [data](HeaderTextHint& hint) { hint.SetData(data); })
+        .SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight);
+}
+
+// A press (or the pointer over it) on an entity's icon names the entity; the icon takes the presses for it.
+void YouGotItemsWindowItem::SetupEntityHint(engine::GameObject& icon, const std::string& name)
+{
+    if (auto* picture = icon.GetComponent<engine::Graphic>()) {
+        picture->SetRaycastTarget(true);
+    } else {
+        // A skeleton draws no graphic that presses could hit: a clear picture over it takes them.
+        icon.AddComponent<engine::Image>().SetColor(engine::Color(0, 0, 0, 0));
+    }
+    HintBuilder::SetupOnMouseEnterOrDownHint<TextHint>(icon, [name](TextHint& hint) { hint.SetData(name); })
+        .SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(ENTITY_HINT_OFFSET_X, ENTITY_HINT_OFFSET_Y)
+        .SetDelayHide(true);
 }
 
 std::optional<int> YouGotItemsWindowItem::TicketSlots(const ItemCount& itemCount)
@@ -124,7 +165,11 @@ void YouGotItemsWindowItem::SetEntityCount(const ItemCount& itemCount, const std
     if (image && entity) {
         IconPlacer::InstantiateEntityIconInsideRect(
             engine::RectTransform::Ensure(image->GetGameObject()), entity.get(), 1, 5)
-            .Done();
+            .Done([name = entity->Name()](const engine::Handle<engine::GameObject>& icon) {
+                if (icon) {
+                    SetupEntityHint(*icon, name);
+                }
+            });
     }
     if (image) {
         image->SetEnabled(false);

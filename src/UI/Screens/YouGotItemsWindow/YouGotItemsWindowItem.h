@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -61,6 +62,8 @@ private:
     void Bind();
     // The count the building-upgrade ticket stands for: the slots its upgrade adds.
     static std::optional<int> TicketSlots(const ItemCount& itemCount);
+    void SetupItemHint(const std::shared_ptr<Item>& item);
+    static void SetupEntityHint(engine::GameObject& icon, const std::string& name);
     void AnimCountUp(int from, int added);
     void ShowBonus(int added);
     static void SetTextAlpha(engine::Text& text, float alpha);
