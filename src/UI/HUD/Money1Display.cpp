@@ -134,11 +134,7 @@ void Money1Display::OnUserOfferSuperMoneyUpdate()
     CheckAd();
 }
 
-void Money1Display::OnUserOfferSuperMoneyBuy()
-{
-    CheckAlarm();
-    CheckAd();
-}
+void Money1Display::OnUserOfferSuperMoneyBuy() { OnUserOfferSuperMoneyUpdate(); }
 
 void Money1Display::ListenToSuperOffer(bool listen) { ListenToOfferEvents<UserOfferSuperMoney1>(listen); }
 
