@@ -205,11 +205,11 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
     const std::string line = "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow/container/"
                              "PartyPremiumPassElementGroup/normalElement/button";
     ASSERT_TRUE(Play(*host, view,
-        "wait 3\nwait-ui partyHUD/battlePassBtn\ntap-ui partyHUD/battlePassBtn\nwait-ui " + line + "\nwait 1\nscreenshot "
+        "wait 3\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui " + line + "\nwait 1\nscreenshot "
             + pass.string() + "\ntap-ui " + line + "\nwait 1\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(pass));
     const std::filesystem::path leaders = std::filesystem::temp_directory_path() / "farm_party_leaders.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui partyHUD/leadersBtn\ntap-ui partyHUD/leadersBtn\nwait 2\nscreenshot " + leaders.string()
+    ASSERT_TRUE(Play(*host, view, "wait-ui leftBottomButtons/leadersBtn\ntap-ui leftBottomButtons/leadersBtn\nwait 2\nscreenshot " + leaders.string()
             + "\nkey Escape\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(leaders));
 

@@ -77,7 +77,7 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     ASSERT_NO_FATAL_FAILURE(StartOnIsland(174));
     const std::string lobby = LOBBY;
     const std::filesystem::path lobbyShot = std::filesystem::temp_directory_path() / "h174-lobby.png";
-    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\nwait-ui " + lobby
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui " + lobby
             + "mainView/startButton\nwait 1\nscreenshot " + lobbyShot.string() + "\n"));
     ASSERT_NE(Open<PartySubmarineWindow>(), nullptr) << "the party panel's button opens the lobby";
 

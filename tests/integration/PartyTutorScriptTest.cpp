@@ -239,7 +239,7 @@ TEST_F(PartyForestFromKitchenScriptTest, ThePineappleHintLeadsToTheForestWhereTh
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     GameInputScriptView view;
     ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(Play(*host, view, "wait 3\nwait-ui partyHUD/battlePassBtn\n")) << "the party panel shows";
+    ASSERT_TRUE(Play(*host, view, "wait 3\nwait-ui rightBottomButtons/battlePassBtn\n")) << "the party panel shows";
     EXPECT_FALSE(view.UiElementScreenRect("forestBtn").has_value()) << "no forest button before the first step";
 
     // The kitchen stands at cells 3..4 of the island; its first dish takes a

@@ -53,12 +53,15 @@ void FpTokenDisplay::Init()
     }
 }
 
+// The car counter counts the pass's free car orders too: each sends a car as a token does.
 void FpTokenDisplay::OnValue(int value)
 {
-    if (Enabled() && value != lastValue && textField) {
-        textField->SetText(std::to_string(value));
+    const bool car = type == FpTokenDisplayType::FPCar && Game::User != nullptr && Game::User->Items != nullptr;
+    const int shown = car ? value + Game::User->Items->FPFreeCarCount() : value;
+    if (Enabled() && shown != lastValue && textField) {
+        textField->SetText(std::to_string(shown));
     }
-    lastValue = value;
+    lastValue = shown;
 }
 
 void FpTokenDisplay::OnEnable()

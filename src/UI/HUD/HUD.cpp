@@ -50,6 +50,7 @@
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
 #include "UI/Screens/Estate/PuzzleBookWindow.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
+#include "UI/Screens/MobileCodeWindow.h"
 #include "UI/Screens/Offers/OfferInviteFriendsWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -60,6 +61,8 @@
 #include "UI/Screens/Settings/SettingsWindow.h"
 #include "UI/Screens/Story/UnlockDecorNotifyHUD.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/GameChecks.h"
+#include "User/Offers/UserOfferVipSN.h"
 #include "User/Rating/UsersRating.h"
 #include "User/Friends/UserFriends.h"
 #include "User/UserData.h"
@@ -143,6 +146,20 @@ void UpdateFeatureWidgets(const HudContent& c, const HudButtonsVisibility::Shown
     }
 }
 
+// The experience counter's VIP mark: a running VIP status shows it, with its
+// timer unless it is the social network's VIP; a bought month offer shows the mark alone.
+void UpdateVipMark(const HudContent& c)
+{
+    const std::shared_ptr<UserOfferVip> vip = GameChecks::isVip();
+    if (vip == nullptr) {
+        SetShown(c.VipTimer, false);
+        SetShown(c.VipExpIcon, GameChecks::IsMonthOffer() != nullptr);
+        return;
+    }
+    SetShown(c.VipExpIcon, true);
+    SetShown(c.VipTimer, dynamic_cast<const UserOfferVipSN*>(vip.get()) == nullptr);
+}
+
 // A button's clicks go to `action` only: listeners the template gave it are dropped.
 void OnHudButton(const engine::Handle<engine::GameObject>& widget, std::function<void()> action)
 {
@@ -209,14 +226,16 @@ void WireOrderButtons(const HudContent& c)
         PlayFriendsCloseSound();
     });
     OnHudButton(c.btnNews, [] {
-        if (SoundManager* sound = Game::Sound.Get()) {
-            sound->PlaySoundClick();
-        }
+        PlayClickIconsSound();
         if (Game::User != nullptr && Game::User->Newspaper != nullptr) {
             NewspaperWindow::Of(Game::User->Newspaper).Done([](NewspaperWindow*) {}, [](const std::exception_ptr&) {});
         }
     });
     OnHudButton(c.btnHelicopter, [] { OrdersHelicopterWindow::Of().Done(); });
+    OnHudButton(c.btnMobileCode, [] {
+        MobileCodeWindow::Of();
+        PlayFriendsCloseSound();
+    });
     OnHudButton(c.btnAirship, TapFirstMapObject<MapObjectAirShip>);
 }
 
@@ -801,9 +820,7 @@ void HUD::ApplyRules(HudContent& c)
     SetShown(c.farmerPassButton, shown.farmerPassButton);
     SetShown(c.ZooPanel, shown.ZooPanel);
     UpdateFeatureWidgets(c, shown);
-    // The VIP mark needs a VIP or month offer, which the client has not yet.
-    SetShown(c.VipExpIcon, false);
-    SetShown(c.VipTimer, false);
+    UpdateVipMark(c);
 }
 
 void HUD::DestroyContent()

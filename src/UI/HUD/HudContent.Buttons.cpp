@@ -24,6 +24,8 @@
 
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -79,6 +81,27 @@ MainGuestIcon* AddMainGuestIcon(engine::GameObject* node)
         icon.TimerInfinity = root.Find("TimerInfinity");
         icon.regressIndicator = root.Find("regressIndicator");
     });
+}
+
+constexpr float BUTTON_ROW_SPACING = 20;
+
+// A row of the bottom buttons that others move their buttons into: it keeps
+// each button's size, lines them up from its pivot's side and is as wide as
+// the buttons it shows, so an empty row covers nothing.
+engine::GameObject* AddButtonRow(engine::GameObject* node, engine::TextAnchor alignment)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    auto& row = node->AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildAlignment(alignment);
+    row.SetSpacing(BUTTON_ROW_SPACING);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    node->AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    return node;
 }
 
 // The party buttons are the panel's children named as its fields, each with its mark "alarm".
@@ -180,5 +203,6 @@ void HudContent::BindButtons()
         contracts.IconImportant = ComponentAt<engine::Image>(&node, "IconImportant");
     });
     AddQuestButton(questButton.Get());
-    AddPartyHud(partyHUD.Get(), Widget("leftBottomButtons"), Widget("rightBottomButtons"));
+    AddPartyHud(partyHUD.Get(), AddButtonRow(Widget("leftBottomButtons"), engine::TextAnchor::LowerLeft),
+        AddButtonRow(Widget("rightBottomButtons"), engine::TextAnchor::LowerRight));
 }

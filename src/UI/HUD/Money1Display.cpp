@@ -11,6 +11,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/Screens/BankScreen.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/Offers/UserOfferSuperMoney1.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -125,6 +126,24 @@ void Money1Display::OnUserBankPacksUpdated()
     CheckAd();
 }
 
+void Money1Display::OnUserAdsUpdate() { CheckAd(); }
+
+void Money1Display::OnUserOfferSuperMoneyUpdate()
+{
+    CheckAlarm();
+    CheckAd();
+}
+
+void Money1Display::OnUserOfferSuperMoneyBuy() { OnUserOfferSuperMoneyUpdate(); }
+
+void Money1Display::ListenToSuperOffer(bool listen) { ListenToOfferEvents<UserOfferSuperMoney1>(listen); }
+
+// An advert watched, failed or newly loaded changes whether the advert pack can be watched.
+EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate> Money1Display::AdsListener()
+{
+    return {this, [this](const GameEvents::UserAdsWatchStatusUpdate&) { OnUserAdsUpdate(); }};
+}
+
 void Money1Display::OnValue(int value)
 {
     if (Enabled() && value != lastValue) {
@@ -168,6 +187,8 @@ void Money1Display::AddListeners()
         _raycastDisposable = windows->CurrentScreen.Subscribe(
             [this](const engine::Handle<AbstractWindow>& window) { OnWindowChanged(window.Get()); });
     }
+    EventController::AddListener(AdsListener());
+    ListenToSuperOffer(true);
 }
 
 void Money1Display::RemoveListeners()
@@ -176,6 +197,8 @@ void Money1Display::RemoveListeners()
     _dropFinish.Dispose();
     _bankPacksUpdated.Dispose();
     _raycastDisposable.Dispose();
+    EventController::RemoveListener(AdsListener());
+    ListenToSuperOffer(false);
 }
 
 void Money1Display::OnWindowChanged(const AbstractWindow* window)

@@ -5,6 +5,10 @@
 // HUD) and locks its buttons while lifted or while a tutorial asks. Its badges
 // tell of a free pack and of an advert pack ready in its bank.
 
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "Events/UserEvents.h"
+
 #include "engine/core/Disposable.h"
 #include "engine/core/Reactive.h"
 #include "engine/scene/Component.h"
@@ -80,10 +84,34 @@ protected:
     virtual void RemoveListeners();
     virtual void OnWindowChanged(const AbstractWindow* window);
     virtual void OnUserBankPacksUpdated();
+    virtual void OnUserAdsUpdate();
+    virtual void OnUserOfferSuperMoneyUpdate();
+    virtual void OnUserOfferSuperMoneyBuy();
+    // Adds or removes the bus listeners of this currency's super offer.
+    virtual void ListenToSuperOffer(bool listen);
+
+    // The super offer's change and purchase refresh the badges.
+    template <class Offer>
+    void ListenToOfferEvents(bool listen)
+    {
+        EventController::EventDelegate<UserEvents::UserOfferUpdated<Offer>> updated(
+            this, [this](const UserEvents::UserOfferUpdated<Offer>&) { OnUserOfferSuperMoneyUpdate(); });
+        EventController::EventDelegate<UserEvents::UserOfferBuyEvent<Offer>> bought(
+            this, [this](const UserEvents::UserOfferBuyEvent<Offer>&) { OnUserOfferSuperMoneyBuy(); });
+        if (listen) {
+            EventController::AddListener(updated);
+            EventController::AddListener(bought);
+        } else {
+            EventController::RemoveListener(updated);
+            EventController::RemoveListener(bought);
+        }
+    }
 
     int lastValue = -1;
 
 private:
+    EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate> AdsListener();
+
     bool _lockedButtonByTutor = false;
     bool _lockedButtonByTop = false;
     bool _wasAdvert = false;

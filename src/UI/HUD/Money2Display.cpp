@@ -5,6 +5,7 @@
 #include "Static/StaticData.h"
 #include "UI/Screens/BankScreen.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/Offers/UserOfferSuperMoney2.h"
 #include "User/UserData.h"
 
 std::shared_ptr<Item> Money2Display::MainItem() const
@@ -23,3 +24,5 @@ bool Money2Display::NeedShowAdAlarm() const
 }
 
 void Money2Display::OpenBank() { BankScreen::Of(BankScreen::BankType::Crystal, true); }
+
+void Money2Display::ListenToSuperOffer(bool listen) { ListenToOfferEvents<UserOfferSuperMoney2>(listen); }

@@ -12,4 +12,7 @@ public:
     bool NeedShowAdAlarm() const override;
     std::string_view AdPoint() const override { return "bank:money2"; }
     void OpenBank() override;
+
+protected:
+    void ListenToSuperOffer(bool listen) override;
 };

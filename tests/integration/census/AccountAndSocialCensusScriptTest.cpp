@@ -93,7 +93,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"account-party-storage", {
             {"party_storage_full", "ChooseFarmInfoScreen",
                 hud_offers::TapIcon("panelLeft", "OfferIconParty")
-                    + "wait 2\nwait-loaded\nwait 3\nwait-ui partyHUD/submarineBtn\ntap-ui partyHUD/submarineBtn\n"
+                    + "wait 2\nwait-loaded\nwait 3\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\n"
                       "wait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
                       "tap-ui PartySubmarineWindow/Content/Panel/mainView/startButton\n",
                 2},

@@ -48,8 +48,8 @@ const census::Area PARTY_AREA{
         // shows the run's animated tutorial, and leaving the run ends it.
         {"party-submarine", {
             {"party_submarine", "PartySubmarineWindow",
-                hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui partyHUD/submarineBtn\n"
-                    "tap-ui partyHUD/submarineBtn\nwait-ui " + PARTY_LOBBY + "mainView/startButton\n",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\nwait-ui rightBottomButtons/submarineBtn\n"
+                    "tap-ui rightBottomButtons/submarineBtn\nwait-ui " + PARTY_LOBBY + "mainView/startButton\n",
                 0},
             {"party_submarine_fuel", "PartySubmarineWindow", "tap-ui " + PARTY_LOBBY + "leftBtn\nwait 1\n", 0},
             {"party_submarine_store", "PartySubmarineWindow",
@@ -73,7 +73,7 @@ const census::Area PARTY_AREA{
             {"party_dress_outfit", "PartyDressWindow", PartyToIsland() + "tap-cell 8 9\n", 0},
             {"party_salon_play", "BeautySaloonPlayWindow", "tap-ui PartyDressWindow/Content/Panel/applyButton\n", 2},
             {"party_salon_buy_steps", "BeautySaloonBuyStepsWindow",
-                "tap-ui partyHUD/beautySaloonBtn\nwait-ui BeautySaloonAnimTutorWindow\nwait 1\n"
+                "tap-ui rightBottomButtons/beautySaloonBtn\nwait-ui BeautySaloonAnimTutorWindow\nwait 1\n"
                 "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 2\ndrag 560 400 760 400 0.3\n"
                 "wait-text BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/real/stepsCountText +15\n",
                 1},

@@ -84,17 +84,17 @@ const census::Area HUD_AREA{
             {"salon_tutor", "BeautySaloonAnimTutorWindow",
                 TapIcon("panelLeft", "OfferIconParty") +
                 "wait 4\n"
-                "tap-ui partyHUD/beautySaloonBtn\n",
+                "tap-ui rightBottomButtons/beautySaloonBtn\n",
                 2},
             {"salon", "BeautySalonWindow",
-                "tap-ui partyHUD/beautySaloonBtn\n"
+                "tap-ui rightBottomButtons/beautySaloonBtn\n"
                 "wait-ui BeautySaloonAnimTutorWindow\n"
                 "wait 1\n"
                 "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\n"
                 "wait 1\n",
                 1},
             {"party_leaders", "PartyLeaderboardWindow",
-                "tap-ui partyHUD/leadersBtn\n"
+                "tap-ui leftBottomButtons/leadersBtn\n"
                 "wait 2\n",
                 1},
             {"party_guest", "PartyMainGuestWindow",

@@ -17,6 +17,7 @@
 #include "UI/HUD/SettingsButton.h"
 #include "UI/Screens/FarmerPass/FarmerPassEnterWindow.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/MobileCodeWindow.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/Screens/Settings/SettingsWindow.h"
@@ -327,6 +328,11 @@ TEST_F(HudUnderWindowsTest, TheFeatureButtonsOpenTheirWindowsOrLogTheMissingOnes
     Hud->Content->btnCar->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
     Frames(2);
     EXPECT_NE(Windows->GetOpenWindow<OrdersBoardWindow>(), nullptr);
+
+    // Shown on the two networks that sign in by a code from the phone.
+    Hud->Content->btnMobileCode->GetComponent<engine::Button>()->OnClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_NE(Windows->GetOpenWindow<MobileCodeWindow>(), nullptr);
 }
 
 TEST_F(HudUnderWindowsTest, TheFarmerPassButtonOpensTheEntryWithoutAPassAndClaimsAPassWithNothingLeft)

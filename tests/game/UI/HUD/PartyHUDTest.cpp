@@ -9,12 +9,16 @@
 #include "Tutors/Party/PartySubmarineTutor.h"
 #include "Tutors/Party/PartyTutorHawaii.h"
 #include "UI/ControlElements/BasicButtonWithAlarm.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/HUD/PartyHUD.h"
 #include "User/Offers/Party/UserPartyForest.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,34 @@ TEST_F(PartyHUDTest, AHiddenPanelHidesEveryButtonButThePassAlarmStillFollowsTheP
     EXPECT_TRUE(Panel->battlePassBtn->alarm->ActiveSelf());
     EXPECT_FALSE(Panel->forestBtn->alarm->ActiveSelf());
     EXPECT_FALSE(Panel->submarineBtn->alarm->ActiveSelf());
+}
+
+// The HUD's own content: once the party panel shows, its buttons stand in the
+// bottom rows of the feature buttons (fading with them), side by side.
+class PartyHudContentTest : public test::HudFixture {};
+
+TEST_F(PartyHudContentTest, ThePanelsButtonsJoinTheHudsBottomRows)
+{
+    Hud->HudInit();
+    ASSERT_TRUE(Hud->Content && Hud->Content->partyHUD);
+    Hud->Content->partyHUD->SetActive(true);
+    Frame();
+    engine::Canvas::ForceUpdateCanvases();
+    auto* panel = Hud->Content->partyHUD->GetComponent<PartyHUD>();
+    ASSERT_NE(panel, nullptr);
+    const engine::GameObject* buttons = Hud->Content->GetGameObject().Find("buttons");
+    auto rowOf = [buttons](const engine::Handle<BasicButtonWithAlarm>& button) {
+        const engine::GameObject* row = button ? button->GetGameObject().Parent() : nullptr;
+        return row != nullptr && row->Parent() == buttons ? row->Name() : std::string("outside the buttons");
+    };
+    EXPECT_EQ(rowOf(panel->leadersBtn), "leftBottomButtons");
+    float lastRight = -1e9f;
+    for (const auto* button : {&panel->beautySaloonBtn, &panel->forestBtn, &panel->submarineBtn, &panel->battlePassBtn}) {
+        ASSERT_EQ(rowOf(*button), "rightBottomButtons") << (*button)->GetGameObject().Name();
+        const auto corners = engine::RectTransform::Ensure((*button)->GetGameObject()).WorldCorners();
+        EXPECT_GE(corners[0].x, lastRight) << (*button)->GetGameObject().Name() << " stands right of the one before";
+        lastRight = corners[2].x;
+    }
 }
 
 } // namespace

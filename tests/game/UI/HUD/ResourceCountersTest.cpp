@@ -4,12 +4,20 @@
 
 #include "game/UI/HUD/HudFixture.h"
 
+#include "Events/EventController.h"
+#include "Events/GameEvents.h"
+#include "Events/UserEvents.h"
+#include "Static/Settings.h"
 #include "UI/HUD/ExpDisplay.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/Money1Display.h"
 #include "UI/HUD/Money2Display.h"
 #include "UI/HUD/PandaCookieDisplay.h"
+#include "User/Ad/UserAdPoint.h"
+#include "User/Ad/UserAds.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
+#include "User/Offers/UserOfferSuperMoney1.h"
 #include "User/UserItems.h"
 
 #include "engine/json/Mapper.h"
@@ -74,6 +82,39 @@ TEST_F(ResourceCountersTest, EachCurrencyBadgeShowsAFreePackOfItsOwnBank)
     apply(R"({"1": {"1": [{"id": 6, "type": "free"}]}, "2": {"0": [{"id": 5, "type": "pack_real"}]}})");
     EXPECT_TRUE(coins.iconAlarm->ActiveSelf());
     EXPECT_FALSE(crystals.iconAlarm->ActiveSelf());
+    Game::User->BankPacks.reset();
+}
+
+// The advert pack's badge follows whether its advert can be watched: the
+// adverts' status and the super offer tell of a change, not only the bank.
+TEST_F(ResourceCountersTest, TheAdvertBadgeFollowsTheAdvertsStatusAndTheSuperOffer)
+{
+    Game::Static->Settings = std::make_shared<Settings>();
+    Game::Static->Settings->AD_USE_MAX = true;
+    Game::User->Ads = std::make_shared<UserAds>();
+    auto point = std::make_shared<UserAdPoint>();
+    point->Id = 7;
+    point->Max = 1;
+    Game::User->Ads->All[7] = point;
+    Game::User->BankPacks = std::make_shared<UserBankPacks>();
+    auto record = engine::json::FromText<UserBankPacks::Section>(R"({"1": {"0": [{"id": 3, "type": "advert", "advert_id": 7}]}})");
+    ASSERT_TRUE(record.has_value());
+    Game::User->BankPacks->Update(&*record);
+    auto& coins = MakeCounter<Money1Display>("money1");
+    coins.adIcon = &engine::GameObject::Create("ad", &coins.GetGameObject());
+    Frame();
+    EXPECT_TRUE(coins.adIcon->ActiveSelf()) << "the advert can be watched";
+
+    point->Max = 0;
+    EventController::TriggerEvent(GameEvents::UserAdsWatchStatusUpdate());
+    EXPECT_FALSE(coins.adIcon->ActiveSelf()) << "watched to its limit";
+    point->Max = 1;
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferSuperMoney1>(nullptr));
+    EXPECT_TRUE(coins.adIcon->ActiveSelf()) << "the coin offer's change looks again";
+
+    engine::Object::DestroyImmediate(&coins.GetGameObject());
+    point->Max = 0;
+    EventController::TriggerEvent(GameEvents::UserAdsWatchStatusUpdate());
     Game::User->BankPacks.reset();
 }
 
@@ -254,6 +295,23 @@ TEST_F(PopInCountersTest, ShowHoldsTheCounterForAtLeastHalfASecond)
     Seconds(0.2f);
     EXPECT_FALSE(token.IsShowing());
     EXPECT_EQ(Hidings, 1);
+}
+
+TEST_F(PopInCountersTest, TheCarCounterAddsThePassesFreeCarOrdersToItsTokens)
+{
+    auto pass = std::make_shared<UserOfferFarmerPass>(7);
+    pass->freeCarOrders = 2;
+    UserOfferFarmerPass::CUR_FARMER_PASS = pass;
+    SetCount(FP_CAR, 3);
+    SetCount(FP_TOKEN, 3);
+    FpTokenDisplay& car = MakeToken(FpTokenDisplayType::FPCar);
+    FpTokenDisplay& token = MakeToken(FpTokenDisplayType::FPToken);
+    Frame();
+    EXPECT_EQ(Label(car.textField), "5");
+    EXPECT_EQ(Label(token.textField), "3") << "the other kinds show their own count";
+    SetCount(FP_CAR, 4);
+    EXPECT_EQ(Label(car.textField), "6");
+    UserOfferFarmerPass::CUR_FARMER_PASS.reset();
 }
 
 TEST_F(PopInCountersTest, ACounterSwitchedOffWhileShowingShowsAgainOnTheNextDrop)
