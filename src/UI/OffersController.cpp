@@ -23,6 +23,7 @@
 #include "User/MiniGames/GlobalMiniGames.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
+#include "User/Offers/UserOfferBomber.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
@@ -68,6 +69,13 @@ EventController::EventDelegate<GameEvents::UpdateOfferIcons> UpdateListener(Offe
 bool Contains(const std::vector<OffersPanelType>& types, OffersPanelType type)
 {
     return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// Turned down by the player, the bomber's offer only waits for the server to end it.
+bool IsRejectedBomber(const IOfferIconTimerData& data)
+{
+    const auto* bomber = dynamic_cast<const UserOfferBomber*>(&data);
+    return bomber != nullptr && bomber->IsRejected;
 }
 
 } // namespace
@@ -214,7 +222,7 @@ void OffersController::SyncPanel(OffersPanel& panel)
                 GameLogger::debug("Removing UserOfferMoneyBox because NeedShowIcon = False");
             }
             _toRemoveCashed.push_back(icon);
-        } else if (icon->Data() != nullptr && FlowerOfferOffMap(*icon->Data())) {
+        } else if (icon->Data() != nullptr && (FlowerOfferOffMap(*icon->Data()) || IsRejectedBomber(*icon->Data()))) {
             _toRemoveCashed.push_back(icon);
         }
         icon->OnTimer();
@@ -241,7 +249,7 @@ void OffersController::SyncOwnIcon(OffersPanel& panel, const std::shared_ptr<IOf
 
 bool OffersController::NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const
 {
-    if (dynamic_cast<const UserOfferFlowers*>(&data) != nullptr && FlowerOfferOffMap(data)) {
+    if ((dynamic_cast<const UserOfferFlowers*>(&data) != nullptr && FlowerOfferOffMap(data)) || IsRejectedBomber(data)) {
         return false;
     }
     return Contains(data.PanelTypes(), panelType);
