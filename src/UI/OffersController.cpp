@@ -534,6 +534,11 @@ void OffersController::onIconClick(IOfferIconTimerData* data, bool queue, bool b
         vip->onIconClick(queue, byUser, byBank);
         return;
     }
+    // The invitation window tells the invite link where it was opened from: by the player, from the bank, or not by the player.
+    if (auto* invite = dynamic_cast<UserOfferInviteFriends*>(data)) {
+        invite->TryOpenWindow(queue, byUser, byBank, std::nullopt);
+        return;
+    }
     std::optional<ServerLogsParams::Map> logParams;
     if (byUser) {
         logParams = ServerLogsParams::OfUser(true);
