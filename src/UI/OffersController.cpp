@@ -633,18 +633,11 @@ std::shared_ptr<UserStoryOfferParty> OffersController::GetStoryOfferParty()
     return nullptr;
 }
 
-std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserStoryOfferMeta1>();
-}
-
 namespace {
 
+// The player's offer of that class while its time runs; an ended one stays in the list until the server drops it.
 template <class T>
-std::shared_ptr<T> AvailableStoryOffer()
+std::shared_ptr<T> AvailableOffer()
 {
     if (Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
@@ -655,27 +648,17 @@ std::shared_ptr<T> AvailableStoryOffer()
 
 } // namespace
 
-std::shared_ptr<UserStoryOfferMeta2> OffersController::GetStoryOfferMeta2() { return AvailableStoryOffer<UserStoryOfferMeta2>(); }
+std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1() { return AvailableOffer<UserStoryOfferMeta1>(); }
 
-std::shared_ptr<UserStoryOfferMeta5> OffersController::GetStoryOfferMeta5() { return AvailableStoryOffer<UserStoryOfferMeta5>(); }
+std::shared_ptr<UserStoryOfferMeta2> OffersController::GetStoryOfferMeta2() { return AvailableOffer<UserStoryOfferMeta2>(); }
 
-std::shared_ptr<UserStoryOfferMeta6> OffersController::GetStoryOfferMeta6() { return AvailableStoryOffer<UserStoryOfferMeta6>(); }
+std::shared_ptr<UserStoryOfferMeta5> OffersController::GetStoryOfferMeta5() { return AvailableOffer<UserStoryOfferMeta5>(); }
 
-std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserStoryOfferTortoise>();
-}
+std::shared_ptr<UserStoryOfferMeta6> OffersController::GetStoryOfferMeta6() { return AvailableOffer<UserStoryOfferMeta6>(); }
 
-std::shared_ptr<UserStoryOfferCircus> OffersController::GetStoryOfferCircus()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserStoryOfferCircus>();
-}
+std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise() { return AvailableOffer<UserStoryOfferTortoise>(); }
+
+std::shared_ptr<UserStoryOfferCircus> OffersController::GetStoryOfferCircus() { return AvailableOffer<UserStoryOfferCircus>(); }
 
 OfferIcon* OffersController::GetFlowersOfferIcon()
 {
@@ -685,13 +668,7 @@ OfferIcon* OffersController::GetFlowersOfferIcon()
     return GetOfferIcon(GetOfferFlowers().get());
 }
 
-std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserOfferInviteFriends>();
-}
+std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends() { return AvailableOffer<UserOfferInviteFriends>(); }
 
 std::shared_ptr<UserOfferVipSN> OffersController::getOfferVipSN()
 {

@@ -23,6 +23,7 @@
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "UI/HUD/Offers/OfferIconMoneyBox.h"
+#include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/Offers/UserOfferBomber.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
@@ -201,6 +202,18 @@ TEST_F(OffersControllerTest, ABomberOfferTurnedDownLosesItsIconAtOnceAndGetsNoNe
     Controller->Clear();
     Controller->OnUpdate();
     EXPECT_TRUE(Controller->panelLeft->All().empty()) << "a refused bomber offer gets no icon while its time runs";
+}
+
+TEST_F(OffersControllerTest, TheInvitationLookUpGivesNoneOnceTheOffersTimeIsOver)
+{
+    Apply("{" + Offer(61, "frnd", 100) + "}");
+    const auto invitation = OffersController::GetOfferInviteFriends();
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->Id, 61);
+
+    SetClock(CLOCK_START + 200);
+    EXPECT_NE(Game::User->Offers->GetById(61, false), nullptr) << "the ended offer stays in the list";
+    EXPECT_EQ(OffersController::GetOfferInviteFriends(), nullptr);
 }
 
 TEST_F(OffersControllerTest, ThePanelsShownFollowTheMapKind)
