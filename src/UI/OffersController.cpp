@@ -23,6 +23,7 @@
 #include "User/MiniGames/GlobalMiniGames.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
+#include "User/Offers/UserOfferBomber.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferMonthOffer.h"
@@ -68,6 +69,13 @@ EventController::EventDelegate<GameEvents::UpdateOfferIcons> UpdateListener(Offe
 bool Contains(const std::vector<OffersPanelType>& types, OffersPanelType type)
 {
     return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// Turned down by the player, the bomber's offer only waits for the server to end it.
+bool IsRejectedBomber(const IOfferIconTimerData& data)
+{
+    const auto* bomber = dynamic_cast<const UserOfferBomber*>(&data);
+    return bomber != nullptr && bomber->IsRejected;
 }
 
 } // namespace
@@ -214,7 +222,7 @@ void OffersController::SyncPanel(OffersPanel& panel)
                 GameLogger::debug("Removing UserOfferMoneyBox because NeedShowIcon = False");
             }
             _toRemoveCashed.push_back(icon);
-        } else if (icon->Data() != nullptr && FlowerOfferOffMap(*icon->Data())) {
+        } else if (icon->Data() != nullptr && (FlowerOfferOffMap(*icon->Data()) || IsRejectedBomber(*icon->Data()))) {
             _toRemoveCashed.push_back(icon);
         }
         icon->OnTimer();
@@ -241,7 +249,7 @@ void OffersController::SyncOwnIcon(OffersPanel& panel, const std::shared_ptr<IOf
 
 bool OffersController::NeedShowIconInPanel(const IOfferIconTimerData& data, OffersPanelType panelType) const
 {
-    if (dynamic_cast<const UserOfferFlowers*>(&data) != nullptr && FlowerOfferOffMap(data)) {
+    if ((dynamic_cast<const UserOfferFlowers*>(&data) != nullptr && FlowerOfferOffMap(data)) || IsRejectedBomber(data)) {
         return false;
     }
     return Contains(data.PanelTypes(), panelType);
@@ -526,6 +534,11 @@ void OffersController::onIconClick(IOfferIconTimerData* data, bool queue, bool b
         vip->onIconClick(queue, byUser, byBank);
         return;
     }
+    // The invitation window tells the invite link where it was opened from: by the player, from the bank, or not by the player.
+    if (auto* invite = dynamic_cast<UserOfferInviteFriends*>(data)) {
+        invite->TryOpenWindow(queue, byUser, byBank, std::nullopt);
+        return;
+    }
     std::optional<ServerLogsParams::Map> logParams;
     if (byUser) {
         logParams = ServerLogsParams::OfUser(true);
@@ -620,18 +633,11 @@ std::shared_ptr<UserStoryOfferParty> OffersController::GetStoryOfferParty()
     return nullptr;
 }
 
-std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserStoryOfferMeta1>();
-}
-
 namespace {
 
+// The player's offer of that class while its time runs; an ended one stays in the list until the server drops it.
 template <class T>
-std::shared_ptr<T> AvailableStoryOffer()
+std::shared_ptr<T> AvailableOffer()
 {
     if (Game::User == nullptr || Game::User->Offers == nullptr) {
         return nullptr;
@@ -642,27 +648,17 @@ std::shared_ptr<T> AvailableStoryOffer()
 
 } // namespace
 
-std::shared_ptr<UserStoryOfferMeta2> OffersController::GetStoryOfferMeta2() { return AvailableStoryOffer<UserStoryOfferMeta2>(); }
+std::shared_ptr<UserStoryOfferMeta1> OffersController::GetStoryOfferMeta1() { return AvailableOffer<UserStoryOfferMeta1>(); }
 
-std::shared_ptr<UserStoryOfferMeta5> OffersController::GetStoryOfferMeta5() { return AvailableStoryOffer<UserStoryOfferMeta5>(); }
+std::shared_ptr<UserStoryOfferMeta2> OffersController::GetStoryOfferMeta2() { return AvailableOffer<UserStoryOfferMeta2>(); }
 
-std::shared_ptr<UserStoryOfferMeta6> OffersController::GetStoryOfferMeta6() { return AvailableStoryOffer<UserStoryOfferMeta6>(); }
+std::shared_ptr<UserStoryOfferMeta5> OffersController::GetStoryOfferMeta5() { return AvailableOffer<UserStoryOfferMeta5>(); }
 
-std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserStoryOfferTortoise>();
-}
+std::shared_ptr<UserStoryOfferMeta6> OffersController::GetStoryOfferMeta6() { return AvailableOffer<UserStoryOfferMeta6>(); }
 
-std::shared_ptr<UserStoryOfferCircus> OffersController::GetStoryOfferCircus()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserStoryOfferCircus>();
-}
+std::shared_ptr<UserStoryOfferTortoise> OffersController::GetStoryOfferTortoise() { return AvailableOffer<UserStoryOfferTortoise>(); }
+
+std::shared_ptr<UserStoryOfferCircus> OffersController::GetStoryOfferCircus() { return AvailableOffer<UserStoryOfferCircus>(); }
 
 OfferIcon* OffersController::GetFlowersOfferIcon()
 {
@@ -672,13 +668,7 @@ OfferIcon* OffersController::GetFlowersOfferIcon()
     return GetOfferIcon(GetOfferFlowers().get());
 }
 
-std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends()
-{
-    if (Game::User == nullptr || Game::User->Offers == nullptr) {
-        return nullptr;
-    }
-    return Game::User->Offers->GetByType<UserOfferInviteFriends>();
-}
+std::shared_ptr<UserOfferInviteFriends> OffersController::GetOfferInviteFriends() { return AvailableOffer<UserOfferInviteFriends>(); }
 
 std::shared_ptr<UserOfferVipSN> OffersController::getOfferVipSN()
 {

@@ -114,19 +114,18 @@ public:
     static std::shared_ptr<UserOfferFlowers> GetOfferFlowers3();
     // The running party; none without one.
     static std::shared_ptr<UserStoryOfferParty> GetStoryOfferParty();
-    // The player's workshop story offer; none without one.
+    // The player's available workshop story offer; none without one.
     static std::shared_ptr<UserStoryOfferMeta1> GetStoryOfferMeta1();
     // The player's available zoo, fifth and sixth meta event offers; none without one.
     static std::shared_ptr<UserStoryOfferMeta2> GetStoryOfferMeta2();
     static std::shared_ptr<UserStoryOfferMeta5> GetStoryOfferMeta5();
     static std::shared_ptr<UserStoryOfferMeta6> GetStoryOfferMeta6();
-    // The player's tortoise story offer; none without one.
+    // The player's available tortoise and circus story offers; none without one.
     static std::shared_ptr<UserStoryOfferTortoise> GetStoryOfferTortoise();
-    // The player's circus story offer; none without one.
     static std::shared_ptr<UserStoryOfferCircus> GetStoryOfferCircus();
     // The icon of GetOfferFlowers's offer.
     static OfferIcon* GetFlowersOfferIcon();
-    // The player's invite-friends offer; none without one.
+    // The player's available invite-friends offer; none without one.
     static std::shared_ptr<UserOfferInviteFriends> GetOfferInviteFriends();
     // The quests icon data of the shown map's quests where the map has them, else of the player's own.
     static std::shared_ptr<UserQuestsIcon> GetUserQuestsIcon();

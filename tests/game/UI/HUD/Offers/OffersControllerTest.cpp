@@ -23,6 +23,8 @@
 #include "User/MiniGames/GlobalSubmarine.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "UI/HUD/Offers/OfferIconMoneyBox.h"
+#include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
+#include "User/Offers/UserOfferBomber.h"
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "User/Offers/UserOfferPiggyBank.h"
@@ -182,6 +184,36 @@ TEST_F(OffersControllerTest, AnOfferTheServerDisablesLosesItsIconAtTheNextSync)
     Apply(R"({"21": {"id": 0}})");
     EXPECT_EQ(RightIds(), (std::vector<int>{22}));
     EXPECT_EQ(Game::User->Offers->GetById(21, false), nullptr);
+}
+
+TEST_F(OffersControllerTest, ABomberOfferTurnedDownLosesItsIconAtOnceAndGetsNoNewOne)
+{
+    Apply("{" + Offer(23, "bb", 100) + "," + Offer(24, "bb", 100) + "}");
+    const auto bomber = std::dynamic_pointer_cast<UserOfferBomber>(Game::User->Offers->GetById(23, false));
+    const auto other = std::dynamic_pointer_cast<UserOfferBomber>(Game::User->Offers->GetById(24, false));
+    ASSERT_NE(bomber, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(Ids(*Controller->panelLeft), (std::vector<int>{23, 24}));
+
+    bomber->EndOffer();
+    EXPECT_EQ(Ids(*Controller->panelLeft), std::vector<int>{24}) << "the refusal's own update takes the icon away";
+
+    other->IsRejected = true;
+    Controller->Clear();
+    Controller->OnUpdate();
+    EXPECT_TRUE(Controller->panelLeft->All().empty()) << "a refused bomber offer gets no icon while its time runs";
+}
+
+TEST_F(OffersControllerTest, TheInvitationLookUpGivesNoneOnceTheOffersTimeIsOver)
+{
+    Apply("{" + Offer(61, "frnd", 100) + "}");
+    const auto invitation = OffersController::GetOfferInviteFriends();
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->Id, 61);
+
+    SetClock(CLOCK_START + 200);
+    EXPECT_NE(Game::User->Offers->GetById(61, false), nullptr) << "the ended offer stays in the list";
+    EXPECT_EQ(OffersController::GetOfferInviteFriends(), nullptr);
 }
 
 TEST_F(OffersControllerTest, ThePanelsShownFollowTheMapKind)
