@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the HUD's settings button opens the settings, the music switch turns the
 // music off, and a notification switched off in the notification settings is
-// saved by the server a few quiet seconds later; the music and sound switches
+// saved by the server a few quiet seconds later, and one locked below the
+// player's level names its level on a held press; the music and sound switches
 // stop the farm's tracks and start them again.
 
 #include "integration/DevServerProcess.h"
@@ -39,6 +40,21 @@ TEST_F(SettingsScriptTest, MusicOffAndANotificationOffAreKeptByTheServer)
     EXPECT_EQ(record["notif"]["12"].value("en", -1), 0) << output;
     EXPECT_EQ(record["notif"]["15"].value("en", -1), 1) << "untouched";
     EXPECT_EQ(record["notif_tm"].value("sh", -1), 8) << "the hours as they were";
+}
+
+// The sample's special offers need level 20: holding a press on their greyed
+// row says so, and the hint goes a while after the release.
+TEST_F(SettingsScriptTest, ALockedNotificationSaysWhichLevelUnlocksIt)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui notifyContainer/notifyBtn\nwait 1\n"
+                            "wait-ui content/notify_21\npress 500 350\n"
+                            "wait-text TextHint/text From level 20\n"
+                            "release 500 350\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
 }
 
 // The settings' privacy policy and terms texts open their addresses in the browser.

@@ -1,4 +1,5 @@
-// The notification settings: rows by section, locked rows below their level,
+// The notification settings: rows by section, locked rows below their level
+// with their level's hint,
 // the hours slider's push, clamps, handles and filled range, and one "setnotif" of the changed rows
 // and whole hours after five quiet seconds or on any close.
 
@@ -7,6 +8,7 @@
 #include "Network/Queries/Operations/Api/Account/SettingsSendNotifyOperation.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/GameLevels/GameLevels.h"
+#include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Screens/Settings/SettingsNotifyElement.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
 #include "UI/Screens/Settings/SettingsRangeSlider.h"
@@ -110,6 +112,9 @@ TEST_F(SettingsNotifyWindowTest, RowsComeBySectionInOrderAndLockedBelowTheirLeve
     EXPECT_FALSE(locked.Toggle()->Interactable());
     EXPECT_EQ(locked.text->GetColor(), locked.textDisabled);
     EXPECT_TRUE(locked.Notification()->enabled) << "the stored switch stays";
+    EXPECT_NE(locked.GetGameObject().GetComponent<HintDisplayMouseDownWithDelayClose>(), nullptr);
+    EXPECT_EQ(Row(*window, 0).GetGameObject().GetComponent<HintDisplayMouseDownWithDelayClose>(), nullptr)
+        << "only a locked row explains itself";
     EXPECT_TRUE(Row(*window, 0).Toggle()->IsOn());
     EXPECT_EQ(Row(*window, 1).image->GetColor(), Row(*window, 1).bright) << "every second row of a section";
     EXPECT_EQ(window->NotifyTimeValue(), "8:00 - 22:00");
