@@ -75,6 +75,19 @@ TEST_F(SettingsScriptTest, ThePrivacyPolicyAndTheTermsOpenTheirAddresses)
     EXPECT_LT(privacy, terms) << "in the order they were tapped";
 }
 
+// The advert choices button asks the advert SDK's consent for its privacy
+// options form (this build has none, so the stand-in only logs the call).
+TEST_F(SettingsScriptTest, TheAdvertChoicesButtonAsksForThePrivacyOptionsForm)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui consentBtn\nwait 0.5\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[GoogleMobileAdsConsentController] Privacy options form"), std::string::npos) << output;
+}
+
 // Off stops a track and forgets it, so on starts the farm's track anew; a
 // switch that did not reach the sound manager, or a stop that kept the name,
 // would leave one start of each.
