@@ -220,6 +220,8 @@ public:
     static Game* Instance();
     // The thread the Game was created on; none before that.
     static std::optional<std::thread::id> MainThread();
+    // The advert SDK's consent, made by Init; null before it.
+    ::ConsentController* Consent() const { return _consentController.get(); }
 
     // Kept for a debug switch that is always off.
     static bool CheatHideDebug() { return false; }

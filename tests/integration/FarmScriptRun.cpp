@@ -101,6 +101,17 @@ std::vector<engine::json::Value> FarmScriptRun::Logs(const DevServerProcess& ser
     return logs;
 }
 
+std::vector<engine::json::Value> FarmScriptRun::Forms(const DevServerProcess& server, const std::string& file)
+{
+    std::vector<engine::json::Value> forms;
+    for (const auto& entry : ReceivedRequests(server)) {
+        if (entry.value("file", "") == file && entry.contains("form")) {
+            forms.push_back(entry["form"]);
+        }
+    }
+    return forms;
+}
+
 FarmScriptRun::Played FarmScriptRun::PlayScenario(const std::string& scenario, const std::string& script, int seconds)
 {
     DevServerProcess server;

@@ -33,6 +33,8 @@ public:
     static std::vector<engine::json::Value> Sent(const DevServerProcess& server, const std::string& action);
     // The data of every behaviour log of that name the server received, in order.
     static std::vector<engine::json::Value> Logs(const DevServerProcess& server, const std::string& name);
+    // The fields of every form posted to that file of the server ("support.php"), in order.
+    static std::vector<engine::json::Value> Forms(const DevServerProcess& server, const std::string& file);
 
     // A script played once on a server of its own, started with a sample scenario ("" for the stock sample).
     struct Played {

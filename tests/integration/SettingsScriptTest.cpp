@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the HUD's settings button opens the settings, the music switch turns the
 // music off, and a notification switched off in the notification settings is
-// saved by the server a few quiet seconds later; the music and sound switches
+// saved by the server a few quiet seconds later, and one locked below the
+// player's level names its level on a held press; the music and sound switches
 // stop the farm's tracks and start them again.
 
 #include "integration/DevServerProcess.h"
@@ -41,6 +42,21 @@ TEST_F(SettingsScriptTest, MusicOffAndANotificationOffAreKeptByTheServer)
     EXPECT_EQ(record["notif_tm"].value("sh", -1), 8) << "the hours as they were";
 }
 
+// The sample's special offers need level 20: holding a press on their greyed
+// row says so, and the hint goes a while after the release.
+TEST_F(SettingsScriptTest, ALockedNotificationSaysWhichLevelUnlocksIt)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui notifyContainer/notifyBtn\nwait 1\n"
+                            "wait-ui content/notify_21\npress 500 350\n"
+                            "wait-text TextHint/text From level 20\n"
+                            "release 500 350\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+}
+
 // The settings' privacy policy and terms texts open their addresses in the browser.
 TEST_F(SettingsScriptTest, ThePrivacyPolicyAndTheTermsOpenTheirAddresses)
 {
@@ -57,6 +73,19 @@ TEST_F(SettingsScriptTest, ThePrivacyPolicyAndTheTermsOpenTheirAddresses)
     ASSERT_NE(privacy, std::string::npos) << output;
     ASSERT_NE(terms, std::string::npos) << output;
     EXPECT_LT(privacy, terms) << "in the order they were tapped";
+}
+
+// The advert choices button asks the advert SDK's consent for its privacy
+// options form (this build has none, so the stand-in only logs the call).
+TEST_F(SettingsScriptTest, TheAdvertChoicesButtonAsksForThePrivacyOptionsForm)
+{
+    std::string output;
+    const int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                            "tap-ui buttons/btnSettings\nwait 1\n"
+                            "tap-ui consentBtn\nwait 0.5\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[GoogleMobileAdsConsentController] Privacy options form"), std::string::npos) << output;
 }
 
 // Off stops a track and forgets it, so on starts the farm's track anew; a

@@ -620,6 +620,7 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
     if (answer.contains("global")) {
         PartyRoomRules::ForClient(answer["global"]);
     }
+    AddSupportDesk(player, answer);
     _communityRules.AddToInfo(player.Record, answer);
     // The mini-game events are game-wide too: each travels in "global" under its name.
     for (const MiniGameRules* rules : {&_submarineRules, &_forestRules}) {
@@ -629,6 +630,23 @@ std::vector<Json> ApiCommands::Info(CommandCall& call)
         }
     }
     return {std::move(answer)};
+}
+
+// A record's "support" section names the desk by a file of this server
+// ("support.php"); the player gets it as this server's address.
+void ApiCommands::AddSupportDesk(const Player& player, Json& answer) const
+{
+    const Json* support = ObjectField(player.Record, "support");
+    if (support == nullptr) {
+        return;
+    }
+    Json section = *support;
+    const std::string url = TextField(section, "url");
+    if (!url.empty() && !url.starts_with("http")) {
+        section["url"] = _addresses.BaseUrl() + url;
+    }
+    answer["support"] = std::move(section);
+    answer["users"][player.Uid].erase("support");
 }
 
 std::vector<Json> ApiCommands::GetFiles(CommandCall& call) const

@@ -138,6 +138,7 @@ private:
     void AddUnique(std::initializer_list<std::pair<const std::string, Command>> commands);
     std::vector<Json> Server(CommandCall& call) const;
     std::vector<Json> Info(CommandCall& call);
+    void AddSupportDesk(const Player& player, Json& answer) const;
     std::vector<Json> GetFiles(CommandCall& call) const;
     std::vector<Json> SaveSettings(CommandCall& call);
     static std::vector<Json> Acknowledge(CommandCall& call);

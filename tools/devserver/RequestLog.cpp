@@ -158,6 +158,11 @@ void RequestLog::Add(std::string_view file, const Json& request, const std::vect
     _entries.push_back(Entry(file, request, FilesWithData(answer)));
 }
 
+void RequestLog::AddForm(std::string_view file, const Json& form)
+{
+    _entries.push_back({{"file", file}, {"commands", Json::array()}, {"sent", Json::array()}, {"form", form}});
+}
+
 void RequestLog::AddUnanswered(std::string_view file, const Json& request, std::string_view fault)
 {
     Json entry = Entry(file, request, {});

@@ -20,6 +20,8 @@ public:
     static std::vector<std::string> Commands(const Json& request);
 
     void Add(std::string_view file, const Json& request, const std::vector<Json>& answer);
+    // A form posted to a page rather than a command: its fields under "form".
+    void AddForm(std::string_view file, const Json& form);
     // A request that got no answer: "drop" or "status".
     void AddUnanswered(std::string_view file, const Json& request, std::string_view fault);
 

@@ -1,5 +1,7 @@
 #include "tools/devserver/RequestRouter.h"
 
+#include "tools/devserver/SupportDesk.h"
+
 #include "engine/core/Log.h"
 
 #include <chrono>
@@ -135,6 +137,9 @@ std::optional<HttpReply> RequestRouter::Game(
         }
         return TextReply(faults.Status, "devserver: status " + std::to_string(faults.Status) + " as asked");
     }
+    if (target.File() == SupportDesk::File) {
+        return SupportPage(isPost, body);
+    }
     const auto route = _routes.find(target.File());
     if (route == _routes.end()) {
         return JsonReply(404, ErrorAnswer("no such request file"));
@@ -157,6 +162,17 @@ std::optional<HttpReply> RequestRouter::Game(
         return HttpReply{200, lines.front().dump() + "\n"};
     }
     return HttpReply{200, faults.Malformed ? std::string(MalformedLine) + "\n" : JsonLines(lines)};
+}
+
+HttpReply RequestRouter::SupportPage(bool isPost, std::string_view body)
+{
+    if (!isPost) {
+        return JsonReply(405, ErrorAnswer("the support desk takes POST"));
+    }
+    const Json form = SupportDesk::ReadForm(body);
+    _requests.AddForm(SupportDesk::File, form);
+    engine::Log::Write(engine::LogLevel::Info, "[devserver] support.php form");
+    return SupportDesk::Page(form);
 }
 
 std::optional<Json> RequestRouter::Read(const Route& route, std::string_view body, Json& refusal) const

@@ -58,6 +58,8 @@ private:
     std::optional<Json> Read(const Route& route, std::string_view body, Json& refusal) const;
     std::vector<Json> Answer(const Route& route, std::string_view file, const Json& request, std::string_view body,
         const Faults& faults);
+    // The support desk's page for a posted form, which the request log keeps.
+    HttpReply SupportPage(bool isPost, std::string_view body);
     // Logs a request that a drop or status fault keeps from its handler.
     void NoteUnanswered(const RequestTarget& target, std::string_view body, const Faults& faults);
 

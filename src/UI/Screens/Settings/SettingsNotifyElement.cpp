@@ -2,6 +2,11 @@
 
 #include "Game.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
+#include "UI/Hints/TextHint.h"
 #include "User/Notifications/UserNotification.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -31,6 +36,19 @@ void SettingsNotifyElement::Init(std::shared_ptr<UserNotification> value)
         toggle->SetInteractable(!needHint);
     }
     SetTextColor(needHint);
+    LoadHint(needHint);
+}
+
+void SettingsNotifyElement::LoadHint(bool needHint)
+{
+    if (!needHint) {
+        return;
+    }
+    const std::string text = Utils::Localize("need_level_desc", {std::to_string(notification->reqLevel)});
+    HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayClose, TextHint>(
+        "TextHint", GetGameObject(), [text](TextHint& hint) { hint.SetData(text); })
+        .SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight);
 }
 
 void SettingsNotifyElement::SetTextColor(bool needHint)

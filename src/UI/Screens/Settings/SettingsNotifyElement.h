@@ -1,6 +1,7 @@
 #pragma once
 // One kind of push notification in the notification settings: its name and
-// its switch, locked and greyed while the player is below its level.
+// its switch, locked and greyed while the player is below its level, when a
+// press on the row says which level unlocks it.
 
 #include "engine/core/Color.h"
 #include "engine/core/Disposable.h"
@@ -23,6 +24,8 @@ public:
     void Init(std::shared_ptr<UserNotification> notification);
     // Greyed while the kind needs a higher level.
     void SetTextColor(bool needHint);
+    // Only a locked row gets the hint.
+    void LoadHint(bool needHint);
     void SetDark(bool value);
 
     const std::shared_ptr<UserNotification>& Notification() const { return notification; }

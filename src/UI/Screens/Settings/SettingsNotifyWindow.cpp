@@ -6,6 +6,7 @@
 #include "Network/Queries/QueryManager.h"
 #include "UI/Screens/Settings/SettingsNotifyElement.h"
 #include "UI/Screens/Settings/SettingsRangeSlider.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Notifications/UserNotification.h"
 #include "User/Notifications/UserNotificationGroup.h"
@@ -19,7 +20,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -133,6 +136,7 @@ void SettingsNotifyWindow::OnAwake()
             button->OnClick().Subscribe([this](engine::Unit) { CloseWindow(); });
         }
     }
+    InitScrollView();
     engine::GameObject* sliderNode = NotifyNode(root, "rangeSlider");
     engine::GameObject* left = sliderNode != nullptr ? sliderNode->Find("leftSlider") : nullptr;
     engine::GameObject* right = sliderNode != nullptr ? sliderNode->Find("rightSlider") : nullptr;
@@ -150,6 +154,22 @@ void SettingsNotifyWindow::OnAwake()
     // The server keeps whole hours: the slider shows and sends nothing else.
     rangeSlider->wholeNumbers = true;
     rangeSlider->Setup(leftSlider, rightSlider);
+}
+
+// The rows scroll inside their box, which cuts off what lies beyond it.
+void SettingsNotifyWindow::InitScrollView()
+{
+    engine::GameObject* view = NotifyNode(GetGameObject(), "scrollRect");
+    engine::GameObject* content = view != nullptr ? view->Find("content") : nullptr;
+    if (view == nullptr || content == nullptr) {
+        return;
+    }
+    view->AddComponent<engine::RectMask2D>();
+    auto& scroll = view->AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&engine::RectTransform::Ensure(*content));
+    scroll.SetHorizontal(false);
+    Util::SetPlatformSetting(scroll, true);
+    scrollRect = &scroll;
 }
 
 void SettingsNotifyWindow::Init()
@@ -249,6 +269,16 @@ void SettingsNotifyWindow::OnStart()
             [this](std::pair<float, float> minMax) { RangeSlider_onValueChanged(minMax); });
     }
     ResetSaveTimer();
+    PreventScrollingOnStart();
+}
+
+void SettingsNotifyWindow::PreventScrollingOnStart()
+{
+    Utils::NextFrame().Done(_alive.Wrap([this] {
+        if (scrollRect) {
+            scrollRect->SetVelocity({0, 0});
+        }
+    }));
 }
 
 void SettingsNotifyWindow::RangeSlider_onValueChanged(std::pair<float, float> minMax)

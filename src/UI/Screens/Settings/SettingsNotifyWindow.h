@@ -6,6 +6,8 @@
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
+#include "Network/Sockets/AliveGuard.h"
+
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
 
@@ -13,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class ScrollRect;
+} // namespace engine
 class SettingsNotifyElement;
 class SettingsRangeSlider;
 class UserNotifications;
@@ -31,6 +36,7 @@ public:
     void RangeSlider_onValueChanged(std::pair<float, float> minMax);
 
     SettingsRangeSlider* RangeSlider() const { return rangeSlider.Get(); }
+    engine::ScrollRect* ScrollView() const { return scrollRect.Get(); }
     const std::vector<engine::Handle<SettingsNotifyElement>>& SettingsNotifyElements() const
     {
         return settingsNotifyElements;
@@ -50,7 +56,11 @@ private:
     static UserNotifications* Notifications();
     void ShowTime();
     engine::GameObject* AddRow(engine::GameObject& content, const std::string& name, float& top, float height);
+    void InitScrollView();
+    // The list opens still, whatever the layout's first frame moved.
+    void PreventScrollingOnStart();
 
+    engine::Handle<engine::ScrollRect> scrollRect;
     engine::Handle<SettingsRangeSlider> rangeSlider;
     std::vector<engine::Handle<SettingsNotifyElement>> settingsNotifyElements;
     std::string minTime;
@@ -59,4 +69,5 @@ private:
     engine::Disposable timer;
     engine::Disposable _sliderChange;
     engine::CompositeDisposable _rowChanges;
+    AliveGuard _alive;
 };

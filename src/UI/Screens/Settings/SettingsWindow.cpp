@@ -7,8 +7,11 @@
 #include "GameLogger.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Adapter/Implements/CodeMobileAdapter.h"
+#include "Platform/Adapter/Implements/MobileAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Clipboard.h"
+#include "Platform/Mobile/Advertising/ConsentController.h"
 #include "Platform/SystemBrowser.h"
 #include "Static/Settings.h"
 #include "UI/HUD/HUD.h"
@@ -140,6 +143,18 @@ HudTutorConnectPanel* SettingsConnectPanel()
     return panel != nullptr ? panel->GetComponent<HudTutorConnectPanel>() : nullptr;
 }
 
+// A login by code is shown by the web network the code reached.
+std::string LogoutNetwork(const AbstractSocialAdapter& adapter)
+{
+    std::string network = adapter.SN();
+    if (network != SocialNetwork::OKMM) {
+        return network;
+    }
+    const auto* mobile = dynamic_cast<const MobileAdapter*>(&adapter);
+    const auto* code = mobile != nullptr ? dynamic_cast<const CodeMobileAdapter*>(mobile->ChildAdapter().get()) : nullptr;
+    return code != nullptr ? code->CurSn : network;
+}
+
 UserSupport* SettingsSupport() { return Game::User != nullptr ? Game::User->Support.get() : nullptr; }
 
 // Fields URL-encoded in the order given.
@@ -241,6 +256,15 @@ void SettingsWindow::OnClick(std::string_view name, std::function<void()> action
 
 void SettingsWindow::OnAwake()
 {
+    if (engine::GameObject* consent = Node("consentBtn")) {
+        consent->SetActive(true);
+    }
+    OnClick("consentBtn", [] {
+        const Game* game = Game::Instance();
+        if (ConsentController* consent = game != nullptr ? game->Consent() : nullptr) {
+            consent->ShowPrivacyOptionsForm();
+        }
+    });
     OnClick("copyUidButton", [this] { CopyUID(); });
     OnClick("langBtn", [] {
         PlaySettingsClick();
@@ -363,7 +387,7 @@ void SettingsWindow::ApplyLoginState(bool connected)
 void SettingsWindow::drawLogoutIcon()
 {
     const AbstractSocialAdapter* adapter = Game::Social != nullptr ? Game::Social->Adapter.get() : nullptr;
-    const std::string network = adapter != nullptr ? adapter->SN() : std::string();
+    const std::string network = adapter != nullptr ? LogoutNetwork(*adapter) : std::string();
     for (const auto& [code, icon] : _logoutIcons) {
         icon->SetActive(code == network);
     }

@@ -1,4 +1,5 @@
-// The notification settings: rows by section, locked rows below their level,
+// The notification settings: rows by section, locked rows below their level
+// with their level's hint,
 // the hours slider's push, clamps, handles and filled range, and one "setnotif" of the changed rows
 // and whole hours after five quiet seconds or on any close.
 
@@ -7,6 +8,7 @@
 #include "Network/Queries/Operations/Api/Account/SettingsSendNotifyOperation.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/GameLevels/GameLevels.h"
+#include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Screens/Settings/SettingsNotifyElement.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
 #include "UI/Screens/Settings/SettingsRangeSlider.h"
@@ -16,7 +18,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -110,9 +114,36 @@ TEST_F(SettingsNotifyWindowTest, RowsComeBySectionInOrderAndLockedBelowTheirLeve
     EXPECT_FALSE(locked.Toggle()->Interactable());
     EXPECT_EQ(locked.text->GetColor(), locked.textDisabled);
     EXPECT_TRUE(locked.Notification()->enabled) << "the stored switch stays";
+    EXPECT_NE(locked.GetGameObject().GetComponent<HintDisplayMouseDownWithDelayClose>(), nullptr);
+    EXPECT_EQ(Row(*window, 0).GetGameObject().GetComponent<HintDisplayMouseDownWithDelayClose>(), nullptr)
+        << "only a locked row explains itself";
     EXPECT_TRUE(Row(*window, 0).Toggle()->IsOn());
     EXPECT_EQ(Row(*window, 1).image->GetColor(), Row(*window, 1).bright) << "every second row of a section";
     EXPECT_EQ(window->NotifyTimeValue(), "8:00 - 22:00");
+}
+
+// Twelve rows are more than the list's box holds: they scroll in it, cut at its edges.
+TEST_F(SettingsNotifyWindowTest, ALongListScrollsInsideItsBox)
+{
+    for (int id = 30; id < 38; ++id) {
+        auto kind = std::make_shared<UserNotification>();
+        kind->id = id;
+        kind->group = 1;
+        kind->order = id;
+        Game::User->Notifications->Notifications.push_back(kind);
+    }
+    SettingsNotifyWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::ScrollRect* scroll = window->ScrollView();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NE(scroll->GetGameObject().GetComponent<engine::RectMask2D>(), nullptr);
+    EXPECT_TRUE(scroll->Inertia());
+    EXPECT_EQ(scroll->Velocity(), engine::Vector2(0, 0)) << "the list opens still";
+    engine::RectTransform& content = *scroll->Content();
+    const float top = content.AnchoredPosition().y;
+    scroll->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    EXPECT_GT(content.AnchoredPosition().y, top + 400) << "scrolled down to the last rows";
 }
 
 TEST_F(SettingsNotifyWindowTest, ChangesAreSentOnceAfterFiveQuietSeconds)

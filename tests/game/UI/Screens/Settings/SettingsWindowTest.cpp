@@ -7,6 +7,10 @@
 #include "game/UI/FloatingTextHud.h"
 
 #include "Localization/GameLocalization.h"
+#include "Platform/Adapter/Implements/CodeMobileAdapter.h"
+#include "Platform/Adapter/Implements/MobileAdapter.h"
+#include "Platform/Adapter/SocialAdapterParams.h"
+#include "Platform/Adapter/SocialNetwork.h"
 #include "Platform/Clipboard.h"
 #include "Platform/SystemBrowser.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
@@ -16,6 +20,7 @@
 #include "User/Notifications/UserNotifications.h"
 #include "User/UserSettings.h"
 
+#include "engine/io/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -118,6 +123,27 @@ TEST_F(SettingsWindowTest, AConnectedPlayerSeesOnlyTheLogoutButton)
     EXPECT_FALSE(Shown(*window, "autorizetext"));
     EXPECT_FALSE(Shown(*window, "btnGoogleSignInBigLogin"));
     EXPECT_TRUE(Find(*window, "inner")->ActiveSelf()) << "the inner picture is no network's icon";
+}
+
+// The code login runs under "mscode", which has no icon of its own: the
+// logout button shows the web network the code reached.
+TEST_F(SettingsWindowTest, ACodeLoginShowsTheIconOfItsWebNetwork)
+{
+    auto& store = engine::Settings::Instance();
+    store.SetString(MobileAdapter::ADAPTER_KEY, std::string(SocialNetwork::OKMM));
+    store.SetString(CodeMobileAdapter::SnKey, "mm");
+    Game::Social = std::make_shared<SocialNetwork>();
+    Game::Social->Adapter = std::make_shared<MobileAdapter>(std::make_shared<SocialAdapterParams>());
+    Frames(3);
+    SettingsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ApplyLoginState(true);
+    EXPECT_TRUE(Shown(*window, "mm"));
+    EXPECT_FALSE(Shown(*window, "ok"));
+    EXPECT_FALSE(Shown(*window, "gsi"));
+    store.DeleteKey(MobileAdapter::ADAPTER_KEY);
+    store.DeleteKey(CodeMobileAdapter::SnKey);
+    MobileAdapter::LoggedIn().SetValue(false);
 }
 
 TEST_F(SettingsWindowTest, TheMusicSwitchSwapsItsButtonsThenStoresTheSetting)
