@@ -1,6 +1,7 @@
 // The built client against the development server, played by an input script:
 // the silo holds all it can and a field is ripe. Harvesting it finds no room,
-// and the silo's upgrade window opens in its stead, logged with the reason.
+// and the silo's upgrade window opens in its stead, logged with the reason and
+// the harvest that did not fit.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -14,17 +15,33 @@
 
 namespace {
 
-TEST(SiloFullScriptTest, AHarvestWithoutRoomOpensTheSilosUpgradeWindow)
+class SiloFullScriptTest : public ::testing::Test {
+protected:
+    SiloFullScriptTest() { _server.Start({{"--scenario", "buildings-silo-full"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"silo-full"};
+};
+
+TEST_F(SiloFullScriptTest, AHarvestWithoutRoomOpensTheSilosUpgradeWindow)
 {
-    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("buildings-silo-full",
+    std::string output;
+    const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
         "tap-cell 22 67\nwait 1\ntap-ui PlantingPanel/collect\n"
         "wait-ui StorageUpgradeWindow\nwait 1\n"
         "check-window StorageUpgradeWindow\nquit\n",
-        60);
-    ASSERT_EQ(played.Status, 0) << played.Output;
-    EXPECT_NE(played.Output.find("[winOpen] win : StorageUpgradeWindow, val : need_place_in_silos"), std::string::npos)
-        << played.Output;
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    std::vector<engine::json::Value> opened;
+    for (const engine::json::Value& log : FarmScriptRun::Logs(_server, "winOpen")) {
+        if (log.value("win", "") == "StorageUpgradeWindow") {
+            opened.push_back(log);
+        }
+    }
+    ASSERT_EQ(opened.size(), 1U) << output;
+    EXPECT_EQ(opened[0].value("val", ""), "need_place_in_silos");
+    EXPECT_EQ(opened[0].value("try_add", "").rfind("10:", 0), 0U) << "the wheat that did not fit: " << opened[0].dump();
 }
 
 } // namespace
