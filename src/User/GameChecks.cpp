@@ -223,7 +223,7 @@ bool GameChecks::IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemC
         return true;
     }
     if (const std::shared_ptr<Item> item = itemCount.GetItem()) {
-        MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item);
+        MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item, &itemCount);
     }
     return false;
 }

@@ -260,7 +260,7 @@ bool PlantingPanel::TryCollect(MapObjectProductionAbstract* f)
 void PlantingPanel::OpenNotEnoughSpace(const ItemCount& yield)
 {
     if (const std::shared_ptr<Item> item = yield.GetItem()) {
-        MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item);
+        MapObjectPanels::Instance().OpenNotEnoughSpaceFor(*item, &yield);
     }
 }
 

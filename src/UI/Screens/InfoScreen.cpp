@@ -2,10 +2,14 @@
 
 #include "Game.h"
 #include "Localization/GameLocalization.h"
+#include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButton.h"
+#include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +19,32 @@
 namespace {
 
 constexpr float BUTTON_WIDTH = 320;
+// An icon button is wider, so that its text keeps one line beside the icon.
+constexpr float ICON_BUTTON_WIDTH = 420;
 constexpr float BUTTON_HEIGHT = 110;
 constexpr float BUTTON_GAP = 40;
+
+constexpr float ICON_SIZE = 80;
+constexpr float ICON_MARGIN = 16;
+
+bool IsIconKind(ButtonPrefab kind)
+{
+    return kind == ButtonPrefab::GreenSquareButtonWithIconAndText || kind == ButtonPrefab::RedSquareButtonWithIconAndText;
+}
+
+// The item's icon at the button's left edge; the text then takes the rest.
+void AddButtonIcon(engine::GameObject& button, const Item& item)
+{
+    engine::GameObject& icon = engine::GameObject::Create("icon", &button);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(icon);
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({ICON_SIZE, ICON_SIZE});
+    rect.SetAnchoredPosition({ICON_MARGIN, 0});
+    IconPlacer::LoadItemImage(&icon.AddComponent<engine::Image>(), item).Done();
+}
+
+float ButtonWidth(ButtonPrefab kind) { return IsIconKind(kind) ? ICON_BUTTON_WIDTH : BUTTON_WIDTH; }
 
 engine::Color ButtonColor(ButtonPrefab kind, bool enabled)
 {
@@ -149,7 +177,12 @@ InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::shar
     std::function<void()> onClick, bool isEnabled, bool withDoubleConfirm)
 {
     const std::size_t index = _buttons.size();
-    _buttons.push_back({kind, text, std::move(onClick), isEnabled, withDoubleConfirm, false, std::move(itemIcon)});
+    float left = 0;
+    for (const Button& before : _buttons) {
+        left += ButtonWidth(before.Kind) + BUTTON_GAP;
+    }
+    const float width = ButtonWidth(kind);
+    _buttons.push_back({kind, text, std::move(onClick), isEnabled, withDoubleConfirm, itemIcon});
     engine::GameObject* row = ButtonRow();
     if (row == nullptr) {
         return *this;
@@ -157,14 +190,29 @@ InfoScreen& InfoScreen::AddButton(ButtonPrefab kind, std::string text, std::shar
     engine::GameObject& button = engine::GameObject::Create("btn" + std::to_string(index), row);
     engine::RectTransform& rect = engine::RectTransform::Ensure(button);
     rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect.SetSizeDelta({BUTTON_WIDTH, BUTTON_HEIGHT});
-    rect.SetAnchoredPosition({(BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(index) + BUTTON_WIDTH / 2, 0});
+    rect.SetSizeDelta({width, BUTTON_HEIGHT});
+    rect.SetAnchoredPosition({left + width / 2, 0});
     button.AddComponent<engine::Image>().SetColor(ButtonColor(kind, isEnabled));
     auto& clickable = button.AddComponent<engine::Button>();
     clickable.SetInteractable(isEnabled);
     clickable.OnClick().Subscribe([this, index](engine::Unit) { Click(index); });
+    if (withDoubleConfirm) {
+        // The first tap floats its "tap again" note; only a second tap soon after presses it.
+        button.AddComponent<BasicButton>().SetDoubleConfirm(true);
+    }
+    const Item* icon = itemIcon.get();
+    if (icon != nullptr && !IsIconKind(kind)) {
+        engine::Log::Write(engine::LogLevel::Warning, "[InfoScreen] A text-only button shows no icon: " + text);
+        icon = nullptr;
+    }
+    if (icon != nullptr) {
+        AddButtonIcon(button, *icon);
+    }
+    const float textLeft = icon != nullptr ? ICON_MARGIN + ICON_SIZE : 0;
     engine::GameObject& label = engine::GameObject::Create("text", &button);
-    engine::RectTransform::Ensure(label).SetSizeDelta({BUTTON_WIDTH, BUTTON_HEIGHT});
+    engine::RectTransform& labelRect = engine::RectTransform::Ensure(label);
+    labelRect.SetSizeDelta({width - textLeft, BUTTON_HEIGHT});
+    labelRect.SetAnchoredPosition({textLeft / 2, 0});
     auto& caption = label.AddComponent<engine::Text>();
     caption.SetText(std::move(text));
     caption.SetFontSize(44);
@@ -178,7 +226,10 @@ InfoScreen& InfoScreen::FinishAddingButtons()
 {
     // The row is centred in the panel and as wide as its buttons.
     if (engine::GameObject* row = ButtonRow(); row != nullptr && !_buttons.empty()) {
-        const float width = (BUTTON_WIDTH + BUTTON_GAP) * static_cast<float>(_buttons.size()) - BUTTON_GAP;
+        float width = -BUTTON_GAP;
+        for (const Button& button : _buttons) {
+            width += ButtonWidth(button.Kind) + BUTTON_GAP;
+        }
         engine::RectTransform::Ensure(*row).SetSizeDelta({width, BUTTON_HEIGHT});
     }
     return *this;
@@ -189,11 +240,7 @@ void InfoScreen::Click(std::size_t index)
     if (index >= _buttons.size() || !_buttons[index].IsEnabled) {
         return;
     }
-    Button& button = _buttons[index];
-    if (button.WithDoubleConfirm && !button.Armed) {
-        button.Armed = true;
-        return;
-    }
+    const Button& button = _buttons[index];
     // The buttons are the box's own way out, also when the player may not close it otherwise.
     std::function<void()> action = button.OnClick;
     CanClose.SetValue(true);

@@ -28,7 +28,6 @@ public:
         std::function<void()> OnClick;
         bool IsEnabled = true;
         bool WithDoubleConfirm = false;
-        bool Armed = false;
         std::shared_ptr<Item> ItemIcon;
     };
 
@@ -56,9 +55,9 @@ public:
     }
     // Lays the row out at once, so that the box has its final size when it shows.
     InfoScreen& FinishAddingButtons();
-    // A press of the button: a locked one does nothing, a double-confirmed one
-    // arms on its first press; otherwise the box closes (also when the player
-    // may not close it otherwise) and the action runs. An index out of range does nothing.
+    // A press of the button (for a double-confirmed one, its confirming second
+    // tap): a locked one does nothing; otherwise the box closes (also when the
+    // player may not close it otherwise) and the action runs. An index out of range does nothing.
     void Click(std::size_t index);
 
     const std::string& Title() const { return _title; }

@@ -13,9 +13,11 @@
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/EntitiesIconFactory.h"
+#include "UI/Screens/Storage/UpgradeRows.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Offers/UserOfferBuildObject.h"
+#include "User/GameChecks.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "Utils/Utils.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -36,6 +39,8 @@ namespace {
 constexpr const char* NEED_BUY_PANEL = "Content/_mainPanel/";
 // The colour of the offered building's picture while it has no art.
 constexpr const char* OFFER_KIND = "build_offer";
+// How far behind the gate's right edge the pack's panel waits before it slides out.
+constexpr float PANEL_GAP = 10;
 
 engine::GameObject* NeedBuyNode(const engine::GameObject& root, const std::string& name)
 {
@@ -73,7 +78,7 @@ constexpr std::array NEED_BUY_GATES = {
     NeedBuyGate{"airship", "airship_need_buy", "airship", "airship"},
 };
 
-// The first build pack on sale whose ticket upgrades that entity.
+// The first of the player's build packs whose ticket upgrades that entity, on sale or not.
 std::shared_ptr<UserOfferBuildObject> BuildOfferFor(const Entity& entity)
 {
     const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
@@ -82,11 +87,16 @@ std::shared_ptr<UserOfferBuildObject> BuildOfferFor(const Entity& entity)
     }
     for (const auto& offer : offers->GetAllByType<UserOfferBuildObject>()) {
         const std::shared_ptr<Item>& ticket = offer->ItemTicket;
-        if (offer->IsAvailable() && ticket != nullptr && ticket->EntityUpgradeId == entity.Id) {
+        if (ticket != nullptr && ticket->EntityUpgradeId == entity.Id) {
             return offer;
         }
     }
     return nullptr;
+}
+
+engine::RectTransform* PanelRect(engine::GameObject* panel)
+{
+    return panel != nullptr ? &engine::RectTransform::Ensure(*panel) : nullptr;
 }
 
 const NeedBuyGate* NeedBuyGateOf(std::string_view entityId)
@@ -180,22 +190,39 @@ void NeedBuyWindow::Init(MapObject& mapObject, const std::string& entityId, cons
         }
     }
     const UserMapObject* user = mapObject.UserMapObject.get();
-    ShowBuildOffer(user != nullptr && user->Entity != nullptr ? BuildOfferFor(*user->Entity) : nullptr);
+    _buildOffer = user != nullptr && user->Entity != nullptr ? BuildOfferFor(*user->Entity) : nullptr;
+    _needShowOfferSaved = NeedShowOffer();
+    if (_needShowOfferSaved) {
+        DrawOfferPanel();
+    } else if (engine::GameObject* panel = OfferPanel()) {
+        panel->SetActive(false);
+    }
 }
 
-void NeedBuyWindow::ShowBuildOffer(const std::shared_ptr<UserOfferBuildObject>& offer)
+engine::GameObject* NeedBuyWindow::OfferPanel() const { return NeedBuyNode(GetGameObject(), "_rightPanel"); }
+
+bool NeedBuyWindow::NeedShowOffer() const
 {
-    engine::GameObject* panel = GetGameObject().Find("Content/_rightPanel");
-    _buildOffer = offer;
-    if (panel == nullptr) {
-        return;
-    }
-    panel->SetActive(offer != nullptr);
-    if (offer == nullptr) {
+    // Only a player short of what builds it is offered the pack; the check opens no shop.
+    return _buildOffer != nullptr && _buildOffer->IsAvailable() && Game::Checks != nullptr
+        && !Game::Checks->EnoughItems(&_needItem, 1, 0, false);
+}
+
+UserOffer* NeedBuyWindow::Offer() const { return NeedShowOffer() ? _buildOffer.get() : nullptr; }
+
+void NeedBuyWindow::DrawOfferPanel()
+{
+    engine::GameObject* panel = OfferPanel();
+    const std::shared_ptr<UserOfferBuildObject> offer = _buildOffer;
+    if (panel == nullptr || offer == nullptr) {
         return;
     }
     SetNeedBuyLabel(panel->Find("_rightTitle"), offer->Title());
-    SetNeedBuyLabel(panel->Find("_rightOldPrice"), offer->OldPrice().value_or(""));
+    const std::optional<std::string> oldPrice = offer->OldPrice();
+    if (engine::GameObject* old = panel->Find("_rightOldPrice")) {
+        old->SetActive(oldPrice.has_value());
+        SetNeedBuyLabel(old, oldPrice.value_or(""));
+    }
     if (engine::GameObject* bonus = panel->Find("_bonusContainer")) {
         bonus->SetActive(offer->HasBonus());
         SetNeedBuyLabel(bonus->Find("_bonusText"), offer->GetBonusString());
@@ -207,6 +234,35 @@ void NeedBuyWindow::ShowBuildOffer(const std::shared_ptr<UserOfferBuildObject>& 
             .Done();
     }
     InitBuildOfferButton(panel->Find("_rightBuyButton"));
+    panel->SetActive(false);
+    engine::RectTransform* rect = PanelRect(panel);
+    UpgradeRows::SetPanelX(rect, -(UpgradeRows::PanelWidth(rect) + PANEL_GAP));
+}
+
+void NeedBuyWindow::OnScaleComplete()
+{
+    AbstractWindow::OnScaleComplete();
+    if (_needShowOfferSaved) {
+        SlideOfferPanelOut();
+    }
+}
+
+// The pack's panel slides out from behind the gate while the gate moves aside, so the pair stands centred.
+void NeedBuyWindow::SlideOfferPanelOut()
+{
+    engine::GameObject* panel = OfferPanel();
+    engine::GameObject* gate = GetGameObject().Find("Content/_mainPanel");
+    if (panel == nullptr || gate == nullptr) {
+        return;
+    }
+    panel->SetActive(true);
+    engine::RectTransform* rect = PanelRect(panel);
+    _panelsTween.Kill();
+    _panelsTween = engine::Sequence::Create();
+    _panelsTween.Join(UpgradeRows::PanelXTween(rect, OFFER_PANEL_SHOWN_X, PANEL_TWEEN_DURATION));
+    _panelsTween.Join(UpgradeRows::PanelXTween(
+        PanelRect(gate), -(UpgradeRows::PanelWidth(rect) * 0.5f - 70), PANEL_TWEEN_DURATION));
+    _panelsTween.SetLink(GetGameObject().LifeToken());
 }
 
 void NeedBuyWindow::InitBuildOfferButton(engine::GameObject* buy)

@@ -2,14 +2,16 @@
 // The purchase gate of a building still at its unbuilt first level: its name,
 // a picture, a short text and a build button priced with the first item its
 // next level costs. UpgradePromise resolves when the player builds through the
-// gate and is rejected when it closes otherwise. Beside it, the build pack
-// whose ticket upgrades the building shows while one is on sale.
+// gate and is rejected when it closes otherwise. For a player short of that
+// item, the build pack whose ticket upgrades the building slides out beside it.
 
 #include "Static/Items/ItemCount.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
+#include "engine/core/Sequence.h"
 
 #include <memory>
 #include <optional>
@@ -20,10 +22,13 @@ class MapObject;
 class UserOfferBuildObject;
 class WindowsController;
 
-class NeedBuyWindow : public AbstractWindow {
+class NeedBuyWindow : public AbstractWindow, public IOfferWindow {
 public:
     // The picture folder, shared with the level gate.
     static constexpr std::string_view PATH = "img/need_level/";
+    // Where the pack's panel stops, on the gate's right edge, and how long both panels slide.
+    static constexpr float OFFER_PANEL_SHOWN_X = -140;
+    static constexpr float PANEL_TWEEN_DURATION = 0.5f;
 
     // Each opener returns the window, or null when the controller refuses it or
     // the object has nothing to build (no next level, or one without build items).
@@ -48,7 +53,9 @@ public:
     const std::string& Referrer() const { return referrer; }
     const ItemCount& NeedItem() const { return _needItem; }
     const std::string& PicturePath() const { return _picturePath; }
-    const std::shared_ptr<UserOfferBuildObject>& BuildOffer() const { return _buildOffer; }
+    // The pack on sale for a player short of the build item; null otherwise.
+    bool NeedShowOffer() const;
+    UserOffer* Offer() const override;
     // The build button's click: builds when the upgrade check lets it, then closes.
     void OnBuildClick();
 
@@ -56,14 +63,17 @@ public:
 
 protected:
     void BeforeClose() override;
+    void OnScaleComplete() override;
 
 private:
     static NeedBuyWindow* Open(WindowsController* windows, MapObject& mapObject, std::string_view entityId);
 
     void InitBuildButton();
-    // The build pack of the building in the right panel; no panel without one.
-    void ShowBuildOffer(const std::shared_ptr<UserOfferBuildObject>& offer);
+    engine::GameObject* OfferPanel() const;
+    // Fills the pack's panel and parks it hidden behind the gate.
+    void DrawOfferPanel();
     void InitBuildOfferButton(engine::GameObject* buy);
+    void SlideOfferPanelOut();
 
     engine::Handle<MapObject> _mapObject;
     ItemCount _needItem;
@@ -71,4 +81,7 @@ private:
     std::string _picturePath;
     engine::Promise<void> _upgradePromise;
     std::shared_ptr<UserOfferBuildObject> _buildOffer;
+    // Whether the pack shows, decided once when the gate is filled.
+    bool _needShowOfferSaved = false;
+    engine::Sequence _panelsTween;
 };

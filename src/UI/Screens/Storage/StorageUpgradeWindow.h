@@ -86,8 +86,8 @@ public:
     engine::GameObject* itemsContainer = nullptr;
     std::optional<engine::Template> itemTemplate;
     engine::Handle<engine::RectTransform> _mainPanel;
-    // The title's look when goods did not fit.
-    engine::Color _notEnoughTitleMaterial{0.76f, 0.11f, 0, 1};
+    // The title's look when goods did not fit: a warning amber that still reads on the brown header.
+    engine::Color _notEnoughTitleMaterial{1.0f, 0.80f, 0.35f, 1};
     engine::Handle<engine::RectTransform> _rightPanel;
     engine::Handle<engine::Text> _rightTitle;
     engine::Handle<engine::Text> _rightDesc;

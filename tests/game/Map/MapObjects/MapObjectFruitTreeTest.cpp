@@ -47,11 +47,12 @@ public:
     std::shared_ptr<UserData> Helper;
 };
 
-// Records the full-storage windows asked for.
+// Records the full-storage windows asked for, with the count that did not fit.
 class TreeStoragePanels : public test::RecordingMapObjectPanels {
 public:
-    void OpenNotEnoughSpaceInSilo(const ItemCount*) override { Full.emplace_back("silos"); }
-    void OpenNotEnoughSpaceInShed(const ItemCount*) override { Full.emplace_back("shed"); }
+    void OpenNotEnoughSpaceInSilo(const ItemCount* tried) override { Full.push_back("silos" + Tried(tried)); }
+    void OpenNotEnoughSpaceInShed(const ItemCount* tried) override { Full.push_back("shed" + Tried(tried)); }
+    static std::string Tried(const ItemCount* tried) { return tried != nullptr ? " " + std::to_string(tried->Count) : ""; }
     std::vector<std::string> Full;
 };
 
@@ -188,7 +189,7 @@ TEST_F(MapObjectFruitTreeTest, ATapOnARipeTreeWithAFullStorageOpensItsWindowAndT
     Game::Static->Items->Get(APPLE)->Type = "shed";
 
     tree.OnClick();
-    EXPECT_EQ(recorded->Full, std::vector<std::string>{"shed"});
+    EXPECT_EQ(recorded->Full, std::vector<std::string>{"shed 3"}) << "the harvest that did not fit";
     EXPECT_TRUE(Model().Slots.front()->IsReady());
     EXPECT_EQ(HeldApples(), 0);
     EXPECT_TRUE(Commands().empty());

@@ -12,6 +12,7 @@
 #include "UI/Screens/Party/PartyStorageWindow.h"
 #include "User/Map/UserMap.h"
 #include "Localization/GameLocalization.h"
+#include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "Network/Queries/ServerObjects/Story/ServerStoryIsland.h"
 #include "Static/GameLevels/GameLevel.h"
@@ -27,6 +28,7 @@
 #include "UI/Screens/UpdateAvailableWindow.h"
 #include "UI/WindowsSystem/Components/WindowCloser.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "User/GameChecksWindows.h"
 #include "User/Story/UserStories.h"
 #include "User/UserData.h"
 #include "Network/Queries/QueryManager.h"
@@ -112,13 +114,35 @@ TEST_F(MessageBoxAndDialogsTest, LockedAndDoubleConfirmedButtons)
     int runs = 0;
     box->AddButton(ButtonPrefab::GreenSquareButtonWithText, "locked", nullptr, [&] { ++runs; }, false)
         .AddButton(ButtonPrefab::RedSquareButtonWithText, "sure?", nullptr, [&] { ++runs; }, true, true);
-    box->Click(0);
-    box->Click(1);
-    EXPECT_EQ(runs, 0);
+    const auto press = [&](const char* button) {
+        box->GetGameObject().Find(std::string("Content/Panel/buttons/") + button)->GetComponent<engine::Button>()->OnClick().OnNext({});
+    };
+    press("btn0");
+    press("btn1");
+    EXPECT_EQ(runs, 0) << "locked, and a first tap that only asks again";
     EXPECT_FALSE(box->WasClose());
-    box->Click(1);
+    Frames(static_cast<int>(2.2f / FRAME));
+    press("btn1");
+    EXPECT_EQ(runs, 0) << "the second tap came too late: it asks again";
+    press("btn1");
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(box->WasClose());
+}
+
+TEST_F(MessageBoxAndDialogsTest, OnlyIconKindsShowTheItemsIcon)
+{
+    auto crystals = std::make_shared<Item>();
+    crystals->Id = 2;
+    crystals->ModelId = "Money2";
+    InfoScreen* box = InfoScreen::Of("attention", "neighbours_slot_desc", true, false, true);
+    ASSERT_NE(box, nullptr);
+    box->AddButton(ButtonPrefab::GreenSquareButtonWithIconAndText, "Buy for 5", crystals)
+        .AddButton(ButtonPrefab::RedSquareButtonWithText, "no", crystals)
+        .FinishAddingButtons();
+    EXPECT_TRUE(Shown(*box, "Content/Panel/buttons/btn0/icon"));
+    EXPECT_EQ(TextAt(*box, "Content/Panel/buttons/btn0/text"), "Buy for 5");
+    EXPECT_FALSE(Shown(*box, "Content/Panel/buttons/btn1/icon"));
+    EXPECT_EQ(TextAt(*box, "Content/Panel/buttons/btn1/text"), "no");
 }
 
 TEST_F(MessageBoxAndDialogsTest, ConfirmPutsTheRedConfirmFirst)
@@ -199,6 +223,7 @@ TEST_F(MessageBoxAndDialogsTest, EveryKeyTheErrorAndMessageBoxesShowIsInTheSampl
         [this] { InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorage(*Windows, nullptr); },
         [this] { InfoScreenExtensions::OpenNotEnoughSpaceInPartyStorageForSubmarine(*Windows); },
         [this] { InfoScreenExtensions::OpenNeedClearPartyStorageForSubmarine(*Windows); },
+        [] { GameChecksWindows::Current().OpenNotEnoughNeighbourSlots(nullptr); },
     };
     for (std::size_t index = 0; index < openers.size(); ++index) {
         openers[index]();

@@ -15,6 +15,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -114,23 +115,26 @@ TEST_F(NeedBuyWindowTest, UpgradePromiseResolvesOnlyWhenTheBuildSucceeds)
     EXPECT_EQ(State(upgrade), "rejected");
 }
 
-TEST_F(NeedBuyWindowTest, TheRightPanelShowsTheBuildPackOfThisBuildingWhileItIsOnSale)
+TEST_F(NeedBuyWindowTest, TheBuildPackOfThisBuildingShowsOnlyToAPlayerShortOfWhatBuildsIt)
 {
     struct Case {
         const char* name;
         int ticket;
         std::int64_t timeLeft;
+        int eggs;
         bool shown;
     };
     const Case cases[] = {
-        {"this building's ticket", 60, 3600, true},
-        {"another building's ticket", 61, 3600, false},
-        {"an ended pack", 60, -10, false},
+        {"this building's ticket", 60, 3600, 0, true},
+        {"a player with the eggs it takes", 60, 3600, 3, false},
+        {"another building's ticket", 61, 3600, 0, false},
+        {"an ended pack", 60, -10, 0, false},
     };
     auto store = test::InstallScriptedStore(R"({"401": {"id": 401, "val": 1, "soc_val": 1.99}})");
     int id = ID;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        GiveEggs(c.eggs - ItemCount(EGG, 1).UserCount());
         Game::User->Offers = std::make_shared<UserOffers>();
         auto record = nlohmann::ordered_json::parse(R"({"type": "build", "pos": 401, "cnt": 2, "bonus": "+1"})");
         record["item"] = c.ticket;
@@ -138,11 +142,14 @@ TEST_F(NeedBuyWindowTest, TheRightPanelShowsTheBuildPackOfThisBuildingWhileItIsO
         Game::User->Offers->All.push_back(UserOffers::CreateOffer(300, record));
         NeedBuyWindow* window = OpenFor(id++, FISH);
         ASSERT_NE(window, nullptr);
-        engine::GameObject* panel = window->GetGameObject().Find("Content/_rightPanel");
+        Frames(static_cast<int>(1.2f / FRAME));
+        engine::GameObject* panel = window->GetGameObject().Find("Content/_mainPanel/_rightPanel");
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->ActiveSelf(), c.shown);
-        EXPECT_EQ(window->BuildOffer() != nullptr, c.shown);
+        EXPECT_EQ(window->Offer() != nullptr, c.shown) << "the offer the window logs";
+        EXPECT_EQ(window->LogParams()->Params.contains("pos"), c.shown) << "the pack's position in the log";
         if (c.shown) {
+            EXPECT_FALSE(panel->Find("_rightOldPrice")->ActiveSelf()) << "a pack without an old price";
             EXPECT_EQ(panel->Find("_bonusContainer/_bonusText")->GetComponent<engine::Text>()->GetText(), "+1");
             EXPECT_EQ(panel->Find("_rightBuyButton/text")->GetComponent<engine::Text>()->GetText(), "$401");
             panel->Find("_rightBuyButton")->GetComponent<engine::Button>()->OnClick().OnNext({});
@@ -156,6 +163,29 @@ TEST_F(NeedBuyWindowTest, TheRightPanelShowsTheBuildPackOfThisBuildingWhileItIsO
         Frames(2);
     }
     Game::Mobile.reset();
+}
+
+// The pack's panel waits hidden behind the gate's right edge until the gate
+// has scaled in, then both slide in half a second: the pack out to -140, the gate aside by half the pack's width less 70.
+TEST_F(NeedBuyWindowTest, ThePacksPanelSlidesOutFromBehindTheGateOnceItHasOpened)
+{
+    Game::User->Offers = std::make_shared<UserOffers>();
+    auto record = nlohmann::ordered_json::parse(R"({"type": "build", "pos": 401, "item": 60})");
+    record["tm"] = GameTime::Now() + 3600;
+    Game::User->Offers->All.push_back(UserOffers::CreateOffer(300, record));
+    Put(ID, FISH, CELL, R"({"l": 1})");
+    NeedBuyWindow* window = NeedBuyWindow::OfMapObject(Windows, Shown(ID));
+    ASSERT_NE(window, nullptr);
+    auto& gate = engine::RectTransform::Ensure(*window->GetGameObject().Find("Content/_mainPanel"));
+    auto& pack = engine::RectTransform::Ensure(*window->GetGameObject().Find("Content/_mainPanel/_rightPanel"));
+    Frames(static_cast<int>(AbstractWindow::OPEN_SCALE_DURATION / FRAME) - 2);
+    EXPECT_FALSE(pack.GetGameObject().ActiveSelf()) << "hidden until the gate has opened";
+    EXPECT_FLOAT_EQ(pack.AnchoredPosition().x, -(pack.LocalRect().width + 10));
+    Frames(4);
+    ASSERT_TRUE(pack.GetGameObject().ActiveSelf());
+    Frames(static_cast<int>(NeedBuyWindow::PANEL_TWEEN_DURATION / FRAME) + 2);
+    EXPECT_FLOAT_EQ(pack.AnchoredPosition().x, NeedBuyWindow::OFFER_PANEL_SHOWN_X);
+    EXPECT_FLOAT_EQ(gate.AnchoredPosition().x, -(pack.LocalRect().width * 0.5f - 70));
 }
 
 TEST_F(NeedBuyWindowTest, AnObjectWithNothingToBuildOpensNoGate)
