@@ -54,6 +54,26 @@ AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
     return {};
 }
 
+AdvertPartnerRules::Offer AdvertPartnerRules::FirstOfferOf(Json& record, const std::string& pointKey)
+{
+    auto points = record.find("adverts");
+    if (points == record.end() || !points->is_object() || !points->contains(pointKey)) {
+        return {};
+    }
+    Json& point = (*points)[pointKey];
+    if (!point.is_object() || !point.contains("partners") || !point["partners"].is_array()) {
+        return {};
+    }
+    for (const Json& partner : point["partners"]) {
+        if (const auto id = partner.is_object() ? IntegerField(partner, "id") : std::nullopt) {
+            if (const Offer offer = OfferOf(record, id, pointKey); offer.Partner != nullptr) {
+                return offer;
+            }
+        }
+    }
+    return {};
+}
+
 Json AdvertPartnerRules::Watched(Json& record, const Json& request) const
 {
     if (IsShowReport(request)) {
@@ -126,12 +146,19 @@ Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
 
 bool AdvertPartnerRules::UseWatchedAdvert(Json& record, const Json& request, std::int64_t pointId)
 {
-    const Offer offer = OfferOf(record, IntegerField(request, "adp_id"), std::to_string(pointId));
+    return UseWatchedAdvertReward(record, request, pointId).has_value();
+}
+
+std::optional<Json> AdvertPartnerRules::UseWatchedAdvertReward(Json& record, const Json& request, std::int64_t pointId)
+{
+    const Offer offer = request.contains("adp_id") ? OfferOf(record, IntegerField(request, "adp_id"), std::to_string(pointId))
+                                                   : FirstOfferOf(record, std::to_string(pointId));
     if (offer.Partner == nullptr) {
-        return false;
+        return std::nullopt;
     }
+    Json items = (*offer.Partner)["reward"]["items"];
     Withdraw(record, offer);
-    return true;
+    return items;
 }
 
 Json AdvertPartnerRules::Withdraw(Json& record, const Offer& offer)
