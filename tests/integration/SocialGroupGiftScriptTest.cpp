@@ -19,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+constexpr const char* TAKE = "YouGotItemsNewWindow/Content/Panel/getRwdBtn";
 
 class SocialGroupGiftScriptTest : public ScreenScriptFixture {
 protected:
@@ -44,9 +47,11 @@ TEST_F(SocialGroupGiftScriptTest, TheQueueWaitsForTheGiftsWindowBeforeTheNewspap
     GameInputScriptView view;
     ASSERT_TRUE(Play(*host, view, "wait 2\n"));
     EXPECT_FALSE(Open<NewspaperWindow>()) << "the newspaper waits while the gift's window is open";
+    const auto take = view.UiElementScreenRect(TAKE);
+    ASSERT_TRUE(take.has_value());
+    EXPECT_NEAR(take->x + take->width / 2, 640, 1) << "with no advert the take button stands alone in the middle";
 
-    ASSERT_TRUE(Play(*host, view, "wait-ui YouGotItemsNewWindow/Content/Panel/getRwdBtn\n"
-                                  "tap-ui YouGotItemsNewWindow/Content/Panel/getRwdBtn\n"));
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + std::string(TAKE) + "\n"));
     EXPECT_TRUE(UntilAnswered([&] { return Saved(CRYSTALS) == saved + 10; })) << "the server pays the gift";
     const std::vector<engine::json::Value> claims = Sent("actionrwrs");
     ASSERT_EQ(claims.size(), 1u);

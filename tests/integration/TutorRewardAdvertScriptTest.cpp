@@ -14,6 +14,7 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Offers/OfferTutorRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
@@ -78,13 +79,19 @@ TEST_F(TutorRewardAdvertScriptTest, TheAdvertsItemsStandInTheirOwnRowAndWatching
     EXPECT_EQ(window->adScrollContainer->TileCount(), 1) << "the crystals, which the advert raises";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "tutor-reward-advert.png";
     ASSERT_TRUE(Play(*host, view, "check-window YouGotItemsNewWindow\nscreenshot " + shot.string() + "\n"));
+    const auto watch = view.UiElementScreenRect(WATCH);
+    const auto take = view.UiElementScreenRect(TAKE);
+    ASSERT_TRUE(watch.has_value() && take.has_value());
+    EXPECT_LT(watch->x + watch->width, take->x) << "the two buttons stand side by side";
     const int coins = Saved(COINS);
     const int crystals = Saved(CRYSTALS);
 
     // The test partner's advert is a notice that pays after 5 s; the player then closes it.
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + std::string(WATCH) + "\nwait 6\nkey Escape\n"));
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + std::string(WATCH) + "\n"));
     EXPECT_TRUE(UntilAnswered([&] { return Saved(CRYSTALS) == crystals + 8; }))
         << "the claim pays the offer's 5 crystals and the partner's 3";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nkey Escape\nwait 1\n"));
+    ASSERT_EQ(Open<InfoScreen>(), nullptr) << "the advert's notice is closed";
     EXPECT_EQ(Saved(COINS), coins + 250);
     const std::vector<engine::json::Value> claims = Sent("actionrwrs");
     ASSERT_EQ(claims.size(), 1u);

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -288,13 +289,20 @@ void YouGotItemsNewWindow::ShowSingleRow(YouGotItemsNewWindowScrollContainer& ro
     }
 }
 
+// The take button stands beside the advert button, and alone in the middle.
 void YouGotItemsNewWindow::UpdateButtons()
 {
+    const bool haveAd = HaveAd();
     if (getRwdBtn) {
         getRwdBtn->GetGameObject().SetActive(true);
+        engine::RectTransform& take = engine::RectTransform::Ensure(getRwdBtn->GetGameObject());
+        if (!_takeButtonX) {
+            _takeButtonX = take.AnchoredPosition().x;
+        }
+        take.SetAnchoredPosition({haveAd ? *_takeButtonX : 0.0f, take.AnchoredPosition().y});
     }
     if (adBtn) {
-        adBtn->GetGameObject().SetActive(HaveAd());
+        adBtn->GetGameObject().SetActive(haveAd);
     }
 }
 

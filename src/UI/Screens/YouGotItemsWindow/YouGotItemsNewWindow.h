@@ -120,6 +120,8 @@ private:
     bool _needShowNormalContainer = true;
     bool _dropOnClose = true;
     int _type = TYPE_GOT;
+    // The take button's place beside the advert button, read from the template.
+    std::optional<float> _takeButtonX;
     engine::Promise<void> windowClose;
     std::optional<EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate>> _adListener;
 };
