@@ -27,6 +27,14 @@ bool IsPartnerOffering(const Json& partner)
     return found != partner.end() && (*found == true || IntegerField(partner, "available").value_or(0) > 0);
 }
 
+// The partner of that id offers its reward items now.
+bool IsOfferingPartner(const Json& partner, std::optional<std::int64_t> id)
+{
+    const Json* reward = partner.is_object() ? ObjectField(partner, "reward") : nullptr;
+    return IntegerField(partner, "id") == id && IsPartnerOffering(partner) && reward != nullptr
+        && !ArrayField(*reward, "items").empty();
+}
+
 } // namespace
 
 AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
@@ -44,14 +52,23 @@ AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
             continue;
         }
         for (Json& partner : point["partners"]) {
-            const Json* reward = partner.is_object() ? ObjectField(partner, "reward") : nullptr;
-            if (IntegerField(partner, "id") == id && IsPartnerOffering(partner)
-                && reward != nullptr && !ArrayField(*reward, "items").empty()) {
+            if (IsOfferingPartner(partner, id)) {
                 return {&point, &partner};
             }
         }
     }
     return {};
+}
+
+bool AdvertPartnerRules::OffersPoint(const Json& record, std::optional<std::int64_t> partnerId, std::int64_t pointId)
+{
+    const Json* points = ObjectField(record, "adverts");
+    const Json* point = points != nullptr ? ObjectField(*points, std::to_string(pointId)) : nullptr;
+    if (point == nullptr || !partnerId) {
+        return false;
+    }
+    const Json& partners = ArrayField(*point, "partners");
+    return std::any_of(partners.begin(), partners.end(), [&](const Json& partner) { return IsOfferingPartner(partner, partnerId); });
 }
 
 AdvertPartnerRules::Offer AdvertPartnerRules::FirstOfferOf(Json& record, const std::string& pointKey)

@@ -39,6 +39,8 @@ public:
     // A request with advert options but no "adp_id" ("tp" only) uses the
     // point's first offering partner.
     static std::optional<Json> UseWatchedAdvertReward(Json& record, const Json& request, std::int64_t pointId);
+    // Whether the partner of that id offers the point's reward now.
+    static bool OffersPoint(const Json& record, std::optional<std::int64_t> partnerId, std::int64_t pointId);
 
 private:
     // The point and its partner of the request's "id" while the partner offers a reward, or none.
