@@ -1,8 +1,9 @@
 // The story island's balloon of the sample's scenarios, played against the
 // development server: the player lands on the island, taps the balloon once
-// it has come and spends its first bomb, the free firework with one tap or the
-// paid one with two taps on its price. The server hears one "story_bomb" for
-// that bomb, marks it spent and takes the price.
+// it has come and spends its first bomb, the free firework with one tap, the
+// paid one with two taps on its price or the advert's once the advert has
+// paid. The server hears one "story_bomb" for that bomb, marks it spent and
+// takes the price.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -28,6 +29,8 @@ TEST(BalloonBombScriptTest, TheBalloonsFirstBombIsSpentOnTheServer)
         {"attractions-balloon", "tap-ui buttonHolder/buttonBye\n", 1, 0},
         // The first tap on a price asks, the second buys.
         {"attractions-balloon-paid", "tap-ui buttonHolder/buttonBuy\nwait 1\ntap-ui buttonHolder/buttonBuy\n", 2, 7},
+        // The test partner's advert pays after 5 s.
+        {"attractions-balloon-advert", "tap-ui buttonHolder/buttonAd\nwait 7\n", 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);

@@ -22,6 +22,7 @@ namespace {
 // (item 80) and 25 crystals. The island's balloon has arrived with bombs 1
 // (free), 2 (for 7 crystals), 3 (advert point 12) and 6 (for 40 crystals),
 // each a group of its own, and group 8 of bombs 4 (free) and 5 (1 crystal).
+// The test partner 120 offers point 12's advert, partner 90 point 9's.
 class DevServerStoryBombTest : public DevServerMapTest {
 protected:
     void SetUp() override
@@ -45,6 +46,11 @@ protected:
                 "2": {"its": [{"id": 2, "cnt": 7}]}, "3": {"ad": 12}, "4": {"merge": 8, "free": true},
                 "5": {"merge": 8, "its": [{"id": 2, "cnt": 1}]}, "6": {"its": [{"id": 2, "cnt": 40}]}}})");
             player["maps"]["101"]["balloon"]["tm"] = arrival;
+            player["adverts"] = Json::parse(R"({
+                "12": {"type": "reward", "cnt": 3, "partners": [{"id": 120, "partner": "admob", "available": true,
+                    "reward": {"items": [{"id": 1, "cnt": 1}]}}]},
+                "9": {"type": "reward", "cnt": 3, "partners": [{"id": 90, "partner": "admob", "available": true,
+                    "reward": {"items": [{"id": 1, "cnt": 1}]}}]}})");
         });
         DevServerMapTest::SetUp();
     }
@@ -155,7 +161,8 @@ TEST_F(DevServerStoryBombTest, ABalloonBombIsFreePaidByItsPriceOrByItsAdvertAndI
     const std::vector<Paid> cases = {
         {"the free bomb", 1, Json::object(), 25},
         {"the bomb for crystals", 2, Json::object(), 18},
-        {"the advert bomb with its advert", 3, {{"adp_id", 12}, {"tp", 1}}, 18},
+        // The client names the advert by its partner.
+        {"the advert bomb with its partner's advert", 3, {{"adp_id", 120}, {"tp", 1}}, 18},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Paid& item = cases[i];
@@ -196,6 +203,7 @@ TEST_F(DevServerStoryBombTest, ABalloonBombRefusalChangesNothing)
         {"a price that is not held", 6, Json::object()},
         {"an advert bomb without its advert", 3, Json::object()},
         {"an advert bomb with another point's advert", 3, {{"adp_id", 9}}},
+        {"an advert bomb with another point's partner", 3, {{"adp_id", 90}}},
     };
     for (const Refused& item : cases) {
         SCOPED_TRACE(item.Name);

@@ -13,6 +13,9 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "Static/Items/Item.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/ItemNameHint.h"
 #include "UI/Screens/OfferRewardWindow/OfferRewardWindow.h"
 #include "UI/Screens/ReturnRewardWindow/ReturnRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -23,6 +26,8 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,39 @@ TEST_F(GiftOffersScriptTest, TheGiftOpensFirstAndPaysAtOnceThenTheReturnRewardPa
     EXPECT_EQ(claims[1].value("aid", 0), RETURN_REWARD);
     EXPECT_TRUE(std::filesystem::exists(giftShot));
     EXPECT_TRUE(std::filesystem::exists(returnShot));
+}
+
+// A press on a line of the gift's list names its item, and taking the gift
+// is still the take button's: the press claims nothing.
+TEST_F(GiftOffersScriptTest, APressOnAGiftLineNamesItsItem)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Open<OfferRewardWindow>(); }));
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait-ui takeBtn\nwait 1\n"));
+    const OfferRewardWindow* window = Open<OfferRewardWindow>();
+    ASSERT_TRUE(window != nullptr && window->rewardList);
+    const std::vector<engine::GameObject*> lines = window->rewardList->GetGameObject().Children();
+    ASSERT_EQ(lines.size(), 1u) << "the gift holds one entry";
+    const engine::GameObject* icon = lines[0]->Find("icon");
+    ASSERT_NE(icon, nullptr);
+    const auto rect = GameInputScriptView::ScreenRect(*icon);
+    ASSERT_TRUE(rect.has_value());
+    const std::string point = std::to_string(static_cast<int>(rect->x + rect->width / 2)) + " "
+        + std::to_string(static_cast<int>(rect->y + rect->height / 2));
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "gift-offer-line-hint.png";
+    ASSERT_TRUE(Play(*host, view, "press " + point + "\nwait 1\nscreenshot " + shot.string() + "\n"));
+    HintBuilder* hints = HintBuilder::Current();
+    auto* shown = hints != nullptr ? dynamic_cast<ItemNameHint*>(hints->CurrentHint()) : nullptr;
+    ASSERT_NE(shown, nullptr) << "the press shows the item's name";
+    ASSERT_NE(shown->Data(), nullptr);
+    EXPECT_EQ(shown->Data()->Id, COINS);
+    ASSERT_TRUE(Play(*host, view, "release " + point + "\nwait 1\n"));
+    EXPECT_TRUE(Sent("actionrwrs").empty()) << "the press takes nothing";
+    EXPECT_NE(Open<OfferRewardWindow>(), nullptr);
 }
 
 } // namespace

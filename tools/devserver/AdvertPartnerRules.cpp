@@ -27,6 +27,14 @@ bool IsPartnerOffering(const Json& partner)
     return found != partner.end() && (*found == true || IntegerField(partner, "available").value_or(0) > 0);
 }
 
+// The partner of that id offers its reward items now.
+bool IsOfferingPartner(const Json& partner, std::optional<std::int64_t> id)
+{
+    const Json* reward = partner.is_object() ? ObjectField(partner, "reward") : nullptr;
+    return IntegerField(partner, "id") == id && IsPartnerOffering(partner) && reward != nullptr
+        && !ArrayField(*reward, "items").empty();
+}
+
 } // namespace
 
 AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
@@ -44,10 +52,39 @@ AdvertPartnerRules::Offer AdvertPartnerRules::OfferOf(
             continue;
         }
         for (Json& partner : point["partners"]) {
-            const Json* reward = partner.is_object() ? ObjectField(partner, "reward") : nullptr;
-            if (IntegerField(partner, "id") == id && IsPartnerOffering(partner)
-                && reward != nullptr && !ArrayField(*reward, "items").empty()) {
+            if (IsOfferingPartner(partner, id)) {
                 return {&point, &partner};
+            }
+        }
+    }
+    return {};
+}
+
+bool AdvertPartnerRules::OffersPoint(const Json& record, std::optional<std::int64_t> partnerId, std::int64_t pointId)
+{
+    const Json* points = ObjectField(record, "adverts");
+    const Json* point = points != nullptr ? ObjectField(*points, std::to_string(pointId)) : nullptr;
+    if (point == nullptr || !partnerId) {
+        return false;
+    }
+    const Json& partners = ArrayField(*point, "partners");
+    return std::any_of(partners.begin(), partners.end(), [&](const Json& partner) { return IsOfferingPartner(partner, partnerId); });
+}
+
+AdvertPartnerRules::Offer AdvertPartnerRules::FirstOfferOf(Json& record, const std::string& pointKey)
+{
+    auto points = record.find("adverts");
+    if (points == record.end() || !points->is_object() || !points->contains(pointKey)) {
+        return {};
+    }
+    Json& point = (*points)[pointKey];
+    if (!point.is_object() || !point.contains("partners") || !point["partners"].is_array()) {
+        return {};
+    }
+    for (const Json& partner : point["partners"]) {
+        if (const auto id = partner.is_object() ? IntegerField(partner, "id") : std::nullopt) {
+            if (const Offer offer = OfferOf(record, id, pointKey); offer.Partner != nullptr) {
+                return offer;
             }
         }
     }
@@ -126,12 +163,19 @@ Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
 
 bool AdvertPartnerRules::UseWatchedAdvert(Json& record, const Json& request, std::int64_t pointId)
 {
-    const Offer offer = OfferOf(record, IntegerField(request, "adp_id"), std::to_string(pointId));
+    return UseWatchedAdvertReward(record, request, pointId).has_value();
+}
+
+std::optional<Json> AdvertPartnerRules::UseWatchedAdvertReward(Json& record, const Json& request, std::int64_t pointId)
+{
+    const Offer offer = request.contains("adp_id") ? OfferOf(record, IntegerField(request, "adp_id"), std::to_string(pointId))
+                                                   : FirstOfferOf(record, std::to_string(pointId));
     if (offer.Partner == nullptr) {
-        return false;
+        return std::nullopt;
     }
+    Json items = (*offer.Partner)["reward"]["items"];
     Withdraw(record, offer);
-    return true;
+    return items;
 }
 
 Json AdvertPartnerRules::Withdraw(Json& record, const Offer& offer)

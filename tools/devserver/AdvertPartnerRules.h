@@ -34,6 +34,13 @@ public:
     // Another command's advert variant: "adp_id" must name a partner offering
     // the point `pointId`, which is then withdrawn as a watched advert is.
     static bool UseWatchedAdvert(Json& record, const Json& request, std::int64_t pointId);
+    // The same for a command that also pays the partner's reward: its items,
+    // taken before the withdrawal, or none when no partner offers the point.
+    // A request with advert options but no "adp_id" ("tp" only) uses the
+    // point's first offering partner.
+    static std::optional<Json> UseWatchedAdvertReward(Json& record, const Json& request, std::int64_t pointId);
+    // Whether the partner of that id offers the point's reward now.
+    static bool OffersPoint(const Json& record, std::optional<std::int64_t> partnerId, std::int64_t pointId);
 
 private:
     // The point and its partner of the request's "id" while the partner offers a reward, or none.
@@ -43,6 +50,8 @@ private:
     };
     // Within the point of `pointKey` only, when one is given.
     static Offer OfferOf(Json& record, std::optional<std::int64_t> partnerId, const std::string& pointKey = {});
+    // The first partner of the point that offers a reward, or none.
+    static Offer FirstOfferOf(Json& record, const std::string& pointKey);
     // The advert point of the stored object's level, or none.
     std::optional<std::int64_t> BuildAdvertPoint(Json& record, std::int64_t areaId, std::int64_t objectId) const;
     // The partner stops offering; the answer carries the point and the items.

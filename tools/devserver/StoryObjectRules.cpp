@@ -1,5 +1,6 @@
 #include "tools/devserver/StoryObjectRules.h"
 
+#include "tools/devserver/AdvertPartnerRules.h"
 #include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/EnergyStormRules.h"
 #include "tools/devserver/RecordLookups.h"
@@ -275,9 +276,13 @@ std::string StoryObjectRules::BalloonBombReason(const Json& record, const Json& 
     if (BoolField(bomb, "free")) {
         return {};
     }
+    // The client names the watched advert by its partner's id; the point's own id is taken too.
     const std::int64_t advertPoint = IntegerField(bomb, "ad").value_or(0);
     if (advertPoint != 0) {
-        return IntegerField(request, "adp_id") == advertPoint ? std::string() : "the bomb's advert was not watched";
+        const auto watched = IntegerField(request, "adp_id");
+        return watched == advertPoint || AdvertPartnerRules::OffersPoint(record, watched, advertPoint)
+            ? std::string()
+            : "the bomb's advert was not watched";
     }
     return _stock.HoldsAll(record, areaId, ArrayField(bomb, "its")) ? std::string() : "the bomb's price is not held";
 }

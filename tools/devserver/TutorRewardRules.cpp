@@ -21,15 +21,22 @@ Json TutorRewardRules::Claim(Json& record, const Json& request) const
     if (offer == nullptr || IntegerField(*offer, "tm").value_or(0) <= now) {
         return ErrorAnswer("actionrwrs: the tutorial reward is over");
     }
-    // A claim after an advert pays only for a watched advert of the offer's point.
-    const bool byAdvert = request.contains("adp_id");
+    // A claim after an advert pays only for a watched advert of the offer's
+    // point, and pays that partner's reward on top of the offer's.
+    // The client's claim names the advert by its options ("tp") and leaves "adp_id" out.
+    const bool byAdvert = request.contains("adp_id") || request.contains("tp");
+    Json reward = ArrayField(*offer, "rits");
     if (byAdvert) {
         const auto point = IntegerField(*offer, "advert_id");
-        if (!point || !AdvertPartnerRules::UseWatchedAdvert(record, request, *point)) {
+        const std::optional<Json> partnerReward =
+            point ? AdvertPartnerRules::UseWatchedAdvertReward(record, request, *point) : std::nullopt;
+        if (!partnerReward) {
             return ErrorAnswer("actionrwrs: no watched advert of the tutorial reward's point");
         }
+        for (const Json& entry : *partnerReward) {
+            reward.push_back(entry);
+        }
     }
-    const Json reward = ArrayField(*offer, "rits");
     HeldItems::AddAll(record, reward, 1);
     (*offer)["tm"] = now;
     Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "adverts"})

@@ -1,7 +1,10 @@
 #pragma once
 // The game server's rule for the tutorial reward offer ("tutor_reward"):
 // "actionrwrs" pays its reward "rits" once, while the offer runs; the claim
-// ends the offer. Its advert variant "advert_rits" is the client's to show.
+// ends the offer. A claim with a watched advert of the offer's "advert_id"
+// ("adp_id", or advert options "tp" for the point's offering partner) also
+// pays that advert partner's reward. Its advert variant
+// "advert_rits" is the client's to show.
 
 #include "tools/devserver/JsonFields.h"
 

@@ -66,13 +66,13 @@ void UserOfferSocialGroup::TryGetReward()
         item.RemoveReplaceIcon();
     }
     const std::weak_ptr<UserOffer> self = weak_from_this();
-    YouGotItemsNewWindow::Of(
-        std::move(gift), YouGotItemsNewWindow::TYPE_REWARD,
+    YouGotItemsNewWindow::OfReward(
+        std::move(gift),
         [self] {
             auto offer = std::static_pointer_cast<UserOfferSocialGroup>(self.lock());
             return offer != nullptr ? offer->GetReward() : engine::Promise<void>::Resolved();
         },
-        nullptr, std::nullopt, true, true, false)
+        nullptr, -1, true, false, false, shared_from_this())
         .Catch([](const std::exception_ptr&) { return false; })
         .Done();
 }

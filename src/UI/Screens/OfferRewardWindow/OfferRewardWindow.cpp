@@ -108,3 +108,5 @@ void OfferRewardWindow::TakeReward()
 }
 
 void OfferRewardWindow::Close() { TakeReward(); }
+
+UserOffer* OfferRewardWindow::Offer() const { return _userOfferReward.get(); }

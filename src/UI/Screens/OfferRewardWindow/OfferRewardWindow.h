@@ -7,6 +7,7 @@
 #include "Network/Logs/ServerLogsParams.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/OfferRewardWindow/RewardOfferWindowBase.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 
 #include "engine/core/Promise.h"
 #include "engine/scene/Handle.h"
@@ -23,7 +24,7 @@ class RectTransform;
 class UserOfferReward;
 class WindowsController;
 
-class OfferRewardWindow : public RewardOfferWindowBase {
+class OfferRewardWindow : public RewardOfferWindowBase, public IOfferWindow {
 public:
     static engine::Promise<void> Of(
         std::shared_ptr<UserOfferReward> offer, std::optional<ServerLogsParams::Map> addLogParams = std::nullopt);
@@ -35,7 +36,7 @@ public:
     void TakeReward();
     void Close() override;
 
-    const std::shared_ptr<UserOfferReward>& Offer() const { return _userOfferReward; }
+    UserOffer* Offer() const override;
 
     engine::Handle<engine::RectTransform> rewardList;
     std::optional<engine::Template> listItem;

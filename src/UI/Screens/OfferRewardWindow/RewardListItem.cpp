@@ -1,6 +1,10 @@
 #include "UI/Screens/OfferRewardWindow/RewardListItem.h"
 
 #include "Static/Items/Item.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/ItemNameHint.h"
 #include "UI/IconPlacer.h"
 #include "Utils/Utils.h"
 
@@ -17,9 +21,21 @@ void RewardListItem::Bind()
 RewardListItem& RewardListItem::SetItemCount(const ItemCount& itemCount)
 {
     SetCount(std::to_string(itemCount.Count));
-    if (std::shared_ptr<Item> item = itemCount.GetItem()) {
-        SetIcon(*item);
+    std::shared_ptr<Item> item = itemCount.GetItem();
+    if (item == nullptr) {
+        return *this;
     }
+    SetIcon(*item);
+    // A line filled again gets a fresh hint for its new item.
+    if (_hint) {
+        engine::Object::DestroyImmediate(_hint.Get());
+    }
+    _hint = &HintBuilder::SetupOnMouseEnterOrDownHint<ItemNameHint>(
+        GetGameObject(), [item](ItemNameHint& hint) { hint.SetData(item); }, nullptr, "ItemNameHint")
+                 .SetPosition(DisplayPosition::Mouse)
+                 .SetPivotPosition(FixPosition::WidthAndHeight)
+                 .SetDisplayOffset(0.8f, 0.6f)
+                 .SetDelayHide(true);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One line of a gift's list: the item's picture and "x" with its count.
+// One line of a gift's list: the item's picture and "x" with its count; a
+// hover or a press shows the item's name.
 
 #include "Static/Items/ItemCount.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
+class HintDisplayBase;
 class Item;
 
 class RewardListItem : public engine::Component {
@@ -24,4 +26,7 @@ public:
     RewardListItem& SetItemCount(const ItemCount& itemCount);
     void SetCount(const std::string& text);
     void SetIcon(const Item& item);
+
+private:
+    engine::Handle<HintDisplayBase> _hint;
 };

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void SendCancelReport(const UserPartnersPoint& partner)
 engine::Promise<bool> OpenOrTake(WindowsController* windows, std::vector<ItemCount> itemCounts, int type,
     YouGotItemsNewWindow::RewardFunction getRewardFunction,
     YouGotItemsNewWindow::AfterShowAdFunction afterShowAdFunction, std::optional<CustomAdReward> customAdReward,
-    bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+    bool minimizeTop, bool dropOnClose, bool showOnlyWithAd, std::shared_ptr<UserOffer> offer)
 {
     std::erase_if(itemCounts, [](const ItemCount& entry) { return entry.Count < 1; });
     if (itemCounts.empty()) {
@@ -99,7 +100,7 @@ engine::Promise<bool> OpenOrTake(WindowsController* windows, std::vector<ItemCou
     YouGotItemsNewWindow* window = windows->ScreenChange<YouGotItemsNewWindow>(false,
         [&](YouGotItemsNewWindow& opened) {
             closed = opened.Init(itemCounts, type, std::move(getRewardFunction), std::move(afterShowAdFunction),
-                customAdReward, dropOnClose);
+                customAdReward, dropOnClose, std::move(offer));
         },
         minimizeTop);
     if (window == nullptr || !closed) {
@@ -115,42 +116,46 @@ engine::Promise<bool> OpenOrTake(WindowsController* windows, std::vector<ItemCou
 
 engine::Promise<bool> YouGotItemsNewWindow::Of(std::vector<ItemCount> itemCounts, int type,
     RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
-    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd,
+    std::shared_ptr<UserOffer> offer)
 {
     return OpenOrTake(Game::Windows(), std::move(itemCounts), type, std::move(getRewardFunction),
-        std::move(afterShowAdFunction), std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd);
+        std::move(afterShowAdFunction), std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd,
+        std::move(offer));
 }
 
 engine::Promise<bool> YouGotItemsNewWindow::Of(WindowsController& windows, std::vector<ItemCount> itemCounts,
     int type, RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
-    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+    std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd,
+    std::shared_ptr<UserOffer> offer)
 {
     return OpenOrTake(&windows, std::move(itemCounts), type, std::move(getRewardFunction), std::move(afterShowAdFunction),
-        std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd);
+        std::move(customAdReward), minimizeTop, dropOnClose, showOnlyWithAd, std::move(offer));
 }
 
 engine::Promise<bool> YouGotItemsNewWindow::Of(std::vector<ItemCount> itemCounts, int type,
     RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction, int advertId, bool minimizeTop,
-    bool dropOnClose, bool showOnlyWithAd)
+    bool dropOnClose, bool showOnlyWithAd, std::shared_ptr<UserOffer> offer)
 {
     return Of(std::move(itemCounts), type, std::move(getRewardFunction), std::move(afterShowAdFunction),
-        CustomAdReward::Of(advertId), minimizeTop, dropOnClose, showOnlyWithAd);
+        CustomAdReward::Of(advertId), minimizeTop, dropOnClose, showOnlyWithAd, std::move(offer));
 }
 
 engine::Promise<bool> YouGotItemsNewWindow::OfReward(std::vector<ItemCount> itemCounts,
     RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction, int advertId, bool minimizeTop,
-    bool dropOnClose, bool showOnlyWithAd)
+    bool dropOnClose, bool showOnlyWithAd, std::shared_ptr<UserOffer> offer)
 {
     return Of(std::move(itemCounts), TYPE_GOT, std::move(getRewardFunction), std::move(afterShowAdFunction),
-        advertId, minimizeTop, dropOnClose, showOnlyWithAd);
+        advertId, minimizeTop, dropOnClose, showOnlyWithAd, std::move(offer));
 }
 
 engine::Promise<bool> YouGotItemsNewWindow::OfCustomAdReward(std::vector<ItemCount> itemCounts,
     RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction, CustomAdReward customAdReward,
-    bool minimizeTop, bool dropOnClose, bool showOnlyWithAd)
+    bool minimizeTop, bool dropOnClose, bool showOnlyWithAd, std::shared_ptr<UserOffer> offer)
 {
     return Of(std::move(itemCounts), TYPE_GOT, std::move(getRewardFunction), std::move(afterShowAdFunction),
-        std::optional<CustomAdReward>(std::move(customAdReward)), minimizeTop, dropOnClose, showOnlyWithAd);
+        std::optional<CustomAdReward>(std::move(customAdReward)), minimizeTop, dropOnClose, showOnlyWithAd,
+        std::move(offer));
 }
 
 // --- Set-up
@@ -180,8 +185,9 @@ void YouGotItemsNewWindow::OnAwake()
 
 engine::Promise<void> YouGotItemsNewWindow::Init(const std::vector<ItemCount>& itemCounts, int type,
     RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
-    const std::optional<CustomAdReward>& customAdReward, bool dropOnClose)
+    const std::optional<CustomAdReward>& customAdReward, bool dropOnClose, std::shared_ptr<UserOffer> offer)
 {
+    _offer = std::move(offer);
     _itemCounts = ItemCountExtension::Clone(itemCounts);
     if (customAdReward) {
         _userPartnersPoint = customAdReward->UserPartnersPoint;
@@ -283,13 +289,20 @@ void YouGotItemsNewWindow::ShowSingleRow(YouGotItemsNewWindowScrollContainer& ro
     }
 }
 
+// The take button stands beside the advert button, and alone in the middle.
 void YouGotItemsNewWindow::UpdateButtons()
 {
+    const bool haveAd = HaveAd();
     if (getRwdBtn) {
         getRwdBtn->GetGameObject().SetActive(true);
+        engine::RectTransform& take = engine::RectTransform::Ensure(getRwdBtn->GetGameObject());
+        if (!_takeButtonX) {
+            _takeButtonX = take.AnchoredPosition().x;
+        }
+        take.SetAnchoredPosition({haveAd ? *_takeButtonX : 0.0f, take.AnchoredPosition().y});
     }
     if (adBtn) {
-        adBtn->GetGameObject().SetActive(HaveAd());
+        adBtn->GetGameObject().SetActive(haveAd);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
 #include "Static/Items/ItemCount.h"
+#include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "engine/core/Promise.h"
@@ -28,11 +29,12 @@ class Text;
 } // namespace engine
 class ButtonText;
 class ButtonTextIcon;
+class UserOffer;
 class UserPartnersPoint;
 class WindowsController;
 class YouGotItemsNewWindowScrollContainer;
 
-class YouGotItemsNewWindow : public AbstractWindow {
+class YouGotItemsNewWindow : public AbstractWindow, public IOfferWindow {
 public:
     static constexpr int TYPE_GOT = 0;
     static constexpr int TYPE_PAY = 1;
@@ -44,32 +46,37 @@ public:
     using AfterShowAdFunction =
         std::function<engine::Promise<void>(const AdOptions&, const std::shared_ptr<UserPartnersPoint>&)>;
 
-    // True once a shown window has closed; false when none was shown.
+    // True once a shown window has closed; false when none was shown. `offer`
+    // is the offer whose reward this is, so the server's window queue knows the window.
     static engine::Promise<bool> Of(std::vector<ItemCount> itemCounts, int type, RewardFunction getRewardFunction,
         AfterShowAdFunction afterShowAdFunction, std::optional<CustomAdReward> customAdReward, bool minimizeTop,
-        bool dropOnClose, bool showOnlyWithAd);
+        bool dropOnClose, bool showOnlyWithAd, std::shared_ptr<UserOffer> offer = nullptr);
     static engine::Promise<bool> Of(WindowsController& windows, std::vector<ItemCount> itemCounts, int type,
         RewardFunction getRewardFunction, AfterShowAdFunction afterShowAdFunction,
-        std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd);
+        std::optional<CustomAdReward> customAdReward, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd,
+        std::shared_ptr<UserOffer> offer = nullptr);
     static engine::Promise<bool> Of(std::vector<ItemCount> itemCounts, int type, RewardFunction getRewardFunction,
-        AfterShowAdFunction afterShowAdFunction, int advertId, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd);
+        AfterShowAdFunction afterShowAdFunction, int advertId, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd,
+        std::shared_ptr<UserOffer> offer = nullptr);
     static engine::Promise<bool> OfReward(std::vector<ItemCount> itemCounts, RewardFunction getRewardFunction,
-        AfterShowAdFunction afterShowAdFunction, int advertId, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd);
+        AfterShowAdFunction afterShowAdFunction, int advertId, bool minimizeTop, bool dropOnClose, bool showOnlyWithAd,
+        std::shared_ptr<UserOffer> offer = nullptr);
     static engine::Promise<bool> OfCustomAdReward(std::vector<ItemCount> itemCounts, RewardFunction getRewardFunction,
         AfterShowAdFunction afterShowAdFunction, CustomAdReward customAdReward, bool minimizeTop, bool dropOnClose,
-        bool showOnlyWithAd);
+        bool showOnlyWithAd, std::shared_ptr<UserOffer> offer = nullptr);
 
     // The closing flight, also used without a window.
     static void DropItems(int type, const std::vector<ItemCount>& list);
 
     engine::Promise<void> Init(const std::vector<ItemCount>& itemCounts, int type, RewardFunction getRewardFunction,
         AfterShowAdFunction afterShowAdFunction, const std::optional<CustomAdReward>& customAdReward,
-        bool dropOnClose);
+        bool dropOnClose, std::shared_ptr<UserOffer> offer = nullptr);
     bool HaveAd() const;
     void ShowAdBtnClick();
     void Close() override;
 
     const std::vector<ItemCount>& ItemCounts() const { return _itemCounts; }
+    UserOffer* Offer() const override { return _offer.get(); }
 
     engine::Handle<engine::Text> txtHeader;
     engine::Handle<engine::Text> txtBottom;
@@ -99,6 +106,7 @@ private:
     engine::Promise<void> AnimAdRewards();
     void RealClose();
 
+    std::shared_ptr<UserOffer> _offer;
     std::vector<ItemCount> _itemCounts;
     std::optional<std::vector<ItemCount>> _advertItemCounts;
     std::shared_ptr<UserPartnersPoint> _userPartnersPoint;
@@ -112,6 +120,8 @@ private:
     bool _needShowNormalContainer = true;
     bool _dropOnClose = true;
     int _type = TYPE_GOT;
+    // The take button's place beside the advert button, read from the template.
+    std::optional<float> _takeButtonX;
     engine::Promise<void> windowClose;
     std::optional<EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate>> _adListener;
 };
