@@ -21,6 +21,7 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
