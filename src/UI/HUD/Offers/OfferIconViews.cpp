@@ -19,6 +19,7 @@
 #include "UI/HUD/Offers/OfferIconProgressGO.h"
 #include "UI/HUD/Offers/OfferIconSvetofor.h"
 #include "UI/HUD/Offers/OfferIconSvetoforPipka.h"
+#include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/HUD/Offers/StoryOfferIconCircus.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta1.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta4.h"
@@ -40,6 +41,7 @@
 #include "User/Offers/UserStoryOfferMeta5.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/Quests/UserQuestsIcon.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 
@@ -190,6 +192,15 @@ void AttachMoneyBoxIcon(engine::GameObject& root)
     }
 }
 
+// The button and the two pictures of whether a quest is done; the strip tells the set's news.
+void AttachQuestsIcon(engine::GameObject& root)
+{
+    auto& icon = AttachOfferIcon<QuestsIcon>(root);
+    icon.questsNoDone = WindowLayout::Node(root, "questsNoDone");
+    icon.questsHasDone = WindowLayout::Node(root, "questsHasDone");
+    icon.SetCaption("quests_icon", WindowLayout::TextAt(root, "button/caption").Get());
+}
+
 void AttachCollectItemsQuestIcon(engine::GameObject& root)
 {
     auto& icon = AttachOfferIcon<StoryCollectItemsQuestIcon>(root);
@@ -202,7 +213,7 @@ struct OfferIconView {
     OfferIconViews::Attach Attach;
 };
 
-constexpr std::array<OfferIconView, 19> OFFER_ICON_VIEWS{{
+constexpr std::array<OfferIconView, 20> OFFER_ICON_VIEWS{{
     {UserOffer::DEFAULT_ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserOfferPiggyBank::ICON_TEMPLATE, &AttachPiggyBankIcon},
     {UserOfferMiniGame::ICON_TEMPLATE, &AttachMiniGameIcon},
@@ -222,6 +233,7 @@ constexpr std::array<OfferIconView, 19> OFFER_ICON_VIEWS{{
     {UserOfferInterstitial::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconNoAds>},
     {UserOfferEnergyStorm::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserStoryCollectItemsQuestIcon::ICON_TEMPLATE, &AttachCollectItemsQuestIcon},
+    {UserQuestsIcon::ICON_TEMPLATE, &AttachQuestsIcon},
 }};
 
 } // namespace
