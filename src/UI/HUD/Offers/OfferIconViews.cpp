@@ -48,6 +48,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -172,7 +173,8 @@ void AttachOnlineBonusIcon(engine::GameObject& root)
 }
 
 // One box per type under "Icons", named after the type, each with its box
-// ("Icon") and its first-show object ("BigIcon").
+// ("Icon", whose liquid hangs from its "progress" mark) and its first-show
+// object ("BigIcon").
 void AttachMoneyBoxIcon(engine::GameObject& root)
 {
     auto& icon = AttachOfferIcon<OfferIconMoneyBox>(root);
@@ -186,8 +188,13 @@ void AttachMoneyBoxIcon(engine::GameObject& root)
         {{MoneyBoxType::Crystals, "Crystals"}, {MoneyBoxType::Coins, "Coins"}, {MoneyBoxType::Energy, "Energy"}}};
     for (const auto& [type, name] : types) {
         engine::GameObject* box = boxes != nullptr ? boxes->Find(name) : nullptr;
+        engine::GameObject* drawn = box != nullptr ? box->Find("Icon") : nullptr;
+        // The liquid hangs below its level mark: the box shows only what is inside it.
+        if (drawn != nullptr && drawn->GetComponent<engine::RectMask2D>() == nullptr) {
+            drawn->AddComponent<engine::RectMask2D>();
+        }
         if (box != nullptr) {
-            icon.Icons.push_back({type, box->Find("Icon"), box->Find("BigIcon")});
+            icon.Icons.push_back({type, drawn, box->Find("BigIcon")});
         }
     }
 }
