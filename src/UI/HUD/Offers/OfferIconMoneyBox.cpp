@@ -119,6 +119,9 @@ void OfferIconMoneyBox::SetData(std::shared_ptr<IOfferIconTimerData> data)
         SetShown(entry.BigIcon, false);
     }
     LabelPlainBox(*item->Icon);
+    if (item->BigIcon) {
+        LabelPlainBox(*item->BigIcon);
+    }
     _animator = &AnimationControllerFactory::CreateAnimationController(*item->Icon);
     _firstInitAnimator = item->BigIcon ? &AnimationControllerFactory::CreateAnimationController(*item->BigIcon)
                                        : nullptr;
@@ -157,6 +160,9 @@ void OfferIconMoneyBox::OnChangeLocale()
     OfferIcon::OnChangeLocale();
     if (const IconItem* item = SelectItem(); item != nullptr && item->Icon) {
         LabelPlainBox(*item->Icon);
+        if (item->BigIcon) {
+            LabelPlainBox(*item->BigIcon);
+        }
     }
 }
 

@@ -81,8 +81,9 @@ protected:
 
 private:
     const IconItem* SelectItem() const;
-    // A box drawn as a plain tile, having no art, carries the box's name, so
-    // that the boxes tell apart; a tile that already carries one takes the name again.
+    // A box (or its first-show object) drawn as a plain tile, having no art,
+    // carries the box's name, so that the boxes tell apart; a tile that
+    // already carries one takes the name again.
     void LabelPlainBox(engine::GameObject& box) const;
     void SetLevel(float fill);
     void AnimateLevel(float from, float to, bool thenIdle);

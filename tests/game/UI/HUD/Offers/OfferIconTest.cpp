@@ -114,6 +114,10 @@ TEST_F(OfferIconTest, AMoneyBoxWithoutArtNamesItsKindOnTheBoxItDraws)
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(coins->ActiveSelf());
     EXPECT_EQ(StandInLabel(coins->GetComponent<engine::Image>()), std::optional<std::string>("Coin box"));
+    engine::GameObject* firstShow = icon->GetGameObject().Find("Icons/Coins/BigIcon");
+    ASSERT_NE(firstShow, nullptr);
+    EXPECT_EQ(StandInLabel(firstShow->GetComponent<engine::Image>()), std::optional<std::string>("Coin box"))
+        << "the large box of the first show is named too";
 }
 
 TEST_F(OfferIconTest, ALanguageSwitchRenamesTheIconsAndTheirCaptions)
