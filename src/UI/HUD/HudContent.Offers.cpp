@@ -30,6 +30,8 @@ constexpr float OFFER_ICONS_SPACING = 8.0f;
 // The icons the template's columns show at once; a page turn shows the next as many.
 constexpr int LEFT_COLUMN_ROWS = 3;
 constexpr int RIGHT_COLUMN_ROWS = 4;
+// How far past a left column the icons' news strips reach.
+constexpr float NEWS_STRIP_ROOM = 280.0f;
 
 bool IsColumn(OffersPanelType type)
 {
@@ -69,7 +71,12 @@ void LayOutOffersPanelList(engine::GameObject& content, OffersPanelType type)
 // a page at a time, and an icon past the page is out of sight until then.
 void AddColumnScroller(OffersPanel& panel, engine::GameObject& viewport, engine::GameObject& content)
 {
-    viewport.AddComponent<engine::RectMask2D>();
+    auto& mask = viewport.AddComponent<engine::RectMask2D>();
+    const bool left = panel.PanelType == OffersPanelType::Left || panel.PanelType == OffersPanelType::StoryLeft;
+    // A left column's icons slide their news out to the right, over the map: the mask keeps only the pages apart.
+    if (left) {
+        mask.SetPadding({0, -NEWS_STRIP_ROOM, 0, 0});
+    }
     content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     engine::GameObject& node = panel.GetGameObject();
     auto& scroll = node.AddComponent<engine::ScrollRect>();
@@ -81,7 +88,6 @@ void AddColumnScroller(OffersPanel& panel, engine::GameObject& viewport, engine:
     scroller.ScrollRect = &scroll;
     scroller.leftBtn = panel.BtnUp;
     scroller.rightBtn = panel.BtnDown;
-    const bool left = panel.PanelType == OffersPanelType::Left || panel.PanelType == OffersPanelType::StoryLeft;
     scroller.itemsVisible = left ? LEFT_COLUMN_ROWS : RIGHT_COLUMN_ROWS;
     scroller.itemsPerPage = scroller.itemsVisible;
 }

@@ -3,34 +3,17 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapBase.h"
-#include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/Screens/Estate/EstateQuestsScreen.h"
 #include "UI/Screens/Quests/QuestsScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
-#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Quests/UserQuestsAbstract.h"
 
-#include "engine/scene/GameObject.h"
 
 #include <limits>
 #include <stdexcept>
-
-namespace {
-
-// The icon's file lays out its button and the two pictures of whether a quest is done.
-void AttachQuestsIconView(engine::GameObject& root)
-{
-    auto& icon = root.AddComponent<QuestsIcon>();
-    icon.button = WindowLayout::BasicButtonAt(root, "button");
-    icon.questsNoDone = WindowLayout::Node(root, "questsNoDone");
-    icon.questsHasDone = WindowLayout::Node(root, "questsHasDone");
-    icon.SetCaption("quests_icon", WindowLayout::TextAt(root, "button/caption").Get());
-}
-
-} // namespace
 
 UserQuestsIcon::UserQuestsIcon(std::weak_ptr<::UserQuestsAbstract> quests) : _quests(std::move(quests)) {}
 
@@ -45,7 +28,7 @@ bool UserQuestsIcon::IsAvailable() const
 engine::Promise<OfferIcon*> UserQuestsIcon::GetIcon()
 {
     const std::string path(ICON_TEMPLATE);
-    QuestsIcon* icon = OfferIconTemplate::Instantiate<QuestsIcon>(path, AttachQuestsIconView);
+    QuestsIcon* icon = OfferIconTemplate::Instantiate<QuestsIcon>(path);
     if (icon == nullptr) {
         return engine::Promise<OfferIcon*>::Rejected(std::make_exception_ptr(std::runtime_error("No quests icon " + path)));
     }

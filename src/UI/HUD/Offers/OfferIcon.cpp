@@ -10,6 +10,7 @@
 #include "UI/OffersController.h"
 #include "User/Offers/IOfferIconTimerData.h"
 #include "User/Offers/UserOffer.h"
+#include "User/Offers/UserOfferVipSN.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -107,6 +108,10 @@ void OfferIcon::OnTimer()
 {
     if (!_data || !timeText) {
         return;
+    }
+    // A subscription bought runs on without a countdown to show.
+    if (const auto* vip = dynamic_cast<const UserOfferVipSN*>(_data.get())) {
+        timeText->SetEnabled(!vip->Bought && vip->TimeLeft() > 0);
     }
     timeText->SetText(_data->TimeLeftString());
 }

@@ -14,6 +14,7 @@
 #include "Utils/TolerantStringEnumConverter.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Tween.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
@@ -118,6 +119,9 @@ void OfferIconMoneyBox::SetData(std::shared_ptr<IOfferIconTimerData> data)
         SetShown(entry.BigIcon, false);
     }
     LabelPlainBox(*item->Icon);
+    if (item->BigIcon) {
+        LabelPlainBox(*item->BigIcon);
+    }
     _animator = &AnimationControllerFactory::CreateAnimationController(*item->Icon);
     _firstInitAnimator = item->BigIcon ? &AnimationControllerFactory::CreateAnimationController(*item->BigIcon)
                                        : nullptr;
@@ -156,6 +160,9 @@ void OfferIconMoneyBox::OnChangeLocale()
     OfferIcon::OnChangeLocale();
     if (const IconItem* item = SelectItem(); item != nullptr && item->Icon) {
         LabelPlainBox(*item->Icon);
+        if (item->BigIcon) {
+            LabelPlainBox(*item->BigIcon);
+        }
     }
 }
 
@@ -338,7 +345,7 @@ void OfferIconMoneyBox::FirstInitSteps(EveryThenPromise& chain)
             back.SetParent(top, false);
         }
         back.GetTransform().SetLocalPosition({0, 0, 0});
-        return engine::Waits::Seconds(0.5f);
+        return Utils::ToPromise(Utils::DOFade(self->initBack->GetRectTransform(), 1, INIT_BACK_FADE_IN, 0));
     });
     chain.Then([self] {
         engine::GameObject& big = self->_firstInitAnimator->GetGameObject();
@@ -351,15 +358,29 @@ void OfferIconMoneyBox::FirstInitSteps(EveryThenPromise& chain)
     });
     chain.Then([] { return engine::Waits::Seconds(1.2f); });
     chain.Then([self] {
-        engine::Transform& big = self->_firstInitAnimator->GetTransform();
-        big.SetLocalPosition(self->GetTransform().LocalPosition());
-        big.SetLocalScale({0.4f, 0.4f, 0.4f});
-        return engine::Waits::Seconds(self->dropFlyDuration);
+        Utils::DOFade(self->initBack->GetRectTransform(), 0, INIT_BACK_FADE_OUT);
+        return self->FlyToIcon(self->_firstInitAnimator->GetTransform(), FIRST_SHOW_END_SCALE);
     });
     chain.Then([self] {
         Utils::SetAlpha(self->GetGameObject(), 1);
         return self->_firstInitAnimator->Play("out", false);
     });
+}
+
+engine::Promise<void> OfferIconMoneyBox::FlyToIcon(engine::Transform& flying, float endScale)
+{
+    const engine::Transform* parent = flying.Parent();
+    const engine::Vector3 target
+        = parent != nullptr ? parent->InverseTransformPoint(GetTransform().Position()) : GetTransform().Position();
+    engine::Transform* moved = &flying;
+    const auto life = flying.LifeToken();
+    const engine::Tween move = engine::Tween::To([moved] { return moved->LocalPosition(); },
+        [moved](engine::Vector3 position) { moved->SetLocalPosition(position); }, target, dropFlyDuration)
+                                   .SetLink(life);
+    const engine::Tween scale = engine::Tween::To([moved] { return moved->LocalScale(); },
+        [moved](engine::Vector3 value) { moved->SetLocalScale(value); }, {endScale, endScale, endScale}, dropFlyDuration)
+                                    .SetLink(life);
+    return engine::Promise<void>::All({Utils::ToPromise(move), Utils::ToPromise(scale)});
 }
 
 void OfferIconMoneyBox::EndFirstInit()
@@ -402,26 +423,23 @@ engine::Promise<void> OfferIconMoneyBox::Drop(int count, std::optional<engine::V
         }
         dropHandle->Play(std::string(DROP_ANIM_FLY), true).Done([] {}, [](const std::exception_ptr&) {});
     });
-    chain.Then([self, dropHandle] {
-        engine::Transform& fly = dropHandle->GetTransform();
-        fly.SetLocalPosition(self->GetTransform().LocalPosition());
-        fly.SetLocalScale({1, 1, 1});
-        return engine::Waits::Seconds(self->dropFlyDuration);
-    });
-    return chain.Base()
-        .Finally([self, dropHandle, count] {
-            if (!self || !dropHandle) {
-                return;
-            }
+    chain.Then([self, dropHandle] { return self->FlyToIcon(dropHandle->GetTransform(), 1); });
+    const auto land = [self, dropHandle, count] {
+        if (!dropHandle) {
+            return Stop("the money box drop is gone");
+        }
+        if (self) {
             PlaySound(CollectSound(self->_offer ? self->_offer->BoxType : MoneyBoxType::Crystals));
             self->PlayAnim(count < 1 ? "dodge" : "close", false).Done([self] {
                 if (self) {
                     self->PlayIdle();
                 }
             }, [](const std::exception_ptr&) {});
-            dropHandle->Play(std::string(count < 1 ? DROP_ANIM_FAIL : DROP_ANIM_SUCCESS), false)
-                .Done([] {}, [](const std::exception_ptr&) {});
-        })
+        }
+        return dropHandle->Play(std::string(count < 1 ? DROP_ANIM_FAIL : DROP_ANIM_SUCCESS), false);
+    };
+    return chain.Base()
+        .Then(land, [land](const std::exception_ptr&) { return land(); })
         .Finally([dropHandle] {
             if (dropHandle) {
                 engine::Object::Destroy(&dropHandle->GetGameObject());

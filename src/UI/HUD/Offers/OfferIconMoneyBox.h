@@ -21,6 +21,7 @@ namespace engine {
 class Image;
 class RectTransform;
 class Text;
+class Transform;
 } // namespace engine
 
 class AbstractAnimationController;
@@ -35,6 +36,9 @@ public:
     static constexpr float LEVEL_DURATION = 1.0f;
     // The level of an emptied box: twice the bar's height below the empty mark.
     static constexpr float EMPTY_LEVEL = -2.0f;
+    static constexpr float INIT_BACK_FADE_IN = 0.5f;
+    static constexpr float INIT_BACK_FADE_OUT = 1.0f;
+    static constexpr float FIRST_SHOW_END_SCALE = 0.4f;
 
     struct IconItem {
         MoneyBoxType Type = MoneyBoxType::Crystals;
@@ -77,13 +81,16 @@ protected:
 
 private:
     const IconItem* SelectItem() const;
-    // A box drawn as a plain tile, having no art, carries the box's name, so
-    // that the boxes tell apart; a tile that already carries one takes the name again.
+    // A box (or its first-show object) drawn as a plain tile, having no art,
+    // carries the box's name, so that the boxes tell apart; a tile that
+    // already carries one takes the name again.
     void LabelPlainBox(engine::GameObject& box) const;
     void SetLevel(float fill);
     void AnimateLevel(float from, float to, bool thenIdle);
     bool FirstShowPartsExist() const;
     void FirstInitSteps(class EveryThenPromise& chain);
+    // Moves the object, under any parent, onto this icon in `dropFlyDuration`, scaling it to `endScale`.
+    engine::Promise<void> FlyToIcon(engine::Transform& flying, float endScale);
     void EndFirstInit();
 
     // The chain of first shows of every box; each show waits for the one before.

@@ -38,6 +38,15 @@ void OfferIconProgressGO::Awake()
     if (arrow && startPos) {
         arrow->SetPosition(startPos->Position());
     }
+    ShowArrow(false);
+}
+
+// At rest the bubble is put away: one wider than its icon would stand out of it.
+void OfferIconProgressGO::ShowArrow(bool shown)
+{
+    if (arrow) {
+        arrow->GetGameObject().SetActive(shown);
+    }
 }
 
 void OfferIconProgressGO::OnEnable()
@@ -110,6 +119,7 @@ engine::Promise<void> OfferIconProgressGO::PlaySequence()
         done.Resolve();
         return done;
     }
+    ShowArrow(true);
     engine::RectTransform& rect = *arrow;
     const auto moveTo = [&rect](engine::Vector3 to, float time) {
         return engine::Tween::To([&rect] { return rect.LocalPosition(); },
@@ -131,6 +141,7 @@ engine::Promise<void> OfferIconProgressGO::PlaySequence()
 
 void OfferIconProgressGO::OnMessageEnd()
 {
+    ShowArrow(false);
     _currentKey = {};
     _sequence = {};
     TryPlayNextAnimation();

@@ -1,7 +1,8 @@
 #pragma once
 // The bubble that slides out of an offer icon with a short message, stays a
 // few seconds and slides back. Messages wait in a queue and play one after
-// another; the bubble pauses with its object and goes on when it is shown.
+// another; the bubble pauses with its object and goes on when it is shown,
+// and is put away between messages.
 
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
@@ -50,6 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowArrow(bool shown);
     void TryPlayNextAnimation();
     engine::Promise<void> PlaySequence();
     void OnMessageEnd();

@@ -19,6 +19,7 @@
 #include "UI/HUD/Offers/OfferIconProgressGO.h"
 #include "UI/HUD/Offers/OfferIconSvetofor.h"
 #include "UI/HUD/Offers/OfferIconSvetoforPipka.h"
+#include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/HUD/Offers/StoryOfferIconCircus.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta1.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta4.h"
@@ -40,12 +41,14 @@
 #include "User/Offers/UserStoryOfferMeta5.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/Quests/UserQuestsIcon.h"
 #include "User/Story/UserStoryCollectItemsQuestIcon.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -170,7 +173,8 @@ void AttachOnlineBonusIcon(engine::GameObject& root)
 }
 
 // One box per type under "Icons", named after the type, each with its box
-// ("Icon") and its first-show object ("BigIcon").
+// ("Icon", whose liquid hangs from its "progress" mark) and its first-show
+// object ("BigIcon").
 void AttachMoneyBoxIcon(engine::GameObject& root)
 {
     auto& icon = AttachOfferIcon<OfferIconMoneyBox>(root);
@@ -184,10 +188,24 @@ void AttachMoneyBoxIcon(engine::GameObject& root)
         {{MoneyBoxType::Crystals, "Crystals"}, {MoneyBoxType::Coins, "Coins"}, {MoneyBoxType::Energy, "Energy"}}};
     for (const auto& [type, name] : types) {
         engine::GameObject* box = boxes != nullptr ? boxes->Find(name) : nullptr;
+        engine::GameObject* drawn = box != nullptr ? box->Find("Icon") : nullptr;
+        // The liquid hangs below its level mark: the box shows only what is inside it.
+        if (drawn != nullptr && drawn->GetComponent<engine::RectMask2D>() == nullptr) {
+            drawn->AddComponent<engine::RectMask2D>();
+        }
         if (box != nullptr) {
-            icon.Icons.push_back({type, box->Find("Icon"), box->Find("BigIcon")});
+            icon.Icons.push_back({type, drawn, box->Find("BigIcon")});
         }
     }
+}
+
+// The button and the two pictures of whether a quest is done; the strip tells the set's news.
+void AttachQuestsIcon(engine::GameObject& root)
+{
+    auto& icon = AttachOfferIcon<QuestsIcon>(root);
+    icon.questsNoDone = WindowLayout::Node(root, "questsNoDone");
+    icon.questsHasDone = WindowLayout::Node(root, "questsHasDone");
+    icon.SetCaption("quests_icon", WindowLayout::TextAt(root, "button/caption").Get());
 }
 
 void AttachCollectItemsQuestIcon(engine::GameObject& root)
@@ -202,7 +220,7 @@ struct OfferIconView {
     OfferIconViews::Attach Attach;
 };
 
-constexpr std::array<OfferIconView, 19> OFFER_ICON_VIEWS{{
+constexpr std::array<OfferIconView, 20> OFFER_ICON_VIEWS{{
     {UserOffer::DEFAULT_ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserOfferPiggyBank::ICON_TEMPLATE, &AttachPiggyBankIcon},
     {UserOfferMiniGame::ICON_TEMPLATE, &AttachMiniGameIcon},
@@ -222,6 +240,7 @@ constexpr std::array<OfferIconView, 19> OFFER_ICON_VIEWS{{
     {UserOfferInterstitial::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIconNoAds>},
     {UserOfferEnergyStorm::ICON_TEMPLATE, &AttachPlainOfferIcon<OfferIcon>},
     {UserStoryCollectItemsQuestIcon::ICON_TEMPLATE, &AttachCollectItemsQuestIcon},
+    {UserQuestsIcon::ICON_TEMPLATE, &AttachQuestsIcon},
 }};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/HUD/Offers/OfferIconProgressGO.h"
 #include "UI/OffersController.h"
 #include "User/Quests/UserQuestsAbstract.h"
 #include "User/Quests/UserQuestsIcon.h"
@@ -12,6 +13,8 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,13 @@ void QuestsIcon::SetData(std::shared_ptr<IOfferIconTimerData> data)
     StoreData(std::move(data));
     if (const auto quests = UserQuests()) {
         _questSubs.Add(quests->EventsUpdated.Subscribe([this] { UpdateState(); }));
+        _questSubs.Add(quests->ProgressEvent.Subscribe([this] { QueueNews("quest_alarm_progress"); }));
+        _questSubs.Add(quests->EventsNew.Subscribe([this] { QueueNews("quest_alarm_new"); }));
+        // A quest handed in before the bubble's turn leaves nothing to announce.
+        _questSubs.Add(quests->FinishedEvent.Subscribe([this] {
+            const engine::Handle<QuestsIcon> self(this);
+            QueueNews("quest_alarm_complete", [self] { return self && self->IsValid(); });
+        }));
     }
     OnImageAdd();
     UpdateState();
@@ -74,6 +84,13 @@ void QuestsIcon::SetData(std::shared_ptr<IOfferIconTimerData> data, bool invokeP
         quests->InvokeFinishedEvent();
     } else if (quests->HasQuestsToShow()) {
         quests->InvokeEventsNew();
+    }
+}
+
+void QuestsIcon::QueueNews(const std::string& key, OfferIconProgressGO::StartTest test)
+{
+    if (OfferIconProgressGO* bubble = ProgressBubble()) {
+        bubble->AnimationToQueue(key, std::move(test));
     }
 }
 

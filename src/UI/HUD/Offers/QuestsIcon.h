@@ -1,10 +1,12 @@
 #pragma once
 // The quests icon on an offer panel: shown while its quest set has quests to
-// show, with the picture of whether one is done, and a pulse of its button
+// show, with the picture of whether one is done, a pulse of its button
 // while a quest waits to be handed in (once the main tutorial is behind the
-// player). It has no time text; a tap goes straight to the quests window.
+// player), and the set's news (new, progressed, done) on its progress strip.
+// It has no time text; a tap goes straight to the quests window.
 
 #include "UI/HUD/Offers/OfferIcon.h"
+#include "UI/HUD/Offers/OfferIconProgressGO.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Sequence.h"
@@ -38,6 +40,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The set's news slides out on the progress strip, one after another.
+    void QueueNews(const std::string& key, OfferIconProgressGO::StartTest test = {});
     void StartPulse();
     void StopPulse();
 

@@ -4,7 +4,13 @@
 #include "User/Offers/UserOfferMoneyBox.h"
 #include "Utils/AnimationController/AnimationController.h"
 
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -15,9 +21,14 @@ public:
     engine::Promise<void> Play(const std::string& animation, bool loop = false) override
     {
         Played.push_back(animation + (loop ? " (loop)" : ""));
+        if (Outliving != nullptr) {
+            Outliving->push_back(Played.back());
+        }
         return engine::Promise<void>::Resolved();
     }
     std::vector<std::string> Played;
+    // Also kept here, for an object gone before it is looked at.
+    std::vector<std::string>* Outliving = nullptr;
 };
 
 class OfferIconMoneyBoxTest : public OffersFixture {
@@ -162,6 +173,50 @@ TEST_F(OfferIconMoneyBoxTest, FirstShowsPlayInTurnAndABoxGoneBeforeItsTurnSkipsO
     EXPECT_TRUE(thirdDone);
     EXPECT_FALSE(third.BigAnimator->GetGameObject().ActiveSelf());
     EXPECT_EQ(third.BigAnimator->GetGameObject().Parent(), &third.Icon->GetGameObject());
+}
+
+// The drop comes from the box type's own template and flies, in the HUD's top
+// layer, from where it was won onto the box, lands and goes.
+TEST_F(OfferIconMoneyBoxTest, ADropFliesOntoTheBoxLandsThereAndIsGone)
+{
+    static std::vector<std::string> dropPlayed;
+    engine::Resources::Register("Offers/MoneyBox/Coins", [](engine::GameObject& root) {
+        engine::RectTransform::Ensure(root);
+        root.AddComponent<RecordingAnimator>().Outliving = &dropPlayed;
+    });
+    struct Case {
+        const char* Name;
+        int Count;
+        const char* Box;
+        const char* Landing;
+    };
+    for (const Case& c : {Case{"a gain", 3, "close", "st_2"}, Case{"a full box", 0, "dodge", "st_3"}}) {
+        SCOPED_TRACE(c.Name);
+        Box box = MakeBox(2, 10);
+        box.Icon->GetTransform().SetLocalPosition({300, 200, 0});
+        box.Animator->Played.clear();
+        const engine::Vector3 start{-100, -50, 0};
+        const engine::Vector3 target = Hud->hudTopLayer->GetTransform().InverseTransformPoint(box.Icon->GetTransform().Position());
+        bool done = false;
+        dropPlayed.clear();
+        box.Icon->Drop(c.Count, start, false).Done([&] { done = true; }, [](const std::exception_ptr&) {});
+        ASSERT_EQ(Hud->hudTopLayer->Children().size(), 1u) << "the drop flies in the top layer";
+        engine::GameObject* flying = Hud->hudTopLayer->Children().front();
+        ASSERT_NE(flying->GetComponent<RecordingAnimator>(), nullptr);
+        const engine::Handle<engine::GameObject> alive(flying);
+        Seconds(box.Icon->dropFlyDuration / 2);
+        const engine::Vector3 halfway = flying->GetTransform().LocalPosition();
+        EXPECT_GT(halfway.x, start.x + 10) << "it is on its way";
+        EXPECT_LT(halfway.x, target.x - 10) << "and not there yet";
+        EXPECT_FALSE(done);
+        Seconds(box.Icon->dropFlyDuration / 2 + 0.2f);
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(alive) << "gone once landed";
+        EXPECT_EQ(dropPlayed, (std::vector<std::string>{"st_0", "st_1 (loop)", c.Landing}));
+        const std::vector<std::string>& boxPlayed = box.Animator->Played;
+        EXPECT_NE(std::find(boxPlayed.begin(), boxPlayed.end(), c.Box), boxPlayed.end());
+        EXPECT_EQ(std::find(boxPlayed.begin(), boxPlayed.end(), "open") != boxPlayed.end(), c.Count > 0);
+    }
 }
 
 } // namespace

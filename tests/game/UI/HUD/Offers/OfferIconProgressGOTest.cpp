@@ -45,7 +45,9 @@ protected:
 
 TEST_F(OfferIconProgressGOTest, OneMessageSlidesOutStaysAndSlidesBack)
 {
+    EXPECT_FALSE(Bubble->arrow->GetGameObject().ActiveSelf()) << "put away at rest";
     Bubble->AnimationToQueue("quest_alarm_progress");
+    EXPECT_TRUE(Bubble->arrow->GetGameObject().ActiveSelf());
     EXPECT_EQ(Label(), "quest_alarm_progress");
     Seconds(0.4f);
     EXPECT_EQ(ArrowAt(), REST) << "the bubble waits half a second";
@@ -56,6 +58,7 @@ TEST_F(OfferIconProgressGOTest, OneMessageSlidesOutStaysAndSlidesBack)
     Seconds(MESSAGE_TIME - 4.2f + 0.1f);
     EXPECT_NEAR(ArrowAt().x, REST.x, 0.01f);
     EXPECT_FALSE(Bubble->IsPlaying());
+    EXPECT_FALSE(Bubble->arrow->GetGameObject().ActiveSelf()) << "put away again";
 }
 
 TEST_F(OfferIconProgressGOTest, AKeyQueuedTwicePlaysOnceUntilItHasFinished)

@@ -1,18 +1,21 @@
 // An offer icon whose picture has no art shows a tile with the offer's name
 // as a player reads it, so that the HUD's icons tell apart; a money box names
 // its kind on the box it draws. After a language switch the names and the
-// icons' captions are in the new language.
+// icons' captions are in the new language. A VIP offer shows its time only
+// while it is for sale.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/HUD/Offers/OffersFixture.h"
 
 #include "Core/AssetsManager/AssetsLoader.h"
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Core/GameTime.h"
 #include "Localization/GameLocalization.h"
 #include "UI/HUD/Offers/OfferIconMoneyBox.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Offers/UserOffer.h"
 #include "User/Offers/UserOfferMoneyBox.h"
+#include "User/Offers/UserOfferVipSN.h"
 #include "User/Quests/UserQuestsIcon.h"
 
 #include "engine/scene/SpriteStandIn.h"
@@ -72,6 +75,32 @@ TEST_F(OfferIconTest, AnOfferWithoutArtShowsItsNameAndANamelessOneAQuestionMark)
     }
 }
 
+TEST_F(OfferIconTest, AVipOffersTimeShowsOnlyWhileItIsForSaleAndRunning)
+{
+    struct Case {
+        const char* Name;
+        bool Bought;
+        std::int64_t Left;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"for sale", false, 100, true}, Case{"bought", true, 100, false},
+             Case{"over", false, 0, false}}) {
+        SCOPED_TRACE(c.Name);
+        OfferIcon* icon = OfferIconTemplate::Instantiate<OfferIcon>(std::string(UserOffer::DEFAULT_ICON_TEMPLATE));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->timeText);
+        auto vip = std::make_shared<UserOfferVipSN>(12);
+        vip->TimeEnd = GameTime::Now() + c.Left;
+        vip->Bought = c.Bought;
+        icon->SetData(vip);
+        EXPECT_EQ(icon->timeText->Enabled(), c.Shown);
+        vip->Bought = false;
+        vip->TimeEnd = GameTime::Now() + 100;
+        icon->OnTimer();
+        EXPECT_TRUE(icon->timeText->Enabled()) << "the next tick follows the offer";
+    }
+}
+
 TEST_F(OfferIconTest, AMoneyBoxWithoutArtNamesItsKindOnTheBoxItDraws)
 {
     auto* icon = OfferIconTemplate::Instantiate<OfferIconMoneyBox>(std::string(UserOfferMoneyBox::ICON_TEMPLATE));
@@ -85,6 +114,10 @@ TEST_F(OfferIconTest, AMoneyBoxWithoutArtNamesItsKindOnTheBoxItDraws)
     ASSERT_NE(coins, nullptr);
     EXPECT_TRUE(coins->ActiveSelf());
     EXPECT_EQ(StandInLabel(coins->GetComponent<engine::Image>()), std::optional<std::string>("Coin box"));
+    engine::GameObject* firstShow = icon->GetGameObject().Find("Icons/Coins/BigIcon");
+    ASSERT_NE(firstShow, nullptr);
+    EXPECT_EQ(StandInLabel(firstShow->GetComponent<engine::Image>()), std::optional<std::string>("Coin box"))
+        << "the large box of the first show is named too";
 }
 
 TEST_F(OfferIconTest, ALanguageSwitchRenamesTheIconsAndTheirCaptions)

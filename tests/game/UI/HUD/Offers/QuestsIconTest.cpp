@@ -2,6 +2,7 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HudContent.h"
+#include "UI/HUD/Offers/OfferIconProgressGO.h"
 #include "UI/HUD/Offers/OffersPanel.h"
 #include "UI/HUD/Offers/QuestsIcon.h"
 #include "UI/OffersController.h"
@@ -144,6 +145,38 @@ TEST_F(QuestsIconTest, AnIconMadeAfterTheLoadPlaysTheSetsNewsAtOnce)
         EXPECT_EQ(quests->Finished, c.Finished);
         EXPECT_EQ(icon.UserQuests(), quests);
     }
+}
+
+// The strip plays one message at a time: the first is shown, the others wait their turn.
+TEST_F(QuestsIconTest, TheSetsNewsSlidesOutOnTheIconsStripAndADoneQuestGoneByItsTurnIsNotTold)
+{
+    engine::GameObject& root = engine::GameObject::Create("icon", ContentNode);
+    auto& icon = root.AddComponent<QuestsIcon>();
+    engine::GameObject& strip = engine::GameObject::Create("progressGO", &root);
+    engine::RectTransform::Ensure(strip);
+    auto& bubble = strip.AddComponent<OfferIconProgressGO>();
+    bubble.arrow = &engine::RectTransform::Ensure(engine::GameObject::Create("arrow", &strip));
+    bubble.startPos = &engine::GameObject::Create("startPos", &strip).GetTransform();
+    bubble.targetPos = &engine::GameObject::Create("targetPos", &strip).GetTransform();
+    icon.progressGO = &strip;
+    icon.SetData(Quests->UserQuestsIcon());
+
+    Quests->ProgressEvent.Invoke();
+    EXPECT_EQ(bubble.CurrentKey(), "quest_alarm_progress");
+    Quests->EventsNew.Invoke();
+    Quests->Done = true;
+    Quests->FinishedEvent.Invoke();
+    EXPECT_EQ(bubble.QueuedCount(), 2u);
+    const auto playUntil = [&](const std::string& key) {
+        for (int frame = 0; frame < 2000 && bubble.CurrentKey() != key && bubble.IsPlaying(); ++frame) {
+            Frames(1);
+        }
+        return bubble.CurrentKey();
+    };
+    EXPECT_EQ(playUntil("quest_alarm_new"), "quest_alarm_new");
+    Quests->Done = false;
+    EXPECT_EQ(playUntil("quest_alarm_complete"), "") << "the quest handed in meanwhile is not announced as done";
+    EXPECT_EQ(bubble.QueuedCount(), 0u);
 }
 
 TEST_F(QuestsIconTest, TheQuestsDataLivesOnlyAsLongAsItsSetLooksBack)
