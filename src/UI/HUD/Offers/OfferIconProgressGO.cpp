@@ -38,6 +38,15 @@ void OfferIconProgressGO::Awake()
     if (arrow && startPos) {
         arrow->SetPosition(startPos->Position());
     }
+    ShowArrow(false);
+}
+
+// At rest the bubble waits hidden: it is wider than the icon it sits behind.
+void OfferIconProgressGO::ShowArrow(bool shown)
+{
+    if (arrow) {
+        arrow->GetGameObject().SetActive(shown);
+    }
 }
 
 void OfferIconProgressGO::OnEnable()
@@ -120,7 +129,14 @@ engine::Promise<void> OfferIconProgressGO::PlaySequence()
             done.Resolve();
         }
     };
+    engine::Handle<OfferIconProgressGO> self(this);
     _sequence = engine::Sequence::Create()
+                    .InsertCallback(MOVE_OUT_AT,
+                        [self] {
+                            if (self) {
+                                self->ShowArrow(true);
+                            }
+                        })
                     .Insert(MOVE_OUT_AT, moveTo(targetPos->LocalPosition(), MOVE_OUT_TIME).SetEase(engine::Ease::OutElastic))
                     .Insert(MOVE_BACK_AT, moveTo(startPos->LocalPosition(), MOVE_BACK_TIME))
                     .SetLink(GetGameObject().LifeToken())
@@ -131,6 +147,7 @@ engine::Promise<void> OfferIconProgressGO::PlaySequence()
 
 void OfferIconProgressGO::OnMessageEnd()
 {
+    ShowArrow(false);
     _currentKey = {};
     _sequence = {};
     TryPlayNextAnimation();

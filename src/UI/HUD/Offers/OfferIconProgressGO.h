@@ -52,6 +52,7 @@ protected:
 private:
     void TryPlayNextAnimation();
     engine::Promise<void> PlaySequence();
+    void ShowArrow(bool shown);
     void OnMessageEnd();
 
     std::deque<Message> _keysQueue;

@@ -51,11 +51,13 @@ TEST_F(OfferIconProgressGOTest, OneMessageSlidesOutStaysAndSlidesBack)
     EXPECT_EQ(ArrowAt(), REST) << "the bubble waits half a second";
     Seconds(1.3f);
     EXPECT_NEAR(ArrowAt().x, SHOWN.x, 0.5f);
+    EXPECT_TRUE(Bubble->arrow->GetGameObject().ActiveSelf());
     Seconds(2.5f);
     EXPECT_NEAR(ArrowAt().x, SHOWN.x, 0.5f) << "it stays until 4.5 s";
     Seconds(MESSAGE_TIME - 4.2f + 0.1f);
     EXPECT_NEAR(ArrowAt().x, REST.x, 0.01f);
     EXPECT_FALSE(Bubble->IsPlaying());
+    EXPECT_FALSE(Bubble->arrow->GetGameObject().ActiveSelf()) << "at rest the bubble waits hidden behind its icon";
 }
 
 TEST_F(OfferIconProgressGOTest, AKeyQueuedTwicePlaysOnceUntilItHasFinished)
