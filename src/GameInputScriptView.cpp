@@ -271,15 +271,32 @@ std::optional<engine::Rect> GameInputScriptView::ScreenRect(const engine::GameOb
     return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+std::optional<engine::Rect> GameInputScriptView::ClipRect(const engine::GameObject& node, const engine::RectMask2D& mask)
+{
+    const std::optional<engine::Rect> whole = ScreenRect(node);
+    const auto* rect = node.GetComponent<engine::RectTransform>();
+    const engine::Rect local = rect != nullptr ? rect->LocalRect() : engine::Rect{};
+    if (!whole || local.width <= 0 || local.height <= 0) {
+        return whole;
+    }
+    // The padding shrinks (or, negative, widens) the rectangle; screen rows run downwards.
+    const float across = whole->width / local.width;
+    const float down = whole->height / local.height;
+    const engine::RectOffset& padding = mask.Padding();
+    return engine::Rect{whole->x + padding.Left * across, whole->y + padding.Top * down,
+        whole->width - padding.Horizontal() * across, whole->height - padding.Vertical() * down};
+}
+
 std::optional<engine::Rect> GameInputScriptView::ShownPart(const engine::GameObject& element)
 {
     std::optional<engine::Rect> shown = ScreenRect(element);
     // A list's mask hides what lies past its viewport from the eye and from the pointer alike.
     for (const engine::GameObject* node = element.Parent(); shown && node != nullptr; node = node->Parent()) {
-        if (node->GetComponent<engine::RectMask2D>() == nullptr) {
+        const auto* clip = node->GetComponent<engine::RectMask2D>();
+        if (clip == nullptr) {
             continue;
         }
-        const std::optional<engine::Rect> mask = ScreenRect(*node);
+        const std::optional<engine::Rect> mask = ClipRect(*node, *clip);
         if (!mask) {
             continue;
         }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class RectMask2D;
 } // namespace engine
 
 class GameInputScriptView : public engine::IInputScriptView {
@@ -36,4 +37,6 @@ public:
     static std::optional<engine::Rect> ScreenRect(const engine::GameObject& element);
     // The part of it that the masks above it leave in sight; none when they hide it all.
     static std::optional<engine::Rect> ShownPart(const engine::GameObject& element);
+    // What a mask on the node leaves in sight, on screen, its padding taken in.
+    static std::optional<engine::Rect> ClipRect(const engine::GameObject& node, const engine::RectMask2D& mask);
 };

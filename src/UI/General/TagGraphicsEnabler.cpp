@@ -4,6 +4,24 @@
 
 #include "engine/scene/GameObject.h"
 
+TagGraphicsEnabler& TagGraphicsEnabler::AddTo(engine::GameObject& node)
+{
+    auto* found = node.GetComponent<TagGraphicsEnabler>();
+    TagGraphicsEnabler& enabler = found != nullptr ? *found : node.AddComponent<TagGraphicsEnabler>();
+    for (engine::GameObject* child : node.Children()) {
+        if (child->Name() == "DefaultObject") {
+            enabler.DefaultObject = child;
+        } else if (child->Name() == "DefaultSkinObject") {
+            enabler.DefaultSkinObject = child;
+        } else {
+            enabler.ObjectsDictionary[child->Name()] = child;
+        }
+    }
+    // Woken before its graphics were known: the start without a tag again, now over them.
+    enabler.SetTag(std::nullopt);
+    return enabler;
+}
+
 void TagGraphicsEnabler::Awake() { OnAwake(); }
 
 void TagGraphicsEnabler::OnAwake() { SetTag(std::nullopt); }

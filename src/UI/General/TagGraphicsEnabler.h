@@ -17,6 +17,11 @@ class GameObject;
 
 class TagGraphicsEnabler : public engine::Component {
 public:
+    // The enabler of a layout's node, whose children are its graphics: the ones
+    // named "DefaultObject" and "DefaultSkinObject" are those, and every other
+    // child is the graphic of the tag it is named after. Starts with no tag.
+    static TagGraphicsEnabler& AddTo(engine::GameObject& node);
+
     // An empty tag counts as none.
     void SetTag(const std::optional<std::string>& tagNew);
     bool ContainsTag(const std::string& tag) const { return ObjectsDictionary.contains(tag); }

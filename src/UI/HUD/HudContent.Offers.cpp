@@ -30,8 +30,8 @@ constexpr float OFFER_ICONS_SPACING = 8.0f;
 // The icons the template's columns show at once; a page turn shows the next as many.
 constexpr int LEFT_COLUMN_ROWS = 3;
 constexpr int RIGHT_COLUMN_ROWS = 4;
-// How far past a left column the icons' news strips reach.
-constexpr float NEWS_STRIP_ROOM = 280.0f;
+// How far past a left column's edge an icon's message bubble may reach.
+constexpr float OFFER_BUBBLE_ROOM = 260.0f;
 
 bool IsColumn(OffersPanelType type)
 {
@@ -68,14 +68,15 @@ void LayOutOffersPanelList(engine::GameObject& content, OffersPanelType type)
 }
 
 // A column pages its list through a masked viewport: its scroll buttons step
-// a page at a time, and an icon past the page is out of sight until then.
+// a page at a time, and an icon past the page is out of sight until then. The
+// left columns' icons slide their message bubbles out to the right, so there
+// the mask cuts off only what lies above and below the page.
 void AddColumnScroller(OffersPanel& panel, engine::GameObject& viewport, engine::GameObject& content)
 {
-    auto& mask = viewport.AddComponent<engine::RectMask2D>();
     const bool left = panel.PanelType == OffersPanelType::Left || panel.PanelType == OffersPanelType::StoryLeft;
-    // A left column's icons slide their news out to the right, over the map: the mask keeps only the pages apart.
+    auto& mask = viewport.AddComponent<engine::RectMask2D>();
     if (left) {
-        mask.SetPadding({0, -NEWS_STRIP_ROOM, 0, 0});
+        mask.SetPadding({.Right = -OFFER_BUBBLE_ROOM});
     }
     content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     engine::GameObject& node = panel.GetGameObject();

@@ -4,6 +4,10 @@
 #include "Game.h"
 #include "Localization/GameLocalization.h"
 #include "Map/MapLoader.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ScrollViewAdvanced.h"
@@ -30,6 +34,12 @@
 namespace {
 
 UserFriends* PlayerFriends() { return Game::User != nullptr ? Game::User->Friends.get() : nullptr; }
+
+AdmobAdvertising* NativeNetwork()
+{
+    AdvertisingController* adverts = Game::AdvertisingController();
+    return adverts != nullptr ? adverts->GetAdMob() : nullptr;
+}
 
 void PlayPanelSound(void (SoundManager::*play)())
 {
@@ -196,6 +206,10 @@ void FriendsPanel::Hide()
     if (Game::HUD) {
         Game::HUD->SetButtonsVisibility(true);
     }
+    // The advert shown is spent: the next opening shows a fresh one.
+    if (AdmobAdvertising* admob = NativeNetwork()) {
+        admob->LoadNativeBanner();
+    }
 }
 
 void FriendsPanel::Slide(float distance, std::function<void()> onEnd)
@@ -242,6 +256,16 @@ void FriendsPanel::UpdateNativeAd()
     SetListEdge(shown ? LIST_EDGE_WITH_AD : LIST_EDGE);
     if (_nativeAd) {
         _nativeAd->SetActive(shown);
+    }
+    if (!shown) {
+        return;
+    }
+    if (AdmobAdvertising* admob = NativeNetwork()) {
+        admob->OnNativeAdShow(AD_NATIVE_BANNER_FRIENDS);
+    }
+    if (engine::GameObject* place = _nativeAd.Get()) {
+        NativeAdView* view = place->GetComponent<NativeAdView>();
+        (view != nullptr ? *view : place->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }
 

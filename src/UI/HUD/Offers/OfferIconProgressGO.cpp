@@ -41,7 +41,7 @@ void OfferIconProgressGO::Awake()
     ShowArrow(false);
 }
 
-// At rest the bubble is put away: one wider than its icon would stand out of it.
+// At rest the bubble waits hidden: it is wider than the icon it sits behind.
 void OfferIconProgressGO::ShowArrow(bool shown)
 {
     if (arrow) {
@@ -119,7 +119,6 @@ engine::Promise<void> OfferIconProgressGO::PlaySequence()
         done.Resolve();
         return done;
     }
-    ShowArrow(true);
     engine::RectTransform& rect = *arrow;
     const auto moveTo = [&rect](engine::Vector3 to, float time) {
         return engine::Tween::To([&rect] { return rect.LocalPosition(); },
@@ -130,7 +129,14 @@ engine::Promise<void> OfferIconProgressGO::PlaySequence()
             done.Resolve();
         }
     };
+    engine::Handle<OfferIconProgressGO> self(this);
     _sequence = engine::Sequence::Create()
+                    .InsertCallback(MOVE_OUT_AT,
+                        [self] {
+                            if (self) {
+                                self->ShowArrow(true);
+                            }
+                        })
                     .Insert(MOVE_OUT_AT, moveTo(targetPos->LocalPosition(), MOVE_OUT_TIME).SetEase(engine::Ease::OutElastic))
                     .Insert(MOVE_BACK_AT, moveTo(startPos->LocalPosition(), MOVE_BACK_TIME))
                     .SetLink(GetGameObject().LifeToken())

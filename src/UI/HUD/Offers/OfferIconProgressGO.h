@@ -54,6 +54,7 @@ private:
     void ShowArrow(bool shown);
     void TryPlayNextAnimation();
     engine::Promise<void> PlaySequence();
+    void ShowArrow(bool shown);
     void OnMessageEnd();
 
     std::deque<Message> _keysQueue;

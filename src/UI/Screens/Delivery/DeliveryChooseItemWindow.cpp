@@ -88,8 +88,7 @@ void DeliveryChooseItemWindow::OnAwake()
     ShedButton_disabled = TrainLayout::Node(root, "ShedButton_disabled");
     FindButton = TrainLayout::TextButton(root, "FindButton");
     if (engine::GameObject* node = TrainLayout::Node(root, "skinGraphics")) {
-        auto* graphics = node->GetComponent<TagGraphicsEnabler>();
-        skinGraphics = graphics != nullptr ? graphics : &node->AddComponent<TagGraphicsEnabler>();
+        skinGraphics = &TagGraphicsEnabler::AddTo(*node);
     }
     if (std::optional<engine::Template> page = WindowTemplates::Load(PAGE_PATH, AttachSearchPage)) {
         _pageTemplate = std::make_shared<engine::Template>(std::move(*page));

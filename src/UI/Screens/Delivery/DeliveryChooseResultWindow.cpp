@@ -51,7 +51,7 @@ void DeliveryChooseResultWindow::OnAwake()
     buttonBuy = TrainLayout::TextButton(root, "buttonBuy");
     buttonDiscard = TrainLayout::TextButton(root, "buttonDiscard");
     if (engine::GameObject* node = TrainLayout::Node(root, "skinGraphics")) {
-        skinGraphics = &node->AddComponent<TagGraphicsEnabler>();
+        skinGraphics = &TagGraphicsEnabler::AddTo(*node);
     }
     for (engine::GameObject* slot : TrainLayout::Children(root, "Offers")) {
         auto* view = slot->GetComponent<DeliveryChooseResultView>();

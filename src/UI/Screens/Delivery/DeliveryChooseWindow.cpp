@@ -35,8 +35,7 @@ TagGraphicsEnabler* DeliverySkinGraphics(const engine::GameObject& root)
     if (node == nullptr) {
         return nullptr;
     }
-    auto* graphics = node->GetComponent<TagGraphicsEnabler>();
-    return graphics != nullptr ? graphics : &node->AddComponent<TagGraphicsEnabler>();
+    return &TagGraphicsEnabler::AddTo(*node);
 }
 
 void AttachDeliveryPlanView(engine::GameObject& root) { root.AddComponent<DeliveryChooseItemView>(); }

@@ -58,7 +58,7 @@ void DeliveryRestWindow::OnAwake()
     TopTitle = RestTimerPanel(root, "TopTitle");
     BreakTitle = RestTimerPanel(root, "BreakTitle");
     if (engine::GameObject* node = TrainLayout::Node(root, "skinGraphics")) {
-        skinGraphics = &node->AddComponent<TagGraphicsEnabler>();
+        skinGraphics = &TagGraphicsEnabler::AddTo(*node);
     }
     buttonOk = TrainLayout::TextButton(root, "buttonOk");
     buttonTicket = TrainLayout::TextIconButton(root, "buttonTicket");

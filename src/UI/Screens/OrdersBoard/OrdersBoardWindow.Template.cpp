@@ -198,7 +198,7 @@ void OrdersBoardWindow::OnAwake()
     }
     skinsExtraGraphics = BoardNode(root, "skinsExtraGraphics");
     if (engine::GameObject* node = BoardNode(root, "skinContainer")) {
-        skinContainer = &node->AddComponent<TagGraphicsEnabler>();
+        skinContainer = &TagGraphicsEnabler::AddTo(*node);
     }
     _nativeAd = BoardNode(root, "_nativeAd");
     if (auto* close = BoardPart<engine::Button>(root, "closeButton")) {

@@ -5,6 +5,8 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "User/Marathon/UserMarathon.h"
+#include "User/UserData.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -58,9 +60,11 @@ void RewardItemsWindow::OnAwake()
     }
 }
 
-void RewardItemsWindow::InitDaily(std::vector<ItemCount> currentRewardItems)
+void RewardItemsWindow::InitDaily()
 {
-    _items = std::move(currentRewardItems);
+    const UserMarathon* marathon = Game::User != nullptr ? Game::User->Marathon.get() : nullptr;
+    const std::vector<ItemCount>* today = marathon != nullptr ? marathon->CurrentRewardItems() : nullptr;
+    _items = today != nullptr ? *today : std::vector<ItemCount>();
     FillViews();
     for (ButtonText* button : {btnMain.Get(), btnSecondary.Get()}) {
         if (button != nullptr) {

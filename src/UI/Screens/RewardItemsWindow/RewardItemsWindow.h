@@ -23,8 +23,8 @@ class RewardItemsWindow : public AbstractWindow {
 public:
     static constexpr float NO_AD_BUTTON_DELAY = 5.0f;
 
-    // Sets the window up for the day's reward entries.
-    void InitDaily(std::vector<ItemCount> currentRewardItems);
+    // Sets the window up for the reward of the player's current marathon day.
+    void InitDaily();
 
     engine::Handle<engine::RectTransform> viewsGroup;
     std::vector<engine::Handle<ItemCountView>> views;

@@ -130,7 +130,7 @@ void TrainOrdersScreen::Bind()
     fpBuyRealButton = TrainLayout::TextButton(root, "fpBuyRealButton");
     fpFakeTrain = TrainLayout::Node(root, "fpFakeTrain");
     if (engine::GameObject* node = TrainLayout::Node(root, "skinContainer")) {
-        skinContainer = &node->AddComponent<TagGraphicsEnabler>();
+        skinContainer = &TagGraphicsEnabler::AddTo(*node);
     }
     timer = TrainLayout::Text(root, "timer");
     clockIcon = TrainLayout::Node(root, "clockIcon");

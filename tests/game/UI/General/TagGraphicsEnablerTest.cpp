@@ -1,5 +1,6 @@
 // A window's graphics switched by tag: the default without a tag, only the
-// tag's own for a known tag, the skin default and a warning for an unknown one.
+// tag's own for a known tag, the skin default and a warning for an unknown one;
+// and a layout's node whose children, by their names, are those graphics.
 
 #include "game/GameLoopFixture.h"
 
@@ -61,6 +62,25 @@ TEST_F(TagGraphicsEnablerTest, AnUnknownTagShowsTheSkinDefaultAndWarns)
     EXPECT_EQ(Shown(), std::vector<std::string>{"skin"});
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{"[TagGraphicsEnabler] Tag (autumn) not found"});
     EXPECT_TRUE(engine::GameObject::Create("bare").AddComponent<TagGraphicsEnabler>().AllTags().empty());
+}
+
+TEST_F(TagGraphicsEnablerTest, ALayoutsChildrenAreItsGraphicsByName)
+{
+    engine::GameObject& node = engine::GameObject::Create("skinContainer");
+    for (const char* name : {"DefaultObject", "steam", "DefaultSkinObject"}) {
+        engine::GameObject::Create(name, &node);
+    }
+    // Only a tag it does not know shows the skin default, and nothing hides it: the layout starts it hidden.
+    node.Find("DefaultSkinObject")->SetActive(false);
+    TagGraphicsEnabler& enabler = TagGraphicsEnabler::AddTo(node);
+    EXPECT_EQ(enabler.AllTags(), std::vector<std::string>{"steam"});
+    EXPECT_TRUE(enabler.DefaultObject->ActiveSelf());
+    EXPECT_FALSE(enabler.ObjectsDictionary.at("steam")->ActiveSelf()) << "no tag at the start";
+    enabler.SetTag("steam");
+    EXPECT_TRUE(enabler.ObjectsDictionary.at("steam")->ActiveSelf());
+    EXPECT_FALSE(enabler.DefaultObject->ActiveSelf());
+    EXPECT_FALSE(enabler.DefaultSkinObject->ActiveSelf());
+    EXPECT_EQ(&TagGraphicsEnabler::AddTo(node), &enabler) << "one enabler per node";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The friends panel over the HUD built from its template: the rows of each
 // bookmark, what each kind of row shows, how the panel slides up and down,
-// the visit bar by the map shown and its owner, and the refusals of the
-// community invitation.
+// the visit bar by the map shown and its owner, the refusals of the
+// community invitation, and the native advert beside the list.
 
 #include "game/UI/HUD/HudFixture.h"
+#include "game/User/Ad/AdvertFixture.h"
 
 #include "Network/Queries/ServerObjects/Community/ServerCommunity.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
 #include "Static/Areas/Area.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/Settings.h"
@@ -335,6 +337,45 @@ TEST_F(FriendsPanelTest, TheCommunityInvitationIsRefusedWithAFloatingText)
     EXPECT_EQ(FloatingTexts().back(), "neighbour_add_to_community_success");
     EXPECT_FALSE(Bar().btnAddToCommunity->ButtonEnabled());
     EXPECT_EQ(communities->Invited, (std::vector<std::string>{"friend", "friend"}));
+}
+
+// A panel of its own in a started game, whose advert point 102 the admob
+// network serves with a loaded native advert.
+class FriendsPanelNativeAdTest : public test::AdvertFixture {
+protected:
+    FriendsPanelNativeAdTest()
+    {
+        UseNetwork();
+        auto& admob = Game::Instance()->GetGameObject().AddComponent<AdmobAdvertising>();
+        admob.UpdateData(AbstractMobileAdvertising::PartnerSettings{{"ga_nbanner", "native-1"}});
+        Controller().Partners["admob"] = engine::Handle<AbstractMobileAdvertising>(&admob);
+        AddPartner(AddPoint(FriendsPanel::AD_NATIVE_BANNER_FRIENDS, "nbanner"), "admob");
+        engine::GameObject& node = engine::GameObject::Create("Friends");
+        Panel = &node.AddComponent<FriendsPanel>();
+        Panel->_nativeAd = &engine::GameObject::Create("nativeAd", &node);
+        node.SetActive(false);
+    }
+
+    FriendsPanel* Panel = nullptr;
+};
+
+TEST_F(FriendsPanelNativeAdTest, TheShownAdvertIsReportedAndAFreshOneLoadedOnceThePanelGoesDown)
+{
+    AdmobAdvertising::NativeAd = engine::json::Value{{"headline", "Farm"}};
+    Panel->Show(nullptr);
+    Frames(30);
+    ASSERT_FALSE(Panel->IsHided());
+    EXPECT_TRUE(Panel->_nativeAd->ActiveSelf());
+    EXPECT_EQ(QueuedCount("adprtntr"), 1) << "the network is told that point 102's banner shows";
+    auto* view = Panel->_nativeAd->GetComponent<NativeAdView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->Ad());
+    EXPECT_EQ(view->Ad()->GetHeadlineText(), "Farm");
+
+    Panel->Hide();
+    Frames(30);
+    EXPECT_TRUE(Panel->IsHided());
+    EXPECT_FALSE(AdmobAdvertising::NativeAd) << "the advert shown is given up for a new one";
 }
 
 } // namespace

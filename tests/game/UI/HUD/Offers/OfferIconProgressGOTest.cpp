@@ -45,20 +45,19 @@ protected:
 
 TEST_F(OfferIconProgressGOTest, OneMessageSlidesOutStaysAndSlidesBack)
 {
-    EXPECT_FALSE(Bubble->arrow->GetGameObject().ActiveSelf()) << "put away at rest";
     Bubble->AnimationToQueue("quest_alarm_progress");
-    EXPECT_TRUE(Bubble->arrow->GetGameObject().ActiveSelf());
     EXPECT_EQ(Label(), "quest_alarm_progress");
     Seconds(0.4f);
     EXPECT_EQ(ArrowAt(), REST) << "the bubble waits half a second";
     Seconds(1.3f);
     EXPECT_NEAR(ArrowAt().x, SHOWN.x, 0.5f);
+    EXPECT_TRUE(Bubble->arrow->GetGameObject().ActiveSelf());
     Seconds(2.5f);
     EXPECT_NEAR(ArrowAt().x, SHOWN.x, 0.5f) << "it stays until 4.5 s";
     Seconds(MESSAGE_TIME - 4.2f + 0.1f);
     EXPECT_NEAR(ArrowAt().x, REST.x, 0.01f);
     EXPECT_FALSE(Bubble->IsPlaying());
-    EXPECT_FALSE(Bubble->arrow->GetGameObject().ActiveSelf()) << "put away again";
+    EXPECT_FALSE(Bubble->arrow->GetGameObject().ActiveSelf()) << "at rest the bubble waits hidden behind its icon";
 }
 
 TEST_F(OfferIconProgressGOTest, AKeyQueuedTwicePlaysOnceUntilItHasFinished)

@@ -1,6 +1,8 @@
 // The icon files the data folder ships: each offer's template makes the icon
 // kind its offer expects, with every field its component reads found by name,
-// so a renamed node or a missing file shows here and not as an empty panel.
+// so a renamed node or a missing file shows here and not as an empty panel;
+// and the message bubbles of the icons that speak stand in sight beside the
+// HUD's left column.
 
 #include "game/UI/HUD/Offers/OffersFixture.h"
 
@@ -21,6 +23,8 @@
 #include "UI/HUD/Offers/StoryOfferIconCircus.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta1.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta4.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/OffersController.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/Offers/UserOffer.h"
@@ -41,6 +45,7 @@
 #include "User/Offers/UserStoryOfferTortoise.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 
 #include <algorithm>
@@ -171,6 +176,54 @@ TEST_F(OfferIconViewsTest, ThePiggyBankMiniGameOnlineBonusAndMoneyBoxFindTheirOw
         const auto item = std::find_if(box->Icons.begin(), box->Icons.end(), [type](const auto& entry) { return entry.Type == type; });
         ASSERT_NE(item, box->Icons.end()) << static_cast<int>(type);
         EXPECT_TRUE(item->Icon && item->BigIcon) << static_cast<int>(type);
+    }
+}
+
+// The rectangle's bounds in world space.
+engine::Rect WorldBounds(const engine::Transform& transform, const engine::Rect& local)
+{
+    const engine::Vector3 low = transform.TransformPoint({local.x, local.y, 0});
+    const engine::Vector3 high = transform.TransformPoint({local.XMax(), local.YMax(), 0});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer)
+{
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.XMax() <= outer.XMax() + slack
+        && inner.YMax() <= outer.YMax() + slack;
+}
+
+TEST_F(OfferIconViewsTest, ASpeakingIconsBubbleSlidesOutBesideTheLeftColumnInSight)
+{
+    Hud->HudInit();
+    OffersPanel& column = *Hud->Content->offersController->panelLeft;
+    column.Show(true);
+    const engine::GameObject* viewport = column.ScrollContent->Parent();
+    ASSERT_NE(viewport, nullptr);
+    const auto* mask = viewport->GetComponent<engine::RectMask2D>();
+    ASSERT_NE(mask, nullptr);
+    for (const std::string_view path : {UserStoryOfferMeta2::ICON_TEMPLATE, UserStoryOfferMeta5::ICON_TEMPLATE,
+             UserStoryOfferMeta1::ICON_TEMPLATE, UserStoryOfferTortoise::ICON_TEMPLATE,
+             UserStoryOfferCircus::ICON_TEMPLATE, UserOfferFlowers::ICON_TEMPLATE}) {
+        OfferIcon* icon = Made<OfferIcon>(path);
+        ASSERT_NE(icon, nullptr) << path;
+        column.Add(*icon);
+        Frame();
+        OfferIconProgressGO* bubble = icon->ProgressBubble();
+        ASSERT_NE(bubble, nullptr) << path;
+        EXPECT_FALSE(bubble->arrow->GetGameObject().ActiveInHierarchy()) << path << ": no bubble while it has nothing to say";
+        bubble->AnimationToQueue("quest_alarm_progress");
+        Seconds(2.5f);
+        ASSERT_TRUE(bubble->IsPlaying()) << path;
+        EXPECT_TRUE(bubble->arrow->GetGameObject().ActiveInHierarchy()) << path;
+        const engine::Rect clip = WorldBounds(viewport->GetTransform(), mask->LocalClipRect());
+        const engine::Rect arrow = WorldBounds(bubble->arrow->GetTransform(), bubble->arrow->LocalRect());
+        const engine::Rect face = WorldBounds(icon->GetTransform(), engine::RectTransform::Ensure(icon->GetGameObject()).LocalRect());
+        EXPECT_TRUE(Inside(arrow, clip)) << path << ": the column's mask would cut the bubble away";
+        EXPECT_GE(arrow.x, face.XMax()) << path << ": the bubble stands beside its icon, not over it";
+        column.OnOfferFinish(*icon);
+        Frame();
     }
 }
 

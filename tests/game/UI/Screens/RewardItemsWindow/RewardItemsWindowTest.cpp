@@ -1,9 +1,12 @@
-// The marathon day's reward window: as many views as it has, the late
-// take-only button, one choice for both buttons, and the flight of all entries.
+// The marathon day's reward window: the current day's entries in as many
+// views as it has, the late take-only button, one choice for both buttons,
+// and the flight of all entries.
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
 #include "UI/Screens/RewardItemsWindow/RewardItemsWindow.h"
+#include "User/Marathon/UserMarathon.h"
+#include "User/UserData.h"
 
 #include "engine/ui/CanvasGroup.h"
 
@@ -16,10 +19,14 @@ constexpr const char* TAKE_ONLY_BUTTON = "Content/Panel/buttonsContainer/buttonN
 
 class RewardItemsWindowTest : public test::RewardWindowFixture {
 protected:
+    // The marathon's second day holds the items; its first day another reward.
     RewardItemsWindow* Open(std::vector<ItemCount> items)
     {
-        return Windows->ScreenChange<RewardItemsWindow>(
-            false, [&items](RewardItemsWindow& window) { window.InitDaily(items); });
+        auto marathon = std::make_shared<UserMarathon>();
+        marathon->Rewards = std::vector<std::vector<ItemCount>>{{ItemCount(EXP, 99)}, std::move(items)};
+        marathon->CurDay = 2;
+        Game::User->Marathon = marathon;
+        return Windows->ScreenChange<RewardItemsWindow>(false, [](RewardItemsWindow& window) { window.InitDaily(); });
     }
 };
 
@@ -43,6 +50,7 @@ TEST_F(RewardItemsWindowTest, TheDoubleTakesBothButtonsAndTheWindowClosesShortly
 {
     RewardItemsWindow* window = Open({ItemCount(COINS, 10), ItemCount(CRYSTALS, 2)});
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->views[0]->Count(), 10) << "the current day's reward";
     EXPECT_TRUE(window->views[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(window->views[2]->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(window->buttonNoAdGroup->Alpha(), 0);
