@@ -51,7 +51,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowArrow(bool shown);
     void TryPlayNextAnimation();
     engine::Promise<void> PlaySequence();
     void ShowArrow(bool shown);
