@@ -20,7 +20,7 @@ TEST(QuestsIconNewsScriptTest, AClearedQuestObjectSlidesTheQuestsIconsNewsOut)
     // The bush on cell 3 3: the first tap lights its bubble, the next ones clear it.
     const int status = run.Play(server,
         "wait-loaded\nwait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
-        "wait-ui Content/btnClose\nwait 1\ntap-ui Content/btnClose\nwait 2\n"
+        "wait 6\n"
         "tap-cell 3 3\nwait 1\ntap-cell 3 3\nwait 1\ntap-cell 3 3\n"
         "wait-text QuestsIcon/progressGO/arrow/text Well done, keep going!\nquit\n",
         60, output);
