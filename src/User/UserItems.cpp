@@ -34,6 +34,14 @@
 
 namespace {
 
+// A booster won in play goes to the buff store (or its full window) as soon as it lands.
+void PutAwayLandedBuff(UserData* owner, const Item& item)
+{
+    if (dynamic_cast<const ItemBuff*>(&item) != nullptr && owner != nullptr && owner->Buffs != nullptr) {
+        owner->Buffs->CheckBuffItems().Done();
+    }
+}
+
 std::shared_ptr<Item> UserItemsCatalogueItem(int itemId)
 {
     return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(itemId) : nullptr;
@@ -299,6 +307,7 @@ void UserItems::OnDropFinish(const ItemCount& itemCount, int areaId)
     _dropedItems[item->Id] -= itemCount.Count;
     AddItems(*item, itemCount.Count, areaId, false);
     OnDropFinishEvent.Invoke(itemCount);
+    PutAwayLandedBuff(Owner(), *item);
     auto inFlight = std::accumulate(
         _dropedItems.begin(), _dropedItems.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
     if (inFlight == 0) {

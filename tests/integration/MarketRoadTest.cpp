@@ -99,8 +99,9 @@ TEST_F(MarketRoadTest, TheGrillBarAndTheBankPayThroughTheirAnswers)
 
     UserBankPacks& packs = *Game::User->BankPacks;
     ASSERT_EQ(packs.MoneyPacks.size(), 4u);
-    EXPECT_TRUE(packs.NeedAlarm(false)) << "a free pack waits";
-    EXPECT_FALSE(packs.NeedAlarm(true));
+    ASSERT_NE(packs.GetById(2, true, false), nullptr);
+    EXPECT_TRUE(packs.GetById(2, true, false)->IsFree()) << "a free pack waits";
+    EXPECT_TRUE(packs.NeedAlarm(true)) << "the running crystals super offer, which the counter opens, has a free variant";
     std::optional<std::vector<ItemCount>> drops;
     bool taken = false;
     packs.BuyBankPack(*packs.GetById(2, true, false), nullptr).Then([&](const std::optional<std::vector<ItemCount>>& items) {
@@ -110,7 +111,7 @@ TEST_F(MarketRoadTest, TheGrillBarAndTheBankPayThroughTheirAnswers)
     ASSERT_TRUE(RunUntil([&] { return taken; }));
     EXPECT_EQ(drops, (std::vector<ItemCount>{ItemCount(ROAD_COINS, 50)}));
     EXPECT_EQ(Held(ROAD_COINS), coins + 90) << "the drop is shown, not added twice";
-    EXPECT_FALSE(packs.NeedAlarm(false)) << "the free pack is gone";
+    EXPECT_EQ(packs.GetById(2, true, false), nullptr) << "the free pack is gone";
     EXPECT_EQ(packs.MoneyPacks.size(), 3u);
 }
 

@@ -27,22 +27,6 @@ namespace {
 
 UserBankPacks* BankScreenPacks() { return Game::User != nullptr ? Game::User->BankPacks.get() : nullptr; }
 
-// The running super-money offer of the tab's currency, which takes the tab over.
-std::shared_ptr<UserOfferBuyTimePositions> SuperMoneyOffer(BankScreen::BankType tab)
-{
-    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
-    if (offers == nullptr) {
-        return nullptr;
-    }
-    std::shared_ptr<UserOfferBuyTimePositions> offer;
-    if (tab == BankScreen::BankType::Crystal) {
-        offer = offers->GetByType<UserOfferSuperMoney2>();
-    } else {
-        offer = offers->GetByType<UserOfferSuperMoney1>();
-    }
-    return offer != nullptr && offer->IsAvailable() ? offer : nullptr;
-}
-
 void OpenSuperMoneyWindow(UserOfferBuyTimePositions& offer, bool byUser)
 {
     if (auto* coins = dynamic_cast<UserOfferSuperMoney1*>(&offer)) {
@@ -65,7 +49,7 @@ void BankScreen::Of(BankType openBankType, bool byUser, std::function<void()> on
 
 void BankScreen::Of(WindowsController& windows, BankType openBankType, bool byUser, std::function<void()> onNotOpened)
 {
-    if (const auto offer = SuperMoneyOffer(openBankType)) {
+    if (const auto offer = UserBankPacks::SuperOffer(openBankType == BankType::Crystal)) {
         OpenSuperMoneyWindow(*offer, byUser);
         return;
     }

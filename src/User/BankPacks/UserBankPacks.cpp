@@ -9,6 +9,9 @@
 #include "Static/Settings.h"
 #include "User/Ad/UserAdPoint.h"
 #include "User/Ad/UserAds.h"
+#include "User/Offers/UserOfferSuperMoney1.h"
+#include "User/Offers/UserOfferSuperMoney2.h"
+#include "User/Offers/UserOffers.h"
 #include "User/ServerDataUpdater.h"
 #include "User/UserData.h"
 
@@ -73,13 +76,34 @@ UserBankPacks::Pack UserBankPacks::GetById(int id, bool isBig, bool isForReal) c
     return FirstPack(Bank(isForReal), [id, isBig](const UserBankPackItem& p) { return p.Id == id && p.IsBig == isBig; });
 }
 
+std::shared_ptr<UserOfferBuyTimePositions> UserBankPacks::SuperOffer(bool isForReal)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (offers == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<UserOfferBuyTimePositions> offer;
+    if (isForReal) {
+        offer = offers->GetByType<UserOfferSuperMoney2>();
+    } else {
+        offer = offers->GetByType<UserOfferSuperMoney1>();
+    }
+    return offer != nullptr && offer->IsAvailable() ? offer : nullptr;
+}
+
 bool UserBankPacks::NeedAlarm(bool isForReal) const
 {
+    if (const auto offer = SuperOffer(isForReal)) {
+        return offer->HasFree();
+    }
     return FirstPack(Bank(isForReal), [](const UserBankPackItem& p) { return p.IsFree(); }) != nullptr;
 }
 
 bool UserBankPacks::NeedAdAlarm(bool isForReal) const
 {
+    if (const auto offer = SuperOffer(isForReal)) {
+        return offer->NeedAd();
+    }
     return FirstPack(Bank(isForReal), [](const UserBankPackItem& p) { return p.IsAd() && IsAdReady(p); }) != nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class AdOptions;
+class UserOfferBuyTimePositions;
 
 class UserBankPacks {
 public:
@@ -36,10 +37,13 @@ public:
     // None when no pack of that bank stands there.
     Pack GetByPosition(int pos, bool isBig, bool isCrystal) const;
     Pack GetById(int id, bool isBig, bool isForReal) const;
-    // The bank has a free pack.
+    // The bank has a free pack; while the bank's super offer runs, the offer has a free variant.
     bool NeedAlarm(bool isForReal) const;
-    // The bank has an advert pack whose advert can be watched.
+    // The bank has an advert pack whose advert can be watched; while the bank's
+    // super offer runs, the offer has a variant waiting for a ready advert.
     bool NeedAdAlarm(bool isForReal) const;
+    // The running crystals (true) or coins super offer, which takes the bank's place; none without one.
+    static std::shared_ptr<UserOfferBuyTimePositions> SuperOffer(bool isForReal);
     // Clears the new-pack marks of the bank, or of the given packs only.
     void RemoveAlarms(bool isForReal, const std::optional<std::vector<Pack>>& dictOnly = std::nullopt);
     // Takes a pack sold for in-game currency, an advert or nothing; resolves,

@@ -383,9 +383,24 @@ std::vector<std::shared_ptr<ItemBuff>> UserBuffs::HeldBuffs()
 engine::Promise<void> UserBuffs::CheckBuffItems()
 {
     engine::Log::Write(engine::LogLevel::Debug, "checkBuffItems");
+    if (_checking) {
+        _checkAgain = true;
+        return engine::Promise<void>::Resolved();
+    }
+    _checking = true;
     engine::Promise<void> chain = engine::Promise<void>::Resolved();
     for (const std::shared_ptr<ItemBuff>& buff : HeldBuffs()) {
         chain = chain.Then([this, buff] { return OnBuffDrop(buff); });
     }
-    return chain;
+    return chain.Finally([this] { return FinishCheck(); });
+}
+
+engine::Promise<void> UserBuffs::FinishCheck()
+{
+    _checking = false;
+    if (!_checkAgain) {
+        return engine::Promise<void>::Resolved();
+    }
+    _checkAgain = false;
+    return CheckBuffItems();
 }

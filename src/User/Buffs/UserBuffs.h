@@ -80,7 +80,9 @@ public:
     void OnProductionStart(MapObject& mapObject);
     // "map_anim/boost_accel" plays once over the object, with the buff's percent on its "text" bone.
     void PlayBoostAnimOnMapObject(MapObject& mapObject, const UserBuff& buff);
-    // Puts every buff item the player holds away, one after another.
+    // Puts every buff item the player holds away, one after another. Called at
+    // start-up and whenever a dropped buff item lands; a call during a running
+    // pass makes that pass look again at its end, so no window opens twice for one buff.
     virtual engine::Promise<void> CheckBuffItems();
     // Into the store when a place is free, else through the store-full window.
     engine::Promise<void> OnBuffDrop(const std::shared_ptr<ItemBuff>& buff);
@@ -101,5 +103,9 @@ private:
     // The buff items the player holds on the home farm, by id.
     static std::vector<std::shared_ptr<ItemBuff>> HeldBuffs();
 
+    engine::Promise<void> FinishCheck();
+
     engine::Disposable _timer;
+    bool _checking = false;
+    bool _checkAgain = false;
 };

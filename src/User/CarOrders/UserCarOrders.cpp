@@ -140,7 +140,10 @@ engine::Promise<void> UserCarOrders::GetReward()
     if (!CanGetReward()) {
         return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("[UserCarOrders] No reward to collect")));
     }
-    const std::vector<ItemCount> reward = MergedReward();
+    // Event items out of their event (farmer-pass tokens while the pass shows
+    // none, tickets and keys of mini-games not running) are neither shown nor given.
+    std::vector<ItemCount> reward = MergedReward();
+    std::erase_if(reward, [](const ItemCount& entry) { return !Items::NeedToDrawItem(entry.GetItem().get()); });
     const std::vector<ItemCount> bonus = BonusReward.Value();
     CustomAdReward advertReward = CustomAdReward::Of(AdvertId);
     // Entries given as a share of the reward count that share, as the window shows them.

@@ -14,8 +14,13 @@
 #include "Static/StaticData.h"
 #include "User/Ad/UserAds.h"
 #include "User/BankPacks/UserBankPacks.h"
+#include "User/Offers/UserOffers.h"
+
+#include "Core/GameTime.h"
 
 #include "engine/json/Mapper.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +172,34 @@ TEST_F(UserBankPacksTest, TheCountersAlarmForAFreePackAndAReadyAdvertPack)
     Game::User->Ads->Update(&points);
     EXPECT_TRUE(Packs().NeedAdAlarm(false));
     EXPECT_FALSE(Packs().NeedAdAlarm(true)) << "the point has no views left";
+}
+
+// A running super offer takes the bank's place, so the counter's marks follow
+// its variants and not the packs behind it; once it is over the packs count again.
+TEST_F(UserBankPacksTest, ARunningSuperOfferDecidesItsCountersMarks)
+{
+    Apply(R"({"1": {"1": [{"id": 11, "type": "free"}]}, "2": {"0": [{"id": 21, "type": "free"}]}})");
+    struct Case {
+        const char* type;
+        const char* data;
+        bool isForReal;
+        bool alarm;
+    };
+    const Case cases[] = {
+        {"sm1", R"({"1": [{"price": {"id": 2, "cnt": 1}, "item": {"id": 1, "cnt": 100}}]})", false, false},
+        {"sm1", R"({"1": [{"item": {"id": 1, "cnt": 100}}]})", false, true},
+        {"sm2", R"({"1": [{"price": {"id": 1, "cnt": 900}, "item": {"id": 2, "cnt": 5}}]})", true, false},
+    };
+    for (const Case& c : cases) {
+        auto record = nlohmann::ordered_json::parse(std::string(R"({"type": ")") + c.type + R"(", "data": )" + c.data + "}");
+        record["tm"] = GameTime::Now() + 3600;
+        Game::User->Offers->All = {UserOffers::CreateOffer(590, record)};
+        EXPECT_EQ(Packs().NeedAlarm(c.isForReal), c.alarm) << c.type << " " << c.data;
+        EXPECT_FALSE(Packs().NeedAdAlarm(c.isForReal)) << c.type << " " << c.data;
+        EXPECT_TRUE(Packs().NeedAlarm(!c.isForReal)) << "the other bank keeps its free pack";
+    }
+    Game::User->Offers->All.clear();
+    EXPECT_TRUE(Packs().NeedAlarm(true));
 }
 
 TEST_F(UserBankPacksTest, TakingAPackWaitsForTheAnswerAndGivesItsDrops)

@@ -10,7 +10,7 @@ void RecordingBuffsWindows::OpenNotAvailable(std::string_view textKey)
 engine::Promise<void> RecordingBuffsWindows::OpenStoreFull(const std::shared_ptr<ItemBuff>& buff)
 {
     Calls.push_back("store full " + std::to_string(buff->Id));
-    return engine::Promise<void>::Resolved();
+    return StoreFullAnswer.value_or(engine::Promise<void>::Resolved());
 }
 
 BuffsFixture::BuffsFixture()

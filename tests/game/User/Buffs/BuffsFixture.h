@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     engine::Promise<void> OpenStoreFull(const std::shared_ptr<ItemBuff>& buff) override;
 
     std::vector<std::string> Calls;
+    // What the store-full window answers; resolved at once when unset.
+    std::optional<engine::Promise<void>> StoreFullAnswer;
 };
 
 class BuffsFixture : public QueryManagerFixture {

@@ -6,7 +6,9 @@
 
 #include "Network/Queries/ServerObjects/Buffs/ServerUserBuffs.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Items/ItemCount.h"
 #include "Static/Items/ItemCountTime.h"
+#include "User/UserItems.h"
 #include "User/Buffs/UserBuffType.h"
 #include "User/Delivery/UserDelivery.h"
 
@@ -252,6 +254,37 @@ TEST_F(UserBuffsTest, HeldBuffItemsGoToTheStoreUntilItIsFull)
     EXPECT_EQ(Windows->Calls, std::vector<std::string>{"store full 105"});
     EXPECT_EQ(QueuedActions(), (std::vector<std::string>{"buffputstore", "buffputstore"}));
     EXPECT_EQ(log.Texts(engine::LogLevel::Debug), std::vector<std::string>{"checkBuffItems"});
+}
+
+// A booster won in play is put away as it lands; one landing while the
+// store-full window is open waits for that window instead of opening a second.
+TEST_F(UserBuffsTest, ABuffThatLandsIsPutAwayAndALandingDuringAWindowWaitsForIt)
+{
+    // The reward is held before it flies, and held again once it lands.
+    auto land = [](int id) {
+        Hold(id, Held(id) + 1);
+        const ItemCount drop(Game::Static->Items->Get(id), 1);
+        Items().OnDropStart(drop, 1);
+        Items().OnDropFinish(drop, 1);
+    };
+    land(FIELD_BUFF);
+    land(MINE_BUFF);
+    EXPECT_EQ(StoreIds(), (std::vector<int>{FIELD_BUFF, MINE_BUFF}));
+    EXPECT_EQ(Held(FIELD_BUFF), 0);
+    EXPECT_EQ(QueuedActions(), (std::vector<std::string>{"buffputstore", "buffputstore"}));
+
+    engine::Promise<void> answer;
+    Windows->StoreFullAnswer = answer;
+    land(PAUSE_BUFF);
+    land(PAUSE_BUFF);
+    EXPECT_EQ(Windows->Calls, std::vector<std::string>{"store full 105"});
+    EXPECT_EQ(Held(PAUSE_BUFF), 2);
+
+    Windows->StoreFullAnswer.reset();
+    answer.Resolve();
+    EXPECT_EQ(Windows->Calls, (std::vector<std::string>{"store full 105", "store full 105"}))
+        << "the pass looks again once the window is answered";
+    EXPECT_EQ(QueuedActions().size(), 2U);
 }
 
 TEST_F(UserBuffsTest, APausedDeliveryNeedsARunningSearchAndExplainsARefusalWhenAsked)

@@ -8,14 +8,17 @@
 #include "game/User/RecordingBankWindows.h"
 
 #include "Core/Ads/AdOptions.h"
+#include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Game.h"
+#include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Network/Queries/ServerObjects/Orders/ServerCarOrders.h"
 #include "Static/CarOrders/CarOrderSource.h"
 #include "Static/GameLevels/GameLevels.h"
 #include "Static/StaticData.h"
 #include "User/CarOrders/UserCarOrder.h"
 #include "User/CarOrders/UserCarOrders.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/GameChecks.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -60,6 +63,17 @@ protected:
     ~UserCarOrderCommandsTest() override
     {
         Game::User->CarOrders.reset();
+        UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+    }
+
+    // A running farmer-pass season short of its tokens, so that tokens are shown and given.
+    static void RunFarmerPass()
+    {
+        auto pass = std::make_shared<UserOfferFarmerPass>(101);
+        pass->Update(*engine::json::FromText<ServerOfferFarmPass>(
+            R"({"id": 101, "ttl": 100, "season": 1, "stp": 1, "stage": {"1": {"t": 500}}})"));
+        pass->TimeEnd = GameTime::Now() + HOUR;
+        UserOfferFarmerPass::CUR_FARMER_PASS = pass;
     }
 
     static UserCarOrders& Board() { return *Game::User->CarOrders; }
@@ -281,8 +295,24 @@ TEST_F(UserCarOrderCommandsTest, TakingTheRewardAddsItWithItsExtraAndBonusAndSen
     EXPECT_EQ(Keys(sent), (Value{{"x", 24}, {"y", 67}}));
 }
 
+TEST_F(UserCarOrderCommandsTest, FarmerTokensInTheCarsRewardAreGivenOnlyWhileThePassShowsThem)
+{
+    const auto record = engine::json::FromText<ServerCarOrders>(
+        R"({"reward": [{"id": 40, "cnt": 5}, {"id": 1, "cnt": 30}], "bonus_reward": [{"id": 40, "cnt": 1}]})");
+    Board().Update(&*record);
+    EXPECT_TRUE(Board().GetReward().IsResolved());
+    EXPECT_EQ(Count(CAR_COINS), 30);
+    EXPECT_EQ(Count(FP_TOKEN), 1) << "no season runs: only the bonus, which is not filtered";
+
+    RunFarmerPass();
+    Board().Update(&*record);
+    EXPECT_TRUE(Board().GetReward().IsResolved());
+    EXPECT_EQ(Count(FP_TOKEN), 7);
+}
+
 TEST_F(UserCarOrderCommandsTest, DoubleTokensHeldDoubleAsManyFarmerTokensWon)
 {
+    RunFarmerPass();
     struct Case {
         const char* Name;
         int Doubles;
