@@ -1,6 +1,7 @@
 // The built client against the development server on the sample scenario
 // "buildings-fruit-trees": a tap on the withered apple tree opens its panel,
-// whose energy action clears the tree; a tap on the ripening one opens its
+// where a held press on an action tells what it does and a tap on the energy
+// action clears the tree; a tap on the ripening one opens its
 // timer panel, whose speed-up button, tapped twice to confirm, pays crystals
 // and ripens it. Screenshots show both panels.
 
@@ -37,6 +38,8 @@ TEST_F(FruitTreePanelsScriptTest, TheWitheredTreeIsClearedForEnergyAndTheRipenin
         "wait-loaded\nwait 1\n"
         "tap-cell 19 69\nwait-text FruitTreePanel/removeEnergy/itemCountView/count 3\nwait 1\n"
         "screenshot " + TreeShot("fruit-tree-withered.png").string() + "\n"
+        // A held press on the energy action tells what it does; its release clears nothing.
+        "press 683 250\nwait 1\nwait-text TextHint Clear it for energy\nrelease 683 250\nwait 1\n"
         "tap-ui FruitTreePanel/removeEnergy\nwait 2\n"
         "tap-cell 22 69\nwait-ui MapProcessPanel/timeText\nwait 1\n"
         "screenshot " + TreeShot("fruit-tree-process.png").string() + "\n"
