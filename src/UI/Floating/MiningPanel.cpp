@@ -18,16 +18,23 @@
 #include "UI/Hints/HintBuilder.h"
 #include "User/GameChecksWindows.h"
 #include "User/Map/UserMapObject.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include "engine/core/Reactive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+// A drag this far (in screen widths) has left its start: the run's hint goes.
+constexpr float MINING_HINT_VICINITY = 0.05f;
 
 int MiningPlayerLevel() { return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 1; }
 
@@ -45,6 +52,34 @@ bool HoldsAllInputs(const Contract& contract)
         [](const ItemCount& input) { return input.EnoughInUser(); });
 }
 
+// The first feed offer of the player that sells the item; none without one.
+std::shared_ptr<UserOfferBuyAnimalFood> FoodOfferSelling(const Item& item)
+{
+    const UserOffers* offers = Game::User != nullptr ? Game::User->Offers.get() : nullptr;
+    if (offers == nullptr) {
+        return nullptr;
+    }
+    for (std::shared_ptr<UserOfferBuyAnimalFood> offer : offers->GetAllByType<UserOfferBuyAnimalFood>()) {
+        if (offer != nullptr && offer->HasItem(item)) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+// A held input needs no mark; a missing one shows how the offer would give it.
+DragItemButtonWithAlarm::AlarmType InputAlarm(int held, const UserOfferBuyAnimalFood* offer)
+{
+    using AlarmType = DragItemButtonWithAlarm::AlarmType;
+    if (held >= 1 || offer == nullptr || !offer->IsAvailable()) {
+        return AlarmType::None;
+    }
+    if (offer->HasFree()) {
+        return AlarmType::Free;
+    }
+    return offer->NeedAd() ? AlarmType::Advert : AlarmType::None;
+}
+
 } // namespace
 
 engine::GameObject& MiningPanel::Init(::MapObject* obj)
@@ -53,7 +88,8 @@ engine::GameObject& MiningPanel::Init(::MapObject* obj)
     CacheBackgrounds();
     _mine = dynamic_cast<MapObjectMine*>(obj);
     _contracts = _mine.Get() != nullptr ? MineRuns(*_mine) : std::vector<std::shared_ptr<Contract>>{};
-    StopTapSounds();
+    StopBindings();
+    _offers.clear();
     for (std::size_t i = 0; i < drags.size(); ++i) {
         DragItemButtonWithAlarm* drag = drags[i].Get();
         if (drag == nullptr) {
@@ -93,11 +129,39 @@ void MiningPanel::SetContract(DragItemButtonWithAlarm& drag, const std::shared_p
             .SetPivotPosition(FixPosition::WidthAndHeight);
     }
     if (engine::Button* button = drag.btn.Get()) {
-        _tapSounds.push_back(button->OnClick().Subscribe([](const engine::Unit&) { PlaySoundClick(); }));
+        _bindings.push_back(button->OnClick().Subscribe([](const engine::Unit&) { PlaySoundClick(); }));
     }
-    // The player's animal-food offers are not in this build, so an input the
-    // player lacks has no offer to point at: the alarm stays off.
-    drag.SetAlarm(DragItemButtonWithAlarm::AlarmType::None);
+    HideHintOnDrag(drag);
+    FollowInput(drag, *contract);
+}
+
+void MiningPanel::HideHintOnDrag(DragItemButtonWithAlarm& drag)
+{
+    if (DragItem* item = drag.drag.Get()) {
+        _bindings.push_back(item->RelativeDistanceSub([](std::optional<float> distance) {
+            HintBuilder* hints = HintBuilder::Current();
+            if (distance.has_value() && *distance >= MINING_HINT_VICINITY && hints != nullptr) {
+                hints->HideHint();
+            }
+        }));
+    }
+}
+
+void MiningPanel::FollowInput(DragItemButtonWithAlarm& drag, const ::Contract& contract)
+{
+    const std::shared_ptr<Item> input = contract.InItems.empty() ? nullptr : contract.InItems.front().GetItem();
+    _offers[&drag] = input != nullptr ? FoodOfferSelling(*input) : nullptr;
+    const auto held = input != nullptr ? input->UserReactive() : nullptr;
+    if (held == nullptr) {
+        drag.SetAlarm(DragItemButtonWithAlarm::AlarmType::None);
+        return;
+    }
+    engine::Handle<DragItemButtonWithAlarm> button(&drag);
+    _bindings.push_back(held->Subscribe([button, offer = _offers[&drag]](int count) {
+        if (DragItemButtonWithAlarm* shown = button.Get()) {
+            shown->SetAlarm(InputAlarm(count, offer.get()));
+        }
+    }));
 }
 
 void MiningPanel::UpdateBackgrounds()
@@ -140,7 +204,7 @@ void MiningPanel::Close()
 
 void MiningPanel::OnDestroy()
 {
-    StopTapSounds();
+    StopBindings();
     UiPanelBase::OnDestroy();
 }
 
@@ -153,10 +217,10 @@ void MiningPanel::ClearDragSubscribers()
     }
 }
 
-void MiningPanel::StopTapSounds()
+void MiningPanel::StopBindings()
 {
-    for (engine::Disposable& sound : _tapSounds) {
+    for (engine::Disposable& sound : _bindings) {
         sound.Dispose();
     }
-    _tapSounds.clear();
+    _bindings.clear();
 }

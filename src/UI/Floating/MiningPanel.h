@@ -2,19 +2,23 @@
 // The panel over a mine: one drag button for each run the player's level
 // allows, showing the run's first input. A run dropped on the mine (or tapped)
 // starts when the player holds its inputs, else the resources alert shows what
-// is missing. Affordable runs are marked green once, when the panel opens.
+// is missing. Affordable runs are marked green once, when the panel opens; a
+// run whose input the player lacks shows whether a feed offer sells it free or
+// for an advert, and that mark follows the player's count.
 
 #include "UI/Panels/UiPanelBase.h"
 
 #include "engine/core/Disposable.h"
 #include "engine/scene/Handle.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class Contract;
 class DragItemButtonWithAlarm;
 class MapObjectMine;
+class UserOfferBuyAnimalFood;
 
 namespace engine {
 class Image;
@@ -42,10 +46,14 @@ protected:
 
 private:
     void ClearDragSubscribers();
-    void StopTapSounds();
+    void StopBindings();
+    void FollowInput(DragItemButtonWithAlarm& drag, const ::Contract& contract);
+    void HideHintOnDrag(DragItemButtonWithAlarm& drag);
 
     engine::Handle<MapObjectMine> _mine;
     std::vector<std::shared_ptr<::Contract>> _contracts;
     std::vector<engine::Handle<engine::Image>> dragContractsBgs;
-    std::vector<engine::Disposable> _tapSounds;
+    std::map<const DragItemButtonWithAlarm*, std::shared_ptr<UserOfferBuyAnimalFood>> _offers;
+    // Tap sounds, the inputs' counts and the drags' distances, per opening.
+    std::vector<engine::Disposable> _bindings;
 };

@@ -147,7 +147,11 @@ void BindProcess(engine::GameObject& root, MapProcessPanel& panel)
     panel.canvasGroup = root.GetComponent<engine::CanvasGroup>();
 }
 
-void AttachProcess(engine::GameObject& root) { BindProcess(root, root.AddComponent<MapProcessPanel>()); }
+void AttachProcess(engine::GameObject& root)
+{
+    root.SetName("MapProcessPanel");
+    BindProcess(root, root.AddComponent<MapProcessPanel>());
+}
 
 void AttachProcessWithDrag(engine::GameObject& root)
 {

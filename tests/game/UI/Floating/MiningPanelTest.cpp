@@ -9,9 +9,20 @@
 #include "Static/GameLevels/GameLevels.h"
 #include "UI/Floating/MiningPanel.h"
 #include "UI/General/DragItemButtonWithAlarm.h"
+#include "UI/General/DragItem.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintsList.h"
+#include "UI/Hints/TextHint.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
+#include "User/Offers/UserOffers.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +105,102 @@ TEST_F(MiningPanelTest, MissingInputsAreShownWithoutAPurchaseAndThePanelStaysFor
 
     panel.Close();
     EXPECT_EQ(eggs.SuccessEvent.Count(), 0u) << "the close drops the buttons' handlers";
+}
+
+TEST_F(MiningPanelTest, DraggingARunAwayFromItsPlaceHidesItsHint)
+{
+    engine::GameObject& hud = engine::GameObject::Create("Hud");
+    auto& list = hud.AddComponent<HintsList>();
+    auto& builder = hud.AddComponent<HintBuilder>();
+    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
+    list.Add(engine::Template("TextHint", [](engine::GameObject& root) {
+        root.AddComponent<TextHint>().text = &engine::GameObject::Create("text", &root).AddComponent<engine::Text>();
+    }));
+    auto& hudComponent = hud.AddComponent<HUD>();
+    hudComponent.builder = &builder;
+    Game::HUD = &hudComponent;
+    GiveWheat(1);
+    DragItem& wheat = *Open().drags[1]->drag;
+    for (const float widths : {0.03f, 0.06f}) {
+        builder.ShowHint<TextHint>("TextHint", nullptr, nullptr, nullptr);
+        ASSERT_TRUE(builder.HasHint());
+        auto finger = std::make_shared<engine::PointerEventData>();
+        finger->PressPosition = {100, 100};
+        finger->Position = {100 + widths * static_cast<float>(engine::Screen::Width()), 100};
+        wheat.ManualBeginDrag(finger);
+        wheat.ManualDrag(finger);
+        Frame();
+        const HintBase* shown = builder.CurrentHint();
+        EXPECT_EQ(shown != nullptr && !shown->IsClosing, widths < 0.05f) << widths << " screen widths";
+        wheat.ManualOnEndDrag(finger);
+        Frames(2);
+    }
+    Game::HUD = {};
+}
+
+// A feed offer whose sale of the run's first input is set by the test.
+class FoodOffer : public UserOfferBuyAnimalFood {
+public:
+    enum class Sells { Nothing, Free, ForAdvert, ForMoney };
+
+    FoodOffer(int item, Sells sells, bool available) : UserOfferBuyAnimalFood(505), _item(item), _sells(sells), _available(available)
+    {
+        Type = "animal_food";
+    }
+
+    bool IsAvailable() const override { return _available; }
+    bool HasItem(const Item& item) const override { return _sells != Sells::Nothing && item.Id == _item; }
+    bool HasFree() const override { return _sells == Sells::Free; }
+    bool NeedAd(int& adPoint) const override
+    {
+        adPoint = _sells == Sells::ForAdvert ? 7 : -1;
+        return _sells == Sells::ForAdvert;
+    }
+
+private:
+    int _item;
+    Sells _sells;
+    bool _available;
+};
+
+TEST_F(MiningPanelTest, AMissingInputShowsHowItsFeedOfferGivesItUntilThePlayerHoldsIt)
+{
+    using Sells = FoodOffer::Sells;
+    struct Case {
+        const char* Name;
+        Sells Offer;
+        bool Available;
+        int Eggs;
+        bool FreeShown;
+        bool AdvertShown;
+    };
+    const Case cases[] = {
+        {"a free position for the missing eggs", Sells::Free, true, 0, true, false},
+        {"a position for an advert", Sells::ForAdvert, true, 0, false, true},
+        {"only a position for money", Sells::ForMoney, true, 0, false, false},
+        {"an offer that has ended", Sells::Free, false, 0, false, false},
+        {"no offer sells eggs", Sells::Nothing, true, 0, false, false},
+        {"the player holds an egg", Sells::Free, true, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        Game::User->Offers = std::make_shared<UserOffers>();
+        Game::User->Offers->All.push_back(std::make_shared<FoodOffer>(EGG, c.Offer, c.Available));
+        Give(EGG, c.Eggs - Game::User->Items->GetCount(EGG, false, 1));
+        MiningPanel& panel = Open();
+        const DragItemButtonWithAlarm& eggs = *panel.drags[0];
+        EXPECT_EQ(eggs.BoostFreeAlarm->ActiveSelf(), c.FreeShown) << c.Name;
+        EXPECT_EQ(eggs.BoostAdAlarm->ActiveSelf(), c.AdvertShown) << c.Name;
+        EXPECT_FALSE(panel.drags[1]->BoostFreeAlarm->ActiveSelf()) << c.Name << ": the wheat run is not sold";
+        panel.Close();
+        Frames(2);
+    }
+
+    Game::User->Offers->All = {std::make_shared<FoodOffer>(EGG, Sells::Free, true)};
+    Give(EGG, -Game::User->Items->GetCount(EGG, false, 1));
+    MiningPanel& panel = Open();
+    ASSERT_TRUE(panel.drags[0]->BoostFreeAlarm->ActiveSelf());
+    Give(EGG, 1);
+    EXPECT_FALSE(panel.drags[0]->BoostFreeAlarm->ActiveSelf()) << "the mark follows the player's eggs";
 }
 
 } // namespace
