@@ -17,6 +17,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
@@ -24,6 +25,10 @@
 namespace {
 
 constexpr std::string_view HOST_PATH = "Panels/VariablePanelHost";
+// Above every bubble's canvas (the highest, a party guest's, is 201): the one
+// panel the player works in is drawn over the bubbles of the objects around
+// it and takes the presses that fall on it. Floating texts are on a higher layer.
+constexpr int HOST_SORTING_ORDER = 300;
 
 std::exception_ptr SpawnError(const std::string& why)
 {
@@ -247,6 +252,7 @@ engine::Template FloatingPanelsManager::MakeHostTemplate()
     return engine::Template(std::string(HOST_PATH), [](engine::GameObject& root) {
         engine::GameObject& canvasNode = engine::GameObject::Create("canvas", &root);
         FloatingCanvas::MakeWorldSpace(canvasNode);
+        canvasNode.GetComponent<engine::Canvas>()->SetSortingOrder(HOST_SORTING_ORDER);
         auto& canvas = root.AddComponent<FloatingCanvas>();
         canvas.canvas = &canvasNode;
         canvas.contentTemplate = engine::Template(std::string(HOST_PATH) + "/content", [](engine::GameObject& content) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -90,6 +92,35 @@ TEST_F(FloatingPanelsManagerTest, EveryBubbleUnderAMapObjectIsDrawnByAWorldCanva
         for (const engine::Graphic* picture : pictures) {
             EXPECT_EQ(picture->GetCanvas(), canvas) << name << " draws " << picture->GetGameObject().Name();
         }
+    }
+}
+
+// The panel the player works in is drawn over the bubbles around it, its own
+// object's and those of objects in front, which would otherwise cover it and
+// take the presses that fall on it.
+TEST_F(FloatingPanelsManagerTest, TheVariablePanelIsDrawnOverEveryBubbleAroundIt)
+{
+    SetPanel(PanelType::Repair, "repair");
+    MapObject& tapped = Shown(1);
+    Manager->OpenVariablePanel(PanelType::Repair, tapped, true);
+    std::vector<engine::Promise<FloatingPanelsManager::Panel>> spawns{
+        Manager->SpawnAlarmPanel(tapped), Manager->SpawnPersPanel(Shown(2)), Manager->SpawnZzz(Shown(3))};
+    std::vector<const engine::Canvas*> bubbles;
+    for (const auto& spawned : spawns) {
+        Settle(spawned);
+        ASSERT_TRUE(spawned.IsResolved());
+        bubbles.push_back(spawned.Result()->GetGameObject().GetComponent<engine::Canvas>());
+    }
+    Frame();
+    const engine::Canvas* host = HostCanvas()->Canvas()->GetComponent<engine::Canvas>();
+    const std::vector<engine::Canvas*> sorted = engine::Canvas::SortedCanvases();
+    const auto place = [&sorted](const engine::Canvas* canvas) {
+        return std::find(sorted.begin(), sorted.end(), canvas) - sorted.begin();
+    };
+    ASSERT_LT(place(host), static_cast<std::ptrdiff_t>(sorted.size()));
+    for (std::size_t index = 0; index < bubbles.size(); ++index) {
+        ASSERT_LT(place(bubbles[index]), static_cast<std::ptrdiff_t>(sorted.size())) << index;
+        EXPECT_GT(place(host), place(bubbles[index])) << "bubble " << index << " is drawn over the panel";
     }
 }
 
