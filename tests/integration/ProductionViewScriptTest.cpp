@@ -2,7 +2,8 @@
 // a tap on the sample farm's mill opens its production view, a tap on the
 // view's contract cell starts the contract, two taps on the running slot's
 // speed-up finish it for crystals, and a tap on the mill collects it. The
-// server's saved record follows each command.
+// server's saved record follows each command. A contract whose result waits
+// for an unfinished island names that island and starts nothing.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,29 @@ TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollect
     EXPECT_EQ(items.value(std::to_string(WHEAT), -1), 9) << "contrstrt took the contract's three wheat";
     EXPECT_EQ(items.value(std::to_string(CRYSTALS), -1), 23) << "the second tap on the speed-up paid two crystals";
     EXPECT_EQ(items.value(std::to_string(CHICKEN_FOOD), -1), 3) << "contrend gave the chicken food";
+}
+
+// On `buildings-production-island` the mill's second contract makes the
+// story island's shovel, which waits for the island's story to be finished.
+TEST(ProductionViewIslandScriptTest, AContractForAnUnfinishedIslandNamesTheIslandAndStartsNothing)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "buildings-production-island"}, {}});
+    FarmScriptRun run{"production-island"};
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "production-island.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\n"
+        "tap-cell 27 73\nwait 1\n"
+        "tap-ui contracts/contract1\n"
+        "wait-text FloatingText/text Finish the story of Sunny Isle first\n"
+        "screenshot " + shot.string() + "\nwait 1\nquit\n",
+        40, output);
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<std::string> commands = FarmScriptRun::Commands(server);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "contrstrt"), 0) << "nothing started";
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace

@@ -37,6 +37,7 @@ void DragItemContract::Start()
             }
         }));
         _listeners.Add(item->dragSuccessEvent.Subscribe([this](DragItem&, DragItem&) { OnSuccess(); }));
+        _listeners.Add(item->RelativeDistanceSub([this](std::optional<float> distance) { HideHintOnDrag(distance); }));
     }
     if (engine::Button* button = btn.Get()) {
         _listeners.Add(button->OnClick().Subscribe([this](const engine::Unit&) { OnSuccess(); }));
@@ -83,6 +84,7 @@ void DragItemContract::SetupHint()
     auto& display = HintBuilder::SetupHintShower<HintDisplayMouseDown, ContractHint>(
         "ContractHint", item->GetGameObject(), [shownContract](ContractHint& hint) { hint.SetData({shownContract, true}); });
     display.SetDelayAppear(true).SetPosition(DisplayPosition::Mouse).SetPivotPosition(FixPosition::WidthAndHeight);
+    _hintDisplay = &display;
     _hintWatch.Dispose();
     _hintWatch = display.ShowHint.SubscribeSkipFirst([this](bool shown) { OnHintShown(shown); });
 }
@@ -103,6 +105,14 @@ void DragItemContract::OnHintShown(bool shown)
                          }
                      })
                      .SetUnscaled();
+}
+
+void DragItemContract::HideHintOnDrag(std::optional<float> distance)
+{
+    HintDisplayBase* display = _hintDisplay.Get();
+    if (distance.has_value() && *distance > HINT_HIDE_DISTANCE && display != nullptr && display->ShowHint.Value()) {
+        display->ShowHint.SetValue(false);
+    }
 }
 
 void DragItemContract::SetTappable(bool tappable)

@@ -9,10 +9,12 @@
 #include "engine/scene/Handle.h"
 
 #include <memory>
+#include <optional>
 
 class BasicButton;
 class Contract;
 class DragItem;
+class HintDisplayBase;
 class ProductionViewBase;
 
 namespace engine {
@@ -25,6 +27,8 @@ public:
     static constexpr float HINT_APPEAR_DELAY = 0.4f;
     // How soon after the hint hides the cell takes taps again.
     static constexpr float ENABLE_AFTER_HINT_SECONDS = 0.05f;
+    // A drag this far from the press, in screen widths, takes the hint away.
+    static constexpr float HINT_HIDE_DISTANCE = 0.05f;
 
     // Set on the template.
     engine::Handle<DragItem> drag;
@@ -44,6 +48,7 @@ private:
     void ShowIcon();
     void SetupHint();
     void OnHintShown(bool shown);
+    void HideHintOnDrag(std::optional<float> distance);
     void SetTappable(bool tappable);
     void OnSuccess();
 
@@ -53,4 +58,5 @@ private:
     engine::Sequence _tapSwitch;
     engine::CompositeDisposable _listeners;
     engine::Disposable _hintWatch;
+    engine::Handle<HintDisplayBase> _hintDisplay;
 };

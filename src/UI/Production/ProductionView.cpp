@@ -30,6 +30,7 @@
 #include "UI/Production/ProductionSlotViewActive.h"
 #include "UI/Production/StarsPanelView.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Utils/FloatingText.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "Static/Entities/EntitySpeedupHouse.h"
@@ -41,11 +42,16 @@
 #include "User/Offers/UserOfferBuyProductionSlots.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
+#include "User/Story/UserStories.h"
+#include "User/Story/UserStory.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -112,6 +118,7 @@ void ProductionView::Setup(int page)
     for (const auto& cell : dragContracts) {
         dragContractsNeedPanels.emplace_back(cell ? cell->GetGameObject().GetComponentInChildren<WhereNeedPanel>(true) : nullptr);
     }
+    ListenToCellClicks();
     RebuildSlots();
     InitPages(page);
     InitStars();
@@ -167,6 +174,17 @@ void ProductionView::InitPages(int page)
     _pageWatch = selector->WatchCurrentPage([this](int current) { InitContracts(current * PageSize()); });
 }
 
+// Set up again on the same cells, so each click keeps one sound.
+void ProductionView::ListenToCellClicks()
+{
+    _cellClicks.Clear();
+    for (const auto& cell : dragContracts) {
+        if (engine::Button* button = cell ? cell->btn.Get() : nullptr) {
+            _cellClicks.Add(button->OnClick().Subscribe([](const engine::Unit&) { PlaySoundDragClick(); }));
+        }
+    }
+}
+
 void ProductionView::InitContracts(int starting)
 {
     const ContractList contracts = GetAllContractsToDisplay();
@@ -212,8 +230,10 @@ void ProductionView::TryRunContract(std::shared_ptr<::Contract> contract)
         if (!model->CanRunContractByWorkers()) {
             CloseView();
             MapObjectWorkersHouse::ShowNeedWorkers(*model);
+        } else if (!contract->IsAvailableByIsland()) {
+            ShowNeedIsland(*contract);
         } else if (!contract->HintNoItems.empty()) {
-            Utils::ShowFloatingFromPosText(production->GetTransform(), Game::Localize(contract->HintNoItems), engine::Vector3{});
+            ShowFloatingAtBuilding(Game::Localize(contract->HintNoItems));
         } else {
             RunWithMissingItems(contract);
         }
@@ -245,6 +265,32 @@ void ProductionView::RunWithMissingItems(const std::shared_ptr<::Contract>& cont
         }, true);
     }
     CloseView();
+}
+
+void ProductionView::ShowNeedIsland(const ::Contract& contract)
+{
+    const std::optional<ItemCount> result = contract.Result();
+    const std::shared_ptr<Item> item = result.has_value() ? result->GetItem() : nullptr;
+    UserStories* stories = Game::User != nullptr ? Game::User->UserStories.get() : nullptr;
+    if (item == nullptr || stories == nullptr) {
+        return;
+    }
+    ShowFloatingAtBuilding(Game::Localize("need_island_desc", {stories->GetUserStory(item->NeedIslandComplete).Title()}));
+}
+
+// The building stands on the map and the text on the HUD: its point goes through the screen.
+void ProductionView::ShowFloatingAtBuilding(const std::string& text)
+{
+    MapObjectProductionAbstract* production = Production();
+    FloatingText* floating = production != nullptr
+                                 ? Utils::ShowFloatingFromPosText(production->GetTransform(), text, engine::Vector3{})
+                                 : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    engine::Canvas* canvas = floating != nullptr ? floating->GetGameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    if (camera != nullptr && canvas != nullptr) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(production->GetTransform().Position());
+        floating->GetTransform().SetPosition(canvas->ScreenToWorldPoint(screen.XY()));
+    }
 }
 
 void ProductionView::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy, bool needCloseWindow)
@@ -426,6 +472,7 @@ void ProductionView::OnDestroy()
     _boostTimer.Dispose();
     _boostClick.Dispose();
     _starsClick.Dispose();
+    _cellClicks.Dispose();
     for (auto& subscriptions : bgsSubs) {
         subscriptions->Dispose();
     }
@@ -487,12 +534,13 @@ void ProductionView::RefreshBoostAmount()
     }
     // The tutorial's boost is free: with the diamond speed-up hidden the panel promises one.
     const Settings* settings = Game::Settings();
-    const bool tutorBoost = InMainTutor() && settings != nullptr && settings->HIDE_DIAMOND_SPEED_UP;
+    const bool followsTutor = BoostFollowsTutor();
+    const bool tutorBoost = followsTutor && InMainTutor() && settings != nullptr && settings->HIDE_DIAMOND_SPEED_UP;
     const int count = tutorBoost ? 1 : house->CurrentCountWithItem();
     if (engine::Text* text = boostAmount.Get()) {
         text->SetText(std::to_string(count));
     }
-    if (engine::Image* bg = _boostBg.Get()) {
+    if (engine::Image* bg = _boostBg.Get(); bg != nullptr && followsTutor) {
         SetGreenColor(bg, count > 0 && (!InMainTutor() || Game::Tutor()->CurrentStep() == UserMapObjectSlotAbstract::TUTOR_SPEEDUP_CHICKEN_FOOD));
     }
     CheckBoostAlarm(house->CurrentCountWithItem());

@@ -137,6 +137,9 @@ protected:
     virtual bool HasCompletedContract() const;
     // Whose star window the stars button opens.
     virtual const UserMapObject* StarsOwner() const;
+    // Whether the boost button follows the main tutorial (its promised boost
+    // and its green step); the component view shows the plain count.
+    virtual bool BoostFollowsTutor() const { return true; }
 
 private:
     int PageSize() const { return static_cast<int>(dragContracts.size()); }
@@ -152,6 +155,10 @@ private:
     void SubBackgroundOnContractUpdate(std::size_t index, const std::shared_ptr<::Contract>& contract);
     ProductionSlotView* CellOf(const std::shared_ptr<UserMapObjectSlotAbstract>& slot) const;
     void RunWithMissingItems(const std::shared_ptr<::Contract>& contract);
+    // Names the island whose story the contract's result waits for.
+    void ShowNeedIsland(const ::Contract& contract);
+    void ShowFloatingAtBuilding(const std::string& text);
+    void ListenToCellClicks();
     void SetupOffer(const std::shared_ptr<UserOfferBuyProductionSlots>& offer);
     void ShowOfferBlock(bool shown);
     void OnSlotsOfferEndBuy(const UserEvents::UserSlotsOfferEndBuy& event);
@@ -172,4 +179,5 @@ private:
     engine::Disposable _boostTimer;
     engine::Disposable _boostClick;
     engine::Disposable _starsClick;
+    engine::CompositeDisposable _cellClicks;
 };

@@ -35,6 +35,7 @@ protected:
     bool SpeedupByBoost() override;
     bool HasCompletedContract() const override;
     const UserMapObject* StarsOwner() const override;
+    bool BoostFollowsTutor() const override { return false; }
 
 private:
     // A story contract whose stock the object already holds in full.

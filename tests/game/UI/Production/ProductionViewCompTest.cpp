@@ -47,8 +47,9 @@ protected:
                 "32": {"id": 32, "time": 60, "slevel": 5, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
                 "33": {"id": 33, "time": 60, "slevel": 3, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41},
                 "34": {"id": 34, "time": 60, "slevel": 1, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
-            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [32, 33, 31, 34],
-                "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 2, "cnt": 10}]}]}}}}})"}});
+            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [32, 33, 31, 34], "speedup": 130,
+                "lvls": {"1": {"slots": 2, "slotprice": [{"id": 3, "price": [{"id": 2, "cnt": 10}]}]}}}},
+                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "speedup_ticket": 21, "lvls": {"1": {}}}}})"}});
         SetFarm(R"({"map":[],"objects":{}})");
         Frames(3);
         ShowComponentProduction(MILL_ID, 220, {34, 60}, R"({"c":2,"cntcontr":{"36":2}})");
@@ -177,6 +178,26 @@ TEST_F(ProductionViewCompTest, ASlotIsBoughtOnTheSecondTapAndTheRowGrows)
 TEST_F(ProductionViewCompTest, TheStarsButtonShowsForAProductionWithoutStarLevels)
 {
     EXPECT_TRUE(Open().StarsView->GetGameObject().ActiveSelf()) << "any star record of the building will do";
+}
+
+// With a pump house on the farm the boost button counts the boosts at hand,
+// and stays plain where the production view would turn it green.
+TEST_F(ProductionViewCompTest, TheBoostButtonCountsTheBoostsWithoutTurningGreen)
+{
+    SetFarm(R"({"map":[[11,130,20,60,0]],"objects":{"11":{}}})");
+    Frames(3);
+    ShowComponentProduction(MILL_ID, 220, {34, 60}, R"({"c":2})");
+    Shown(MILL_ID).AddMapComponent<MapObjectProductionComponent>();
+    Game::User->Items->AddItems(*Game::Static->Items->Get(21), 2, 1);
+    GiveWheat(1);
+    ProductionViewComp& view = Open();
+    Tap(0);
+    Later(1);
+    ASSERT_NE(view.BoostButton(), nullptr);
+    ASSERT_TRUE(view.BoostButton()->GetGameObject().ActiveSelf()) << "a contract runs";
+    EXPECT_NE(view.boostAmount->GetText(), "0");
+    const engine::Color colour = view.BoostButton()->GetGameObject().GetComponent<engine::Image>()->GetColor();
+    EXPECT_FLOAT_EQ(colour.r, 1.0f) << "not green";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // with two taps, the stars button, and the view going once the running
 // contract is done.
 
+#include "game/Core/Sound/SoundRecorder.h"
 #include "game/GameStartFixture.h"
 #include "game/UI/Production/ProductionPanelFixture.h"
 
@@ -27,6 +28,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/UserData.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -178,6 +180,42 @@ TEST_F(ProductionViewTest, APressHeldForTheHintDelayTurnsTapsOffUntilShortlyAfte
         Frames(static_cast<int>(step.Seconds / FRAME) + 1);
         EXPECT_EQ(cell.btn->Interactable(), step.Tappable) << (step.Press ? "held " : "released ") << step.Seconds;
     }
+}
+
+// A cell dragged away from its press, with its hint up, loses the hint past a
+// twentieth of the screen's width.
+TEST_F(ProductionViewTest, DraggingACellPastATwentiethOfTheScreenTakesItsHintAway)
+{
+    ProductionView& view = Open();
+    DragItemContract& cell = *view.dragContracts[0];
+    auto* display = cell.drag->GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(display, nullptr);
+    const float width = static_cast<float>(engine::Screen::Width());
+    auto at = [](float x) {
+        auto event = std::make_shared<engine::PointerEventData>();
+        event->PressPosition = {100, 100};
+        event->Position = {100 + x, 100};
+        return event;
+    };
+    display->ShowHint.SetValue(true);
+    cell.drag->ManualBeginDrag(at(0));
+    cell.drag->ManualDrag(at(width * 0.04f));
+    EXPECT_TRUE(display->ShowHint.Value()) << "still close to the press";
+    cell.drag->ManualDrag(at(width * 0.06f));
+    EXPECT_FALSE(display->ShowHint.Value());
+    cell.drag->ResetItemPosition();
+}
+
+// The cell's click sound plays once per tap, also after the view was set up again on a page.
+TEST_F(ProductionViewTest, ATapOnACellPlaysItsClickSoundOnce)
+{
+    test::SoundRecorder sounds({"vybor_deistvia_sobrati_cormit"});
+    ProductionView& view = Open();
+    view.Init(&Shown(MILL_ID), 0);
+    Frames(2);
+    Tap(0);
+    Frames(3);
+    EXPECT_EQ(sounds.Played("vybor_deistvia_sobrati_cormit"), 1);
 }
 
 TEST_F(ProductionViewTest, ASlotIsBoughtOnTheSecondTapOnly)
