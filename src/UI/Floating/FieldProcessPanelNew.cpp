@@ -60,7 +60,12 @@ engine::GameObject& FieldProcessPanelNew::Init(::MapObject* obj)
     SetupWatering();
     Refresh();
     _updateTimer.Dispose();
-    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [this] { Refresh(); });
+    // A panel destroyed before it woke hears no OnDestroy: the timer checks that it is still there.
+    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [self = engine::Handle<FieldProcessPanelNew>(this)] {
+        if (FieldProcessPanelNew* panel = self.Get()) {
+            panel->Refresh();
+        }
+    });
     return UiPanelBase::Init(obj, true);
 }
 
