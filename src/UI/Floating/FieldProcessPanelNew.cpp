@@ -14,11 +14,11 @@
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
-#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/GameChecks.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "Utils/TextFormatting.h"
 
 #include "engine/core/FrameStreams.h"
