@@ -8,6 +8,7 @@
 // crystal button of the same panel ends a construction through "objbuild", and
 // the server takes the crystals and ends it too.
 
+#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,6 +129,44 @@ TEST_F(BuildCrystalSpeedUpScriptTest, TheCrystalButtonEndsTheConstructionOnTheSe
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["maps"]["1"]["objects"]["2"].value("t", 0), 1) << "the construction has ended";
     EXPECT_EQ(record["items"].value("2", 0), 25 - crystals) << "the crystals are paid";
+}
+
+// On "buildings-mill-advert-cut" the advert takes half an hour off the hour
+// left: the server keeps the rest of the construction, the build panel opens
+// again over the mill to count down to it, and the tap that closes the reward
+// window, landing on the mill too, swaps that panel for a new one.
+class BuildAdvertCutScriptTest : public ::testing::Test {
+protected:
+    BuildAdvertCutScriptTest() { _server.Start({{"--scenario", "buildings-mill-advert-cut"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"build-advert-cut"};
+};
+
+TEST_F(BuildAdvertCutScriptTest, TheAdvertCutsTheBuildAndThePanelComesBackToCountDown)
+{
+    constexpr std::int64_t CUT_SECONDS = 1800;
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 4\n"
+        "tap-cell 27 73\nwait 1\n"
+        "tap-ui advRow/advButton\nwait 1\n"
+        "wait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
+        "tap-ui Panel/closeButton\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+    const std::int64_t now = WallSecondsNow();
+
+    ASSERT_EQ(FarmScriptRun::Sent(_server, "objbuild_speedup").size(), 1u) << output;
+    const std::int64_t end = FarmScriptRun::SavedRecord(_server)["maps"]["1"]["objects"]["2"].value("t", std::int64_t{0});
+    EXPECT_GT(end, now + 3600 - CUT_SECONDS - 120) << "half an hour of the build is left";
+    EXPECT_LE(end, now + 3600 - CUT_SECONDS);
+    std::size_t opened = 0;
+    for (std::size_t at = output.find("[panelOpen] panel : BuildProcessPanel"); at != std::string::npos;
+         at = output.find("[panelOpen] panel : BuildProcessPanel", at + 1)) {
+        ++opened;
+    }
+    EXPECT_GE(opened, 2u) << "opened by the tap, then again after the advert: " << output;
 }
 
 } // namespace

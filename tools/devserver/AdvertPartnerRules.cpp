@@ -119,8 +119,7 @@ Json AdvertPartnerRules::Cancel(Json& record, const Json& request) const
     return Withdraw(record, offer);
 }
 
-std::optional<std::int64_t> AdvertPartnerRules::BuildAdvertPoint(
-    Json& record, std::int64_t areaId, std::int64_t objectId) const
+const Json* AdvertPartnerRules::BuildLevel(Json& record, std::int64_t areaId, std::int64_t objectId) const
 {
     const Json* maps = ObjectField(record, "maps");
     const Json* map = maps != nullptr ? ObjectField(*maps, std::to_string(areaId)) : nullptr;
@@ -129,18 +128,23 @@ std::optional<std::int64_t> AdvertPartnerRules::BuildAdvertPoint(
     const auto entityId = RecordLookups::RowEntity(record, static_cast<int>(areaId), static_cast<int>(objectId));
     const Json* entity = object != nullptr && entityId ? RecordLookups::EntityById(_entities, *entityId) : nullptr;
     const Json* levels = entity != nullptr ? ObjectField(*entity, "lvls") : nullptr;
-    if (levels == nullptr) {
-        return std::nullopt;
-    }
-    const Json* entry = ObjectField(*levels, std::to_string(IntegerField(*object, "l").value_or(1)));
-    return entry != nullptr ? IntegerField(*entry, "advert_id") : std::nullopt;
+    return levels != nullptr ? ObjectField(*levels, std::to_string(IntegerField(*object, "l").value_or(1))) : nullptr;
 }
+
+std::int64_t AdvertPartnerRules::EndAfterCut(std::int64_t end, const Json& level) const
+{
+    const std::int64_t cut = IntegerField(level, "advert_time").value_or(0);
+    const std::int64_t cutEnd = end - cut;
+    return cut > 0 && _clock && cutEnd > _clock() ? cutEnd : 1;
+}
+
 
 Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
 {
     const auto areaId = IntegerField(request, "areaid");
     const auto objectId = IntegerField(request, "id");
-    const auto point = areaId && objectId ? BuildAdvertPoint(record, *areaId, *objectId) : std::nullopt;
+    const Json* level = areaId && objectId ? BuildLevel(record, *areaId, *objectId) : nullptr;
+    const auto point = level != nullptr ? IntegerField(*level, "advert_id") : std::nullopt;
     if (!point || *point <= 0) {
         return ErrorAnswer("objbuild_speedup names no building with an advert speed-up");
     }
@@ -152,7 +156,7 @@ Json AdvertPartnerRules::SpeedUpBuild(Json& record, const Json& request) const
     if (offer.Partner == nullptr) {
         return ErrorAnswer("objbuild_speedup: \"adp_id\" names no partner offering the point");
     }
-    object["t"] = 1;
+    object["t"] = EndAfterCut(IntegerField(object, "t").value_or(0), *level);
     const Json built = object;
     Json answer = Withdraw(record, offer);
     for (auto& [uid, user] : answer["users"].items()) {

@@ -12,12 +12,15 @@
 // ("act" "show", a native advert shown, or any report of a banner or native
 // advert point, 95 to 107) is acknowledged and pays nothing. A
 // building's advert speed-up ("objbuild_speedup") needs "adp_id" to name an
-// offering partner of the point of the building level's "advert_id": it ends
-// the construction and withdraws that partner as a watched advert does.
+// offering partner of the point of the building level's "advert_id": it cuts
+// the level's "advert_time" seconds off the construction (ending it when that
+// is all that is left, or without an "advert_time") and withdraws that partner
+// as a watched advert does.
 
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,7 +29,12 @@ namespace devserver {
 
 class AdvertPartnerRules {
 public:
-    explicit AdvertPartnerRules(Json entities = Json::object()) : _entities(std::move(entities)) {}
+    using Clock = std::function<std::int64_t()>;
+
+    explicit AdvertPartnerRules(Json entities = Json::object(), Clock clock = {})
+        : _entities(std::move(entities)), _clock(std::move(clock))
+    {
+    }
 
     Json Watched(Json& record, const Json& request) const;
     Json Cancel(Json& record, const Json& request) const;
@@ -52,12 +60,15 @@ private:
     static Offer OfferOf(Json& record, std::optional<std::int64_t> partnerId, const std::string& pointKey = {});
     // The first partner of the point that offers a reward, or none.
     static Offer FirstOfferOf(Json& record, const std::string& pointKey);
-    // The advert point of the stored object's level, or none.
-    std::optional<std::int64_t> BuildAdvertPoint(Json& record, std::int64_t areaId, std::int64_t objectId) const;
+    // The catalogue's entry of the stored object's level, or none.
+    const Json* BuildLevel(Json& record, std::int64_t areaId, std::int64_t objectId) const;
+    // The construction's end after the cut: 1 (built) once nothing would be left.
+    std::int64_t EndAfterCut(std::int64_t end, const Json& level) const;
     // The partner stops offering; the answer carries the point and the items.
     static Json Withdraw(Json& record, const Offer& offer);
 
     Json _entities;
+    Clock _clock;
 };
 
 } // namespace devserver

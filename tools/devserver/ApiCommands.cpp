@@ -164,7 +164,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
     , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
     , _storageOfferRules(CatalogueFile(data, "items.json"), _mapRules)
-    , _advertPartnerRules(CatalogueFile(data, "entity.json"))
+    , _advertPartnerRules(CatalogueFile(data, "entity.json"), SecondsNow)
     , _forestFieldRules(CatalogueFile(data, "forest_settings.json"), SecondsNow)
     , _forestRewardRules("forest", "lollipop", CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)
     , _forestKeyRules(CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)

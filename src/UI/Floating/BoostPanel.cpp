@@ -60,9 +60,11 @@ engine::GameObject& BoostPanel::Init(::MapObject* obj)
         txtTitle->SetText(house->Entity->Name());
     }
     timerUpdate.Dispose();
-    auto poll = [this] {
-        if (UserMapObjectSpeedUpHouse* model = House()) {
-            TimeLeft.SetValue(model->TimeLeft());
+    // A panel destroyed before it woke hears no OnDestroy: the timer checks that it is still there.
+    auto poll = [self = engine::Handle<BoostPanel>(this)] {
+        UserMapObjectSpeedUpHouse* model = self ? self->House() : nullptr;
+        if (model != nullptr) {
+            self->TimeLeft.SetValue(model->TimeLeft());
         }
     };
     poll();

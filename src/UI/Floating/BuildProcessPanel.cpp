@@ -68,7 +68,12 @@ engine::GameObject& BuildProcessPanel::Init(::MapObject* obj)
     SetupSpeedUpButton();
     UpdateAdvertButtons();
     _updateTimer.Dispose();
-    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [this] { Refresh(); });
+    // A panel destroyed before it woke hears no OnDestroy: the timer checks that it is still there.
+    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [self = engine::Handle<BuildProcessPanel>(this)] {
+        if (BuildProcessPanel* panel = self.Get()) {
+            panel->Refresh();
+        }
+    });
     _lastBuildTime = -1;
     Refresh();
     return GetGameObject();
@@ -168,10 +173,11 @@ void BuildProcessPanel::UpdateAdvertButtons()
     _wasAdvert = available;
 }
 
+// A closing panel's buttons may already be gone while its timer still ticks.
 void BuildProcessPanel::Refresh()
 {
     ::UserMapObject* model = Model();
-    if (model == nullptr) {
+    if (model == nullptr || IsClosing()) {
         return;
     }
     if (model->GetMoney2ForBuildSpeedUp() != _lastSpeedUpCost) {

@@ -36,7 +36,12 @@ engine::GameObject& FieldProcessPanel::Init(::MapObject* obj)
     }
     Refresh();
     _updateTimer.Dispose();
-    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [this] { Refresh(); });
+    // A panel destroyed before it woke hears no OnDestroy: the timer checks that it is still there.
+    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [self = engine::Handle<FieldProcessPanel>(this)] {
+        if (FieldProcessPanel* panel = self.Get()) {
+            panel->Refresh();
+        }
+    });
     return UiPanelBase::Init(obj, true);
 }
 

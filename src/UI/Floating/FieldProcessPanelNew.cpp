@@ -18,6 +18,7 @@
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "Utils/TextFormatting.h"
 
 #include "engine/core/FrameStreams.h"
@@ -59,7 +60,12 @@ engine::GameObject& FieldProcessPanelNew::Init(::MapObject* obj)
     SetupWatering();
     Refresh();
     _updateTimer.Dispose();
-    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [this] { Refresh(); });
+    // A panel destroyed before it woke hears no OnDestroy: the timer checks that it is still there.
+    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [self = engine::Handle<FieldProcessPanelNew>(this)] {
+        if (FieldProcessPanelNew* panel = self.Get()) {
+            panel->Refresh();
+        }
+    });
     return UiPanelBase::Init(obj, true);
 }
 
@@ -189,11 +195,21 @@ void FieldProcessPanelNew::ShowWateringText(int n)
     SetGreenColor(wateringBackground.Get(), n >= need);
 }
 
-// The timed boost offers are not in this build, so no alarm is ever due.
+// While the player holds too few speed-up items, the field's boost offer marks
+// the can: free when it gives a position away, else when one costs an advert.
 void FieldProcessPanelNew::ShowBoostAlarm()
 {
-    ProcessPanelTexts::Show(_boostFreeAlarm.Get(), false);
-    ProcessPanelTexts::Show(_boostAdAlarm.Get(), false);
+    const MapObjectField* field = _field.Get();
+    const UserMapObjectProduction* model = Production();
+    const auto item = _speedUpHouseEntity != nullptr ? _speedUpHouseEntity->SpeedupItem() : nullptr;
+    const std::shared_ptr<UserOfferBuyAnimalFood> offer = field != nullptr ? field->OfferFieldBoost : nullptr;
+    const int held = item != nullptr ? item->UserAmount(1, false) : 0;
+    const bool offered = model != nullptr && TicketCountOf(*model) > held
+        && offer != nullptr && offer->IsAvailable();
+    const bool free = offered && offer->HasFree();
+    int adPoint = -1;
+    ProcessPanelTexts::Show(_boostFreeAlarm.Get(), free);
+    ProcessPanelTexts::Show(_boostAdAlarm.Get(), offered && !free && offer->NeedAd(adPoint));
 }
 
 void FieldProcessPanelNew::Refresh()

@@ -28,7 +28,12 @@ engine::GameObject& FishProcessPanel::Init(::MapObject* obj)
     }
     Refresh();
     _updateTimer.Dispose();
-    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [this] { Refresh(); });
+    // A panel destroyed before it woke hears no OnDestroy: the timer checks that it is still there.
+    _updateTimer = engine::FrameStreams::Interval(TIMER_INTERVAL, [self = engine::Handle<FishProcessPanel>(this)] {
+        if (FishProcessPanel* panel = self.Get()) {
+            panel->Refresh();
+        }
+    });
     return UiPanelBase::Init(obj, true);
 }
 

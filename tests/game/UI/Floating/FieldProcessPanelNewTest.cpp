@@ -9,6 +9,7 @@
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
+#include "game/User/Offers/ScriptedFoodOffer.h"
 #include "User/GameChecks.h"
 #include "User/GameChecksWindows.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
@@ -83,6 +84,40 @@ TEST_F(FieldProcessPanelNewTest, TheCanShowsTheBoostsTicketsThenThePlayersAndTur
     Later(1);
     EXPECT_EQ(CanText(*panel), "2/2");
     EXPECT_NE(panel->wateringBackground->GetColor(), engine::Color::White());
+}
+
+TEST_F(FieldProcessPanelNewTest, TheFieldsBoostOfferMarksTheCanWhileThePlayerHoldsTooFewTickets)
+{
+    auto offer = std::make_shared<test::ScriptedFoodOffer>();
+    offer->SoldItem = WATER;
+    offer->Free = true;
+    Plant(FIELD_A);
+    Give(WATER, 1);
+    FieldOf(FIELD_A).OfferFieldBoost = offer;
+    FieldProcessPanelNew* panel = Open(FIELD_A);
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        const char* what;
+        bool free;
+        int adPoint;
+        bool available;
+        int more;
+        bool freeMark;
+        bool adMark;
+    };
+    for (const Case& c : {Case{"a free position", true, 4, true, 0, true, false},
+             Case{"a position for an advert", false, 4, true, 0, false, true},
+             Case{"a bought position only", false, -1, true, 0, false, false},
+             Case{"an ended offer", true, 4, false, 0, false, false},
+             Case{"tickets enough", true, 4, true, 1, false, false}}) {
+        offer->Free = c.free;
+        offer->AdPoint = c.adPoint;
+        offer->Available = c.available;
+        Give(WATER, c.more);
+        Later(1);
+        EXPECT_EQ(Shows(panel->_boostFreeAlarm.Get()), c.freeMark) << c.what;
+        EXPECT_EQ(Shows(panel->_boostAdAlarm.Get()), c.adMark) << c.what;
+    }
 }
 
 TEST_F(FieldProcessPanelNewTest, ATapOnTheCanWatersTheFieldAndClosesThePanel)
