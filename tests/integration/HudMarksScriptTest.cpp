@@ -1,6 +1,7 @@
 // The HUD's marks as a player sees them once the farm has loaded: the coin
-// counter marks the free pack of the stock sample's coin bank (the crystal
-// bank has none), and with an advert the coin bank's advert pack can play
+// counter marks the free pack of the stock sample's coin bank, the crystal
+// counter the free variant of its running super offer, which takes the
+// crystal bank's place, and with an advert the coin bank's advert pack can play
 // (`rewards-coins-advert`) its advert badge too, logged once as seen
 // ("ad_bubble_seen" at "bank:money1"); the experience counter's VIP mark
 // stands only for a bought month offer (`offers-month-reward`), without the
@@ -45,9 +46,9 @@ protected:
     }
 };
 
-TEST_F(HudMarksScriptTest, TheCoinCounterMarksTheCoinBanksFreePack)
+TEST_F(HudMarksScriptTest, TheCountersMarkTheCoinBanksFreePackAndTheCrystalSuperOffersFreeVariant)
 {
-    EXPECT_EQ(MarksInSight("/tmp/hud-marks-stock.png"), "money1/alarm");
+    EXPECT_EQ(MarksInSight("/tmp/hud-marks-stock.png"), "money1/alarm money2/alarm");
 }
 
 class HudAdvertMarksScriptTest : public HudMarksScriptTest {
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(HudAdvertMarksScriptTest, ACoinAdvertThatCanPlayShowsItsBadgeLoggedOnce)
 {
-    EXPECT_EQ(MarksInSight("/tmp/hud-marks-coin-advert.png"), "money1/alarm money1/ad");
+    EXPECT_EQ(MarksInSight("/tmp/hud-marks-coin-advert.png"), "money1/alarm money1/ad money2/alarm");
     using Json = engine::json::Value;
     EXPECT_EQ(FarmScriptRun::Logs(_server, "ad_bubble_seen"), (std::vector<Json>{Json{{"place", "bank:money1"}}}));
 }
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(HudMonthOfferMarksScriptTest, ABoughtMonthOfferShowsTheVipMarkWithoutItsTimer)
 {
-    EXPECT_EQ(MarksInSight("/tmp/hud-marks-month-offer.png"), "money1/alarm VipExpIcon");
+    EXPECT_EQ(MarksInSight("/tmp/hud-marks-month-offer.png"), "money1/alarm money2/alarm VipExpIcon");
 }
 
 } // namespace
