@@ -2,6 +2,8 @@
 
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
+#include "Map/MapObjects/MapObjectAttraction.h"
+#include "Map/MapObjects/MapObjectFeatures.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
@@ -21,19 +23,29 @@ void ContractFinishIconPlacer::Init(MapObjectProduction* building)
         return;
     }
     AttachTo(building->GetGameObject());
+    _iconSize = dynamic_cast<MapObjectAttraction*>(building) != nullptr ? ATTRACTION_ICON_SIZE : ICON_SIZE;
     engine::Handle<MapObjectProduction> target(building);
     StartUpdates([this, target] {
         if (MapObjectProduction* alive = target.Get()) {
             OnUpdate(*alive);
         }
     });
-    if (UserMapObjectProduction* model = building->ProductionModel()) {
+    UserMapObjectProduction* model = building->ProductionModel();
+    if (model != nullptr && !IsOthersAttraction(*building)) {
         UpdateSlotCount(SlotList(model->Slots.begin(), model->Slots.end()));
     }
 }
 
+bool ContractFinishIconPlacer::IsOthersAttraction(const MapObjectProduction& building)
+{
+    return dynamic_cast<const MapObjectAttraction*>(&building) != nullptr && !MapObjectFeatures::IsOwnerCurrent(building);
+}
+
 void ContractFinishIconPlacer::OnUpdate(MapObjectProduction& building)
 {
+    if (IsOthersAttraction(building)) {
+        return;
+    }
     if (UserMapObjectProduction* model = building.ProductionModel()) {
         // Four times a second for every building: the list's storage is kept.
         static engine::ReusedVector<SlotList::value_type> reused;

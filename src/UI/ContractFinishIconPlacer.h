@@ -4,6 +4,8 @@
 // from its start, the last finished first. Refreshed four times a second, and
 // relaid only when a slot's finished state or the number of slots changed. A
 // tap on an icon acts as a tap on the building, unless the camera is dragged.
+// An attraction's icons are twice the size, and another player's attraction
+// shows none.
 
 #include "UI/ContractFinishIconPlacerBase.h"
 
@@ -24,5 +26,9 @@ protected:
     using UiPanelBase::OnUpdate;
 
 private:
+    static constexpr engine::Vector2 ATTRACTION_ICON_SIZE{256, 256};
+
+    static bool IsOthersAttraction(const MapObjectProduction& building);
+
     engine::Handle<MapObjectProduction> production;
 };

@@ -4,7 +4,8 @@
 // 5 wheat. A tap on the place of the next pond opens its purchase, whose Buy
 // takes both items at once and asks the server for the slot; the server's
 // saved record follows. A tap on the first pond opens its planting, whose
-// cell raises carp there from two wheat.
+// cell raises carp there from two wheat; drawn out of the panel, the cell
+// raises carp in every free pond the finger passes over.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -65,6 +66,34 @@ TEST_F(FishPondsScriptTest, TheNextPondIsBoughtForEveryItemOfItsPriceAndTheFirst
     const engine::json::Value slots = ponds.value("slot", engine::json::Value::array());
     ASSERT_FALSE(slots.empty()) << ponds.dump();
     EXPECT_EQ(slots[0].value("cid", 0), CARP);
+}
+
+// With the second pond bought, the first pond's panel stands above the two
+// ponds; the wheat cell drawn from it down to the right crosses the first pond
+// and then the second.
+TEST_F(FishPondsScriptTest, WheatDrawnOutOfThePanelRaisesCarpInBothPondsItCrosses)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "pinch 640 400 700 100 1\nwait 1\n"
+        "tap-cell 12 66\nwait 1.5\ntap-ui _btnBuy\nwait 2\n"
+        "tap-cell 12 69\nwait-ui dragItems/item0\nwait 1\n"
+        "drag 500 222 720 420 2.0\nwait 1\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[panelClose] panel : PlantingPanel"), std::string::npos) << "the release closes the panel";
+
+    const std::vector<engine::json::Value> started = FarmScriptRun::Sent(_server, "contrstrt");
+    ASSERT_EQ(started.size(), 2U) << output;
+    EXPECT_EQ(started[0]["obj"].value("sid", 0), 1) << "the tapped pond first";
+    EXPECT_EQ(started[1]["obj"].value("sid", 0), 2);
+    for (const engine::json::Value& start : started) {
+        EXPECT_EQ(start["obj"].value("id", 0), PONDS);
+        EXPECT_EQ(start["obj"].value("cid", 0), CARP);
+    }
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), 3) << "five for the pond, two for each carp";
 }
 
 } // namespace

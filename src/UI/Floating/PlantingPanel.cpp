@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Map/MapObjectPanels.h"
 #include "Map/MapObjects/MapObjectField.h"
+#include "Map/MapObjects/MapObjectFishSlot.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
 #include "Static/GameLevels/GameLevel.h"
@@ -58,14 +59,16 @@ engine::GameObject& PlantingPanel::Init(::MapObject* obj, int currentPage)
         constrains.Get(), engine::Camera::Main(), [this] { GetGameObject().SetActive(false); });
     production = dynamic_cast<MapObjectProductionAbstract*>(obj);
     field = {};
+    fishNet = {};
     DisposeHoverControllers();
     if (auto* tapped = dynamic_cast<MapObjectField*>(obj)) {
         field = tapped;
         _fieldHover = std::make_unique<FieldHover>(nullptr, [this](MapObjectField& object) { return CanAdd(object); });
-        engine::Image* icon = collectIcon.Get();
-        if (icon != nullptr && plantCollectSprite.has_value()) {
-            icon->SetSprite(plantCollectSprite);
-        }
+        ShowToolSprite(plantCollectSprite);
+    } else if (auto* pond = dynamic_cast<MapObjectFishSlot*>(obj)) {
+        fishNet = pond;
+        _netHover = std::make_unique<NetHover>(nullptr, [this](MapObjectFishSlot& object) { return CanAdd(object); });
+        ShowToolSprite(fishCollectSprite);
     }
     if (MapObjectProductionAbstract* prod = production.Get()) {
         if (UserMapObjectSlot* slot = prod->GetActiveOrCompletedSlot()) {
@@ -75,6 +78,14 @@ engine::GameObject& PlantingPanel::Init(::MapObject* obj, int currentPage)
         }
     }
     return GetGameObject();
+}
+
+void PlantingPanel::ShowToolSprite(const std::optional<engine::Sprite>& sprite)
+{
+    engine::Image* icon = collectIcon.Get();
+    if (icon != nullptr && sprite.has_value()) {
+        icon->SetSprite(sprite);
+    }
 }
 
 void PlantingPanel::InitAsCollecting(UserMapObjectSlot& /*slot*/)
@@ -243,7 +254,11 @@ void PlantingPanel::CollectClick()
 bool PlantingPanel::TryCollect(MapObjectProductionAbstract* f)
 {
     const std::shared_ptr<const Contract> ready = f != nullptr ? f->GetFirstCompletedContract() : nullptr;
-    const std::optional<ItemCount> yield = ready != nullptr ? ready->Result() : std::nullopt;
+    if (ready == nullptr || !ready->Result().has_value()) {
+        return false;
+    }
+    // The academy's bonus comes with the crop, so the storage must hold it too.
+    const std::optional<ItemCount> yield = ready->ResultWithAcademy();
     if (!yield.has_value()) {
         return false;
     }
@@ -366,12 +381,15 @@ void PlantingPanel::OnCollectLeftVicinity(bool left)
 
 void PlantingPanel::CloseIfSomeActivated()
 {
-    if (_fieldHover != nullptr && !_fieldHover->GetActivatedObjects().empty()) {
+    const bool fieldTaken = _fieldHover != nullptr && !_fieldHover->GetActivatedObjects().empty();
+    const bool netTaken = _netHover != nullptr && !_netHover->GetActivatedObjects().empty();
+    if (fieldTaken || netTaken) {
         CloseThroughHost();
     }
 }
 
-bool PlantingPanel::CanAdd(MapObjectField& object) const
+// A pond shares its production with the other ponds, so its own slot must be free too.
+bool PlantingPanel::CanAdd(MapObjectProductionAbstract& object) const
 {
     if (_canCollect) {
         const std::shared_ptr<const Contract> ready = object.GetFirstCompletedContract();
@@ -379,7 +397,7 @@ bool PlantingPanel::CanAdd(MapObjectField& object) const
     }
     if (_canGrow && _lastContract != nullptr) {
         const UserMapObjectProduction* model = object.ProductionModel();
-        return model != nullptr && model->CanRunContract(*_lastContract, nullptr);
+        return model != nullptr && !object.GetFreeSlots().empty() && model->CanRunContract(*_lastContract, nullptr);
     }
     return false;
 }
@@ -387,31 +405,36 @@ bool PlantingPanel::CanAdd(MapObjectField& object) const
 void PlantingPanel::StartPlanting(const std::shared_ptr<Contract>& contract, engine::Transform& dragItem)
 {
     _lastContract = contract;
-    if (_fieldHover == nullptr) {
-        return;
-    }
-    _fieldHover->Reset();
-    hoveredOverTargetSubscription.Dispose();
     engine::Handle<engine::Transform> textPos(&dragItem);
-    hoveredOverTargetSubscription =
-        _fieldHover->LastAdded.SubscribeSkipFirst([this, contract, textPos](const engine::Handle<MapObjectField>& added) {
-            engine::Transform* at = textPos.Get();
-            if (added.Get() != nullptr && at != nullptr) {
-                RunContract(added.Get(), contract, *at);
-            }
-        });
+    ArmDragTargets([this, contract, textPos](MapObjectProductionAbstract& added) {
+        if (engine::Transform* at = textPos.Get()) {
+            RunContract(&added, contract, *at);
+        }
+    });
 }
 
 void PlantingPanel::StartCollecting()
 {
-    if (_fieldHover == nullptr) {
-        return;
+    ArmDragTargets([this](MapObjectProductionAbstract& added) { TryCollect(&added); });
+}
+
+void PlantingPanel::ArmDragTargets(const std::function<void(MapObjectProductionAbstract&)>& onAdded)
+{
+    if (_fieldHover != nullptr) {
+        ArmDragTargets(*_fieldHover, onAdded);
+    } else if (_netHover != nullptr) {
+        ArmDragTargets(*_netHover, onAdded);
     }
-    _fieldHover->Reset();
+}
+
+template <class Hover>
+void PlantingPanel::ArmDragTargets(Hover& hover, const std::function<void(MapObjectProductionAbstract&)>& onAdded)
+{
+    hover.Reset();
     hoveredOverTargetSubscription.Dispose();
-    hoveredOverTargetSubscription = _fieldHover->LastAdded.SubscribeSkipFirst([this](const engine::Handle<MapObjectField>& added) {
-        if (added.Get() != nullptr) {
-            TryCollect(added.Get());
+    hoveredOverTargetSubscription = hover.LastAdded.SubscribeSkipFirst([onAdded](const auto& added) {
+        if (auto* object = added.Get()) {
+            onAdded(*object);
         }
     });
 }
@@ -421,12 +444,16 @@ void PlantingPanel::ResetHoverControllers()
     if (_fieldHover != nullptr) {
         _fieldHover->Reset();
     }
+    if (_netHover != nullptr) {
+        _netHover->Reset();
+    }
 }
 
 void PlantingPanel::DisposeHoverControllers()
 {
     hoveredOverTargetSubscription.Dispose();
     _fieldHover.reset();
+    _netHover.reset();
 }
 
 void PlantingPanel::StartLifeTimer()

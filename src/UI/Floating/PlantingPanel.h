@@ -1,10 +1,10 @@
 #pragma once
-// The panel over a tapped crop field. With the field empty it shows the crops
-// the field can grow, in pages of cells: a tap plants the crop on the field, a
-// drag plants it on every field the finger passes over that can take it. With
-// a crop on the field it shows the harvest tool: a tap harvests the field, a
-// drag every ready field under the finger. Planting and harvesting go through
-// the fields' own operations.
+// The panel over a tapped crop field or fish pond. With the object empty it
+// shows the crops it can grow, in pages of cells: a tap plants the crop on the
+// object, a drag plants it on every object of its kind the finger passes over
+// that can take it. With a crop on it the panel shows the harvest tool: a tap
+// harvests the object, a drag every ready one under the finger. Planting and
+// harvesting go through the objects' own operations.
 
 #include "UI/Floating/IsoObjectHoverController.h"
 #include "UI/Panels/UiPanelBase.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 class Contract;
 class DragItemButton;
 class MapObjectField;
+class MapObjectFishSlot;
 class MapObjectProductionAbstract;
 class PlantingItemView;
 class TabPagesSelectorDynamic;
@@ -38,6 +40,7 @@ class Transform;
 class PlantingPanel : public UiPanelBase, public Interfaces::IInitableOnPagePanel {
 public:
     using FieldHover = IsoObjectHoverController<MapObjectField>;
+    using NetHover = IsoObjectHoverController<MapObjectFishSlot>;
 
     static constexpr float TIMER_INTERVAL = 0.5f;
     // Distance from the press point, in screen widths, at which the harvest tool leaves its place.
@@ -50,6 +53,7 @@ public:
     engine::Handle<DragItemButton> collect;
     engine::Handle<engine::Image> collectIcon;
     engine::Handle<engine::Image> collectBack;
+    std::optional<engine::Sprite> fishCollectSprite;
     std::optional<engine::Sprite> plantCollectSprite;
     engine::Handle<engine::GameObject> topPanel;
     engine::Handle<engine::GameObject> botPanel;
@@ -74,6 +78,7 @@ public:
     int GetDraItemsCount() const { return static_cast<int>(dragItems.size()); }
     DragItemButton* DragItem() const { return collect.Get(); }
     FieldHover* FieldHoverController() const { return _fieldHover.get(); }
+    NetHover* NetHoverController() const { return _netHover.get(); }
     engine::ReactiveProperty<bool>& CollectLeftVicinity() { return _collectLeftVicinity; }
     MapObjectProductionAbstract* Production() const { return production.Get(); }
 
@@ -101,7 +106,12 @@ private:
     void WatchCollectTool();
     void OnCollectLeftVicinity(bool left);
     void CloseIfSomeActivated();
-    bool CanAdd(MapObjectField& object) const;
+    bool CanAdd(MapObjectProductionAbstract& object) const;
+    void ShowToolSprite(const std::optional<engine::Sprite>& sprite);
+    // Hands each object the drag takes to `onAdded`, on the controller of the tapped object's kind.
+    void ArmDragTargets(const std::function<void(MapObjectProductionAbstract&)>& onAdded);
+    template <class Hover>
+    void ArmDragTargets(Hover& hover, const std::function<void(MapObjectProductionAbstract&)>& onAdded);
     void ResetHoverControllers();
     void DisposeHoverControllers();
     void StartLifeTimer();
@@ -112,7 +122,9 @@ private:
 
     engine::Handle<MapObjectProductionAbstract> production;
     engine::Handle<MapObjectField> field;
+    engine::Handle<MapObjectFishSlot> fishNet;
     std::unique_ptr<FieldHover> _fieldHover;
+    std::unique_ptr<NetHover> _netHover;
     engine::ReactiveProperty<bool> _collectLeftVicinity{false};
     bool _canGrow = false;
     bool _canCollect = false;

@@ -249,6 +249,8 @@ void AttachGenericCells(engine::GameObject& root, ProductionView& view)
         cell.icon = NodeComponent<engine::Image>(root, path + "/icon");
         if (auto* count = AddAt<ItemCountView>(root, path + "/itemCountView")) {
             count->count = NodeComponent<engine::Text>(root, path + "/itemCountView/count");
+            // A cell that shows a price names its currency beside the count.
+            count->icon = NodeComponent<engine::Image>(root, path + "/itemCountView/icon");
             cell.itemCountView = count;
         }
         cell.drag = &AddDrag(*node, cell.icon.Get(), zone);

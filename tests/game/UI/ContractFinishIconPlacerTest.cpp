@@ -1,15 +1,20 @@
 // The finished-contract icons over a mill with three slots: shown for the
 // finished slots only, along the contract line from its start, the last
-// finished first; a tap on one collects like a tap on the mill.
+// finished first; a tap on one collects like a tap on the mill. A carousel,
+// an attraction, has icons twice the size, and none on another player's map.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
+#include "Map/MapObjects/MapObjectAttraction.h"
 #include "Map/MapObjects/MapObjectProduction.h"
 #include "UI/ContractFinishIconPlacer.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 
+#include "User/UserData.h"
+
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +26,36 @@ namespace {
 class ContractFinishIconPlacerTest : public test::ProductionSceneFixture {
 protected:
     static constexpr int MILL_ID = 10;
+    static constexpr int CAROUSEL_ID = 11;
 
     ContractFinishIconPlacerTest()
     {
         CatalogueFixture::Load({{"items.json", FLOUR_ITEMS}, {"drops.json", FLOUR_DROP},
             {"contr.json", R"({"31": {"id": 31, "time": 60, "in_it": [{"id": 20, "cnt": 1}], "dropmain": 41}})"},
-            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [31], "lvls": {"1": {"slots": 3}}}}})"}});
-        SetFarm(R"({"map":[[10,220,34,60,0]],"objects":{"10":{"c":3}}})");
+            {"entity.json", R"({"production": {"220": {"id": 220, "#id": "mill", "contrs": [31], "lvls": {"1": {"slots": 3}}},
+                "668": {"id": 668, "#id": "carousel", "areas": {"1": 1, "999": 1}, "contrs": [31], "lvls": {"1": {"slots": 1}}}}})"}});
+        SetFarm(R"({"map":[[10,220,34,60,0],[11,668,40,60,0]],"objects":{"10":{"c":3},"11":{"c":1}}})");
         Frames(3);
         Mill().ContractsFromPoint = {0, 0};
         Mill().ContractsToPoint = {4, 2};
+        Placer = NewPlacer(&Mill());
+        GiveWheat(3);
+    }
+
+    static ContractFinishIconPlacer* NewPlacer(MapObjectProduction* building)
+    {
         std::optional<engine::Template> layout = PanelTemplates::Load(PanelTemplates::PathOf(ConcretePanelType::ProductionResults));
         EXPECT_TRUE(layout.has_value());
-        Placer = layout->Instantiate().GetComponent<ContractFinishIconPlacer>();
-        EXPECT_NE(Placer, nullptr);
-        Placer->Init(&Mill());
-        GiveWheat(3);
+        auto* placer = layout.has_value() ? layout->Instantiate().GetComponent<ContractFinishIconPlacer>() : nullptr;
+        EXPECT_NE(placer, nullptr);
+        if (placer != nullptr) {
+            placer->Init(building);
+        }
+        return placer;
+    }
+    static engine::Vector2 IconSize(const ContractFinishIconPlacer& placer)
+    {
+        return placer.Images().front().second->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta();
     }
 
     static MapObjectProduction& Mill() { return dynamic_cast<MapObjectProduction&>(Shown(MILL_ID)); }
@@ -91,6 +110,24 @@ TEST_F(ContractFinishIconPlacerTest, ATapOnAnIconCollectsLikeATapOnTheMill)
     EXPECT_EQ(Commands(), (std::vector<std::string>{"contrstrt", "contrend"}));
     Frames(15);
     EXPECT_EQ(IconPlaces()[0], std::nullopt) << "hidden within a quarter second of the collect";
+}
+
+TEST_F(ContractFinishIconPlacerTest, AnAttractionsIconsAreTwiceTheSizeAndAnotherPlayersAttractionShowsNone)
+{
+    auto* carousel = dynamic_cast<MapObjectAttraction*>(&Shown(CAROUSEL_ID));
+    ASSERT_NE(carousel, nullptr);
+    ContractFinishIconPlacer* own = NewPlacer(carousel);
+    ASSERT_EQ(own->Images().size(), 1U);
+    EXPECT_EQ(IconSize(*own), (engine::Vector2{256, 256}));
+    EXPECT_EQ(IconSize(*Placer), (engine::Vector2{128, 128})) << "the mill's";
+
+    const std::string player = Game::User->RegisterData->Uid.value_or("");
+    Game::User->RegisterData->Uid = "a friend";
+    ContractFinishIconPlacer* others = NewPlacer(carousel);
+    Frames(20);
+    EXPECT_TRUE(others->Images().empty()) << "no icons, and none made by the refresh";
+    EXPECT_EQ(Placer->Images().size(), 3U) << "an ordinary building keeps its icons";
+    Game::User->RegisterData->Uid = player;
 }
 
 } // namespace

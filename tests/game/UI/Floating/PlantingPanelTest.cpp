@@ -23,6 +23,7 @@
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
+#include "User/Academy/UserAcademy.h"
 #include "User/Map/Production/UserMapObjectField.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -82,7 +83,10 @@ protected:
                 "33": {"id": 33, "slevel": 3, "time": 300, "in_it": [{"id": 23, "cnt": 1}], "dropmain": 43}})"},
             {"entity.json", R"({"field": {"300": {"id": 300, "#id": "Field", "type": "field", "wx": 2, "wy": 2,
                 "contrs": [33, 32, 30, 31], "lvls": {"1": {"slots": 1}}}},
-                "silo": {"310": {"id": 310, "#id": "silo", "wx": 2, "wy": 2, "lvls": {"1": {}, "2": {}}}}})"}});
+                "silo": {"310": {"id": 310, "#id": "silo", "wx": 2, "wy": 2, "lvls": {"1": {}, "2": {}}}}})"},
+            // At level 1 the academy's wheat node makes a wheat crop four.
+            {"tree_items.json", R"({"1": {"id": 1, "#id": "wheat", "l": 2, "type": 1, "item": 20,
+                "levels": {"1": {"cnt": 4}, "2": {}}}})"}});
         if (!AssetsManager::Create().Loader) {
             AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
         }
@@ -390,18 +394,29 @@ TEST_F(PlantingPanelTest, AReadyFieldShowsTheToolWhoseTapOrSweepHarvestsIntoTheS
 
 TEST_F(PlantingPanelTest, AHarvestWithTheSiloFullOpensItsWindowClosesThePanelAndKeepsTheCrop)
 {
+    struct Case {
+        const char* name;
+        int roomLeft;
+        bool academy;
+    };
+    // The ripe field's two wheat, or four with the academy's node; a refused harvest leaves the field ripe.
     PlantAll();
-    // The ripe field's two wheat are one more than the silo has room for.
-    Give(WHEAT, SILO_ROOM - 1 - Held(WHEAT));
+    for (const Case& c : {Case{"one place short of the crop", 1, false}, Case{"room for the crop, not for the academy's bonus", 2, true}}) {
+        Game::User->Academy = std::make_shared<UserAcademy>(Game::Static->AcademyTreeData);
+        const UserAcademy::Levels levels{{1, c.academy ? 1 : 0}};
+        Game::User->Academy->Update(&levels);
+        Give(WHEAT, SILO_ROOM - c.roomLeft - Held(WHEAT));
+        StorageWindows->clear();
 
-    PlantingPanel* panel = Open(5);
-    ASSERT_NE(panel, nullptr);
-    panel->DragItem()->btn->OnClick().OnNext(engine::Unit{});
-    Frames(2);
-    EXPECT_EQ(*StorageWindows, std::vector<std::string>{"silo"});
-    EXPECT_FALSE(PanelOpen());
-    EXPECT_TRUE(Planted(5));
-    EXPECT_TRUE(Commands().empty());
+        PlantingPanel* panel = Open(5);
+        ASSERT_NE(panel, nullptr) << c.name;
+        panel->DragItem()->btn->OnClick().OnNext(engine::Unit{});
+        Frames(2);
+        EXPECT_EQ(*StorageWindows, std::vector<std::string>{"silo"}) << c.name;
+        EXPECT_FALSE(PanelOpen()) << c.name;
+        EXPECT_TRUE(Planted(5)) << c.name;
+        EXPECT_TRUE(Commands().empty()) << c.name;
+    }
 }
 
 TEST_F(PlantingPanelTest, ANewCropShowsItsBadgeOnceAndTheRemainingListIsStored)

@@ -109,6 +109,8 @@ TEST_F(ProductionViewDogsTest, ADogIsBoughtFromTheCellUntilTheHouseLevelsLimit)
     ASSERT_TRUE(BuyCell().IsEnabled());
     EXPECT_TRUE(Shown(BuyCell().itemCountView.Get()));
     EXPECT_EQ(BuyCell().itemCountView->count->GetText(), "300") << "the second dog's price";
+    ASSERT_NE(BuyCell().itemCountView->icon.Get(), nullptr) << "the price names its currency";
+    EXPECT_TRUE(Shown(BuyCell().itemCountView->icon.Get()));
 
     BuyCell().btn->OnClick().OnNext(engine::Unit{});
     Frames(2);
