@@ -2,7 +2,8 @@
 // every neighbour slot is taken, and the player visits a subscriber's farm
 // from the friends panel. Its subscribe button opens the box that sells one
 // more slot: a price button with the crystal's icon that asks for a second
-// tap; the confirmed tap buys the slot and then adds the subscriber.
+// tap; the confirmed tap buys the slot and then adds the subscriber, whom
+// the visit bar then offers to remove.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -46,7 +47,9 @@ protected:
 TEST_F(NeighbourSlotsScriptTest, TheConfirmedPriceButtonBuysASlotAndAddsTheSubscriber)
 {
     const std::string output = Play("tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 0.3\n"
-                                    "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 2\n");
+                                    "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 2\n"
+                                    // The visit bar turns to the new neighbour's remove button.
+                                    "wait-ui FriendsTopPanel/btnUnsubscribe\n");
     const std::vector<engine::json::Value> slots = FarmScriptRun::Sent(_server, "nghbrbuyslot");
     ASSERT_EQ(slots.size(), 1U) << output;
     EXPECT_EQ(slots[0].value("k", -1), 0);

@@ -21,6 +21,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
 
     ASSERT_TRUE(OnDetails()) << "the card's tap opened its details";
     EXPECT_EQ(Screen()->questInfoPart->Quest, Screen()->GetQuest(0));
+    // Its own name in the session's English, not the editor's generated one.
+    ASSERT_TRUE(Screen()->questInfoPart->txtTitle);
+    EXPECT_EQ(Screen()->questInfoPart->txtTitle->GetText(), "Clear the way");
     ASSERT_TRUE(Play(*host, view, "screenshot " + details.string() + "\n"));
     Screen()->Back();
     ASSERT_NE(Screen(), nullptr) << "back from the details keeps the screen";

@@ -75,6 +75,12 @@ void FriendsTopPanel::Init()
     if (Game::MapLoader != nullptr) {
         _mapLoaded = Game::MapLoader->MapLoadedEvent.Subscribe([this](const ::UserMap& map) { OnUpdate(&map); });
     }
+    // The slot box that AddNeighbour opens when none is free adds the owner
+    // only once the slot is bought: the buttons follow the lists.
+    _friendsUpdated.Dispose();
+    if (Game::User != nullptr && Game::User->Friends != nullptr) {
+        _friendsUpdated = Game::User->Friends->Updated.Subscribe([this] { OnFriendsUpdated(); });
+    }
     WireTopButton(btnHome.Get(), *this, &FriendsTopPanel::GoToHome);
     WireTopButton(btnZoo.Get(), *this, &FriendsTopPanel::GoToZoo);
     WireTopButton(btnToEstate.Get(), *this, &FriendsTopPanel::GoToEstate);
@@ -112,6 +118,14 @@ void FriendsTopPanel::OnUpdate(const ::UserMap* map)
     }
     ShowButtons(*owner);
     ShowByArea();
+}
+
+void FriendsTopPanel::OnFriendsUpdated()
+{
+    const std::shared_ptr<UserData> owner = Owner();
+    if (owner != nullptr && !owner->IsCurrent() && GetGameObject().ActiveSelf()) {
+        ShowButtons(*owner);
+    }
 }
 
 void FriendsTopPanel::ShowButtons(const UserData& owner)
@@ -236,4 +250,8 @@ void FriendsTopPanel::Tell(const char* key)
     }
 }
 
-void FriendsTopPanel::OnDestroy() { _mapLoaded.Dispose(); }
+void FriendsTopPanel::OnDestroy()
+{
+    _mapLoaded.Dispose();
+    _friendsUpdated.Dispose();
+}

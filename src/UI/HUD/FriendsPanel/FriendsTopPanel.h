@@ -53,6 +53,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnFriendsUpdated();
     void ShowButtons(const UserData& owner);
     void ShowAlarms(const UserData& owner, bool zooEnabled);
     void ShowByArea();
@@ -62,4 +63,5 @@ private:
     static void Tell(const char* key);
 
     engine::Disposable _mapLoaded;
+    engine::Disposable _friendsUpdated;
 };
