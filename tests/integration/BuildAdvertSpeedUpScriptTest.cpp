@@ -152,7 +152,11 @@ TEST_F(BuildAdvertCutScriptTest, TheAdvertCutsTheBuildAndThePanelComesBackToCoun
         "tap-cell 27 73\nwait 1\n"
         "tap-ui advRow/advButton\nwait 1\n"
         "wait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
-        "tap-ui Panel/closeButton\nwait 3\nquit\n",
+        // The panel's count-down locks input: a tap then is swallowed, and
+        // the panel it found behind the window stays to show the cut.
+        "tap-ui InfoScreen/Content/Panel/closeButton\nwait 2.5\n"
+        "tap-ui InfoScreen/Content/Panel/closeButton\nwait 1\n"
+        "wait-ui BuildProcess\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
     const std::int64_t now = WallSecondsNow();

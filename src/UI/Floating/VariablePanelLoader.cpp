@@ -1,5 +1,7 @@
 #include "UI/Floating/VariablePanelLoader.h"
 
+#include "Core/Locker.h"
+#include "Game.h"
 #include "GameLogger.h"
 #include "Map/MapObject.h"
 #include "UI/Floating/FloatingPanelsManager.h"
@@ -158,8 +160,16 @@ UiPanelBase* VariablePanelLoader::Build(
     lastType = type;
     lastObj = &obj;
     if (auto* rect = made.GetComponent<engine::RectTransform>(); rect != nullptr && closeOnTouchMiss) {
+        // No miss is a press the input locker swallows (the panel's own
+        // count-down after an advert locks input) or one on the window the
+        // panel hides under: the panel stays to show its count-down.
         _touchWatch = ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
-            OwnRects(made), rect, engine::Camera::Main(), [this] { CloseHintOrAll(); });
+            OwnRects(made), rect, engine::Camera::Main(), [this, shown = engine::Handle<engine::GameObject>(&made)] {
+                const bool locked = Game::Locker != nullptr && Game::Locker->IsLocked();
+                if (!locked && shown && shown->ActiveInHierarchy()) {
+                    CloseHintOrAll();
+                }
+            });
     }
     UiPanelBase* found = nullptr;
     for (UiPanelBase* candidate : made.GetComponents<UiPanelBase>()) {
