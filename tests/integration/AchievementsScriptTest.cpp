@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the sample farm's home opens the achievements, the harvest achievement's
 // waiting prize is tapped and taken in the reward window, and the server pays
-// it ("achievrwrd"). A screenshot shows the achievements screen.
+// it ("achievrwrd"). A screenshot shows the achievements screen. With an
+// advert on the prize, watching it adds the rank's advert drop to the claim.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -47,6 +48,48 @@ TEST_F(AchievementsScriptTest, TheHomesAchievementsPayTheWaitingPrize)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "achievrwrd"), commands.end()) << output;
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["achvs"]["1"]["s"].value("1", -1), 2) << record["achvs"].dump();
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+class AchievementAdvertScriptTest : public ::testing::Test {
+protected:
+    static constexpr int COINS = 1;
+    static constexpr int CRYSTALS = 2;
+    // The sample player's counts.
+    static constexpr int SAMPLE_COINS = 1500;
+    static constexpr int SAMPLE_CRYSTALS = 25;
+    static constexpr int PARTNER_POINT = 710;
+
+    AchievementAdvertScriptTest() { _server.Start({{"--scenario", "rewards-achievement-advert"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"achievement-advert"};
+};
+
+// The test partner's advert is a notice that pays after 5 s; the player then closes it.
+TEST_F(AchievementAdvertScriptTest, WatchingThePrizesAdvertAddsItsDropToTheClaim)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "achievement-advert.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 3\n"
+        "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 25 61\nwait 1.5\n"
+        "tap-ui AchievementView/ViewButton\n"
+        "wait-ui YouGotItemsNewWindow/Content/Panel/adBtn\nwait 1.5\n"
+        "screenshot " + shot.string() + "\n"
+        "tap-ui YouGotItemsNewWindow/Content/Panel/adBtn\nwait 7\nkey Escape\nwait 2\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "achievrwrd");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims[0].value("p", 0), 2);
+    EXPECT_EQ(claims[0].value("adp_id", 0), PARTNER_POINT) << claims[0].dump();
+    EXPECT_EQ(claims[0].value("tp", 0), 1) << claims[0].dump();
+    const engine::json::Value items = FarmScriptRun::SavedRecord(_server)["items"];
+    EXPECT_EQ(items.value(std::to_string(COINS), 0), SAMPLE_COINS + 200) << "the rank's 100 coins and the advert's 100";
+    EXPECT_EQ(items.value(std::to_string(CRYSTALS), 0), SAMPLE_CRYSTALS + 4);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

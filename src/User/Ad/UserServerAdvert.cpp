@@ -15,7 +15,9 @@
 #include "engine/json/RecordCodec.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,13 @@ void TellServer(int pointId, const std::optional<Params>& extraData, const std::
 {
     if (::AdvertisingController* controller = Game::AdvertisingController()) {
         controller->GetStandardReward(pointId, nullptr, false, extraData, advertParams);
+    }
+}
+
+void SettleOnce(engine::Promise<void> promise)
+{
+    if (promise.IsPending()) {
+        promise.Resolve();
     }
 }
 
@@ -41,11 +50,7 @@ struct Watch {
     }
     AbstractMobileAdvertising::Callback Closed() const
     {
-        return [done = Done]() mutable {
-            if (done.IsPending()) {
-                done.Resolve();
-            }
-        };
+        return [done = Done] { SettleOnce(done); };
     }
 };
 
@@ -64,6 +69,35 @@ engine::Promise<void> WindowsQueueDone()
                                                     : engine::Promise<void>::Resolved();
 }
 
+// Opens the no-ads window once the server's window queue is free and runs
+// `showAdvert` when the player closes it without buying. The result settles
+// with the window's close while the queue is free now; otherwise at once:
+// the load sequence waits for the adverts before it runs that queue.
+engine::Promise<void> AfterNoAdsWindow(std::shared_ptr<UserOfferInterstitial> offer, std::function<void()> showAdvert)
+{
+    const engine::Promise<void> queue = WindowsQueueDone();
+    engine::Promise<void> closed = queue.IsPending() ? engine::Promise<void>::Resolved() : engine::Promise<void>();
+    const auto settle = [closed] { SettleOnce(closed); };
+    queue.Done(
+        [offer = std::move(offer), showAdvert = std::move(showAdvert), settle] {
+            IADWindowNew* window = IADWindowNew::Of(offer);
+            if (window == nullptr) {
+                settle();
+                return;
+            }
+            window->OnCloseResult.Done(
+                [showAdvert, settle](bool skipAdvert) {
+                    if (!skipAdvert) {
+                        showAdvert();
+                    }
+                    settle();
+                },
+                [settle](const std::exception_ptr&) { settle(); });
+        },
+        [settle](const std::exception_ptr&) { settle(); });
+    return closed;
+}
+
 } // namespace
 
 engine::Promise<void> UserServerAdvert::Show() const
@@ -73,8 +107,7 @@ engine::Promise<void> UserServerAdvert::Show() const
         return engine::Promise<void>::Resolved();
     }
     if (point->IsInterstitial()) {
-        ShowInterstitial(*point);
-        return engine::Promise<void>::Resolved();
+        return ShowInterstitial(*point);
     }
     const bool offerwall = point->IsOfferwall();
     auto partner = offerwall ? point->GetAvailableOfferwallPartner() : point->GetAvailableRewardPartner();
@@ -93,12 +126,12 @@ engine::Promise<void> UserServerAdvert::Show() const
 
 // With the player's no-ads offer named, its window comes first, after the
 // server's window queue, and only its close button lets the advert run.
-void UserServerAdvert::ShowInterstitial(const UserAdPoint& point) const
+engine::Promise<void> UserServerAdvert::ShowInterstitial(const UserAdPoint& point) const
 {
     auto partner = point.GetAvailableInterstitialPartner();
     AbstractMobileAdvertising* network = partner != nullptr ? partner->Partner() : nullptr;
     if (network == nullptr || !network->IsInterstitialLoadedReactive.Value()) {
-        return;
+        return engine::Promise<void>::Resolved();
     }
     const int pointId = Id;
     engine::Handle<AbstractMobileAdvertising> shown(network);
@@ -112,23 +145,13 @@ void UserServerAdvert::ShowInterstitial(const UserAdPoint& point) const
     std::shared_ptr<UserOfferInterstitial> offer = NoAdsOffer(OfferId);
     if (offer == nullptr) {
         showAdvert();
-        return;
+        return engine::Promise<void>::Resolved();
     }
     WindowsController* windows = Game::Windows();
     if (windows != nullptr && windows->GetOpenWindow<IADWindowNew>() != nullptr) {
-        return;
+        return engine::Promise<void>::Resolved();
     }
-    WindowsQueueDone().Done([offer, showAdvert] {
-        IADWindowNew* window = IADWindowNew::Of(offer);
-        if (window == nullptr) {
-            return;
-        }
-        window->OnCloseResult.Done([showAdvert](bool skipAdvert) {
-            if (!skipAdvert) {
-                showAdvert();
-            }
-        });
-    });
+    return AfterNoAdsWindow(std::move(offer), showAdvert);
 }
 
 template <>

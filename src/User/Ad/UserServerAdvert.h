@@ -9,8 +9,10 @@ class UserAdPoint;
 
 class UserServerAdvert {
 public:
-    // Resolved once the advert is done with: at once for an interstitial or a
-    // banner, on completion or close for an offer wall or a rewarded advert.
+    // Resolved once the advert is done with: at once for a banner or an
+    // interstitial that runs without a window, when the no-ads window closes
+    // for one that waits for it (at once while the server's window queue is
+    // still to run), and when the player closes an offer wall or a rewarded advert.
     engine::Promise<void> Show() const;
 
     // The advert point id.
@@ -18,7 +20,7 @@ public:
     int OfferId = 0;
 
 private:
-    void ShowInterstitial(const UserAdPoint& point) const;
+    engine::Promise<void> ShowInterstitial(const UserAdPoint& point) const;
 };
 
 ENGINE_JSON_RECORD(UserServerAdvert);

@@ -1,5 +1,6 @@
 // The no-ads window: its rows without the no-ads item, the result of each way
-// of closing it, and a pushed interstitial that waits for it.
+// of closing it, and a pushed interstitial, and the pushed adverts queued
+// behind it, that wait for it.
 
 #include "game/Static/CatalogueFixture.h"
 #include "game/User/Ad/AdvertFixture.h"
@@ -21,12 +22,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int POSITION = 31;
 constexpr int OFFER_ID = 9;
 constexpr int INTERSTITIAL_POINT = 3;
+constexpr int REWARD_POINT = 4;
 
 class IADWindowNewTest : public test::AdvertFixture {
 protected:
@@ -157,4 +160,45 @@ TEST_F(IADWindowNewTest, APushedInterstitialWithoutTheOfferRunsAtOnceAndABuySkip
     Press(*window->_buttonBuy);
     Frames(5);
     EXPECT_EQ(network.Interstitials, 1) << "no interstitial after a purchase";
+}
+
+TEST_F(IADWindowNewTest, APushedAdvertQueuedBehindTheNoAdsWindowWaitsForItsClose)
+{
+    test::ScriptedPartner& interstitials = InterstitialPartner();
+    test::ScriptedPartner& videos = AddNetwork("videos");
+    AddPartner(AddPoint(REWARD_POINT), "videos");
+    Ads().OnServerAd(UserServerAdvert{INTERSTITIAL_POINT, OFFER_ID});
+    Ads().OnServerAd(UserServerAdvert{REWARD_POINT, 0});
+    const engine::Promise<void> pass = Ads().CheckInterstitial();
+    Frames(2);
+    auto* window = Windows->GetOpenWindow<IADWindowNew>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(videos.Shown.empty()) << "the video waits while the player decides";
+    EXPECT_TRUE(pass.IsPending());
+
+    Press(*window->_closeButton);
+    Frames(5);
+    EXPECT_EQ(interstitials.Interstitials, 1);
+    EXPECT_EQ(videos.Shown, std::vector<int>{REWARD_POINT}) << "the next advert follows the window's close";
+}
+
+// The load sequence waits for the pushed adverts before it runs the server's
+// window queue, so an advert pushed during loading must not hold it.
+TEST_F(IADWindowNewTest, DuringLoadingTheNoAdsWindowWaitsForTheServersQueueWithoutHoldingTheAdverts)
+{
+    ASSERT_NE(Game::ServerWindowsController, nullptr);
+    test::ScriptedPartner& network = InterstitialPartner();
+    Game::ServerWindowsController->Dispose();
+    const engine::Promise<void> shown = UserServerAdvert{INTERSTITIAL_POINT, OFFER_ID}.Show();
+    Frames(2);
+    EXPECT_TRUE(shown.IsResolved());
+    EXPECT_EQ(Windows->GetOpenWindow<IADWindowNew>(), nullptr) << "the window waits for the queue";
+
+    Game::ServerWindowsController->CheckQueue(true).Done();
+    Frames(2);
+    auto* window = Windows->GetOpenWindow<IADWindowNew>();
+    ASSERT_NE(window, nullptr);
+    Press(*window->_closeButton);
+    Frames(5);
+    EXPECT_EQ(network.Interstitials, 1);
 }
