@@ -5,7 +5,8 @@
 // bubble then shows food for the hungry hen; a tap on it opens the panel again
 // and the last feed goes to her. A tap on the grass closes the panel each
 // time. The server's saved record follows, and a screenshot shows the pen
-// once the panel has closed.
+// once the panel has closed. With no food held and the food offer giving food
+// away, the panel's food wears the free mark and a tap on it offers that food.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -65,6 +66,31 @@ TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSe
     }
     EXPECT_EQ(eating, 3) << record.dump();
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+class PenFreeFoodScriptTest : public ::testing::Test {
+protected:
+    PenFreeFoodScriptTest() { _server.Start({{"--scenario", "buildings-chicken-food-free"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"pen-free-food"};
+};
+
+TEST_F(PenFreeFoodScriptTest, WithoutFoodThePanelsFoodWearsTheOffersFreeMarkAndATapOffersIt)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 2\n"
+        "drag-cells 18 68 25 70 0.5\nwait 1\n"
+        "tap-cell 17 73\nwait-ui AnimalsPanel/feed/_feedFreeAlarm\nwait 1\n"
+        "screenshot " + (dir / "pen-free-food-panel.png").string() + "\n"
+        "tap-ui AnimalsPanel/feed\nwait 2\n"
+        "screenshot " + (dir / "pen-free-food-alert.png").string() + "\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : ResourcesAlertOfferWindow"), std::string::npos) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "contrstrt").empty()) << "no hen eats without food";
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOfferBuyAnimals.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -120,6 +121,16 @@ void PlayAnimalSound(const MapObjectCote& cote)
     if (SoundManager* sound = Game::Sound.Get(); sound != nullptr && cote.UserMapObject != nullptr && cote.UserMapObject->Entity != nullptr) {
         sound->PlayAnimalRandom(cote.UserMapObject->Entity->ModelId);
     }
+}
+
+void ShowOfferMarks(const std::shared_ptr<UserOfferBuyAnimalFood>& offer, const engine::Handle<engine::GameObject>& freeMark,
+    const engine::Handle<engine::GameObject>& adMark)
+{
+    const bool offered = offer != nullptr && offer->IsAvailable();
+    const bool free = offered && offer->HasFree();
+    int adPoint = -1;
+    SetActive(freeMark, free);
+    SetActive(adMark, offered && !free && offer->NeedAd(adPoint));
 }
 
 int HeldCount(const std::optional<ItemCount>& item)
@@ -649,17 +660,19 @@ void AnimalsPanel::BuyAcademy()
         drag->draggingItem->GetTransform(), Game::Localize("academy_need_unlock"), NEED_UNLOCK_OFFSET);
 }
 
-// The pens carry no food or boost offers in this build, so neither mark has an offer to point at.
-void AnimalsPanel::FoodMarkCheck(int)
+// With none of the food left and a hen to feed, the pen's food offer marks the
+// food button: free when it gives a position away, else when one costs an advert.
+void AnimalsPanel::FoodMarkCheck(int foodCount)
 {
-    SetActive(_feedFreeAlarm, false);
-    SetActive(_feedAdAlarm, false);
+    const MapObjectCote* cote = Cote();
+    const bool wanted = foodCount == 0 && cote != nullptr && cote->GetFreeSlot() != nullptr;
+    ShowOfferMarks(wanted ? cote->OfferAnimalFood : nullptr, _feedFreeAlarm, _feedAdAlarm);
 }
 
-void AnimalsPanel::BoostMarkCheck(int)
+void AnimalsPanel::BoostMarkCheck(int boostCount)
 {
-    SetActive(_boostFreeAlarm, false);
-    SetActive(_boostAdAlarm, false);
+    const MapObjectCote* cote = Cote();
+    ShowOfferMarks(boostCount == 0 && cote != nullptr ? cote->OfferAnimalBoost : nullptr, _boostFreeAlarm, _boostAdAlarm);
 }
 
 engine::Vector3 AnimalsPanel::ProductionPos() const
