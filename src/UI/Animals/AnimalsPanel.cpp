@@ -8,6 +8,7 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "Tutors/TutorController.h"
@@ -131,6 +132,17 @@ void ShowOfferMarks(const std::shared_ptr<UserOfferBuyAnimalFood>& offer, const 
     int adPoint = -1;
     SetActive(freeMark, free);
     SetActive(adMark, offered && !free && offer->NeedAd(adPoint));
+}
+
+// The picture that follows the finger shows the item the tool hands out.
+void ShowDraggedItem(const engine::Handle<DragItemButton>& button, const Item* item)
+{
+    DragItem* drag = DragOf(button);
+    engine::RectTransform* dragged = drag != nullptr ? drag->draggingItem.Get() : nullptr;
+    engine::Image* picture = dragged != nullptr ? dragged->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (picture != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(picture, *item).Done();
+    }
 }
 
 int HeldCount(const std::optional<ItemCount>& item)
@@ -382,11 +394,7 @@ void AnimalsPanel::ShowFood()
         view->SetItem(item).Done();
     }
     // What the player drags over the animals is the food itself.
-    engine::RectTransform* dragged = feed.Get() != nullptr && feed->drag ? feed->drag->draggingItem.Get() : nullptr;
-    engine::Image* picture = dragged != nullptr ? dragged->GetGameObject().GetComponent<engine::Image>() : nullptr;
-    if (picture != nullptr && item != nullptr) {
-        IconPlacer::LoadItemImage(picture, *item).Done();
-    }
+    ShowDraggedItem(feed, item.get());
     _subFood.Dispose();
     auto amount = item != nullptr ? item->UserReactive() : nullptr;
     if (amount == nullptr) {
@@ -431,6 +439,10 @@ void AnimalsPanel::SetupBoostButton()
         return;
     }
     Util::SetActive(boost.Get(), model->IsAnyRunning());
+    // The boost dragged over the animals is the pump's own item.
+    const std::shared_ptr<EntitySpeedupHouse> houseEntity = model->SpeedUpHouseEntity();
+    const std::shared_ptr<Item> boostItem = houseEntity != nullptr ? houseEntity->SpeedupItem() : nullptr;
+    ShowDraggedItem(boost, boostItem.get());
     if (engine::Text* amount = txtAmount.Get()) {
         amount->SetText(std::to_string(BoostCount()));
         if (engine::GameObject* parent = amount->GetGameObject().Parent()) {

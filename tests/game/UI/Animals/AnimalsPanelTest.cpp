@@ -268,8 +268,8 @@ TEST_F(AnimalsPanelTest, ThePensFoodOfferMarksTheFoodButtonOnceTheFoodIsGone)
     EXPECT_FALSE(panel._feedFreeAlarm->ActiveSelf()) << "the food is gone, and so are the hungry hens";
 }
 
-// While a hen eats and the pump has no charge left, the pen's boost offer
-// marks the boost button in the same way.
+// While a hen eats, the boost shows the pump's ticket, and once the pump has no
+// charge left the pen's boost offer marks the boost button as the food's does.
 TEST_F(AnimalsPanelTest, ThePensBoostOfferMarksTheBoostButtonOnceNoChargeIsLeft)
 {
     auto offer = std::make_shared<test::ScriptedFoodOffer>();
@@ -280,6 +280,10 @@ TEST_F(AnimalsPanelTest, ThePensBoostOfferMarksTheBoostButtonOnceNoChargeIsLeft)
     Tap(panel.FeedDragItem());
     Later(1);
     ASSERT_TRUE(panel.BoostButton()->GetGameObject().ActiveSelf()) << "a hen eats";
+    const auto* dragged = panel.BoostButton()->drag->draggingItem->GetGameObject().GetComponent<engine::Image>();
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_TRUE(dragged->GetSprite() && engine::SpriteStandIn::FromPath(dragged->GetSprite()->PicturePath))
+        << "the boost shows the pump's ticket";
     const OfferMarkCase cases[] = {
         {"a free boost", true, 7, true, 0, true, false},
         {"a boost for an advert", false, 7, true, 0, false, true},
