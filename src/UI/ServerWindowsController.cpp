@@ -495,13 +495,15 @@ void ServerWindowsController::Airship(OnHide onHide, bool forReward)
     Watch(ofClass, ofClass, std::move(onHide));
 }
 
-// A drop box that cannot be opened lets the list go on.
+// The window is the rating's prize: the first rating box waiting. The level-up
+// box and the auction refund have their own openers. A drop box that cannot be
+// opened lets the list go on.
 void ServerWindowsController::DropBox(const OnHide& onHide)
 {
     const std::shared_ptr<UserDropBox> dropBox = Game::User != nullptr ? Game::User->DropBox : nullptr;
     if (dropBox != nullptr) {
-        for (const auto& [kind, available] : dropBox->Available) {
-            if (available) {
+        for (int kind : UserDropBox::RATING) {
+            if (dropBox->IsAvailable(kind)) {
                 dropBox->GetDropBox(kind).Done([] {}, [onHide](const std::exception_ptr&) { onHide(); });
                 return;
             }

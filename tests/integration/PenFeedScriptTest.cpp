@@ -5,7 +5,9 @@
 // bubble then shows food for the hungry hen; a tap on it opens the panel again
 // and the last feed goes to her. A tap on the grass closes the panel each
 // time. The server's saved record follows, and a screenshot shows the pen
-// once the panel has closed.
+// once the panel has closed. With no food held and the food offer giving food
+// away, the panel's food wears the free mark and a tap on it offers that food;
+// the same holds for the boost once the pen's pump has no charge left.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -65,6 +67,47 @@ TEST_F(PenFeedScriptTest, ThePensPanelAndThenItsBubbleFeedTheHensThatTheServerSe
     }
     EXPECT_EQ(eating, 3) << record.dump();
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The client against the development server on a README scenario.
+struct ScenarioRun {
+    ScenarioRun(const char* scenario, const char* name) : run(name) { server.Start({{"--scenario", scenario}, {}}); }
+
+    DevServerProcess server;
+    FarmScriptRun run;
+};
+
+// Taps the pen, waits for the tool's mark, then taps the tool; a screenshot of each.
+std::string MarkThenTap(const std::string& tool, const std::string& mark, const std::string& shots)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    return "wait-loaded\nwait 2\n"
+           "drag-cells 18 68 25 70 0.5\nwait 1\n"
+           "tap-cell 17 73\nwait-ui AnimalsPanel/" + tool + "/" + mark + "\nwait 1\n"
+           "screenshot " + (dir / (shots + "-panel.png")).string() + "\n"
+           "tap-ui AnimalsPanel/" + tool + "\nwait 2\n"
+           "screenshot " + (dir / (shots + "-alert.png")).string() + "\nquit\n";
+}
+
+TEST(PenOfferScriptTest, WithoutFoodThePanelsFoodWearsTheOffersFreeMarkAndATapOffersIt)
+{
+    ScenarioRun pen("buildings-chicken-food-free", "pen-free-food");
+    std::string output;
+    const int status = pen.run.Play(pen.server, MarkThenTap("feed", "_feedFreeAlarm", "pen-free-food"), 60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : ResourcesAlertOfferWindow"), std::string::npos) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(pen.server, "contrstrt").empty()) << "no hen eats without food";
+}
+
+// The pen draws on the pump house, which has no charge left; a hen eats.
+TEST(PenOfferScriptTest, WithoutChargesThePanelsBoostWearsTheOffersFreeMarkAndATapOffersIt)
+{
+    ScenarioRun pen("buildings-pen-boost", "pen-boost");
+    std::string output;
+    const int status = pen.run.Play(pen.server, MarkThenTap("boost", "_boostFreeAlarm", "pen-boost"), 60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : ResourcesAlertOfferWindow"), std::string::npos) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(pen.server, "contrspeedup").empty()) << "no charge: nothing is sped up";
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // view's contract cell starts the contract, two taps on the running slot's
 // speed-up finish it for crystals, and a tap on the mill collects it. The
 // server's saved record follows each command. A contract whose result waits
-// for an unfinished island names that island and starts nothing.
+// for an unfinished island names that island and starts nothing. The view's
+// stars open the mill's star window, whose crystal button buys the next star.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -35,8 +36,9 @@ protected:
         return record.contains("items") ? record["items"] : engine::json::Value::object();
     }
 
-private:
     DevServerProcess _server;
+
+private:
     FarmScriptRun _run{"production-view"};
 };
 
@@ -59,6 +61,33 @@ TEST_F(ProductionViewScriptTest, AContractStartedFromTheViewIsFinishedAndCollect
     EXPECT_EQ(items.value(std::to_string(WHEAT), -1), 9) << "contrstrt took the contract's three wheat";
     EXPECT_EQ(items.value(std::to_string(CRYSTALS), -1), 23) << "the second tap on the speed-up paid two crystals";
     EXPECT_EQ(items.value(std::to_string(CHICKEN_FOOD), -1), 3) << "contrend gave the chicken food";
+}
+
+// The mill's first star wants ten hours of work, none done yet: it costs its
+// whole price, five crystals, paid on the upgrade button's second tap.
+TEST_F(ProductionViewScriptTest, TheViewsStarsOpenTheStarWindowWhoseCrystalsBuyTheNextStar)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "production-stars.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = Play("wait-loaded\nwait 1\n"
+                            "tap-cell 27 73\nwait 1\n"
+                            "tap-ui StarsView\nwait-ui Panel/ButtonUpgrade\nwait 1\n"
+                            "screenshot " + shot.string() + "\n"
+                            "tap-ui Panel/ButtonUpgrade\nwait 0.3\n"
+                            "tap-ui Panel/ButtonUpgrade\nwait 2\nquit\n",
+        output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : EntityStarsWindow"), std::string::npos) << output;
+
+    const std::vector<engine::json::Value> bought = FarmScriptRun::Sent(_server, "objgetstar");
+    ASSERT_EQ(bought.size(), 1u) << output;
+    EXPECT_EQ(bought.front().value("eid", 0), 300);
+    EXPECT_EQ(bought.front().value("c", 0), 5);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["objst"]["300"].value("s", 0), 1);
+    EXPECT_EQ(SavedItems().value(std::to_string(CRYSTALS), -1), 20);
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 // On `buildings-production-island` the mill's second contract makes the

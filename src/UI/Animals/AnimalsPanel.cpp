@@ -8,6 +8,7 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Contracts/Contract.h"
 #include "Static/Entities/EntityProduction.h"
+#include "Static/Entities/EntitySpeedupHouse.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "Tutors/TutorController.h"
@@ -29,6 +30,7 @@
 #include "User/Map/Production/UserMapObjectCote.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
+#include "User/Offers/UserOfferBuyAnimalFood.h"
 #include "User/Offers/UserOfferBuyAnimals.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserData.h"
@@ -119,6 +121,27 @@ void PlayAnimalSound(const MapObjectCote& cote)
 {
     if (SoundManager* sound = Game::Sound.Get(); sound != nullptr && cote.UserMapObject != nullptr && cote.UserMapObject->Entity != nullptr) {
         sound->PlayAnimalRandom(cote.UserMapObject->Entity->ModelId);
+    }
+}
+
+void ShowOfferMarks(const std::shared_ptr<UserOfferBuyAnimalFood>& offer, const engine::Handle<engine::GameObject>& freeMark,
+    const engine::Handle<engine::GameObject>& adMark)
+{
+    const bool offered = offer != nullptr && offer->IsAvailable();
+    const bool free = offered && offer->HasFree();
+    int adPoint = -1;
+    SetActive(freeMark, free);
+    SetActive(adMark, offered && !free && offer->NeedAd(adPoint));
+}
+
+// The picture that follows the finger shows the item the tool hands out.
+void ShowDraggedItem(const engine::Handle<DragItemButton>& button, const Item* item)
+{
+    DragItem* drag = DragOf(button);
+    engine::RectTransform* dragged = drag != nullptr ? drag->draggingItem.Get() : nullptr;
+    engine::Image* picture = dragged != nullptr ? dragged->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (picture != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(picture, *item).Done();
     }
 }
 
@@ -371,11 +394,7 @@ void AnimalsPanel::ShowFood()
         view->SetItem(item).Done();
     }
     // What the player drags over the animals is the food itself.
-    engine::RectTransform* dragged = feed.Get() != nullptr && feed->drag ? feed->drag->draggingItem.Get() : nullptr;
-    engine::Image* picture = dragged != nullptr ? dragged->GetGameObject().GetComponent<engine::Image>() : nullptr;
-    if (picture != nullptr && item != nullptr) {
-        IconPlacer::LoadItemImage(picture, *item).Done();
-    }
+    ShowDraggedItem(feed, item.get());
     _subFood.Dispose();
     auto amount = item != nullptr ? item->UserReactive() : nullptr;
     if (amount == nullptr) {
@@ -420,6 +439,10 @@ void AnimalsPanel::SetupBoostButton()
         return;
     }
     Util::SetActive(boost.Get(), model->IsAnyRunning());
+    // The boost dragged over the animals is the pump's own item.
+    const std::shared_ptr<EntitySpeedupHouse> houseEntity = model->SpeedUpHouseEntity();
+    const std::shared_ptr<Item> boostItem = houseEntity != nullptr ? houseEntity->SpeedupItem() : nullptr;
+    ShowDraggedItem(boost, boostItem.get());
     if (engine::Text* amount = txtAmount.Get()) {
         amount->SetText(std::to_string(BoostCount()));
         if (engine::GameObject* parent = amount->GetGameObject().Parent()) {
@@ -649,17 +672,19 @@ void AnimalsPanel::BuyAcademy()
         drag->draggingItem->GetTransform(), Game::Localize("academy_need_unlock"), NEED_UNLOCK_OFFSET);
 }
 
-// The pens carry no food or boost offers in this build, so neither mark has an offer to point at.
-void AnimalsPanel::FoodMarkCheck(int)
+// With none of the food left and a hen to feed, the pen's food offer marks the
+// food button: free when it gives a position away, else when one costs an advert.
+void AnimalsPanel::FoodMarkCheck(int foodCount)
 {
-    SetActive(_feedFreeAlarm, false);
-    SetActive(_feedAdAlarm, false);
+    const MapObjectCote* cote = Cote();
+    const bool wanted = foodCount == 0 && cote != nullptr && cote->GetFreeSlot() != nullptr;
+    ShowOfferMarks(wanted ? cote->OfferAnimalFood : nullptr, _feedFreeAlarm, _feedAdAlarm);
 }
 
-void AnimalsPanel::BoostMarkCheck(int)
+void AnimalsPanel::BoostMarkCheck(int boostCount)
 {
-    SetActive(_boostFreeAlarm, false);
-    SetActive(_boostAdAlarm, false);
+    const MapObjectCote* cote = Cote();
+    ShowOfferMarks(boostCount == 0 && cote != nullptr ? cote->OfferAnimalBoost : nullptr, _boostFreeAlarm, _boostAdAlarm);
 }
 
 engine::Vector3 AnimalsPanel::ProductionPos() const

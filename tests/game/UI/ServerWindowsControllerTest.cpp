@@ -6,6 +6,8 @@
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
+#include "Network/Queries/Operations/Api/RequestData/IdRequest.h"
+#include "Network/Queries/Operations/IOperation.h"
 #include "Network/Queries/ServerObjects/Marathon/ServerMarathon.h"
 #include "Network/Queries/ServerObjects/Marathon/ServerMarathon2.h"
 #include "UI/Screens/DailyReward/DailyRewardScreen.h"
@@ -25,8 +27,10 @@
 #include "User/Offers/UserOfferSuperMoney1.h"
 #include "User/Offers/UserStoryOffer.h"
 #include "User/Offers/UserOffers.h"
+#include "User/DropBox/UserDropBox.h"
 #include "User/UserData.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/json/Mapper.h"
 
 #include <nlohmann/json.hpp>
@@ -204,6 +208,37 @@ TEST_F(ServerWindowsQueueTest, TheAirshipDropBoxAndStoryEntriesWithNothingToOpen
     Frames(2);
     EXPECT_TRUE(Errors(log).empty()) << "each entry names a handler";
     EXPECT_NE(Shown(), nullptr) << "the list reached its last entry";
+}
+
+// The "drop_box" entry is the rating's prize: of the boxes waiting it opens the
+// first rating kind, never the postman's level-up box or the auction's refund.
+TEST_F(ServerWindowsQueueTest, TheDropBoxEntryOpensTheFirstRatingBoxWaiting)
+{
+    UseNetwork();
+    std::vector<int> opened;
+    engine::Disposable watch = Manager().OnAddOperation.Subscribe([&opened](const std::shared_ptr<IOperation>& operation) {
+        if (const auto* request = dynamic_cast<const RequestData::IdRequest*>(operation->RequestObject());
+            request != nullptr && request->Action == "dropbox") {
+            opened.push_back(request->Id);
+        }
+    });
+    Game::User->DropBox = std::make_shared<UserDropBox>();
+    const engine::json::OrderedMap<int, bool> noRating{{UserDropBox::LEVEL_UP, true}, {UserDropBox::AUCTION_BACK, true}};
+    Game::User->DropBox->Update(&noRating);
+    Queue->Update({"drop_box", "update_available"});
+    Queue->CheckQueue(true);
+    Frames(2);
+    EXPECT_TRUE(opened.empty()) << "no rating box: nothing opens";
+    ASSERT_NE(Shown(), nullptr) << "and the list goes on";
+    Shown()->Close();
+    Frames(2);
+
+    const engine::json::OrderedMap<int, bool> waiting{{2, false}, {4, true}, {3, true}};
+    Game::User->DropBox->Update(&waiting);
+    Queue->Update({"drop_box"});
+    Queue->CheckQueue(true);
+    Frames(2);
+    EXPECT_EQ(opened, std::vector<int>{3}) << "rating kinds in their order: 2 is not waiting, 3 comes before 4";
 }
 
 TEST_F(ServerWindowsQueueTest, WaitingForTheStartUpWindowsIsRejectedWhenTheMapChanges)

@@ -5,6 +5,7 @@
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 #include "game/Static/Bank/BankFixture.h"
+#include "game/User/Offers/ScriptedFoodOffer.h"
 
 #include "IsoEngine/IsoBaseTouchController.h"
 #include "Map/MapObjects/MapCoteAnimal.h"
@@ -48,6 +49,8 @@ class AnimalsPanelTest : public test::ProductionSceneFixture {
 protected:
     static constexpr int PEN_ID = 10;
     static constexpr int ACADEMY_PEN_ID = 11;
+    static constexpr int BOOSTED_PEN_ID = 14;
+    static constexpr int TICKET = 9;
     static constexpr int COINS = 1;
     static constexpr int FOOD = 30;
     static constexpr int EGG = 21;
@@ -60,7 +63,7 @@ protected:
         // academy pen (311) takes one academy place (902) per further hen.
         CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "21": {"id": 21, "#id": "Egg"},
-                "30": {"id": 30, "#id": "ChickenFood"},
+                "30": {"id": 30, "#id": "ChickenFood"}, "9": {"id": 9, "#id": "ticket_water"},
                 "901": {"id": 901, "#id": "academy_pen", "type": "entityitem", "entity": 311},
                 "902": {"id": 902, "#id": "academy_hen", "type": "entityslot", "entity": 311}}})"},
             {"drops.json", R"({"41": {"it": {"1": "items:21"}, "cnt": {"1": 1}}})"},
@@ -73,11 +76,15 @@ protected:
                         {"id": 4, "price": [{"id": 1, "cnt": 50}]}]}}},
                 "311": {"id": 311, "#id": "ChickenCorralAcademy", "type": "cote", "wx": 3, "wy": 3, "contrs": [5],
                     "lvls": {"1": {"slots": 1, "slotprice": [{"id": 2, "price": [{"id": 902, "cnt": 1}]},
-                        {"id": 3, "price": [{"id": 902, "cnt": 1}]}]}}}}})"},
+                        {"id": 3, "price": [{"id": 902, "cnt": 1}]}]}}},
+                "312": {"id": 312, "#id": "ChickenCorralPumped", "type": "cote", "wx": 3, "wy": 3, "contrs": [4],
+                    "speedup": 130, "lvls": {"1": {"slots": 1}}}},
+                "speeduphouse": {"130": {"id": 130, "#id": "PumpHouse", "speedup_ticket": 9, "lvls": {"1": {}, "2": {}}}}})"},
             {"tree_items.json", R"({"7": {"id": 7, "#id": "academy_chicken", "l": 2, "type": 3, "entity": [311],
                 "levels": {"1": {"reward": [{"id": 902, "cnt": 1}]}, "2": {"reward": [{"id": 902, "cnt": 1}]}}}})"}});
         Game::User->Academy = std::make_shared<UserAcademy>(Game::Static->AcademyTreeData);
-        SetFarm(R"({"map":[[10,310,30,60,0],[11,311,40,60,0]],"objects":{"10":{"c":3},"11":{"c":1}}})");
+        SetFarm(R"({"map":[[10,310,30,60,0],[11,311,40,60,0],[14,312,50,60,0],[15,130,60,60,0]],
+            "objects":{"10":{"c":3},"11":{"c":1},"14":{"c":1}}})");
         Frames(3);
     }
 
@@ -206,6 +213,89 @@ TEST_F(AnimalsPanelTest, WithoutArtTheToolsShowTheFoodAndTheProductInTheirOwnCol
         const auto* face = tool->GetGameObject().GetComponent<engine::Image>();
         ASSERT_NE(face, nullptr);
         EXPECT_NE(face->GetColor(), engine::Color::White()) << tool->GetGameObject().Name();
+    }
+}
+
+// The food or boost offer as the case sets it, the player's count of what it
+// sells, and the two marks the button should wear.
+struct OfferMarkCase {
+    const char* Name;
+    bool Free;
+    int AdPoint;
+    bool Available;
+    int Held;
+    bool FreeShown;
+    bool AdShown;
+
+    void ApplyTo(test::ScriptedFoodOffer& offer) const
+    {
+        offer.Free = Free;
+        offer.AdPoint = AdPoint;
+        offer.Available = Available;
+    }
+};
+
+// With no food left and a hen to feed, the pen's food offer marks the food
+// button: free when it gives food away, else when food costs an advert.
+TEST_F(AnimalsPanelTest, ThePensFoodOfferMarksTheFoodButtonOnceTheFoodIsGone)
+{
+    auto offer = std::make_shared<test::ScriptedFoodOffer>();
+    Pen().OfferAnimalFood = offer;
+    const OfferMarkCase cases[] = {
+        {"free food", true, 7, true, 0, true, false},
+        {"food for an advert", false, 7, true, 0, false, true},
+        {"food for crystals only", false, -1, true, 0, false, false},
+        {"the offer has ended", true, 7, false, 0, false, false},
+        {"food held", true, 7, true, 1, false, false},
+    };
+    for (const OfferMarkCase& c : cases) {
+        c.ApplyTo(*offer);
+        Give(FOOD, c.Held);
+        AnimalsPanel& panel = Open();
+        EXPECT_EQ(panel._feedFreeAlarm->ActiveSelf(), c.FreeShown) << c.Name;
+        EXPECT_EQ(panel._feedAdAlarm->ActiveSelf(), c.AdShown) << c.Name;
+        engine::Object::Destroy(&panel.GetGameObject());
+        Frames(1);
+    }
+
+    offer->Free = true;
+    AnimalsPanel& panel = Open();
+    Sweep(panel.FeedDragItem(), {});
+    EXPECT_EQ(Held(FOOD), 0) << "the held food went to the first hen";
+    EXPECT_TRUE(panel._feedFreeAlarm->ActiveSelf()) << "two hens still hungry";
+    Give(FOOD, 2);
+    Sweep(panel.FeedDragItem(), {Animal(1), Animal(2)});
+    EXPECT_FALSE(panel._feedFreeAlarm->ActiveSelf()) << "the food is gone, and so are the hungry hens";
+}
+
+// While a hen eats, the boost shows the pump's ticket, and once the pump has no
+// charge left the pen's boost offer marks the boost button as the food's does.
+TEST_F(AnimalsPanelTest, ThePensBoostOfferMarksTheBoostButtonOnceNoChargeIsLeft)
+{
+    auto offer = std::make_shared<test::ScriptedFoodOffer>();
+    offer->SoldItem = TICKET;
+    Pen(BOOSTED_PEN_ID).OfferAnimalBoost = offer;
+    Give(FOOD, 1);
+    AnimalsPanel& panel = Open(BOOSTED_PEN_ID);
+    Tap(panel.FeedDragItem());
+    Later(1);
+    ASSERT_TRUE(panel.BoostButton()->GetGameObject().ActiveSelf()) << "a hen eats";
+    const auto* dragged = panel.BoostButton()->drag->draggingItem->GetGameObject().GetComponent<engine::Image>();
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_TRUE(dragged->GetSprite() && engine::SpriteStandIn::FromPath(dragged->GetSprite()->PicturePath))
+        << "the boost shows the pump's ticket";
+    const OfferMarkCase cases[] = {
+        {"a free boost", true, 7, true, 0, true, false},
+        {"a boost for an advert", false, 7, true, 0, false, true},
+        {"the offer has ended", true, 7, false, 0, false, false},
+        {"a ticket held", true, 7, true, 1, false, false},
+    };
+    for (const OfferMarkCase& c : cases) {
+        c.ApplyTo(*offer);
+        Give(TICKET, c.Held);
+        Later(1);
+        EXPECT_EQ(panel._boostFreeAlarm->ActiveSelf(), c.FreeShown) << c.Name;
+        EXPECT_EQ(panel._boostAdAlarm->ActiveSelf(), c.AdShown) << c.Name;
     }
 }
 
