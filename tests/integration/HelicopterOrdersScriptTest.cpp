@@ -49,7 +49,7 @@ TEST_F(HelicopterOrdersScriptTest, TheCarOrdersPictureLeadsToTheOrderBoard)
     PlayOrders("attractions-helicopter",
         "key Escape\nwait 1\n"
         "tap-ui item2/timerContainer/btnBuy\nwait 0.5\ntap-ui item2/timerContainer/btnBuy\nwait 1.5\n"
-        "check-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("h3-helicopter-orders-start.png") + "\n"
+        "check-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("helicopter-orders-start.png") + "\n"
         "tap-ui item2/mainContainer/icon\nwait-ui OrdersBoardWindow\nwait 1\n");
     EXPECT_EQ(Sent("estate_order_speedup").size(), 1u);
     EXPECT_NE(Output.find("[winClose] win : OrdersHelicopterWindow"), std::string::npos) << Output;
@@ -59,10 +59,10 @@ TEST_F(HelicopterOrdersScriptTest, TheCarOrdersPictureLeadsToTheOrderBoard)
 TEST_F(HelicopterOrdersScriptTest, AFinishedOrderIsHandedInForAnEstateCoinAndFlightsAreBoughtWhenNoneIsLeft)
 {
     PlayOrders("attractions-helicopter-hand-in",
-        "wait 3\nscreenshot " + HelicopterShot("h3-helicopter-orders-hand-in.png") + "\n"
-        "wait 5\ncheck-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("h3-helicopter-orders-rest.png") + "\n"
+        "wait 3\nscreenshot " + HelicopterShot("helicopter-orders-hand-in.png") + "\n"
+        "wait 5\ncheck-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("helicopter-orders-rest.png") + "\n"
         "tap-ui buy1/button\nwait 0.5\ntap-ui buy1/button\nwait 2\n"
-        "check-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("h3-helicopter-orders-bought.png") + "\n");
+        "check-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("helicopter-orders-bought.png") + "\n");
     EXPECT_EQ(Sent("estate_order_end").size(), 1u);
     EXPECT_EQ(Sent("estate_order_reward").size(), 1u);
     const auto bought = Sent("estate_order_buy");
@@ -78,7 +78,7 @@ TEST_F(HelicopterOrdersScriptTest, AFinishedOrderIsHandedInForAnEstateCoinAndFli
 TEST_F(HelicopterOrdersScriptTest, TheFreeFlightsAreAskedForOnceTheRestIsOver)
 {
     PlayOrders("attractions-helicopter-rest",
-        "check-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("h3-helicopter-orders-resting.png") + "\n"
+        "check-window OrdersHelicopterWindow\nscreenshot " + HelicopterShot("helicopter-orders-resting.png") + "\n"
         "wait-ui item1/mainContainer/btnTake\nwait 1\n");
     EXPECT_TRUE(Sent("estate_order_buy").empty());
     EXPECT_EQ(Sent("estate_order_free").size(), 1u);
