@@ -4,10 +4,18 @@
 #include "Network/Queries/ServerObjects/EstateOrders/ServerEstateOrder.h"
 #include "Static/Bank/UserBank.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/UserData.h"
 
 #include "engine/ui/Image.h"
+
+namespace {
+
+// The colour of the flights' ticket while it has no art.
+constexpr std::string_view TICKET_KIND = "helicopter_ticket";
+
+} // namespace
 
 void UserEstateBuyData::Update(const ServerEstateOrder* data)
 {
@@ -33,5 +41,6 @@ std::string UserEstateBuyData::Title() const { return Game::Localize("helicopter
 
 void UserEstateBuyData::GetIcon(engine::Image& image) const
 {
-    IconPlacer::LoadFromAssets(&image, std::string(UserEstateOrders::PATH) + "es_orders_ticket_" + std::to_string(SlotId)).Done();
+    const std::string path = std::string(UserEstateOrders::PATH) + "es_orders_ticket_" + std::to_string(SlotId);
+    IconPlacer::LoadOrStandIn(&image, path, IconStandIn::PortraitOf(TICKET_KIND, Game::Localize("stand_in_orders"), path)).Done();
 }

@@ -9,6 +9,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "User/EstateOrders/UserEstateJSONAddObjectOrder.h"
 #include "User/EstateOrders/UserEstateJSONCarOrder.h"
 #include "User/EstateOrders/UserEstateJSONContractOrder.h"
@@ -42,6 +43,9 @@ auto EstateOrderCatalogueObjects(const Catalogue* catalogue, const std::vector<i
     }
     return objects;
 }
+
+// The colour of an order's picture while its kind has no art.
+constexpr std::string_view STAND_IN_KIND = "estate_order";
 
 std::string EstateOrderKindKey(const std::string& type, std::string_view suffix) { return "est_ord_" + type + std::string(suffix); }
 
@@ -137,7 +141,10 @@ void UserEstateJSONOrder::UpdateJSONDataByOther(const UserEstateJSONOrder* other
     img = other->img;
 }
 
-void UserEstateJSONOrder::GetIcon(engine::Image& image) const { IconPlacer::LoadFromAssets(&image, Img()).Done(); }
+void UserEstateJSONOrder::GetIcon(engine::Image& image) const
+{
+    IconPlacer::LoadOrStandIn(&image, Img(), IconStandIn::SpriteOf(STAND_IN_KIND, Name(), Type)).Done();
+}
 
 void UserEstateJSONOrder::GetItemIcon(engine::Image& image, const Item* item) const
 {

@@ -247,9 +247,9 @@ void UserEstateOrders::SpeedUpOrder(const std::shared_ptr<UserEstateOrder>& user
         }
         std::weak_ptr<UserEstateOrders> weak = weak_from_this();
         adverts->ShowAdPromise(userEstateOrder->AdvertId())
-            .Then([weak, userEstateOrder, callback](const AdOptions& options) {
+            .Then([weak, userEstateOrder, price, callback](const AdOptions& options) {
                 if (const auto self = weak.lock()) {
-                    self->SendSpeedUp(userEstateOrder, &options, callback);
+                    self->SendSpeedUp(userEstateOrder, price, &options, callback);
                 }
             })
             .Catch([callback](const std::exception_ptr&) {
@@ -264,14 +264,13 @@ void UserEstateOrders::SpeedUpOrder(const std::shared_ptr<UserEstateOrder>& user
         return;
     }
     PlayEstateOrderPurchaseSound();
-    SendSpeedUp(userEstateOrder, nullptr, callback);
+    SendSpeedUp(userEstateOrder, price, nullptr, callback);
 }
 
-void UserEstateOrders::SendSpeedUp(
-    const std::shared_ptr<UserEstateOrder>& order, const AdOptions* adOptions, const Callback& callback)
+void UserEstateOrders::SendSpeedUp(const std::shared_ptr<UserEstateOrder>& order, const std::optional<ItemCount>& price,
+    const AdOptions* adOptions, const Callback& callback)
 {
     if (order->TimeCanTake() != 0) {
-        const std::optional<ItemCount> price = order->Data().SpeedUpItemCount;
         const Items* catalogue = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
         const std::shared_ptr<Item> paid = price && catalogue != nullptr ? catalogue->Get(price->ItemId) : nullptr;
         if (adOptions == nullptr && paid != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {

@@ -98,7 +98,9 @@ private:
     void ReleaseActive();
     void StartRestWhenNoFlights();
     void StartActiveTimer();
-    void SendSpeedUp(const std::shared_ptr<UserEstateOrder>& order, const AdOptions* adOptions, const Callback& callback);
+    // The price is the one the player saw when asking: an answer during the advert may change the order's.
+    void SendSpeedUp(const std::shared_ptr<UserEstateOrder>& order, const std::optional<ItemCount>& price,
+        const AdOptions* adOptions, const Callback& callback);
     void SendBuy(const std::shared_ptr<UserEstateBuyData>& estateBuyData, int money, const AdOptions* adOptions,
         const AnswerCallback& callBack);
     // The answer's orders come without the slots' pause.

@@ -5,6 +5,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
@@ -60,7 +61,8 @@ void OrdersHelicopterProgressContainer::Bind(engine::GameObject* node)
     }
     if (engine::GameObject* bar = TrainLayout::Node(*node, "progress")) {
         auto* slider = bar->GetComponent<engine::Slider>();
-        progress = slider != nullptr ? slider : &bar->AddComponent<engine::Slider>();
+        // The bar's "fill" grows with the share; the bar itself is not dragged.
+        progress = slider != nullptr ? slider : HudContent::AddDisplaySlider(bar);
     }
     count = TrainLayout::Text(*node, "count");
     icon = TrainLayout::Image(*node, "icon");
@@ -125,6 +127,11 @@ void OrdersHelicopterItem::Bind()
         mainContainer.count = TrainLayout::Text(*face, "count");
         mainContainer.starsCount = TrainLayout::Text(*face, "starsCount");
         mainContainer.icon = TrainLayout::Image(*face, "icon");
+        // A tap on the order's picture starts the player on its task.
+        if (mainContainer.icon) {
+            auto& picture = mainContainer.icon->GetGameObject().AddComponent<BasicButton>();
+            _imageClick = picture.onClick().Subscribe([this](engine::Unit) { OnImageClick(); });
+        }
         mainContainer.starIcon = TrainLayout::Image(*face, "starIcon");
         mainContainer.progressRoot = TrainLayout::Node(*face, "progressContainer");
         mainContainer.progressContainer.Bind(mainContainer.progressRoot.Get());
@@ -207,10 +214,6 @@ void OrdersHelicopterItem::RedrawMain()
         _lastOrderData = order->OrderData();
         if (mainContainer.icon) {
             order->GetIcon(*mainContainer.icon);
-            if (auto* button = mainContainer.icon->GetGameObject().GetComponent<BasicButton>()) {
-                _imageClick.Dispose();
-                _imageClick = button->onClick().Subscribe([this](engine::Unit) { OnImageClick(); });
-            }
         }
     }
     if (order->IsActive()) {

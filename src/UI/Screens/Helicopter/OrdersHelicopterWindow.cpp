@@ -465,8 +465,10 @@ engine::GameObject& OrdersHelicopterWindow::MakeFlyer(const engine::Handle<engin
 {
     engine::GameObject& flyer = engine::GameObject::Create("flyer", &GetGameObject());
     auto& image = flyer.AddComponent<engine::Image>();
+    // The look's colour too: a stand-in tile is white until coloured.
     if (look) {
         image.SetSprite(look->GetSprite());
+        image.SetColor(look->GetColor());
     }
     flyer.GetTransform().SetLocalScale({1, 1, 1});
     return flyer;

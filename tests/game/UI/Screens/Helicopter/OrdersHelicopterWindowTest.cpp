@@ -8,6 +8,7 @@
 #include "game/UI/Screens/ScriptedAdverts.h"
 #include "game/User/Ad/AdvertFixture.h"
 
+#include "Core/Ads/AdOptions.h"
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
@@ -34,6 +35,8 @@
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -213,6 +216,31 @@ TEST_F(OrdersHelicopterWindowTest, ACoolDownThatRunsOutOffersItsOrderWithTheWind
     EXPECT_NE(Windows->GetOpenWindow<OrdersHelicopterWindow>(), nullptr);
 }
 
+// An answer may change the wait's price while its advert plays: the speed-up
+// names the price the player was shown when asking.
+TEST_F(OrdersHelicopterWindowTest, AnAdvertsSpeedUpNamesThePriceShownWhenItWasAskedFor)
+{
+    Apply(R"({"flights_left": 2, "flights_total": 3, "data": {)" + Offer(1, 600, 7) + "}}");
+    OrdersHelicopterWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const OrdersHelicopterItem& item = *window->items[0];
+    ASSERT_TRUE(item.timerContainer.btnAd->GetGameObject().ActiveSelf());
+    std::vector<std::string> queued;
+    engine::Disposable sent = Manager().OnAddOperation.Subscribe([&queued](const std::shared_ptr<IOperation>& operation) {
+        queued.push_back(engine::json::ToText(operation->RequestObject()->Write()));
+    });
+    item.timerContainer.btnAd->onClick().OnNext(engine::Unit{});
+    auto& adverts = static_cast<test::ScriptedAdverts&>(Controller());
+    ASSERT_EQ(adverts.Shown, std::vector<int>{7});
+    Apply(R"({"data": {"1": {"speed_up": {"id": 2, "cnt": 8}}}})");
+    adverts.Answer.Resolve(AdOptions::Of(7, std::nullopt));
+    Frames(2);
+    sent.Dispose();
+    ASSERT_EQ(queued.size(), 1u) << ::testing::PrintToString(queued);
+    EXPECT_NE(queued[0].find(R"("action":"estate_order_speedup")"), std::string::npos) << queued[0];
+    EXPECT_NE(queued[0].find(R"("c":3)"), std::string::npos) << queued[0];
+}
+
 TEST_F(OrdersHelicopterWindowTest, AFlightsOfferShowsItsAdvertOnlyWithAnAdvertIdAndAnAvailablePoint)
 {
     struct Case {
@@ -308,6 +336,12 @@ TEST_F(OrdersHelicopterWindowTest, TheHandInEndsTheOrderThenTakesTheRewardThenFl
         return count;
     };
     EXPECT_EQ(flyers(), 30) << "one star per score point of the order";
+    for (const engine::GameObject* child : window->GetGameObject().Children()) {
+        if (child->Name() == "flyer") {
+            EXPECT_EQ(child->GetComponent<engine::Image>()->GetColor(), window->curStarImage->GetColor()) << "a star, not a white tile";
+            break;
+        }
+    }
     Frames(static_cast<int>(1.6f / FRAME));
     EXPECT_LT(flyers(), 30) << "the first stars have landed";
     EXPECT_TRUE(window->AnimationProcess());
@@ -315,6 +349,8 @@ TEST_F(OrdersHelicopterWindowTest, TheHandInEndsTheOrderThenTakesTheRewardThenFl
     EXPECT_EQ(flyers(), 0) << "stars and houses all landed";
     EXPECT_FALSE(window->AnimationProcess());
     EXPECT_EQ(TextOf(window->progressContainer->count), "10/100") << "110 score made one currency";
+    ASSERT_NE(window->progressContainer->progress->FillRect(), nullptr);
+    EXPECT_NEAR(window->progressContainer->progress->FillRect()->AnchorMax().x, 0.1f, 1e-4) << "the bar fills a tenth";
     EXPECT_EQ(TextOf(window->curCount), "1");
 }
 
