@@ -211,11 +211,26 @@ void ReadWheel(const ScriptLine& line, InputScriptCommand& command)
 
 void ReadRest(const ScriptLine& line, InputScriptCommand& command) { command.Text = line.Rest(); }
 
+// A text of several lines is written on one line with "\n" at its breaks.
+std::string WithLineBreaks(std::string_view text)
+{
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) == "\\n") {
+            result += '\n';
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
 void ReadUiText(const ScriptLine& line, InputScriptCommand& command)
 {
     auto [path, shown] = line.WordAndRest();
     command.Text = std::move(path);
-    command.Shown = std::string(Trim(shown));
+    command.Shown = WithLineBreaks(Trim(shown));
 }
 
 const std::map<std::string, CommandSyntax, std::less<>>& Syntax()

@@ -15,6 +15,7 @@
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Items/ItemBuff.h"
 #include "User/Buffs/UserBuffs.h"
+#include "User/CarOrders/UserCarOrders.h"
 #include "User/Map/UserMapObjectFishStorage.h"
 #include "User/Map/UserMapObjectShed.h"
 #include "User/Map/UserMapObjectSilo.h"
@@ -175,13 +176,23 @@ int UserItems::FPTokens() const { return MainCount(*this, KnownItem(&Items::FPTo
 int UserItems::FPFreeCarCount() const
 {
     auto pass = UserOfferFarmerPass::getOfferFarmerPass();
-    return pass != nullptr ? pass->freeCarOrders : 0;
+    if (pass == nullptr) {
+        return 0;
+    }
+    // An order on the board that pays pass tokens is a pass order the player can send.
+    const UserCarOrders* board = Game::User != nullptr ? Game::User->CarOrders.get() : nullptr;
+    const int paying = board != nullptr ? static_cast<int>(board->getAllWithFPTokens().size()) : 0;
+    return pass->freeCarOrders + paying;
 }
 
 int UserItems::FPFreeTrainCount() const
 {
     auto pass = UserOfferFarmerPass::getOfferFarmerPass();
-    return pass != nullptr ? pass->freeTrainOrders : 0;
+    if (pass == nullptr) {
+        return 0;
+    }
+    // A train that pays pass items is one more pass order.
+    return pass->freeTrainOrders + (pass->isAlarmNeededObjectRailwayStation(false, false) ? 1 : 0);
 }
 
 void UserItems::AddItems(const Item& item, int count, int areaId, bool needLog)

@@ -157,9 +157,11 @@ public:
     int Exp() const;
     // The farmer-pass tokens held on the farm.
     int FPTokens() const;
-    // The current farmer pass's free car orders; 0 without a current pass.
+    // The current farmer pass's free car orders and the car orders paying its
+    // tokens; 0 without a current pass.
     int FPFreeCarCount() const;
-    // The current farmer pass's free train orders; 0 without a current pass.
+    // The current farmer pass's free train orders, one more while the train
+    // pays pass items; 0 without a current pass.
     int FPFreeTrainCount() const;
 
     // `needLog` reports the change to the behaviour log while the server asks for it.

@@ -2,8 +2,11 @@
 
 #include "Game.h"
 #include "Static/GameLevels/GameLevel.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "UI/General/MaxWidthLayoutElement.h"
 #include "UI/Hints/HintBase.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
 
 #include "engine/core/Waits.h"
@@ -61,6 +64,11 @@ void HintViews::SetMaxWidth(engine::Text* text, float maxWidth)
 }
 
 int HintViews::PlayerLevel() { return Game::User && Game::User->Level ? Game::User->Level->Id : 0; }
+
+std::string HintViews::NeedForText(const Item& item)
+{
+    return Items::IsFPOrderItem(&item) ? UserOfferFarmerPass::getHintTextForItem(item) : item.GetDescNeedFor();
+}
 
 HintViews::Counters HintViews::MakeCounters(const engine::Template& counter, engine::GameObject& parent,
     const std::vector<ItemCount>& entries, ItemCountStyle style)

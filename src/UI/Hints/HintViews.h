@@ -1,8 +1,8 @@
 #pragma once
 // The small steps the hint classes share when they fill their views: showing
 // and hiding parts, texts that hide when empty, the maximum width of a text,
-// item counters made from a template, the layout rebuild and the background
-// flip of the item bubbles.
+// what an item is needed for, item counters made from a template, the layout
+// rebuild and the background flip of the item bubbles.
 
 #include "Static/Items/ItemCount.h"
 #include "UI/General/ItemCountView.h"
@@ -13,6 +13,7 @@
 #include <vector>
 
 class HintBase;
+class Item;
 
 namespace engine {
 class Component;
@@ -40,6 +41,9 @@ public:
     static void SetMaxWidth(engine::Text* text, float maxWidth);
     // The player's level; 0 without a player.
     static int PlayerLevel();
+    // What the item is needed for; a farmer-pass ticket tells the pass orders
+    // the player has.
+    static std::string NeedForText(const Item& item);
     // One counter per entry, each a copy of the template under the parent.
     static Counters MakeCounters(const engine::Template& counter, engine::GameObject& parent,
         const std::vector<ItemCount>& entries, ItemCountStyle style = ItemCountStyle::COMMON);

@@ -1,6 +1,7 @@
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 
 #include "Static/Items/Item.h"
+#include "UI/Hints/HintViews.h"
 
 void ItemDescriptionHintBubble::SetData(std::shared_ptr<Item> item, bool needWhereCanGet)
 {
@@ -12,7 +13,7 @@ void ItemDescriptionHintBubble::SetData(std::shared_ptr<Item> data)
 {
     MakeTransparent();
     if (data) {
-        const std::string desc = _needWhereCanGet ? data->GetDescWhereCanGet() : data->GetDescNeedFor();
+        const std::string desc = _needWhereCanGet ? data->GetDescWhereCanGet() : HintViews::NeedForText(*data);
         Fill(std::move(data), desc, true);
     }
 }

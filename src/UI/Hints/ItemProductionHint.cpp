@@ -27,5 +27,5 @@ std::string ItemProductionHint::Title(const Item& item)
 std::string ItemProductionHint::SourceText(const Item& item)
 {
     std::string text = item.GetDescWhereCanGet();
-    return text.empty() ? item.GetDescNeedFor() : text;
+    return text.empty() ? HintViews::NeedForText(item) : text;
 }

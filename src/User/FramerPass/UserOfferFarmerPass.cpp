@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "Map/MapHome.h"
+#include "Map/MapObjects/MapObjectPersOrder.h"
+#include "Map/MapPersOrderController.h"
 #include "Map/MapObjects/MapObjectOrdersBoard.h"
 #include "Map/MapObjects/MapObjectRailwayStation.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
@@ -281,6 +283,7 @@ void UserOfferFarmerPass::onChangeItems()
     }
     if (!completed && ReachedMaxTokens(count)) {
         completed = true;
+        resetTokenIcons();
     }
     if (getThresholdsFromCountToCount(0, wasLastAnimTokens).size() < getThresholdsFromCountToCount(0, count).size()) {
         CheckAlarmThresholds();
@@ -299,4 +302,24 @@ void UserOfferFarmerPass::onTrainOrderUpdated()
     if (MapHome* home = PassHomeMap(); home != nullptr && home->RailwayStation) {
         home->RailwayStation->UpdateContent();
     }
+}
+
+void UserOfferFarmerPass::updateOrderPerses()
+{
+    MapHome* home = PassHomeMap();
+    if (home == nullptr || home->PersOrderController == nullptr) {
+        return;
+    }
+    for (const auto& pers : home->PersOrderController->All()) {
+        if (MapObjectPersOrder* order = pers.Get()) {
+            order->RemoveAlarm();
+        }
+    }
+}
+
+void UserOfferFarmerPass::resetTokenIcons()
+{
+    onCarOrdersUpdated();
+    onTrainArrived();
+    updateOrderPerses();
 }

@@ -154,6 +154,11 @@ public:
     void onCarOrdersUpdated();
     void onTrainOrderUpdated();
     void onTrainArrived() { onTrainOrderUpdated(); }
+    // The character orders of the home map drop their alarms.
+    void updateOrderPerses();
+    // The board, the station and the character orders redraw without the
+    // pass's token marks, as when the pass is completed.
+    void resetTokenIcons();
 
     int getSeasonId() const { return curSeason; }
     bool needReplaceChar() const { return curSeason < 3; }

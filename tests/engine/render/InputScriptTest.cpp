@@ -71,6 +71,10 @@ TEST(InputScriptTest, ReadsAWaitForATextAsItsPathAndTheRestOfTheLine)
     EXPECT_EQ(commands[0].Kind, Kind::WaitText);
     EXPECT_EQ(commands[0].Text, "content/langBtn/text");
     EXPECT_EQ(commands[0].Shown, "Music  on") << "blanks inside the text are kept, those around it are not";
+
+    commands = engine::InputScript::Parse("wait-text hint/description Tasks: 2\\nTickets: 1\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].Shown, "Tasks: 2\nTickets: 1") << "a written \\n is the text's line break";
 }
 
 TEST(InputScriptTest, ReadsAPinchAsItsPointItsTwoDistancesAndItsTime)

@@ -12,6 +12,7 @@
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
+#include "UI/Hints/HintViews.h"
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Hints/TextHint.h"
 #include "UI/IconPlacer.h"
@@ -130,9 +131,11 @@ void YouGotItemsWindowItem::SetupItemHint(const std::shared_ptr<Item>& item)
     if (item == nullptr) {
         return;
     }
-    HeaderTextHintData data(ItemProductionHint::Title(*item), item->GetDescNeedFor(), ITEM_HINT_WIDTH);
+    // Read as the hint opens: a pass ticket's text counts the orders held then.
     HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayOrMovingClose, HeaderTextHint>("HeaderTextHint",
-        itemCountView->GetGameObject(), [data](HeaderTextHint& hint) { hint.SetData(data); })
+        itemCountView->GetGameObject(), [item](HeaderTextHint& hint) {
+            hint.SetData(HeaderTextHintData(ItemProductionHint::Title(*item), HintViews::NeedForText(*item), ITEM_HINT_WIDTH));
+        })
         .SetPosition(DisplayPosition::Mouse)
         .SetPivotPosition(FixPosition::WidthAndHeight);
 }

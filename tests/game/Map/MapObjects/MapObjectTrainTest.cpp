@@ -29,6 +29,7 @@
 #include "User/Train/UserTrainOrder.h"
 #include "User/Train/UserTrainOrders.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 #include "User/Wishes/UserWishes.h"
 
 #include "engine/json/Mapper.h"
@@ -435,4 +436,11 @@ TEST_F(MapObjectTrainTest, TheStationMarksPassOrdersWhileTheStartedTrainPaysAPas
         Orders().TrainChestReward = c.Chest;
         EXPECT_EQ(pass->isAlarmNeededObjectRailwayStation(true, true), c.Marked) << c.Name;
     }
+
+    // The train that pays a pass item is one more free pass order, arrived or not.
+    pass->freeTrainOrders = 2;
+    Orders().RewardForGroup = {{token}};
+    EXPECT_EQ(Game::User->Items->FPFreeTrainCount(), 3);
+    Orders().RewardForGroup = {{coins}};
+    EXPECT_EQ(Game::User->Items->FPFreeTrainCount(), 2);
 }

@@ -200,6 +200,28 @@ TEST_F(HintTypesTest, TheDescriptionBubbleShowsTheChosenTextAndOnlyTheNameWithou
     EXPECT_FALSE(Shown(bubble.resultDesc));
 }
 
+TEST_F(HintTypesTest, APassTicketTellsThePassOrdersWhereOtherItemsTellWhatTheyAreNeededFor)
+{
+    auto ticket = std::make_shared<Item>();
+    ticket->Id = 78;
+    ticket->ModelId = std::string(Item::FP_CAR);
+    Game::Static->Items->All->insert_or_assign(78, ticket);
+    auto pass = std::make_shared<UserOfferFarmerPass>(5);
+    pass->freeCarOrders = 2;
+    UserOfferFarmerPass::CUR_FARMER_PASS = pass;
+    Texts({{"items_desc2_farmer_tasks", "Farmer tasks:"}, {"need_bread", "Pigs"}});
+
+    auto& bubble = Make<ItemDescriptionHintBubble>("ItemDescriptionHintBubble");
+    bubble.SetData(ticket, false);
+    EXPECT_EQ(bubble.resultDesc->GetText(), "Farmer tasks: 2");
+    auto& production = Make<ItemProductionHint>("ItemProductionHint");
+    production.SetData(ticket);
+    EXPECT_EQ(production.desc->GetText(), "Farmer tasks: 2");
+    bubble.SetData(Bread("", "need_bread"), false);
+    EXPECT_EQ(bubble.resultDesc->GetText(), "Pigs") << "other items keep their own text";
+    UserOfferFarmerPass::CUR_FARMER_PASS.reset();
+}
+
 TEST_F(HintTypesTest, AnItemBubbleHangingBelowItsAnchorFlipsItsBackgroundOneFrameLater)
 {
     struct Case {

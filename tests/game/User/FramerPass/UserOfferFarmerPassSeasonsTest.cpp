@@ -192,6 +192,15 @@ TEST_F(UserOfferFarmerPassSeasonsTest, TheTicketsAndTheirHint)
     EXPECT_EQ(UserOfferFarmerPass::getHintTextForItem(*items.FPCar()), "items_desc2_farmer_tasks 0\ntimeLeftKey 01:01:01");
     pass->freeCarOrders = 2;
     EXPECT_EQ(UserOfferFarmerPass::getHintTextForItem(*items.FPCar()), "items_desc2_farmer_tasks 2");
+    auto board = std::make_shared<UserCarOrders>();
+    auto paying = std::make_shared<UserCarOrder>(1);
+    paying->PrizeItems = {ItemCount(TOKEN, 1)};
+    board->All.emplace(1, paying);
+    board->All.emplace(2, std::make_shared<UserCarOrder>(2));
+    Game::User->CarOrders = board;
+    EXPECT_EQ(Game::User->Items->FPFreeCarCount(), 3) << "the order paying tokens is a pass order too";
+    EXPECT_EQ(UserOfferFarmerPass::getHintTextForItem(*items.FPCar()), "items_desc2_farmer_tasks 3");
+    Game::User->CarOrders.reset();
     Hold(TRAIN_TICKET, 3);
     EXPECT_EQ(UserOfferFarmerPass::getOrderItemsCount(UserOfferFarmerPass::ORDER_TRAIN), 3);
     EXPECT_EQ(UserOfferFarmerPass::getHintTextForItem(*items.FPTrainItem()),
