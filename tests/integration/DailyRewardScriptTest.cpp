@@ -3,10 +3,14 @@
 // day 2's reward due: a tap on today's prize, where the player sees it, closes
 // the calendar and shows the day's reward, whose tile held down names the
 // coins; its Take sends the one "marathon" claim, and the day is stored as
-// taken.
+// taken. In "rewards-marathon-advert" the reward window offers to double the
+// day for the test partner's advert: watched to its end the advert's claim
+// brings twice the coins; closed before it pays, the plain take still claims.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+
+#include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,64 @@ TEST_F(DailyRewardScriptTest, ATapOnTodaysPrizeShowsTheRewardAndItsTakeClaimsItO
     EXPECT_EQ(claims.size(), 1u) << output;
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_TRUE(record["mrthn"]["end"].at(1).get<bool>()) << "day 2 is stored as taken";
+}
+
+class DailyRewardAdvertScriptTest : public ::testing::Test {
+protected:
+    DailyRewardAdvertScriptTest() { _server.Start({{"--scenario", "rewards-marathon-advert"}, {}}); }
+
+    // Today's prize, then "Double it"; `advert` is played in the test advert's window, then closed.
+    int DoubleThenTake(const std::string& advert, std::string& output)
+    {
+        const std::string reward = "YouGotItemsWindow/Content/Panel/";
+        return _run.Play(_server,
+            "wait-loaded\nwait-ui DailyRewardScreen\nwait 1\n"
+            "tap-ui DailyRewardScreen/Content/Panel/views/day2/prize\n"
+            "wait-ui " + reward + "doubleBtn\nwait 1.5\n"
+            "screenshot " + (std::filesystem::temp_directory_path() / "daily-reward-double.png").string() + "\n"
+            "check-window YouGotItemsWindow\n"
+            "tap-ui " + reward + "doubleBtn\n" + advert + "tap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"
+            "tap-ui " + reward + "getRwdBtn\nwait 3\nquit\n",
+            120, output);
+    }
+
+    static int Coins(const engine::json::Value& record) { return record["items"].value("1", 0); }
+
+    static constexpr int COINS_HELD = 1500;
+    static constexpr int DAY_TWO_COINS = 25;
+    static constexpr int PARTNER = 180;
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"daily-reward-advert"};
+};
+
+TEST_F(DailyRewardAdvertScriptTest, TheWatchedAdvertsClaimBringsTheDayTwice)
+{
+    std::string output;
+    ASSERT_EQ(DoubleThenTake("wait-text Panel/main Rewarded! Close the window\nwait 0.5\n", output), 0) << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "marathon");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims[0].value("adp_id", 0), PARTNER) << claims[0].dump();
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(Coins(record), COINS_HELD + 2 * DAY_TWO_COINS);
+    EXPECT_TRUE(record["mrthn"]["end"].at(1).get<bool>());
+}
+
+// The advert window closed at once pays nothing: the reward window must not
+// take that for a doubled claim, or its Take claims nothing at all.
+TEST_F(DailyRewardAdvertScriptTest, AnAdvertClosedBeforeItPaysLeavesThePlainTake)
+{
+    std::string output;
+    ASSERT_EQ(DoubleThenTake("wait-text Panel/main this is test reward. You will rewarded after 5 sec.\nwait 0.5\n", output), 0)
+        << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "marathon");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_FALSE(claims[0].contains("adp_id")) << claims[0].dump();
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(Coins(record), COINS_HELD + DAY_TWO_COINS);
+    EXPECT_TRUE(record["mrthn"]["end"].at(1).get<bool>());
 }
 
 } // namespace

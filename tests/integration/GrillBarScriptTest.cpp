@@ -2,6 +2,7 @@
 // bar shows its board under its cook's first-visit line; the first order
 // (wheat, held in the silo) is chosen and cooked ("grillbar_order_end"), and the
 // server rests that slot. Headless screenshots of the board before and after.
+// The resting second order is sped up for its crystals ("grillbar_order_speedup").
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -13,6 +14,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -52,6 +54,26 @@ TEST_F(GrillBarScriptTest, TheFirstOrderIsCookedAndItsSlotRests)
     EXPECT_NE(Open<GrillBarWindow>(), nullptr) << "the board stays open after a cook";
     EXPECT_TRUE(render_test::Image(board).Loaded());
     EXPECT_TRUE(render_test::Image(cooked).Loaded());
+}
+
+// The second order rests for 40 minutes; its speed-up costs 3 crystals and
+// takes a second tap to confirm. The rest ends at once, before the answer.
+TEST_F(GrillBarScriptTest, TheRestingOrdersSpeedUpIsPaidAndEndsItsRestAtOnce)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-cell 37 64\nwait 2\ntap-ui btnContinue\nwait 1\ntap-ui element2/rotor/btn\nwait 1\n"));
+    ASSERT_NE(Open<GrillBarWindow>(), nullptr);
+    ASSERT_TRUE(Game::User->GrillBar->IsSlotOnCD(2));
+    const int crystals = Game::User->Items->Get(2, 1);
+    ASSERT_TRUE(Play(*host, view, "tap-ui buyBtn\nwait 0.3\ntap-ui buyBtn\nwait 0.2\n"));
+    EXPECT_FALSE(Game::User->GrillBar->IsSlotOnCD(2)) << "the rest ends before the answer";
+    EXPECT_EQ(Game::User->Items->Get(2, 1), crystals - 3);
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("grillbar_order_speedup").empty(); }));
+    EXPECT_EQ(Sent("grillbar_order_speedup").front().value("slot_id", 0), 2);
 }
 
 } // namespace

@@ -130,4 +130,37 @@ TEST_F(OrdersBoardScriptTest, TheSendButtonFillsWhileTheCarIsAway)
     EXPECT_GT(after.CountWhere(green, right), 2500);
 }
 
+// "buildings-orders-time-limited": the first card's order is time-limited and
+// its window closes 45 s after the server starts. The board, left open with
+// that card selected, takes the expired order down itself; the player taps
+// nothing but the card.
+class OrdersBoardTimeLimitScriptTest : public ::testing::Test {
+protected:
+    OrdersBoardTimeLimitScriptTest() { _server.Start({{"--scenario", "buildings-orders-time-limited"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"orders-board-time-limit"};
+};
+
+TEST_F(OrdersBoardTimeLimitScriptTest, TheOpenBoardTakesDownTheOrderWhoseWindowClosed)
+{
+    const std::filesystem::path running = std::filesystem::temp_directory_path() / "orders-board-time-limit.png";
+    const std::filesystem::path expired = std::filesystem::temp_directory_path() / "orders-board-time-limit-over.png";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait 1\n"
+        "tap-ui card0/selectButton\nwait 1\nscreenshot " + running.string() + "\n"
+        "check-window OrdersBoardWindow\nwait 45\nscreenshot " + expired.string() + "\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<engine::json::Value> removed = FarmScriptRun::Sent(_server, "carorderdel2");
+    ASSERT_EQ(removed.size(), 1u) << output;
+    EXPECT_EQ(removed[0].value("id", 0), 1) << removed[0].dump();
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "carorderend2").empty());
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_FALSE(record["cordr2"]["orders"]["1"].value("is_time", false)) << "the next order took the slot";
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(expired));
+}
+
 } // namespace

@@ -50,6 +50,7 @@ Json FilesAnswer(Json files)
 ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
     const ServerOverrides& overrides, const TutorSettings& tutorSettings, AccountLinks& accountLinks)
     : _data(data)
+    , _neighbours(data.Neighbours())
     , _players(players)
     , _addresses(addresses)
     , _overrides(overrides)
@@ -784,11 +785,11 @@ std::vector<Json> ApiCommands::RecordCommand(CommandCall& call, const std::funct
 
 std::vector<Json> ApiCommands::HelpFriendTrain(CommandCall& call)
 {
-    Player* owner = _players.Find(TextField(call.Request, "fid"));
-    if (owner == nullptr || owner == call.Caller) {
+    Json* owner = OtherPlayerRecord(TextField(call.Request, "fid"));
+    if (owner == nullptr || owner == &call.Caller->Record) {
         return {ErrorAnswer("frndtrainhelp: no such friend")};
     }
-    Json answer = _trainOrderRules.HelpFriend(call.Caller->Record, owner->Record, call.Request);
+    Json answer = _trainOrderRules.HelpFriend(call.Caller->Record, *owner, call.Request);
     if (!answer.contains("error")) {
         _players.Save();
     }
@@ -805,13 +806,13 @@ std::vector<Json> ApiCommands::UseTrainFillBuff(CommandCall& call)
     });
 }
 
-const Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
+Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
 {
-    if (const Player* stored = _players.Find(uid)) {
+    if (Player* stored = _players.Find(uid)) {
         return &stored->Record;
     }
-    const auto sample = _data.Neighbours().find(uid);
-    return sample != _data.Neighbours().end() ? &*sample : nullptr;
+    const auto sample = _neighbours.find(uid);
+    return sample != _neighbours.end() ? &*sample : nullptr;
 }
 
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)

@@ -148,8 +148,8 @@ private:
     std::vector<Json> TutorBuild(CommandCall& call);
     // A production slot command, which may complete the tutorial scene its log announced.
     std::vector<Json> SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const);
-    // A stored player's record, else a sample neighbour's; none for an unknown uid.
-    const Json* OtherPlayerRecord(std::string_view uid);
+    // A stored player's record, else this server's copy of a sample neighbour's; none for an unknown uid.
+    Json* OtherPlayerRecord(std::string_view uid);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
     static std::vector<Json> Unlink(CommandCall& call);
     // "changeuid": links the account the farm "old_uid" looked up to the caller; refused for another farm.
@@ -182,6 +182,8 @@ private:
     Json WebSocketServer() const;
 
     const SampleData& _data;
+    // The sample neighbours as visitors changed them while the server runs (a train box filled by a friend).
+    Json _neighbours;
     PlayerStore& _players;
     const ServerAddresses& _addresses;
     const ServerOverrides& _overrides;

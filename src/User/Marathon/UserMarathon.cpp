@@ -82,16 +82,12 @@ void UserMarathon::ShowRewardScreen()
         if (token.expired()) {
             return;
         }
-        ShowAd().Done([afterShow] {
-            if (afterShow) {
-                afterShow();
+        ShowAd().Done([afterShow, failure](bool watched) {
+            const YouGotItemsWindow::AdAction& next = watched ? afterShow : failure;
+            if (next) {
+                next();
             }
-        },
-            [failure](const std::exception_ptr&) {
-                if (failure) {
-                    failure();
-                }
-            });
+        });
     };
     auto haveAd = [] {
         const AdvertisingController* adverts = Game::AdvertisingController();
@@ -104,22 +100,22 @@ void UserMarathon::ShowRewardScreen()
         .Done();
 }
 
-engine::Promise<void> UserMarathon::ShowAd()
+engine::Promise<bool> UserMarathon::ShowAd()
 {
     AdvertisingController* adverts = Game::AdvertisingController();
     if (adverts == nullptr) {
-        return engine::Promise<void>::Resolved();
+        return engine::Promise<bool>::Resolved(false);
     }
-    engine::Promise<void> done;
+    engine::Promise<bool> done;
     adverts->ShowAdPromise(UserAdType::AD_REWARD_MARATHON)
         .Done([this, done, token = _alive.Token()](const AdOptions& options) mutable {
             if (token.expired()) {
-                done.Resolve();
+                done.Resolve(false);
                 return;
             }
-            GetReward(&options).Done([done]() mutable { done.Resolve(); });
+            GetReward(&options).Done([done]() mutable { done.Resolve(true); });
         },
-            [done](const std::exception_ptr&) mutable { done.Resolve(); });
+            [done](const std::exception_ptr&) mutable { done.Resolve(false); });
     return done;
 }
 

@@ -32,8 +32,9 @@ public:
 
     // The reward window with today's items: taken plainly, or doubled for an advert.
     void ShowRewardScreen();
-    // Resolved once: after the reward of a completed advert, or when the advert closes.
-    engine::Promise<void> ShowAd();
+    // Resolved once: true after the reward of a completed advert, false when the
+    // advert closed before it paid (the window then still offers the plain take).
+    engine::Promise<bool> ShowAd();
     // Adds today's reward (twice with an advert) and queues "marathon"; the
     // taken flags are the server's to change.
     engine::Promise<void> GetReward(const AdOptions* adOptions);
