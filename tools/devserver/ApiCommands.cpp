@@ -50,6 +50,7 @@ Json FilesAnswer(Json files)
 ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const ServerAddresses& addresses,
     const ServerOverrides& overrides, const TutorSettings& tutorSettings, AccountLinks& accountLinks)
     : _data(data)
+    , _sampleNeighbours(data.Neighbours())
     , _players(players)
     , _addresses(addresses)
     , _overrides(overrides)
@@ -745,12 +746,14 @@ std::vector<Json> ApiCommands::RemoveStoryObject(CommandCall& call)
 
 std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
 {
-    Player* owner = _players.Find(TextField(call.Request, "fid"));
-    if (owner == nullptr || owner == call.Caller) {
+    const std::string uid = TextField(call.Request, "fid");
+    Player* owner = _players.Find(uid);
+    Json* record = owner != nullptr ? &owner->Record : SampleNeighbour(uid);
+    if (record == nullptr || owner == call.Caller) {
         return {ErrorAnswer("frndobjhelp needs a friend's \"fid\"")};
     }
-    Json answer = _wishRules.HelpTrees(owner->Record, call.Caller->Record, call.Request);
-    if (!answer.contains("error")) {
+    Json answer = _wishRules.HelpTrees(*record, call.Caller->Record, call.Request);
+    if (!answer.contains("error") && owner != nullptr) {
         _players.Save();
     }
     return {answer};
@@ -810,8 +813,13 @@ const Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
     if (const Player* stored = _players.Find(uid)) {
         return &stored->Record;
     }
-    const auto sample = _data.Neighbours().find(uid);
-    return sample != _data.Neighbours().end() ? &*sample : nullptr;
+    return SampleNeighbour(uid);
+}
+
+Json* ApiCommands::SampleNeighbour(std::string_view uid)
+{
+    const auto sample = _sampleNeighbours.find(uid);
+    return sample != _sampleNeighbours.end() ? &*sample : nullptr;
 }
 
 std::vector<Json> ApiCommands::Acknowledge(CommandCall&)
