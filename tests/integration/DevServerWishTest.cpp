@@ -12,10 +12,12 @@
 namespace {
 
 // Every player starts with trees 11 and 12 of the farm asking for help and
-// tree 13, an apple tree withered at level 4, already helped.
+// tree 13, an apple tree withered at level 4, already helped; the sample
+// neighbour Mira asks for help with her object 4.
 class DevServerWishTest : public DevServerMapTest {
 protected:
     static constexpr int APPLE_TREE = 330;
+    static constexpr const char* MIRA = "9001";
 
     void SetUp() override
     {
@@ -27,6 +29,9 @@ protected:
             player["maps"]["1"]["map"].push_back(Json::array({13, APPLE_TREE, 31, 60, 0}));
             player["maps"]["1"]["objects"]["11"] = Json{{"c", 1}, {"l", 4}};
             player["maps"]["1"]["objects"]["13"] = Json{{"c", 1}, {"l", 4}};
+        });
+        Edit(Server.DataFolder() / "neighbours.json", [](Json& neighbours) {
+            neighbours[MIRA]["wish"]["trees"]["data"] = Json::parse(R"([{"area_id": 1, "obj_id": 4, "status": 1}])");
         });
         Edit(Server.DataFolder() / "static" / "entity.json", [](Json& entities) {
             entities["fruittrees"][std::to_string(APPLE_TREE)]["lvls"]["5"] = Json{{"it_bld", Json::array()}, {"slots", 1}};
@@ -89,6 +94,17 @@ TEST_F(DevServerWishTest, ObjectZeroHelpsEveryPostedTreeOnce)
     EXPECT_EQ(Changed(answer)["wish"]["trees"]["data"].size(), 2u);
     EXPECT_EQ(StatusesOnRecord(), (std::vector<int>{2, 2, 2}));
     EXPECT_TRUE(Help(0, Player.Uid).contains("error")) << "nothing is left to help";
+}
+
+// The sample neighbour Mira has no stored record: the help is kept for the server's run.
+TEST_F(DevServerWishTest, ASampleNeighboursPostedTreeIsHelpedOnceForTheRun)
+{
+    const Json answer = Help(0, MIRA);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json helped = answer["users"][MIRA]["wish"]["trees"]["data"];
+    ASSERT_EQ(helped.size(), 1u) << answer.dump();
+    EXPECT_EQ(helped[0]["user"]["info"]["uid"], Helper.Uid);
+    EXPECT_TRUE(Help(0, MIRA).contains("error")) << "nothing is left to help";
 }
 
 TEST_F(DevServerWishTest, TheUpgradeOfAHelpedTreeSpendsTheHelpAndAPostedWishStays)

@@ -746,12 +746,14 @@ std::vector<Json> ApiCommands::RemoveStoryObject(CommandCall& call)
 
 std::vector<Json> ApiCommands::HelpFriendTrees(CommandCall& call)
 {
-    Player* owner = _players.Find(TextField(call.Request, "fid"));
-    if (owner == nullptr || owner == call.Caller) {
+    const std::string uid = TextField(call.Request, "fid");
+    Player* owner = _players.Find(uid);
+    Json* record = owner != nullptr ? &owner->Record : SampleNeighbour(uid);
+    if (record == nullptr || owner == call.Caller) {
         return {ErrorAnswer("frndobjhelp needs a friend's \"fid\"")};
     }
-    Json answer = _wishRules.HelpTrees(owner->Record, call.Caller->Record, call.Request);
-    if (!answer.contains("error")) {
+    Json answer = _wishRules.HelpTrees(*record, call.Caller->Record, call.Request);
+    if (!answer.contains("error") && owner != nullptr) {
         _players.Save();
     }
     return {answer};
@@ -811,6 +813,11 @@ Json* ApiCommands::OtherPlayerRecord(std::string_view uid)
     if (Player* stored = _players.Find(uid)) {
         return &stored->Record;
     }
+    return SampleNeighbour(uid);
+}
+
+Json* ApiCommands::SampleNeighbour(std::string_view uid)
+{
     const auto sample = _neighbours.find(uid);
     return sample != _neighbours.end() ? &*sample : nullptr;
 }

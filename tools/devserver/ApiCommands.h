@@ -150,6 +150,8 @@ private:
     std::vector<Json> SlotCommand(CommandCall& call, Json (ProductionRules::*rule)(Json&, const Json&) const);
     // A stored player's record, else this server's copy of a sample neighbour's; none for an unknown uid.
     Json* OtherPlayerRecord(std::string_view uid);
+    // A sample neighbour's record as this session has changed it; none for an unknown uid.
+    Json* SampleNeighbour(std::string_view uid);
     // The account deletion ("unlink"): refused without a confirmation word; accepted, it ends the session.
     static std::vector<Json> Unlink(CommandCall& call);
     // "changeuid": links the account the farm "old_uid" looked up to the caller; refused for another farm.
@@ -164,7 +166,8 @@ private:
     // One command that changes the player record through its rule; when it is accepted the
     // player's level follows their experience and the player is saved.
     std::vector<Json> RecordCommand(CommandCall& call, const std::function<Json(Json&, const Json&)>& rule);
-    // A friend's help with the wishes of the stored player "fid"; refused for an unknown player or oneself.
+    // A friend's help with the wishes of the player "fid", stored or a sample neighbour (kept for the
+    // session); refused for an unknown player or oneself.
     std::vector<Json> HelpFriendTrees(CommandCall& call);
     // The map of an area of the player, or of the stored player "fuid".
     std::vector<Json> GetMap(CommandCall& call);

@@ -51,11 +51,15 @@ float EstateBattlePassThreshold::GetProgress(bool lastViewed) const
 {
     const int count = lastViewed ? BattlePass.LastViewedCount() : BattlePass.CommonCount();
     const int previous = PrevCount();
-    if (count == 0 || count < previous) {
+    if (count == 0) {
         return 0.0f;
     }
+    // Passing its own count reaches a threshold, even one listed below the one before.
     if (count > Count) {
         return 1.0f;
+    }
+    if (count < previous) {
+        return 0.0f;
     }
     // A threshold no higher than the one before has no span to divide: reached or not.
     if (Count <= previous) {

@@ -71,7 +71,7 @@ std::optional<int> PurchaseError(const BaseApiResponse* answer)
 void ShowPurchaseError(int error)
 {
     if (WindowsController* windows = Game::Windows()) {
-        InfoScreenExtensions::OpenInfoWindow(*windows, "error_", "error_slot_" + std::to_string(error), true, std::nullopt, false);
+        InfoScreenExtensions::OpenInfoWindow(*windows, "error_", UserMarket::PURCHASE_ERROR_KEY_PREFIX + std::to_string(error), true, std::nullopt, false);
     }
 }
 

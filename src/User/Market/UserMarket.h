@@ -20,6 +20,9 @@ struct ServerUserMarket;
 
 class UserMarket {
 public:
+    // A refused purchase's text: this followed by the server's error number.
+    static constexpr const char* PURCHASE_ERROR_KEY_PREFIX = "error_slot_";
+
     explicit UserMarket(UserData& user);
     ~UserMarket();
     UserMarket(const UserMarket&) = delete;

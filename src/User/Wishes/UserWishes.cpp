@@ -89,7 +89,7 @@ void UserWishes::Update(const ServerUserWishes* wishes)
         const UserWishType type = record->Type();
         trainChanged = trainChanged || type == UserWishType::Train;
         if (type == UserWishType::None) {
-            GameLogger::error("wishData.Type = UserWishType.None is not allowed");
+            GameLogger::error("wishData.Type = UserWishType.None недопустимо");
         }
         ApplyWish(*record);
     }
@@ -167,7 +167,7 @@ std::shared_ptr<UserWish> UserWishes::CreateWish(UserWishType type)
     case UserWishType::Train:
         return std::make_shared<UserWishTrain>();
     default:
-        GameLogger::error("Unknown UserWishType = " + std::to_string(static_cast<int>(type)));
+        GameLogger::error("Неизвестный тип UserWishType = " + std::to_string(static_cast<int>(type)));
         return nullptr;
     }
 }

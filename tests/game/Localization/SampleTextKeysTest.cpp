@@ -92,6 +92,7 @@
 #include "User/Map/UserMap.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Map/UserMaps.h"
+#include "User/Market/UserMarket.h"
 #include "User/Notifications/UserNotification.h"
 #include "User/Notifications/UserNotificationGroup.h"
 #include "User/Notifications/UserNotifications.h"
@@ -580,6 +581,9 @@ TEST_F(SampleTextKeysTest, EveryKeyAWindowBuildsFromAPrefixHasItsEnglishText)
     for (const char* network : {"fb_2", "apple", "vk", "ok", "mm", "gpg", "gsi", "hsi"}) {
         Require(std::string(SettingsWindow::LOGIN_LABEL_PREFIX) + network);
     }
+    // The refusal the development server gives a purchase of goods sold meanwhile.
+    constexpr int SOLD_MEANWHILE = 1;
+    Require(UserMarket::PURCHASE_ERROR_KEY_PREFIX + std::to_string(SOLD_MEANWHILE));
     EXPECT_EQ(Joined(Missing()), "");
 }
 

@@ -89,7 +89,7 @@ TEST_F(UserEstate2BattlepassTest, ThresholdsOf10And20And30ShowTheProgressTowards
     EXPECT_EQ(Pass().NextThreshold(), nullptr);
 }
 
-TEST_F(UserEstate2BattlepassTest, AThresholdEqualToThePreviousOneIsReachedOrNotNeverHalfWay)
+TEST_F(UserEstate2BattlepassTest, AThresholdNoHigherThanThePreviousOneIsReachedOrNotNeverHalfWay)
 {
     ApplyPass(R"({"thrs": [{"cnt": 0}, {"cnt": 10}, {"cnt": 10}, {"cnt": 20}]})");
     struct Case {
@@ -106,6 +106,14 @@ TEST_F(UserEstate2BattlepassTest, AThresholdEqualToThePreviousOneIsReachedOrNotN
     }
     Cups(0);
     EXPECT_FLOAT_EQ(At(0).Progress(), 0) << "no cups: nothing is reached, not even a count of 0";
+
+    // A threshold listed below the one before it is reached once its own count is passed.
+    ApplyPass(R"({"thrs": [{"cnt": 0}, {"cnt": 20}, {"cnt": 10}, {"cnt": 30}]})");
+    for (const Case& c : {Case{5, 0, State::Locked}, Case{15, 1, State::TakeReward}}) {
+        Cups(c.Cups);
+        EXPECT_FLOAT_EQ(At(2).Progress(), c.Progress) << c.Cups << " cups";
+        EXPECT_EQ(At(2).State(), c.Expected) << c.Cups << " cups";
+    }
 }
 
 TEST_F(UserEstate2BattlepassTest, RewardedIdsMakeTheirThresholdsAndAreNeverCleared)

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr std::int64_t NOW = 1'000'000;
-constexpr const char* NONE_TYPE = "wishData.Type = UserWishType.None is not allowed";
+constexpr const char* NONE_TYPE = "wishData.Type = UserWishType.None недопустимо";
 
 class UserWishesTest : public test::MapFixture {
 protected:
