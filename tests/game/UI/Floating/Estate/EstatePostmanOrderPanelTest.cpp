@@ -275,6 +275,26 @@ TEST_F(EstatePostmanOrderPanelTest, ATutorialSeriesCannotBeGivenUpCountsTheNeedA
     EXPECT_EQ(Held(EGG), 1);
 }
 
+TEST_F(EstatePostmanOrderPanelTest, ASeriesOutOfTimeOffersNoDealToServeOnlyGivingItUp)
+{
+    Hold({{EGG, 3}, {MILK, 4}});
+    Offer(2, 3, 0, TwoSlots());
+    EstatePostmanOrderPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        EXPECT_TRUE(Slot(*panel, slot).GetGameObject().ActiveSelf()) << "the deals still show";
+        EXPECT_FALSE(Slot(*panel, slot)._orderSellButton->GetGameObject().ActiveSelf()) << "the server takes no more";
+    }
+    EXPECT_TRUE(panel->_cancelOrderButton->GetGameObject().ActiveSelf());
+    Manager->VariablePanelInstance()->CloseAll();
+    Frames(2);
+
+    Offer(2, 3, 600, TwoSlots());
+    panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Slot(*panel, 0)._orderSellButton->GetGameObject().ActiveSelf()) << "with time left the deals are served";
+}
+
 TEST_F(EstatePostmanOrderPanelTest, ThePanelClosesByItselfWhenTheSeriesTimeLimitEnds)
 {
     Offer(2, 5, 3, TwoSlots());
