@@ -74,6 +74,11 @@ void EstatePostmanOrderPanel::InitSlots(const ServerEstate2Order& record)
         const int slotId = static_cast<int>(index);
         view->Init(slot.inItems.value_or(std::vector<ItemCount>{}), slot.outItems.value_or(std::vector<ItemCount>{}),
             slotId, record.IsTutor, record.IsTutor && slotId == 0);
+        // A series out of time takes no more deals (the server refuses them):
+        // its deals still show, and only giving it up is left.
+        if (ButtonText* sell = view->_orderSellButton.Get()) {
+            sell->GetGameObject().SetActive(!record.OrderFailed());
+        }
         view->OnSellAction.Remove(this);
         view->OnSellAction.Add(sold, this);
     }

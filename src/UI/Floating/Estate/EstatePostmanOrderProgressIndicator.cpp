@@ -1,16 +1,37 @@
 #include "UI/Floating/Estate/EstatePostmanOrderProgressIndicator.h"
 
+#include "UI/IconPlacer.h"
+
 #include "engine/core/Tween.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+
+namespace {
+
+// Without the marks' art a served order still shows green with a tick and a
+// missed one red with a cross, rather than two alike "missing picture" boxes.
+engine::Sprite MarkStandIn(bool served)
+{
+    static const engine::Color green{0.3f, 0.66f, 0.25f, 1};
+    static const engine::Color red{0.8f, 0.2f, 0.15f, 1};
+    return engine::SpriteStandIn{served ? green : red, served ? "\u2713" : "\u2717"}.ToSprite();
+}
+
+} // namespace
 
 void EstatePostmanOrderProgressIndicator::SetState(State state)
 {
     _state = state;
+    const bool served = state == State::Success;
+    const std::optional<engine::Sprite>& mark = served ? _greenIndicatorSprite : _redIndicatorSprite;
     if (engine::Image* image = _indicatorImage.Get()) {
-        image->SetSprite(state == State::Success ? _greenIndicatorSprite : _redIndicatorSprite);
+        image->SetSprite(mark);
+        if (mark) {
+            IconPlacer::LoadOrStandIn(image, mark->PicturePath, MarkStandIn(served)).Done();
+        }
     }
     GetGameObject().SetActive(state != State::Await);
 }

@@ -23,7 +23,8 @@ public:
     std::vector<engine::Handle<ItemCountView>> _rewardOrderItems;
     engine::Handle<ButtonText> _orderSellButton;
     engine::Color _notEnoughFontMaterial{195 / 255.0f, 30 / 255.0f, 1 / 255.0f, 1};
-    engine::Color _enoughFontMaterial{1, 1, 1, 1};
+    // The template's dark count colour: white would not read on the deal's light card.
+    engine::Color _enoughFontMaterial{0.25f, 0.16f, 0.08f, 1};
 
     // Raised after the deal was served, with what it gives.
     engine::Event<const std::vector<ItemCount>&> OnSellAction;

@@ -5,8 +5,10 @@
 #include "UI/Hints/EstatePostmanRewardBubbleHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClickWithDelayHide.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 void EstatePostmanRewardPresent::Init(const std::vector<ItemCount>& rewardItems)
 {
@@ -17,6 +19,12 @@ void EstatePostmanRewardPresent::SetUpHint(const std::vector<ItemCount>& rewardI
 {
     if (button == nullptr) {
         return;
+    }
+    // Without the present's art its button says what it is, not the template's "?".
+    if (engine::GameObject* label = button->GetGameObject().Find("text")) {
+        if (auto* text = label->GetComponent<engine::Text>()) {
+            text->SetText(Utils::Localize("stand_in_gift"));
+        }
     }
     HintBuilder::SetupHintShower<HintDisplayClickWithDelayHide, EstatePostmanRewardBubbleHint>(
         "EstatePostmanRewardBubbleHint", button->GetGameObject(),

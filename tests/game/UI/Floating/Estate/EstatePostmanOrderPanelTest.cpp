@@ -16,11 +16,13 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -31,6 +33,18 @@
 namespace {
 
 using State = EstatePostmanOrderProgressIndicator::State;
+
+// The contrast of two opaque colours, from 1 (alike) to 21 (black on white).
+float Contrast(const engine::Color& a, const engine::Color& b)
+{
+    const auto luminance = [](const engine::Color& c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float lighter = std::max(luminance(a), luminance(b));
+    const float darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
 
 class EstatePostmanOrderPanelTest : public test::EstatePostmanFixture {
 protected:
@@ -92,8 +106,16 @@ TEST_F(EstatePostmanOrderPanelTest, TheProgressShowsServedOrdersGreenAndTheRestR
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->_estatePostmanOrderProgress && panel->_orderTimer);
         EXPECT_EQ(Indicators(*panel), item.Shown);
-        const auto& first = panel->_estatePostmanOrderProgress->_indicators.front();
-        EXPECT_EQ(first->_indicatorImage->GetSprite()->PicturePath, "img/EstatePostman/indicator_green");
+        // The marks have no art here: a served order still reads green, a missed one red.
+        for (const auto& indicator : panel->_estatePostmanOrderProgress->_indicators) {
+            if (indicator->CurrentState() == State::Await) {
+                continue;
+            }
+            const std::optional<engine::SpriteStandIn> mark =
+                engine::SpriteStandIn::FromPath(indicator->_indicatorImage->GetSprite()->PicturePath);
+            ASSERT_TRUE(mark.has_value()) << indicator->_indicatorImage->GetSprite()->PicturePath;
+            EXPECT_EQ(mark->Fill.g > mark->Fill.r, indicator->CurrentState() == State::Success);
+        }
         EXPECT_EQ(panel->_orderTimer->GetGameObject().ActiveSelf(), item.TimerShown);
         EXPECT_EQ(&panel->GetGameObject().GetChild(0), &panel->_estatePostmanOrderProgress->GetGameObject());
         if (item.TimerShown) {
@@ -162,6 +184,8 @@ TEST_F(EstatePostmanOrderPanelTest, TheCountColourComesFromTheStockAndAShortfall
         const engine::Text& count = *Need(*panel, 0, 0).count;
         EXPECT_EQ(count.GetText(), item.Count);
         EXPECT_EQ(count.GetColor(), item.Enough ? slot._enoughFontMaterial : slot._notEnoughFontMaterial);
+        EXPECT_GE(Contrast(count.GetColor(), slot.GetGameObject().GetComponent<engine::Image>()->GetColor()), 3.0f)
+            << "the count reads on the deal's card";
         EXPECT_TRUE(Windows->Banks.empty());
         EXPECT_FALSE(panel->IsClosing());
         Manager->VariablePanelInstance()->CloseAll();
@@ -249,6 +273,26 @@ TEST_F(EstatePostmanOrderPanelTest, ATutorialSeriesCannotBeGivenUpCountsTheNeedA
     EXPECT_TRUE(Windows->Offers.empty());
     EXPECT_EQ(Actions(), std::vector<std::string>{"estate2_order_end"});
     EXPECT_EQ(Held(EGG), 1);
+}
+
+TEST_F(EstatePostmanOrderPanelTest, ASeriesOutOfTimeOffersNoDealToServeOnlyGivingItUp)
+{
+    Hold({{EGG, 3}, {MILK, 4}});
+    Offer(2, 3, 0, TwoSlots());
+    EstatePostmanOrderPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        EXPECT_TRUE(Slot(*panel, slot).GetGameObject().ActiveSelf()) << "the deals still show";
+        EXPECT_FALSE(Slot(*panel, slot)._orderSellButton->GetGameObject().ActiveSelf()) << "the server takes no more";
+    }
+    EXPECT_TRUE(panel->_cancelOrderButton->GetGameObject().ActiveSelf());
+    Manager->VariablePanelInstance()->CloseAll();
+    Frames(2);
+
+    Offer(2, 3, 600, TwoSlots());
+    panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Slot(*panel, 0)._orderSellButton->GetGameObject().ActiveSelf()) << "with time left the deals are served";
 }
 
 TEST_F(EstatePostmanOrderPanelTest, ThePanelClosesByItselfWhenTheSeriesTimeLimitEnds)

@@ -16,6 +16,7 @@
 #include "UI/Floating/Estate/EstatePostmanOrderPanel.h"
 #include "UI/Floating/Estate/EstatePostmanOrderProgress.h"
 #include "UI/Floating/Estate/EstatePostmanRewardPanel.h"
+#include "UI/Floating/Estate/EstatePostmanRewardPresent.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -182,6 +183,10 @@ TEST_F(EstatePostmanPanelsTest, TheFailedSeriesPanelRestartsItAndTheRewardPanelS
     EXPECT_EQ(EstatePostmanRewardPanel::AdvertId(), 7);
     EXPECT_EQ(reward->_estatePostmanOrderProgress->GetState(4), EstatePostmanOrderProgress::State::Success);
     EXPECT_EQ(reward->_takeRewardButton->Text(), Utils::Localize("take_it"));
+    const engine::GameObject* present = reward->_estatePostmanRewardPresent->_presentButton->GetGameObject().Find("text");
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->GetComponent<engine::Text>()->GetText(), Utils::Localize("stand_in_gift"))
+        << "the present without its art says what it is";
 }
 
 } // namespace
