@@ -1,7 +1,8 @@
 // The delivery car on the sample farm against the development server: a tap on
 // the car shows its plans, a plan's hire button hires it ("scarinit"), a second
 // tap shows the silo's goods, and naming one sends the car out for it
-// ("scarfind"). Headless screenshots of the hire window and the search window.
+// ("scarfind"); a resting car is freed for a delivery ticket ("scarup").
+// Headless screenshots of the hire, search and rest windows.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -12,6 +13,7 @@
 #include "GameInputScriptView.h"
 #include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
 #include "UI/Screens/Delivery/DeliveryChooseWindow.h"
+#include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -57,6 +59,32 @@ TEST_F(DeliveryScriptTest, TheCarIsHiredAndSentForAnItemOfTheSilo)
     EXPECT_FALSE(saved["scar"].empty()) << "the server keeps the hired car";
     EXPECT_TRUE(render_test::Image(hire).Loaded());
     EXPECT_TRUE(render_test::Image(search).Loaded());
+}
+
+class DeliveryRestScriptTest : public ScreenScriptFixture {
+protected:
+    // The truck rests for an hour while its hire runs; the player holds one delivery ticket (item 151).
+    DeliveryRestScriptTest() : ScreenScriptFixture("delivery-rest", "delivery-car-resting") {}
+};
+
+TEST_F(DeliveryRestScriptTest, TheRestingTruckIsFreedForADeliveryTicket)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path rest = std::filesystem::temp_directory_path() / "delivery-rest.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\nscreenshot " + rest.string() + "\n"));
+    ASSERT_NE(Open<DeliveryRestWindow>(), nullptr) << "a tap on the resting truck shows its rest";
+    ASSERT_TRUE(Play(*host, view, "tap-ui buttonTicket\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarup").empty(); })) << "the ticket ends the rest";
+    EXPECT_EQ(Open<DeliveryRestWindow>(), nullptr);
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("151", -1), 0) << "the server took the ticket";
+
+    ASSERT_TRUE(Play(*host, view, "tap-cell 14 76\nwait 2\n"));
+    EXPECT_NE(Open<DeliveryChooseItemWindow>(), nullptr) << "the rested truck asks for the goods to look for";
+    EXPECT_TRUE(render_test::Image(rest).Loaded());
 }
 
 } // namespace
