@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Delivery/DeliveryChooseItemWindow.h"
+#include "UI/Screens/Delivery/DeliveryChooseResultWindow.h"
 #include "UI/Screens/Delivery/DeliveryChooseWindow.h"
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -59,6 +60,34 @@ TEST_F(DeliveryScriptTest, TheCarIsHiredAndSentForAnItemOfTheSilo)
     EXPECT_FALSE(saved["scar"].empty()) << "the server keeps the hired car";
     EXPECT_TRUE(render_test::Image(hire).Loaded());
     EXPECT_TRUE(render_test::Image(search).Loaded());
+}
+
+// The first offer found (the smallest count) is bought and, once the car is back with it, taken. A car
+// that drives off leaves the camera back at the farm's start, so each later tap zooms out to it again.
+TEST_F(DeliveryScriptTest, TheFoundGoodsAreBoughtAndTakenFromTheCar)
+{
+    const std::string atTheCar = "pinch 640 400 600 100 1\nwait 1\ntap-object DeliveryCar\nwait 2\n";
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\n"
+        "tap-ui button\nwait 0.5\ntap-ui button\nwait 2\n"
+        "tap-cell 14 76\nwait 2\ntap-ui SiloButton\nwait 1\ntap-ui SiloAndShedItemView/btn\nwait 1\ntap-ui FindButton\nwait 20\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarfind").empty(); }));
+    const std::string item = std::to_string(Sent("scarfind").front().value("id", 0));
+    const int held = FarmScriptRun::SavedRecord(_server)["items"].value(item, 0);
+
+    ASSERT_TRUE(Play(*host, view, atTheCar));
+    ASSERT_NE(Open<DeliveryChooseResultWindow>(), nullptr) << "the car back from its search shows the offers";
+    ASSERT_TRUE(Play(*host, view, "tap-ui buttonBuy\nwait 20\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarbuyit").empty(); }));
+    EXPECT_EQ(Sent("scarbuyit").front().value("id", 0), 1) << "the first offer";
+
+    ASSERT_TRUE(Play(*host, view, atTheCar));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scargetit").empty(); })) << "a tap on the car back with the goods takes them";
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value(item, 0), held + 5);
 }
 
 class DeliveryRestScriptTest : public ScreenScriptFixture {
