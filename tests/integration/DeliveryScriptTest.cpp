@@ -76,28 +76,51 @@ TEST_F(DeliveryScriptTest, TheCarIsHiredAndSentForAnItemOfTheSilo)
     EXPECT_TRUE(render_test::Image(search).Loaded());
 }
 
-// The first offer found (the smallest count) is bought and, once the car is back with it, taken. A car
-// that drives off leaves the camera back at the farm's start, so each later tap zooms out to it again.
-TEST_F(DeliveryScriptTest, TheFoundGoodsAreBoughtAndTakenFromTheCar)
-{
-    const std::string atTheCar = "pinch 640 400 600 100 1\nwait 1\ntap-object DeliveryCar\nwait 2\n";
-    Start();
-    ASSERT_TRUE(Play("wait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\n"
-        "tap-ui button\nwait 0.5\ntap-ui button\nwait 2\n"
-        "tap-cell 14 76\nwait 2\ntap-ui SiloButton\nwait 1\ntap-ui SiloAndShedItemView/btn\nwait 1\ntap-ui FindButton\nwait 20\n"));
-    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarfind").empty(); }));
-    const std::string item = std::to_string(Sent("scarfind").front().value("id", 0));
-    const int held = FarmScriptRun::SavedRecord(_server)["items"].value(item, 0);
+// A car that drives off leaves the camera back at the farm's start, so each later tap zooms out to it again.
+class DeliveryOffersScriptTest : public DeliveryScriptTest {
+protected:
+    static constexpr const char* AT_THE_CAR = "pinch 640 400 600 100 1\nwait 1\ntap-object DeliveryCar\nwait 2\n";
 
-    ASSERT_TRUE(Play(atTheCar));
-    ASSERT_NE(Open<DeliveryChooseResultWindow>(), nullptr) << "the car back from its search shows the offers";
+    // Hires the car, sends it for the silo's first goods and opens the offers it brings back: the item's id.
+    std::string OffersFound()
+    {
+        Start();
+        EXPECT_TRUE(Play("wait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\n"
+                         "tap-ui button\nwait 0.5\ntap-ui button\nwait 2\n"
+                         "tap-cell 14 76\nwait 2\ntap-ui SiloButton\nwait 1\ntap-ui SiloAndShedItemView/btn\nwait 1\n"
+                         "tap-ui FindButton\nwait 20\n"));
+        EXPECT_TRUE(UntilAnswered([this] { return !Sent("scarfind").empty(); }));
+        EXPECT_TRUE(Play(AT_THE_CAR));
+        EXPECT_NE(Open<DeliveryChooseResultWindow>(), nullptr) << "the car back from its search shows the offers";
+        return Sent("scarfind").empty() ? std::string() : std::to_string(Sent("scarfind").front().value("id", 0));
+    }
+};
+
+// The first offer (the smallest count) is bought and, once the car is back with it, taken.
+TEST_F(DeliveryOffersScriptTest, TheFirstOfferIsBoughtAndTakenFromTheCar)
+{
+    const std::string item = OffersFound();
+    ASSERT_NE(Open<DeliveryChooseResultWindow>(), nullptr);
+    const int held = FarmScriptRun::SavedRecord(_server)["items"].value(item, 0);
     ASSERT_TRUE(Play("tap-ui buttonBuy\nwait 20\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarbuyit").empty(); }));
     EXPECT_EQ(Sent("scarbuyit").front().value("id", 0), 1) << "the first offer";
 
-    ASSERT_TRUE(Play(atTheCar));
+    ASSERT_TRUE(Play(AT_THE_CAR));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("scargetit").empty(); })) << "a tap on the car back with the goods takes them";
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value(item, 0), held + 5);
+}
+
+TEST_F(DeliveryOffersScriptTest, DiscardedOffersLeaveTheHireForAnotherSearch)
+{
+    OffersFound();
+    ASSERT_NE(Open<DeliveryChooseResultWindow>(), nullptr);
+    ASSERT_TRUE(Play("tap-ui buttonDiscard\nwait 20\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarcancel").empty(); }));
+    EXPECT_FALSE(FarmScriptRun::SavedRecord(_server)["scar"].contains("its")) << "the server dropped the offers";
+
+    ASSERT_TRUE(Play(AT_THE_CAR));
+    EXPECT_NE(Open<DeliveryChooseItemWindow>(), nullptr) << "the hire still runs: the car asks for other goods";
 }
 
 class DeliveryRestScriptTest : public DeliveryCarScriptTest {
