@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,121 @@ TEST_F(AirshipFairScriptTest, ATapOnTheAirshipOpensTheFairWhoseTutorialLeadsToAL
     EXPECT_EQ(sent[0].dump().find("\"cnt\":2") != std::string::npos, true) << sent[0].dump();
     EXPECT_TRUE(std::filesystem::exists(loading));
     EXPECT_TRUE(std::filesystem::exists(rating));
+}
+
+} // namespace
+
+namespace {
+
+// The fair with the player's airship 50 minutes from home (of a 90-minute
+// flight whose full speed-up costs 6 crystals) and one fair ticket in store.
+struct FairSpeedUpCase {
+    const char* Name;
+    const char* Taps;
+    const char* PaidKey;
+    int Paid;
+    const char* SpentItem;
+    int Left;
+};
+
+void PrintTo(const FairSpeedUpCase& paid, std::ostream* out) { *out << paid.Name; }
+
+class AirshipFairSpeedUpScriptTest : public ::testing::TestWithParam<FairSpeedUpCase> {
+protected:
+    AirshipFairSpeedUpScriptTest() { _server.Start({{"--scenario", "attractions-fair-away"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-speed-up"};
+};
+
+TEST_P(AirshipFairSpeedUpScriptTest, TheAwayAirshipComesBackForWhatThePlayerPays)
+{
+    const FairSpeedUpCase& paid = GetParam();
+    const std::filesystem::path away = std::filesystem::temp_directory_path() / (std::string("airship-away-") + paid.Name + ".png");
+    std::filesystem::remove(away);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\nscreenshot " + away.string() + "\n" + paid.Taps + "wait 2\nquit\n", 90,
+        output, {"--seed", "5", "--fixed-step", "33"});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : AirshipWindow"), std::string::npos) << output;
+
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "fair2speedup");
+    ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(FarmScriptRun::Commands(_server));
+    EXPECT_EQ(sent[0].value(paid.PaidKey, 0), paid.Paid) << sent[0].dump();
+    int keys = 0;
+    for (const char* key : {"ticket", "tp", "c"}) {
+        keys += sent[0].contains(key) ? 1 : 0;
+    }
+    EXPECT_EQ(keys, 1) << "exactly one way of paying: " << sent[0].dump();
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(saved["items"].value(paid.SpentItem, -1), paid.Left);
+    EXPECT_EQ(saved["fair2"]["data"]["users"]["1"].value("gtm", -1), 0) << "the airship is home";
+    EXPECT_TRUE(std::filesystem::exists(away));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPayment, AirshipFairSpeedUpScriptTest,
+    ::testing::Values(FairSpeedUpCase{"ticket", "tap-ui _ticketButton\n", "ticket", 1, "150", 0},
+        // 50 of 90 minutes left: ceil(6 * 3000 / 5400) crystals, confirmed by a second tap.
+        FairSpeedUpCase{"crystals", "tap-ui _moneyButton\nwait 0.5\ntap-ui _moneyButton\n", "c", 4, "2", 21}),
+    [](const ::testing::TestParamInfo<FairSpeedUpCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+namespace {
+
+class AirshipFairUpgradeScriptTest : public ::testing::Test {
+protected:
+    AirshipFairUpgradeScriptTest() { _server.Start({{"--scenario", "attractions-fair-away"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-upgrade"};
+};
+
+// The sample room holds 12 units a flight, the catalogue's start, and offers 16 for 8 crystals,
+// paid with two taps.
+TEST_F(AirshipFairUpgradeScriptTest, TheUpgradeWindowBuysTheNextCapacityOnceTheAirshipIsHome)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\ntap-ui _ticketButton\nwait 2\n"
+        "tap-ui _upgradeButton\nwait 1.5\ntap-ui _buyButton\nwait 0.5\ntap-ui _buyButton\nwait 2\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33"});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : AirshipUpgradeWindow"), std::string::npos) << output;
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "fair2addcpct");
+    ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(FarmScriptRun::Commands(_server));
+    EXPECT_EQ(sent[0].value("k", 0), 4) << "the slots above the start after the purchase: " << sent[0].dump();
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(saved["fair2"].value("c", 0), 16);
+    EXPECT_EQ(saved["items"].value("2", -1), 25 - 8) << "the server took the capacity's price";
+}
+
+class AirshipFairJoinScriptTest : public ::testing::Test {
+protected:
+    // The room's fair is over with its prize not taken, while the sample's fair window still runs.
+    AirshipFairJoinScriptTest() { _server.Start({{"--scenario", "buildings-airship-ended"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-join"};
+};
+
+TEST_F(AirshipFairJoinScriptTest, TheTakenPrizeLetsTheAirshipJoinTheRunningFair)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\ntap-ui _getButton\nwait 3\nkey Escape\nwait 1.5\n"
+        "tap-ui btnAirship\nwait 3\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33"});
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    const auto prize = std::find(commands.begin(), commands.end(), "fair2rwrd");
+    ASSERT_NE(prize, commands.end()) << ::testing::PrintToString(commands);
+    ASSERT_NE(std::find(prize, commands.end(), "fair2init"), commands.end()) << "the join follows the prize";
+    const std::vector<engine::json::Value> joined = FarmScriptRun::Sent(_server, "fair2init");
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].value("tid", 0), 1) << joined[0].dump();
+    EXPECT_NE(output.rfind("[winOpen] win : AirshipWindow"), std::string::npos) << output;
 }
 
 } // namespace

@@ -15,16 +15,14 @@
 
 namespace {
 
-constexpr int FAIR_TICKET = 130;
+// The sample catalogue's fair ticket ("ticket_fair").
+constexpr int FAIR_TICKET = 150;
 constexpr std::int64_t FLIGHT = 5400;
 
 class DevServerFairTest : public DevServerMapTest {
 protected:
     void SetUp() override
     {
-        Edit(Server.DataFolder() / "static" / "items.json", [](Json& items) {
-            items["items"][std::to_string(FAIR_TICKET)] = Json{{"id", FAIR_TICKET}, {"#id", "ticket_fair"}};
-        });
         Edit(Server.DataFolder() / "player.json", [this](Json& player) { ChangePlayer(player); });
         DevServerMapTest::SetUp();
     }

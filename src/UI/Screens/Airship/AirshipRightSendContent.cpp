@@ -20,6 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <exception>
+#include <utility>
+
 namespace {
 
 void AirshipButtonIcon(ButtonTextIcon* button, const std::shared_ptr<Item>& item)
@@ -60,11 +63,12 @@ void AirshipRightSendContent::Init()
     if (catalogue != nullptr) {
         AirshipButtonIcon(_moneyButton.Get(), catalogue->Money2());
         AirshipButtonIcon(_ticketButton.Get(), catalogue->TicketFair());
-        if (ItemCountView* money = _moneyItemCount.Get()) {
-            money->SetItemWithoutImage(catalogue->Money2());
-        }
-        if (ItemCountView* tickets = _ticketItemCount.Get()) {
-            tickets->SetItemWithoutImage(catalogue->TicketFair());
+        // The count boxes beside the buttons show what they count: the layout's icon is blank.
+        for (auto [view, item] : {std::pair{_moneyItemCount.Get(), catalogue->Money2()},
+                 std::pair{_ticketItemCount.Get(), catalogue->TicketFair()}}) {
+            if (view != nullptr) {
+                view->SetItem(item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+            }
         }
     }
 }

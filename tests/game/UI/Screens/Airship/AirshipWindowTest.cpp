@@ -6,6 +6,7 @@
 
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/Airship/AirshipBox.h"
 #include "UI/Screens/Airship/AirshipMainContent.h"
@@ -13,9 +14,11 @@
 #include "UI/Screens/Airship/AirshipRatingPlayerTableCell.h"
 #include "UI/Screens/Airship/AirshipRatingTopTableCell.h"
 #include "UI/Screens/Airship/AirshipRightLoadIntoContent.h"
+#include "UI/Screens/Airship/AirshipRightSendContent.h"
 #include "UI/Screens/Airship/AirshipWindowTutor.h"
 #include "User/Airship/UserAirshipOrder.h"
 #include "User/Airship/UserAirshipPlayer.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
@@ -154,6 +157,25 @@ TEST_F(AirshipWindowTest, TheSendButtonUnlocksOnlyWithSomethingLoadedAndPlusStop
     EXPECT_EQ(box.NeedCount(), 0);
     EXPECT_FALSE(box.MinusButton()->ButtonEnabled());
     EXPECT_FALSE(send->ButtonEnabled());
+}
+
+TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
+{
+    Room({1});
+    TutorialSeen(true);
+    AirshipWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    AirshipRightSendContent* send = window->MainContent()->SendContent();
+    ASSERT_NE(send, nullptr);
+    engine::GameObject* box = WindowLayout::Node(send->GetGameObject(), "_moneyItemCount");
+    ASSERT_NE(box, nullptr);
+    const auto* price = box->GetComponent<ItemCountView>();
+    ASSERT_NE(price, nullptr);
+    const auto* button = WindowLayout::Node(send->GetGameObject(), "_moneyButton")->GetComponent<ButtonTextIcon>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->Icon()->GetSprite(), std::nullopt);
+    ASSERT_NE(price->icon->GetSprite(), std::nullopt) << "a blank tile beside the crystal button";
+    EXPECT_EQ(price->icon->GetSprite()->PicturePath, button->Icon()->GetSprite()->PicturePath);
 }
 
 TEST(AirshipLoadGlowTest, TheGlowHidesAtBothEndsOfTheBar)
