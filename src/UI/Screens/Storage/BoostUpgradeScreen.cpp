@@ -8,7 +8,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
-#include "UI/EntitiesIconFactory.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Storage/SiloShedUpgradeItemView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int BOOST_UPGRADE_HOME_AREA = 1;
+constexpr std::string_view BOOST_KIND = "boost";
 
 engine::RectTransform* BoostRect(const engine::GameObject& root, std::string_view name)
 {
@@ -67,6 +68,7 @@ BoostUpgradeScreen* BoostUpgradeScreen::Of(WindowsController& windows, MapObject
 void BoostUpgradeScreen::OnAwake()
 {
     const engine::GameObject& root = GetGameObject();
+    title = TrainLayout::Text(root, "title");
     textMain = TrainLayout::Text(root, "textMain");
     upgradeButton = TrainLayout::TextButton(root, "upgradeButton");
     for (engine::GameObject* row : TrainLayout::Children(root, "upgradeItems")) {
@@ -89,15 +91,16 @@ void BoostUpgradeScreen::Init(MapObjectSpeedupHouse& house)
     UserMapObjectSpeedUpHouse* model = house.UserMapObjectSpeedUpHouse();
     const std::shared_ptr<Entity> entity = model != nullptr ? model->Entity : nullptr;
     const std::string modelId = entity != nullptr ? entity->ModelId : std::string();
+    SetBoostText(title.Get(), entity != nullptr ? entity->Name() : std::string());
     if (modelId == "PumpHouse") {
         SetBoostText(textMain.Get(), Utils::Localize("upgrade_pumphouse_desc"));
-        ShowIcons(water, entity.get());
+        ShowIcons(water, Utils::Localize("boost_water"));
     } else if (modelId == "Tresher") {
         SetBoostText(textMain.Get(), Utils::Localize("upgrade_tresher_desc"));
-        ShowIcons(feed, entity.get());
+        ShowIcons(feed, Utils::Localize("boost_feed"));
     } else {
         SetBoostText(textMain.Get(), Utils::Localize("upgrade_vagon_desc"));
-        ShowIcons(gear, entity.get());
+        ShowIcons(gear, Utils::Localize("boost_gears"));
     }
     // At the top level there is nothing to show on the right nor to build.
     const std::shared_ptr<EntityLevel> next = model != nullptr ? model->NextLevel() : nullptr;
@@ -128,16 +131,13 @@ void BoostUpgradeScreen::Init(MapObjectSpeedupHouse& house)
     SubscribePrice(price);
 }
 
-void BoostUpgradeScreen::ShowIcons(const std::string& sprite, const Entity* house)
+void BoostUpgradeScreen::ShowIcons(const std::string& sprite, const std::string& counted)
 {
+    // The small icon beside each count shows what is counted (water, feed,
+    // gears), not the house drawn beside it.
     for (engine::Image* icon : {iconNow.Get(), iconNext.Get()}) {
-        if (icon == nullptr) {
-            continue;
-        }
-        if (house != nullptr) {
-            IconPlacer::LoadOrStandIn(icon, sprite, EntitiesIconFactory::StandInFor(*house)).Done();
-        } else {
-            IconPlacer::LoadFromAssets(icon, sprite).Done();
+        if (icon != nullptr) {
+            IconPlacer::LoadOrStandIn(icon, sprite, IconStandIn::SpriteOf(BOOST_KIND, counted, sprite)).Done();
         }
     }
 }

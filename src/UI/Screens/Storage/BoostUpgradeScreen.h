@@ -38,6 +38,7 @@ public:
 
     void Init(MapObjectSpeedupHouse& house);
 
+    engine::Handle<engine::Text> title;
     engine::Handle<engine::Text> textMain;
     engine::Handle<ButtonText> upgradeButton;
     std::vector<engine::Handle<SiloShedUpgradeItemView>> upgradeItems;
@@ -59,7 +60,7 @@ protected:
 
 private:
     // The boost's picture now and next; while it has no art, a tile with the house's name.
-    void ShowIcons(const std::string& sprite, const Entity* house);
+    void ShowIcons(const std::string& sprite, const std::string& counted);
     void SetupUpgradeButton(MapObjectSpeedupHouse& house, bool hasNext);
     void SubscribePrice(const std::vector<ItemCount>& price);
 

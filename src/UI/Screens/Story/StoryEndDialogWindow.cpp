@@ -63,12 +63,12 @@ void ShowField(const engine::Handle<engine::Text>& field, bool shown)
     }
 }
 
-engine::Tween PersSlide(const engine::Handle<engine::RectTransform>& rect, engine::Vector3 to, float duration)
+engine::Tween PersSlide(const engine::Handle<engine::RectTransform>& rect, engine::Vector2 to, float duration)
 {
-    return engine::Tween::To([rect] { return rect ? rect->LocalPosition() : engine::Vector3{}; },
-        [rect](engine::Vector3 position) {
+    return engine::Tween::To([rect] { return rect ? rect->AnchoredPosition() : engine::Vector2{}; },
+        [rect](engine::Vector2 position) {
             if (rect) {
-                rect->SetLocalPosition(position);
+                rect->SetAnchoredPosition(position);
             }
         },
         to, duration);
@@ -163,6 +163,9 @@ void StoryEndDialogWindow::OnAwake()
     tapToContinue = WindowLayout::TextAt(root, "tapToContinue");
     titleAlterIsland = WindowLayout::TextAt(root, "titleAlterIsland");
     persImage = WindowLayout::ImageAt(root, "persImage");
+    if (engine::Image* pers = persImage.Get()) {
+        _persHome = engine::RectTransform::Ensure(pers->GetGameObject()).AnchoredPosition();
+    }
     ItemsGrid = ItemGridAt(root, "ItemsGrid");
     RewardGrid = ItemGridAt(root, "RewardGrid");
     pointsItem = WindowLayout::Node(root, "pointsItem");
@@ -236,7 +239,7 @@ void StoryEndDialogWindow::DrawPers()
     }
     engine::RectTransform& rect = engine::RectTransform::Ensure(image->GetGameObject());
     Utils::SetAlpha(rect, 0);
-    rect.SetLocalPosition({PERS_START_X, 0, 0});
+    rect.SetAnchoredPosition({_persHome.x + PERS_START_X, _persHome.y});
     engine::Handle<engine::RectTransform> picture(&rect);
     IconPlacer::LoadOrStandIn(image, persIcon, PersStandIn(persIcon)).Done([this, picture](const std::optional<engine::Sprite>& sprite) {
         if (!sprite || !picture) {
@@ -245,7 +248,7 @@ void StoryEndDialogWindow::DrawPers()
         _persAppear.Kill();
         _persAppear = engine::Sequence::Create()
                           .Append(Utils::DOFade(*picture, 1, PERS_APPEAR_TIME))
-                          .Join(PersSlide(picture, {}, PERS_APPEAR_TIME));
+                          .Join(PersSlide(picture, _persHome, PERS_APPEAR_TIME));
         _persAppear.SetLink(picture->GetGameObject().LifeToken());
     });
 }

@@ -94,6 +94,8 @@ private:
     Callback onHide;
     bool endDialogInQueue = false;
     std::string persIcon;
+    // Where the layout stands the character, beside the panel: it slides in to there.
+    engine::Vector2 _persHome{};
     engine::Sequence _persAppear;
     engine::Sequence _tapPulse;
 };

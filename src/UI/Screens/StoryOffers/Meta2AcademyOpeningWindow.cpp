@@ -6,6 +6,8 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 Meta2AcademyOpeningWindow* Meta2AcademyOpeningWindow::Of()
 {
@@ -17,7 +19,11 @@ Meta2AcademyOpeningWindow* Meta2AcademyOpeningWindow::Of()
 
 void Meta2AcademyOpeningWindow::OnAwake()
 {
-    buttonGo = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(GetGameObject(), "buttonGo"));
+    engine::GameObject& root = GetGameObject();
+    buttonGo = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(root, "buttonGo"));
+    // The notice says what the zoo's end gave: the academy opens.
+    WindowLayout::SetText(WindowLayout::TextAt(root, "title"), Game::Localize("meta2_academy_opened"));
+    WindowLayout::SetText(WindowLayout::TextAt(root, "text"), Game::Localize("meta2_academy_opened_text"));
     WindowLayout::AddCloser(*this);
 }
 

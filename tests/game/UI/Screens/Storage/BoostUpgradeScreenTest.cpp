@@ -1,4 +1,4 @@
-// The speed-up house upgrade: the text and picture by the house, one row per
+// The speed-up house upgrade: the title, text and picture by the house, one row per
 // build item of the next level, the counts shown against the need, the buy
 // buttons, and the upgrade button that waits for every item in full.
 
@@ -91,18 +91,21 @@ protected:
     WindowsController* Windows = nullptr;
 };
 
-TEST_F(BoostUpgradeScreenTest, TheTextFollowsTheHouseAndAnUnknownHouseReadsAsTheWagon)
+TEST_F(BoostUpgradeScreenTest, TheTitleNamesTheHouseTheTextFollowsItAndAnUnknownHouseReadsAsTheWagon)
 {
     struct Case {
         int entity;
         int level;
+        const char* title;
         const char* text;
     };
-    for (const Case& c : {Case{PUMP, 2, "upgrade_pumphouse_desc"}, Case{THRESHER, 1, "upgrade_tresher_desc"},
-             Case{WINDMILL, 1, "upgrade_vagon_desc"}}) {
+    for (const Case& c : {Case{PUMP, 2, "entity_130", "upgrade_pumphouse_desc"},
+             Case{THRESHER, 1, "entity_131", "upgrade_tresher_desc"}, Case{WINDMILL, 1, "entity_132", "upgrade_vagon_desc"}}) {
         SCOPED_TRACE(c.text);
         BoostUpgradeScreen* screen = Open(c.entity, c.level);
         ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->title.Get(), nullptr);
+        EXPECT_EQ(screen->title->GetText(), c.title);
         EXPECT_EQ(screen->textMain->GetText(), c.text);
         screen->Close();
         Frames(30);

@@ -27,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,10 @@ TEST_F(StoryDialogWindowsTest, AMissingCharacterPictureIsLoggedOnceAndItsNamedSt
     ASSERT_TRUE(standIn.has_value()) << "the place of the picture is never empty";
     EXPECT_FALSE(standIn->Label.empty());
     EXPECT_EQ(standIn->Label.find('@'), std::string::npos) << standIn->Label;
-    EXPECT_NE(picture->GetTransform().LocalPosition().x, StoryEndDialogWindow::PERS_START_X) << "it slid in";
+    // It slides in to the layout's place beside the panel, not to the middle behind it.
+    const engine::Vector2 stands = engine::RectTransform::Ensure(*picture).AnchoredPosition();
+    EXPECT_FLOAT_EQ(stands.x, 340.0f);
+    EXPECT_FLOAT_EQ(stands.y, 40.0f);
 }
 
 // A second tap, the back key after a tap, or the story controller's own wait:

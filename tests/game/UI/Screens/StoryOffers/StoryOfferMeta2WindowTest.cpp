@@ -7,9 +7,11 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/Meta2/Meta2AviaryOpeningWindow.h"
 #include "UI/Screens/Offers/Meta2/Meta2FrameItem.h"
+#include "UI/Screens/StoryOffers/Meta2AcademyOpeningWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta2Window.h"
 #include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Expedition/UserExpedition.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta2.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +57,7 @@ protected:
         return zoo;
     }
     StoryOfferMeta2Window* Open(bool bubble = true) { return Settled(StoryOfferMeta2Window::Of(bubble)); }
-    void CloseAll() { CloseOpen<Meta2AviaryOpeningWindow, StoryOfferMeta2Window>(); }
+    void CloseAll() { CloseOpen<Meta2AcademyOpeningWindow, Meta2AviaryOpeningWindow, StoryOfferMeta2Window>(); }
     static std::vector<Meta2FrameItem::State> States(const StoryOfferMeta2Window& window)
     {
         std::vector<Meta2FrameItem::State> states;
@@ -123,6 +126,19 @@ TEST_F(StoryOfferMeta2WindowTest, AKeyClickUnlocksTheTasksAviaryAndShowsItsPictu
     const auto warnings = log.Texts(engine::LogLevel::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "No image img/meta2/aviaries/1"), 1) << "the picture of task 1";
     EXPECT_TRUE(window->OpenAviary().IsResolved()) << "no other complete task with a locked aviary";
+}
+
+// The event's last notice says in words what the player won, not only a picture.
+TEST_F(StoryOfferMeta2WindowTest, TheAcademysNoticeSaysTheAcademyOpens)
+{
+    Meta2AcademyOpeningWindow* notice = Settled(Meta2AcademyOpeningWindow::Of());
+    ASSERT_NE(notice, nullptr);
+    for (const auto& [node, key] : {std::pair{"title", "meta2_academy_opened"}, std::pair{"text", "meta2_academy_opened_text"}}) {
+        const engine::Handle<engine::Text> field = WindowLayout::TextAt(notice->GetGameObject(), node);
+        ASSERT_NE(field.Get(), nullptr) << node;
+        EXPECT_EQ(field->GetText(), Game::Localize(key)) << node;
+        EXPECT_FALSE(field->GetText().empty()) << node;
+    }
 }
 
 TEST_F(StoryOfferMeta2WindowTest, TheNoticesGoButtonStopsTheWaitingChainAnOrdinaryCloseLetsItGoOn)
