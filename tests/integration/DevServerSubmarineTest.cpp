@@ -64,6 +64,8 @@ TEST_F(DevServerSubmarineTest, TheRatingAnswersByTypeAndTheEndRewardsPayOnceEach
     EXPECT_EQ(places["1"]["user"]["info"]["uid"], "rival_sub_1");
     EXPECT_EQ(places["2"]["user"]["info"]["uid"], "rival_sub_2") << "of two level scores, the one reached first";
     EXPECT_EQ(places["3"]["user"]["info"]["uid"], Player.Uid);
+    EXPECT_EQ(places["3"]["user"]["info"]["fn"], "Robin") << "the player's row carries the player's name";
+    EXPECT_EQ(places["3"]["user"]["info"]["level"], 3) << "and level";
     EXPECT_EQ(ratingOf(2), Json::object()) << "no community";
     EXPECT_EQ(ratingOf(3), Json::object()) << "no friend in the room";
     ExpectRefused({{"an unknown rating", "submarine_rating", {{"type", 4}}}});

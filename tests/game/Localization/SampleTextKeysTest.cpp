@@ -683,6 +683,12 @@ TEST(SampleTranslationsTest, EveryEnglishTextHasItsTextInEveryLanguageOfTheSampl
         const auto english = TextsIn(entry.path());
         ASSERT_TRUE(english) << name;
         ++files;
+        // The client numbers a text's parameters from @1; an @0 is dropped and the player reads no number.
+        for (const auto& [key, text] : *english) {
+            if (MarksOf(text).contains("@0")) {
+                faults.insert(name + ": " + key + " has a parameter @0 the client never fills");
+            }
+        }
         for (const auto& locale : locales) {
             const std::string twin = name.substr(0, name.size() - EnglishSuffix.size()) + "_" + locale + ".json";
             const auto translated = TextsIn(test::SampleCatalogueFolder() / twin);

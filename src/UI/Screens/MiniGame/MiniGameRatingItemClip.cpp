@@ -51,7 +51,7 @@ void MiniGameRatingItemClip::Draw()
     RatingRowText(placeText.Get(), std::to_string(Place()));
     RatingRowText(place2Text.Get(), std::to_string(Place()));
     RatingRowText(nameText.Get(), User->Name);
-    RatingRowText(levelText.Get(), std::to_string(User->Level));
+    RatingRowText(levelText.Get(), Utils::Localize("level_count", {std::to_string(User->Level)}));
     MiniGameTopUserClip::LoadAvatar(avatar.Get(), User->Avatar);
     RatingRowText(distanceText.Get(), GetScoreString());
 }

@@ -93,13 +93,14 @@ void PartyLeaderboardPosition::SetRankPosition(int rank)
 {
     const bool top = rank >= 0 && rank <= 2;
     if (_rankPositionTextField.Get() != nullptr) {
-        _rankPositionTextField->GetGameObject().SetActive(top);
+        // Every row reads its place; the top three read it on their cup.
+        _rankPositionTextField->GetGameObject().SetActive(true);
         _rankPositionTextField->SetText(std::to_string(rank + 1));
     }
     if (_rankCupImage.Get() != nullptr) {
         _rankCupImage->GetGameObject().SetActive(top);
         if (top) {
-            PlaceCup::Load(*_rankCupImage, CUP_IMAGE_PATH + std::to_string(rank + 1), rank + 1).Done();
+            PlaceCup::LoadUnderNumber(*_rankCupImage, CUP_IMAGE_PATH + std::to_string(rank + 1)).Done();
         }
     }
 }

@@ -169,6 +169,7 @@ TEST_F(MiniGameRatingWindowTest, CupsOnlyOnTheGlobalTabsFirstThreePlaces)
     EXPECT_EQ(cups(), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(window->Rows()[0]->GetCup(), "img/mini_games/submarine/cup_1");
     EXPECT_EQ(window->Rows()[3]->distanceText->GetText(), "distance");
+    EXPECT_EQ(window->Rows()[3]->levelText->GetText(), "level_count") << "the number under a name says it is a level";
     window->OnTabClick(3);
     window->Answers[1].Resolve();
     Frames(40);

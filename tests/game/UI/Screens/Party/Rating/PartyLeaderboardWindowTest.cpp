@@ -16,6 +16,7 @@
 #include "User/Offers/Party/ServerPartyLeaderboardRoomRating.h"
 #include "User/UserRegisterData.h"
 
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -121,17 +122,27 @@ TEST_F(PartyLeaderboardWindowTest, EachGroupsHeaderStandsJustBeforeItsFirstPlace
 
 TEST_F(PartyLeaderboardWindowTest, AHolderMakesTheRowsOfItsRangeOnly)
 {
-    Room(R"({"plrs": {"3": {"progress": 90}, "7": {"progress": 40}, "9": {"progress": 10}}})");
+    Room(R"({"plrs": {"3": {"progress": 90}, "7": {"progress": 40}, "9": {"progress": 10}, "11": {"progress": 5}}})");
     auto& holder = engine::GameObject::Create("holder").AddComponent<PartyLeaderboardPositionHolder>();
     holder._positionsHolder = &holder.GetGameObject();
     holder.rowTemplate = WindowTemplates::Load(PartyLeaderboardPositionElement::ROW_TEMPLATE, &PartyLeaderboardPosition::Attach);
     holder.Init(1, 5, Party->LeaderboardRoomRating->SortedPlayersList());
-    ASSERT_EQ(holder.Count(), 2) << "places 1 and 2; none past the players";
+    ASSERT_EQ(holder.Count(), 3) << "places 2 to 4; none past the players";
     EXPECT_EQ(holder[0]->Player()->UserId, 7);
     EXPECT_EQ(holder[1]->Player()->UserId, 9);
-    EXPECT_EQ(holder[2], nullptr);
+    EXPECT_EQ(holder[3], nullptr);
     EXPECT_EQ(holder[0]->_rankPositionTextField->GetText(), "2");
     EXPECT_EQ(holder[1]->_rankPositionTextField->GetText(), "3");
+    // Past the cups a row still reads its place.
+    EXPECT_EQ(holder[2]->_rankPositionTextField->GetText(), "4");
+    EXPECT_TRUE(holder[2]->_rankPositionTextField->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(holder[2]->_rankCupImage->GetGameObject().ActiveSelf());
+    // The digit stands on the cup: a stand-in cup carries no word under it.
+    const auto& cup = holder[0]->_rankCupImage->GetSprite();
+    ASSERT_TRUE(cup);
+    const auto standIn = engine::SpriteStandIn::FromPath(cup->PicturePath);
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->Label, "");
 }
 
 } // namespace
