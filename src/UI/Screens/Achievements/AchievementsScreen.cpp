@@ -142,6 +142,10 @@ void AchievementsScreen::SideButtonsRefresh()
 {
     if (lastGroupsTab) {
         AchievementIcons.Apply(LastGroup(), lastGroupsTab->Icon());
+        // The icon alone does not tell which group the tab opens.
+        if (const UserAchievementGroup* last = LastGroup()) {
+            lastGroupsTab->SetText(last->Name());
+        }
     }
     const bool oneGroup = Group.Value() != nullptr;
     SetAchievementTabWidth(lastGroupsTab.Get(), oneGroup ? activeWidth : inactiveWidth);

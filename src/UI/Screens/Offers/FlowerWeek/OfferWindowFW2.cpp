@@ -183,12 +183,17 @@ void OfferWindowFW2::OnAwake()
         if (toggle != nullptr) {
             auto* found = toggle->GetComponent<engine::Toggle>();
             entry.button = engine::Handle<engine::Toggle>(found != nullptr ? found : &toggle->AddComponent<engine::Toggle>());
+            // The chosen week's tab shows its "on" picture over the plain one.
+            if (engine::Handle<engine::Image> on = WindowLayout::ImageAt(*toggle, "on")) {
+                entry.button->SetGraphic(on.Get());
+            }
         }
         if (page != nullptr) {
             entry.page = engine::Handle<OfferWindowFW2Page>(&AttachPage(*page));
         }
         tabs.push_back(entry);
     }
+    Title = WindowLayout::TextAt(root, "Title");
     MainTimer = WindowLayout::TextAt(root, "MainTimer");
     CoolDownPanel = engine::Handle<engine::GameObject>(WindowLayout::Node(root, "CoolDownPanel"));
     CoolDownTimer = WindowLayout::TextAt(root, "CoolDownTimer");
@@ -296,6 +301,9 @@ engine::Promise<void> OfferWindowFW2::ShowTutorDialogues(int chapter) { return F
 
 void OfferWindowFW2::SetupWindow(bool reInit)
 {
+    if (const UserOfferFlowers* offer = OfferFW()) {
+        WindowLayout::SetText(Title, offer->WindowsName());
+    }
     TabsInit(true);
     CheckCoolDown();
     TaskPanelSetup(nullptr, reInit, false).Done([] {}, [](const std::exception_ptr&) {});

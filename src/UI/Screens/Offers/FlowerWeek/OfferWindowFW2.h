@@ -72,6 +72,7 @@ public:
 
     engine::Handle<BasicButton> helpButton;
     std::vector<Tab> tabs;
+    engine::Handle<engine::Text> Title;
     engine::Handle<engine::Text> MainTimer;
     engine::Handle<engine::GameObject> CoolDownPanel;
     engine::Handle<engine::Text> CoolDownTimer;

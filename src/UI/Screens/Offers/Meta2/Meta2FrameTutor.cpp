@@ -89,6 +89,10 @@ void Meta2FrameTutor::OnAwake()
         layout.SetSpacing(12);
         layout.SetChildForceExpandWidth(false);
         layout.SetChildForceExpandHeight(false);
+        // A marker has no picture of its own to size it: it keeps the template's size.
+        layout.SetChildControlWidth(false);
+        layout.SetChildControlHeight(false);
+        layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     }
     prevPageButton = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(root, "prevPageButton"));
     nextPageButton = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(root, "nextPageButton"));

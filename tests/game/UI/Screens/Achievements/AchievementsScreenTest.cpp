@@ -67,6 +67,7 @@ TEST_F(AchievementsScreenTest, TheScreenOpensOnAllGroupsAndATappedGroupWidensThe
     EXPECT_FLOAT_EQ(Width(Screen->allGroupsTab.Get()), Screen->inactiveWidth);
     EXPECT_TRUE(OnTop(Screen->lastGroupsTab.Get()));
     EXPECT_EQ(Screen->lastGroupsTab->Icon()->GetColor(), Screen->AchievementIcons.Get("3")->GetColor()) << "the group's own icon";
+    EXPECT_EQ(Screen->lastGroupsTab->Text(), Group(SMALL)->Name()) << "the tab names the group it opens";
 
     Screen->allGroupsTab->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(Screen->Group.Value(), nullptr);

@@ -57,8 +57,11 @@ TEST_F(OfferWindowFW2Test, OpeningShowsTheCurrentWeekAndItsDayAndBannersAnswerBy
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(window->tabs[i].button->Interactable(), choosable[i]) << "tab " << i;
         EXPECT_EQ(window->tabs[i].button->IsOn(), i == 1) << "tab " << i;
+        const engine::Graphic* lit = window->tabs[i].button->Graphic();
+        EXPECT_EQ(lit != nullptr && lit->Enabled(), i == 1) << "only the chosen week's tab is lit, tab " << i;
         EXPECT_EQ(Active(window->tabs[i].page.Get()), i == 1) << "page " << i;
     }
+    EXPECT_EQ(window->Title->GetText(), offer->WindowsName()) << "the window names its event";
     ASSERT_NE(window->selectedDay, nullptr);
     EXPECT_EQ(window->selectedDay->Id, 2) << "the first day not taken";
     EXPECT_TRUE(Active(window->TaskButton.Get()));

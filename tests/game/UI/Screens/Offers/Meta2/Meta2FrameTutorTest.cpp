@@ -92,6 +92,13 @@ TEST_F(Meta2FrameTutorTest, PagesTurnWithinTheirRangeAndTheEndsStaySilent)
     EXPECT_EQ(Played("prohibited"), 1) << "its own opening sound";
     EXPECT_FALSE(window->pageMarkerTemplate->GetGameObject().ActiveSelf());
     EXPECT_EQ(Lit(*window), (std::vector<bool>{true, false, false}));
+    const engine::Vector2 markerSize = engine::RectTransform::Ensure(window->pageMarkerTemplate->GetGameObject()).SizeDelta();
+    for (const auto& page : window->pages) {
+        ASSERT_TRUE(page.PageMarker);
+        const engine::Rect drawn = engine::RectTransform::Ensure(page.PageMarker->GetGameObject()).LocalRect();
+        EXPECT_FLOAT_EQ(drawn.width, markerSize.x) << "a marker keeps the template's size in its row";
+        EXPECT_FLOAT_EQ(drawn.height, markerSize.y);
+    }
 
     struct Step {
         int Direction;
