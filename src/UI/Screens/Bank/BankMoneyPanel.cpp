@@ -4,11 +4,14 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -28,8 +31,10 @@ void BankMoneyPanel::Awake()
     engine::GameObject& root = GetGameObject();
     money1FieldGameObject = WindowLayout::Node(root, "money1FieldGameObject");
     money1Field = WindowLayout::TextAt(root, "money1Field");
+    money1Icon = WindowLayout::ImageAt(root, "money1Icon");
     money2FieldGameObject = WindowLayout::Node(root, "money2FieldGameObject");
     money2Field = WindowLayout::TextAt(root, "money2Field");
+    money2Icon = WindowLayout::ImageAt(root, "money2Icon");
 }
 
 void BankMoneyPanel::Init(BankScreen::BankType bankType)
@@ -46,6 +51,9 @@ void BankMoneyPanel::Init(BankScreen::BankType bankType)
     const auto count = item != nullptr ? item->UserReactive() : nullptr;
     if (count == nullptr) {
         return;
+    }
+    if (engine::Image* icon = (crystals ? money2Icon : money1Icon).Get()) {
+        IconPlacer::LoadItemImage(icon, *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
     engine::Handle<engine::Text> field = crystals ? money2Field : money1Field;
     moneyFieldSub.Add(count->Subscribe([field](int value) { WindowLayout::SetText(field, std::to_string(value)); }));

@@ -1,6 +1,6 @@
 #pragma once
 // The bank's balance: the coin or the crystal count of the tab shown,
-// following the player's count while the window lives.
+// following the player's count while the window lives, beside its icon.
 
 #include "UI/Screens/BankScreen.h"
 
@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
 
@@ -19,8 +20,10 @@ public:
 
     engine::Handle<engine::GameObject> money1FieldGameObject;
     engine::Handle<engine::Text> money1Field;
+    engine::Handle<engine::Image> money1Icon;
     engine::Handle<engine::GameObject> money2FieldGameObject;
     engine::Handle<engine::Text> money2Field;
+    engine::Handle<engine::Image> money2Icon;
 
 protected:
     void Awake() override;

@@ -22,6 +22,7 @@ void OfferBankPanel::Awake()
 {
     BankPanel::Awake();
     engine::GameObject& root = GetGameObject();
+    titleField = WindowLayout::TextAt(root, "titleField");
     offerImage = WindowLayout::ImageAt(root, "offerImage");
     descField = WindowLayout::TextAt(root, "descField");
     buttonTextField = WindowLayout::TextAt(root, "buttonTextField");
@@ -37,6 +38,7 @@ void OfferBankPanel::Init(BankScreen& window, Pack userBankPackItem, int tileXPo
     if (offer == nullptr) {
         return;
     }
+    WindowLayout::SetText(titleField, offer->Title());
     WindowLayout::SetText(descField, offer->Desc());
     BankPanelLook::ShowPicture(offerImage.Get(), pack->OfferImgPath(), pack->Name());
     WindowLayout::SetText(buttonTextField, Utils::Localize("more_detailed"));

@@ -1,5 +1,5 @@
 #pragma once
-// An offer pack of the bank row: the offer's picture and text; nothing is
+// An offer pack of the bank row: the offer's title, picture and text; nothing is
 // bought here, both buttons open the offer's own window.
 
 #include "UI/Screens/Bank/BankPanel.h"
@@ -22,6 +22,7 @@ public:
     void OnShowOffer();
     void OnShowInfo();
 
+    engine::Handle<engine::Text> titleField;
     engine::Handle<engine::Image> offerImage;
     engine::Handle<engine::Text> descField;
     engine::Handle<engine::Text> buttonTextField;

@@ -1,6 +1,11 @@
 #include "UI/Screens/Offers/OfferPiggyBankAnimation.h"
 
+#include "Game.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "Utils/AnimationController/AnimationControllerFactory.h"
@@ -51,18 +56,27 @@ void OfferPiggyBankAnimation::Init(const UserOfferPiggyBank& offer)
             const float height = offer.GetPercent(need);
             marker->SetAnchorMin({marker->AnchorMin().x, height});
             marker->SetAnchorMax({marker->AnchorMax().x, height});
-            const std::vector<engine::Image*> images
-                = marker->GetGameObject().GetComponentsInChildren<engine::Image>(true);
-            if (images.size() >= 2) {
-                const std::string icon = offer.IsCrystal() ? CRYSTAL_ICON : COIN_ICON;
-                IconPlacer::LoadFromAssets(images[1], offer.ContentPath() + icon)
-                    .Done([](const auto&) {}, [](const std::exception_ptr&) {});
-            }
+            ShowCurrencyIcon(TrainLayout::Image(marker->GetGameObject(), "icon"), offer);
         }
         if (auto* text = marker->GetGameObject().GetComponentInChildren<engine::Text>(true)) {
             text->SetText(std::to_string(need));
         }
     }
+}
+
+void OfferPiggyBankAnimation::ShowCurrencyIcon(engine::Image* image, const UserOfferPiggyBank& offer)
+{
+    if (image == nullptr || Game::Static == nullptr || Game::Static->Items == nullptr) {
+        return;
+    }
+    // The energy bank saves crystals too; only the money bank saves coins.
+    const std::shared_ptr<Item> item = offer.IsMoney() ? Game::Static->Items->Money1() : Game::Static->Items->Money2();
+    if (item == nullptr) {
+        return;
+    }
+    IconPlacer::LoadOrStandIn(image, offer.ContentPath() + (offer.IsCrystal() ? CRYSTAL_ICON : COIN_ICON),
+        ItemsIconFactory::StandInFor(*item))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 
 void OfferPiggyBankAnimation::ShowFill(float fill)

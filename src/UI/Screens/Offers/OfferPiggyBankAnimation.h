@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class RectTransform;
-}
+} // namespace engine
 
 class SpineAnimationController;
 class UserOfferPiggyBank;
@@ -34,6 +35,8 @@ public:
     static void Attach(engine::GameObject& root);
     // Without the gauge panel the markers keep their places and icons and only get their numbers.
     void Init(const UserOfferPiggyBank& offer);
+    // The offer's coin or crystal icon; without its art the tile of the currency the bank saves.
+    static void ShowCurrencyIcon(engine::Image* image, const UserOfferPiggyBank& offer);
     // Raises the flask's level to the fill, 0 to 1 of its height.
     void ShowFill(float fill);
 };

@@ -151,6 +151,7 @@ void OfferPiggyBankWindow::Init(std::shared_ptr<UserOfferPiggyBank> offer, JarLo
     }
     OfferViews::SetText(titleTMP.Get(), userOffer->Title());
     OfferViews::SetText(descTMP.Get(), userOffer->Desc());
+    OfferPiggyBankAnimation::ShowCurrencyIcon(TrainLayout::Image(GetGameObject(), "bubbleIcon"), *userOffer);
     if (userOffer->Sale > 0 && salePanel) {
         const std::string word = userOffer->SaleKey ? Game::Localize(*userOffer->SaleKey) : Game::Localize("piggy_bank_sale");
         OfferViews::SetText(salePanel->GetGameObject().GetComponentInChildren<engine::Text>(true),

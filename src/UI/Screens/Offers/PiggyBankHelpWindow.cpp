@@ -65,6 +65,7 @@ engine::Promise<PiggyBankHelpWindow*> PiggyBankHelpWindow::Of(
 void PiggyBankHelpWindow::OnAwake()
 {
     const engine::GameObject& root = GetGameObject();
+    titleTMP = TrainLayout::Text(root, "titleTMP");
     descTMP = TrainLayout::Text(root, "descTMP");
     for (engine::GameObject* page : TrainLayout::Children(root, "pages")) {
         pages.emplace_back(&engine::RectTransform::Ensure(*page));
@@ -79,6 +80,7 @@ void PiggyBankHelpWindow::OnAwake()
     rowPrefab = WindowTemplates::Load(ROW_PREFAB, PiggyBankHelpWindowRow::Attach);
     if (engine::Image* active = TrainLayout::Image(root, "activePageImage")) {
         activePageImage = active->GetSprite();
+        activePageColor = active->GetColor();
     }
     AnimContainer = OfferViews::Rect(root, "AnimContainer");
     TrainLayout::WireClose(*this, _clicks);
@@ -95,6 +97,7 @@ void PiggyBankHelpWindow::Init(std::shared_ptr<UserOfferPiggyBank> offer)
         assets->CreateSpineGraphic(std::string(PATH) + "offer_vender_girl_full", AnimContainer.Get(), "idle", false)
             .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
+    OfferViews::SetText(titleTMP.Get(), userOffer->Title());
     OfferViews::SetText(descTMP.Get(), userOffer->GetHelpDesc(1));
     SetFirstPage();
     SetSecondPage();
@@ -107,6 +110,7 @@ void PiggyBankHelpWindow::Init(std::shared_ptr<UserOfferPiggyBank> offer)
     }
     if (!pageButtons.empty() && pageButtons[0]) {
         disactivePageImage = pageButtons[0]->GetSprite();
+        disactivePageColor = pageButtons[0]->GetColor();
     }
     for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
         if (pages[static_cast<std::size_t>(page)]) {
@@ -128,6 +132,7 @@ void PiggyBankHelpWindow::MarkPage(int page, bool active)
     if (page >= 0 && page < static_cast<int>(pageButtons.size())) {
         if (engine::Image* mark = pageButtons[static_cast<std::size_t>(page)].Get()) {
             mark->SetSprite(active ? activePageImage : disactivePageImage);
+            mark->SetColor(active ? activePageColor : disactivePageColor);
         }
     }
 }

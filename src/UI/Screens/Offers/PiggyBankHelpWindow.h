@@ -31,6 +31,7 @@ public:
     static constexpr const char* PATH = "map_anim/";
     static constexpr const char* ROW_PREFAB = "Windows/PiggyBankHelpWindowRow";
 
+    engine::Handle<engine::Text> titleTMP;
     engine::Handle<engine::Text> descTMP;
     std::vector<engine::Handle<engine::RectTransform>> pages;
     std::array<engine::Handle<BasicButton>, 2> navButtons;
@@ -40,6 +41,9 @@ public:
     engine::Handle<engine::Image> stepThree;
     std::optional<engine::Template> rowPrefab;
     std::optional<engine::Sprite> activePageImage;
+    // Without the marks' art the colours alone tell the page shown.
+    engine::Color activePageColor;
+    engine::Color disactivePageColor;
     engine::Handle<engine::RectTransform> AnimContainer;
     std::optional<engine::Sprite> disactivePageImage;
     int activeIndex = 0;

@@ -1,4 +1,5 @@
-// The bank: which tab opens (or which super offer takes it over), its log
+// The bank: which tab opens (or which super offer takes it over), the icon
+// of the balance its header counts, its log
 // parameters and "new" marks, the advert packs it leaves out, the columns,
 // compact mode and width of its row, show more, the big advert button's
 // countdown, the header each advert kind's items take, packs bought from
@@ -16,6 +17,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Bank/BankMainItem.h"
+#include "UI/Screens/Bank/BankMoneyPanel.h"
 #include "UI/Screens/Bank/BankPanel.h"
 #include "UI/Screens/Bank/BankTipWindow.h"
 #include "UI/Screens/Bank/BigAdBankPanel.h"
@@ -34,6 +36,7 @@
 #include "engine/json/Mapper.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -142,6 +145,22 @@ TEST_F(BankScreenTest, OnlyAnAvailableSuperOfferTakesItsCurrencysTabOver)
     BankScreen* coins = OpenBank(BankScreen::BankType::Money);
     ASSERT_NE(coins, nullptr) << "the crystal offer leaves the coins tab alone";
     EXPECT_EQ(coins->WindowBankType, BankScreen::BankType::Money);
+}
+
+TEST_F(BankScreenTest, TheHeadersBalanceShowsTheIconOfTheCurrencyItCounts)
+{
+    for (const auto tab : {BankScreen::BankType::Money, BankScreen::BankType::Crystal}) {
+        BankScreen* bank = OpenBank(tab);
+        ASSERT_NE(bank, nullptr);
+        ASSERT_TRUE(bank->bankMoneyPanel);
+        const BankMoneyPanel& balance = *bank->bankMoneyPanel;
+        const bool crystals = tab == BankScreen::BankType::Crystal;
+        const engine::Handle<engine::Image> icon = crystals ? balance.money2Icon : balance.money1Icon;
+        ASSERT_TRUE(icon) << "crystals " << crystals;
+        EXPECT_TRUE(icon->GetSprite().has_value()) << "crystals " << crystals << ": the count is not bare";
+        bank->Close();
+        Frames(30);
+    }
 }
 
 TEST_F(BankScreenTest, TheLogNamesTheTabsPositionsAndClosingClearsOnlyItsMarks)

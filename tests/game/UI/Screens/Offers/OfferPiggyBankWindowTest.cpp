@@ -1,6 +1,7 @@
 // The piggy bank's window: it plays what was saved since the last look (the
 // bubble counting over a second once the window has opened, then the jar's
-// steps into each state reached), records what it showed, shows the sale
+// steps into each state reached), records what it showed, marks the count
+// and each threshold with the currency's icon, shows the sale
 // badge only once the jar was seen full, and opens nothing for a kind
 // without a jar or for a jar that cannot show the bank.
 
@@ -18,6 +19,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SkeletonData.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -100,6 +102,26 @@ TEST_F(OfferPiggyBankWindowTest, TheBubbleCountsUpAfterTheOpeningThenTheJarSteps
     EXPECT_TRUE(window->buyButton->ButtonEnabled());
     Seconds(1);
     EXPECT_EQ(Jar(*window), "idle_2");
+}
+
+TEST_F(OfferPiggyBankWindowTest, TheCountAndEachThresholdShowTheCurrencysIcon)
+{
+    auto* window = Open(40, 0, 40, 0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->animation);
+    Frames(3);
+    std::vector<const engine::Image*> icons;
+    for (const auto& marker : window->animation->thersholds) {
+        const engine::GameObject* icon = marker->GetGameObject().Find("icon");
+        icons.push_back(icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr);
+    }
+    const engine::GameObject* bubbleIcon = window->bubbleTMP->GetGameObject().Find("bubbleIcon");
+    icons.push_back(bubbleIcon != nullptr ? bubbleIcon->GetComponent<engine::Image>() : nullptr);
+    ASSERT_EQ(icons.size(), 3u);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        ASSERT_NE(icons[i], nullptr) << "icon " << i;
+        EXPECT_TRUE(icons[i]->GetSprite().has_value()) << "icon " << i << " shows a picture, not a blank square";
+    }
 }
 
 TEST_F(OfferPiggyBankWindowTest, TheFlasksLevelRisesFromTheLastCountShownToTheCount)

@@ -1,5 +1,6 @@
 // The piggy bank's help: pages turned by two buttons, each inert at its end,
-// and the energy tutorial marked seen once it has started.
+// the lit mark following the page shown, the offer's title over it, and the
+// energy tutorial marked seen once it has started.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
@@ -8,7 +9,9 @@
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/UserSettings.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,22 @@ TEST_F(PiggyBankHelpWindowTest, EachPageButtonIsInertAtItsEnd)
     EXPECT_TRUE(window->navButtons[0]->Touchable());
     window->ChangePage(1);
     EXPECT_EQ(window->activeIndex, 1);
+}
+
+TEST_F(PiggyBankHelpWindowTest, TheLitMarkFollowsThePageUnderTheOffersTitle)
+{
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->titleTMP.Get(), nullptr);
+    EXPECT_EQ(window->titleTMP->GetText(), Offer->Title());
+    EXPECT_FALSE(window->titleTMP->GetText().empty());
+    ASSERT_EQ(window->pageButtons.size(), 2u);
+    const auto mark = [window](int page) { return window->pageButtons[static_cast<std::size_t>(page)]->GetColor(); };
+    EXPECT_NE(mark(0), mark(1)) << "the first page's mark is lit";
+    const engine::Color lit = mark(0);
+    window->ChangePage(1);
+    EXPECT_EQ(mark(1), lit) << "the second page's mark is lit";
+    EXPECT_NE(mark(0), lit);
 }
 
 TEST_F(PiggyBankHelpWindowTest, TheFirstLookStartsTheEnergyTutorialAndMarksItSeen)
