@@ -96,6 +96,20 @@ TEST_F(UserWishesTest, ARecordsKindFollowsItsFields)
     EXPECT_EQ(tree, nullptr);
 }
 
+// Held here, the player would outlive the game in a cycle through the friend,
+// and freeing the friend's wishes would free the player's push channels.
+TEST_F(UserWishesTest, ThePlayersOwnHelpIsNamedByACardOfItsOwn)
+{
+    ASSERT_NE(Game::User, nullptr);
+    const std::string uid = Game::User->Uid();
+    Apply(R"({"trees":{"data":[{"area_id":1,"obj_id":5,"status":2,"user":{"info":{"uid":")" + uid + R"(","fn":"Robin"}}}]}})");
+    const auto wish = Wishes().GetFruitTreeWish(*Farm()[5]);
+    ASSERT_NE(wish, nullptr);
+    ASSERT_NE(wish->HelpedUser, nullptr);
+    EXPECT_EQ(wish->HelpedUser->Uid(), uid);
+    EXPECT_NE(wish->HelpedUser, Game::User);
+}
+
 TEST_F(UserWishesTest, ATreeWishLivesFromItsPostToItsRemovalAndKeepsItsFirstHelper)
 {
     Apply(R"({"trees":{"data":[{"area_id":1,"obj_id":5,"status":1}]}})");
