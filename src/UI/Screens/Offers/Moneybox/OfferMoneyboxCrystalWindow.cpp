@@ -145,9 +145,11 @@ void OfferMoneyboxCrystalWindow::Init(std::shared_ptr<UserOfferMoneyBox> box)
     }
     if (ItemCountView* counter = common.RewardCounter(); counter != nullptr && counterItemIcon.Get() != nullptr) {
         counter->icon = counterItemIcon;
-        // The counter's picture is the box's own item, or its stand-in where it has no art.
-        if (_moneyBox->Item != nullptr) {
-            IconPlacer::LoadItemImage(counterItemIcon.Get(), *_moneyBox->Item).Done([](auto&&) {}, [](const std::exception_ptr&) {});
+        // The counter counts what the box holds: its picture is the crystal (coin, energy) the bar's
+        // ends show, not the box's own counter item, whose stand-in reads as letters.
+        const std::shared_ptr<Item> held = HeldItem();
+        if (const std::shared_ptr<Item>& shown = held != nullptr ? held : _moneyBox->Item; shown != nullptr) {
+            IconPlacer::LoadItemImage(counterItemIcon.Get(), *shown).Done([](auto&&) {}, [](const std::exception_ptr&) {});
         }
     }
     _subscriptions.Clear();

@@ -1,5 +1,5 @@
 // The money box windows: the fill stage by ratio (a box of no capacity
-// included), the bar's least tenth, the counter's number format and picture
+// included), the bar's least tenth, the counter's number format and the pictures of the money held
 // by kind, the countdown that closes the window, and a purchase that ignores
 // count changes while it runs and closes the window when cancelled.
 
@@ -88,13 +88,13 @@ TEST_F(OfferMoneyboxWindowsTest, EachKindOpensItsWindowWithItsNumberFormatAndThe
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(CounterText(*window), item.Counted);
         const ItemCountView* counter = window->Common()->RewardCounter();
-        EXPECT_TRUE(counter != nullptr && counter->icon && counter->icon->GetSprite().has_value())
-            << "the counter shows the box's item";
-        for (const engine::Image* end : {window->Common()->_itemMin.Get(), window->Common()->_itemMax.Get()}) {
-            const std::optional<engine::SpriteStandIn> shown = end != nullptr && end->GetSprite()
-                ? engine::SpriteStandIn::FromPath(end->GetSprite()->PicturePath)
+        ASSERT_TRUE(counter != nullptr && counter->icon);
+        // The counter and the bar's ends show the money the box holds, not its counter item.
+        for (const engine::Image* shownBy : {counter->icon.Get(), window->Common()->_itemMin.Get(), window->Common()->_itemMax.Get()}) {
+            const std::optional<engine::SpriteStandIn> shown = shownBy != nullptr && shownBy->GetSprite()
+                ? engine::SpriteStandIn::FromPath(shownBy->GetSprite()->PicturePath)
                 : std::nullopt;
-            EXPECT_EQ(shown ? shown->Label : "", item.Held) << "the bar's ends show the money the box holds";
+            EXPECT_EQ(shown ? shown->Label : "", item.Held) << shownBy->GetGameObject().Name();
         }
         const bool kindWindow = item.Kind == 0 ? typeid(*window) == typeid(OfferMoneyboxCrystalWindow)
             : item.Kind == 1                   ? dynamic_cast<OfferMoneyboxCoinWindow*>(window) != nullptr
