@@ -20,6 +20,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
@@ -55,6 +56,8 @@ void BeautySaloonBuyStepsWindow::OnAwake()
             item.stepsCountText = WindowLayout::TextAt(*row, "stepsCountText");
             item.buyButton = WindowLayout::ButtonAt(*row, "buyButton");
             buyStepItems.push_back(&item);
+            const auto* place = row->GetComponent<engine::RectTransform>();
+            _rowSlots.push_back(place != nullptr ? place->AnchoredPosition() : engine::Vector2{});
         }
     }
 }
@@ -101,6 +104,7 @@ void BeautySaloonBuyStepsWindow::Init(std::shared_ptr<BeautySaloon> beautySaloon
         row->Init(_itemByReal->Count, _itemByReal->Label(), onReal, false);
         UserBank::MakeBuyButton(row->buyButton, _itemByReal.get(), onReal);
     }
+    StackShownRows();
     CanClose.SetValue(false);
     Utils::Wait(CAN_CLOSE_DELAY).Done([self] {
         if (self) {
@@ -130,6 +134,7 @@ void BeautySaloonBuyStepsWindow::OnAdClick()
         return;
     }
     SetUpRow(ADVERT_ROW, false);
+    StackShownRows();
     engine::Handle<BeautySaloonBuyStepsWindow> self(this);
     items->BuyItems(_itemByAd, 1, Areas::FARM, _itemByAd->AdvertId, [self] {
         if (self) {
@@ -171,6 +176,24 @@ void BeautySaloonBuyStepsWindow::SetUpRow(int row, bool shown)
 {
     if (BeautySaloonBuyStepItem* item = Row(row)) {
         item->GetGameObject().SetActive(shown);
+    }
+}
+
+void BeautySaloonBuyStepsWindow::StackShownRows()
+{
+    if (_rowSlots.size() < 2) {
+        return;
+    }
+    std::vector<engine::RectTransform*> shown;
+    for (BeautySaloonBuyStepItem* row : buyStepItems) {
+        if (auto* place = row->GetGameObject().GetComponent<engine::RectTransform>(); place != nullptr && row->GetGameObject().ActiveSelf()) {
+            shown.push_back(place);
+        }
+    }
+    const float step = _rowSlots[0].y - _rowSlots[1].y;
+    const float shift = step * static_cast<float>(_rowSlots.size() - shown.size()) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->SetAnchoredPosition({_rowSlots[i].x, _rowSlots[i].y - shift});
     }
 }
 

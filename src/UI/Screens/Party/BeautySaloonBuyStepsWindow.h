@@ -8,6 +8,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
 #include <memory>
@@ -55,6 +56,8 @@ private:
     // None when the layout lacks the row.
     BeautySaloonBuyStepItem* Row(int row) const;
     void SetUpRow(int row, bool shown);
+    // A hidden row leaves no hole: the rows shown close up about the middle of the list.
+    void StackShownRows();
     void OnBought();
 
     std::shared_ptr<BeautySaloon> _beautySaloon;
@@ -62,4 +65,6 @@ private:
     std::shared_ptr<ShopItemItem> _itemByMoney;
     std::shared_ptr<ShopItemItem> _itemByAd;
     std::shared_ptr<UserBankItem> _itemByReal;
+    // The rows' places in the layout, first row first.
+    std::vector<engine::Vector2> _rowSlots;
 };

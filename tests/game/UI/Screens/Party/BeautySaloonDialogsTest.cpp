@@ -17,6 +17,7 @@
 
 #include "Core/Ads/AdOptions.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,17 @@ protected:
             shown.push_back(row->GetGameObject().ActiveSelf());
         }
         return shown;
+    }
+    // The shown rows' heights in the list, first row first.
+    static std::vector<float> ShownHeights(const BeautySaloonBuyStepsWindow& window)
+    {
+        std::vector<float> heights;
+        for (const auto* row : window.buyStepItems) {
+            if (row->GetGameObject().ActiveSelf()) {
+                heights.push_back(row->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y);
+            }
+        }
+        return heights;
     }
     static void ShopSells(const char* section)
     {
@@ -79,6 +91,7 @@ TEST_F(BeautySaloonDialogsTest, TheAdvertRowShowsOnlyWithAReadyAdvertAndHidesAtO
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Rows(*window), (std::vector<bool>{true, false, false})) << "no advert ready, no bank position";
     EXPECT_EQ(window->buyStepItems[0]->stepsCountText->GetText(), "+5");
+    EXPECT_EQ(ShownHeights(*window), (std::vector<float>{0})) << "a row alone stands in the middle";
     Seconds(0.6f);
     window->Close();
     Seconds(0.5f);
@@ -87,9 +100,11 @@ TEST_F(BeautySaloonDialogsTest, TheAdvertRowShowsOnlyWithAReadyAdvertAndHidesAtO
     window = OpenBuySteps(result);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Rows(*window), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(ShownHeights(*window), (std::vector<float>{60, -60})) << "two rows close up about the middle";
     EXPECT_EQ(window->buyStepItems[1]->stepsCountText->GetText(), "+3");
     Tap(*window->buyStepItems[1]->buyButton);
     EXPECT_EQ(Rows(*window), (std::vector<bool>{true, false, false})) << "before the advert ends";
+    EXPECT_EQ(ShownHeights(*window), (std::vector<float>{0}));
     EXPECT_TRUE(result.IsPending());
 }
 
