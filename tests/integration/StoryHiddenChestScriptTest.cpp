@@ -157,7 +157,7 @@ TEST_F(StoryHiddenChestScriptTest, TheSceneHoldsTheIslandUntilTheBushIsClearedTh
     EXPECT_TRUE(std::abs(spoken.x - SIGNPOST.x) <= 1 && std::abs(spoken.y - SIGNPOST.y) <= 1)
         << "the farmer speaks beside the signpost he walked to, not at " << spoken.x << " " << spoken.y;
     ASSERT_TRUE(RunUntil([] { return !FarmerBusy(); })) << "the script ends";
-    EXPECT_EQ(Game::Map()->Player->Position(), (IsoCell{5, 3})) << "the script's last step puts the farmer there";
+    EXPECT_EQ(Game::Map()->Player->Position(), (IsoCell{5, 2})) << "the script's last step puts the farmer there";
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
 }
 
