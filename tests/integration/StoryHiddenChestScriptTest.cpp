@@ -123,6 +123,7 @@ TEST_F(StoryHiddenChestScriptTest, TheSceneHoldsTheIslandUntilTheBushIsClearedTh
     EXPECT_FALSE(Shown(CHEST)) << "the chest waits hidden under the bush";
     EXPECT_TRUE(Fenced(STONE));
     EXPECT_FALSE(CameraFree()) << "the camera is held while the scene plays";
+    EXPECT_TRUE(Play(*host, "check-window DialogueWindow\n")) << "the phrase reads whole with nobody on its right";
 
     ASSERT_TRUE(Play(*host, "tap-ui btnContinue\nwait 1\n"));
     EXPECT_EQ(PhraseText(), "Careful, that bush has thorns.");
