@@ -339,16 +339,19 @@ DialogueWindow::PersIcon::PersIcon(engine::RectTransform& parent, std::string ic
     pictureRect.SetPivot(DIALOGUE_ANCHOR);
     pictureRect.SetAnchors(DIALOGUE_ANCHOR, DIALOGUE_ANCHOR);
     pictureRect.SetLocalScale({PERS_ICON_SCALE, PERS_ICON_SCALE, 1});
+    if (Icon.empty()) {
+        // Nobody speaks from this side: no picture to load, no empty box to draw.
+        picture.SetActive(false);
+        loadPromise = engine::Promise<void>::Resolved();
+        return;
+    }
     const std::string path = GetIconName(Icon);
-    const bool named = !Icon.empty();
     const engine::Handle<engine::RectTransform> pictureHandle = &pictureRect;
     auto& image = picture.AddComponent<engine::Image>();
     // A speaker without art shows a tile with their name, not an empty place.
-    auto load = named ? IconPlacer::LoadOrStandIn(&image, path, IconStandIn::PortraitOf(PERS_KIND, name, Icon))
-                      : IconPlacer::LoadFromAssets(&image, path);
-    loadPromise = std::move(load)
-                      .Then([path, named, pictureHandle](const std::optional<engine::Sprite>& sprite) {
-                          if (!sprite && named) {
+    loadPromise = IconPlacer::LoadOrStandIn(&image, path, IconStandIn::PortraitOf(PERS_KIND, name, Icon))
+                      .Then([path, pictureHandle](const std::optional<engine::Sprite>& sprite) {
+                          if (!sprite) {
                               GameLogger::warning("icon not found: " + path);
                           }
                           if (!pictureHandle) {

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -183,6 +184,28 @@ TEST_F(DialogueWindowTest, ADialogueOnTopThatCannotCloseTakesNoPhrase)
     window->CanClose.SetValue(true);
     EXPECT_EQ(Say("two", "fox", "owl", true), window);
     EXPECT_EQ(window->LastText(), "two");
+}
+
+// A monologue leaves the other side empty: it draws no box there, and the
+// speaker who comes in later still slides in with a picture.
+TEST_F(DialogueWindowTest, ASideNobodySpeaksFromDrawsNoPictureUntilSomeoneComes)
+{
+    DialogueWindow* window = DialogueWindow::OfLocalized("one", {"fox", "Fox"}, {"", ""}, true, true, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    Seconds(1.5f);
+    const auto picture = [](const DialogueWindow::PersHolder& holder) {
+        return holder.persIcon->holder->GetGameObject().Children().front();
+    };
+    ASSERT_NE(window->RightHolder()->persIcon, nullptr);
+    EXPECT_FALSE(picture(*window->RightHolder())->ActiveSelf()) << "an empty box stands where nobody speaks";
+    EXPECT_FALSE(window->rightPersNameTxt->GetGameObject().Parent()->ActiveSelf());
+    EXPECT_TRUE(picture(*window->LeftHolder())->ActiveSelf());
+
+    window->ShowDialogue("two", {"fox", "Fox"}, {"owl", "Owl"}, false, nullptr, nullptr);
+    Seconds(1.5f);
+    EXPECT_TRUE(picture(*window->RightHolder())->ActiveSelf());
+    EXPECT_NE(picture(*window->RightHolder())->GetComponent<engine::Image>(), nullptr);
+    EXPECT_FLOAT_EQ(window->RightHolder()->persIcon->holderCanvasGroup->Alpha(), 1.0f);
 }
 
 } // namespace
