@@ -1,6 +1,6 @@
 // The story island's quest that stages a scene around the bush hiding a chest,
 // played by an input script against the development server on the sample
-// scenario "h6": the chest is hidden and the stone fenced, the camera held
+// scenario "story-hidden-chest": the chest is hidden and the stone fenced, the camera held
 // and brought to the bush while three phrases are spoken (a skip passes over
 // the rest), a hand points at the bush until the player clears it
 // ("story_object_remove"), then the chest shows and the stone is free. The
@@ -53,7 +53,7 @@ protected:
     static constexpr int CHEST = 4;
     static constexpr IsoCell SIGNPOST{6, 4};
 
-    StoryHiddenChestScriptTest() : GameStartFixture("story-hidden-chest", "h6") {}
+    StoryHiddenChestScriptTest() : GameStartFixture("story-hidden-chest", "story-hidden-chest") {}
 
     static DialogueWindow* Phrase()
     {
