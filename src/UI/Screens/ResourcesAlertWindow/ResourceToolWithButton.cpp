@@ -112,13 +112,17 @@ void ResourceToolWithButton::Redraw()
     Util::SetActive(BuyButton.Get(), !advert);
     Util::SetActive(adBtn.Get(), advert);
     ResourcesAlertLayout::Show(adBack.Get(), advert);
+    const std::optional<ItemFCount> price = _shopItem->Price();
+    const int priceCount = !advert && price ? price->GetCeilCount(1) : 0;
     if (ItemCountPriceView* view = _itemCountPriceViev.Get()) {
         view->SetItemCount(_shopItem->GetItemCount()).Done();
-        const std::optional<ItemFCount> price = _shopItem->Price();
-        view->SetPrice(!advert && price ? price->GetCeilCount(1) : 0);
+        view->SetPrice(priceCount);
         if (auto item = _shopItem->Item()) {
             HintBuilder::ItemProductionHint(view->GetGameObject(), item);
         }
+    }
+    if (!advert && price) {
+        DrawPackPrice(price->GetCeilItemCount(1));
     }
     if (advert) {
         _wasAdvert = false;
@@ -127,6 +131,21 @@ void ResourceToolWithButton::Redraw()
     }
     if (InfoButton) {
         InfoButton->GetGameObject().SetActive(CanShowInfo());
+    }
+}
+
+// The buy button says what a pack costs: the currency's picture and the count.
+void ResourceToolWithButton::DrawPackPrice(const ItemCount& price)
+{
+    ButtonTextIcon* buy = BuyButton.Get();
+    if (buy == nullptr) {
+        return;
+    }
+    buy->SetText(std::to_string(price.Count));
+    const std::shared_ptr<::Item> priceItem = price.GetItem();
+    if (buy->Icon() != nullptr && priceItem != nullptr) {
+        buy->Icon()->GetGameObject().SetActive(true);
+        IconPlacer::LoadItemImage(buy->Icon(), *priceItem).Done();
     }
 }
 
@@ -377,11 +396,8 @@ void ResourceToolWithButton::DrawPricedPosition()
         return;
     }
     const ItemCount price = _positionData->Price ? *_positionData->Price : _positionData->PriceArray->front();
-    buy->SetText(std::to_string(price.Count));
+    DrawPackPrice(price);
     const std::shared_ptr<::Item> priceItem = price.GetItem();
-    if (buy->Icon() != nullptr && priceItem != nullptr) {
-        IconPlacer::LoadItemImage(buy->Icon(), *priceItem).Done();
-    }
     // Crystals are spent only on a confirmed second tap.
     if (priceItem != nullptr && priceItem->IsMoney2()) {
         buy->SetOnDoubleClick([this, buy] { BuyOfferPosition(*buy); });

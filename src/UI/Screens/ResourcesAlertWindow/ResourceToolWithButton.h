@@ -74,6 +74,7 @@ private:
     void Bind();
     void Redraw();
     void DrawBestValue();
+    void DrawPackPrice(const ItemCount& price);
     void WireButtons();
     void PollAdvert();
     void BuyForPrice();
