@@ -136,6 +136,7 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         bool Expired;
         bool Offer;
         bool EmptyFeedOfferFirst = false;
+        bool EndedFeedOfferFirst = false;
     };
     const Case cases[] = {
         {"the offer holds the item", {ItemCount(HAY, 4)}, false, true},
@@ -143,14 +144,21 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         {"two missing items", {ItemCount(HAY, 4), ItemCount(CRATE, 1)}, false, false},
         {"the offer has ended", {ItemCount(HAY, 4)}, true, false},
         {"a feed offer without the item comes first", {ItemCount(HAY, 4)}, false, true, true},
+        {"an ended feed offer with the item comes first", {ItemCount(HAY, 4)}, false, true, false, true},
     };
     auto empty = std::make_shared<ScriptedFood>();
     empty->TimeEnd = GameTime::Now() + 1000;
+    auto ended = std::make_shared<ScriptedFood>();
+    ended->Slots = Food->Slots;
+    ended->TimeEnd = GameTime::Now() - 1;
     for (const Case& c : cases) {
         Food->TimeEnd = GameTime::Now() + (c.Expired ? -1 : 1000);
         Game::User->Offers->All = {Food};
         if (c.EmptyFeedOfferFirst) {
             Game::User->Offers->All.insert(Game::User->Offers->All.begin(), empty);
+        }
+        if (c.EndedFeedOfferFirst) {
+            Game::User->Offers->All.insert(Game::User->Offers->All.begin(), ended);
         }
         AbstractWindow* window = Open(c.Missing);
         ASSERT_NE(window, nullptr) << c.Name;
@@ -159,7 +167,7 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         window->Close();
         Frames(2);
     }
-    EXPECT_EQ(Cancelled, 5);
+    EXPECT_EQ(Cancelled, 6);
 }
 
 // An offer with fewer slots than the window has cards leaves the rest out,
