@@ -106,13 +106,15 @@ TEST_F(ResourcesAlertPacksScriptTest, APackCardBuysItsPackAndThePlantingGoesOn)
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-// The card's info button opens the where-to-get panel; its Go closes the alert,
-// buys nothing and puts the task help over a field.
+// A press on a pack's wheat (the middle card, 640 347 of 1280x720) shows where
+// wheat comes from at once; the card's info button opens the where-to-get
+// panel, whose Go closes the alert, buys nothing and puts the task help over a field.
 TEST_F(ResourcesAlertPacksScriptTest, ThePacksInfoButtonLeadsToAFieldThatGrowsWheat)
 {
     std::string output;
     const int status = _run.Play(_server,
-        OpenPacks() + "tap-ui toolView1/InfoButton\nwait 0.5\n"
+        OpenPacks() + "press 640 347\nwait-text ItemProductionHint/title Wheat\nrelease 640 347\nwait 0.5\n"
+        "tap-ui toolView1/InfoButton\nwait 0.5\n"
         "wait-text infoWindow/layout/productionRaw/createBtn Go\n"
         "tap-ui infoWindow/layout/productionRaw/createBtn\nwait 2\nquit\n",
         120, output);

@@ -11,7 +11,6 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountPriceView.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
-#include "UI/Hints/HintBuilder.h"
 #include "UI/IconPlacer.h"
 #include "UI/Utils/Util.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
@@ -118,7 +117,7 @@ void ResourceToolWithButton::Redraw()
         view->SetItemCount(_shopItem->GetItemCount()).Done();
         view->SetPrice(priceCount);
         if (auto item = _shopItem->Item()) {
-            HintBuilder::ItemProductionHint(view->GetGameObject(), item);
+            ResourceItem::AttachItemHint(view->GetGameObject(), item);
         }
     }
     if (!advert && price) {
