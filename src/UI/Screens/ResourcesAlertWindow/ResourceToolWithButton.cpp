@@ -311,9 +311,18 @@ void ResourceToolWithButton::ResetOfferButtons()
     if (ButtonTextIcon* buy = BuyButton.Get(); buy != nullptr && buy->Icon() != nullptr) {
         buy->Icon()->GetGameObject().SetActive(true);
     }
+    SetBuyTextAlignment(engine::TextAnchor::MiddleLeft);
     _timerButtonSubscribe.Dispose();
     Util::SetActive(_timerButton.Get(), false);
     ResourcesAlertLayout::Show(adBack.Get(), false);
+}
+
+// A price stands beside its currency's icon; the free word, with no icon, stands in the middle.
+void ResourceToolWithButton::SetBuyTextAlignment(engine::TextAnchor alignment)
+{
+    if (engine::Text* text = BuyButton ? BuyButton->TextField() : nullptr) {
+        text->SetAlignment(alignment);
+    }
 }
 
 void ResourceToolWithButton::DrawSoldOut()
@@ -417,6 +426,7 @@ void ResourceToolWithButton::DrawFreePosition()
         buy->Icon()->GetGameObject().SetActive(false);
     }
     buy->SetText(Game::Localize("free_btn"));
+    SetBuyTextAlignment(engine::TextAnchor::MiddleCenter);
     buy->onClick().Subscribe([this, buy](engine::Unit) { BuyOfferPosition(*buy); });
 }
 

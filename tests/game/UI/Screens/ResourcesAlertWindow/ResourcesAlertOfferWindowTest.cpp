@@ -190,6 +190,28 @@ TEST_F(ResourcesAlertOfferWindowTest, ACardBeyondTheOffersSlotsIsNotShown)
     EXPECT_TRUE(Shown(*window->toolViews[2], "BuyButton"));
 }
 
+// The free word stands alone in the middle of the button; drawn again as a
+// priced position, the button gets its currency back with the price beside it.
+TEST_F(ResourcesAlertOfferWindowTest, AFreePositionCentresItsWordAndAPricedOneSetsThePriceBesideItsIcon)
+{
+    Food->Slots[1] = Position(1, HAY, 5);
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    const engine::Text* text = Node(*window->toolViews[0], "BuyButton")->Find("text")->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), Game::Localize("free_btn"));
+    EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleCenter);
+    EXPECT_FALSE(Node(*window->toolViews[0], "BuyButton")->Find("icon")->ActiveSelf());
+
+    OfferBuyTimePositionData priced = Position(1, HAY, 5);
+    priced.Price = ItemCount(COINS, 20);
+    Food->Slots[1] = priced;
+    window->ReinitOfferPos(1);
+    EXPECT_EQ(text->GetText(), "20");
+    EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleLeft);
+    EXPECT_TRUE(Node(*window->toolViews[0], "BuyButton")->Find("icon")->ActiveSelf());
+}
+
 TEST_F(ResourcesAlertOfferWindowTest, APricedPositionBuysOnOneTapAndEndsTheWindowWithOnBuy)
 {
     ResourcesAlertOfferWindow* window = OpenOffer();
