@@ -2,7 +2,9 @@
 // the sample player has no wheat left, so a tap on the wheat of a free field's
 // planting panel opens the missing-resources alert; two taps on its
 // price buy the wheat ("itembuy", one crystal), and the planting the alert
-// held back goes on with it. The server's saved record follows.
+// held back goes on with it. The server's saved record follows. With wheat
+// sold in three packs and for an advert, the alert offers the packs instead;
+// a card buys its pack, and its info button leads to the field that grows it.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -18,11 +20,12 @@
 
 namespace {
 
+constexpr int ALERT_CRYSTALS = 2;
+constexpr int ALERT_WHEAT = 10;
+constexpr int ALERT_SAMPLE_CRYSTALS = 25;
+
 class ResourcesAlertScriptTest : public ::testing::Test {
 protected:
-    static constexpr int CRYSTALS = 2;
-    static constexpr int WHEAT = 10;
-    static constexpr int SAMPLE_CRYSTALS = 25;
 
     ResourcesAlertScriptTest()
     {
@@ -50,8 +53,8 @@ TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysTh
     const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "itembuy"), commands.end()) << ::testing::PrintToString(commands);
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), -1), SAMPLE_CRYSTALS - 1) << "one wheat for one crystal";
-    EXPECT_EQ(record["items"].value(std::to_string(WHEAT), -1), 0) << "the bought wheat went into the field";
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_CRYSTALS), -1), ALERT_SAMPLE_CRYSTALS - 1) << "one wheat for one crystal";
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_WHEAT), -1), 0) << "the bought wheat went into the field";
     int planted = 0;
     // Field 9 holds the scenario's ripe wheat; of the free fields only the tapped one grows.
     for (const char* field : {"7", "8"}) {
@@ -60,6 +63,66 @@ TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysTh
     }
     EXPECT_EQ(planted, 1) << "the tapped field grows the bought wheat: " << record["maps"]["1"]["objects"].dump();
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// Scenario "h4": no wheat, sold in packs of 1, 10 and 25 and, for advert 34, of 3.
+class ResourcesAlertPacksScriptTest : public ::testing::Test {
+protected:
+    static constexpr int BIG_PACK = 802;
+    static constexpr int BIG_PACK_WHEAT = 25;
+    static constexpr int BIG_PACK_PRICE = 18;
+
+    ResourcesAlertPacksScriptTest() { _server.Start({{"--scenario", "h4"}, {}}); }
+
+    static std::string OpenPacks()
+    {
+        return "wait-loaded\nwait 1\ntap-cell 22 63\nwait 1\ntap-ui dragItems/item0\nwait 1.5\n"
+               "check-window ResourcesAlertWindow\n";
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"resources-alert-packs"};
+};
+
+// The ready advert's pack comes first and the smallest paid pack gives way to it;
+// two taps on the third card's price buy the pack of 25 and the planting goes on.
+TEST_F(ResourcesAlertPacksScriptTest, APackCardBuysItsPackAndThePlantingGoesOn)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "resources-alert-packs.png";
+    std::string output;
+    const int status = _run.Play(_server,
+        OpenPacks() + "wait-text toolView0/adBtn Watch\nwait-text toolView2/BuyButton 18\n"
+        "screenshot " + shot.string() + "\n"
+        "tap-ui toolView2/BuyButton\nwait 0.3\ntap-ui toolView2/BuyButton\nwait 2\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> buys = FarmScriptRun::Sent(_server, "itembuy");
+    ASSERT_EQ(buys.size(), 1U) << output;
+    EXPECT_EQ(buys[0]["buys"][0].value("id", 0), BIG_PACK) << buys[0].dump();
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_CRYSTALS), -1), ALERT_SAMPLE_CRYSTALS - BIG_PACK_PRICE);
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_WHEAT), -1), BIG_PACK_WHEAT - 1) << "one of the pack went into the field";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A press on a pack's wheat (the middle card, 640 347 of 1280x720) shows where
+// wheat comes from at once; the card's info button opens the where-to-get
+// panel, whose Go closes the alert, buys nothing and puts the task help over a field.
+TEST_F(ResourcesAlertPacksScriptTest, ThePacksInfoButtonLeadsToAFieldThatGrowsWheat)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        OpenPacks() + "press 640 347\nwait-text ItemProductionHint/title Wheat\nrelease 640 347\nwait 0.5\n"
+        "tap-ui toolView1/InfoButton\nwait 0.5\n"
+        "wait-text infoWindow/layout/productionRaw/createBtn Go\n"
+        "tap-ui infoWindow/layout/productionRaw/createBtn\nwait 2\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    EXPECT_NE(output.find("[winClose] win : ResourcesAlertWindow_Wheat"), std::string::npos) << output;
+    EXPECT_NE(output.find("[panelOpen] panel : TaskHelpPanel"), std::string::npos) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "itembuy").empty()) << "the panel buys nothing";
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
@@ -60,7 +64,7 @@ void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
     if (ItemCountView* view = _itemCountViev.Get()) {
         view->SetItemCount(itemCount).Done();
         if (item != nullptr) {
-            HintBuilder::ItemProductionHint(view->GetGameObject(), item);
+            AttachItemHint(view->GetGameObject(), item);
         }
     }
     BasicButton* info = InfoButton.Get();
@@ -69,6 +73,13 @@ void ResourceItem::Init(const ItemCount& itemCount, OpenInfo onOpenInfo)
     }
     info->onClick().Subscribe([this](engine::Unit) { OnInfoClick(); });
     info->GetGameObject().SetActive(item != nullptr && CanShowInfo(*item));
+}
+
+void ResourceItem::AttachItemHint(engine::GameObject& view, const std::shared_ptr<Item>& item)
+{
+    HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(view, [item](ItemProductionHint& hint) { hint.SetData(item); })
+        .SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight);
 }
 
 bool ResourceItem::CanShowInfo(const Item& item)

@@ -12,6 +12,9 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+class GameObject;
+} // namespace engine
 class BasicButton;
 class Item;
 class ItemCountView;
@@ -28,6 +31,9 @@ public:
     // boost whose building is not on the map shown.
     static bool CanShowInfo(const Item& item);
     static bool IsBoostWithoutBuilding(const Item& item);
+    // The item's production hint on a view: it opens as the pointer comes over or presses it, at the pointer,
+    // kept inside the screen.
+    static void AttachItemHint(engine::GameObject& view, const std::shared_ptr<Item>& item);
 
     const ItemCount& GetItemCount() const { return _itemCount; }
 

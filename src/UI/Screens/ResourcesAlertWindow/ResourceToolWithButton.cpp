@@ -11,7 +11,6 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountPriceView.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertLayout.h"
-#include "UI/Hints/HintBuilder.h"
 #include "UI/IconPlacer.h"
 #include "UI/Utils/Util.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertOfferWindow.h"
@@ -112,13 +111,17 @@ void ResourceToolWithButton::Redraw()
     Util::SetActive(BuyButton.Get(), !advert);
     Util::SetActive(adBtn.Get(), advert);
     ResourcesAlertLayout::Show(adBack.Get(), advert);
+    const std::optional<ItemFCount> price = _shopItem->Price();
+    const int priceCount = !advert && price ? price->GetCeilCount(1) : 0;
     if (ItemCountPriceView* view = _itemCountPriceViev.Get()) {
         view->SetItemCount(_shopItem->GetItemCount()).Done();
-        const std::optional<ItemFCount> price = _shopItem->Price();
-        view->SetPrice(!advert && price ? price->GetCeilCount(1) : 0);
+        view->SetPrice(priceCount);
         if (auto item = _shopItem->Item()) {
-            HintBuilder::ItemProductionHint(view->GetGameObject(), item);
+            ResourceItem::AttachItemHint(view->GetGameObject(), item);
         }
+    }
+    if (!advert && price) {
+        DrawPackPrice(price->GetCeilItemCount(1));
     }
     if (advert) {
         _wasAdvert = false;
@@ -127,6 +130,21 @@ void ResourceToolWithButton::Redraw()
     }
     if (InfoButton) {
         InfoButton->GetGameObject().SetActive(CanShowInfo());
+    }
+}
+
+// The buy button says what a pack costs: the currency's picture and the count.
+void ResourceToolWithButton::DrawPackPrice(const ItemCount& price)
+{
+    ButtonTextIcon* buy = BuyButton.Get();
+    if (buy == nullptr) {
+        return;
+    }
+    buy->SetText(std::to_string(price.Count));
+    const std::shared_ptr<::Item> priceItem = price.GetItem();
+    if (buy->Icon() != nullptr && priceItem != nullptr) {
+        buy->Icon()->GetGameObject().SetActive(true);
+        IconPlacer::LoadItemImage(buy->Icon(), *priceItem).Done();
     }
 }
 
@@ -293,9 +311,18 @@ void ResourceToolWithButton::ResetOfferButtons()
     if (ButtonTextIcon* buy = BuyButton.Get(); buy != nullptr && buy->Icon() != nullptr) {
         buy->Icon()->GetGameObject().SetActive(true);
     }
+    SetBuyTextAlignment(engine::TextAnchor::MiddleLeft);
     _timerButtonSubscribe.Dispose();
     Util::SetActive(_timerButton.Get(), false);
     ResourcesAlertLayout::Show(adBack.Get(), false);
+}
+
+// A price stands beside its currency's icon; the free word, with no icon, stands in the middle.
+void ResourceToolWithButton::SetBuyTextAlignment(engine::TextAnchor alignment)
+{
+    if (engine::Text* text = BuyButton ? BuyButton->TextField() : nullptr) {
+        text->SetAlignment(alignment);
+    }
 }
 
 void ResourceToolWithButton::DrawSoldOut()
@@ -377,11 +404,8 @@ void ResourceToolWithButton::DrawPricedPosition()
         return;
     }
     const ItemCount price = _positionData->Price ? *_positionData->Price : _positionData->PriceArray->front();
-    buy->SetText(std::to_string(price.Count));
+    DrawPackPrice(price);
     const std::shared_ptr<::Item> priceItem = price.GetItem();
-    if (buy->Icon() != nullptr && priceItem != nullptr) {
-        IconPlacer::LoadItemImage(buy->Icon(), *priceItem).Done();
-    }
     // Crystals are spent only on a confirmed second tap.
     if (priceItem != nullptr && priceItem->IsMoney2()) {
         buy->SetOnDoubleClick([this, buy] { BuyOfferPosition(*buy); });
@@ -402,6 +426,7 @@ void ResourceToolWithButton::DrawFreePosition()
         buy->Icon()->GetGameObject().SetActive(false);
     }
     buy->SetText(Game::Localize("free_btn"));
+    SetBuyTextAlignment(engine::TextAnchor::MiddleCenter);
     buy->onClick().Subscribe([this, buy](engine::Unit) { BuyOfferPosition(*buy); });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ private:
     void Bind();
     void Redraw();
     void DrawBestValue();
+    void DrawPackPrice(const ItemCount& price);
+    void SetBuyTextAlignment(engine::TextAnchor alignment);
     void WireButtons();
     void PollAdvert();
     void BuyForPrice();

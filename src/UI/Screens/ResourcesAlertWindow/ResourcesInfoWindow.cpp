@@ -41,6 +41,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -309,6 +310,39 @@ void ResourcesInfoWindow::SetRow(Row row, bool shown)
     }
     if (describe && descriptionText && _item != nullptr) {
         descriptionText->SetText(_item->GetDescWhereCanGet());
+    }
+    ArrangeRows();
+}
+
+// The shown rows stack from the top and the panel takes their height, so no empty band stands where a row is hidden.
+void ResourcesInfoWindow::ArrangeRows()
+{
+    std::vector<engine::RectTransform*> shown;
+    for (engine::GameObject* row : {deliveryRaw.Get(), teletypeRaw.Get(), productionRaw.Get(), descriptionRaw.Get()}) {
+        auto* rect = row != nullptr && row->ActiveSelf() ? row->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect != nullptr) {
+            shown.push_back(rect);
+        }
+    }
+    float height = 2 * ROWS_PADDING + ROWS_GAP * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
+    for (const engine::RectTransform* rect : shown) {
+        height += rect->SizeDelta().y;
+    }
+    float top = height / 2 - ROWS_PADDING;
+    for (engine::RectTransform* rect : shown) {
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, top - rect->SizeDelta().y / 2});
+        top -= rect->SizeDelta().y + ROWS_GAP;
+    }
+    for (engine::RectTransform* rect : {layoutTransform.Get(), rectTransform.Get()}) {
+        if (rect != nullptr) {
+            rect->SetSizeDelta({rect->SizeDelta().x, height});
+        }
+    }
+    for (const auto& [tip, side] : {std::pair{pipkaTop.Get(), 1.0f}, std::pair{pipkaBot.Get(), -1.0f}}) {
+        auto* rect = tip != nullptr ? tip->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect != nullptr) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, side * (height + rect->SizeDelta().y) / 2});
+        }
     }
 }
 

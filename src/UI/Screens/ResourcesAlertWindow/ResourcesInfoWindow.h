@@ -26,6 +26,8 @@ class UserMapObject;
 class ResourcesInfoWindow : public engine::Component {
 public:
     static constexpr float PRODUCTION_ICON_BORDER = 5;
+    static constexpr float ROWS_PADDING = 10;
+    static constexpr float ROWS_GAP = 6;
 
     // Shows the panel for the item at the info button's world point.
     void Open(std::shared_ptr<Item> item, engine::Vector3 worldPoint, bool couldBeTop);
@@ -71,6 +73,7 @@ private:
     void FindProducer();
     void ShowProducerIcon(const UserMapObject* producer);
     void SetRow(Row row, bool shown);
+    void ArrangeRows();
     void OnDeliveryClicked();
     void OnTeletypeClicked();
     void OnProductionClicked();

@@ -305,7 +305,7 @@ AbstractWindow* WindowsControllerExtension::OpenBuyForestBoost(WindowsController
 
 namespace {
 
-// The first feed offer that sells the one missing item; none for more items than one.
+// The first running feed offer that sells the one missing item; none for more items than one.
 std::shared_ptr<UserOfferBuyAnimalFood> FoodOfferWith(const std::vector<ItemCount>& items)
 {
     const std::shared_ptr<Item> item = items.size() == 1 ? items.front().GetItem() : nullptr;
@@ -314,7 +314,7 @@ std::shared_ptr<UserOfferBuyAnimalFood> FoodOfferWith(const std::vector<ItemCoun
         return nullptr;
     }
     for (std::shared_ptr<UserOfferBuyAnimalFood> offer : offers->GetAllByType<UserOfferBuyAnimalFood>()) {
-        if (offer != nullptr && offer->HasItem(*item)) {
+        if (offer != nullptr && offer->IsAvailable() && offer->HasItem(*item)) {
             return offer;
         }
     }
@@ -328,7 +328,7 @@ AbstractWindow* WindowsControllerExtension::OpenResourcesAlertWindow(WindowsCont
     bool closeAllOther, bool needCloseWindow)
 {
     std::shared_ptr<UserOfferBuyAnimalFood> food = FoodOfferWith(items);
-    if (food != nullptr && food->IsAvailable()) {
+    if (food != nullptr) {
         return ResourcesAlertOfferWindow::Of(
             &wnd, std::move(food), items.front(), std::move(onBuy), std::move(onCancel), closeAllOther, needCloseWindow);
     }

@@ -136,6 +136,7 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         bool Expired;
         bool Offer;
         bool EmptyFeedOfferFirst = false;
+        bool EndedFeedOfferFirst = false;
     };
     const Case cases[] = {
         {"the offer holds the item", {ItemCount(HAY, 4)}, false, true},
@@ -143,14 +144,21 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         {"two missing items", {ItemCount(HAY, 4), ItemCount(CRATE, 1)}, false, false},
         {"the offer has ended", {ItemCount(HAY, 4)}, true, false},
         {"a feed offer without the item comes first", {ItemCount(HAY, 4)}, false, true, true},
+        {"an ended feed offer with the item comes first", {ItemCount(HAY, 4)}, false, true, false, true},
     };
     auto empty = std::make_shared<ScriptedFood>();
     empty->TimeEnd = GameTime::Now() + 1000;
+    auto ended = std::make_shared<ScriptedFood>();
+    ended->Slots = Food->Slots;
+    ended->TimeEnd = GameTime::Now() - 1;
     for (const Case& c : cases) {
         Food->TimeEnd = GameTime::Now() + (c.Expired ? -1 : 1000);
         Game::User->Offers->All = {Food};
         if (c.EmptyFeedOfferFirst) {
             Game::User->Offers->All.insert(Game::User->Offers->All.begin(), empty);
+        }
+        if (c.EndedFeedOfferFirst) {
+            Game::User->Offers->All.insert(Game::User->Offers->All.begin(), ended);
         }
         AbstractWindow* window = Open(c.Missing);
         ASSERT_NE(window, nullptr) << c.Name;
@@ -159,7 +167,7 @@ TEST_F(ResourcesAlertOfferWindowTest, OnlyOneMissingItemThatAnAvailableOfferSell
         window->Close();
         Frames(2);
     }
-    EXPECT_EQ(Cancelled, 5);
+    EXPECT_EQ(Cancelled, 6);
 }
 
 // An offer with fewer slots than the window has cards leaves the rest out,
@@ -180,6 +188,28 @@ TEST_F(ResourcesAlertOfferWindowTest, ACardBeyondTheOffersSlotsIsNotShown)
     window->ReinitOfferPos(3);
     EXPECT_TRUE(window->toolViews[2]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Shown(*window->toolViews[2], "BuyButton"));
+}
+
+// The free word stands alone in the middle of the button; drawn again as a
+// priced position, the button gets its currency back with the price beside it.
+TEST_F(ResourcesAlertOfferWindowTest, AFreePositionCentresItsWordAndAPricedOneSetsThePriceBesideItsIcon)
+{
+    Food->Slots[1] = Position(1, HAY, 5);
+    ResourcesAlertOfferWindow* window = OpenOffer();
+    ASSERT_NE(window, nullptr);
+    const engine::Text* text = Node(*window->toolViews[0], "BuyButton")->Find("text")->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), Game::Localize("free_btn"));
+    EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleCenter);
+    EXPECT_FALSE(Node(*window->toolViews[0], "BuyButton")->Find("icon")->ActiveSelf());
+
+    OfferBuyTimePositionData priced = Position(1, HAY, 5);
+    priced.Price = ItemCount(COINS, 20);
+    Food->Slots[1] = priced;
+    window->ReinitOfferPos(1);
+    EXPECT_EQ(text->GetText(), "20");
+    EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleLeft);
+    EXPECT_TRUE(Node(*window->toolViews[0], "BuyButton")->Find("icon")->ActiveSelf());
 }
 
 TEST_F(ResourcesAlertOfferWindowTest, APricedPositionBuysOnOneTapAndEndsTheWindowWithOnBuy)
