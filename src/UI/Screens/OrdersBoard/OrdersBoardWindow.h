@@ -175,6 +175,7 @@ private:
     void DrawVipSn();
     void CheckFPFreeOrders();
     void CheckNativeAd();
+    void LoadNextNativeAd();
     void DrawSkinTitle();
     std::shared_ptr<UserSkin> Skin();
     // Takes a waiting reward first, then lets the car go with the order. The

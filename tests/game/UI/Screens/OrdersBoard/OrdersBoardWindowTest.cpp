@@ -2,13 +2,18 @@
 // player's orders, the selection the board remembers between openings, the
 // blinking border of a time-limited order near its end, the speed-up advert
 // point of each kind of order, the farmer-pass token flights and their input
-// lock, and the send, delete and speed-up commands from the side panel.
+// lock, the send, delete and speed-up commands from the side panel, and the
+// native advert beside the cards.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/User/Ad/AdvertFixture.h"
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -376,6 +381,61 @@ TEST_F(OrdersBoardWindowTest, TheSidePanelSendsDeletesAndSpeedsUpTheSelectedOrde
     EXPECT_TRUE(Game::User->CarOrders->WaitingForReward) << "the car took the order";
     EXPECT_EQ(Windows->GetOpenWindow<OrdersBoardWindow>(), nullptr) << "the board closes behind the car";
     EXPECT_EQ(first->QuerySended, true);
+}
+
+// The board over a started game, whose advertising controller holds the
+// native-advert network with an advert loaded.
+class OrdersBoardNativeAdTest : public test::AdvertFixture {
+protected:
+    OrdersBoardNativeAdTest() : test::AdvertFixture(nullptr, true)
+    {
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
+        UseNetwork();
+        auto& admob = Game::Instance()->GetGameObject().AddComponent<AdmobAdvertising>();
+        admob.UpdateData(AbstractMobileAdvertising::PartnerSettings{{"ga_nbanner", "native-1"}});
+        Controller().Partners["admob"] = engine::Handle<AbstractMobileAdvertising>(&admob);
+        AddPartner(AddPoint(UserAdType::AD_NATIVE_BANNER_ORDERS_BOARD, "nbanner"), "admob");
+    }
+    ~OrdersBoardNativeAdTest() override
+    {
+        OrdersBoardWindow::ResetLastSelectedOrder();
+        Game::User->CarOrders.reset();
+    }
+
+    static void AddOrders(int count)
+    {
+        for (int id = 1; id <= count; ++id) {
+            auto order = std::make_shared<UserCarOrder>(id);
+            order->Sort = id;
+            Game::User->CarOrders->All[id] = order;
+        }
+    }
+    static std::size_t NativeLoads() { return FakeAdvertSdk::Instance().CallsOf("admob", "load_native").size(); }
+};
+
+TEST_F(OrdersBoardNativeAdTest, ALoadedAdvertShowsFilledAndReportedUnderEightOrdersAndIsReplacedOnClose)
+{
+    for (const auto& [orders, shown] : std::vector<std::pair<int, bool>>{{7, true}, {8, false}}) {
+        SCOPED_TRACE(orders);
+        Game::User->CarOrders->All.clear();
+        AddOrders(orders);
+        Queued.clear();
+        FakeAdvertSdk::Instance().Emit("admob", "native_loaded", engine::json::Value{{"headline", "Farm"}});
+        OrdersBoardWindow::Of(*Windows, std::nullopt, true);
+        Frames(2);
+        OrdersBoardWindow* window = Windows->GetOpenWindow<OrdersBoardWindow>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->_nativeAd);
+        EXPECT_EQ(window->_nativeAd->ActiveSelf(), shown);
+        EXPECT_EQ(WasQueued("adprtntr"), shown) << "the server learns of the advert shown";
+        const NativeAdView* view = window->_nativeAd->GetComponent<NativeAdView>();
+        EXPECT_EQ(view != nullptr && view->Ad().has_value(), shown) << "the view carries the loaded advert";
+
+        const std::size_t loads = NativeLoads();
+        window->Close();
+        Frames(30);
+        EXPECT_EQ(NativeLoads(), loads + 1) << "closing asks for the next advert";
+    }
 }
 
 } // namespace
