@@ -223,7 +223,18 @@ void OrdersBoardWindow::Initialize()
     WireButtons();
     ShowBoardPart(speedUpAdText, false);
     _wasSpeedUpButtonShowed = false;
+    DrawSpeedUpCurrency();
     DrawSkinTitle();
+}
+
+// The speed-up is paid in the premium currency: its button wears that item's picture.
+void OrdersBoardWindow::DrawSpeedUpCurrency()
+{
+    const std::shared_ptr<Item> premium =
+        Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Money2() : nullptr;
+    if (speedUpButton && speedUpButton->Icon() != nullptr && premium != nullptr) {
+        IconPlacer::LoadItemImage(speedUpButton->Icon(), *premium).Done();
+    }
 }
 
 // Both fills follow the car's trip, so no order goes while the car is away.

@@ -175,6 +175,7 @@ private:
     void DrawVipSn();
     void CheckFPFreeOrders();
     void CheckNativeAd();
+    void DrawSpeedUpCurrency();
     void LoadNextNativeAd();
     void DrawSkinTitle();
     std::shared_ptr<UserSkin> Skin();

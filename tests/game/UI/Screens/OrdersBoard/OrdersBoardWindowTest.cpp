@@ -23,6 +23,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HUD.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/OrdersBoard/BoardOrderView.h"
 #include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrderItemView.h"
@@ -279,6 +280,23 @@ TEST_F(OrdersBoardWindowTest, TheSpeedUpAdvertOfATimeLimitedOrderIsPoint63AndOfA
     EXPECT_FALSE(window->speedUpAdText->GetGameObject().ActiveInHierarchy());
     Tap(window->GetBoardOrderView(1)->selectButton.Get());
     EXPECT_EQ(window->SpeedUpAdvertType(), UserAdType::AD_REWARD_CAR);
+}
+
+TEST_F(OrdersBoardWindowTest, AWaitingOrdersSpeedUpShowsItsPriceBesideThePremiumCurrency)
+{
+    const auto waiting = AddOrder(1, 1, 600);
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window->inactivePanel));
+    EXPECT_EQ(window->speedUpButton->Text(), std::to_string(waiting->GetMoney2ForSpeedUp()));
+    const engine::Image* icon = window->speedUpButton->Icon();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->GetSprite()) << "not a bare tile";
+    auto& premium = engine::GameObject::Create("premium").AddComponent<engine::Image>();
+    IconPlacer::LoadItemImage(&premium, *Game::Static->Items->Money2()).Done();
+    Frames(2);
+    ASSERT_TRUE(premium.GetSprite());
+    EXPECT_EQ(icon->GetSprite()->PicturePath, premium.GetSprite()->PicturePath) << "the premium currency's picture";
 }
 
 TEST_F(OrdersBoardWindowTest, NewTokensFlyInAfterASecondUnderTheInputLockAndShowWhenLanded)
