@@ -138,6 +138,21 @@ protected:
         Game::HUD = &hud;
     }
 
+    // The picture an image shows; empty for a bare tile.
+    static std::string PictureOn(const engine::Image* image)
+    {
+        return image != nullptr && image->GetSprite() ? image->GetSprite()->PicturePath : std::string();
+    }
+    // The picture the item's icon is drawn with.
+    std::string PictureOf(const Item& item)
+    {
+        auto& image = engine::GameObject::Create("picture").AddComponent<engine::Image>();
+        IconPlacer::LoadItemImage(&image, item).Done();
+        Frames(2);
+        EXPECT_TRUE(image.GetSprite()) << item.ModelId;
+        return PictureOn(&image);
+    }
+
     WindowsController* Windows = nullptr;
 };
 
@@ -289,14 +304,17 @@ TEST_F(OrdersBoardWindowTest, AWaitingOrdersSpeedUpShowsItsPriceBesideThePremium
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Shown(window->inactivePanel));
     EXPECT_EQ(window->speedUpButton->Text(), std::to_string(waiting->GetMoney2ForSpeedUp()));
-    const engine::Image* icon = window->speedUpButton->Icon();
-    ASSERT_NE(icon, nullptr);
-    ASSERT_TRUE(icon->GetSprite()) << "not a bare tile";
-    auto& premium = engine::GameObject::Create("premium").AddComponent<engine::Image>();
-    IconPlacer::LoadItemImage(&premium, *Game::Static->Items->Money2()).Done();
-    Frames(2);
-    ASSERT_TRUE(premium.GetSprite());
-    EXPECT_EQ(icon->GetSprite()->PicturePath, premium.GetSprite()->PicturePath) << "the premium currency's picture";
+    EXPECT_EQ(PictureOn(window->speedUpButton->Icon()), PictureOf(*Game::Static->Items->Money2()));
+}
+
+TEST_F(OrdersBoardWindowTest, ACardsTokensShowTheTokensPictureBesideTheirCount)
+{
+    AddOrder(1, 1, 0, 3);
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const ItemCountView& tokens = *window->GetBoardOrderView(0)->FpCount;
+    EXPECT_EQ(tokens.Count(), 3);
+    EXPECT_EQ(PictureOn(tokens.icon.Get()), PictureOf(*Game::Static->Items->Get(TOKEN)));
 }
 
 TEST_F(OrdersBoardWindowTest, NewTokensFlyInAfterASecondUnderTheInputLockAndShowWhenLanded)
