@@ -281,6 +281,24 @@ TEST_F(OrdersBoardWindowTest, ATimeLimitedOrderNearItsEndBlinksItsBorderThreeTim
     EXPECT_TRUE(Shown(window->_timerContainer));
 }
 
+TEST_F(OrdersBoardWindowTest, TheBlinkingBorderFramesEachCardAndNeverCoversItsPrizes)
+{
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < window->GetBoardOrderViewCount(); ++i) {
+        SCOPED_TRACE(i);
+        const BoardOrderView& card = *window->GetBoardOrderView(i);
+        ASSERT_TRUE(card.timeAlarmBorder);
+        ASSERT_TRUE(card.Back);
+        engine::GameObject& border = card.timeAlarmBorder->GetGameObject();
+        EXPECT_LT(border.GetSiblingIndex(), card.Back->GetGameObject().GetSiblingIndex()) << "drawn behind the card";
+        const engine::Vector2 frame = engine::RectTransform::Ensure(border).Size();
+        const engine::Vector2 back = engine::RectTransform::Ensure(card.Back->GetGameObject()).Size();
+        EXPECT_GT(frame.x, back.x);
+        EXPECT_GT(frame.y, back.y);
+    }
+}
+
 TEST_F(OrdersBoardWindowTest, TheSpeedUpAdvertOfATimeLimitedOrderIsPoint63AndOfAnyOther14)
 {
     const auto limited = AddOrder(1, 1, 600);
