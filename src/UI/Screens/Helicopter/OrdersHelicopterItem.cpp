@@ -210,6 +210,7 @@ void OrdersHelicopterItem::RedrawMain()
     if (mainContainer.btnDelete) {
         _buttons.Add(mainContainer.btnDelete->onClick().Subscribe([owner, shown](engine::Unit) { owner->OnRemoveClick(shown); }));
     }
+    SetButtonsResponsive(true);
     if (order->OrderData() != _lastOrderData) {
         _lastOrderData = order->OrderData();
         if (mainContainer.icon) {
@@ -277,7 +278,22 @@ void OrdersHelicopterItem::DrawCoolDown()
     }
 }
 
-void OrdersHelicopterItem::OnEndingContract() { _buttons.Clear(); }
+// While the hand-in flies the order off, its buttons neither act nor look pressable.
+void OrdersHelicopterItem::OnEndingContract()
+{
+    _buttons.Clear();
+    SetButtonsResponsive(false);
+}
+
+void OrdersHelicopterItem::SetButtonsResponsive(bool responsive)
+{
+    for (BasicButton* button : {static_cast<BasicButton*>(mainContainer.btnTake.Get()), mainContainer.btnDelete.Get()}) {
+        if (button != nullptr) {
+            button->NeedAnimateOnClick = responsive;
+            button->NeedColorTint = responsive;
+        }
+    }
+}
 
 void OrdersHelicopterItem::OnImageClick()
 {

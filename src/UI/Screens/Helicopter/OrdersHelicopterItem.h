@@ -91,6 +91,7 @@ private:
     void ShowFace(engine::GameObject* face, bool shown, bool init);
     void DrawActiveTime();
     void DrawCoolDown();
+    void SetButtonsResponsive(bool responsive);
 
     std::shared_ptr<UserEstateJSONOrder> _lastOrderData;
     engine::Disposable timer;

@@ -228,6 +228,10 @@ void BoardOrderView::DrawActive()
     DrawCardCount(goldCount, items != nullptr ? items->Money1() : nullptr, Order->GetMoney1(), coinBonus);
     DrawCardCount(expCount, items != nullptr ? items->Exp() : nullptr, Order->GetExp(), expBonus);
     if (FpCount) {
+        // The token's own picture, so that the count reads as tokens and not as a bare tile.
+        if (const std::shared_ptr<Item> token = items != nullptr ? items->FPToken() : nullptr) {
+            FpCount->SetItem(token).Done();
+        }
         FpCount->SetCount(Order->GetFp() * (showFP ? 1 : 0));
     }
     DrawBackground();

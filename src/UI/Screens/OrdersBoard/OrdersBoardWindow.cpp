@@ -8,7 +8,10 @@
 #include "Map/MapHome.h"
 #include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "Network/Logs/ServerLogs.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Bank/UserBank.h"
 #include "Static/CarOrders/CarOrderSource.h"
@@ -220,7 +223,18 @@ void OrdersBoardWindow::Initialize()
     WireButtons();
     ShowBoardPart(speedUpAdText, false);
     _wasSpeedUpButtonShowed = false;
+    DrawSpeedUpCurrency();
     DrawSkinTitle();
+}
+
+// The speed-up is paid in the premium currency: its button wears that item's picture.
+void OrdersBoardWindow::DrawSpeedUpCurrency()
+{
+    const std::shared_ptr<Item> premium =
+        Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Money2() : nullptr;
+    if (speedUpButton && speedUpButton->Icon() != nullptr && premium != nullptr) {
+        IconPlacer::LoadItemImage(speedUpButton->Icon(), *premium).Done();
+    }
 }
 
 // Both fills follow the car's trip, so no order goes while the car is away.
@@ -927,11 +941,31 @@ void OrdersBoardWindow::CheckNativeAd()
 {
     const auto withOrders = std::count_if(orderRewardsViews.begin(), orderRewardsViews.end(),
         [](const engine::Handle<BoardOrderView>& card) { return card && card->Order != nullptr; });
-    const AdvertisingController* adverts = Game::AdvertisingController();
+    AdvertisingController* adverts = Game::AdvertisingController();
     const bool shown = adverts != nullptr
         && adverts->IsNativeBannerAvailable(UserAdType::AD_NATIVE_BANNER_ORDERS_BOARD)
         && withOrders <= BoardMaxOrdersWithNativeAd;
     ShowBoardNode(_nativeAd, shown);
+    if (!shown) {
+        return;
+    }
+    if (AdmobAdvertising* admob = adverts->GetAdMob()) {
+        admob->OnNativeAdShow(UserAdType::AD_NATIVE_BANNER_ORDERS_BOARD);
+    }
+    if (_nativeAd) {
+        NativeAdView* view = _nativeAd->GetComponent<NativeAdView>();
+        (view != nullptr ? *view : _nativeAd->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+    }
+}
+
+// The advert shown here is used up: the next window gets a fresh one.
+void OrdersBoardWindow::LoadNextNativeAd()
+{
+    if (AdvertisingController* adverts = Game::AdvertisingController()) {
+        if (AdmobAdvertising* admob = adverts->GetAdMob()) {
+            admob->LoadNativeBanner();
+        }
+    }
 }
 
 std::shared_ptr<UserSkin> OrdersBoardWindow::Skin()
@@ -1022,6 +1056,7 @@ void OrdersBoardWindow::Close()
     KillFlights();
     _dropFinished.Dispose();
     AbstractWindow::Close();
+    LoadNextNativeAd();
 }
 
 void OrdersBoardWindow::OnShowPlaySound()

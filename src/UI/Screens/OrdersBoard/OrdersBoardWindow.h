@@ -175,6 +175,8 @@ private:
     void DrawVipSn();
     void CheckFPFreeOrders();
     void CheckNativeAd();
+    void DrawSpeedUpCurrency();
+    void LoadNextNativeAd();
     void DrawSkinTitle();
     std::shared_ptr<UserSkin> Skin();
     // Takes a waiting reward first, then lets the car go with the order. The

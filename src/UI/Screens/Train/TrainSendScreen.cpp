@@ -3,6 +3,7 @@
 #include "Core/AssetsManager/AssetsManager.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Train/ConfirmSendTrainPanel.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -89,6 +90,9 @@ void TrainSendScreen::LoadPers()
     engine::Handle<TrainSendScreen> self(this);
     assets->CreateSpineGraphic(PERS_PATH, Pers.Get(), "idle")
         .Then([self](const engine::Handle<AbstractAnimationController>& pers) {
+            if (self) {
+                CharacterStandIn::PlaceIfMissing(pers, self->Pers.Get(), CharacterStandIn::BANK_KEEPER);
+            }
             if (self && pers) {
                 pers->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
                 pers->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});

@@ -1,8 +1,8 @@
 // The helicopter orders window: the slot faces with an order in the helicopter,
 // a cool-down that runs out with the window open, the flights offers and their
 // advert, the free series asked for once, bars with an unset whole, and the
-// hand-in with its commands and timings; the help over the window on the
-// first visit.
+// hand-in with its commands, timings and the quiet buttons of the order it
+// hands in; the help over the window on the first visit.
 
 #include "game/Static/CatalogueFixture.h"
 #include "game/UI/Screens/ScriptedAdverts.h"
@@ -18,6 +18,7 @@
 #include "Network/Queries/ServerObjects/EstateOrders/ServerEstateOrders.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/StaticData.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterBuyItem.h"
@@ -32,6 +33,7 @@
 #include "User/UserRegisterData.h"
 #include "User/UserSettings.h"
 
+#include "engine/core/Unit.h"
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -352,6 +354,28 @@ TEST_F(OrdersHelicopterWindowTest, TheHandInEndsTheOrderThenTakesTheRewardThenFl
     ASSERT_NE(window->progressContainer->progress->FillRect(), nullptr);
     EXPECT_NEAR(window->progressContainer->progress->FillRect()->AnchorMax().x, 0.1f, 1e-4) << "the bar fills a tenth";
     EXPECT_EQ(TextOf(window->curCount), "1");
+}
+
+TEST_F(OrdersHelicopterWindowTest, TheHandedInOrdersButtonsNeitherActNorLookPressableWhileItsStarsFly)
+{
+    Apply(R"({"flights_left": 2, "flights_total": 3, "score": 10, "score_need": 100, "data": {)" + Offer(1)
+        + R"(}, "active_slot": 2, "order_type": 21, "order_cnt": 3, "order_score": 30, "order_prg": 3,
+        "order_etm": 1700000500, "order_data": {"type": "use_item", "item": [20]}})");
+    OrdersHelicopterWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->AnimationProcess()) << "the stars fly";
+    for (const auto& [slot, responsive] : std::vector<std::pair<std::size_t, bool>>{{0, true}, {1, false}}) {
+        SCOPED_TRACE(slot);
+        const OrdersHelicopterItemMainContainer& face = window->items[slot]->mainContainer;
+        for (const BasicButton* button : std::vector<const BasicButton*>{face.btnTake.Get(), face.btnDelete.Get()}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->NeedAnimateOnClick, responsive);
+            EXPECT_EQ(button->NeedColorTint, responsive);
+        }
+    }
+    Sent.clear();
+    window->items[1]->mainContainer.btnDelete->onClick().OnNext(engine::Unit{});
+    EXPECT_TRUE(Sent.empty()) << "the order on its way is not deleted";
 }
 
 TEST_F(OrdersHelicopterWindowTest, ACurvePointLiesBesideTheLineOnTheSideTheDrawPicks)

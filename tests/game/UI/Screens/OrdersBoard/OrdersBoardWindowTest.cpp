@@ -2,13 +2,18 @@
 // player's orders, the selection the board remembers between openings, the
 // blinking border of a time-limited order near its end, the speed-up advert
 // point of each kind of order, the farmer-pass token flights and their input
-// lock, and the send, delete and speed-up commands from the side panel.
+// lock, the send, delete and speed-up commands from the side panel, and the
+// native advert beside the cards.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
+#include "game/User/Ad/AdvertFixture.h"
 
 #include "Core/Locker.h"
 #include "Game.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/FakeAdvertSdk.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
 #include "Static/Items/Item.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -18,6 +23,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HUD.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/OrdersBoard/BoardOrderView.h"
 #include "UI/Screens/OrdersBoard/OrderBoardInfoScreen.h"
 #include "UI/Screens/OrdersBoard/OrderItemView.h"
@@ -130,6 +136,21 @@ protected:
         hud.hudTopLayer = &engine::GameObject::Create("TopLayer", &hudObject);
         hud.DropController().Targets().hudTopLayer = hud.hudTopLayer;
         Game::HUD = &hud;
+    }
+
+    // The picture an image shows; empty for a bare tile.
+    static std::string PictureOn(const engine::Image* image)
+    {
+        return image != nullptr && image->GetSprite() ? image->GetSprite()->PicturePath : std::string();
+    }
+    // The picture the item's icon is drawn with.
+    std::string PictureOf(const Item& item)
+    {
+        auto& image = engine::GameObject::Create("picture").AddComponent<engine::Image>();
+        IconPlacer::LoadItemImage(&image, item).Done();
+        Frames(2);
+        EXPECT_TRUE(image.GetSprite()) << item.ModelId;
+        return PictureOn(&image);
     }
 
     WindowsController* Windows = nullptr;
@@ -260,6 +281,24 @@ TEST_F(OrdersBoardWindowTest, ATimeLimitedOrderNearItsEndBlinksItsBorderThreeTim
     EXPECT_TRUE(Shown(window->_timerContainer));
 }
 
+TEST_F(OrdersBoardWindowTest, TheBlinkingBorderFramesEachCardAndNeverCoversItsPrizes)
+{
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < window->GetBoardOrderViewCount(); ++i) {
+        SCOPED_TRACE(i);
+        const BoardOrderView& card = *window->GetBoardOrderView(i);
+        ASSERT_TRUE(card.timeAlarmBorder);
+        ASSERT_TRUE(card.Back);
+        engine::GameObject& border = card.timeAlarmBorder->GetGameObject();
+        EXPECT_LT(border.GetSiblingIndex(), card.Back->GetGameObject().GetSiblingIndex()) << "drawn behind the card";
+        const engine::Vector2 frame = engine::RectTransform::Ensure(border).Size();
+        const engine::Vector2 back = engine::RectTransform::Ensure(card.Back->GetGameObject()).Size();
+        EXPECT_GT(frame.x, back.x);
+        EXPECT_GT(frame.y, back.y);
+    }
+}
+
 TEST_F(OrdersBoardWindowTest, TheSpeedUpAdvertOfATimeLimitedOrderIsPoint63AndOfAnyOther14)
 {
     const auto limited = AddOrder(1, 1, 600);
@@ -274,6 +313,26 @@ TEST_F(OrdersBoardWindowTest, TheSpeedUpAdvertOfATimeLimitedOrderIsPoint63AndOfA
     EXPECT_FALSE(window->speedUpAdText->GetGameObject().ActiveInHierarchy());
     Tap(window->GetBoardOrderView(1)->selectButton.Get());
     EXPECT_EQ(window->SpeedUpAdvertType(), UserAdType::AD_REWARD_CAR);
+}
+
+TEST_F(OrdersBoardWindowTest, AWaitingOrdersSpeedUpShowsItsPriceBesideThePremiumCurrency)
+{
+    const auto waiting = AddOrder(1, 1, 600);
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window->inactivePanel));
+    EXPECT_EQ(window->speedUpButton->Text(), std::to_string(waiting->GetMoney2ForSpeedUp()));
+    EXPECT_EQ(PictureOn(window->speedUpButton->Icon()), PictureOf(*Game::Static->Items->Money2()));
+}
+
+TEST_F(OrdersBoardWindowTest, ACardsTokensShowTheTokensPictureBesideTheirCount)
+{
+    AddOrder(1, 1, 0, 3);
+    OrdersBoardWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const ItemCountView& tokens = *window->GetBoardOrderView(0)->FpCount;
+    EXPECT_EQ(tokens.Count(), 3);
+    EXPECT_EQ(PictureOn(tokens.icon.Get()), PictureOf(*Game::Static->Items->Get(TOKEN)));
 }
 
 TEST_F(OrdersBoardWindowTest, NewTokensFlyInAfterASecondUnderTheInputLockAndShowWhenLanded)
@@ -376,6 +435,61 @@ TEST_F(OrdersBoardWindowTest, TheSidePanelSendsDeletesAndSpeedsUpTheSelectedOrde
     EXPECT_TRUE(Game::User->CarOrders->WaitingForReward) << "the car took the order";
     EXPECT_EQ(Windows->GetOpenWindow<OrdersBoardWindow>(), nullptr) << "the board closes behind the car";
     EXPECT_EQ(first->QuerySended, true);
+}
+
+// The board over a started game, whose advertising controller holds the
+// native-advert network with an advert loaded.
+class OrdersBoardNativeAdTest : public test::AdvertFixture {
+protected:
+    OrdersBoardNativeAdTest() : test::AdvertFixture(nullptr, true)
+    {
+        Game::User->CarOrders = std::make_shared<UserCarOrders>();
+        UseNetwork();
+        auto& admob = Game::Instance()->GetGameObject().AddComponent<AdmobAdvertising>();
+        admob.UpdateData(AbstractMobileAdvertising::PartnerSettings{{"ga_nbanner", "native-1"}});
+        Controller().Partners["admob"] = engine::Handle<AbstractMobileAdvertising>(&admob);
+        AddPartner(AddPoint(UserAdType::AD_NATIVE_BANNER_ORDERS_BOARD, "nbanner"), "admob");
+    }
+    ~OrdersBoardNativeAdTest() override
+    {
+        OrdersBoardWindow::ResetLastSelectedOrder();
+        Game::User->CarOrders.reset();
+    }
+
+    static void AddOrders(int count)
+    {
+        for (int id = 1; id <= count; ++id) {
+            auto order = std::make_shared<UserCarOrder>(id);
+            order->Sort = id;
+            Game::User->CarOrders->All[id] = order;
+        }
+    }
+    static std::size_t NativeLoads() { return FakeAdvertSdk::Instance().CallsOf("admob", "load_native").size(); }
+};
+
+TEST_F(OrdersBoardNativeAdTest, ALoadedAdvertShowsFilledAndReportedUnderEightOrdersAndIsReplacedOnClose)
+{
+    for (const auto& [orders, shown] : std::vector<std::pair<int, bool>>{{7, true}, {8, false}}) {
+        SCOPED_TRACE(orders);
+        Game::User->CarOrders->All.clear();
+        AddOrders(orders);
+        Queued.clear();
+        FakeAdvertSdk::Instance().Emit("admob", "native_loaded", engine::json::Value{{"headline", "Farm"}});
+        OrdersBoardWindow::Of(*Windows, std::nullopt, true);
+        Frames(2);
+        OrdersBoardWindow* window = Windows->GetOpenWindow<OrdersBoardWindow>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->_nativeAd);
+        EXPECT_EQ(window->_nativeAd->ActiveSelf(), shown);
+        EXPECT_EQ(WasQueued("adprtntr"), shown) << "the server learns of the advert shown";
+        const NativeAdView* view = window->_nativeAd->GetComponent<NativeAdView>();
+        EXPECT_EQ(view != nullptr && view->Ad().has_value(), shown) << "the view carries the loaded advert";
+
+        const std::size_t loads = NativeLoads();
+        window->Close();
+        Frames(30);
+        EXPECT_EQ(NativeLoads(), loads + 1) << "closing asks for the next advert";
+    }
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 // The send confirmation: its first text by the completed wagons, the return
 // button that only closes it, and the send button that closes every screen
-// before the send-off goes on; the train's send-off opens it while a wagon is
-// unfilled.
+// before the send-off goes on; the character's tile without its art; the
+// train's send-off opens it while a wagon is unfilled.
 
 #include "game/UI/Screens/Train/TrainScreenFixture.h"
 
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Train/ConfirmSendTrainPanel.h"
 #include "UI/Screens/Train/TrainInfoScreen.h"
 #include "UI/Screens/Train/TrainSendScreen.h"
 #include "User/Train/UserTrainGroup.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +114,17 @@ TEST_F(TrainSendScreenTest, SendClosesEveryScreenBeforeTheSendOffGoesOn)
 
     EXPECT_EQ(Sent, 1);
     EXPECT_EQ(Windows->OpenedWindowsCount(), 0);
+}
+
+TEST_F(TrainSendScreenTest, ACharacterWithoutItsArtLeavesItsNamedTileRatherThanAGap)
+{
+    AtStation(1);
+    TrainSendScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Pers);
+    Frames(10);
+    EXPECT_NE(Utils::GetChildComponentByName<engine::RectTransform>(screen->Pers->GetGameObject(), CharacterStandIn::NODE),
+        nullptr);
 }
 
 TEST_F(TrainSendScreenTest, TheSendOffAsksOnlyWhileAWagonIsUnfilled)
