@@ -1,7 +1,10 @@
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
 
 #include "Game.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "Core/Sound/SoundManager.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergySlotView.h"
@@ -53,11 +56,22 @@ void ProcessEnergyWindow::UpdateNativeAd()
 {
     const UserData* user = Game::User.get();
     const int owned = user != nullptr && user->Expedition != nullptr ? user->Expedition->SlotsCount : 0;
-    const AdvertisingController* adverts = Game::AdvertisingController();
+    AdvertisingController* adverts = Game::AdvertisingController();
     const bool shown
         = owned == NATIVE_AD_SLOTS && adverts != nullptr && adverts->IsNativeBannerAvailable(AD_NATIVE_BANNER_ENERGY);
-    if (engine::GameObject* view = nativeAdView.Get()) {
+    engine::GameObject* view = nativeAdView.Get();
+    if (view != nullptr) {
         view->SetActive(shown);
+    }
+    if (!shown) {
+        return;
+    }
+    if (AdmobAdvertising* admob = adverts->GetAdMob()) {
+        admob->OnNativeAdShow(AD_NATIVE_BANNER_ENERGY);
+    }
+    if (view != nullptr) {
+        NativeAdView* ad = view->GetComponent<NativeAdView>();
+        (ad != nullptr ? *ad : view->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }
 

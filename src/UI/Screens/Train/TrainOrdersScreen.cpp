@@ -13,7 +13,12 @@
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/DropController.h"
 #include "UI/General/TagGraphicsEnabler.h"
+#include "UI/HUD/FpTokenDisplay.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudContent.h"
+#include "UI/IconPlacer.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Train/OrderInfoPanel.h"
 #include "UI/Screens/Train/TrainInfoScreen.h"
@@ -43,6 +48,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -52,7 +58,6 @@ namespace {
 constexpr float TrainSkinTimerPeriod = 1.0f;
 constexpr float TrainFPFlightDelay = 0.5f;
 constexpr float TrainFPFadeTime = 0.3f;
-constexpr float TrainFPFakeTrainTime = 5.0f;
 constexpr int TrainSkinTimeGroups = 2;
 
 engine::Sequence TrainDelay(float seconds, std::function<void()> action, std::weak_ptr<const void> link)
@@ -128,7 +133,12 @@ void TrainOrdersScreen::Bind()
     fpText = TrainLayout::Text(root, "fpText");
     fpBuyFakeButton = TrainLayout::TextButton(root, "fpBuyFakeButton");
     fpBuyRealButton = TrainLayout::TextButton(root, "fpBuyRealButton");
-    fpFakeTrain = TrainLayout::Node(root, "fpFakeTrain");
+    if (engine::GameObject* node = TrainLayout::Node(root, "fpFakeTrain")) {
+        auto& display = node->AddComponent<FpTokenDisplay>();
+        display.type = FpTokenDisplayType::FPTrainItem;
+        display.textField = TrainLayout::Text(*node, "text");
+        fpFakeTrain = &display;
+    }
     if (engine::GameObject* node = TrainLayout::Node(root, "skinContainer")) {
         skinContainer = &TagGraphicsEnabler::AddTo(*node);
     }
@@ -161,7 +171,7 @@ void TrainOrdersScreen::Init(UserTrainOrders& train, bool needFriendChannelSubsc
     userOfferFarmerPass = UserOfferFarmerPass::getOfferFarmerPass();
     WireButtons();
     if (fpFakeTrain) {
-        fpFakeTrain->SetActive(false);
+        fpFakeTrain->GetGameObject().SetActive(false);
     }
     DrawFP();
     if (rightPanel) {
@@ -257,11 +267,14 @@ void TrainOrdersScreen::DrawFP()
     if (fpText) {
         fpText->SetText(Utils::Localize("orders_train_buy_fp"));
     }
-    if (fpBuyFakeButton) {
-        const std::optional<ItemFCount> price = fpShopItem != nullptr ? fpShopItem->Price() : std::nullopt;
-        if (price) {
-            fpBuyFakeButton->SetText(std::to_string(price->Count));
+    // The confirming button wears the same price, so the second tap knows what it pays.
+    const std::optional<ItemFCount> price = fpShopItem != nullptr ? fpShopItem->Price() : std::nullopt;
+    for (ButtonText* button : {fpBuyFakeButton.Get(), fpBuyRealButton.Get()}) {
+        if (button != nullptr && price) {
+            button->SetText(std::to_string(price->Count));
         }
+    }
+    if (fpBuyFakeButton) {
         fpBuyFakeButton->GetGameObject().SetActive(true);
     }
     if (fpBuyRealButton) {
@@ -305,20 +318,16 @@ void TrainOrdersScreen::OnFPRealClick()
 
 void TrainOrdersScreen::OnFPBought()
 {
-    const std::weak_ptr<const void> link = GetGameObject().LifeToken();
-    if (fpFakeTrain) {
-        fpFakeTrain->SetActive(true);
-        engine::Handle<engine::GameObject> fake = fpFakeTrain;
-        _fpSteps = TrainDelay(TrainFPFakeTrainTime, [fake] {
-            if (fake) {
-                fake->SetActive(false);
-            }
-        }, link);
-    }
+    ShowFakeTrain();
     engine::Handle<TrainOrdersScreen> self(this);
     fpHideTween = TrainDelay(TrainFPFlightDelay, [self] {
-        UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_TRAIN)
-            .Then([self](const std::shared_ptr<BaseApiResponse>&) {
+        if (!self) {
+            return;
+        }
+        engine::Promise<void> orders
+            = UserOfferFarmerPass::tryToGenerateFPOrders(UserOfferFarmerPass::ORDER_TRAIN).Then([](const std::shared_ptr<BaseApiResponse>&) {});
+        engine::Promise<void>::All({self->FlyFPTrainItem(), orders})
+            .Then([self] {
                 if (!self) {
                     return;
                 }
@@ -328,10 +337,46 @@ void TrainOrdersScreen::OnFPBought()
                 }
             })
             .Catch([](const std::exception_ptr&) {});
-    }, link);
+    }, GetGameObject().LifeToken());
     if (fpContainer) {
         Utils::FadeAndDisable(fpContainer->GetGameObject(), false, TrainFPFadeTime).Done();
     }
+}
+
+void TrainOrdersScreen::ShowFakeTrain()
+{
+    FpTokenDisplay* display = fpFakeTrain.Get();
+    if (display == nullptr) {
+        return;
+    }
+    display->GetGameObject().SetActive(true);
+    display->Show(FP_TOKEN_SHOW_TIME);
+    const std::shared_ptr<Item> item = UserOfferFarmerPass::getOrderItemBySource(UserOfferFarmerPass::ORDER_TRAIN);
+    if (engine::Image* icon = TrainLayout::Image(display->GetGameObject(), "icon"); icon != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(icon, *item).Done();
+    }
+    engine::Handle<FpTokenDisplay> fake(display);
+    _fpSteps = TrainDelay(FP_FAKE_TRAIN_TIME, [fake] {
+        if (fake) {
+            fake->GetGameObject().SetActive(false);
+        }
+    }, GetGameObject().LifeToken());
+}
+
+// A flight that cannot start, or is stopped on the way, counts as landed: the refresh still follows.
+engine::Promise<void> TrainOrdersScreen::FlyFPTrainItem()
+{
+    HUD* hud = Game::HUD.Get();
+    const FpTokenDisplay* from = hud != nullptr && hud->Content ? hud->Content->FPFreeTrain.Get() : nullptr;
+    const std::shared_ptr<Item> item = UserOfferFarmerPass::getOrderItemBySource(UserOfferFarmerPass::ORDER_TRAIN);
+    if (from == nullptr || item == nullptr || !rightPanel) {
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> landed;
+    hud->DropController()
+        .DropVisualItem(ItemCount(item->Id, 1), from->GetTransform().Position(), rightPanel->LastVerticalCentralPosition())
+        .Done([landed]() mutable { landed.Resolve(); }, [landed](const std::exception_ptr&) mutable { landed.Resolve(); });
+    return landed;
 }
 
 void TrainOrdersScreen::CheckBuff()

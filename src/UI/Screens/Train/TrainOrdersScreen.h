@@ -25,6 +25,7 @@ class Text;
 } // namespace engine
 class BasicButton;
 class ButtonText;
+class FpTokenDisplay;
 class OrderInfoPanel;
 class ShopItemItem;
 class TagGraphicsEnabler;
@@ -40,6 +41,9 @@ class TrainOrdersScreen : public AbstractWindow {
 public:
     static constexpr const char* LOCK_KEY = "TrainOrdersScreen";
     static constexpr float FP_REVERT_TIME = 3.0f;
+    // The bought pass order's counter shows this long; the whole fake train stays a little longer.
+    static constexpr float FP_TOKEN_SHOW_TIME = 1.5f;
+    static constexpr float FP_FAKE_TRAIN_TIME = 5.0f;
 
     // The window once it exists, or none when windows are refused; on the
     // player's own train after the farmer pass has made its train orders, and
@@ -69,7 +73,7 @@ public:
     engine::Handle<engine::Text> fpText;
     engine::Handle<ButtonText> fpBuyFakeButton;
     engine::Handle<ButtonText> fpBuyRealButton;
-    engine::Handle<engine::GameObject> fpFakeTrain;
+    engine::Handle<FpTokenDisplay> fpFakeTrain;
     engine::Handle<TagGraphicsEnabler> skinContainer;
     engine::Handle<engine::Text> timer;
     engine::Handle<engine::GameObject> clockIcon;
@@ -94,6 +98,9 @@ private:
     void DrawSkin();
     void DrawSkinTimer();
     void OnFPBought();
+    void ShowFakeTrain();
+    // The bought pass item flies from the HUD's free-train counter to the third tier's rewards.
+    engine::Promise<void> FlyFPTrainItem();
 
     std::shared_ptr<UserOfferFarmerPass> userOfferFarmerPass;
     std::shared_ptr<ShopItemItem> fpShopItem;

@@ -3,12 +3,16 @@
 // while the window is open, starting, collecting and buying the next slot.
 
 #include "game/Map/IslandSceneFixture.h"
+#include "game/User/Ad/AdvertFixture.h"
 
 #include "Core/GameTime.h"
 #include "Game.h"
 #include "Network/Queries/Operations/IOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
 #include "Static/Expedition/Expedition.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -27,6 +31,7 @@
 #include "UI/Hints/HintsList.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergySlotView.h"
 #include "UI/Screens/ProcessEnergy/ProcessEnergyWindow.h"
+#include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Tutors/TutorHand.h"
 #include "User/EnergyContracts/UserMapEnergyContractsComponent.h"
@@ -459,6 +464,82 @@ TEST_F(ProcessEnergyWindowTest, TheSpeedUpRowSizesItsButtonsOnlyWithoutTheAdvert
     slot.ChangeState(SlotState::working, false);
     ASSERT_FALSE(slot.speedupAdButton->GetGameObject().ActiveSelf()) << "no speed-up advert";
     EXPECT_TRUE(row.ChildControlWidth());
+}
+
+// The native advert below the slots, off the island: it only needs the owned
+// slots and an advert partner.
+class ProcessEnergyNativeAdTest : public test::AdvertFixture {
+protected:
+    ProcessEnergyNativeAdTest() : test::AdvertFixture(nullptr, true)
+    {
+        UseNetwork();
+        Game::User->Expedition = std::make_shared<UserExpedition>();
+        _queued = Manager().OnAddOperation.Subscribe(
+            [this](const std::shared_ptr<IOperation>& operation) { _sent.push_back(operation); });
+    }
+    ~ProcessEnergyNativeAdTest() override { _queued.Dispose(); }
+    // A loaded native advert served at the window's point.
+    void AddNativeAdvert()
+    {
+        auto& admob = Game::Instance()->GetGameObject().AddComponent<AdmobAdvertising>();
+        admob.Inited = true;
+        AdmobAdvertising::NativeAd = engine::json::Value{{"headline", "Fresh milk"}};
+        Controller().Partners["admob"] = engine::Handle<AbstractMobileAdvertising>(&admob);
+        AddPartner(AddPoint(ProcessEnergyWindow::AD_NATIVE_BANNER_ENERGY, "nbanner"), "admob");
+    }
+    std::vector<int> ShownPoints() const
+    {
+        std::vector<int> points;
+        for (const auto& operation : _sent) {
+            if (const auto* show = dynamic_cast<const ShowAdOperation*>(operation.get())) {
+                points.push_back(show->RequestObject()->PointId);
+            }
+        }
+        return points;
+    }
+    void Record() { _sent.clear(); }
+
+private:
+    std::vector<std::shared_ptr<IOperation>> _sent;
+    engine::Disposable _queued;
+};
+
+// Shown, the advert is reported to the server and drawn in the window's own
+// widgets; with fewer slots or no advert the place stays empty and nothing is reported.
+TEST_F(ProcessEnergyNativeAdTest, TheNativeAdvertShowsFilledAndReportedOnlyWithThreeSlotsOwned)
+{
+    struct Case {
+        const char* Name;
+        int Owned;
+        bool Advert;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"3 owned and an advert", 3, true, true}, Case{"2 owned", 2, true, false},
+             Case{"4 owned", 4, true, false}, Case{"3 owned, no advert", 3, false, false}}) {
+        SCOPED_TRACE(c.Name);
+        Game::User->Expedition->SlotsCount = c.Owned;
+        Ads().All.clear();
+        AdmobAdvertising::NativeAd.reset();
+        if (c.Advert) {
+            AddNativeAdvert();
+        }
+        Record();
+        ProcessEnergyWindow* window = ProcessEnergyWindow::Of(*Windows);
+        ASSERT_NE(window, nullptr);
+        engine::GameObject* place = window->nativeAdView.Get();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->ActiveSelf(), c.Shown);
+        EXPECT_EQ(ShownPoints(), c.Shown ? std::vector<int>{ProcessEnergyWindow::AD_NATIVE_BANNER_ENERGY} : std::vector<int>{});
+        const NativeAdView* view = place->GetComponent<NativeAdView>();
+        EXPECT_EQ(view != nullptr && view->IsInited(), c.Shown);
+        if (c.Shown) {
+            engine::GameObject* headline = Util::FindInChildrenRecursively(place, "adHeadline");
+            ASSERT_NE(headline, nullptr) << "the layout has the advert's headline";
+            EXPECT_EQ(headline->GetComponent<engine::Text>()->GetText(), "Fresh milk");
+        }
+        window->Close();
+        Frames(30);
+    }
 }
 
 } // namespace
