@@ -28,6 +28,7 @@
 #include "Tutors/TutorController.h"
 #include "User/AllUsers.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
+#include "UI/DropController.h"
 #include "UI/Screens/LevelUp/LevelUpScreen.h"
 #include "User/Ad/UserAds.h"
 #include "Platform/Mobile/Advertising/IronSourceAdvertising.h"
@@ -686,6 +687,12 @@ void UserData::OnSawmillDrop(const std::vector<ItemCount>* items)
         return;
     }
     UserSawmillStorage->OnSawmillNewDrop();
+    // The goods set aside only show where they would go; the sawmill window hands them over.
+    if (DropController* drops = DropController::Instance()) {
+        for (const ItemCount& item : *items) {
+            drops->DropFakeItems(item);
+        }
+    }
 }
 
 void UserData::OnLevelUp()

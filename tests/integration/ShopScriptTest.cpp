@@ -1,6 +1,7 @@
 // The built client against the development server, played by an input script:
 // the HUD's shop button opens the build shop, built from its templates, over
-// the farm, and a screenshot shows it.
+// the farm, and a screenshot shows it; a tap on the locked workers house's
+// unlock buys the lock off alone, and the shop opens again on the entry, now for sale.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,25 @@ TEST_F(ShopScriptTest, TheShopButtonOpensTheBuildShop)
     EXPECT_NE(output.find("[winOpen] win : ShopScreen"), std::string::npos) << output;
     EXPECT_EQ(output.find("Screen 'ShopScreen' not found"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The sample shop's workers house (entry 822) is locked by the story island
+// and can be unlocked for 5 crystals.
+TEST_F(ShopScriptTest, ATapOnAnUnlockBuysTheLockOffOnceAndTheShopShowsTheEntryForSale)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui shopButton\nwait 1.5\ntap-ui unlock_state/unlockTextField\nwait 3\n"
+        "check-window ShopScreen\nwait-ui available_state\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> unlocks = FarmScriptRun::Sent(_server, "shop_unlock");
+    ASSERT_EQ(unlocks.size(), 1u);
+    EXPECT_EQ(unlocks.front().value("shopid", 0), 822) << unlocks.front().dump();
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_FALSE(saved["shop"]["822"].contains("unlock")) << "the server lifted the lock";
+    EXPECT_EQ(saved["items"].value("2", 0), 20) << "for its 5 crystals";
 }
 
 } // namespace

@@ -73,7 +73,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           CatalogueFile(data, "sett.json"), data.ExpansionBorders()})
     , _lotteryRules(CatalogueFile(data, "items.json"))
     , _academyRules(CatalogueFile(data, "tree_items.json"))
-    , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json")})
+    , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")})
     , _farmerPassRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "fp_seasons.json")}, SecondsNow)
     , _collectorRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "contr.json"),
                           CatalogueFile(data, "drops.json"), CatalogueFile(data, "bee_hive_tree.json"),

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
+#include "tools/devserver/SawmillRules.h"
 
 #include <limits>
 #include <string>
@@ -41,11 +42,16 @@ Json RewardBoxRules::Open(Json& record, const Json& request) const
             break;
         }
     }
-    const Json drop = RecordLookups::DropItems(_catalogue.Drops, BoxDrop(*entity));
+    Json drop = RecordLookups::DropItems(_catalogue.Drops, BoxDrop(*entity));
+    const Json setAside = SawmillRules::SetAside(record, drop, _catalogue.Items, _catalogue.Entities);
     HeldItems::AddAll(record, drop, 1);
-    Json answer = RecordLookups::ChangedSections(record, {"items"});
+    Json answer = setAside.empty() ? RecordLookups::ChangedSections(record, {"items"})
+                                   : RecordLookups::ChangedSections(record, {"items", "sawmillitems"});
     // "items" already counts the drop: the client only shows it, or it would add it a second time.
     answer["drop"] = Json::array({Json{{"action", "objreward"}, {"obj_id", *id}, {"drop", drop}, {"show", true}}});
+    if (!setAside.empty()) {
+        answer["drop_sawmill"] = setAside;
+    }
     return answer;
 }
 

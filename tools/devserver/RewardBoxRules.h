@@ -3,8 +3,9 @@
 // object must be a reward box ("type" "rewardbox") on the caller's map; its row
 // leaves the map and its first level's drop ("rmdrop1") is given. The answer
 // carries "items" whole and the "drop" marked "show", which the client shows
-// without adding it again; the client takes the box off its own map. A
-// refused command changes nothing.
+// without adding it again; the client takes the box off its own map. Goods
+// the farm's storage has no room for go to the sawmill ("sawmillitems", named
+// in "drop_sawmill"). A refused command changes nothing.
 
 #include "tools/devserver/JsonFields.h"
 
@@ -15,6 +16,7 @@ public:
     struct Catalogue {
         const Json& Entities; // "entity.json"
         const Json& Drops;    // "drops.json"
+        const Json& Items;    // "items.json"
     };
 
     explicit RewardBoxRules(Catalogue catalogue) : _catalogue(catalogue) {}

@@ -3,8 +3,12 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace devserver {
 
@@ -50,6 +54,57 @@ bool SawmillTakes(Json& stored, const Json& list)
     return true;
 }
 
+struct SawmillStorageKind {
+    std::string_view GoodsType;
+    std::string_view EntityKey;
+    std::string_view EntityValue;
+};
+
+// The building that holds each type of goods, as the client finds it.
+constexpr std::array<SawmillStorageKind, 3> SAWMILL_STORAGES{{
+    {"silos", "type", "silo"},
+    {"shed", "type", "shed"},
+    {"fishstorage", "#id", "FishStorage"},
+}};
+
+constexpr const char* SAWMILL_FARM_AREA = "1";
+
+// The farm's storage building's free room for goods of the type; none when the
+// farm has no such building, which then bounds nothing.
+std::optional<std::int64_t> SawmillRoom(const Json& record, std::string_view goodsType, const Json& items, const Json& entities)
+{
+    const auto kind = std::ranges::find(SAWMILL_STORAGES, goodsType, &SawmillStorageKind::GoodsType);
+    const Json farm = record.value("maps", Json::object()).value(SAWMILL_FARM_AREA, Json::object());
+    const Json rows = farm.value("map", Json::array());
+    const Json objects = farm.value("objects", Json::object());
+    if (kind == SAWMILL_STORAGES.end() || !rows.is_array() || !objects.is_object()) {
+        return std::nullopt;
+    }
+    for (const Json& row : rows) {
+        const Json* entity = row.is_array() && row.size() > 1 && row[1].is_number_integer()
+            ? RecordLookups::EntityById(entities, row[1].get<std::int64_t>())
+            : nullptr;
+        if (entity == nullptr || TextField(*entity, std::string(kind->EntityKey)) != kind->EntityValue) {
+            continue;
+        }
+        const Json state = row[0].is_number_integer() ? objects.value(std::to_string(row[0].get<std::int64_t>()), Json::object())
+                                                      : Json::object();
+        if (IntegerField(state, "l").value_or(1) <= 1) {
+            return 0;
+        }
+        std::int64_t held = 0;
+        const Json heldItems = record.value("items", Json::object());
+        for (const auto& [id, count] : heldItems.items()) {
+            const Json* item = RecordLookups::ItemById(items, std::stoll(id));
+            if (item != nullptr && TextField(*item, "type") == goodsType && count.is_number_integer()) {
+                held += count.get<std::int64_t>();
+            }
+        }
+        return std::max<std::int64_t>(IntegerField(state, "c").value_or(0) - held, 0);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SawmillRules::SawmillRules(Catalogue catalogue)
@@ -86,6 +141,36 @@ Json SawmillRules::ClearStore(Json& record, const Json& request) const
     }
     record["sawmillitems"] = left;
     return RecordLookups::ChangedSections(record, {"items", "sawmillitems"});
+}
+
+Json SawmillRules::SetAside(Json& record, Json& goods, const Json& items, const Json& entities)
+{
+    Json setAside = Json::array();
+    if (!goods.is_array()) {
+        return setAside;
+    }
+    for (Json& entry : goods) {
+        const std::int64_t id = IntegerField(entry, "id").value_or(0);
+        const std::int64_t count = IntegerField(entry, "cnt").value_or(0);
+        const Json* item = RecordLookups::ItemById(items, id);
+        const auto room = item != nullptr && count > 0 ? SawmillRoom(record, TextField(*item, "type"), items, entities)
+                                                       : std::nullopt;
+        if (!room || *room >= count) {
+            continue;
+        }
+        const std::int64_t over = count - *room;
+        entry["cnt"] = *room;
+        Json& stored = record["sawmillitems"];
+        if (!stored.is_object()) {
+            stored = Json::object();
+        }
+        const std::string key = std::to_string(id);
+        stored[key] = IntegerField(stored, key).value_or(0) + over;
+        setAside.push_back({{"id", id}, {"cnt", over}});
+    }
+    goods.erase(std::remove_if(goods.begin(), goods.end(), [](const Json& entry) { return IntegerField(entry, "cnt").value_or(0) < 1; }),
+        goods.end());
+    return setAside;
 }
 
 std::int64_t SawmillRules::SalePrice(const Json& goods) const

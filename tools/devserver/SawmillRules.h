@@ -6,6 +6,10 @@
 // up, or moved into the player's items, all of them (2) or the listed "its"
 // (3). A sawmill with nothing stored, an unknown clear type or listed goods it
 // does not hold get the error answer and change nothing.
+// Goods given to the player beyond the room of the farm's storage building of
+// their type (the silo, the shed, the fish storage: its "c" capacity less the
+// goods of that type held; a storage still at level 1 holds nothing) are set
+// aside in the sawmill instead of the player's items.
 
 #include "tools/devserver/JsonFields.h"
 
@@ -27,6 +31,10 @@ public:
     explicit SawmillRules(Catalogue catalogue);
 
     Json ClearStore(Json& record, const Json& request) const;
+
+    // Moves the part of the {"id", "cnt"} goods that finds no room out of the
+    // list into "sawmillitems"; the goods moved, as such a list.
+    static Json SetAside(Json& record, Json& goods, const Json& items, const Json& entities);
 
 private:
     std::int64_t SalePrice(const Json& stored) const;

@@ -5,6 +5,7 @@
 #include "game/Static/CatalogueFixture.h"
 
 #include "Core/BasePrefabs.h"
+#include "Game.h"
 #include "Network/Queries/ServerObjects/Offers/ServerOfferFarmPass.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Items.h"
@@ -14,6 +15,7 @@
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "User/UserSawmillStorage.h"
 
 #include "engine/core/Screen.h"
 #include "engine/json/Mapper.h"
@@ -179,6 +181,24 @@ TEST_F(DropControllerTest, FakeDropsFlyWithoutTouchingAnyCount)
     EXPECT_EQ(Count(COINS), 100);
     Frame();
     EXPECT_EQ(OnLayer(), 0u);
+}
+
+// The server keeps the sawmill's goods apart: they fly to show where they would
+// go, the inventory never counts them, and the sawmill window waits for the landing.
+TEST_F(DropControllerTest, SawmillGoodsFlyForShowOnlyAndArmTheSawmillWindow)
+{
+    Game::IsLoaded.SetValue(true);
+    Game::User->UserSawmillStorage = std::make_shared<UserSawmillStorage>(*Game::User);
+    const std::vector<ItemCount> setAside{ItemCount(EGG, 5), ItemCount(COINS, 7)};
+    Game::User->OnSawmillDrop(&setAside);
+    EXPECT_EQ(OnLayer(), 2u) << "one flight per item";
+    EXPECT_EQ(Game::User->Items->OnAllDropFinishEvent.Count(), 1u) << "the window waits for the landing";
+    Seconds(LONGEST_FLIGHT);
+    Frame();
+    EXPECT_EQ(OnLayer(), 0u);
+    EXPECT_EQ(Count(EGG), 3);
+    EXPECT_EQ(Count(COINS), 100);
+    Game::IsLoaded.SetValue(false);
 }
 
 TEST_F(DropControllerTest, ABuildingTicketNeverFliesNorLeavesItsCounter)

@@ -150,15 +150,18 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"mill_need_workers", "NeedWorkersWindow",
                 "tap-cell 27 73\nwait-ui contracts/contract0\nwait 1\ntap-ui contracts/contract0\n", 2},
         }},
+        // A reward box opened with the silo full: once its coins have landed,
+        // the sawmill offers the goods the silo had no room for, and only a
+        // choice of the player closes it.
+        {"h3", {
+            {"sawmill", "SawMillWindow", "tap-cell 19 69\nwait 2\nkey Escape\nwait-ui sellButton\nwait 1\n", 0},
+        }},
     },
     {
         {"AirshipItemSearchWindowTutor",
             "opens when a search for an item leads to the airship, and no item of the sample is got on the airship "
             "(\"can_take_on\")"},
         {"AnimalUpgraderWindow", "nothing opens it: the animal upgrader building opens the training base"},
-        {"SawMillWindow",
-            "opens only when a server answer drops goods into the sawmill (\"drop_sawmill\"), which the development "
-            "server never sends"},
         {"SiloAndShedWindow", "the older storage window: nothing opens it, the storage window serves instead"},
     }};
 
@@ -224,6 +227,11 @@ TEST_P(ProductionBuildingsCensusScriptTest, TheEnergyPetsWindowAndItsTutorialRea
 TEST_P(ProductionBuildingsCensusScriptTest, TheMillsNeedForWorkersReadsWhole)
 {
     census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[11], "production-buildings-workers", GetParam());
+}
+
+TEST_P(ProductionBuildingsCensusScriptTest, TheSawmillsWindowReadsWhole)
+{
+    census::Play(PRODUCTION_BUILDINGS_AREA.Runs()[12], "production-buildings-sawmill", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ProductionBuildingsCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
