@@ -34,6 +34,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/UserCharacter.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserItems.h"
@@ -71,6 +72,13 @@ int HeldCount(int itemId, bool real, int areaId)
 {
     const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
     return items != nullptr ? items->GetCountFromAreaAndMain(itemId, real, areaId) : 0;
+}
+
+// Story energy is never stored as an item count: the energy counter holds it.
+int HeldStoryEnergy()
+{
+    const UserStoryEnergy* energy = Game::User != nullptr ? Game::User->StoryEnergy.get() : nullptr;
+    return energy != nullptr ? energy->Energy() : 0;
 }
 
 template <class Is>
@@ -508,10 +516,13 @@ bool GameChecks::EnoughEntry(const ItemCount& entry, const std::vector<ItemCount
         return false;
     }
     const std::int64_t need = static_cast<std::int64_t>(count) * entry.Count;
-    if (HeldCount(item->Id, real, areaId) >= need) {
+    const bool storyEnergy = item->IsStoryEnergy();
+    if ((storyEnergy ? HeldStoryEnergy() : HeldCount(item->Id, real, areaId)) >= need) {
         return true;
     }
-    if (needOpenBank) {
+    if (needOpenBank && storyEnergy) {
+        _windows->OpenStoryEnergy();
+    } else if (needOpenBank) {
         OpenBankFor(needItems);
     }
     return false;

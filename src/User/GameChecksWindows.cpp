@@ -14,6 +14,7 @@
 #include "User/Friends/UserFriends.h"
 #include "User/GameChecks.h"
 #include "User/Map/UserMaps.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 
 #include "engine/core/Log.h"
@@ -69,6 +70,13 @@ void GameChecksWindows::OpenStoryNotAvailable(UserStory* /*story*/) { StoryNotAv
 void GameChecksWindows::OpenBank(BankPage page)
 {
     BankScreen::Of(page == BankPage::Money ? BankScreen::BankType::Money : BankScreen::BankType::Crystal, false);
+}
+
+void GameChecksWindows::OpenStoryEnergy()
+{
+    if (Game::User != nullptr && Game::User->StoryEnergy != nullptr) {
+        Game::User->StoryEnergy->OpenEnergyWindow(false);
+    }
 }
 
 void GameChecksWindows::OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,

@@ -41,6 +41,8 @@ public:
     // Explains that the story is not open yet (the check has moved the story map to it).
     virtual void OpenStoryNotAvailable(UserStory* story);
     virtual void OpenBank(BankPage page);
+    // The current player's way to more story energy: the super-energy offer or the energy shop.
+    virtual void OpenStoryEnergy();
     // Offers the missing entries for sale; exactly one of the actions runs, once.
     // A window that does not open counts as not bought.
     virtual void OpenResourcesAlert(const std::vector<ItemCount>& missing, std::function<void()> onBuy,

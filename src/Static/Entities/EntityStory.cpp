@@ -18,10 +18,12 @@ int ShownMapAreaId()
     return map != nullptr ? map->Id() : 0;
 }
 
+// Only asks: the map reads the current list of every object as it loads, and
+// lacking the alternative list is no reason to open the bank or the energy shop.
 bool HoldsSecondList(const EntityStory& entity)
 {
     return entity.InItems2 && Game::Checks != nullptr
-        && Game::Checks->EnoughItems(*entity.InItems2, 1, ShownMapAreaId(), true, false);
+        && Game::Checks->EnoughItems(*entity.InItems2, 1, ShownMapAreaId(), false, false);
 }
 
 } // namespace

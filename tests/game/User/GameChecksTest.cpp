@@ -16,6 +16,7 @@
 #include "Static/StaticData.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
 #include "User/Ad/UserAds.h"
 #include "User/Estate2/UserEstate2Battlepass.h"
@@ -55,6 +56,7 @@ public:
     {
         Opened.emplace_back(page == BankPage::Money ? "bank coins" : "bank crystals");
     }
+    void OpenStoryEnergy() override { Opened.emplace_back("story energy"); }
 
     std::vector<std::string> Opened;
 };
@@ -333,6 +335,32 @@ TEST_F(GameChecksTest, APriceIsHeldWhenEveryEntryTimesTheCountIsAndTheBankOpensO
         }
         EXPECT_EQ(_checks.EnoughItems(item.Price, item.Count, item.AreaId, item.NeedOpenBank), item.Enough)
             << item.Name;
+        EXPECT_EQ(Opened(), WindowsOf(item.Window)) << item.Name;
+    }
+}
+
+TEST_F(GameChecksTest, StoryEnergyIsCountedOnItsCounterAndAShortageOpensTheEnergyWindowNotTheBank)
+{
+    // Without a unit time nothing regenerates: the counter holds exactly its bonus.
+    Game::User->StoryEnergy = std::make_shared<UserStoryEnergy>(Game::User.get());
+    Game::User->StoryEnergy->BonusEnergy = 5;
+    struct Case {
+        std::string Name;
+        std::vector<ItemCount> Price;
+        int Count;
+        bool NeedOpenBank;
+        bool Enough;
+        std::string Window;
+    };
+    const std::vector<Case> cases = {
+        {"2 x 2 energy with 5", {{ENERGY, 2}}, 2, true, true, ""},
+        {"2 x 3 energy with 5", {{ENERGY, 3}}, 2, true, false, "story energy"},
+        {"energy short, windows not asked", {{ENERGY, 6}}, 1, false, false, ""},
+        {"coins held, energy short", {{COINS, 1}, {ENERGY, 6}}, 1, true, false, "story energy"},
+    };
+    Hold(COINS, 5);
+    for (const Case& item : cases) {
+        EXPECT_EQ(_checks.EnoughItems(item.Price, item.Count, 0, item.NeedOpenBank), item.Enough) << item.Name;
         EXPECT_EQ(Opened(), WindowsOf(item.Window)) << item.Name;
     }
 }

@@ -8,6 +8,7 @@
 #include "Static/Entities/EntityStory.h"
 #include "Static/Items/Items.h"
 #include "User/GameChecks.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserItems.h"
 
 #include "engine/json/Mapper.h"
@@ -84,6 +85,30 @@ TEST_F(EntityStoryTest, AvailableTilesKeepTheKindsTheGameKnows)
     EXPECT_TRUE(flags.InitContract);
     EXPECT_FALSE(flags.NoContent) << "a JSON true reads as false";
     EXPECT_TRUE(flags.CanPlaceDynamite) << "the number 1 writes as the text 1";
+}
+
+// Records the windows a check opens.
+class OpenedWindows : public GameChecksWindows {
+public:
+    void OpenBank(BankPage) override { ++Opened; }
+    void OpenStoryEnergy() override { ++Opened; }
+
+    int Opened = 0;
+};
+
+TEST_F(EntityStoryTest, ReadingTheCurrentListOpensNoWindowWhenTheSecondListIsNotHeld)
+{
+    const auto windows = std::make_shared<OpenedWindows>();
+    Game::Checks = std::make_shared<GameChecks>(windows);
+    Game::User->StoryEnergy = std::make_shared<UserStoryEnergy>(Game::User.get());
+    for (const char* json : {R"({"id": 7, "in_items": [{"id": 4, "cnt": 1}], "in_items2": [{"id": 1, "cnt": 10}]})",
+             R"({"id": 8, "in_items": [{"id": 4, "cnt": 1}], "in_items2": [{"id": 6, "cnt": 5}]})"}) {
+        const EntityStory entity = Read(json);
+        EXPECT_EQ(entity.InItems(), (std::vector<ItemCount>{{EGG, 1}})) << json;
+        EXPECT_EQ(entity.ItemsPriory(), 0) << json;
+        EXPECT_TRUE(entity.IsRemovable()) << json;
+        EXPECT_EQ(windows->Opened, 0) << json << ": the map reads this for every object as it loads";
+    }
 }
 
 } // namespace
