@@ -1,8 +1,9 @@
 // The help of farm quest tasks, played on the "quests-task-help" scenario
 // against the development server: on the quest screen each task's Go leads
-// the player where the task is done: the task-help hand over a building of
-// the map, a pointing hand over a HUD button (the quest screen hides the HUD
-// while it offers the help), or the build shop focused on an entry.
+// the player where the task is done: the task-help hand over a building or a
+// character of the map, a pointing hand over a HUD button (the quest screen
+// hides the HUD while it offers the help), or the build shop focused on an
+// entry; a task with no help does nothing.
 
 #include "integration/FarmScriptRun.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* MAP_HAND = "wait-ui TaskHelp/TheHand/palm";
 // The shop's arrow marks the entry it was opened on; Escape closes the shop.
 constexpr const char* SHOP_FOCUS = "wait-ui shopBody/arrow/handImage\nkey Escape\nwait 1";
+// A task with no help keeps its Go greyed out: the quest screen stays.
+constexpr const char* NO_HELP = "wait 1\ncheck-window QuestsScreen\ntap-ui btnClose\nwait 1";
 
 struct QuestHelp {
     const char* name;
@@ -36,6 +39,8 @@ const QuestHelp CASES[] = {
         {MAP_HAND, "wait-ui btnRacing/TutorHand/hand", "wait-ui friendsButton/TutorHand/hand", MAP_HAND}},
     // A chicken coop in the shop, an animal house in the shop, the delivery truck, the coop itself.
     {"coop", 5, {SHOP_FOCUS, SHOP_FOCUS, MAP_HAND, MAP_HAND}},
+    // The order character, the bench in the shop's storage, the coop, the lottery (no help).
+    {"guests", 6, {MAP_HAND, SHOP_FOCUS, MAP_HAND, NO_HELP}},
 };
 
 std::filesystem::path Shot(const QuestHelp& c, int row)
