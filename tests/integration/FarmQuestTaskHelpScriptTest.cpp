@@ -41,6 +41,8 @@ const QuestHelp CASES[] = {
     {"coop", 5, {SHOP_FOCUS, SHOP_FOCUS, MAP_HAND, MAP_HAND}},
     // The order character, the bench in the shop's storage, the coop, the lottery (no help).
     {"guests", 6, {MAP_HAND, SHOP_FOCUS, MAP_HAND, NO_HELP}},
+    // The railway station twice, the withered apple tree, a kind no help knows.
+    {"trains", 7, {MAP_HAND, MAP_HAND, MAP_HAND, NO_HELP}},
 };
 
 std::filesystem::path Shot(const QuestHelp& c, int row)
