@@ -63,5 +63,6 @@ engine::RectTransform* UserTaskOnHud::ShownHudButton(engine::Handle<engine::Game
 {
     const HudContent* content = Game::HUD ? Game::HUD->Content.Get() : nullptr;
     engine::GameObject* node = content != nullptr ? (content->*button).Get() : nullptr;
-    return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<engine::RectTransform>() : nullptr;
+    // The button's own switch, not the HUD's: the quest screen that offers the help hides the whole HUD.
+    return node != nullptr && node->ActiveSelf() ? node->GetComponent<engine::RectTransform>() : nullptr;
 }

@@ -1,6 +1,7 @@
 // The HUD tasks of the farm quests: the racing task's pointing hand over the
 // HUD's racing button, replaced by a second help and gone at a press
-// elsewhere; no help while the button is hidden.
+// elsewhere; no help while the button is hidden, yet help while the quest
+// screen hides the whole HUD.
 
 #include "game/UI/HUD/MapHudFixture.h"
 
@@ -29,7 +30,13 @@ protected:
         racing.Type = UserQuests::GET_RACING_TASK;
         racing.Need = 1;
         _quest.UpdateTask(1, racing);
+        ServerTask friends;
+        friends.Type = UserQuests::HELP_FRIEND;
+        friends.Need = 1;
+        _quest.UpdateTask(2, friends);
     }
+
+    UserTaskBase& Task(int id) { return *_quest[id]; }
 
     UserTaskOnHud& Racing() { return dynamic_cast<UserTaskOnHud&>(*_quest[1]); }
     static engine::GameObject& RacingButton() { return *Game::HUD->Content->btnRacing.Get(); }
@@ -62,6 +69,25 @@ TEST_F(UserTaskOnHudTest, TheRacingHelpPointsAtTheShownButtonUntilAPressElsewher
     Seconds(0.5f);
     EXPECT_FALSE(Racing().tutorHand.IsAlive());
     EXPECT_EQ(TutorHand::CurrentOppenedHands(), before);
+}
+
+TEST_F(UserTaskOnHudTest, AScreenThatHidesTheHudLeavesTheHelpOfItsShownButtons)
+{
+    struct Case {
+        int task;
+        engine::Handle<engine::GameObject> HudContent::*button;
+    };
+    for (const Case c : {Case{1, &HudContent::btnRacing}, Case{2, &HudContent::friendsButton}}) {
+        engine::GameObject& button = *(Game::HUD->Content.Get()->*c.button).Get();
+        button.SetActive(true);
+        // The quest screen, which offers the help, hides the HUD under it.
+        Game::HUD->GetGameObject().SetActive(false);
+        EXPECT_TRUE(Task(c.task).CanGetHelp()) << "task " << c.task;
+        button.SetActive(false);
+        EXPECT_FALSE(Task(c.task).CanGetHelp()) << "task " << c.task << ": its button is not shown";
+        Game::HUD->GetGameObject().SetActive(true);
+        button.SetActive(true);
+    }
 }
 
 } // namespace
