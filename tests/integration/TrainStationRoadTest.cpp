@@ -127,4 +127,17 @@ TEST_F(TrainStationRoadTest, AFilledWagonsRewardIsTakenOnceAndTheNextTrainComes)
     EXPECT_FALSE(Game::User->TrainOrders->LockedByRequest);
 }
 
+// On its way, the train's face reads whole (the call-in price among it), and a
+// double tap on that price brings the train in at once for its crystals.
+TEST_F(TrainStationRoadTest, TheWaitingTrainIsCalledInForCrystalsWithADoubleTap)
+{
+    StartRecording();
+    const std::string speedUp = "tap-ui waitContainer/btnSpeedup\n";
+    ASSERT_TRUE(Play(OpenStationScript + SendTrainScript + OpenStationScript + "wait-ui waitContainer/btnSpeedup\n"
+        + "check-window TrainOrdersScreen\n" + speedUp + "wait 0.3\n" + speedUp + "wait 2\n"));
+
+    EXPECT_TRUE(UntilAnswered([] { return Game::User->TrainOrders->TimeLeftToStart() == 0; })) << "the train is in";
+    EXPECT_EQ(TrainCommands(), (std::vector<std::string>{"trainorderdel", "trainorderup"}));
+}
+
 } // namespace

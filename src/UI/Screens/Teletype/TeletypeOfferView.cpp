@@ -3,6 +3,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Teletype/TeletypeBuyOfferWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/UserOfferTeletype.h"
@@ -15,9 +16,12 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
+
+constexpr std::string_view SELLER_KIND = "vendor";
 
 void ShowTeletypeOfferPrice(engine::Image* icon, engine::Text* text, const ItemCount& price, const std::string& shown)
 {
@@ -67,7 +71,10 @@ void TeletypeOfferView::Init(const std::shared_ptr<UserOfferTeletype>& offer, st
         text->SetText(Utils::Localize("offer_title_401"));
     }
     if (engine::Image* picture = animalImage.Get()) {
-        IconPlacer::LoadFromAssets(picture, "img/icons/offer_pers_" + std::to_string(offer->animal)).Done();
+        // Without the seller's art the cell still shows who sells.
+        IconPlacer::LoadOrStandIn(picture, "img/icons/offer_pers_" + std::to_string(offer->animal),
+            IconStandIn::PortraitOf(SELLER_KIND, Utils::Localize("stand_in_vendor"), SELLER_KIND))
+            .Done();
     }
     if (engine::Text* text = discount.Get()) {
         text->SetText("-" + std::to_string(offer->sale) + "%");

@@ -323,6 +323,8 @@ TEST_F(TeletypeWindowTest, TheBoughtOfferLeavesTheFeedAtOnceAndItsWindowOpensOnc
     ASSERT_EQ(window->pager->PageCount(), 2);
     auto* cell = window->pager->Page(0)->GetComponent<TeletypePage>()->views[0]->currentView->GetComponent<TeletypeOfferView>();
     ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->animalImage.Get(), nullptr);
+    EXPECT_TRUE(cell->animalImage->GetSprite().has_value()) << "the seller's picture has no art here: its stand-in shows";
     Tap(cell->button.Get());
     Tap(cell->button.Get());
     Frames(3);
