@@ -7,7 +7,7 @@
 // car, which drives the farm's road off the map and comes back with the
 // reward, and a tap on the parked car takes it ("carorderrwrd2" from the
 // car's parking cell). A free order and an order sent after a video go
-// without their goods.
+// without their goods; the VIP offer's coins show under the cards.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -216,6 +216,19 @@ TEST_F(OrdersBoardFreeAdvertScriptTest, AnAdvertOrderGoesAfterItsVideoWithoutIts
                            "check-window OrdersBoardWindow\ntap-ui sendAdvertOrderButton\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
                            "key Escape\n",
         2, ADVERT_PARTNER, 90);
+}
+
+// "offers-vip-order-board": the VIP subscription on offer doubles the order
+// board's coins. The board tells so under its cards; its VIP button closes
+// the board and opens the offer.
+TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOffer)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-text VipInActive/VipCnt2 x2\nwait-text VipDesc VIP players get more coins\n"
+        "check-window OrdersBoardWindow\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nquit\n",
+        60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
 }
 
 } // namespace
