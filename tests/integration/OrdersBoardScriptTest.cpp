@@ -7,7 +7,8 @@
 // car, which drives the farm's road off the map and comes back with the
 // reward, and a tap on the parked car takes it ("carorderrwrd2" from the
 // car's parking cell). A free order and an order sent after a video go
-// without their goods; the VIP offer's coins show under the cards.
+// without their goods; the VIP offer's coins show under the cards, and a
+// skin's name and time left in the title.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -227,6 +228,19 @@ TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOff
         "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
         "wait-text VipInActive/VipCnt2 x2\nwait-text VipDesc VIP players get more coins\n"
         "check-window OrdersBoardWindow\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nquit\n",
+        60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
+}
+
+// "buildings-order-board-skin": the board wears a timed winter skin; its
+// title gives the skin's name and time left in place of the board's name, and
+// reads whole beside the skin's badge.
+TEST(OrdersBoardSkinScriptTest, TheTitleNamesTheSkinAndItsTimeLeft)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("buildings-order-board-skin",
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-text timerTitlePanel/title Winter board\nwait-text timerTitlePanel/timer 1d 23h\n"
+        "check-window OrdersBoardWindow\nquit\n",
         60);
     EXPECT_EQ(played.Status, 0) << played.Output;
 }
