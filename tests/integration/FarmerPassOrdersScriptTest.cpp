@@ -4,7 +4,7 @@
 // order ("actionfporder" for the board) before the board opens, and the pass
 // window counts it with the pass's free car order. The track's first prize,
 // two tickets, is taken; held down, its tile tells the pass orders and the
-// tickets held.
+// tickets held. With no free pass order left, the board sells a ticket.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -34,6 +34,18 @@ std::filesystem::path Shot(const std::string& name)
     return std::filesystem::temp_directory_path() / ("farmer-pass-orders-" + name + ".png");
 }
 
+// The orders of the board, in the saved record, whose reward pays a pass token.
+int PayingOrders(engine::json::Value& record)
+{
+    int paying = 0;
+    for (auto& [slot, order] : record["cordr2"]["orders"].items()) {
+        for (const auto& reward : order["rit"]) {
+            paying += reward.value("id", 0) == TOKEN ? 1 : 0;
+        }
+    }
+    return paying;
+}
+
 // The board stands on cells 15..16 x 69..70; the reward window shows the one prize in its middle.
 TEST_F(FarmerPassOrdersScriptTest, ATicketBecomesAPassOrderOfTheBoardAndThePassCountsIt)
 {
@@ -59,13 +71,47 @@ TEST_F(FarmerPassOrdersScriptTest, ATicketBecomesAPassOrderOfTheBoardAndThePassC
     EXPECT_EQ(orders.front().value("point", std::string()), "car_order2");
     engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value(std::to_string(CAR_TICKET), -1), 2) << "the ticket held went, the prize's two came";
-    int paying = 0;
-    for (auto& [slot, order] : record["cordr2"]["orders"].items()) {
-        for (const auto& reward : order["rit"]) {
-            paying += reward.value("id", 0) == TOKEN ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(paying, 1) << "one order of the board pays a token";
+    EXPECT_EQ(PayingOrders(record), 1) << "one order of the board pays a token";
+}
+
+// "minigames-farmer-pass-buy-order": no free pass order is left and the next
+// comes in an hour, so the board sells a car order ticket (shop position 4200,
+// 5 crystals) under the countdown; two taps buy it and it turns at once into
+// a pass order of the board.
+class FarmerPassBuyOrderScriptTest : public ::testing::Test {
+protected:
+    static constexpr int CRYSTALS = 2;
+    static constexpr int SAMPLE_CRYSTALS = 25;
+    static constexpr int TICKET_POSITION = 4200;
+
+    FarmerPassBuyOrderScriptTest() { _server.Start({{"--scenario", "minigames-farmer-pass-buy-order"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"farmer-pass-buy-order"};
+};
+
+TEST_F(FarmerPassBuyOrderScriptTest, TheBoardSellsATicketThatBecomesAPassOrder)
+{
+    std::filesystem::remove(Shot("buy"));
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-text FPDesc Buy a farmer-pass order\nwait-text FPTextTimer Next free order in\n"
+        "check-window OrdersBoardWindow\nscreenshot " + Shot("buy").string() + "\n"
+        "tap-ui BtnFPBuy\nwait 0.3\ntap-ui BtnFPOk\nwait 3\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(Shot("buy")));
+
+    const std::vector<engine::json::Value> bought = FarmScriptRun::Sent(_server, "itembuy");
+    ASSERT_EQ(bought.size(), 1u) << output;
+    ASSERT_EQ(bought.front()["buys"].size(), 1u) << bought.front().dump();
+    EXPECT_EQ(bought.front()["buys"][0].value("id", 0), TICKET_POSITION) << bought.front().dump();
+    ASSERT_EQ(FarmScriptRun::Sent(_server, "actionfporder").size(), 1u) << output;
+    engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), SAMPLE_CRYSTALS - 5);
+    EXPECT_EQ(record["items"].value(std::to_string(CAR_TICKET), -1), 0) << "the ticket became the order";
+    EXPECT_EQ(PayingOrders(record), 1) << "one order of the board pays a token";
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 // saved record follows. The whole loop: the first card's order goes with the
 // car, which drives the farm's road off the map and comes back with the
 // reward, and a tap on the parked car takes it ("carorderrwrd2" from the
-// car's parking cell).
+// car's parking cell). A free order and an order sent after a video go
+// without their goods; the VIP offer's coins show under the cards, and a
+// skin's name and time left in the title.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,85 @@ TEST_F(OrdersBoardTimeLimitScriptTest, TheOpenBoardTakesDownTheOrderWhoseWindowC
     EXPECT_FALSE(record["cordr2"]["orders"]["1"].value("is_time", false)) << "the next order took the slot";
     EXPECT_TRUE(std::filesystem::exists(running));
     EXPECT_TRUE(std::filesystem::exists(expired));
+}
+
+// "buildings-orders-free-advert": the first card's order is free, the
+// second goes after a video of the test partner (point 66, partner 660) and
+// asks for thirty wheat that the player lacks. Either goes with the car
+// without taking any goods.
+class OrdersBoardFreeAdvertScriptTest : public ::testing::Test {
+protected:
+    static constexpr int WHEAT = 10;
+    static constexpr int SAMPLE_WHEAT = 12;
+    static constexpr int ADVERT_PARTNER = 660;
+
+    OrdersBoardFreeAdvertScriptTest() { _server.Start({{"--scenario", "buildings-orders-free-advert"}, {}}); }
+
+    // The board opens once the test partner's adverts are loaded, so the advert order shows as one.
+    int Play(const std::string& script, std::string& output)
+    {
+        return _run.Play(_server, "wait-loaded\nwait 6\ntap-cell 16 70\nwait 1.5\n" + script + "wait 3\nquit\n", 90, output);
+    }
+    // The script sends the slot's order: the car takes it, naming the advert partner
+    // when one paid for it, the player keeps the wheat, and the car's reward is the order's coins.
+    void ExpectSentWithoutGoods(const std::string& script, int slot, std::optional<int> advertPartner, int coins)
+    {
+        std::string output;
+        ASSERT_EQ(Play(script, output), 0) << output;
+        const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(_server, "carorderend2");
+        ASSERT_EQ(sent.size(), 1u) << output;
+        EXPECT_EQ(sent[0].value("id", 0), slot) << sent[0].dump();
+        EXPECT_EQ(sent[0].contains("adp_id") ? std::optional(sent[0].value("adp_id", 0)) : std::nullopt, advertPartner)
+            << sent[0].dump();
+        const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+        EXPECT_EQ(record["items"].value(std::to_string(WHEAT), 0), SAMPLE_WHEAT) << "no goods were asked for";
+        EXPECT_EQ(record["cordr2"]["reward"][0].value("cnt", 0), coins) << record["cordr2"].dump();
+    }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"orders-board-free-advert"};
+};
+
+TEST_F(OrdersBoardFreeAdvertScriptTest, AFreeOrderGoesWithTheCarForNothing)
+{
+    ExpectSentWithoutGoods("tap-ui card0/selectButton\nwait-text sendOrderButton/text Free\n"
+                           "wait-text advertOrderText This order is free: send it for nothing.\n"
+                           "check-window OrdersBoardWindow\ntap-ui sendOrderButton\n",
+        1, std::nullopt, 40);
+}
+
+TEST_F(OrdersBoardFreeAdvertScriptTest, AnAdvertOrderGoesAfterItsVideoWithoutItsGoods)
+{
+    ExpectSentWithoutGoods("tap-ui card1/selectButton\nwait-text advertOrderText Watch a video to send this order.\n"
+                           "check-window OrdersBoardWindow\ntap-ui sendAdvertOrderButton\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
+                           "key Escape\n",
+        2, ADVERT_PARTNER, 90);
+}
+
+// "offers-vip-order-board": the VIP subscription on offer doubles the order
+// board's coins. The board tells so under its cards; its VIP button closes
+// the board and opens the offer.
+TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOffer)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-text VipInActive/VipCnt2 x2\nwait-text VipDesc VIP players get more coins\n"
+        "check-window OrdersBoardWindow\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nquit\n",
+        60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
+}
+
+// "buildings-order-board-skin": the board wears a timed winter skin; its
+// title gives the skin's name and time left in place of the board's name, and
+// reads whole beside the skin's badge.
+TEST(OrdersBoardSkinScriptTest, TheTitleNamesTheSkinAndItsTimeLeft)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("buildings-order-board-skin",
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-text timerTitlePanel/title Winter board\nwait-text timerTitlePanel/timer 1d 23h\n"
+        "check-window OrdersBoardWindow\nquit\n",
+        60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -465,12 +466,15 @@ engine::GameObject& OrdersHelicopterWindow::MakeFlyer(const engine::Handle<engin
 {
     engine::GameObject& flyer = engine::GameObject::Create("flyer", &GetGameObject());
     auto& image = flyer.AddComponent<engine::Image>();
-    // The look's colour too: a stand-in tile is white until coloured.
+    // The look's colour and size too: a stand-in tile is white until coloured.
     if (look) {
         image.SetSprite(look->GetSprite());
         image.SetColor(look->GetColor());
+        engine::RectTransform::Ensure(flyer).SetSizeDelta(engine::RectTransform::Ensure(look->GetGameObject()).Size());
     }
     flyer.GetTransform().SetLocalScale({1, 1, 1});
+    // Unseen until its flight starts, so that the waiting ones do not pile up over the slot.
+    flyer.SetActive(false);
     return flyer;
 }
 
@@ -505,7 +509,10 @@ engine::Promise<void> OrdersHelicopterWindow::DropStars(int count, int slot)
         icon->GetTransform().SetPosition(start);
         const float at_ = static_cast<float>(i) * HelicopterFlightStep + HelicopterStarsDelay;
         const bool last = i == count - 1;
-        flights.InsertCallback(at_, [this, last] {
+        flights.InsertCallback(at_, [this, last, icon] {
+            if (icon) {
+                icon->SetActive(true);
+            }
             PlayHelicopterSound("forest_pb_move");
             if (last) {
                 RedrawItems();
@@ -586,6 +593,11 @@ engine::Promise<void> OrdersHelicopterWindow::DropHouse(const std::optional<Item
         engine::Handle<engine::GameObject> icon(&MakeFlyer(scoreHouseImage));
         icon->GetTransform().SetPosition(start);
         const float at = static_cast<float>(i) * HelicopterFlightStep;
+        flights.InsertCallback(at, [icon] {
+            if (icon) {
+                icon->SetActive(true);
+            }
+        });
         auto progress = std::make_shared<float>(0.0f);
         flights.Insert(at, engine::Tween::To([progress] { return *progress; },
                                [progress, icon, start, control, end](float value) {

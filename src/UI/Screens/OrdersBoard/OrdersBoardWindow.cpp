@@ -129,6 +129,14 @@ engine::Sequence BoardDelay(float seconds, std::function<void()> action, std::we
         .SetLink(std::move(link));
 }
 
+// A price button wears the picture of the item it is paid in.
+void ShowPriceItem(const engine::Handle<ButtonTextIcon>& button, const std::shared_ptr<Item>& item)
+{
+    if (button && button->Icon() != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(button->Icon(), *item).Done();
+    }
+}
+
 FpTokenDisplay* FreeCarIcon()
 {
     HUD* hud = Game::HUD.Get();
@@ -230,11 +238,8 @@ void OrdersBoardWindow::Initialize()
 // The speed-up is paid in the premium currency: its button wears that item's picture.
 void OrdersBoardWindow::DrawSpeedUpCurrency()
 {
-    const std::shared_ptr<Item> premium =
-        Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Money2() : nullptr;
-    if (speedUpButton && speedUpButton->Icon() != nullptr && premium != nullptr) {
-        IconPlacer::LoadItemImage(speedUpButton->Icon(), *premium).Done();
-    }
+    ShowPriceItem(speedUpButton,
+        Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Money2() : nullptr);
 }
 
 // Both fills follow the car's trip, so no order goes while the car is away.
@@ -819,6 +824,10 @@ void OrdersBoardWindow::DrawFP()
     const std::vector<ItemCount> price = ShopItemCount<ShopItemItem>{fpShopItem, 1}.GetPrice();
     if (BtnFPBuy && !price.empty()) {
         BtnFPBuy->SetText(std::to_string(price.front().Count));
+    }
+    if (!price.empty()) {
+        ShowPriceItem(BtnFPBuy, price.front().GetItem());
+        ShowPriceItem(BtnFPOk, price.front().GetItem());
     }
     ShowBoardPart(BtnFPBuy, true);
     ShowBoardPart(BtnFPOk, false);

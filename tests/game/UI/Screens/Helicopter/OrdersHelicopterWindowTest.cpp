@@ -356,6 +356,34 @@ TEST_F(OrdersHelicopterWindowTest, TheHandInEndsTheOrderThenTakesTheRewardThenFl
     EXPECT_EQ(TextOf(window->curCount), "1");
 }
 
+TEST_F(OrdersHelicopterWindowTest, EachStarShowsOnlyOnceItsFlightStartsAndAtTheStarIconsSize)
+{
+    Apply(R"({"flights_left": 1, "flights_total": 3, "score": 10, "score_need": 100, "active_slot": 2, "order_type": 21,
+        "order_cnt": 3, "order_score": 30, "order_prg": 3, "order_etm": 1700000500,
+        "order_data": {"type": "use_item", "item": [20]}})");
+    OrdersHelicopterWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->AnimationProcess());
+    auto shown = [window] {
+        int count = 0;
+        for (const engine::GameObject* child : window->GetGameObject().Children()) {
+            count += child->Name() == "flyer" && child->ActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    const int early = shown();
+    EXPECT_LT(early, 30) << "the later stars wait unseen";
+    Frames(static_cast<int>(1.0f / FRAME));
+    EXPECT_GT(shown(), early) << "more stars took off";
+    for (engine::GameObject* child : window->GetGameObject().Children()) {
+        if (child->Name() == "flyer" && child->ActiveSelf()) {
+            EXPECT_EQ(engine::RectTransform::Ensure(*child).Size(),
+                engine::RectTransform::Ensure(window->curStarImage->GetGameObject()).Size());
+            break;
+        }
+    }
+}
+
 TEST_F(OrdersHelicopterWindowTest, TheHandedInOrdersButtonsNeitherActNorLookPressableWhileItsStarsFly)
 {
     Apply(R"({"flights_left": 2, "flights_total": 3, "score": 10, "score_need": 100, "data": {)" + Offer(1)
