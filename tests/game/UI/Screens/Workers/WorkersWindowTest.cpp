@@ -181,6 +181,8 @@ TEST_F(WorkersWindowTest, TheHelpTurnsOnlyBetweenItsPages)
     help->ChangePage(1);
     EXPECT_EQ(help->activeIndex, 2);
     EXPECT_EQ(Text(help->text), "workers_help_3");
+    Tap(*help->navButtons[0]);
+    EXPECT_EQ(help->activeIndex, 1) << "the previous button turns back a page";
 }
 
 } // namespace
