@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the HUD's shop button opens the build shop, built from its templates, over
 // the farm, and a screenshot shows it; a tap on the locked workers house's
-// unlock buys the lock off alone, and the shop opens again on the entry, now for sale.
+// unlock buys the lock off alone, and the shop opens again on the entry, now for
+// sale; a tab of two shop bookmarks shows both lists under buttons named after them.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -54,6 +55,28 @@ TEST_F(ShopScriptTest, ATapOnAnUnlockBuysTheLockOffOnceAndTheShopShowsTheEntryFo
     const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
     EXPECT_FALSE(saved["shop"]["822"].contains("unlock")) << "the server lifted the lock";
     EXPECT_EQ(saved["items"].value("2", 0), 20) << "for its 5 crystals";
+}
+
+// The scenario's buildings tab holds two shop bookmarks: the buildings and the
+// animal homes, where the chicken coop is sold.
+class ShopTwoListsScriptTest : public ::testing::Test {
+protected:
+    ShopTwoListsScriptTest() { _server.Start(DevServerProcess::Options{{"--scenario", "h3"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"shop-two-lists"};
+};
+
+TEST_F(ShopTwoListsScriptTest, ATabOfTwoBookmarksSwitchesBetweenItsListsByTheirNamedButtons)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui shopButton\nwait 1.5\n"
+        "wait-text activeSubTab0 Buildings\nwait-text subTab1 Animal homes\ncheck-window ShopScreen\n"
+        "tap-ui subTab1\nwait 1\nwait-text ShopScreen/Content/shop/title Animal homes\n"
+        "wait-text nameTextField Chicken coop\ncheck-window ShopScreen\nquit\n",
+        60, output);
+    EXPECT_EQ(status, 0) << output;
 }
 
 } // namespace

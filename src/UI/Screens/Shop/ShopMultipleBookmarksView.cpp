@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -29,6 +30,7 @@ void ShopMultipleBookmarksView::Init(ShopView& owner)
                 list->endDragArea = endDragArea;
                 made.SetActive(false);
                 shopBookmarkViews[slot] = list;
+                NameSubTab(slot, list->Bookmark->Name());
             } else {
                 GameLogger::error("Shop sub-list " + std::to_string(i) + " has no list view in its layout");
                 engine::Object::Destroy(&made);
@@ -36,6 +38,19 @@ void ShopMultipleBookmarksView::Init(ShopView& owner)
         }
         if (BasicButton* button = inactiveButtons[slot].Get()) {
             _clicks.Add(button->onClick().Subscribe([this, i](engine::Unit) { SelectTopBookmark(i); }));
+        }
+    }
+}
+
+// Both looks of a sub-list's button read the name of its bookmark.
+void ShopMultipleBookmarksView::NameSubTab(std::size_t slot, const std::string& name)
+{
+    engine::GameObject* looks[] = {inactiveButtons[slot] ? &inactiveButtons[slot]->GetGameObject() : nullptr,
+        activeButtonsGO[slot].Get()};
+    for (engine::GameObject* look : looks) {
+        engine::GameObject* label = look != nullptr ? look->Find("text") : nullptr;
+        if (auto* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr) {
+            text->SetText(name);
         }
     }
 }

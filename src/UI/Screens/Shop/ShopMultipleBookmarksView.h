@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -47,6 +48,8 @@ protected:
     void OnDestroy() override { _clicks.Dispose(); }
 
 private:
+    void NameSubTab(std::size_t slot, const std::string& name);
+
     std::array<engine::Handle<ShopBookmarkView>, SUB_LISTS> shopBookmarkViews;
     engine::CompositeDisposable _clicks;
 };

@@ -12,6 +12,7 @@
 #include "UI/Screens/Storage/SiloShedUpgradeItemView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/SpeedUpHouse/UserMapObjectSpeedUpHouse.h"
 #include "Utils/Utils.h"
 
@@ -84,6 +85,7 @@ void BoostUpgradeScreen::OnAwake()
     amountNext = TrainLayout::Text(root, "amountNext");
     timeNext = TrainLayout::Text(root, "timeNext");
     nextColumn = TrainLayout::Node(root, "nextColumn");
+    WindowLayout::AddCloser(*this, "closeButton");
 }
 
 void BoostUpgradeScreen::Init(MapObjectSpeedupHouse& house)

@@ -11,12 +11,14 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -31,12 +33,21 @@ void PlayPageTurn()
     }
 }
 
-void ShowHelpDot(engine::Image* dot, const std::string& sprite, float size)
+// Without the dots' art a dot keeps a plain colour of its own, so the page shown still stands out.
+constexpr engine::Color HELP_DOT_COLOR{0.55f, 0.36f, 0.2f, 1};
+constexpr engine::Color HELP_ACTIVE_DOT_COLOR{0.95f, 0.62f, 0.2f, 1};
+
+void ShowHelpDot(engine::Image* dot, const std::string& sprite, float size, engine::Color plain)
 {
     if (dot == nullptr) {
         return;
     }
-    IconPlacer::LoadFromAssets(dot, sprite).Done();
+    engine::Handle<engine::Image> shown(dot);
+    IconPlacer::LoadFromAssets(dot, sprite).Done([shown, plain](const std::optional<engine::Sprite>& art) {
+        if (!art && shown) {
+            shown->SetColor(plain);
+        }
+    });
     engine::RectTransform::Ensure(dot->GetGameObject()).SetSizeDelta({size, size});
 }
 
@@ -85,7 +96,8 @@ void WorkersHelpWindow::Init(const Entity& entity, int page)
 {
     _entity = entity.shared_from_this();
     WorkersWindow::LoadCharacter(pers.Get(), entity);
-    _clicks.Dispose();
+    // Cleared, not disposed: a disposed composite would drop the new listeners at once.
+    _clicks.Clear();
     const int directions[] = {-1, 1};
     for (std::size_t i = 0; i < navButtons.size(); ++i) {
         if (BasicButton* button = navButtons[i].Get()) {
@@ -117,8 +129,8 @@ void WorkersHelpWindow::SetPage(int index)
             next->SetButtonEnabled(index + 1 != PageCount());
         }
     }
-    ShowHelpDot(pageButtons[static_cast<std::size_t>(activeIndex)].Get(), disactivePageImage, HELP_DOT_SIZE);
-    ShowHelpDot(pageButtons[static_cast<std::size_t>(index)].Get(), activePageImage, HELP_ACTIVE_DOT_SIZE);
+    ShowHelpDot(pageButtons[static_cast<std::size_t>(activeIndex)].Get(), disactivePageImage, HELP_DOT_SIZE, HELP_DOT_COLOR);
+    ShowHelpDot(pageButtons[static_cast<std::size_t>(index)].Get(), activePageImage, HELP_ACTIVE_DOT_SIZE, HELP_ACTIVE_DOT_COLOR);
     activeIndex = index;
     ShowPage();
 }

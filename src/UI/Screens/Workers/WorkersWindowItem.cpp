@@ -8,8 +8,9 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/FastSearch/ItemsProductionFastSearchController.h"
 #include "UI/Hints/HintBuilder.h"
-#include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
-#include "UI/Hints/ItemProductionHint.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/ItemProductionHintBubble.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -24,6 +25,13 @@
 
 #include <algorithm>
 #include <string>
+
+namespace {
+
+constexpr float WORKERS_ROW_HINT_PIVOT_X = 0.5f;
+constexpr float WORKERS_ROW_HINT_OFFSET_Y = 10;
+
+} // namespace
 
 void WorkersWindowItem::Bind()
 {
@@ -92,10 +100,12 @@ void WorkersWindowItem::DrawIcon()
         return;
     }
     IconPlacer::LoadItemImage(image, *item).Done();
-    HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayClose, ItemProductionHint>("ItemProductionHint",
-        image->GetGameObject(), [item](ItemProductionHint& hint) { hint.SetData(item); })
-        .SetPosition(DisplayPosition::MouseStart)
-        .SetPivotPosition(FixPosition::WidthAndHeight);
+    // The bubble stands on the picture, its foot just above it.
+    HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHintBubble>(
+        image->GetGameObject(), [item](ItemProductionHintBubble& hint) { hint.SetData(item); })
+        .SetPosition(DisplayPosition::TransformGlobal)
+        .SetDisplayPivot(WORKERS_ROW_HINT_PIVOT_X, 0)
+        .SetStaticOffset(0, WORKERS_ROW_HINT_OFFSET_Y);
 }
 
 void WorkersWindowItem::DrawCount()

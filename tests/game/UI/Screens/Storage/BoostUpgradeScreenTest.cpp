@@ -163,3 +163,24 @@ TEST_F(BoostUpgradeScreenTest, AtTheTopLevelTheNextColumnIsHiddenAndNothingCanBe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoostUpgradeScreenTest, AMissingItemIsBoughtOnASecondTapOfItsRowAndTheUpgradeOpensAtOnce)
+{
+    Give(4, 2);
+    Give(1, 100);
+    Give(2, 20);
+    BoostUpgradeScreen* screen = Open(PUMP, 2);
+    ASSERT_NE(screen, nullptr);
+    ButtonText& buy = *screen->upgradeItems[0]->btnUpgrade;
+    buy.onClick().OnNext(engine::Unit{});
+    Frames(3);
+    EXPECT_EQ(Rows(*screen).front(), "2/5 buy 9") << "one tap only asks for a second";
+    buy.onClick().OnNext(engine::Unit{});
+    Frames(3);
+    EXPECT_EQ(Rows(*screen).front(), "5/5 held");
+    EXPECT_TRUE(screen->upgradeButton->ButtonEnabled());
+}
+
+} // namespace

@@ -10,6 +10,12 @@
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayBase.h"
+#include "UI/Hints/HintTemplates.h"
+#include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemProductionHintBubble.h"
 #include "UI/Screens/Workers/WorkersHelpWindow.h"
 #include "UI/Screens/Workers/WorkersWindow.h"
 #include "UI/Screens/Workers/WorkersWindowItem.h"
@@ -161,6 +167,30 @@ TEST_F(WorkersWindowTest, HeldItemsHireOnOneTapAndMissingOnesAreBoughtOnASecond)
     EXPECT_EQ(Items().GetCount(EGG, false, 1), 0) << "the missing eggs were bought and spent";
 }
 
+// A press on a needed item's picture opens its production bubble, standing on the picture.
+TEST_F(WorkersWindowTest, APressOnANeededItemShowsItsProductionBubbleOverThePicture)
+{
+    engine::GameObject& hud = engine::GameObject::Create("Hud");
+    auto& list = hud.AddComponent<HintsList>();
+    auto& builder = hud.AddComponent<HintBuilder>();
+    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
+    HintTemplates::FillList(list);
+    auto& hudComponent = hud.AddComponent<HUD>();
+    hudComponent.builder = &builder;
+    Game::HUD = &hudComponent;
+    PlayerLevel(2);
+    WorkersWindow* window = Open(1);
+    ASSERT_NE(window, nullptr);
+    auto* display = window->Items()[0]->_itemImage->GetGameObject().GetComponent<HintDisplayBase>();
+    ASSERT_NE(display, nullptr);
+    display->ShowHint.SetValue(true);
+    Frames(3);
+    EXPECT_NE(dynamic_cast<ItemProductionHintBubble*>(builder.CurrentHint()), nullptr) << "the bubble, not the plain hint";
+    display->ShowHint.SetValue(false);
+    Frames(3);
+    Game::HUD = {};
+}
+
 TEST_F(WorkersWindowTest, TheHelpTurnsOnlyBetweenItsPages)
 {
     PlayerLevel(2);
@@ -181,6 +211,8 @@ TEST_F(WorkersWindowTest, TheHelpTurnsOnlyBetweenItsPages)
     help->ChangePage(1);
     EXPECT_EQ(help->activeIndex, 2);
     EXPECT_EQ(Text(help->text), "workers_help_3");
+    Tap(*help->navButtons[0]);
+    EXPECT_EQ(help->activeIndex, 1) << "the previous button turns back a page";
 }
 
 } // namespace
