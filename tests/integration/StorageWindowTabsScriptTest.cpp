@@ -1,9 +1,10 @@
 // The built client against the development server on the sample scenario "h4",
 // played by an input script: the silo, without its upgrade ticket, opens its
-// goods window with two tabs, all goods and fruit. The window reads whole (the
-// tabs show pictures, no blank boxes); a tap on the fruit tab lists only the
-// orange the player does not hold, and a tap back on all goods lists the corn
-// first again.
+// goods window with two tabs, all goods and fruit. The silo wears a golden skin
+// for an hour, so the window is named after the skin and counts its ten more
+// places. The window reads whole; a tap on the fruit tab lists only the orange
+// the player does not hold, and a tap back on all goods lists the corn first
+// again.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-TEST(StorageWindowTabsScriptTest, TheFruitTabListsOnlyTheFruitAndTheFirstTabAllGoodsAgain)
+TEST(StorageWindowTabsScriptTest, TheSkinnedSilosFruitTabListsOnlyTheFruitAndTheFirstTabAllGoodsAgain)
 {
     DevServerProcess server;
     server.Start({{"--scenario", "h4"}, {}});
@@ -26,6 +27,7 @@ TEST(StorageWindowTabsScriptTest, TheFruitTabListsOnlyTheFruitAndTheFirstTabAllG
     std::string output;
     const int status = run.Play(server,
         "wait-loaded\nwait 1\nwait-object Silo\ntap-object Silo\n" + firstCount + "8\nwait 1\n"
+        "wait-text Panel/header/title Golden silo\nwait-text capacityContainer/capacity Capacity 8/60\n"
         "check-window StorageWindow\n"
         "tap-ui inactiveTabsContainer/StorageInactiveTab[2]/content\n" + firstCount + "0\nwait 0.5\n"
         "screenshot " + shot.string() + "\ncheck-window StorageWindow\n"
