@@ -108,21 +108,38 @@ TEST_F(ResourcesAlertPacksScriptTest, APackCardBuysItsPackAndThePlantingGoesOn)
 
 // A press on a pack's wheat (the middle card, 640 347 of 1280x720) shows where
 // wheat comes from at once; the card's info button opens the where-to-get
-// panel, whose Go closes the alert, buys nothing and puts the task help over a field.
-TEST_F(ResourcesAlertPacksScriptTest, ThePacksInfoButtonLeadsToAFieldThatGrowsWheat)
+// panel, each of whose rows closes the alert, buys nothing and leads on: the
+// truck's to the delivery truck, the teletype's to its feed, Go to a field.
+TEST(ResourcesAlertInfoScriptTest, EachRowOfThePacksWhereToGetPanelLeadsToItsPlace)
 {
-    std::string output;
-    const int status = _run.Play(_server,
-        OpenPacks() + "press 640 347\nwait-text ItemProductionHint/title Wheat\nrelease 640 347\nwait 0.5\n"
-        "tap-ui toolView1/InfoButton\nwait 0.5\n"
-        "wait-text infoWindow/layout/productionRaw/createBtn Go\n"
-        "tap-ui infoWindow/layout/productionRaw/createBtn\nwait 2\nquit\n",
-        120, output);
-    ASSERT_EQ(status, 0) << output;
+    struct Case {
+        const char* Button;
+        const char* Text;
+        const char* Reached;
+    };
+    const Case cases[] = {
+        {"deliveryRaw/deliveryBtn", "Order by truck", "[winOpen] win : DeliveryChooseWindow"},
+        {"teletypeRaw/teletypeBtn", "Look in the teletype", "[winOpen] win : TeletypeWindow"},
+        {"productionRaw/createBtn", "Go", "[panelOpen] panel : TaskHelpPanel"},
+    };
+    for (const Case& c : cases) {
+        DevServerProcess server;
+        server.Start({{"--scenario", "h4"}, {}});
+        FarmScriptRun run{"resources-alert-info"};
+        const std::string button = std::string("infoWindow/layout/") + c.Button;
+        std::string output;
+        const int status = run.Play(server,
+            "wait-loaded\nwait 1\ntap-cell 22 63\nwait 1\ntap-ui dragItems/item0\nwait 1.5\n"
+            "press 640 347\nwait-text ItemProductionHint/title Wheat\nrelease 640 347\nwait 0.5\n"
+            "tap-ui toolView1/InfoButton\nwait 0.5\n"
+            "wait-text " + button + " " + c.Text + "\ntap-ui " + button + "\nwait 2\nquit\n",
+            120, output);
+        ASSERT_EQ(status, 0) << c.Button << output;
 
-    EXPECT_NE(output.find("[winClose] win : ResourcesAlertWindow_Wheat"), std::string::npos) << output;
-    EXPECT_NE(output.find("[panelOpen] panel : TaskHelpPanel"), std::string::npos) << output;
-    EXPECT_TRUE(FarmScriptRun::Sent(_server, "itembuy").empty()) << "the panel buys nothing";
+        EXPECT_NE(output.find("[winClose] win : ResourcesAlertWindow_Wheat"), std::string::npos) << c.Button;
+        EXPECT_NE(output.find(c.Reached), std::string::npos) << c.Button << output;
+        EXPECT_TRUE(FarmScriptRun::Sent(server, "itembuy").empty()) << c.Button << ": the panel buys nothing";
+    }
 }
 
 } // namespace
