@@ -71,6 +71,9 @@ protected:
     static constexpr int BIG_PACK = 802;
     static constexpr int BIG_PACK_WHEAT = 25;
     static constexpr int BIG_PACK_PRICE = 18;
+    static constexpr int ADVERT_PACK = 803;
+    static constexpr int ADVERT_PACK_WHEAT = 3;
+    static constexpr int ADVERT_PARTNER = 340;
 
     ResourcesAlertPacksScriptTest() { _server.Start({{"--scenario", "h4"}, {}}); }
 
@@ -104,6 +107,28 @@ TEST_F(ResourcesAlertPacksScriptTest, APackCardBuysItsPackAndThePlantingGoesOn)
     EXPECT_EQ(record["items"].value(std::to_string(ALERT_CRYSTALS), -1), ALERT_SAMPLE_CRYSTALS - BIG_PACK_PRICE);
     EXPECT_EQ(record["items"].value(std::to_string(ALERT_WHEAT), -1), BIG_PACK_WHEAT - 1) << "one of the pack went into the field";
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The advert's card plays the test advert; once it has paid and its window is
+// closed, the alert has gone, the pack of 3 comes for the advert alone and the
+// planting goes on with one of it.
+TEST_F(ResourcesAlertPacksScriptTest, TheAdvertsPackComesForTheAdvertAndThePlantingGoesOn)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        OpenPacks() + "tap-ui toolView0/adBtn\nwait 1\n"
+        "wait-text Panel/main Rewarded! Close the window\nwait 0.5\nkey Escape\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> buys = FarmScriptRun::Sent(_server, "itembuy");
+    ASSERT_EQ(buys.size(), 1U) << output;
+    EXPECT_EQ(buys[0]["buys"][0].value("id", 0), ADVERT_PACK) << buys[0].dump();
+    EXPECT_EQ(buys[0].value("adp_id", 0), ADVERT_PARTNER) << "the partner that served point 34: " << buys[0].dump();
+    EXPECT_NE(output.find("[winClose] win : ResourcesAlertWindow_Wheat"), std::string::npos) << output;
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_CRYSTALS), -1), ALERT_SAMPLE_CRYSTALS) << "the advert pays";
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_WHEAT), -1), ADVERT_PACK_WHEAT - 1) << "one went into the field";
 }
 
 // A press on a pack's wheat (the middle card, 640 347 of 1280x720) shows where
