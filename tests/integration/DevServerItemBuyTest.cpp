@@ -19,6 +19,7 @@ constexpr int CRYSTALS = 2;
 constexpr int WHEAT = 10;
 constexpr int MILK = 11;
 constexpr int EGG = 20;
+constexpr int POINT_7_PARTNER = 70;
 
 class DevServerItemBuyTest : public DevServerMapTest {
 protected:
@@ -36,6 +37,10 @@ protected:
                 "907": {"id": 907, "item": 20, "cnt": 1,
                         "it_in": [{"id": 1, "cnt": 40}, {"id": 10, "cnt": 3}, {"id": 2, "cnt": 0, "fcnt": 0.5}]},
                 "908": {"id": 908, "item": 20, "cnt": 1, "it_in": [{"id": 1, "cnt": 10}, {"id": 11, "cnt": 9}]}})");
+            // The advert points of entries 902 and 906, each served by a partner of its own (70 and 80).
+            player["adverts"] = Json::parse(R"({
+                "7": {"type": "reward", "cnt": 0, "max": 5, "partners": [{"id": 70, "partner": "admob", "available": true, "reward": {"items": [{"id": 20, "cnt": 1}]}}]},
+                "8": {"type": "reward", "cnt": 0, "max": 5, "partners": [{"id": 80, "partner": "admob", "available": true, "reward": {"items": [{"id": 20, "cnt": 1}]}}]}})");
         });
         // The coin rate of the player's level (3): 100 coins a crystal.
         Edit(Server.DataFolder() / "static" / "levels.json", [](Json& levels) { levels["3"]["k"] = 100; });
@@ -81,12 +86,18 @@ TEST_F(DevServerItemBuyTest, EveryPriceOfTheEntriesIsPaidForTheirCountsAndTheirP
 
     const Json advert = Command("itembuy", [] {
         Json watched = Buys(902, 1);
-        watched["adp_id"] = 7;
+        watched["adp_id"] = POINT_7_PARTNER;
         return watched;
     }());
     ASSERT_FALSE(advert.contains("error")) << advert.dump();
     EXPECT_EQ(Held(Changed(advert), EGG), Held(Record(), EGG));
     EXPECT_EQ(Held(Changed(advert), CRYSTALS), 19) << "an advert costs nothing";
+    const Json again = Command("itembuy", [] {
+        Json watched = Buys(902, 1);
+        watched["adp_id"] = POINT_7_PARTNER;
+        return watched;
+    }());
+    EXPECT_TRUE(again.contains("error")) << "one watched advert pays once: " << again.dump();
 }
 
 TEST_F(DevServerItemBuyTest, CoinsForCrystalsCostTheCountOverTheLevelRateRoundedUp)
@@ -107,12 +118,12 @@ TEST_F(DevServerItemBuyTest, APurchaseWithoutAPriceOrBeyondTheMeansIsRefusedWhol
         {"an advert entry without an advert", "itembuy", Buys(902, 1)},
         {"an advert entry paid by another entry's advert", "itembuy", [] {
              Json watched = Buys(906, 1);
-             watched["adp_id"] = 7;
+             watched["adp_id"] = POINT_7_PARTNER;
              return watched;
          }()},
         {"an absurd count of a free advert entry", "itembuy", [] {
              Json watched = Buys(902, 1'000'001);
-             watched["adp_id"] = 7;
+             watched["adp_id"] = POINT_7_PARTNER;
              return watched;
          }()},
         {"a real-money entry", "itembuy", Buys(904, 1)},

@@ -71,6 +71,9 @@ protected:
     static constexpr int BIG_PACK = 802;
     static constexpr int BIG_PACK_WHEAT = 25;
     static constexpr int BIG_PACK_PRICE = 18;
+    static constexpr int ADVERT_PACK = 803;
+    static constexpr int ADVERT_PACK_WHEAT = 3;
+    static constexpr int ADVERT_PARTNER = 340;
 
     ResourcesAlertPacksScriptTest() { _server.Start({{"--scenario", "h4"}, {}}); }
 
@@ -106,23 +109,62 @@ TEST_F(ResourcesAlertPacksScriptTest, APackCardBuysItsPackAndThePlantingGoesOn)
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-// A press on a pack's wheat (the middle card, 640 347 of 1280x720) shows where
-// wheat comes from at once; the card's info button opens the where-to-get
-// panel, whose Go closes the alert, buys nothing and puts the task help over a field.
-TEST_F(ResourcesAlertPacksScriptTest, ThePacksInfoButtonLeadsToAFieldThatGrowsWheat)
+// The advert's card plays the test advert; once it has paid and its window is
+// closed, the alert has gone, the pack of 3 comes for the advert alone and the
+// planting goes on with one of it.
+TEST_F(ResourcesAlertPacksScriptTest, TheAdvertsPackComesForTheAdvertAndThePlantingGoesOn)
 {
     std::string output;
     const int status = _run.Play(_server,
-        OpenPacks() + "press 640 347\nwait-text ItemProductionHint/title Wheat\nrelease 640 347\nwait 0.5\n"
-        "tap-ui toolView1/InfoButton\nwait 0.5\n"
-        "wait-text infoWindow/layout/productionRaw/createBtn Go\n"
-        "tap-ui infoWindow/layout/productionRaw/createBtn\nwait 2\nquit\n",
+        OpenPacks() + "tap-ui toolView0/adBtn\nwait 1\n"
+        "wait-text Panel/main Rewarded! Close the window\nwait 0.5\nkey Escape\nwait 3\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
 
+    const std::vector<engine::json::Value> buys = FarmScriptRun::Sent(_server, "itembuy");
+    ASSERT_EQ(buys.size(), 1U) << output;
+    EXPECT_EQ(buys[0]["buys"][0].value("id", 0), ADVERT_PACK) << buys[0].dump();
+    EXPECT_EQ(buys[0].value("adp_id", 0), ADVERT_PARTNER) << "the partner that served point 34: " << buys[0].dump();
     EXPECT_NE(output.find("[winClose] win : ResourcesAlertWindow_Wheat"), std::string::npos) << output;
-    EXPECT_NE(output.find("[panelOpen] panel : TaskHelpPanel"), std::string::npos) << output;
-    EXPECT_TRUE(FarmScriptRun::Sent(_server, "itembuy").empty()) << "the panel buys nothing";
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_CRYSTALS), -1), ALERT_SAMPLE_CRYSTALS) << "the advert pays";
+    EXPECT_EQ(record["items"].value(std::to_string(ALERT_WHEAT), -1), ADVERT_PACK_WHEAT - 1) << "one went into the field";
+}
+
+// A press on a pack's wheat (the middle card, 640 347 of 1280x720) shows where
+// wheat comes from at once; the card's info button opens the where-to-get
+// panel, each of whose rows closes the alert, buys nothing and leads on: the
+// truck's to the delivery truck, the teletype's to its feed, Go to a field.
+TEST(ResourcesAlertInfoScriptTest, EachRowOfThePacksWhereToGetPanelLeadsToItsPlace)
+{
+    struct Case {
+        const char* Button;
+        const char* Text;
+        const char* Reached;
+    };
+    const Case cases[] = {
+        {"deliveryRaw/deliveryBtn", "Order by truck", "[winOpen] win : DeliveryChooseWindow"},
+        {"teletypeRaw/teletypeBtn", "Look in the teletype", "[winOpen] win : TeletypeWindow"},
+        {"productionRaw/createBtn", "Go", "[panelOpen] panel : TaskHelpPanel"},
+    };
+    for (const Case& c : cases) {
+        DevServerProcess server;
+        server.Start({{"--scenario", "h4"}, {}});
+        FarmScriptRun run{"resources-alert-info"};
+        const std::string button = std::string("infoWindow/layout/") + c.Button;
+        std::string output;
+        const int status = run.Play(server,
+            "wait-loaded\nwait 1\ntap-cell 22 63\nwait 1\ntap-ui dragItems/item0\nwait 1.5\n"
+            "press 640 347\nwait-text ItemProductionHint/title Wheat\nrelease 640 347\nwait 0.5\n"
+            "tap-ui toolView1/InfoButton\nwait 0.5\n"
+            "wait-text " + button + " " + c.Text + "\ntap-ui " + button + "\nwait 2\nquit\n",
+            120, output);
+        ASSERT_EQ(status, 0) << c.Button << output;
+
+        EXPECT_NE(output.find("[winClose] win : ResourcesAlertWindow_Wheat"), std::string::npos) << c.Button;
+        EXPECT_NE(output.find(c.Reached), std::string::npos) << c.Button << output;
+        EXPECT_TRUE(FarmScriptRun::Sent(server, "itembuy").empty()) << c.Button << ": the panel buys nothing";
+    }
 }
 
 } // namespace

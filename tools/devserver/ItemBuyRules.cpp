@@ -1,5 +1,6 @@
 #include "tools/devserver/ItemBuyRules.h"
 
+#include "tools/devserver/AdvertPartnerRules.h"
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
@@ -114,7 +115,8 @@ Json ItemBuyRules::Buy(Json& record, const Json& request) const
     if (buys.empty() || shop == nullptr) {
         return ErrorAnswer("itembuy: nothing to buy");
     }
-    const std::int64_t watched = IntegerField(request, "adp_id").value_or(0);
+    const std::optional<std::int64_t> partner = IntegerField(request, "adp_id");
+    std::optional<std::int64_t> watchedPoint;
     std::map<std::int64_t, std::int64_t> cost;
     std::map<std::int64_t, std::int64_t> gain;
     for (const Json& buy : buys) {
@@ -126,9 +128,13 @@ Json ItemBuyRules::Buy(Json& record, const Json& request) const
         const std::int64_t advertId = IntegerField(*entry, "advert_id").value_or(0);
         const bool advert = advertId > 0;
         const Json& prices = ArrayField(*entry, "it_in");
-        // Only the advert of the entry itself pays for it.
-        if (advert ? watched != advertId : prices.empty() || IntegerField(*entry, "pos").value_or(0) != 0) {
+        // Only a partner offering the entry's own advert point pays for it, and one advert pays for one entry.
+        const bool paidByAdvert = !watchedPoint && AdvertPartnerRules::OffersPoint(record, partner, advertId);
+        if (advert ? !paidByAdvert : prices.empty() || IntegerField(*entry, "pos").value_or(0) != 0) {
             return ErrorAnswer("itembuy: the shop entry has no price to pay here");
+        }
+        if (advert) {
+            watchedPoint = advertId;
         }
         if (!advert && !AddPrice(record, *entry, count, cost)) {
             return ErrorAnswer("itembuy: the shop entry has no price to pay here");
@@ -148,7 +154,12 @@ Json ItemBuyRules::Buy(Json& record, const Json& request) const
     }
     HeldItems::AddAll(record, price, -1);
     HeldItems::AddAll(record, ShopCountList(gain), 1);
-    return RecordLookups::ChangedSections(record, {"items"});
+    if (!watchedPoint) {
+        return RecordLookups::ChangedSections(record, {"items"});
+    }
+    // The watched advert is spent as every other command spends one.
+    AdvertPartnerRules::UseWatchedAdvert(record, request, *watchedPoint);
+    return RecordLookups::ChangedSections(record, {"items", "adverts"});
 }
 
 } // namespace devserver

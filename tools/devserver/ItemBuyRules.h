@@ -6,7 +6,8 @@
 // purchase and its shop transaction pay; an entry selling coins for crystals
 // costs its count divided by the player's level rate ("k" of "levels.json"),
 // rounded up, as the client pays it; an advert entry costs a watched advert of
-// its own ("adp_id"). The whole purchase is paid at once or refused. The
+// its own point: "adp_id" names a partner offering it, which is then
+// withdrawn. The whole purchase is paid at once or refused. The
 // entry's item, "cnt" pieces a purchase, and its "add_items" are added; the
 // answer carries "items" whole.
 // An entry without a price, one sold for real money, or a player who cannot

@@ -15,13 +15,13 @@ void StorageTabView::Awake()
     content = children.empty() ? nullptr : children.front();
 }
 
-void StorageTabView::Init(const std::string& icon, std::function<void()> onClick)
+void StorageTabView::Init(const std::string& icon, std::function<void()> onClick, const engine::Sprite& standIn)
 {
     if (BasicButton* button = btn.Get()) {
         _click.Dispose();
         _click = button->onClick().Subscribe([onClick = std::move(onClick)](const engine::Unit&) { onClick(); });
     }
-    IconPlacer::LoadFromAssets(image.Get(), icon).Done();
+    IconPlacer::LoadOrStandIn(image.Get(), icon, standIn).Done();
 }
 
 void StorageTabView::SetActive(bool active)

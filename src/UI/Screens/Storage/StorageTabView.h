@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+struct Sprite;
 class Image;
 } // namespace engine
 class BasicButton;
@@ -21,7 +22,8 @@ public:
     engine::Handle<BasicButton> btn;
     engine::GameObject* content = nullptr;
 
-    void Init(const std::string& icon, std::function<void()> onClick);
+    // The icon's art, or the stand-in while the art is missing.
+    void Init(const std::string& icon, std::function<void()> onClick, const engine::Sprite& standIn);
     void SetActive(bool active);
 
 protected:

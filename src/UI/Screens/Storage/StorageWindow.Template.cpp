@@ -18,7 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -118,7 +118,11 @@ void StorageWindow::BindLayout()
     inactiveTabsContainer = find("inactiveTabsContainer");
     for (engine::GameObject* tabs : {activeTabsContainer, inactiveTabsContainer}) {
         if (tabs != nullptr) {
-            tabs->AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(STORAGE_CELL_SPACING.x);
+            // The tabs stand in a column beside the goods, each its own height.
+            auto& column = tabs->AddComponent<engine::VerticalLayoutGroup>();
+            column.SetSpacing(STORAGE_CELL_SPACING.y);
+            column.SetChildForceExpandHeight(false);
+            column.SetChildControlHeight(false);
         }
     }
     activeTabPf = WindowTemplates::Load("Windows/StorageActiveTab", AttachStorageTab);

@@ -11,6 +11,7 @@
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/Hints/HintDisplayClickWithMovingClose.h"
 #include "UI/Screens/Storage/StorageSlotView.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Storage/StorageTab.h"
 #include "UI/Screens/Storage/StorageTabView.h"
 #include "UI/Screens/Storage/StorageUpgradeWindow.h"
@@ -184,6 +185,13 @@ TEST_F(StorageWindowTest, TabsListTheirItemsHeldOrNotAndSwitchOnATap)
     const StorageTab& second = *window->Bookmarks()[1];
     EXPECT_FALSE(Shown(second.activeTab->content));
     EXPECT_TRUE(Shown(second.inactiveTab->content));
+    Frames(2);
+    for (const auto& tab : window->Bookmarks()) {
+        for (const StorageTabView* view : {tab->activeTab.Get(), tab->inactiveTab.Get()}) {
+            ASSERT_NE(view, nullptr);
+            EXPECT_FALSE(IconPlacer::FoundNoArt(*view->image)) << "a tab without art shows its goods' stand-in";
+        }
+    }
 
     second.inactiveTab->btn->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(window->CurBookmark()->id(), 2);
