@@ -34,6 +34,7 @@
 #include "User/Offers/UserOffers.h"
 #include "User/UserCharacter.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserItems.h"
@@ -72,6 +73,9 @@ int HeldCount(int itemId, bool real, int areaId)
     const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
     return items != nullptr ? items->GetCountFromAreaAndMain(itemId, real, areaId) : 0;
 }
+
+// Story energy lives in its own model, never among the counted items.
+UserStoryEnergy* StoryEnergy() { return Game::User != nullptr ? Game::User->StoryEnergy.get() : nullptr; }
 
 template <class Is>
 bool AllEntries(const std::vector<ItemCount>& needItems, Is is)
@@ -508,10 +512,14 @@ bool GameChecks::EnoughEntry(const ItemCount& entry, const std::vector<ItemCount
         return false;
     }
     const std::int64_t need = static_cast<std::int64_t>(count) * entry.Count;
-    if (HeldCount(item->Id, real, areaId) >= need) {
+    UserStoryEnergy* energy = item->IsStoryEnergy() ? StoryEnergy() : nullptr;
+    const std::int64_t held = energy != nullptr ? energy->Energy() : HeldCount(item->Id, real, areaId);
+    if (held >= need) {
         return true;
     }
-    if (needOpenBank) {
+    if (needOpenBank && energy != nullptr) {
+        energy->OpenEnergyWindow(false);
+    } else if (needOpenBank) {
         OpenBankFor(needItems);
     }
     return false;

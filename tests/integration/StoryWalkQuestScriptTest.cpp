@@ -1,7 +1,7 @@
 // The story island's quest behind the hedge, played by input scripts against
 // the development server: one task fences the stone off with no message of
-// its own, one wants a shovel in the player's stock, one a way to the old
-// chest on the clouded far side. A tap on the stone tells the common fence
+// its own, one wants story energy the player holds, one a shovel in the
+// player's stock, one a way to the old chest on the clouded far side. A tap on the stone tells the common fence
 // message; the shovel's Go button points at the nearest object that yields
 // one, whose shovel ends its task ("story_task_end" 11); clearing a piece of
 // the hedge brings the chest out of the clouds and ends the last, and the
@@ -36,6 +36,7 @@ protected:
     static constexpr int SHOVEL_TASK = 11;
     static constexpr int CHEST_TASK = 12;
     static constexpr int FENCE_TASK = 13;
+    static constexpr int ENERGY_TASK = 14;
     static constexpr int LOCKED_CHEST = 4;
     static constexpr int CRATE = 6;
 
@@ -67,7 +68,8 @@ TEST_F(StoryWalkQuestScriptTest, AShovelAndAWayThroughTheHedgeEndTheQuestTaskByT
     Load();
     ASSERT_TRUE(Play(*host, "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\n"));
     ASSERT_NE(dynamic_cast<MapIsland*>(Game::Map()), nullptr) << "the pin led to the island";
-    EXPECT_EQ(EndedTasks(), std::vector<int>{FENCE_TASK}) << "no shovel held and the chest under the clouds";
+    EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, ENERGY_TASK}))
+        << "the fence is up and the energy held; no shovel held and the chest under the clouds";
 
     // A fence put up without a message of its own answers with the common one.
     ASSERT_TRUE(Play(*host, "tap-cell 8 8\nwait-text FloatingText/text You can't go there yet.\nwait 1\n"));
@@ -78,18 +80,18 @@ TEST_F(StoryWalkQuestScriptTest, AShovelAndAWayThroughTheHedgeEndTheQuestTaskByT
     ASSERT_NE(crate, nullptr);
     EXPECT_NE(crate->GetGameObject().GetComponentInChildren<TutorHand>(), nullptr)
         << "the shovel's Go button points at the crate by the start, the nearest object that yields one";
-    EXPECT_EQ(EndedTasks(), std::vector<int>{FENCE_TASK});
+    EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, ENERGY_TASK}));
 
     ASSERT_TRUE(Play(*host, "wait 4\ntap-cell 2 2\nwait 3\n"));
-    ASSERT_TRUE(UntilAnswered([this] { return EndedTasks().size() == 2; })) << "the crate's shovel ends its task";
-    EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, SHOVEL_TASK}));
+    ASSERT_TRUE(UntilAnswered([this] { return EndedTasks().size() == 3; })) << "the crate's shovel ends its task";
+    EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, ENERGY_TASK, SHOVEL_TASK}));
 
     ASSERT_TRUE(Play(*host, "tap-cell 7 4\nwait 1\ntap-cell 7 4\nwait 5\n"));
     const MapObject* chest = Game::Map()->GetById(LOCKED_CHEST);
     ASSERT_NE(chest, nullptr);
     ASSERT_TRUE(MapObjectUnderCloudComponent::IsAvailableFor(*chest)) << "the gap in the hedge clears the clouds";
-    ASSERT_TRUE(UntilAnswered([this] { return EndedTasks().size() == 3; })) << "with the chest in reach";
-    EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, SHOVEL_TASK, CHEST_TASK}));
+    ASSERT_TRUE(UntilAnswered([this] { return EndedTasks().size() == 4; })) << "with the chest in reach";
+    EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, ENERGY_TASK, SHOVEL_TASK, CHEST_TASK}));
 
     ASSERT_TRUE(Play(*host, "wait-ui getRewards\ntap-ui getRewards\nwait 2\n"));
     EXPECT_TRUE(UntilAnswered([this] { return !FarmScriptRun::Sent(_server, "story_quest_end").empty(); }))

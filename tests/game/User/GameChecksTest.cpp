@@ -24,6 +24,7 @@
 #include "User/GameChecks.h"
 #include "User/Offers/UserOfferMonthOffer.h"
 #include "User/Offers/UserOffers.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
@@ -335,6 +336,44 @@ TEST_F(GameChecksTest, APriceIsHeldWhenEveryEntryTimesTheCountIsAndTheBankOpensO
             << item.Name;
         EXPECT_EQ(Opened(), WindowsOf(item.Window)) << item.Name;
     }
+}
+
+// The player's story energy at a set level, recording the energy window.
+class HeldEnergy : public UserStoryEnergy {
+public:
+    explicit HeldEnergy(int energy) : _energy(energy) {}
+    int Energy() const override { return _energy; }
+    void OpenEnergyWindow(bool /*byUser*/) override { ++Opened; }
+
+    int Opened = 0;
+
+private:
+    int _energy;
+};
+
+TEST_F(GameChecksTest, StoryEnergyIsCountedByItsOwnModelAndAShortageOpensTheEnergyWindow)
+{
+    struct Case {
+        std::string Name;
+        int Need;
+        bool NeedOpenBank;
+        bool Enough;
+        int EnergyWindows;
+    };
+    const std::vector<Case> cases = {
+        {"enough", 5, true, true, 0},
+        {"all of it", 7, true, true, 0},
+        {"short", 8, true, false, 1},
+        {"short, nothing to open", 8, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto energy = std::make_shared<HeldEnergy>(7);
+        Game::User->StoryEnergy = energy;
+        EXPECT_EQ(_checks.EnoughItems({ItemCount(ENERGY, c.Need)}, 1, STORY_AREA, c.NeedOpenBank), c.Enough) << c.Name;
+        EXPECT_EQ(energy->Opened, c.EnergyWindows) << c.Name;
+        EXPECT_TRUE(Opened().empty()) << c.Name << ": never the bank";
+    }
+    Game::User->StoryEnergy = nullptr;
 }
 
 TEST_F(GameChecksTest, AnUnknownItemIsLoggedAndNeverEnoughAndTheFirstShortageEndsTheCheck)
