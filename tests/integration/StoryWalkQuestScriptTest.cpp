@@ -4,14 +4,16 @@
 // player's stock, one a way to the old chest on the clouded far side. A tap on the stone tells the common fence
 // message; the shovel's Go button points at the nearest object that yields
 // one, whose shovel ends its task ("story_task_end" 11); clearing a piece of
-// the hedge brings the chest out of the clouds and ends the last, and the
-// reward window ends the quest.
+// the hedge brings the chest out of the clouds and ends the last; the quest's
+// post-actions wait for the chest to be in reach and take the fence down, and
+// the reward window ends the quest.
 
 #include "integration/FarmScriptRun.h"
 #include "integration/GameStartFixture.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "Map/Components/MapLockZonesComponent.h"
 #include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapIsland.h"
 #include "Map/MapObject.h"
@@ -39,6 +41,7 @@ protected:
     static constexpr int ENERGY_TASK = 14;
     static constexpr int LOCKED_CHEST = 4;
     static constexpr int CRATE = 6;
+    static constexpr IsoCell STONE_CELL{7, 7};
 
     StoryWalkQuestScriptTest() : GameStartFixture("story-walk-quest", "h5") {}
 
@@ -57,6 +60,13 @@ protected:
         return ended;
     }
 
+    static bool Fenced(IsoCell cell)
+    {
+        const MapBase* map = Game::Map();
+        const auto* zones = map != nullptr ? map->GetMapComponent<MapLockZonesComponent>() : nullptr;
+        return zones != nullptr && zones->IsPointLocked(cell);
+    }
+
     GameInputScriptView _view;
 };
 
@@ -73,6 +83,7 @@ TEST_F(StoryWalkQuestScriptTest, AShovelAndAWayThroughTheHedgeEndTheQuestTaskByT
 
     // A fence put up without a message of its own answers with the common one.
     ASSERT_TRUE(Play(*host, "tap-cell 8 8\nwait-text FloatingText/text You can't go there yet.\nwait 1\n"));
+    EXPECT_TRUE(Fenced(STONE_CELL));
 
     ASSERT_TRUE(Play(*host, "tap-ui QuestsIcon/button\nwait-ui tasks/task0/view/buttonHelp\nwait 0.5\n"
                             "tap-ui tasks/task0/view/buttonHelp\nwait 1\n"));
@@ -92,6 +103,7 @@ TEST_F(StoryWalkQuestScriptTest, AShovelAndAWayThroughTheHedgeEndTheQuestTaskByT
     ASSERT_TRUE(MapObjectUnderCloudComponent::IsAvailableFor(*chest)) << "the gap in the hedge clears the clouds";
     ASSERT_TRUE(UntilAnswered([this] { return EndedTasks().size() == 4; })) << "with the chest in reach";
     EXPECT_EQ(EndedTasks(), (std::vector<int>{FENCE_TASK, ENERGY_TASK, SHOVEL_TASK, CHEST_TASK}));
+    EXPECT_TRUE(RunUntil([] { return !Fenced(STONE_CELL); })) << "the quest's last post-action takes the fence down";
 
     ASSERT_TRUE(Play(*host, "wait-ui getRewards\ntap-ui getRewards\nwait 2\n"));
     EXPECT_TRUE(UntilAnswered([this] { return !FarmScriptRun::Sent(_server, "story_quest_end").empty(); }))
