@@ -5,12 +5,17 @@
 #include "Localization/GameLocalization.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Map/ObjectAnimHelper.h"
 #include "Static/Items/ItemGroupModel.h"
+#include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/LocationTask.h"
 #include "Static/Story/Quests/StoryNodeReading.h"
 #include "User/Map/Components/StaticComponents/UserMapItemGroupsStatic.h"
 #include "User/Map/UserMap.h"
+#include "User/Map/UserMapObject.h"
+#include "Utils/Utils.h"
 
 #include "engine/json/Node.h"
 
@@ -63,6 +68,18 @@ void AppendSubtrees(std::vector<AbstractAction*>& to, const std::vector<std::sha
             to.insert(to.end(), subtree.begin(), subtree.end());
         }
     }
+}
+
+// A preview may have moved, turned or hidden the object.
+void PutBackAsModelled(MapObject& object)
+{
+    const std::shared_ptr<UserMapObject> model = object.UserMapObject;
+    if (model == nullptr) {
+        return;
+    }
+    object.SetPosition({model->Position().x, model->Position().y});
+    object.SetIsRotated(model->IsRotated);
+    ObjectAnimHelper::ShowAnim(object, 0.0f).Done();
 }
 
 } // namespace
@@ -291,4 +308,44 @@ std::shared_ptr<LocationTask> LocationQuest::AddTask(std::string_view type) cons
 {
     const engine::json::Value data{{"type", type}, {"id", (Parent != nullptr ? Parent->MaxTaskId() : 0) + 1}};
     return AbstractAction::OfTask(engine::json::Node(data), this);
+}
+
+void LocationQuest::EditorStartPostActions()
+{
+    // A new preview ends the one still running.
+    if (_editorEndPostActionPromise) {
+        Utils::ResolveOnce(*_editorEndPostActionPromise);
+    }
+    const engine::Promise<void> stop;
+    _editorEndPostActionPromise = stop;
+    engine::Promise<void> chain = engine::Promise<void>::Resolved();
+    for (const auto& action : PostActions) {
+        // Once stopped, no further action starts.
+        chain = chain.Then([action, stop] {
+            return stop.IsPending() ? engine::Promise<void>::Race({action->RunMany(), stop}) : stop;
+        });
+    }
+    // A preview stopped by hand, or ended by a new one, is not stopped again.
+    const auto ended = [this, stop] {
+        if (stop.IsPending()) {
+            EditorStopPostActions();
+        }
+    };
+    chain.Done(ended, [ended](const std::exception_ptr&) { ended(); });
+}
+
+void LocationQuest::EditorStopPostActions()
+{
+    for (const auto& action : PostActions) {
+        if (auto* executable = dynamic_cast<IExecutable*>(action.get())) {
+            executable->EditorStopExecute();
+        }
+        if (MapObject* object = action->MapObject()) {
+            PutBackAsModelled(*object);
+        }
+    }
+    if (_editorEndPostActionPromise) {
+        Utils::ResolveOnce(*_editorEndPostActionPromise);
+    }
+    _editorEndPostActionPromise.reset();
 }

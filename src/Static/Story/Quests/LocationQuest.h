@@ -81,6 +81,10 @@ public:
     // Story editor: a new node of an action or task kind with a fresh id, not inserted.
     std::shared_ptr<AbstractAction> CreateAction(std::string_view type) const;
     std::shared_ptr<LocationTask> AddTask(std::string_view type) const;
+    // Story editor: previews the post-actions one after another until they end or the preview is stopped.
+    void EditorStartPostActions();
+    // Stops the previewable actions and puts their objects back as the model has them.
+    void EditorStopPostActions();
 
     int Id = 0;
     int Type = Default;
@@ -111,4 +115,6 @@ private:
     int _rewardGroupId = 0;
     AbstractAction::SubjectList _reward;
     std::string _name;
+    // Pending while a post-action preview runs.
+    std::optional<engine::Promise<void>> _editorEndPostActionPromise;
 };

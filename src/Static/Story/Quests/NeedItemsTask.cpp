@@ -2,9 +2,11 @@
 
 #include "Game.h"
 #include "Map/MapBase.h"
+#include "Static/Items/Item.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/StoryTaskHelp.h"
 #include "User/GameChecks.h"
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -14,6 +16,16 @@ int CurrentAreaId()
 {
     const MapBase* map = Game::Map();
     return map != nullptr ? map->Id() : 0;
+}
+
+// Story energy is kept by its own model, never among the counted items.
+int HeldCount(const ItemCount& need)
+{
+    const auto item = need.GetItem();
+    const UserStoryEnergy* energy = item != nullptr && item->IsStoryEnergy() && Game::User != nullptr
+        ? Game::User->StoryEnergy.get()
+        : nullptr;
+    return energy != nullptr ? energy->Energy() : need.UserCount();
 }
 
 } // namespace
@@ -43,7 +55,7 @@ void NeedItemsTask::Check()
 int NeedItemsTask::Progress() const
 {
     const auto items = Items();
-    return items && !items->empty() ? items->front().UserCount() : 0;
+    return items && !items->empty() ? HeldCount(items->front()) : 0;
 }
 
 int NeedItemsTask::Need() const

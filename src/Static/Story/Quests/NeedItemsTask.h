@@ -16,7 +16,8 @@ public:
 
     const ActionType& Type() const override;
     engine::Promise<void> Execute() override;
-    // The player's count of the first item here and on the farm, without items in flight.
+    // The player's count of the first item here and on the farm, without items in flight;
+    // for story energy, the energy the player has.
     int Progress() const override;
     int Need() const override;
     bool CanGetHelp() const override { return Items().has_value(); }

@@ -1,9 +1,12 @@
-// A location quest: its types, names and reward, and its post-actions, each
-// behind the map's balloon gate.
+// A location quest: its types, names and reward, its post-actions, each
+// behind the map's balloon gate, and the story editor's preview of them.
 
 #include "game/Static/Story/Quests/StoryTaskFixture.h"
 
 #include "Map/Components/MapDeferredsComponent.h"
+#include "Map/MapBase.h"
+#include "Map/MapObject.h"
+#include "Static/Story/Actions/IBase/IExecutable.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "Static/Story/Quests/TaskWithActions.h"
 #include "Static/Story/Quests/UnknownAction.h"
@@ -23,6 +26,15 @@ public:
 
     engine::Promise<void> Work;
     int Executed = 0;
+};
+
+// A previewable post-action that counts how often the editor stops it.
+class PreviewedAction : public HeldAction, public IExecutable {
+public:
+    void EditorStartExecute() override {}
+    void EditorStopExecute() override { ++Stopped; }
+
+    int Stopped = 0;
 };
 
 class LocationQuestTest : public test::StoryTaskFixture {
@@ -97,6 +109,41 @@ TEST_F(LocationQuestTest, TheBalloonGateIsAskedAgainBeforeEveryPostAction)
     deferreds.UnlockByBalloon();
     EXPECT_TRUE(quest.PostActions[1]->IsDisposed);
     EXPECT_TRUE(run.IsResolved());
+}
+
+TEST_F(LocationQuestTest, TheEditorsPreviewRunsThePostActionsInTurnUntilStopped)
+{
+    DefineStory(930, "obstacle");
+    ASSERT_TRUE(LoadIsland("[1,930,3,4]"));
+    LocationQuest& quest = Quest(R"({"id": 12})");
+    auto first = std::make_shared<PreviewedAction>();
+    auto second = std::make_shared<HeldAction>();
+    first->ObjectId = 1;
+    quest.PostActions = {first, second};
+
+    quest.EditorStartPostActions();
+    EXPECT_EQ(first->Executed, 1);
+    EXPECT_EQ(second->Executed, 0) << "one after another";
+    first->Work.Resolve();
+    EXPECT_EQ(second->Executed, 1);
+    second->Work.Resolve();
+    EXPECT_EQ(first->Stopped, 1) << "the preview's end stops it";
+    EXPECT_FALSE(first->IsDisposed) << "a preview leaves the actions to run in the game";
+
+    // Stopped by hand while the first still runs: the object it moved goes
+    // back to its place and the second never starts.
+    first->Work = {};
+    second->Executed = 0;
+    quest.EditorStartPostActions();
+    MapObject* object = Game::Map()->GetById(1);
+    ASSERT_NE(object, nullptr);
+    object->SetPosition({6, 6});
+    quest.EditorStopPostActions();
+    EXPECT_EQ(first->Stopped, 2);
+    EXPECT_EQ(object->Position(), (IsoCell{3, 4}));
+    first->Work.Resolve();
+    EXPECT_EQ(second->Executed, 0);
+    EXPECT_EQ(first->Stopped, 2) << "the stopped preview ends without a second stop";
 }
 
 TEST_F(LocationQuestTest, ActionsByTypeCountTheKindsThatExtendIt)

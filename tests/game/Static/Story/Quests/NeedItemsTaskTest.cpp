@@ -2,6 +2,7 @@
 
 #include "game/Static/Story/Quests/StoryTaskFixture.h"
 
+#include "User/Story/UserStoryEnergy.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
@@ -30,6 +31,20 @@ TEST_F(NeedItemsTaskTest, TheTaskEndsWhenTheStockHoldsTheNeedAndWithoutItemsAtOn
     EXPECT_EQ(none.Progress(), 0);
     EXPECT_EQ(none.Need(), 1);
     EXPECT_TRUE(none.Run().IsResolved());
+}
+
+TEST_F(NeedItemsTaskTest, AStoryEnergyNeedCountsTheEnergyModel)
+{
+    ASSERT_TRUE(LoadIsland());
+    auto energy = std::make_shared<UserStoryEnergy>(Game::User.get());
+    energy->BonusEnergy = 3;
+    Game::User->StoryEnergy = energy;
+    LocationTask& task = TaskOf(R"({"type": "need_it", "it": [{"id": 6, "cnt": 5}]})");
+    EXPECT_EQ(task.Progress(), 3);
+    EXPECT_EQ(task.Need(), 5);
+    energy->BonusEnergy = 5;
+    EXPECT_TRUE(task.Run().IsResolved());
+    Game::User->StoryEnergy = nullptr;
 }
 
 } // namespace
