@@ -406,6 +406,21 @@ TEST_F(OrdersHelicopterWindowTest, TheHandedInOrdersButtonsNeitherActNorLookPres
     EXPECT_TRUE(Sent.empty()) << "the order on its way is not deleted";
 }
 
+TEST_F(OrdersHelicopterWindowTest, AnOrdersNameNeverRunsUnderItsDeleteButton)
+{
+    Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
+    OrdersHelicopterWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (const auto& slot : window->items) {
+        const OrdersHelicopterItemMainContainer& face = slot->mainContainer;
+        ASSERT_TRUE(face.title);
+        ASSERT_TRUE(face.btnDelete);
+        const engine::RectTransform& title = engine::RectTransform::Ensure(face.title->GetGameObject());
+        const engine::RectTransform& remove = engine::RectTransform::Ensure(face.btnDelete->GetGameObject());
+        EXPECT_LE(title.AnchoredPosition().x + title.Size().x / 2, remove.AnchoredPosition().x - remove.Size().x / 2);
+    }
+}
+
 TEST_F(OrdersHelicopterWindowTest, ACurvePointLiesBesideTheLineOnTheSideTheDrawPicks)
 {
     struct Case {
