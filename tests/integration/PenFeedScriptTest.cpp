@@ -96,6 +96,7 @@ TEST(PenOfferScriptTest, WithoutFoodThePanelsFoodWearsTheOffersFreeMarkAndATapOf
     const int status = pen.run.Play(pen.server, MarkThenTap("feed", "_feedFreeAlarm", "pen-free-food"), 60, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[winOpen] win : ResourcesAlertOfferWindow"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Can't get BuyTimePositions item"), std::string::npos) << "the window asks only the offer's slots";
     EXPECT_TRUE(FarmScriptRun::Sent(pen.server, "contrstrt").empty()) << "no hen eats without food";
 }
 

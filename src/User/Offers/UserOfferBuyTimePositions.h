@@ -49,6 +49,8 @@ public:
 
     // The shown variant of the position; none (logged) when there is no such position.
     virtual PositionPtr GetItemAt(int index) const;
+    // Whether the offer has a position in that slot, asked before GetItemAt where a slot may be missing.
+    virtual bool HasSlot(int index) const { return Data && Data->contains(index); }
     // Takes the variant with items, for free or for the watched advert; false when refused.
     virtual bool BuyPosition(const OfferBuyTimePositionData& position, const AdOptions* adOptions);
     // The real-money purchase of the variant's bank position.

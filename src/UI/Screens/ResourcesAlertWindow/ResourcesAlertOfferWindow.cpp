@@ -114,7 +114,8 @@ void ResourcesAlertOfferWindow::ReinitOfferPos(int posIndex)
         return;
     }
     if (ResourceToolWithButton* card = toolViews[posIndex - 1].Get()) {
-        const auto shown = _offerBuyItems->GetItemAt(posIndex);
+        // A window has more cards than some offers have slots: the cards beyond stay empty.
+        const auto shown = _offerBuyItems->HasSlot(posIndex) ? _offerBuyItems->GetItemAt(posIndex) : nullptr;
         card->InitByOffer(*this, shown != nullptr ? std::optional(*shown) : std::nullopt,
             [this](const std::shared_ptr<Item>& item, engine::Vector3 point) { ShowInfo(item, point, true); });
     }

@@ -50,6 +50,7 @@ public:
         }
         return false;
     }
+    bool HasSlot(int slot) const override { return Slots.contains(slot); }
     PositionPtr GetItemAt(int slot) const override
     {
         const auto found = Slots.find(slot);
