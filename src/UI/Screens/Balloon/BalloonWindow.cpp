@@ -40,6 +40,7 @@ constexpr float AVA_DROP = 200.0f;
 constexpr float DIALOG_TURN = 30.0f;
 constexpr float DIALOG_START_SCALE = 0.5f;
 constexpr float FIREWORK_DROP = 40.0f;
+constexpr float FIREWORK_SPACING = 24.0f;
 
 template <class T>
 T* BalloonPart(engine::GameObject& root, std::string_view name)
@@ -152,6 +153,14 @@ void BalloonWindow::OnAwake()
         fireworksLayout = row.GetComponent<engine::HorizontalLayoutGroup>()
             ? row.GetComponent<engine::HorizontalLayoutGroup>()
             : &row.AddComponent<engine::HorizontalLayoutGroup>();
+        // The icons keep their own size with a gap between them, and the row fits around them.
+        fireworksLayout->SetChildControlWidth(false);
+        fireworksLayout->SetChildControlHeight(false);
+        fireworksLayout->SetChildForceExpandWidth(false);
+        fireworksLayout->SetChildForceExpandHeight(false);
+        fireworksLayout->SetSpacing(FIREWORK_SPACING);
+        fireworksLayout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        fireworksFitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
         for (engine::GameObject* icon : row.Children()) {
             if (icon->Name() == "fireWorkBig") {
                 fireWorkBig = icon->GetComponent<engine::Image>();

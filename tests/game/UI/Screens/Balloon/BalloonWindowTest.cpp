@@ -271,3 +271,27 @@ TEST_F(BalloonWindowDrawTest, BuyingNeedsASecondTapAndTheCrystals)
 }
 
 } // namespace
+
+TEST_F(BalloonWindowDrawTest, TheRowsFireworksKeepTheirSizeAndStandApart)
+{
+    BalloonWindow* window = Open(&Balloon.Bombs.at(2));
+    ASSERT_NE(window, nullptr);
+    std::vector<engine::RectTransform*> shown;
+    for (const auto& icon : window->fireworksIcons) {
+        if (On(icon)) {
+            shown.push_back(icon->GetGameObject().GetComponent<engine::RectTransform>());
+        }
+    }
+    shown.push_back(window->fireWorkBig->GetGameObject().GetComponent<engine::RectTransform>());
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(shown[i], nullptr);
+        EXPECT_FLOAT_EQ(shown[i]->LocalRect().width, i + 1 < shown.size() ? 70.0f : 100.0f) << "an icon is not stretched";
+        if (i > 0) {
+            const float gap = (shown[i]->AnchoredPosition().x - shown[i]->LocalRect().width / 2)
+                - (shown[i - 1]->AnchoredPosition().x + shown[i - 1]->LocalRect().width / 2);
+            EXPECT_GT(gap, 0.0f) << "two fireworks touch";
+        }
+    }
+}
