@@ -135,7 +135,8 @@ const census::Area FARM_ATTRACTIONS_AREA{
         // The station's train, the grill bar and, at the scenario's level, the land beyond the farm's edge.
         {"attractions-grill-bar-and-train", {
             {"train_orders", "TrainOrdersScreen",
-                "tap-ui buttons/btnTrain\n",
+                "tap-ui buttons/btnTrain\n"
+                "wait-text TrainOrdersScreen/Content/Panel/fpContainer/fpBuyFakeButton 5\n",
                 1},
             {"train_info", "TrainInfoScreen",
                 "tap-ui buttons/btnTrain\n"
@@ -251,6 +252,7 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "wait 1\n"
                 "tap-ui row0\n"
                 "wait-ui TrainItemSearchWindowTutor\n"
+                "wait-text TrainOrdersScreen/Content/Panel/fpContainer/fpBuyFakeButton 5\n"
                 "wait 2\n",
                 2},
         }},

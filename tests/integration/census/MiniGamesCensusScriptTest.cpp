@@ -60,7 +60,8 @@ const census::Area MINI_GAMES_AREA{
         // The room's counting is over: the icon runs the end's windows in turn.
         {"minigames-submarine-end", {
             {"sub_room_reward", "MiniGameRoomRewardWindow", MiniGamesTapSubmarine(), 0},
-            {"sub_pass_premium", "MiniGamePassMainPremiumWindow", "tap-ui container/okButton\n", 0},
+            {"sub_pass_premium", "MiniGamePassMainPremiumWindow",
+                "tap-ui container/okButton\nwait-text MiniGamePassMainPremiumWindow/Content/Panel/buyButton $3.99\n", 0},
             {"sub_global_rating_reward", "MiniGameRewardGlobalRatingWindow",
                 "tap-ui MiniGamePassMainPremiumWindow/Content/Panel/closeButton\nwait 3\n", 0},
             {"sub_end_event", "MiniGameEndEventWindow", "tap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\n", 0},
@@ -128,7 +129,10 @@ const census::Area MINI_GAMES_AREA{
                 "tap-ui FarmerPassWindow/Content/BtnOk\nwait-ui YouGotItemsWindow\nwait 2\ntap-ui getRwdBtn\nwait 3\n"
                 "tap-ui farmerPassButton\n",
                 0},
-            {"fp_premium", "FarmerPassPremiumWindow", "tap-ui FarmerPassPremiumThresholdsWindow/Content/Panel/BtnOk\n", 1},
+            {"fp_premium", "FarmerPassPremiumWindow",
+                "tap-ui FarmerPassPremiumThresholdsWindow/Content/Panel/BtnOk\n"
+                "wait-text FarmerPassPremiumWindow/Content/Panel/BtnOk $2.99\n",
+                1},
         }},
     },
     {

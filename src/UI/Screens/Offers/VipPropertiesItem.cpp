@@ -1,6 +1,7 @@
 #include "UI/Screens/Offers/VipPropertiesItem.h"
 
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/VipProperty.h"
@@ -10,6 +11,14 @@
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view VIP_PROPERTY_ICON_KIND = "vip";
+
+} // namespace
 
 VipPropertiesItem& VipPropertiesItem::On(engine::GameObject& node)
 {
@@ -40,8 +49,12 @@ void VipPropertiesItem::ShowAll(
 
 void VipPropertiesItem::init(const VipProperty& property)
 {
-    WindowLayout::SetText(Desc, property.Desc());
+    const std::string desc = property.Desc();
+    WindowLayout::SetText(Desc, desc);
     if (Icon) {
-        IconPlacer::LoadFromAssets(Icon.Get(), property.getIconNew(), true).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        // A property without art still tells itself apart by its own words' letters.
+        const std::string path = property.getIconNew();
+        IconPlacer::LoadOrStandIn(Icon.Get(), path, IconStandIn::SpriteOf(VIP_PROPERTY_ICON_KIND, desc, path))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
 }

@@ -13,6 +13,7 @@
 #include "User/Offers/UserOfferOfFewBankItems.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
@@ -100,13 +101,16 @@ void OfferOfFewBankItemsWindow::LoadPictures()
     if (ribbonRightImage) {
         SetRibbonAlpha(*ribbonRightImage, 0);
     }
+    const engine::Handle<engine::Image> left = ribbonLeftImage;
     const engine::Handle<engine::Image> right = ribbonRightImage;
     // Without the ribbon's art both ends show a plain ribbon rather than nothing.
     IconPlacer::LoadOrStandIn(ribbonLeftImage.Get(), std::string(PATH) + "ribbon_back",
         engine::SpriteStandIn{FEW_ITEMS_RIBBON_COLOR, ""}.ToSprite())
         .Done(
-            [right](const std::optional<engine::Sprite>& sprite) {
+            [left, right](const std::optional<engine::Sprite>& sprite) {
                 if (right && sprite) {
+                    // The same colour as the left end, so the two ends read as one ribbon.
+                    right->SetColor(left ? left->GetColor() : engine::Color::White());
                     SetRibbonAlpha(*right, 1);
                     right->SetSprite(sprite);
                 }

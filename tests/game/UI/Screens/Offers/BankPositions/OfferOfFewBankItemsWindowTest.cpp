@@ -50,6 +50,8 @@ TEST_F(OfferOfFewBankItemsWindowTest, TheProfitLineNamesTheSaleOnlyWhenThereIsOn
     ASSERT_TRUE(plain->ribbonLeftImage->GetSprite().has_value());
     ASSERT_TRUE(plain->ribbonRightImage->GetSprite().has_value());
     EXPECT_EQ(plain->ribbonRightImage->GetSprite()->PicturePath, plain->ribbonLeftImage->GetSprite()->PicturePath);
+    // Both ends in one colour: the right one is not left in the template's tint.
+    EXPECT_EQ(plain->ribbonRightImage->GetColor(), plain->ribbonLeftImage->GetColor());
     plain->Close();
     Frames(20);
 
