@@ -36,7 +36,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 "tap-ui buttons/btnRacing\nwait 2\ntap-ui slot_3\nwait 1\ntap-ui flowerHelpButton\n", 2},
             {"internal_rating", "InternalRatingWindow",
                 "tap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_1\nwait 1\ntap-ui btnShowInfoPanel\nwait 1\n"
-                "tap-ui btn_details\n",
+                "tap-ui btn_details\n"
+                "wait-text uname Robin\n",
                 2},
             {"achievements", "AchievementsScreen", "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 25 61\n", 1},
         }},
