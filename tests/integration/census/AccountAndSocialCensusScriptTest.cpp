@@ -54,7 +54,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // rating's prize box and, with no coin offer running, the coins' bank.
         {"account-start-windows", {
             {"update_available", "UpdateAvailableWindow", "", 1},
-            {"rating_result", "RatingResultWindow", "", 2},
+            {"rating_result", "RatingResultWindow", "wait-text winners1/userPlace Place 2\n", 2},
             {"bank", "BankScreen", "tap-ui money1/plus\n", 1},
         }},
         // The circus's tutorial starts its talk after loading.
