@@ -175,8 +175,8 @@ TEST_F(QuestsScreenTest, ACardsTaskIconsStandCentred)
         Frame();
         QuestItemPreview& card = *screen->questListPart->previews[0];
         // Left and right edges, in world units, of a node or of every shown slot.
-        auto span = [](const engine::GameObject& node, float& left, float& right) {
-            for (const auto& corner : engine::RectTransform::Ensure(const_cast<engine::GameObject&>(node)).WorldCorners()) {
+        auto span = [](engine::GameObject& node, float& left, float& right) {
+            for (const auto& corner : engine::RectTransform::Ensure(node).WorldCorners()) {
                 left = std::min(left, corner.x);
                 right = std::max(right, corner.x);
             }
