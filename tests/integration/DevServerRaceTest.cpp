@@ -101,6 +101,16 @@ TEST_F(DevServerRaceTest, TheContestAirshipCarriesHeldGoodsAndComesBackForItsPri
     EXPECT_EQ(Changed(collected)["items"]["1"], 1500 + 2 * 4);
 }
 
+TEST_F(DevServerRaceTest, ACommunitysMembersComeWithTheNamesTheServerKnows)
+{
+    const Json info = Command("cmmntraceinfo", {{"id", "7"}});
+    ASSERT_FALSE(info.contains("error")) << info.dump();
+    const Json users = Global(info)["cmmnt"]["users"];
+    EXPECT_EQ(users[Player.Uid]["info"]["fn"], "Robin");
+    EXPECT_EQ(users["9001"]["info"]["fn"], "Mira");
+    EXPECT_EQ(users["9001"]["info"]["ln"], "Hill");
+}
+
 TEST_F(DevServerRaceTest, TheRatingsAnswerThePagesAndThePlayersOwnLines)
 {
     const Json ratings = Command("inforatings", Json::object());

@@ -77,6 +77,7 @@ struct RaceRules::Race {
 RaceRules::RaceRules(Catalogue catalogue, Clock clock)
     : _leagues(catalogue.Leagues)
     , _animals(catalogue.Animals)
+    , _neighbours(catalogue.Neighbours)
     , _crystals(RecordLookups::ItemIdByCode(catalogue.Items, "Money2"))
     , _ticket(RecordLookups::ItemIdByCode(catalogue.Items, "ticket_race"))
     , _clock(std::move(clock))
@@ -337,13 +338,30 @@ Json RaceRules::CommunityInfo(Json& record, const Json& request) const
     Json users = Json::object();
     for (const Json& uid : ArrayField(*community, "ru")) {
         if (uid.is_string()) {
-            users[uid.get<std::string>()] = {{"info", {{"uid", uid}, {"fn", uid}}}};
+            users[uid.get<std::string>()] = {{"info", MemberInfo(record, uid.get<std::string>())}};
         }
     }
     Json info = {{"id", cid}, {"users", std::move(users)}};
     const bool own = cid == TextField(*race.Own, "id");
     info["tasks"] = own ? race.Own->value("tasks", Json::object()) : Json{{"data", Json::object()}};
     return Json{{"global", {{"cmmnt", std::move(info)}}}};
+}
+
+Json RaceRules::MemberInfo(const Json& record, const std::string& uid) const
+{
+    const Json own = record.value("info", Json::object());
+    const Json* neighbour = ObjectField(_neighbours, uid);
+    const Json* known = TextField(own, "uid") == uid ? &own : neighbour != nullptr ? ObjectField(*neighbour, "info") : nullptr;
+    if (known == nullptr) {
+        return {{"uid", uid}, {"fn", uid}};
+    }
+    Json info = {{"uid", uid}};
+    for (const char* key : {"fn", "ln", "level", "avatar"}) {
+        if (known->contains(key)) {
+            info[key] = (*known)[key];
+        }
+    }
+    return info;
 }
 
 Json RaceRules::GenerateReward(Json& record, const Json&) const

@@ -25,6 +25,7 @@ public:
         const Json& Leagues; // "races_leagues.json"
         const Json& Animals; // "race_animals.json"
         const Json& Items;   // "items.json"
+        const Json& Neighbours; // "neighbours.json": the other players' profiles by uid
     };
 
     RaceRules(Catalogue catalogue, Clock clock);
@@ -62,9 +63,13 @@ private:
     // The player's taken tasks.
     static Json& OwnTasks(Race& race);
     static Json Answer(const Json& record);
+    // A member's "info" as the server knows the player: the caller's own, a
+    // sample neighbour's, else only the uid for a name.
+    Json MemberInfo(const Json& record, const std::string& uid) const;
 
     const Json& _leagues;
     const Json& _animals;
+    const Json& _neighbours;
     std::int64_t _crystals;
     std::int64_t _ticket;
     Clock _clock;

@@ -36,7 +36,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
                 "tap-ui buttons/btnRacing\nwait 2\ntap-ui slot_3\nwait 1\ntap-ui flowerHelpButton\n", 2},
             {"internal_rating", "InternalRatingWindow",
                 "tap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_1\nwait 1\ntap-ui btnShowInfoPanel\nwait 1\n"
-                "tap-ui btn_details\n",
+                "tap-ui btn_details\n"
+                "wait-text uname Robin\n",
                 2},
             {"achievements", "AchievementsScreen", "drag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 25 61\n", 1},
         }},
@@ -53,7 +54,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         // rating's prize box and, with no coin offer running, the coins' bank.
         {"account-start-windows", {
             {"update_available", "UpdateAvailableWindow", "", 1},
-            {"rating_result", "RatingResultWindow", "", 2},
+            {"rating_result", "RatingResultWindow", "wait-text winners1/userPlace Place 2\n", 2},
             {"bank", "BankScreen", "tap-ui money1/plus\n", 1},
         }},
         // The circus's tutorial starts its talk after loading.

@@ -20,6 +20,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,10 @@
 #include <utility>
 
 namespace {
+
+// Gaps between a card's slots; the shown ones stay centred under the giver.
+constexpr float QUEST_CARD_TASK_SPACING = 10;
+constexpr float QUEST_CARD_ITEM_SPACING = 20;
 
 // The children of the node that carry an icon and a count, as reward slots.
 std::vector<engine::Handle<ItemCountView>> QuestCardItemViews(engine::GameObject* holder)
@@ -59,6 +64,9 @@ void QuestItemPreview::Attach(engine::GameObject& root)
     card.avaIcon = WindowLayout::ImageAt(root, "avaIcon");
     card.itemCountsPart = WindowLayout::Node(root, "itemCountsPart");
     card.itemCounts = QuestCardItemViews(card.itemCountsPart.Get());
+    if (engine::GameObject* items = card.itemCountsPart.Get()) {
+        engine::HorizontalLayoutGroup::AddCentredRow(*items, QUEST_CARD_ITEM_SPACING);
+    }
     card.btnGetReward = WindowLayout::ButtonAt(root, "btnGetReward");
     if (ButtonText* button = card.btnGetReward.Get()) {
         button->SetText(Game::Localize("label_get_reward"));
@@ -71,6 +79,7 @@ void QuestItemPreview::Attach(engine::GameObject& root)
     }
     card.taskIconsHolder = WindowLayout::Node(root, "taskIconsHolder");
     if (engine::GameObject* holder = card.taskIconsHolder.Get()) {
+        engine::HorizontalLayoutGroup::AddCentredRow(*holder, QUEST_CARD_TASK_SPACING);
         for (engine::GameObject* child : holder->Children()) {
             card.taskPreviews.emplace_back(&TaskPreview::Attach(*child));
         }

@@ -47,7 +47,7 @@ void ShowPrizeBoxStandIn(engine::GameObject* box, int place)
     }
 }
 constexpr int PAGES = 3;
-constexpr std::array<std::string_view, PAGES> BOOKMARK_LABELS{"rating_category_train", "rating_category_car", "rating_category_fair"};
+constexpr std::array<std::string_view, PAGES> BOOKMARK_LABELS{"rating_bookmark_train", "rating_bookmark_car", "rating_bookmark_fair"};
 
 engine::GameObject* NodeOf(const engine::Handle<RatingItemView>& row)
 {

@@ -16,10 +16,12 @@
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,47 @@ TEST_F(QuestsScreenTest, ACardWithoutArtNamesItsGiverAndItsTasks)
     ASSERT_FALSE(card.taskPreviews.empty());
     EXPECT_EQ(labelOf(card.taskPreviews[0]->taskIcon), "GW") << "Gather wood";
     EXPECT_EQ(card.avaIcon->GetColor().a, 1.0f);
+}
+
+// However few tasks a quest has, their icons stand centred on the card, not
+// in the left-hand slots with empty ones beside them.
+TEST_F(QuestsScreenTest, ACardsTaskIconsStandCentred)
+{
+    for (const int tasks : {1, 2, 3}) {
+        SCOPED_TRACE(tasks);
+        Quests->All.clear();
+        test::FakeQuest& quest = AddQuest("well", 1, false);
+        for (int i = 0; i < tasks; ++i) {
+            quest.OwnTasks.push_back(std::make_shared<test::FakeTask>(2, 0));
+        }
+        QuestsScreen* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        Frame();
+        QuestItemPreview& card = *screen->questListPart->previews[0];
+        // Left and right edges, in world units, of a node or of every shown slot.
+        auto span = [](engine::GameObject& node, float& left, float& right) {
+            for (const auto& corner : engine::RectTransform::Ensure(node).WorldCorners()) {
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+            }
+        };
+        float left = 1e9f;
+        float right = -1e9f;
+        int shown = 0;
+        for (const auto& preview : card.taskPreviews) {
+            if (preview->GetGameObject().ActiveSelf()) {
+                span(preview->GetGameObject(), left, right);
+                ++shown;
+            }
+        }
+        float holderLeft = 1e9f;
+        float holderRight = -1e9f;
+        span(*card.taskIconsHolder, holderLeft, holderRight);
+        EXPECT_EQ(shown, tasks);
+        EXPECT_NEAR(left + right, holderLeft + holderRight, 1.0f) << left << " .. " << right;
+        screen->Close();
+        Frame();
+    }
 }
 
 } // namespace
