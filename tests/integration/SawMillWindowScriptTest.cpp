@@ -3,7 +3,8 @@
 // server keeps its corn and wheat in the sawmill ("drop_sawmill"); once the
 // coins have landed the sawmill window shows them and cannot be closed, its
 // barn button leads to the silo's upgrade while the silo is full, and selling
-// sends "woodclrstore" once and pays what the window showed.
+// sends "woodclrstore" once and pays what the window showed; once the silo is
+// upgraded from there, the barn button moves the goods into it.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -87,6 +88,33 @@ TEST_F(SawMillWindowScriptTest, GoodsWithoutRoomWaitInTheSawmillUntilTheyAreSold
     EXPECT_EQ(Held(COINS), coins + BOX_COINS + SALE) << "the client pays what the server paid";
     EXPECT_TRUE(Game::User->UserSawmillStorage->StoredItems().empty());
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+TEST_F(SawMillWindowScriptTest, AfterTheSilosUpgradeTheBarnButtonMovesTheGoodsIntoTheSilo)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const int wheat = Held(WHEAT);
+    const int corn = Held(CORN);
+
+    ASSERT_TRUE(Play(*host, view,
+        "wait 1\ntap-cell 19 69\nwait 2\nkey Escape\nwait-ui sellButton\nwait 1\n"
+        "tap-ui shedButton\nwait-ui StorageUpgradeWindow\nwait 1\ntap-ui upgradeButton\nwait 2\n"));
+    ASSERT_NE(Open<SawMillWindow>(), nullptr) << "the upgrade leads back to the sawmill window";
+    EXPECT_EQ(Open<StorageUpgradeWindow>(), nullptr);
+
+    ASSERT_TRUE(Play(*host, view, "tap-ui shedButton\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return Saved(WHEAT) == wheat + 3; })) << "the server moved the goods";
+    const std::vector<engine::json::Value> sent = Sent("woodclrstore");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().value("clear_type", 0), 2) << sent.front().dump();
+    EXPECT_EQ(Saved(CORN), corn + 4);
+    EXPECT_EQ(Open<SawMillWindow>(), nullptr);
+    EXPECT_EQ(Held(WHEAT), wheat + 3) << "the client holds what the server holds";
+    EXPECT_EQ(Held(CORN), corn + 4);
 }
 
 } // namespace
