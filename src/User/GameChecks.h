@@ -144,9 +144,10 @@ public:
     // --- Items and money
 
     // Each entry needs `count` times its count, held on the farm plus `areaId`'s
-    // own (items in flight count with `real`). The first shortage answers false;
-    // with `needOpenBank` it opens the bank when the price is coins alone or
-    // crystals alone. An item the catalogue lacks is logged and never enough.
+    // own (items in flight count with `real`); story energy is the player's
+    // energy. The first shortage answers false; with `needOpenBank` it opens the
+    // energy window for story energy, else the bank when the price is coins
+    // alone or crystals alone. An item the catalogue lacks is logged and never enough.
     bool EnoughItems(const std::vector<ItemCount>& needItems, int count = 1, int areaId = 0, bool needOpenBank = true,
         bool real = false) const;
     // True for none.
