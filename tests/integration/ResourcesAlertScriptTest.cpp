@@ -65,7 +65,7 @@ TEST_F(ResourcesAlertScriptTest, AFieldWithoutSeedsOpensTheAlertWhosePriceBuysTh
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
-// Scenario "h4": no wheat, sold in packs of 1, 10 and 25 and, for advert 34, of 3.
+// Scenario "buildings-wheat-packs": no wheat, sold in packs of 1, 10 and 25 and, for advert 34, of 3.
 class ResourcesAlertPacksScriptTest : public ::testing::Test {
 protected:
     static constexpr int BIG_PACK = 802;
@@ -75,7 +75,7 @@ protected:
     static constexpr int ADVERT_PACK_WHEAT = 3;
     static constexpr int ADVERT_PARTNER = 340;
 
-    ResourcesAlertPacksScriptTest() { _server.Start({{"--scenario", "h4"}, {}}); }
+    ResourcesAlertPacksScriptTest() { _server.Start({{"--scenario", "buildings-wheat-packs"}, {}}); }
 
     static std::string OpenPacks()
     {
@@ -149,7 +149,7 @@ TEST(ResourcesAlertInfoScriptTest, EachRowOfThePacksWhereToGetPanelLeadsToItsPla
     };
     for (const Case& c : cases) {
         DevServerProcess server;
-        server.Start({{"--scenario", "h4"}, {}});
+        server.Start({{"--scenario", "buildings-wheat-packs"}, {}});
         FarmScriptRun run{"resources-alert-info"};
         const std::string button = std::string("infoWindow/layout/") + c.Button;
         std::string output;

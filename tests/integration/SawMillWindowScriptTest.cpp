@@ -42,7 +42,7 @@ constexpr int SALE = 18;
 // coins, 4 corn and 3 wheat.
 class SawMillWindowScriptTest : public ScreenScriptFixture {
 protected:
-    SawMillWindowScriptTest() : ScreenScriptFixture("sawmill", "h3") {}
+    SawMillWindowScriptTest() : ScreenScriptFixture("sawmill", "buildings-sawmill") {}
 
     static int Held(int itemId) { return Game::User->Items->GetCount(itemId, false, 1); }
     // The headless client, its pointer fed from the script, loaded on the farm.

@@ -61,7 +61,7 @@ TEST_F(ShopScriptTest, ATapOnAnUnlockBuysTheLockOffOnceAndTheShopShowsTheEntryFo
 // animal homes, where the chicken coop is sold.
 class ShopTwoListsScriptTest : public ::testing::Test {
 protected:
-    ShopTwoListsScriptTest() { _server.Start(DevServerProcess::Options{{"--scenario", "h3"}, {}}); }
+    ShopTwoListsScriptTest() { _server.Start(DevServerProcess::Options{{"--scenario", "buildings-sawmill"}, {}}); }
 
     DevServerProcess _server;
     FarmScriptRun _run{"shop-two-lists"};

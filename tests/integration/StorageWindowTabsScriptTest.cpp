@@ -1,4 +1,4 @@
-// The built client against the development server on the sample scenario "h4",
+// The built client against the development server on the sample scenario "buildings-wheat-packs",
 // played by an input script: the silo, without its upgrade ticket, opens its
 // goods window with two tabs, all goods and fruit. The silo wears a golden skin
 // for an hour, so the window is named after the skin and counts its ten more
@@ -19,7 +19,7 @@ namespace {
 TEST(StorageWindowTabsScriptTest, TheSkinnedSilosFruitTabListsOnlyTheFruitAndTheFirstTabAllGoodsAgain)
 {
     DevServerProcess server;
-    server.Start({{"--scenario", "h4"}, {}});
+    server.Start({{"--scenario", "buildings-wheat-packs"}, {}});
     FarmScriptRun run{"storage-tabs"};
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "storage-tabs.png";
     // The first text of a cell is its count: the corn's 8 heads all goods, the orange's 0 the fruit.

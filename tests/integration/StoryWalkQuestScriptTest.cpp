@@ -43,7 +43,7 @@ protected:
     static constexpr int CRATE = 6;
     static constexpr IsoCell STONE_CELL{7, 7};
 
-    StoryWalkQuestScriptTest() : GameStartFixture("story-walk-quest", "h5") {}
+    StoryWalkQuestScriptTest() : GameStartFixture("story-walk-quest", "story-hedge-quest") {}
 
     ::testing::AssertionResult Play(engine::EngineHost& host, const std::string& script)
     {

@@ -1,5 +1,5 @@
 // The farmer pass's train order bought at the railway station, played by an
-// input script on the "h2" scenario (the station built, the running pass with
+// input script on the "attractions-train-farmer-pass" scenario (the station built, the running pass with
 // no free train order left, the pass's train ticket for sale at 5 crystals):
 // a tap on the price and a second on its confirming face buy the ticket once;
 // the fake train shows the ticket's live count, the ticket flies from the
@@ -23,7 +23,7 @@ constexpr int TICKET = 43;
 
 class TrainFarmerPassScriptTest : public ::testing::Test {
 protected:
-    TrainFarmerPassScriptTest() { _server.Start({{"--scenario", "h2"}, {}}); }
+    TrainFarmerPassScriptTest() { _server.Start({{"--scenario", "attractions-train-farmer-pass"}, {}}); }
 
     DevServerProcess _server;
     FarmScriptRun _run{"train-farmer-pass"};

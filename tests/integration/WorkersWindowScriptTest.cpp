@@ -32,7 +32,7 @@ constexpr int MISSING_EGGS = 2;
 // 2 wants 400 coins and 5 eggs at the player's level 3, and the player holds 3 eggs.
 class WorkersWindowScriptTest : public ScreenScriptFixture {
 protected:
-    WorkersWindowScriptTest() : ScreenScriptFixture("workers", "h3") {}
+    WorkersWindowScriptTest() : ScreenScriptFixture("workers", "buildings-sawmill") {}
 };
 
 TEST_F(WorkersWindowScriptTest, TheHireBuysTheMissingItemsOnASecondTapAndUpgradesTheHouseOnce)

@@ -153,7 +153,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // A reward box opened with the silo full: once its coins have landed,
         // the sawmill offers the goods the silo had no room for, and only a
         // choice of the player closes it.
-        {"h3", {
+        {"buildings-sawmill", {
             {"sawmill", "SawMillWindow", "tap-cell 19 69\nwait 2\nkey Escape\nwait-ui sellButton\nwait 1\n", 0},
         }},
     },
