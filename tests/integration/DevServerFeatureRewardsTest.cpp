@@ -119,6 +119,9 @@ TEST_F(DevServerFeatureRewardsTest, TheIncubatorBreedsAStartableYoungLemurAndFin
     EXPECT_EQ(Changed(force)["expdtn"]["a"].count("880"), 1u);
     ExpectRefused("zooprodforce", {{{"c", 5}}});
     ExpectRefused("zoorwrd", {{{"id", 1}}});
+    // The book tells a taken reward from one still to win: the lemurs' is
+    // still to win while their young are missing.
+    EXPECT_EQ(Command("zoorwrd", {{"id", 1}}).value("error", ""), "zoorwrd: the family is not complete");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The development server's newspaper, one for every player: the sample's news,
-// leaders and auction (a bid of 20 crystals, 5 more each time, ending 93784 s
-// after the server starts), and bids that outbid each other. The sample player
+// The development server's newspaper, one for every player: the sample's news
+// (dated from the server's start), leaders and auction (a bid of 20 crystals,
+// 5 more each time, ending 93784 s after the server starts), and bids that outbid each other. The sample player
 // is in community 7 ("Valley Growers") and holds 25 crystals.
 
 #include "integration/DevServerFixture.h"
@@ -39,6 +39,9 @@ TEST_F(DevServerNewspaperTest, TheNewspaperCarriesTheSampleLeadersAndAnAuctionEn
     EXPECT_LE(end, before + AUCTION_LENGTH);
     EXPECT_GT(end, before + AUCTION_LENGTH - 120) << "the end counts from the server's start";
     EXPECT_FALSE(newspaper["auction"].contains("step")) << "the raise is the server's own";
+    const std::int64_t news = newspaper["new"].value("time", std::int64_t{0});
+    EXPECT_GE(news, before - 120) << "the news of the day is of the issue's day";
+    EXPECT_LE(news, WallSecondsNow());
 }
 
 TEST_F(DevServerNewspaperTest, AHigherBidOutbidsTheLastWhoseBidderGetsTheCrystalsBackInDropBoxFive)

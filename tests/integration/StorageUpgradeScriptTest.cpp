@@ -2,7 +2,8 @@
 // script: the sample player holds the silo's ticket, so a tap on the silo
 // opens its upgrade window (a screenshot shows it); one tap on the upgrade button upgrades it
 // ("objupgr") and the server saves its new level. The HUD's shop button then
-// opens the build shop over the farm, and a screenshot shows it.
+// opens the build shop over the farm, and a screenshot shows it. The window's
+// help tells where the ticket comes from.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -51,6 +52,20 @@ TEST_F(StorageUpgradeScriptTest, TheSiloIsUpgradedWithItsTicketFromItsUpgradeWin
     EXPECT_EQ(record["items"].value("820", -1), 0) << "the ticket paid for it";
     EXPECT_TRUE(std::filesystem::exists(window));
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The upgrade needs the ticket the silo holds; its help names where more come from.
+TEST_F(StorageUpgradeScriptTest, TheSilosHelpTellsWhereItsTicketComesFrom)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\n"
+        "tap-cell 26 67\nwait 1.5\n"
+        "tap-ui helpButton\n"
+        "wait-text StorageUpgradeHelpWindow/Content/Panel/bubbleCanvasGroup/desc Comes as a reward for orders and events\n"
+        "quit\n",
+        60, output);
+    EXPECT_EQ(status, 0) << output;
 }
 
 } // namespace

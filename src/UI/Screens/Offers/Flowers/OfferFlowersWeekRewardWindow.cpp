@@ -45,8 +45,9 @@ void OfferFlowersWeekRewardWindow::Init(const UserOfferFlowers& offer, const Ite
         WindowLayout::SetText(Desc, week->GetRewardDesc(item));
         if (Image) {
             constexpr std::string_view REWARD_STAND_IN_KIND = "flower_week_reward";
+            // Without its art the picture names the prize, not the window's title again.
             IconPlacer::LoadOrStandIn(Image.Get(), week->GetRewardPath(item),
-                IconStandIn::PortraitOf(REWARD_STAND_IN_KIND, week->GetRewardTitle(item), week->GetRewardPath(item)))
+                IconStandIn::PortraitOf(REWARD_STAND_IN_KIND, item.Name(), week->GetRewardPath(item)))
                 .Done();
         }
     }

@@ -3,7 +3,10 @@
 // claimed once (also when it has nothing to show), and a week's last day
 // presents the week's rewards before the next week's tab is shown.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/Screens/Offers/Flowers/FlowersWindowFixture.h"
+
+#include "Localization/GameLocalization.h"
 
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -19,12 +22,16 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,8 +163,27 @@ TEST_F(OfferFlowersWindowTest, ADayIsClaimedOnceWhetherOrNotItsRewardShowsAnythi
     }
 }
 
+// The names of the prizes coins and crystals, and the window's one title for both.
+class NamedPrizes {
+public:
+    NamedPrizes()
+    {
+        GameLocalization::Texts texts{{"item_1", "Coins"}, {"item_2", "Crystals"},
+            {"offer_fw_week_Money1_title", "The week's prize"}, {"offer_fw_week_Money2_title", "The week's prize"}};
+        Game::Localization = std::make_shared<GameLocalization>(_services);
+        Game::Localization->Load(&texts);
+    }
+    ~NamedPrizes() { Game::Localization.reset(); }
+    NamedPrizes(const NamedPrizes&) = delete;
+    NamedPrizes& operator=(const NamedPrizes&) = delete;
+
+private:
+    FakeLocalizationServices _services;
+};
+
 TEST_F(OfferFlowersWindowTest, AWeeksLastDayPresentsItsRewardsThenTheNextWeek)
 {
+    const NamedPrizes names;
     Game::User->Settings->SaveFlowersDialog(2, false);
     Json second = Week(-50, Days(4, true));
     second["rwrd"] = Json::array({{{"id", 1}, {"cnt", 100}}, {{"id", 2}, {"cnt", 5}}});
@@ -171,14 +197,18 @@ TEST_F(OfferFlowersWindowTest, AWeeksLastDayPresentsItsRewardsThenTheNextWeek)
     // The server's answer: day 5 taken, week 3 open.
     Change({{"stp", 3}, {"week", {{"2", {{"task", {{"5", {{"end", 1}}}}}}}}}});
     TakeReward();
-    int presented = 0;
+    std::vector<std::string> prizes;
     while (auto* reward = Top<OfferFlowersWeekRewardWindow>(*Windows)) {
-        ++presented;
+        Frames(2);
+        const auto& sprite = reward->Image->GetSprite();
+        const auto standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
+        prizes.push_back(standIn ? standIn->Label : "(no stand-in)");
         reward->Close();
         Frames(30);
-        ASSERT_LE(presented, 2);
+        ASSERT_LE(prizes.size(), 2u);
     }
-    EXPECT_EQ(presented, 2) << "one window per week reward";
+    EXPECT_EQ(prizes, (std::vector<std::string>{"Coins", "Crystals"}))
+        << "one window per week reward, whose picture without art names its prize";
     Frames(10);
     EXPECT_TRUE(Game::User->Settings->WasFlowerDialog(2, true)) << "week 2's end dialogue ran";
     EXPECT_EQ(window->CurrentBookmarkIndex(), 2) << "then week 3's tab is shown";
