@@ -4,7 +4,8 @@
 // 3.5 rounds half to even to 4; buy-all then takes the flower bed for those 6.
 // The client asks for the lantern by its number and for the rest by the area
 // alone, and the server's saved record holds both decorations and 13 crystals
-// fewer.
+// fewer. The bench, which the stock shop sells too, leaves the window once
+// bought from it.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -29,22 +30,22 @@ std::string TapTwice(const std::string& path) { return "tap-ui " + path + "\nwai
 
 const std::string REACH_DECOR_WINDOW = "wait-loaded\nwait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
                                        "wait-ui StoryCompleteWithItemsWindow\nwait 1\nkey Escape\n"
-                                       "wait-ui StoryCompleteWithDecorWindow\nwait 1\n"
-                                       "wait-text BtnBuy Buy all for 10\n";
+                                       "wait-ui StoryCompleteWithDecorWindow\nwait 1\n";
+const std::string FIRST_DECOR_PRICE = "ScrollContent/StoryCompleteWithDecorItemClip[1]/Btn";
+// Once nothing is left to buy, the window gives way to the question to finish.
+const std::string ASKED_TO_FINISH = "wait-ui StoryNeedCompleteWindow\nwait 1\n";
 
 TEST(StoryDecorSaleScriptTest, OneDecorBoughtAloneLowersTheBuyAllPriceRoundedHalfToEven)
 {
     DevServerProcess server;
     server.Start({{"--scenario", "story-end-decor-sale"}, {}});
     const FarmScriptRun farm("story-decor-sale");
-    const std::string script = REACH_DECOR_WINDOW
-        + TapTwice("ScrollContent/StoryCompleteWithDecorItemClip[1]/Btn")
+    const std::string script = REACH_DECOR_WINDOW + "wait-text BtnBuy Buy all for 10\n" + TapTwice(FIRST_DECOR_PRICE)
         + "wait-text BtnBuy Buy all for 6\n"
           "check-window StoryCompleteWithDecorWindow\n"
         + TapTwice("BtnBuy")
-        // Nothing is left to buy, so the window gives way to the question to
-        // finish; back on the farm the HUD counts what the server saved.
-        + "wait-ui StoryNeedCompleteWindow\nwait 1\ntap-ui Panel/buttonGreen\n"
+        // Back on the farm the HUD counts what the server saved.
+        + ASKED_TO_FINISH + "tap-ui Panel/buttonGreen\n"
           "wait-ui StoryEndDialogWindow\nwait 1\ntap 640 675\n"
           "wait-text money2/text " + std::to_string(CRYSTALS_LEFT) + "\nwait 3\n"
           "wait-text money2/text " + std::to_string(CRYSTALS_LEFT) + "\nquit\n";
@@ -66,6 +67,21 @@ TEST(StoryDecorSaleScriptTest, OneDecorBoughtAloneLowersTheBuyAllPriceRoundedHal
         EXPECT_EQ(record["store"].value(entity, 0), 1) << "entity " << entity << " waits in the store";
     }
     EXPECT_FALSE(record["story_decor"][std::to_string(STORY_AREA)].contains("cost")) << "nothing left to buy together";
+}
+
+TEST(StoryDecorSaleScriptTest, ADecorationTheStockShopAlsoSellsLeavesTheWindowOnceBought)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-end-decor"}, {}});
+    const FarmScriptRun farm("story-decor-bench");
+    std::string output;
+    ASSERT_EQ(farm.Play(server, REACH_DECOR_WINDOW + TapTwice(FIRST_DECOR_PRICE) + ASKED_TO_FINISH + "quit\n", 120, output), 0)
+        << output;
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+    EXPECT_EQ(FarmScriptRun::Sent(server, "story_decor_buy").size(), 1U) << output;
+    EXPECT_FALSE(record["shop"]["935"].contains("unlock")) << "the island's bench is bought";
+    EXPECT_EQ(record["items"].value("2", -1), 25 - 5);
 }
 
 } // namespace
