@@ -147,9 +147,15 @@ std::vector<std::shared_ptr<ShopItemItem>> UserShop::GetBankShopItems() const
     return GetAllByItem(*coins);
 }
 
+// The entity may also be sold, open, from the stock shop: the offer locked to the island is the one to open.
 void UserShop::UnlockByIsland(int entityId, int islandId)
 {
-    if (std::shared_ptr<ShopItemEntity> offer = ShopItem(entityId)) {
+    const std::shared_ptr<ShopItemEntity> offer = First<ShopItemEntity>([&](const ShopItemEntity& candidate) {
+        std::shared_ptr<Entity> entity = candidate.Entity();
+        return entity != nullptr && entity->Id == entityId && candidate.Locker
+            && candidate.Locker->LockByIslandId == islandId;
+    });
+    if (offer != nullptr) {
         offer->UnlockByIsland(islandId);
     }
 }

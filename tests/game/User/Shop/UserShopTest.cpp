@@ -147,4 +147,15 @@ TEST_F(UserShopTest, LookupsAnswerTheFirstOfferInOrderOrNone)
     EXPECT_FALSE(Shop.Get(3)->Locked());
 }
 
+TEST_F(UserShopTest, AnIslandOpensItsOwnOfferOfAnEntityTheStockShopAlsoSells)
+{
+    Replace(R"({
+        "2": {"id": 2, "entity": 300},
+        "3": {"id": 3, "entity": 300, "unlock": {"island": 5}},
+        "4": {"id": 4, "entity": 300, "unlock": {"island": 6}}})");
+    Shop.UnlockByIsland(BARN, 5);
+    EXPECT_FALSE(Shop.Get(3)->Locked()) << "the stock offer 2 comes first but is not the island's";
+    EXPECT_TRUE(Shop.Get(4)->Locked()) << "the lock names another island";
+}
+
 } // namespace

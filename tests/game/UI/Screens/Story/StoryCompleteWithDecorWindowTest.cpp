@@ -33,7 +33,9 @@ protected:
     StoryCompleteWithDecorWindowTest()
     {
         // Three decorations locked to the island, 10 crystals each; all three for 25.
+        // The bench is also sold, open, from the stock shop (entry 824).
         auto shop = engine::json::FromText<UserShop::Section>(R"({
+            "824": {"id": 824, "entity": 400, "cnt": 1, "it_in": [{"id": 1, "cnt": 50}]},
             "935": {"id": 935, "entity": 400, "cnt": 1, "it_in": [{"id": 1, "cnt": 50}], "unlock": {"island": 12}},
             "936": {"id": 936, "entity": 410, "cnt": 2, "it_in": [{"id": 1, "cnt": 5}], "unlock": {"island": 12}},
             "937": {"id": 937, "entity": 330, "cnt": 1, "it_in": [{"id": 1, "cnt": 30}], "unlock": {"island": 12}}})");
@@ -179,6 +181,20 @@ TEST_F(StoryCompleteWithDecorWindowTest, BuyingTheLastDecorationSinglyClosesTheW
     EXPECT_EQ(Held(2), CRYSTALS_HELD - 30);
     Frames(5);
     EXPECT_EQ(Purchases(), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(StoryCompleteWithDecorWindowTest, ADecorationAlsoInTheStockShopLeavesTheListOnceBought)
+{
+    Decor(0);
+    StoryCompleteWithDecorWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Clips(*window).size(), 3u);
+    // The first decoration is the bench, whose own entry is 935, not the stock 824.
+    Tap(*Clips(*window).front(), "Btn");
+    Tap(*Clips(*window).front(), "Btn");
+    EXPECT_EQ(Clips(*window).size(), 2u) << "the bought bench is no longer offered";
+    EXPECT_EQ(Held(2), CRYSTALS_HELD - 10);
+    EXPECT_EQ(Stored(400), 1);
 }
 
 } // namespace
