@@ -13,20 +13,40 @@
 void CharacterStandIn::PlaceIfMissing(
     const engine::Handle<AbstractAnimationController>& loaded, engine::RectTransform* holder, std::string_view kind)
 {
+    if (loaded || holder == nullptr || holder->GetGameObject().Find(NODE) != nullptr) {
+        return;
+    }
+    PlaceIfMissing(loaded, holder, kind, Utils::Localize("stand_in_" + std::string(kind)));
+}
+
+void CharacterStandIn::PlaceIfMissing(const engine::Handle<AbstractAnimationController>& loaded,
+    engine::RectTransform* holder, std::string_view kind, const std::string& name)
+{
     if (loaded || holder == nullptr) {
         return;
     }
     engine::GameObject& parent = holder->GetGameObject();
-    if (parent.Find(NODE) != nullptr) {
+    engine::GameObject* tile = parent.Find(NODE);
+    if (tile == nullptr) {
+        tile = &engine::GameObject::Create(std::string(NODE), &parent);
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*tile);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+        tile->AddComponent<engine::Image>().SetPreserveAspect(true);
+    }
+    tile->GetComponent<engine::Image>()->SetSprite(IconStandIn::PortraitOf(kind, name, kind));
+}
+
+void CharacterStandIn::Remove(engine::RectTransform* holder)
+{
+    if (holder == nullptr) {
         return;
     }
-    engine::GameObject& tile = engine::GameObject::Create(std::string(NODE), &parent);
-    engine::RectTransform& rect = engine::RectTransform::Ensure(tile);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    auto& image = tile.AddComponent<engine::Image>();
-    image.SetPreserveAspect(true);
-    const std::string nameKey = "stand_in_" + std::string(kind);
-    image.SetSprite(IconStandIn::PortraitOf(kind, Utils::Localize(nameKey), kind));
+    if (engine::GameObject* tile = holder->GetGameObject().Find(NODE)) {
+        // Gone at once for a tile placed in the same frame, though freed only at its end.
+        tile->SetName({});
+        tile->SetActive(false);
+        engine::Object::Destroy(tile);
+    }
 }

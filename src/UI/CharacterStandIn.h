@@ -5,6 +5,7 @@
 
 #include "engine/scene/Handle.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -28,4 +29,10 @@ public:
     // square.
     static void PlaceIfMissing(
         const engine::Handle<AbstractAnimationController>& loaded, engine::RectTransform* holder, std::string_view kind);
+    // The same for a character of a kind with many members (a party guest):
+    // the tile reads `name`, and a tile already there takes it.
+    static void PlaceIfMissing(const engine::Handle<AbstractAnimationController>& loaded, engine::RectTransform* holder,
+        std::string_view kind, const std::string& name);
+    // Takes the holder's tile away, for a holder that is to show someone else.
+    static void Remove(engine::RectTransform* holder);
 };

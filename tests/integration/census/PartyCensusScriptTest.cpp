@@ -63,7 +63,9 @@ const census::Area PARTY_AREA{
                     "tap-ui " + PARTY_LOBBY + "mainView/startButton\nwait 2\n",
                 1},
             {"party_submarine_game", "PartySubmarineGameWindow", "wait 1\n", 0},
-            {"party_submarine_exit", "PartySubmarineExitGameWindow", "wait-ui _btnClose\ntap-ui _btnClose\n", 0},
+            // A short launch first, so that the leave and end windows have a catch to list.
+            {"party_submarine_exit", "PartySubmarineExitGameWindow",
+                "drag 1000 360 850 420 0.5\nwait 1.5\ntap 500 400\nwait 0.3\ntap 500 400\nwait 2.2\nwait-ui _btnClose\ntap-ui _btnClose\n", 0},
             {"party_submarine_end", "PartySubmarineEndGameWindow",
                 "tap-ui PartySubmarineExitGameWindow/Content/Panel/exitBtn\n", 0},
         }},

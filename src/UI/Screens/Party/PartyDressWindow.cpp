@@ -6,6 +6,7 @@
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
 #include "Tutors/Party/PartyTutor.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
@@ -55,6 +56,12 @@ namespace {
 
 // The party's own colour, as its items have.
 constexpr std::string_view DRESS_OUTFIT_KIND = "party";
+constexpr std::string_view DRESS_GUEST_KIND = "guest";
+
+engine::RectTransform* DressFigureHolder(const engine::Handle<engine::GameObject>& node)
+{
+    return node ? node->GetComponent<engine::RectTransform>() : nullptr;
+}
 
 constexpr const char* DRESS_LOCK = "PartyDressWindow";
 constexpr float POP_TIME = 0.3f;
@@ -339,6 +346,7 @@ void PartyDressWindow::UpdateVisual()
         engine::Object::Destroy(&GuestSpine->GetGameObject());
         GuestSpine = nullptr;
     }
+    CharacterStandIn::Remove(DressFigureHolder(persContainer));
     if (Task == nullptr) {
         return;
     }
@@ -374,6 +382,9 @@ void PartyDressWindow::LoadFigure()
                                Show(self->spineLoader.Get(), false);
                                if (self->Task != nullptr && self->Task->PartyGuest == shown) {
                                    self->GuestSpine = figure;
+                                   // A guest without figure art still stands there, named.
+                                   CharacterStandIn::PlaceIfMissing(
+                                       figure, DressFigureHolder(self->persContainer), DRESS_GUEST_KIND, Utils::Localize(shown->ModelId));
                                } else if (figure) {
                                    engine::Object::Destroy(&figure->GetGameObject());
                                }

@@ -27,21 +27,44 @@ namespace {
 
 constexpr float END_ITEM_SPACING = 10;
 
-// A view like the first item's, `index` places to its right: its "icon" and "count".
-engine::GameObject& EndItemCopy(
-    const engine::GameObject& first, const engine::RectTransform& place, float index, engine::GameObject& container)
+// The rectangle, picture and text look of `from` on `to`, so that a copy reads like its template.
+void TakeLook(const engine::GameObject& from, engine::GameObject& to)
+{
+    if (const auto* rect = from.GetComponent<engine::RectTransform>()) {
+        auto& copied = engine::RectTransform::Ensure(to);
+        copied.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+        copied.SetPivot(rect->Pivot());
+        copied.SetSizeDelta(rect->SizeDelta());
+        copied.SetAnchoredPosition(rect->AnchoredPosition());
+    }
+    if (const auto* image = from.GetComponent<engine::Image>()) {
+        auto& copied = to.AddComponent<engine::Image>();
+        copied.SetSprite(image->GetSprite());
+        copied.SetColor(image->GetColor());
+        copied.SetArtColor(image->ArtColor());
+        copied.SetPreserveAspect(image->PreserveAspect());
+    }
+    if (const auto* text = from.GetComponent<engine::Text>()) {
+        auto& copied = to.AddComponent<engine::Text>();
+        copied.SetFontSize(text->FontSize());
+        copied.SetAlignment(text->Alignment());
+        copied.SetColor(text->GetColor());
+    }
+}
+
+// A view like the first item's, `index` places to its right, with the first's "icon" and "count".
+engine::GameObject& EndItemCopy(const engine::GameObject& first, float index, engine::GameObject& container)
 {
     engine::GameObject& copy = engine::GameObject::Create(first.Name() + "_" + std::to_string(static_cast<int>(index)), &container);
+    TakeLook(first, copy);
     auto& rect = engine::RectTransform::Ensure(copy);
-    rect.SetAnchors(place.AnchorMin(), place.AnchorMax());
-    rect.SetPivot(place.Pivot());
-    rect.SetSizeDelta(place.SizeDelta());
-    rect.SetAnchoredPosition(place.AnchoredPosition() + engine::Vector2{(place.SizeDelta().x + END_ITEM_SPACING) * index, 0});
-    engine::RectTransform::Ensure(engine::GameObject::Create("icon", &copy)).SetSizeDelta(place.SizeDelta() * 0.6f);
-    copy.Find("icon")->AddComponent<engine::Image>();
-    engine::GameObject& count = engine::GameObject::Create("count", &copy);
-    engine::RectTransform::Ensure(count).SetSizeDelta({place.SizeDelta().x, 30});
-    count.AddComponent<engine::Text>();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{(rect.SizeDelta().x + END_ITEM_SPACING) * index, 0});
+    for (const char* part : {"icon", "count"}) {
+        engine::GameObject& made = engine::GameObject::Create(part, &copy);
+        if (const engine::GameObject* original = TrainLayout::Node(first, part)) {
+            TakeLook(*original, made);
+        }
+    }
     return copy;
 }
 
@@ -130,9 +153,8 @@ void PartySubmarineEndGameWindow::DrawItemViews(
         catalogue->SortItemCountList(items);
     }
     TrainLayout::Cell(first).SetItemCount(items[0]);
-    const engine::RectTransform& place = engine::RectTransform::Ensure(first);
     for (std::size_t i = 1; i < items.size(); ++i) {
-        TrainLayout::Cell(EndItemCopy(first, place, static_cast<float>(i), *container)).SetItemCount(items[i]);
+        TrainLayout::Cell(EndItemCopy(first, static_cast<float>(i), *container)).SetItemCount(items[i]);
     }
 }
 

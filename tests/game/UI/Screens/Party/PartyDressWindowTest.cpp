@@ -16,15 +16,19 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/Resources.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,10 +44,10 @@ protected:
     }
     ~PartyDressWindowTest() override { engine::Resources::Clear(); }
 
-    std::shared_ptr<GuestTask> ClothesTask()
+    std::shared_ptr<GuestTask> ClothesTask(const std::string& modelId = "guest_lani")
     {
         auto guest = std::make_shared<PartyGuest>(static_cast<int>(Party->AllGuests.size()) + 1, Party.get());
-        guest->ModelId = "guest_lani";
+        guest->ModelId = modelId;
         auto task = std::make_shared<GuestTask>();
         task->Type = GuestTask::Clothes;
         task->TaskClothes.insert_or_assign("hat", "straw");
@@ -124,6 +128,43 @@ TEST_F(PartyDressWindowTest, WithNobodyWaitingOnlyTheEmptyBubbleShowsAndItSaysSo
         EXPECT_EQ(nobody->GetText(), Utils::Localize("party_dress_nobody_waits"));
         Close(window);
     }
+}
+
+// The labels of the shown stand-in tiles in the guest's place.
+std::vector<std::string> FigureTiles(const PartyDressWindow& window)
+{
+    std::vector<std::string> labels;
+    for (const engine::GameObject* child : window.persContainer->Children()) {
+        const auto* image = child->GetComponent<engine::Image>();
+        const auto standIn = child->ActiveSelf() && image != nullptr && image->GetSprite()
+            ? engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath)
+            : std::nullopt;
+        if (standIn) {
+            labels.push_back(standIn->Label);
+        }
+    }
+    return labels;
+}
+
+TEST_F(PartyDressWindowTest, AGuestWithoutFigureArtStandsThereNamedAndGivesWayToTheNextOne)
+{
+    const auto lani = ClothesTask("guest_lani");
+    const auto kai = ClothesTask("guest_kai");
+    PartyDressWindow* window = Open(lani);
+    ASSERT_NE(window, nullptr);
+    const auto laniTiles = FigureTiles(*window);
+    ASSERT_EQ(laniTiles.size(), 1u) << "the place between the stylist and the button is not left empty";
+
+    window->TaskClick(kai);
+    Frames(3);
+    const auto kaiTiles = FigureTiles(*window);
+    ASSERT_EQ(kaiTiles.size(), 1u) << "one guest stands there at a time";
+    EXPECT_NE(kaiTiles.front(), laniTiles.front()) << "the tile names the guest shown";
+
+    window->TaskClick(nullptr);
+    Frames(3);
+    EXPECT_TRUE(FigureTiles(*window).empty()) << "nobody to dress, nobody shown";
+    Close(window);
 }
 
 TEST_F(PartyDressWindowTest, TheResultPhraseIsOneOfThree)
