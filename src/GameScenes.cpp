@@ -153,8 +153,9 @@ void MakeBusyIndicator(engine::GameObject& hud)
 }
 
 // The HUD lies under the windows: its content first, then the layers that draw
-// over it. The layers stand beside the HUD, not in it: what a tutorial shows
-// there (the welcome, the login panel) stays while the HUD is hidden.
+// over it; only its top layer lies over the windows. The layers stand beside
+// the HUD, not in it: what a tutorial shows there (the welcome, the login
+// panel) stays while the HUD is hidden.
 void MakeHud(engine::GameObject& canvas)
 {
     engine::GameObject& object = MakeHudFrame("HUD", canvas, 0);
@@ -169,9 +170,14 @@ void MakeHud(engine::GameObject& canvas)
         return &made;
     };
     hud.hudTopLayerNotSafe = layer("hudTopLayerNotSafe");
-    hud.hudTopLayer = layer("hudTopLayer");
-    // The loading curtain lies over the HUD and its layers, the storage buttons among them.
+    // The loading curtain lies over the HUD and the storage buttons' layer.
     MapLoaderView::BuildTemplate(engine::GameObject::Create("MapLoaderView", &layers));
+    // A reward flying into a window, and a HUD widget raised over the windows,
+    // must be seen over them: the top layer is a frame of its own above the
+    // windows' holder, while the rest of the HUD stays under the windows.
+    engine::GameObject& top = MakeHudFrame("hudTopLayer", canvas, 0);
+    top.SetAsLastSibling();
+    hud.hudTopLayer = &top;
     // Hints pop up over the windows too (an ingredient's hint in a workshop), so
     // their layer is a frame of its own above the windows' holder.
     engine::GameObject* hints = &MakeHudFrame("hudHintsLayer", canvas, 0);

@@ -5,6 +5,7 @@
 // and so does its loading curtain while a map loads.
 // A window's backdrop and a full-screen window reach the screen's edges at
 // every screen shape.
+// Only the HUD's top layer, where rewards fly, draws over an open window.
 
 #include "game/GameLoopFixture.h"
 
@@ -28,9 +29,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,6 +204,41 @@ TEST_F(GameScenesTest, TheHudsLoadingCurtainCoversTheScreenWhileAMapLoads)
     EXPECT_FALSE(MapLoaderView::IsVisible().Value());
     EXPECT_EQ(events->RaycastAll(centre).front().GameObject(), &button);
     Game::HUD = nullptr;
+}
+
+// A reward flying from the HUD into a window (the farmer-pass ticket into the
+// train station) is drawn on the top layer and must be seen over the window;
+// the HUD's content and its storage layer stay under it.
+TEST_F(GameScenesTest, OnlyTheHudsTopLayerIsDrawnOverAnOpenWindow)
+{
+    auto* hud = InMainScene<HUD>();
+    auto* windows = InMainScene<WindowsController>();
+    ASSERT_TRUE(hud != nullptr && hud->hudTopLayer && hud->hudTopLayerNotSafe);
+    ASSERT_TRUE(windows != nullptr && windows->HOLDER != nullptr);
+    auto box = [](const char* name, engine::GameObject* parent) {
+        engine::GameObject& object = engine::GameObject::Create(name, parent);
+        engine::RectTransform::Ensure(object).SetSizeDelta({200, 200});
+        return &object.AddComponent<engine::Image>();
+    };
+    const engine::Image* window = box("window", windows->HOLDER);
+    struct Case {
+        const char* Name;
+        engine::GameObject* Layer;
+        bool OverWindow;
+    };
+    const Case cases[] = {{"content", &hud->GetGameObject(), false},
+        {"storage buttons", hud->hudTopLayerNotSafe.Get(), false}, {"flight", hud->hudTopLayer.Get(), true}};
+    for (const Case& c : cases) {
+        const engine::Image* drawn = box(c.Name, c.Layer);
+        Frame();
+        const std::vector<engine::UiDrawItem> items = engine::UiDrawList::Collect();
+        auto at = [&items](const engine::Graphic* graphic) {
+            return std::find_if(items.begin(), items.end(), [graphic](const engine::UiDrawItem& item) { return item.Source == graphic; });
+        };
+        ASSERT_NE(at(window), items.end());
+        ASSERT_NE(at(drawn), items.end()) << c.Name;
+        EXPECT_EQ(at(drawn) > at(window), c.OverWindow) << c.Name;
+    }
 }
 
 // A window's backdrop (the settings' dimmed "UIBlock") spans the whole screen,

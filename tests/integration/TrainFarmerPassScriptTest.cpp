@@ -3,8 +3,9 @@
 // no free train order left, the pass's train ticket for sale at 5 crystals):
 // a tap on the price and a second on its confirming face buy the ticket once;
 // the fake train shows the ticket's live count, the ticket flies from the
-// HUD's free-train counter to the rewards, the server turns it into a pass
-// train order, and the offer leaves the screen.
+// HUD's free-train counter to the rewards, over the window, which the flight
+// does not spoil, the server turns it into a pass train order, and the offer
+// leaves the screen.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -43,8 +44,9 @@ TEST_F(TrainFarmerPassScriptTest, TheBoughtTicketFliesToTheRewardsAndBecomesAPas
         "wait-text " + panel + "fpContainer/fpBuyRealButton 5\n"
         "tap-ui " + panel + "fpContainer/fpBuyRealButton\n"
         "wait-text " + panel + "fpFakeTrain/text 1\n"
-        "wait-ui hudTopLayer/icon\n"
+        "wait-ui hudTopLayer/icon\nwait 0.3\n"
         "screenshot " + shot.string() + "\n"
+        "check-window TrainOrdersScreen\n"
         "wait-text " + panel + "fpFakeTrain/text 0\n"
         "wait 3\nquit\n",
         90, output);
