@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr float PARTY_SLOT_WIDTH = 170;
-constexpr float PARTY_SLOT_HEIGHT = 190;
+constexpr float PARTY_SLOT_WIDTH = 184;
+constexpr float PARTY_SLOT_HEIGHT = 204;
 constexpr int PARTY_PRICE_VIEWS = 3;
 
 } // namespace
