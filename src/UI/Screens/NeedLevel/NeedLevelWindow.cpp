@@ -25,6 +25,8 @@ namespace {
 constexpr const char* NEED_LEVEL_PANEL = "Content/Panel/";
 // The colour of the picture of what needs the level while it has no art.
 constexpr const char* NEED_LEVEL_KIND = "need_level";
+// A gate whose title is only "not available" names what it locks in the caption of its picture's tile.
+constexpr const char* NEED_LEVEL_CAPTION_PREFIX = "need_level_";
 
 enum class NeedLevelMode { Level, Island, OnlyPicture };
 
@@ -243,7 +245,9 @@ void NeedLevelWindow::PlacePicture(const char* container, const std::string& img
         engine::RectTransform::Ensure(*img).SetAnchoredPosition({0, 0});
     }
     if (auto* image = img->GetComponent<engine::Image>()) {
-        IconPlacer::LoadOrStandIn(image, _picturePath, IconStandIn::SpriteOf(NEED_LEVEL_KIND, title, imgName)).Done();
+        const std::string captionKey = NEED_LEVEL_CAPTION_PREFIX + imgName;
+        const std::string caption = Utils::HasLocalize(captionKey) ? Utils::Localize(captionKey) : title;
+        IconPlacer::LoadOrStandIn(image, _picturePath, IconStandIn::PortraitOf(NEED_LEVEL_KIND, caption, imgName)).Done();
     }
 }
 

@@ -66,7 +66,7 @@ protected:
 
 private:
     void InitButton();
-    // The picture of what needs the level; while it has no art, a tile with the title.
+    // The picture of what needs the level; while it has no art, a tile with its caption, else the title.
     void PlacePicture(const char* container, const std::string& imgName, const std::string& title);
 
     std::string referrer;

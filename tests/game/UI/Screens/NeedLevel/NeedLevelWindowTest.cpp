@@ -12,7 +12,9 @@
 #include "User/GameChecksWindows.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ protected:
         const GameLocalization::Texts texts = {{"entity_50", "Cinema house"}, {"entity_51", "Estate"},
             {"cinema_title", "Cinema"}, {"delivery_title", "Deliveries"}, {"not_available", "Not yet"},
             {"need_level_new_desc", "Reach level @1"}, {"island_need_desc_4", "Finish island four"},
-            {"soon_in_game", "Soon"}, {"ok", "OK"}};
+            {"soon_in_game", "Soon"}, {"ok", "OK"}, {"need_level_expansion", "New land"}};
         Game::Localization = std::make_shared<GameLocalization>(_services);
         Game::Localization->Load(&texts);
     }
@@ -114,6 +116,34 @@ TEST_F(NeedLevelWindowTest, EachOpenerShowsItsTitleTextPictureAndReferrer)
         }
         EXPECT_EQ(PictureParent(*gate), c.Desc != nullptr ? "containerTop" : "containerCenter") << c.Name;
         EXPECT_EQ(TextAt(*gate, "btn/text"), "OK") << c.Name;
+        gate->Close();
+        Frames(2);
+    }
+}
+
+TEST_F(NeedLevelWindowTest, APictureWithoutArtNamesWhatTheGateLocks)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Opener;
+        const char* Tile;
+    };
+    const Case cases[] = {
+        {"generic title, own caption", NeedLevelWindow::OfExpansion, "New land"},
+        {"no caption: the title", NeedLevelWindow::OfCinema, "Cinema house"},
+    };
+    for (const Case& c : cases) {
+        c.Opener();
+        NeedLevelWindow* gate = Gate();
+        ASSERT_NE(gate, nullptr) << c.Name;
+        Frames(2);
+        engine::GameObject* img = gate->GetGameObject().Find("Content/Panel/containerTop/img");
+        ASSERT_NE(img, nullptr) << c.Name;
+        const auto& sprite = img->GetComponent<engine::Image>()->GetSprite();
+        ASSERT_TRUE(sprite.has_value()) << c.Name;
+        const auto tile = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+        ASSERT_TRUE(tile.has_value()) << c.Name;
+        EXPECT_EQ(tile->Label, c.Tile) << c.Name;
         gate->Close();
         Frames(2);
     }
