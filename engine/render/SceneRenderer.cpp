@@ -58,6 +58,21 @@ Color Shaded(const UiDrawItem& item)
     }
 }
 
+// A flat colour under the grey material turns to its own grey, so a locked
+// button reads as locked whatever its colour (a darker green still looks
+// pressable); a picture can only be darkened through its tint.
+Color Greyed(Color colour)
+{
+    const float luminance = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+    const float grey = 0.3f + 0.4f * luminance;
+    return {grey, grey, grey, colour.a};
+}
+
+Color FlatFill(const UiDrawItem& item, Color fill)
+{
+    return item.Material == UiMaterial::Grey ? Greyed(fill * item.Tint) : fill * Shaded(item);
+}
+
 // A convex outline of the rectangle with rounded corners, turned clockwise
 // about its centre by the angle.
 std::array<Vector2, 4 * (StandInCornerSteps + 1)> StandInOutline(Rect rect, float degrees)
@@ -311,7 +326,7 @@ void SceneRenderer::DrawImage(const UiDrawItem& item)
     }
     Rect box = item.Clip ? Intersect(item.ScreenRect, *item.Clip) : item.ScreenRect;
     if (box.width > 0 && box.height > 0) {
-        _renderer.DrawRect(ToOutput(box, height), Shaded(item), true);
+        _renderer.DrawRect(ToOutput(box, height), FlatFill(item, Color::White()), true);
     }
 }
 
@@ -320,7 +335,7 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& sta
     const Rect output = ToOutput(item.ScreenRect, _renderer.Size().y);
     // A blinking tile is its shape in white, label and all.
     const bool blink = item.Material == UiMaterial::WhiteBlink;
-    const Color fill = blink ? Shaded(item) : standIn.Fill * Shaded(item);
+    const Color fill = blink ? Shaded(item) : FlatFill(item, standIn.Fill);
     _renderer.FillPolygon(StandInOutline(output, -item.Rotation), fill);
     const std::string& label = standIn.Label;
     if (label.empty() || blink) {

@@ -89,7 +89,7 @@ TEST_F(SceneRendererTest, HeadlessFrameShowsTheSceneUnderTheWindow)
     EXPECT_TRUE(NearInColour(image.At(100, 300), Red));
     EXPECT_TRUE(NearInColour(image.At(400, 250), PanelBlue));
     EXPECT_TRUE(NearInColour(image.At(300, 400), Color::White()));
-    EXPECT_TRUE(NearInColour(image.At(500, 400), Color(0.55f, 0.55f, 0.55f)));
+    EXPECT_TRUE(NearInColour(image.At(500, 400), Color(0.7f, 0.7f, 0.7f))) << "a locked white button turns light grey";
     EXPECT_TRUE(NearInColour(image.At(700, 100), Green));
     EXPECT_TRUE(NearInColour(image.At(760, 100), Color::Black()));
     auto title = image.InkBounds(PanelBlue, {210, 160, 380, 40});
@@ -381,7 +381,7 @@ TEST_F(SceneRendererTest, AStandInSpriteIsARoundedTileWithItsLabelInside)
 
     EXPECT_GT(image.CountWhere([](Color c) { return c.r < 0.3f && c.g < 0.3f; }, {610, 110, 80, 80}), 20)
         << "dark letters on a light tile";
-    EXPECT_TRUE(NearInColour(image.At(150, 450), Color(0.55f, 0, 0))) << "the grey material darkens the tile";
+    EXPECT_TRUE(NearInColour(image.At(150, 450), Color(0.42f, 0.42f, 0.42f))) << "the grey material turns the tile grey";
 }
 
 // The font has no padlock, so a tile whose label is the lock sign draws one:
