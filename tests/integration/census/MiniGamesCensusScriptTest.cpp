@@ -61,7 +61,7 @@ const census::Area MINI_GAMES_AREA{
         {"minigames-submarine-end", {
             {"sub_room_reward", "MiniGameRoomRewardWindow", MiniGamesTapSubmarine(), 0},
             {"sub_pass_premium", "MiniGamePassMainPremiumWindow",
-                "tap-ui container/okButton\nwait-text MiniGamePassMainPremiumWindow/Content/Panel/buyButton $3.99\n", 0},
+                "tap-ui container/okButton\nwait-text MiniGamePassMainPremiumWindow/Content/Panel/buyButton $3.99\nwait 3\n", 0},
             {"sub_global_rating_reward", "MiniGameRewardGlobalRatingWindow",
                 "tap-ui MiniGamePassMainPremiumWindow/Content/Panel/closeButton\nwait 3\n", 0},
             {"sub_end_event", "MiniGameEndEventWindow", "tap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\n", 0},
