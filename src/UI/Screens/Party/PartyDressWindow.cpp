@@ -179,6 +179,10 @@ void PartyDressWindow::OnAwake()
     }
     couponCounter = TrainLayout::Cell(root, "couponCounter");
     dressBubblePrice = TrainLayout::Cell(root, "dressBubblePrice");
+    // The coupons held would read like a second price without their caption.
+    if (engine::Text* held = couponCounter ? TrainLayout::Text(couponCounter->GetGameObject(), "label") : nullptr) {
+        held->SetText(Utils::Localize("party_dress_coupons_held"));
+    }
     for (auto [field, name] : {std::pair{&dressBubble, "dressBubble"}, {&resultBubble, "resultBubble"}}) {
         if (engine::GameObject* node = TrainLayout::Node(root, name)) {
             *field = &node->AddComponent<IconTextView>();
