@@ -29,6 +29,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 
 #include "engine/scene/BoxCollider2D.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -182,7 +183,9 @@ void BuildRunCatapult(engine::GameObject& scroll, SubmarineGameLayout& L)
 
 void BuildRunPlayer(engine::GameObject& scroll, SubmarineGameLayout& L)
 {
-    engine::GameObject& shadow = RunBlock("shadow", &scroll, {0, SubmarineGameLayout::BOTTOM_Y + 20}, {60, 12}, {0, 0, 0, 0.5f});
+    // A soft patch of darker sand, not a black bar: the shadow grows opaque as the submarine nears the bed.
+    engine::GameObject& shadow = RunBlock("shadow", &scroll, {0, SubmarineGameLayout::BOTTOM_Y + 20}, {60, 12}, {0.55f, 0.45f, 0.3f, 0.5f});
+    shadow.GetComponent<engine::Image>()->SetSprite(engine::SpriteStandIn{engine::Color::White(), ""}.ToSprite());
     engine::GameObject& containerObject = engine::GameObject::Create("playerContainer", &scroll);
     SubmarineGameLayout::Rect(containerObject, {0, 0}, {0, 0}, {0, 0});
     L.PlayerContainer = &containerObject.AddComponent<SubmarineGamePlayerContainer>();
