@@ -156,6 +156,13 @@ void PartySubmarineEndGameWindow::DrawItemViews(
     for (std::size_t i = 1; i < items.size(); ++i) {
         TrainLayout::Cell(EndItemCopy(first, static_cast<float>(i), *container)).SetItemCount(items[i]);
     }
+    // The row grows to the right of the first view: move it back so it stays centred.
+    const float pitch = engine::RectTransform::Ensure(first).SizeDelta().x + END_ITEM_SPACING;
+    const engine::Vector2 shift{-pitch * static_cast<float>(items.size() - 1) / 2, 0};
+    for (engine::GameObject* view : container->Children()) {
+        auto& rect = engine::RectTransform::Ensure(*view);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + shift);
+    }
 }
 
 std::vector<ItemCount> PartySubmarineEndGameWindow::KnownItems(const Items& items)

@@ -239,7 +239,11 @@ TEST_F(PartySubmarineGameControllerTest, TheEndWindowShowsTheItemsInTheirOrderAn
                 shown.push_back(entry.ItemId);
             }
             EXPECT_EQ(shown, (std::vector<int>{RUN_COIN, RUN_PART_2, RUN_PINEAPPLE})) << "an unknown id is left out";
-            EXPECT_EQ(window->_upgradeItemsContainer->Children().size(), 3u) << "one view per item";
+            const auto views = window->_upgradeItemsContainer->Children();
+            ASSERT_EQ(views.size(), 3u) << "one view per item";
+            const auto x = [](engine::GameObject* view) { return engine::RectTransform::Ensure(*view).AnchoredPosition().x; };
+            EXPECT_FLOAT_EQ(x(views[0]) + x(views[2]), 0) << "the row is centred";
+            EXPECT_LT(x(views[0]), x(views[1]));
             EXPECT_FALSE(window->CanClose.Value());
         }
         window->DropAndHide();
