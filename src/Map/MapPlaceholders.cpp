@@ -7,6 +7,7 @@
 #include "Map/PlaceholderLabels.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityEstate.h"
+#include "Static/Entities/EntityStory.h"
 #include "Static/Entities/EntityType.h"
 #include "User/Map/Production/UserMapObjectProduction.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
@@ -250,6 +251,8 @@ MapPlaceholders::Shape MapPlaceholders::ShapeOf(const std::string& entityType)
         {std::string(EntityType::PET), Shape::Figure},
         {std::string(EntityType::DECOR_PET), Shape::Figure},
         {std::string(EntityType::BEAGLE), Shape::Figure},
+        // The characters of story islands and estates.
+        {std::string(EntityStory::TYPE_NPC), Shape::Figure},
     };
     const auto found = shapes.find(entityType);
     return found != shapes.end() ? found->second : Shape::Box;
@@ -269,8 +272,10 @@ MapPlaceholders::Look MapPlaceholders::UnlabelledLookOf(const UserMapObject& obj
         return {Shape::Figure, PlaceholderBodyOf(Shape::Figure, ""), ""};
     }
     const Shape kind = ShapeOf(entity->Type);
-    // Laid flat, it keeps the colour of its kind.
-    const Shape form = walkable && kind == Shape::Low ? Shape::Flat : kind;
+    // Laid flat, it keeps the colour of its kind. A story object that walkers
+    // cross (planks over a ditch) is crossed as ground, not walked through as a block.
+    const bool crossed = kind == Shape::Low || entity->Type == EntityStory::TYPE_INTERACTION;
+    const Shape form = walkable && crossed ? Shape::Flat : kind;
     const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
     return {form, body, {}};
 }

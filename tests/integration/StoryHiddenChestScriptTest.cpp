@@ -8,52 +8,43 @@
 // before, a tap starts nothing; after, the farmer walks to the signpost,
 // speaks there and ends on the script's last cell.
 
-#include "integration/GameStartFixture.h"
+#include "integration/StoryIslandScriptFixture.h"
 
 #include "Game.h"
-#include "GameInputScriptView.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapObjectLockKeysComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
-#include "Network/Queries/GameNetwork.h"
-#include "Network/Queries/Operations/IOperation.h"
-#include "Network/Queries/QueryManager.h"
 #include "Static/Story/Actions/Base/AddTutorHandAction.h"
 #include "Static/Story/Actions/Base/LockAllAction.h"
 #include "Static/Story/Actions/Base/MonologueAction.h"
-#include "UI/MapLoaderView.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Map/UserMapLocationObject.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
-#include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-class StoryHiddenChestScriptTest : public GameStartFixture {
+class StoryHiddenChestScriptTest : public StoryIslandScriptFixture {
 protected:
-    static constexpr int ISLAND = 101;
     static constexpr int BUSH = 2;
     static constexpr int STONE = 3;
     static constexpr int CHEST = 4;
     static constexpr IsoCell SIGNPOST{6, 4};
 
-    StoryHiddenChestScriptTest() : GameStartFixture("story-hidden-chest", "story-hidden-chest") {}
+    StoryHiddenChestScriptTest() : StoryIslandScriptFixture("story-hidden-chest", "story-hidden-chest") {}
 
     static DialogueWindow* Phrase()
     {
@@ -85,29 +76,6 @@ protected:
         const ScriptEmployerBase* employer = character != nullptr ? character->CurrentEmployer() : nullptr;
         return employer != nullptr && !employer->IsDisposed();
     }
-    bool WasSent(const std::string& action) const { return std::find(_sent.begin(), _sent.end(), action) != _sent.end(); }
-
-    ::testing::AssertionResult Play(engine::EngineHost& host, const std::string& script)
-    {
-        return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), _view));
-    }
-
-    void Arrive(engine::EngineHost& host)
-    {
-        Load();
-        _queued = Game::Network->QueryManager->OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            _sent.push_back(operation->RequestObject()->Write().value("action", ""));
-        });
-        ASSERT_TRUE(Play(host, "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"));
-        ASSERT_TRUE(RunUntil([] {
-            return Game::Map() != nullptr && Game::Map()->Id() == ISLAND && !MapLoaderView::IsVisible().Value();
-        })) << "the island shows once the loading curtain opens";
-        ASSERT_TRUE(Play(host, "wait 3\n"));
-    }
-
-    GameInputScriptView _view;
-    std::vector<std::string> _sent;
-    engine::Disposable _queued;
 };
 
 TEST_F(StoryHiddenChestScriptTest, TheSceneHoldsTheIslandUntilTheBushIsClearedThenFreesItAndShowsTheChest)

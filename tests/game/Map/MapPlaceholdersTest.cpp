@@ -6,6 +6,7 @@
 #include "IsoEngine/IsoGrid.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityEstate.h"
+#include "Static/Entities/EntityStory.h"
 #include "Static/Entities/EntityType.h"
 #include "Core/GameTime.h"
 #include "Static/Contracts/Contract.h"
@@ -80,6 +81,7 @@ TEST_F(MapPlaceholdersTest, EachKindOfEntityHasTheShapeThatReadsAsIt)
         {EntityType::FRUIT_TREE, Shape::Tree},
         {EntityType::BUSH, Shape::Tree},
         {EntityType::PET, Shape::Figure},
+        {EntityStory::TYPE_NPC, Shape::Figure},
         {EntityEstate::TYPE_FLOOR, Shape::Flat},
         {"a kind not known yet", Shape::Box},
     };
@@ -139,9 +141,10 @@ TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
     EXPECT_EQ(car.Label, "order_car");
 }
 
-// Only low decor that walkers cross (a path, a flower bed) lies flat, in the
-// colour it has standing; buildings and figures keep their shape.
-TEST_F(MapPlaceholdersTest, LowDecorThatWalkersCrossLiesFlatInItsOwnColour)
+// Only low decor and story objects that walkers cross (a path, a flower bed,
+// planks over a ditch) lie flat, in the colour they have standing; buildings
+// and figures keep their shape.
+TEST_F(MapPlaceholdersTest, WhatWalkersCrossLiesFlatInItsOwnColour)
 {
     struct Case {
         std::string_view Type;
@@ -150,7 +153,8 @@ TEST_F(MapPlaceholdersTest, LowDecorThatWalkersCrossLiesFlatInItsOwnColour)
     };
     for (const Case c : {Case{EntityType::DECOR, Shape::Low, Shape::Flat}, Case{EntityType::PAY_DECOR, Shape::Low, Shape::Flat},
              Case{EntityType::PRODUCTION, Shape::Box, Shape::Box}, Case{EntityType::PET, Shape::Figure, Shape::Figure},
-             Case{EntityType::FRUIT_TREE, Shape::Tree, Shape::Tree}}) {
+             Case{EntityType::FRUIT_TREE, Shape::Tree, Shape::Tree},
+             Case{EntityStory::TYPE_INTERACTION, Shape::Box, Shape::Flat}}) {
         auto entity = Entity::GetFake("decor_path");
         entity->Id = 400;
         entity->Type = std::string(c.Type);

@@ -77,15 +77,16 @@ void NPCGoToCommand::SetComplete()
     if (IsEnd()) {
         return;
     }
-    const std::shared_ptr<RoleCommandBase> self = shared_from_this();
+    // The walk's speed and turn end before the completion lets the script's
+    // next step start, which may set a speed and a turn of its own.
     PlayerMoveLogic* logic = MoveLogic();
-    NPCCommandBase::SetComplete();
     if (Speed > 0 && logic != nullptr) {
         logic->Speed = _wasSpeed;
     }
     if (RotateAfter > 0 && logic != nullptr) {
         logic->SetContentDirection(RotateAfter);
     }
+    NPCCommandBase::SetComplete();
 }
 
 void NPCGoToCommand::ForceComplete()

@@ -136,6 +136,38 @@ TEST_F(GoToCommandTest, AnNpcWalkSetsItsSpeedAndGivesTheOldOneBackAlsoWhenCancel
     }
 }
 
+// A script queues its next step while the walk's completion settles: the walk
+// gives its speed back and turns before that step sets its own.
+TEST_F(GoToCommandTest, AnNpcWalkRestoresItsSpeedAndTurnsBeforeTheScriptsNextStepStarts)
+{
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = Npc({4, 4});
+    PlayerMoveLogic& logic = *npc.MovableLogic();
+    BaseCommandController& commands = *npc.CommandController();
+    const auto then = [&commands](const std::shared_ptr<RoleCommandBase>& step, std::shared_ptr<RoleCommandBase> next) {
+        step->ExecutePromise.Then([&commands, next] { commands.AddCommand(next); }).Done();
+    };
+    auto fast = std::make_shared<NPCGoToCommand>(commands, nullptr, IsoCell{4, 8});
+    fast->Speed = 320;
+    auto slower = std::make_shared<NPCGoToCommand>(commands, nullptr, IsoCell{8, 8});
+    slower->Speed = 240;
+    slower->RotateAfter = 2;
+    auto turn = std::make_shared<NPCPlayAnimCommand>(commands, nullptr);
+    turn->AnimName = "idle";
+    turn->Rotate = 4;
+    turn->MapObject = npc.MapObject;
+    then(fast, slower);
+    then(slower, turn);
+    commands.AddCommand(fast);
+    Until(fast->ExecutePromise);
+    ASSERT_TRUE(fast->ExecutePromise.IsResolved());
+    EXPECT_FLOAT_EQ(logic.Speed, 240.0f) << "the second walk keeps its own speed";
+    Until(slower->ExecutePromise);
+    ASSERT_TRUE(slower->ExecutePromise.IsResolved());
+    EXPECT_FLOAT_EQ(logic.Speed, FAST) << "and both give back the speed from before them";
+    EXPECT_EQ(logic.CurrentDirection, 4) << "the step after a walk turns the character its own way";
+}
+
 TEST_F(GoToCommandTest, AnNpcWalkCutsItsPathAndWalksWholeWithATeleportLengthOfZero)
 {
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));

@@ -1,0 +1,57 @@
+#pragma once
+// A started client that a test plays on the sample's story island through
+// input scripts, as a player taps it: the way there from the farm and the
+// actions that reached the server.
+
+#include "integration/GameStartFixture.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/IOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "UI/MapLoaderView.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+class StoryIslandScriptFixture : public GameStartFixture {
+protected:
+    static constexpr int ISLAND = 101;
+
+    using GameStartFixture::GameStartFixture;
+
+    bool WasSent(const std::string& action) const { return std::find(_sent.begin(), _sent.end(), action) != _sent.end(); }
+
+    ::testing::AssertionResult Play(engine::EngineHost& host, const std::string& script)
+    {
+        return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), _view));
+    }
+
+    // The HUD's map button and the island's pin, then three seconds on the island.
+    void Arrive(engine::EngineHost& host)
+    {
+        Load();
+        _queued = Game::Network->QueryManager->OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
+            _sent.push_back(operation->RequestObject()->Write().value("action", ""));
+        });
+        ASSERT_TRUE(Play(host, "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"));
+        ASSERT_TRUE(RunUntil([] {
+            return Game::Map() != nullptr && Game::Map()->Id() == ISLAND && !MapLoaderView::IsVisible().Value();
+        })) << "the island shows once the loading curtain opens";
+        ASSERT_TRUE(Play(host, "wait 3\n"));
+    }
+
+private:
+    GameInputScriptView _view;
+    std::vector<std::string> _sent;
+    engine::Disposable _queued;
+};
