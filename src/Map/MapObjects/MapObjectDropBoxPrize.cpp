@@ -18,7 +18,7 @@ void MapObjectDropBoxPrize::Init(IsoCell size, IsoObjectContainer* container)
     SetIsRepresentInMatrix(false);
     GetGameObject().SetName("MapObjectDropBoxPrize");
     if (MapBase* map = Container()) {
-        UserMapObject = std::make_shared<::UserMapObject>(-1, Entity::GetFake(), &map->UserMap());
+        UserMapObject = std::make_shared<::UserMapObject>(-1, Entity::GetFake(MODEL_ID), &map->UserMap());
     }
     CreateContent(ASSET);
 }

@@ -11,6 +11,8 @@
 class MapObjectDropBoxPrize : public MapObject {
 public:
     static constexpr const char* ASSET = "Entities/gift";
+    // Names the parcel's placeholder entity, so that it reads as a gift box.
+    static constexpr const char* MODEL_ID = "drop_box_prize";
 
     void Init(IsoCell size, IsoObjectContainer* container) override;
     // Only on the current player's farm; a failed request leaves the parcel.

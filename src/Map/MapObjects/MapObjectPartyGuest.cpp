@@ -235,12 +235,15 @@ void MapObjectPartyGuest::DropStars(const engine::Handle<PartyProgressBar>& bar)
     for (int i = 0; i < stars && bar; ++i) {
         AssetsManager::Create().Create(STAR_ASSET, &GetGameObject()).Then([bar, from](const engine::Handle<engine::GameObject>& star) {
             DropController* drops = DropController::Instance();
-            const PartyProgressBar* target = bar.Get();
-            if (!star) {
-                return;
-            }
-            if (drops == nullptr || target == nullptr || !target->DropTarget) {
-                engine::Object::Destroy(star.Get());
+            PartyProgressBar* target = bar.Get();
+            // A star that cannot fly still lands on the bar, so its count keeps up with the task.
+            if (!star || drops == nullptr || target == nullptr || !target->DropTarget) {
+                if (star) {
+                    engine::Object::Destroy(star.Get());
+                }
+                if (target != nullptr) {
+                    target->AddStars(1);
+                }
                 return;
             }
             drops->DropClip(*star.Get(), from, target->DropTarget->Position())

@@ -1,7 +1,12 @@
 #include "UI/Floating/Party/GuestBubble.h"
 
 #include "Map/MapObject.h"
+#include "Static/Items/Item.h"
 #include "UI/Floating/FloatingCanvas.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/Screens/Party/PartyDressWindow.h"
+#include "User/Offers/Party/GuestTask.h"
 #include "UI/Utils/TweenUtils.h"
 #include "Utils/Utils.h"
 
@@ -9,6 +14,16 @@
 #include "engine/scene/GameObject.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The colour family the dressing window gives the party's clothes.
+constexpr std::string_view CLOTHES_KIND = "party";
+
+} // namespace
 
 engine::GameObject& GuestBubble::Init(::MapObject* obj, bool needScalingOnStart)
 {
@@ -21,6 +36,20 @@ engine::GameObject& GuestBubble::Init(::MapObject* obj, bool needScalingOnStart)
         }
     });
     return bound;
+}
+
+engine::Promise<std::optional<engine::Sprite>> GuestBubble::LoadTaskIcon(engine::Image* image, const GuestTask& task)
+{
+    const std::string path = task.TaskIcon();
+    if (path.empty()) {
+        return engine::Promise<std::optional<engine::Sprite>>::Rejected(
+            std::make_exception_ptr(std::runtime_error("the task has no icon")));
+    }
+    if (task.IsClothesTask()) {
+        const std::string outfit = PartyDressWindow::GetBubbleText(task);
+        return IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(CLOTHES_KIND, outfit, path));
+    }
+    return IconPlacer::LoadItemImage(image, *task.TaskItem());
 }
 
 void GuestBubble::OnStart()

@@ -7,6 +7,15 @@
 
 #include "engine/core/Promise.h"
 #include "engine/core/Vector.h"
+#include "engine/scene/Sprite.h"
+
+#include <optional>
+
+class GuestTask;
+
+namespace engine {
+class Image;
+} // namespace engine
 
 class GuestBubble : public UiPanelBase {
 public:
@@ -19,6 +28,11 @@ public:
     virtual engine::Promise<void> ContentLoadPromise() = 0;
 
 protected:
+    // The wish's picture: the goods' icon or the clothes' one, or their
+    // stand-in where there is no art, so that the bubble still says what the
+    // guest wants. Rejected for a task with no picture path.
+    static engine::Promise<std::optional<engine::Sprite>> LoadTaskIcon(engine::Image* image, const GuestTask& task);
+
     void OnStart() override;
     void OnDestroy() override;
 

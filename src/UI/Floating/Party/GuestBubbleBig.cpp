@@ -7,7 +7,6 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "UI/General/ItemCountView.h"
-#include "UI/IconPlacer.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/Utils/ObservableUtils.h"
 #include "User/Offers/Party/GuestTask.h"
@@ -55,7 +54,7 @@ void GuestBubbleBig::Init(std::shared_ptr<GuestTask> subTask, std::function<void
     const bool usable = clothes
         || std::all_of(_task->Price.begin(), _task->Price.end(), [](const ItemCount& entry) { return entry.EnoughInUser(); });
     if (icon) {
-        IconPlacer::LoadFromAssets(icon.Get(), _task->TaskIcon()).Catch([](const std::exception_ptr&) {});
+        LoadTaskIcon(icon.Get(), *_task).Catch([](const std::exception_ptr&) {});
     }
     if (reward) {
         reward->SetCount(_task->Stars);

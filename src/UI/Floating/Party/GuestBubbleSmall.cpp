@@ -6,7 +6,6 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Storage/IconTextView.h"
-#include "UI/IconPlacer.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/Party/GuestTask.h"
 #include "User/UserData.h"
@@ -66,12 +65,11 @@ void GuestBubbleSmall::UpdateVisual()
     if (iconText) {
         iconText->SetText(std::to_string(Task->Stars));
     }
-    const std::string icon = Task->TaskIcon();
     engine::Promise<void> loaded = iconLoadPromise;
-    if (icon.empty()) {
+    if (Task->TaskIcon().empty()) {
         Utils::RejectOnce(loaded, std::make_exception_ptr(std::runtime_error("the task has no icon")));
     } else if (iconText && iconText->Image() != nullptr) {
-        IconPlacer::LoadFromAssets(iconText->Image(), icon)
+        LoadTaskIcon(iconText->Image(), *Task)
             .Then([loaded](const std::optional<engine::Sprite>&) { Utils::ResolveOnce(loaded); })
             .Catch([](const std::exception_ptr&) {});
     } else {

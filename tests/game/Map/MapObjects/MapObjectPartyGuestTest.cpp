@@ -197,6 +197,23 @@ TEST_F(MapObjectPartyGuestTest, TheLastTaskTakesTheBubbleShowsTheHappyFaceAndThe
     EXPECT_FALSE(handle.IsAlive()) << "walked out and went";
 }
 
+// Without the star's art nothing flies, but the bar still counts what the task gave.
+TEST_F(MapObjectPartyGuestTest, WithoutTheStarsArtTheBarStillCountsTheTasksStars)
+{
+    LoadPartyMap(false, true);
+    PartyProgressBar& bar = test::InstallPartyStarBar();
+    auto guest = Guest(1);
+    guest->ActiveTask()->Stars = 2;
+    auto& shown = Spawn(guest, false);
+    Seconds(1.2f);
+    const auto last = guest->ActiveTask();
+    last->SetCompleted();
+    EventController::TriggerEvent(PartyEvents::TaskCompleted(last, true));
+    Seconds(1.1f);
+    EXPECT_EQ(bar.lastCount, 2);
+    EXPECT_EQ(shown.PartyGuest, nullptr);
+}
+
 TEST_F(MapObjectPartyGuestTest, AGuestWithoutAWayOutFadesWhereItStandsAndGoes)
 {
     LoadPartyMap();

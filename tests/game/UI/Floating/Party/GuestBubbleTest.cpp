@@ -9,6 +9,7 @@
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Floating/Party/GuestBubbleBig.h"
 #include "UI/Floating/Party/GuestBubbleSmall.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "Utils/Utils.h"
@@ -69,6 +70,31 @@ TEST_F(GuestBubbleTest, TheSmallBubbleScalesInOnlyOnceItsIconHasLoaded)
         Seconds(0.5f);
         EXPECT_EQ(bubble.GetTransform().LocalScale().x > 0, c.shown);
         EXPECT_EQ(bubble.iconText->Text(), "2");
+    }
+}
+
+// The sample's goods and clothes have no art: each bubble still shows what the
+// guest wishes for.
+TEST_F(GuestBubbleTest, BothBubblesShowTheWishWhereItsPictureHasNoArt)
+{
+    struct Case {
+        const char* what;
+        bool clothes;
+    };
+    for (const Case& c : {Case{"goods", false}, Case{"clothes", true}}) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<GuestTask> task = Task({ItemCount(c.clothes ? PARTY_COUPON : SOUP, 1)}, c.clothes);
+        auto& small = Spawn<GuestBubbleSmall>("PartyGuestBubbleSmall");
+        small.Init(task, nullptr, false);
+        auto& big = Spawn<GuestBubbleBig>("PartyGuestBubbleBig");
+        Frames(1);
+        big.Init(task, nullptr, nullptr, nullptr);
+        Seconds(0.5f);
+        ASSERT_NE(small.iconText->Image(), nullptr);
+        EXPECT_FALSE(IconPlacer::FoundNoArt(*small.iconText->Image())) << "the small bubble";
+        EXPECT_GT(small.GetTransform().LocalScale().x, 0) << "it scales in on its stand-in";
+        ASSERT_TRUE(big.icon);
+        EXPECT_FALSE(IconPlacer::FoundNoArt(*big.icon.Get())) << "the big bubble";
     }
 }
 
