@@ -8,7 +8,8 @@
 // once the panel has closed. With no food held and the food offer giving food
 // away, the panel's food wears the free mark and a tap on it offers that food;
 // the same holds for the boost once the pen's pump has no charge left. With
-// no food and only the offer's advert, the bubble shows the advert.
+// no food and only the offer's advert, the bubble shows the advert; with a
+// hen that has laid, it shows the eggs, which the panel's collect takes.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -127,6 +128,28 @@ TEST(PenOfferScriptTest, WithoutFoodTheBubbleShowsTheFoodOffersAdvertAndATapOnIt
     EXPECT_EQ(opens, 2u) << "the pen's tap, then the bubble's";
     EXPECT_TRUE(FarmScriptRun::Sent(pen.server, "contrstrt").empty()) << "no hen eats without food";
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A hen has laid: the pen's bubble shows the eggs before anything else, a tap
+// on it opens the panel, and its collect takes the eggs ("contrend" once).
+TEST(PenOfferScriptTest, ALaidHensEggsShowOnTheBubbleAndThePanelsCollectTakesThem)
+{
+    ScenarioRun pen("buildings-chicken-eggs", "pen-eggs");
+    std::string output;
+    const int status = pen.run.Play(pen.server,
+        "wait-loaded\nwait 2\n"
+        "drag-cells 18 68 25 70 0.5\nwait 1\n"
+        "tap-cell 17 73\nwait-ui AnimalsPanel/collect\nwait 1\n"
+        "tap-cell 19 82\nwait-ui DoubleItemAdBubble/first\nwait 1\n"
+        "tap-ui DoubleItemAdBubble/first\nwait-ui AnimalsPanel/collect\nwait 1\n"
+        "tap-ui AnimalsPanel/collect\nwait 1.5\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(FarmScriptRun::Sent(pen.server, "contrend").size(), 1u) << output;
+    const engine::json::Value record = FarmScriptRun::SavedRecord(pen.server);
+    for (const auto& slot : record["maps"]["1"]["objects"]["3"].value("slot", engine::json::Value::array())) {
+        EXPECT_EQ(slot.value("cid", 0), 0) << "the eggs were taken: " << record["maps"]["1"]["objects"]["3"].dump();
+    }
 }
 
 // The pen draws on the pump house, which has no charge left; a hen eats.
