@@ -168,11 +168,11 @@ engine::Color PlaceholderBodyOf(MapPlaceholders::Shape form, std::string_view ty
 }
 
 // Ready once any crop is ripe, growing while one grows, else bare.
-engine::Color FieldColorByStage(const UserMapObject& object)
+engine::Color FieldColorByStage(const UserMapObject& object, engine::Color bare)
 {
     const auto* field = dynamic_cast<const UserMapObjectProduction*>(&object);
     if (field == nullptr) {
-        return MapPlaceholders::BareField;
+        return bare;
     }
     bool growing = false;
     for (const auto& slot : field->Slots) {
@@ -181,7 +181,7 @@ engine::Color FieldColorByStage(const UserMapObject& object)
         }
         growing = growing || (slot != nullptr && slot->IsRunning());
     }
-    return growing ? MapPlaceholders::GrowingField : MapPlaceholders::BareField;
+    return growing ? MapPlaceholders::GrowingField : bare;
 }
 
 // An arrow lying on the ground from the side's middle outwards, a little clear
@@ -276,7 +276,13 @@ MapPlaceholders::Look MapPlaceholders::UnlabelledLookOf(const UserMapObject& obj
     // cross (planks over a ditch) is crossed as ground, not walked through as a block.
     const bool crossed = kind == Shape::Low || entity->Type == EntityStory::TYPE_INTERACTION;
     const Shape form = walkable && crossed ? Shape::Flat : kind;
-    const engine::Color body = entity->Type == EntityType::FIELD ? FieldColorByStage(object) : PlaceholderBodyOf(kind, entity->Type);
+    engine::Color body = PlaceholderBodyOf(kind, entity->Type);
+    if (entity->Type == EntityType::FIELD) {
+        body = FieldColorByStage(object, MapPlaceholders::BareField);
+    } else if (entity->Type == EntityType::ORANGERY) {
+        // An orangery grows its crop as a field does, and shows its stage the same way.
+        body = FieldColorByStage(object, body);
+    }
     return {form, body, {}};
 }
 

@@ -118,6 +118,7 @@ void MapObjectOrangery::PlayStart()
 
 void MapObjectOrangery::UpdateState()
 {
+    RefreshPlaceholder();
     // The collect fade removes the crop itself when it ends.
     if (IsCollecting()) {
         return;

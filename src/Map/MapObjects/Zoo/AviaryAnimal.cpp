@@ -4,14 +4,15 @@
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/Zoo/AviaryAnimalMoveLogic.h"
+#include "Map/MapPlaceholders.h"
 #include "Static/Zoo/ZooAnimalData.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SortingGroup.h"
 
+#include <exception>
 #include <memory>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ void AviaryAnimal::SetAnimal(std::shared_ptr<::ZooAnimalData> animal)
                 return;
             }
             if (!model) {
+                shown->ShowPlaceholder();
                 return;
             }
             shown->SetContent(model.Get());
@@ -65,5 +67,13 @@ void AviaryAnimal::SetAnimal(std::shared_ptr<::ZooAnimalData> animal)
             if (logic->IsRandomMoving()) {
                 logic->RandomMove();
             }
+        })
+        .Catch([self](const std::exception_ptr&) {
+            if (AviaryAnimal* shown = self.Get(); shown != nullptr && !shown->Disposed) {
+                shown->ShowPlaceholder();
+            }
         });
 }
+
+// Without its model the animal still stands where it is: an owned animal never leaves its aviary empty.
+void AviaryAnimal::ShowPlaceholder() { MapPlaceholders::StandInFigure(*this, MapPlaceholders::AnimalBody, SORTING_ORDER); }

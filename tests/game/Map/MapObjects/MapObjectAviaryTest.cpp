@@ -23,6 +23,7 @@
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryIsland.h"
 
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/Tilemap.h"
 #include "engine/ui/Text.h"
 
@@ -248,6 +249,24 @@ TEST_F(MapObjectAviaryTest, AnAviaryWithoutArtStillShowsItsAnimalsOnAFlatEnclosu
     ASSERT_EQ(aviary.animals.size(), 1u);
     EXPECT_EQ(aviary.animals.front()->ZooAnimalData->Id, LEMUR_DAD);
     EXPECT_FALSE(aviary.LoadContentPromise.IsPending());
+}
+
+// Without its model an animal stands in its aviary as a figure; a model that
+// comes shows in its stead.
+TEST_F(MapObjectAviaryTest, AnAnimalWithoutItsModelStandsAsAFigureAndOneWithItShowsTheModel)
+{
+    AddArt("Entities/lemur_mother", [](engine::GameObject& root) { engine::GameObject::Create("body", &root); });
+    Expedition().AllMyAnimalsIds = {LEMUR_DAD, LEMUR_DAD + 1};
+    MapObjectAviary& aviary = Aviary();
+    Frames(3);
+    ASSERT_EQ(aviary.animals.size(), 2u);
+    for (const auto& animal : aviary.animals) {
+        ASSERT_TRUE(animal.IsAlive());
+        const bool hasModel = animal->ZooAnimalData->Id != LEMUR_DAD;
+        const auto* figure = animal->GetGameObject().GetComponent<engine::ShapeRenderer>();
+        EXPECT_EQ(figure != nullptr && figure->Enabled(), !hasModel) << animal->ZooAnimalData->ModelId;
+        EXPECT_EQ(animal->Content() != nullptr, hasModel) << animal->ZooAnimalData->ModelId;
+    }
 }
 
 // An aviary animal's walk, its draws scripted: how many draws a step takes

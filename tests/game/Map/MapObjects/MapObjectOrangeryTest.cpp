@@ -1,15 +1,19 @@
 // An orangery on the farm scene, run through its model on the game clock: the
 // crop's "start" and "progress" parameters as it grows, its fade on collect,
-// a state update without a slot that removes it, and crops that cannot be shown.
+// a state update without a slot that removes it, crops that cannot be shown,
+// and the stage its placeholder shows without art.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
 #include "Map/MapObjects/MapObjectOrangery.h"
+#include "Map/MapPlaceholders.h"
 #include "User/Map/Production/UserMapObjectOrangery.h"
 #include "User/Map/Production/UserMapObjectSlot.h"
 #include "Utils/AnimationController/AnimationController.h"
 
+#include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,27 @@ TEST_F(MapObjectOrangeryTest, ACropWithoutArtIsAskedForOnceWhileItGrows)
         return line.second.find("Grass/object_Lemon' not loaded") != std::string::npos;
     });
     EXPECT_EQ(tries, 1);
+}
+
+// Without art of its own and of its crop, the orangery's placeholder shows the
+// crop's stage as a field's does, and bare it keeps the look of its kind.
+TEST_F(MapObjectOrangeryTest, WithoutArtTheOrangerysPlaceholderTakesTheColourOfItsCropsStage)
+{
+    auto colour = [] {
+        const auto* look = Orangery().GetGameObject().GetComponent<engine::ShapeRenderer>();
+        return look != nullptr && look->IsActiveAndEnabled() && !look->Polygons.empty() ? look->Polygons.back().Fill
+                                                                                         : engine::Color::Clear();
+    };
+    const engine::Color bare = colour();
+    ASSERT_NE(bare, engine::Color::Clear()) << "the orangery stands as its placeholder";
+    EXPECT_NE(bare, MapPlaceholders::GrowingField);
+    Plant(1);
+    EXPECT_EQ(colour(), MapPlaceholders::GrowingField) << "the lemons grow";
+    Later(401);
+    EXPECT_EQ(colour(), MapPlaceholders::ReadyField) << "the lemons are ripe";
+    ASSERT_TRUE(Orangery().CollectContract(nullptr));
+    Frames(100);
+    EXPECT_EQ(colour(), bare);
 }
 
 // A contract without a result item (no main drop, nothing put in) has no crop to show.
