@@ -1,6 +1,6 @@
 // The quests screen on the sample island against the development server: the
 // island's location quests start as it loads; the HUD's quests icon opens
-// their list of cards, a tap on a card opens its details and Back turns to
+// their list of cards, whose task tiles name their tasks, a tap on a card opens its details and Back turns to
 // the list again. Looking at quests sends nothing: no quest or task end goes out.
 
 #include "integration/ScreenScriptFixture.h"
@@ -65,6 +65,11 @@ TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
     ASSERT_FALSE(OnDetails()) << "on the list of cards";
     EXPECT_EQ(Screen()->QuestsCount(), 2);
     EXPECT_EQ(Screen()->questListPart->pager->PageCount(), 2);
+    // The card tells its tasks apart by their names' letters, with no art.
+    ASSERT_TRUE(Play(*host, view,
+        "wait-text QuestItemPreview/panelClick/taskIconsHolder/task0/taskIcon CB\n"
+        "wait-text QuestItemPreview/panelClick/taskIconsHolder/task1/taskIcon OC\n"))
+        << "the card's task tiles name the bush and the crate";
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"));
 
     ASSERT_TRUE(OnDetails()) << "the card's tap opened its details";

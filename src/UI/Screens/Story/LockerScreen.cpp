@@ -7,6 +7,7 @@
 #include "Static/Areas/Area.h"
 #include "Static/Entities/EntityStory.h"
 #include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -100,6 +101,7 @@ void LockerScreen::OnAwake()
         }
     }
     btnFinish = WindowLayout::ButtonAt(root, "btnFinish");
+    debugButton = WindowLayout::BasicButtonAt(root, "debugButton");
     WindowLayout::AddCloser(*this);
 }
 
@@ -116,10 +118,24 @@ void LockerScreen::Init(MapObject& mapObject)
     const EntityStory* entity = LockerEntity(mapObject);
     SpawnHead(entity);
     SetData(entity);
-    AnimationStart(entity != nullptr ? static_cast<int>(entity->InItems().size()) : 0);
+    const int items = entity != nullptr ? static_cast<int>(entity->InItems().size()) : 0;
+    AnimationStart(items);
+    InitDebugButton(items);
     if (ButtonText* finish = btnFinish.Get()) {
         finish->onClick().Subscribe([this](const engine::Unit&) { OnFinish(); });
     }
+}
+
+void LockerScreen::InitDebugButton(int items)
+{
+    BasicButton* replay = debugButton.Get();
+    if (replay == nullptr) {
+        return;
+    }
+    replay->GetGameObject().SetActive(Game::IsDebugConsole());
+    WindowLayout::SetText(WindowLayout::TextAt(replay->GetGameObject(), "text"), Game::Localize("locker_replay"));
+    replay->onClick().Clear();
+    replay->onClick().Subscribe([this, items](const engine::Unit&) { AnimationStart(items); });
 }
 
 StoryObjectLockerComponent* LockerScreen::StoryObjectLocker() const

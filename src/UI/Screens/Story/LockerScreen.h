@@ -19,6 +19,7 @@ class CanvasGroup;
 class RectTransform;
 class Text;
 } // namespace engine
+class BasicButton;
 class ButtonText;
 class EntityStory;
 class LockerItemTask;
@@ -68,12 +69,15 @@ public:
     engine::Handle<engine::CanvasGroup> btnPart;
     std::vector<engine::Handle<LockerItemTask>> LockerItems;
     engine::Handle<ButtonText> btnFinish;
+    // Replays the entry; shown only with the debug console on, for testers.
+    engine::Handle<BasicButton> debugButton;
 
 protected:
     void OnAwake() override;
     void OnDestroy() override;
 
 private:
+    void InitDebugButton(int items);
     void WatchDone(const std::vector<ItemCount>& needItems, std::size_t shown);
     void UpdateFinish();
     void OnFinish();

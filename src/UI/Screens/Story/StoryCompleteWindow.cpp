@@ -106,15 +106,31 @@ void StoryCompleteWindow::DrawText()
         return;
     }
     if (animalId < 0) {
-        const char* key = OffersController::GetStoryOfferMeta1() != nullptr ? "story_complete_desc_meta1"
-            : OffersController::GetStoryOfferTortoise() != nullptr          ? "story_complete_desc_meta4"
-                                                                             : nullptr;
+        const char* key = RunningEventKey();
         WindowLayout::SetText(descTextField, key != nullptr ? Game::Localize(key, {name}) : RegularText(name));
         return;
     }
     const auto animal
         = Game::Static != nullptr && Game::Static->ZooData != nullptr ? Game::Static->ZooData->GetZooAnimalById(animalId) : nullptr;
     WindowLayout::SetText(descTextField, Game::Localize("expedition_complete_text", {animal != nullptr ? animal->Name() : ""}));
+}
+
+// The first running story event, in this order, names itself; none without one.
+const char* StoryCompleteWindow::RunningEventKey()
+{
+    if (OffersController::GetStoryOfferMeta1() != nullptr) {
+        return "story_complete_desc_meta1";
+    }
+    if (OffersController::GetStoryOfferMeta2() != nullptr) {
+        return "story_complete_desc_meta2";
+    }
+    if (OffersController::GetStoryOfferTortoise() != nullptr) {
+        return "story_complete_desc_meta4";
+    }
+    if (OffersController::GetStoryOfferMeta5() != nullptr) {
+        return "story_complete_desc_meta5";
+    }
+    return OffersController::GetStoryOfferMeta6() != nullptr ? "story_complete_desc_meta6" : nullptr;
 }
 
 std::string StoryCompleteWindow::RegularText(const std::string& locationName) const

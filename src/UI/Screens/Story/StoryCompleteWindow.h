@@ -50,5 +50,6 @@ protected:
     bool needGoToZoo = false;
 
 private:
+    static const char* RunningEventKey();
     std::string RegularText(const std::string& locationName) const;
 };

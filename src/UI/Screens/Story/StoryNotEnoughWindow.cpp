@@ -42,6 +42,10 @@ void StoryNotEnoughWindow::OnAwake()
         auto& rows = holder->AddComponent<engine::VerticalLayoutGroup>();
         rows.SetSpacing(NOT_ENOUGH_ROW_SPACING);
         rows.SetChildAlignment(engine::TextAnchor::UpperCenter);
+        // The rows keep their template's size: sized by the column they would
+        // take their empty preferred size and lie over one another.
+        rows.SetChildControlWidth(false);
+        rows.SetChildControlHeight(false);
         rows.SetChildForceExpandWidth(false);
         rows.SetChildForceExpandHeight(false);
     }

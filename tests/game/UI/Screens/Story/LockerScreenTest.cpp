@@ -4,6 +4,7 @@
 
 #include "game/UI/Screens/Story/StoryNoticesFixture.h"
 
+#include "Game.h"
 #include "Map/MapObject.h"
 #include "Static/Entities/EntityStory.h"
 #include "UI/ControlElements/ButtonText.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,34 @@ TEST_F(LockerScreenTest, TheButtonPartFadesInAfterTheHeadTheTopAndEveryRowHaveSt
         EXPECT_FLOAT_EQ(screen->btnPart->Alpha(), 1);
         CloseAll();
     }
+}
+
+// A tester's tool: with the debug console on, its button plays the entry again.
+TEST_F(LockerScreenTest, TheDebugButtonShowsOnlyWithTheDebugConsoleAndReplaysTheEntry)
+{
+    for (const bool console : {false, true}) {
+        SCOPED_TRACE(console);
+        Game::SetIsDebugConsole(console);
+        LockerScreen* screen = Open({ItemCount(WHEAT, 1)});
+        ASSERT_NE(screen, nullptr);
+        engine::GameObject* replay = Node(*screen, "debugButton");
+        ASSERT_NE(replay, nullptr);
+        EXPECT_EQ(replay->ActiveSelf(), console);
+        Seconds(1);
+        ASSERT_FLOAT_EQ(screen->btnPart->Alpha(), 1);
+        if (console) {
+            engine::GameObject* label = replay->Find("text");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "@locker_replay");
+            Tap(*screen, "debugButton");
+            EXPECT_FLOAT_EQ(screen->btnPart->Alpha(), 0) << "the entry starts again";
+            EXPECT_FLOAT_EQ(screen->LockerItems[0]->canvasGroup->Alpha(), 0);
+            Seconds(1);
+            EXPECT_FLOAT_EQ(screen->btnPart->Alpha(), 1);
+        }
+        CloseAll();
+    }
+    Game::SetIsDebugConsole(false);
 }
 
 TEST_F(LockerScreenTest, TheFinishOpensOnceEveryNeedIsHeldAndClosesOnlyWhenTheScreenMayClose)

@@ -9,6 +9,12 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Story/StoryCompleteWindow.h"
 #include "UI/Screens/Story/StoryCompleteWithItemsWindow.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferMeta1.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferMeta5.h"
+#include "User/Offers/UserStoryOfferMeta6.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/Quests/UserTaskLocation.h"
@@ -91,6 +97,45 @@ TEST_F(StoryCompleteWindowsTest, ThePlainWindowSendsAnIslandWithAnAnimalToTheZoo
         EXPECT_TRUE(closed.IsResolved());
         Frames(40);
     }
+}
+
+// Without an animal, the first running story event names itself in the text.
+TEST_F(StoryCompleteWindowsTest, ThePlainWindowsTextNamesTheFirstRunningStoryEvent)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::shared_ptr<UserOffer>> Offers;
+        const char* Desc;
+    };
+    const std::shared_ptr<UserOffer> workshop = std::make_shared<UserStoryOfferMeta1>(1);
+    const std::shared_ptr<UserOffer> zoo = std::make_shared<UserStoryOfferMeta2>(2);
+    const std::shared_ptr<UserOffer> camp = std::make_shared<UserStoryOfferTortoise>(3);
+    const std::shared_ptr<UserOffer> film = std::make_shared<UserStoryOfferMeta5>(4);
+    const std::shared_ptr<UserOffer> tiger = std::make_shared<UserStoryOfferMeta6>(5);
+    for (const auto& offer : {workshop, zoo, camp, film, tiger}) {
+        offer->TimeEnd = NOW + 3600;
+    }
+    const Case cases[] = {
+        {"the workshop", {workshop}, "@story_complete_desc_meta1"},
+        {"the zoo", {zoo}, "@story_complete_desc_meta2"},
+        {"the sport camp", {camp}, "@story_complete_desc_meta4"},
+        {"the film event", {film}, "@story_complete_desc_meta5"},
+        {"the tiger event", {tiger}, "@story_complete_desc_meta6"},
+        {"the zoo before the film event", {film, zoo}, "@story_complete_desc_meta2"},
+        {"the sport camp before the tiger event", {tiger, camp}, "@story_complete_desc_meta4"},
+        {"no event", {}, "@story_complete_desc_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Game::User->Offers->All = c.Offers;
+        StoryCompleteWindow* window = StoryCompleteWindow::Of(Story(101), EndTaskWith(""));
+        Frames(3);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(TextOf(*window, "descTextField").starts_with(c.Desc)) << TextOf(*window, "descTextField");
+        window->Close();
+        Frames(40);
+    }
+    Game::User->Offers->All.clear();
 }
 
 TEST_F(StoryCompleteWindowsTest, TheMainRewardIsTheLastThatQualifies)

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(StoryNotEnoughWindowTest, EmptyTextsFallBackAndFourRowsShrink)
+TEST_F(StoryNotEnoughWindowTest, EmptyTextsFallBackAndTheRowsStackAndShrinkFromFour)
 {
     struct Case {
         int Rows;
@@ -55,6 +55,14 @@ TEST_F(StoryNotEnoughWindowTest, EmptyTextsFallBackAndFourRowsShrink)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(Rows(*window).size(), static_cast<std::size_t>(c.Rows));
         EXPECT_FLOAT_EQ(window->itemsHolder->LocalScale().x, c.Scale);
+        // Each row keeps its own height and stands below the one before it.
+        const std::vector<StoryItemCountNeed*> rows = Rows(*window);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto& above = engine::RectTransform::Ensure(rows[i - 1]->GetGameObject());
+            const auto& below = engine::RectTransform::Ensure(rows[i]->GetGameObject());
+            EXPECT_GT(above.SizeDelta().y, 0.0f) << i;
+            EXPECT_GE(above.AnchoredPosition().y - below.AnchoredPosition().y, above.SizeDelta().y) << i;
+        }
         EXPECT_EQ(TextOf(*window, "textTitle"), "@story_not_enough_title");
         EXPECT_EQ(TextOf(*window, "textDesc"), "@story_entity_island_bonfire");
         CloseAll();
