@@ -32,7 +32,9 @@ TEST(StoryCollectItemsScriptTest, TheWindowPaysTheGatheredTaskThenTheMainPrizeAn
                                "wait-ui QuestsCollectIcon/button\nwait 1\ntap-ui QuestsCollectIcon/button\n"
                                "wait-ui YouGotItemsWindow\nwait 1\ncheck-window YouGotItemsWindow\n"
                                "tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 3\n"
-                               "wait-text money1/text 1,530\nquit\n";
+                               // Each reward is counted once: the HUD shows what the server keeps.
+                               "wait-text money1/text 1,530\nwait-text money2/text 30\nwait 2\n"
+                               "wait-text money2/text 30\nquit\n";
     std::string output;
     ASSERT_EQ(farm.Play(server, script, 120, output), 0) << output;
 
