@@ -32,6 +32,8 @@ const std::string REACH_DECOR_WINDOW = "wait-loaded\nwait 1\ntap-ui btnMap\nwait
                                        "wait-ui StoryCompleteWithItemsWindow\nwait 1\nkey Escape\n"
                                        "wait-ui StoryCompleteWithDecorWindow\nwait 1\n";
 const std::string FIRST_DECOR_PRICE = "ScrollContent/StoryCompleteWithDecorItemClip[1]/Btn";
+// The warning block's words after a first close.
+const std::string DECOR_LEAVE_WARNING = "Leaving already? Close again to go without the decor.";
 // Once nothing is left to buy, the window gives way to the question to finish.
 const std::string ASKED_TO_FINISH = "wait-ui StoryNeedCompleteWindow\nwait 1\n";
 
@@ -82,6 +84,20 @@ TEST(StoryDecorSaleScriptTest, ADecorationTheStockShopAlsoSellsLeavesTheWindowOn
     EXPECT_EQ(FarmScriptRun::Sent(server, "story_decor_buy").size(), 1U) << output;
     EXPECT_FALSE(record["shop"]["935"].contains("unlock")) << "the island's bench is bought";
     EXPECT_EQ(record["items"].value("2", -1), 25 - 5);
+}
+
+// The first close only warns, in words that tell what a second close does;
+// the second leaves without buying, for the question to finish the story.
+TEST(StoryDecorSaleScriptTest, TheFirstCloseWarnsThatTheNextLeavesWithoutTheDecor)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-end-decor"}, {}});
+    const FarmScriptRun farm("story-decor-leave");
+    const std::string script = REACH_DECOR_WINDOW + "key Escape\nwait-text BottomText " + DECOR_LEAVE_WARNING
+        + "\nwait 1\ncheck-window StoryCompleteWithDecorWindow\nkey Escape\n" + ASKED_TO_FINISH + "quit\n";
+    std::string output;
+    ASSERT_EQ(farm.Play(server, script, 120, output), 0) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(server, "story_decor_buy").empty()) << "nothing was bought";
 }
 
 } // namespace

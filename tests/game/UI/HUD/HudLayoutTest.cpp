@@ -43,13 +43,13 @@ const std::set<std::string> NOT_ON_THE_HOME_FARM = {
     "buildingPanel",
     // Hidden when the HUD is built and never shown.
     "btnFullScreenOn", "btnFullScreenOff", "btnZoomIn", "btnZoomOut", "BuildingButtonContainer",
-    // Notices.
-    "CenterTaskNotify", "UnlockDecorNotifyHUD", "badConnectionText",
+    // Notices; the decor toast's strip, picture and the shop icon it flies to.
+    "CenterTaskNotify", "notifyBG", "entityIconHolder", "shopIcon", "badConnectionText",
 };
 
 // The groups whose members are laid out one by one; every other child of the
 // content is one element.
-const std::set<std::string> GROUPS = {"buttons", "offersController", "TutorConnectPanel"};
+const std::set<std::string> GROUPS = {"buttons", "offersController", "TutorConnectPanel", "UnlockDecorNotifyHUD"};
 
 struct Box {
     std::string Name;
@@ -210,7 +210,7 @@ TEST_F(HudLayoutTest, NoElementCoversAnotherOnEitherEstate)
         // The estate shows the islands' two offer columns in place of the farm's.
         "panelLeft", "panelRight", "panelTopRight", "panelEnergy", "panelEnergyDiscount", "panelStoryTopRight",
         "btnFullScreenOn", "btnFullScreenOff", "btnZoomIn", "btnZoomOut", "BuildingButtonContainer",
-        "CenterTaskNotify", "UnlockDecorNotifyHUD", "badConnectionText", "estateOrdersNotify"};
+        "CenterTaskNotify", "notifyBG", "entityIconHolder", "shopIcon", "badConnectionText", "estateOrdersNotify"};
     const struct {
         const char* Name;
         std::set<std::string> OtherEstatesOnly;
@@ -226,6 +226,39 @@ TEST_F(HudLayoutTest, NoElementCoversAnotherOnEitherEstate)
             ASSERT_GT(boxes.size(), 10U) << estate.Name;
             EXPECT_EQ(Overlapping(boxes), "") << estate.Name << " at " << screen.Width << "x" << screen.Height;
         }
+    }
+}
+
+// A story island shows its own offer columns, its backpack, plane and map
+// buttons, and none of the home farm's shop, orders and event buttons. The
+// decor toast that the island's quests raise (its strip unrolled and its
+// picture; the shop icon it flies to is unseen until the flight) must leave
+// every one of them readable.
+TEST_F(HudLayoutTest, NoElementCoversAnotherOnAStoryIslandWhileTheDecorToastShows)
+{
+    std::set<std::string> notShown = {"ExpDisplay", "shopButton", "btnCar", "btnRacing", "friendsButton", "btnTrain", "btnTree",
+        "btnMarket", "btnHelicopter", "btnAirship", "FPTokenIcon", "FPDoubleTokenIcon", "FPFreeCar", "FPFreeTrain",
+        "PandaCookieDisplay", "partyHUD", "btnNews", "btnRating", "farmerPassButton", "ZooPanel", "dynamiteOfferPanel",
+        "panelLeft", "panelRight", "panelTopRight", "panelEnergy", "panelEnergyDiscount", "shopIcon"};
+    for (const std::string& name : NOT_ON_THE_HOME_FARM) {
+        if (!name.starts_with("panelStory") && name != "notifyBG" && name != "entityIconHolder") {
+            notShown.insert(name);
+        }
+    }
+    for (const auto& screen : SCREENS) {
+        const std::vector<Box> boxes = LayOut(screen.Width, screen.Height, notShown);
+        ASSERT_GT(boxes.size(), 10U);
+        EXPECT_EQ(Overlapping(boxes), "") << screen.Width << "x" << screen.Height;
+        // The picture lands on the farm's shop button, where the decor waits.
+        const std::vector<Box> all = LayOut(screen.Width, screen.Height, {});
+        auto named = [&all](const std::string& name) {
+            auto box = std::find_if(all.begin(), all.end(), [&](const Box& b) { return b.Name == name; });
+            return box != all.end() ? box->Middle() : std::pair{-1.0f, -1.0f};
+        };
+        const auto target = named("UnlockDecorNotifyHUD/shopIcon");
+        const auto shop = named("buttons/shopButton");
+        EXPECT_NEAR(target.first, shop.first, 1.0f) << screen.Width << "x" << screen.Height;
+        EXPECT_NEAR(target.second, shop.second, 1.0f) << screen.Width << "x" << screen.Height;
     }
 }
 
