@@ -104,6 +104,17 @@ TEST_F(MuseumCollectionItemTest, TheHudsItemShowsNeitherRewardNorButton)
     EXPECT_FALSE(Shown(Item().buildButton.Get()));
 }
 
+TEST_F(MuseumCollectionItemTest, APlinthWithoutArtKeepsTheTemplatesBlockUnderTheExhibit)
+{
+    for (const bool fromMuseumScreen : {true, false}) {
+        SCOPED_TRACE(fromMuseumScreen);
+        Item().Init(Collection(30), fromMuseumScreen).Done();
+        Item().Init(Collection(FARM_SET), fromMuseumScreen).Done();
+        Frames(2);
+        EXPECT_FLOAT_EQ(Item().museumPlinthImage->GetColor().a, 1) << "the plinth is drawn, not left transparent";
+    }
+}
+
 TEST_F(MuseumCollectionItemTest, ADropShrinksTheExhibitFirstUnlessItIsAtScaleZero)
 {
     Item().Init(Collection(FARM_SET), false).Done();

@@ -82,6 +82,34 @@ TEST_F(MuseumScreenTest, SevenCollectionsMakeThreePagesWithArrowsAtTheInnerEnds)
     CloseAll();
 }
 
+TEST_F(MuseumScreenTest, OnlyBookmarksHoldingCollectionsShowTheirTabsAndAnEmptyMuseumNoArrows)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> available;
+        std::vector<bool> tabsShown;
+    };
+    const Case cases[] = {
+        {"every bookmark", {1, 40, 30}, {true, true, true}},
+        {"bookmark 2 empty", {1, 2, 30}, {true, false, true}},
+        {"no collection", {}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::User->UserMuseum = std::make_shared<UserMuseum>();
+        Game::User->UserMuseum->Update(engine::json::Value(), &c.available);
+        MuseumTabs* tabs = Open();
+        ASSERT_NE(tabs, nullptr);
+        Frames(2);
+        for (int bookmark = 1; bookmark <= 3; ++bookmark) {
+            EXPECT_EQ(Shown(tabs->Tab(bookmark)), c.tabsShown[static_cast<std::size_t>(bookmark - 1)]) << "tab " << bookmark;
+        }
+        EXPECT_FALSE(Shown(tabs->prevButton.Get()));
+        EXPECT_FALSE(Shown(tabs->nextButton.Get())) << "one page or none has no next page";
+        CloseAll();
+    }
+}
+
 TEST_F(MuseumScreenTest, TheShownTabTappedAgainRebuildsNothing)
 {
     MuseumTabs* tabs = Open();
