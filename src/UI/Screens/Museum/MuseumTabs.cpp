@@ -45,7 +45,8 @@ MuseumTabs& MuseumTabs::Attach(engine::GameObject& root)
         tabs.museumInside.emplace_back(inside->GetComponent<engine::Image>());
     }
     engine::GameObject* scrollView = TrainLayout::Node(root, "ScrollView");
-    tabs.carousel = scrollView != nullptr ? WindowLayout::CarouselAt(*scrollView, "ScrollView") : nullptr;
+    // Clipped, so that the neighbouring pages stay out of sight.
+    tabs.carousel = scrollView != nullptr ? WindowLayout::ClippedCarouselAt(*scrollView, "ScrollView") : nullptr;
     tabs.prevButton = TrainLayout::PlainButton(root, "prevButton");
     tabs.nextButton = TrainLayout::PlainButton(root, "nextButton");
     return tabs;

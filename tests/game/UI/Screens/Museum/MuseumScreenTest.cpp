@@ -14,6 +14,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,25 @@ TEST_F(MuseumScreenTest, OnlyBookmarksHoldingCollectionsShowTheirTabsAndAnEmptyM
         EXPECT_FALSE(Shown(tabs->nextButton.Get())) << "one page or none has no next page";
         CloseAll();
     }
+}
+
+TEST_F(MuseumScreenTest, APagesThreeCollectionsLieInsideTheCarouselWhichHidesTheOtherPages)
+{
+    MuseumTabs* tabs = Open();
+    ASSERT_NE(tabs, nullptr);
+    Frames(2);
+    engine::GameObject& view = tabs->Carousel()->GetGameObject();
+    EXPECT_NE(view.GetComponent<engine::RectMask2D>(), nullptr) << "the next page's collections stay out of sight";
+    const auto frame = engine::RectTransform::Ensure(view).WorldCorners();
+    const MuseumCollectionsView* page = tabs->Page(0);
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < page->MuseumCollectionItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        const auto corners = engine::RectTransform::Ensure(page->GetMuseumCollectionItemByIndex(i)->GetGameObject()).WorldCorners();
+        EXPECT_GE(corners[0].x, frame[0].x);
+        EXPECT_LE(corners[2].x, frame[2].x);
+    }
+    CloseAll();
 }
 
 TEST_F(MuseumScreenTest, TheShownTabTappedAgainRebuildsNothing)
