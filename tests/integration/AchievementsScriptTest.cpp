@@ -3,15 +3,31 @@
 // waiting prize is tapped and taken in the reward window, and the server pays
 // it ("achievrwrd"). A screenshot shows the achievements screen. With an
 // advert on the prize, watching it adds the rank's advert drop to the claim.
+// A prize that brings its group to the group's rank first shows the group's
+// building: the screen closes and the camera flies to it between the cinema
+// bars before the reward window opens.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/ScreenScriptFixture.h"
+
+#include "Core/Locker.h"
+#include "GameInputScriptView.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
+#include "UI/Screens/Achievements/AchievementsScreen.h"
+#include "UI/Screens/LetterboxScreen.h"
+#include "Utils/Gestures/PointerInputState.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +107,46 @@ TEST_F(AchievementAdvertScriptTest, WatchingThePrizesAdvertAddsItsDropToTheClaim
     EXPECT_EQ(items.value(std::to_string(COINS), 0), SAMPLE_COINS + 200) << "the rank's 100 coins and the advert's 100";
     EXPECT_EQ(items.value(std::to_string(CRYSTALS), 0), SAMPLE_CRYSTALS + 4);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+class AchievementBuildingScriptTest : public ScreenScriptFixture {
+protected:
+    // The farmer group's building, the bench, and its rank lowered to two prizes in the scenario.
+    static constexpr IsoCell BENCH{21, 71};
+
+    AchievementBuildingScriptTest() : ScreenScriptFixture("achievement-building", "rewards-achievement-building") {}
+};
+
+TEST_F(AchievementBuildingScriptTest, TheGroupsRankPrizeFliesToItsBuildingBeforeTheRewardWindow)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path flight = std::filesystem::temp_directory_path() / "achievement-building.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\ndrag-cells 21 62 17 66 0.5\nwait 1\ntap-cell 25 61\nwait 1.5\n"));
+    ASSERT_NE(Open<AchievementsScreen>(), nullptr) << "the home opens the achievements";
+    ASSERT_TRUE(Play(*host, view, "tap-ui AchievementView/ViewButton\nwait 1\nscreenshot " + flight.string() + "\n"));
+    EXPECT_EQ(Open<AchievementsScreen>(), nullptr) << "the flow closes the screen";
+    EXPECT_NE(LetterboxScreen::Instance(), nullptr) << "the flight runs between the cinema bars";
+    ASSERT_NE(Game::Locker, nullptr);
+    EXPECT_TRUE(Game::Locker->IsLockedByKey("Achievements"));
+    ASSERT_TRUE(Play(*host, view, "wait-ui getRwdBtn\n"));
+    EXPECT_FALSE(Game::Locker->IsLockedByKey("Achievements")) << "input comes back with the reward window";
+    const MapBase* map = Game::Map();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->ViewPort);
+    const IsoCell centre = map->ViewPort->CenterPoint();
+    EXPECT_LE(std::abs(centre.x - BENCH.x) + std::abs(centre.y - BENCH.y), 2) << centre.x << " " << centre.y;
+    ASSERT_TRUE(Play(*host, view, "tap-ui getRwdBtn\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("achievrwrd").empty(); })) << "the prize is claimed";
+    const std::vector<engine::json::Value> claims = Sent("achievrwrd");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("p", 0), 2) << claims[0].dump();
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["achvs"]["1"]["s"].value("2", -1), 2);
+    EXPECT_EQ(LetterboxScreen::Instance(), nullptr) << "the bars are gone";
+    EXPECT_TRUE(render_test::Image(flight).Loaded());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "UI/Utils/Util.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Log.h"
@@ -125,7 +126,15 @@ engine::Promise<void> Collection::SetRewardIcon(engine::RectTransform& target) c
     }
     const auto item = items.front().GetItem();
     Util::DestroyAllChildren(node).SetName((item ? item->ModelId : std::string()) + " drop");
-    return IconPlacer::SpawnIcon(item.get(), &node).Then([](engine::Image*) {});
+    // The icon fills the reward's box, whatever size the box has.
+    return IconPlacer::SpawnIcon(item.get(), &node).Then([](engine::Image* icon) {
+        if (icon != nullptr) {
+            engine::RectTransform& rect = engine::RectTransform::Ensure(icon->GetGameObject());
+            rect.SetAnchors({0, 0}, {1, 1});
+            rect.SetSizeDelta({0, 0});
+            rect.SetAnchoredPosition({0, 0});
+        }
+    });
 }
 
 std::shared_ptr<Drop> Collection::RewardDropRecord() const

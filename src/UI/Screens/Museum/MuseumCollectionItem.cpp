@@ -115,8 +115,16 @@ engine::Promise<void> MuseumCollectionItem::Init(const std::shared_ptr<::UserCol
     std::vector<engine::Promise<void>> loads;
     loads.push_back(UpdateCollectionItemProgress(parts).Then([](const std::optional<engine::Sprite>&) {}));
     if (collection != nullptr && museumPlinthImage) {
-        loads.push_back(
-            IconPlacer::LoadFromAssets(museumPlinthImage.Get(), collection->PlinthImagePath()).Then([](const std::optional<engine::Sprite>&) {}));
+        engine::Handle<engine::Image> plinth = museumPlinthImage;
+        loads.push_back(IconPlacer::LoadFromAssets(plinth.Get(), collection->PlinthImagePath())
+                .Then([plinth](const std::optional<engine::Sprite>& loaded) {
+                    // Without its art the plinth keeps the template's block, so the exhibit does not float.
+                    if (!loaded && plinth) {
+                        engine::Color color = plinth->GetColor();
+                        color.a = 1;
+                        plinth->SetColor(color);
+                    }
+                }));
     }
     if (fromMuseumScreen && collection != nullptr) {
         std::shared_ptr<::UserCollection> hinted = shown;

@@ -18,8 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 int MuseumTabs::LastBookmarkID = 1;
@@ -27,6 +30,8 @@ int MuseumTabs::LastBookmarkID = 1;
 namespace {
 
 constexpr int MUSEUM_PAGE_SIZE = 3;
+// The tab's label: the name of its bookmark's group.
+constexpr std::string_view MUSEUM_BOOKMARK_KEY = "museum_bookmark_";
 
 } // namespace
 
@@ -40,7 +45,8 @@ MuseumTabs& MuseumTabs::Attach(engine::GameObject& root)
         tabs.museumInside.emplace_back(inside->GetComponent<engine::Image>());
     }
     engine::GameObject* scrollView = TrainLayout::Node(root, "ScrollView");
-    tabs.carousel = scrollView != nullptr ? WindowLayout::CarouselAt(*scrollView, "ScrollView") : nullptr;
+    // Clipped, so that the neighbouring pages stay out of sight.
+    tabs.carousel = scrollView != nullptr ? WindowLayout::ClippedCarouselAt(*scrollView, "ScrollView") : nullptr;
     tabs.prevButton = TrainLayout::PlainButton(root, "prevButton");
     tabs.nextButton = TrainLayout::PlainButton(root, "nextButton");
     return tabs;
@@ -63,6 +69,7 @@ void MuseumTabs::Init(std::shared_ptr<UserMuseum> museum, FromCollectionItemsHud
             }));
         }
         tabButtonsByBookmarkID[tab->BookmarkID()] = handle;
+        ShowTab(*tab);
     }
     if (fromCollectionItemsHud.FromHud) {
         LastBookmarkID = fromCollectionItemsHud.BookmarkID;
@@ -97,6 +104,18 @@ void MuseumTabs::Init(std::shared_ptr<UserMuseum> museum, FromCollectionItemsHud
     }
     if (fromCollectionItemsHud.FromHud) {
         TurnToCollection(fromCollectionItemsHud.CollectionID);
+    }
+}
+
+void MuseumTabs::ShowTab(MuseumTabButton& tab) const
+{
+    const int bookmark = tab.BookmarkID();
+    // A tab whose bookmark holds none of the player's collections would open an empty page.
+    tab.GetGameObject().SetActive(userMuseum != nullptr && !userMuseum->GetCollectionsByBookmarkID(bookmark).empty());
+    const std::string label = std::string(MUSEUM_BOOKMARK_KEY) + std::to_string(bookmark);
+    engine::Text* text = TrainLayout::Text(tab.GetGameObject(), "text");
+    if (text != nullptr && Utils::HasLocalize(label)) {
+        text->SetText(Utils::Localize(label));
     }
 }
 
@@ -173,10 +192,11 @@ void MuseumTabs::ShowArrows(int panel)
 {
     const int count = carousel ? carousel->PageCount() : 0;
     if (BasicButton* prev = prevButton.Get()) {
-        prev->GetGameObject().SetActive(panel != 0);
+        prev->GetGameObject().SetActive(panel > 0);
     }
+    // A bookmark without pages has no last page to stop at.
     if (BasicButton* next = nextButton.Get()) {
-        next->GetGameObject().SetActive(panel != count - 1);
+        next->GetGameObject().SetActive(panel < count - 1);
     }
 }
 

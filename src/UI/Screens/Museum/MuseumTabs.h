@@ -60,6 +60,8 @@ protected:
 
 private:
     void ShowArrows(int panel);
+    // Shown only for a bookmark with collections, labelled with its group's name.
+    void ShowTab(MuseumTabButton& tab) const;
     void TurnToCollection(int collectionID);
 
     engine::Handle<engine::PageScroller> carousel;

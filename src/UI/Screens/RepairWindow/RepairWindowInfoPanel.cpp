@@ -10,6 +10,7 @@
 #include "UI/FastSearch/ItemsProductionFastSearchController.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -48,11 +49,18 @@ void RepairWindowInfoPanel::Init(const std::shared_ptr<Item>& item)
     }
     const int entityId = item->CanTakeOn && !item->CanTakeOn->empty() ? item->CanTakeOn->front() : 0;
     const auto entity = Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(entityId) : nullptr;
+    // Without a place to show, the picture would be a blank tile.
+    if (image) {
+        image->GetGameObject().SetActive(entity != nullptr);
+    }
     if (entity != nullptr && image) {
         IconPlacer::LoadOrStandIn(image.Get(), "img/search/" + entity->ModelId + "_search", EntitiesIconFactory::StandInFor(*entity))
             .Done();
     }
     if (BasicButton* button = goToBtn.Get()) {
+        if (engine::Text* label = TrainLayout::Text(button->GetGameObject(), "text")) {
+            label->SetText(Utils::Localize("go_to"));
+        }
         button->onClick().Clear();
         button->onClick().Subscribe([item](const engine::Unit&) { ItemsProductionFastSearchController(item).OnClickItem(true); });
     }

@@ -104,6 +104,32 @@ TEST_F(MuseumCollectionItemTest, TheHudsItemShowsNeitherRewardNorButton)
     EXPECT_FALSE(Shown(Item().buildButton.Get()));
 }
 
+TEST_F(MuseumCollectionItemTest, APlinthWithoutArtKeepsTheTemplatesBlockUnderTheExhibit)
+{
+    for (const bool fromMuseumScreen : {true, false}) {
+        SCOPED_TRACE(fromMuseumScreen);
+        Item().Init(Collection(30), fromMuseumScreen).Done();
+        Item().Init(Collection(FARM_SET), fromMuseumScreen).Done();
+        Frames(2);
+        EXPECT_FLOAT_EQ(Item().museumPlinthImage->GetColor().a, 1) << "the plinth is drawn, not left transparent";
+    }
+}
+
+TEST_F(MuseumCollectionItemTest, TheRewardsIconFillsItsBoxInsteadOfSpillingOverTheExhibit)
+{
+    Item().Init(Collection(FARM_SET), true).Done();
+    Frames(2);
+    engine::RectTransform* box = Item().rewardItemTransform.Get();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetGameObject().Children().size(), 1u);
+    const auto outer = box->WorldCorners();
+    const auto icon = engine::RectTransform::Ensure(*box->GetGameObject().Children().front()).WorldCorners();
+    EXPECT_NEAR(icon[0].x, outer[0].x, 0.01);
+    EXPECT_NEAR(icon[2].x, outer[2].x, 0.01);
+    EXPECT_NEAR(icon[0].y, outer[0].y, 0.01);
+    EXPECT_NEAR(icon[2].y, outer[2].y, 0.01);
+}
+
 TEST_F(MuseumCollectionItemTest, ADropShrinksTheExhibitFirstUnlessItIsAtScaleZero)
 {
     Item().Init(Collection(FARM_SET), false).Done();

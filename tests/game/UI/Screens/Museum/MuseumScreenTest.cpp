@@ -14,6 +14,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,53 @@ TEST_F(MuseumScreenTest, SevenCollectionsMakeThreePagesWithArrowsAtTheInnerEnds)
         tabs->Carousel()->GoToPage(c.page, true);
         EXPECT_EQ(Shown(tabs->prevButton.Get()), c.previous);
         EXPECT_EQ(Shown(tabs->nextButton.Get()), c.next);
+    }
+    CloseAll();
+}
+
+TEST_F(MuseumScreenTest, OnlyBookmarksHoldingCollectionsShowTheirTabsAndAnEmptyMuseumNoArrows)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> available;
+        std::vector<bool> tabsShown;
+    };
+    const Case cases[] = {
+        {"every bookmark", {1, 40, 30}, {true, true, true}},
+        {"bookmark 2 empty", {1, 2, 30}, {true, false, true}},
+        {"no collection", {}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game::User->UserMuseum = std::make_shared<UserMuseum>();
+        Game::User->UserMuseum->Update(engine::json::Value(), &c.available);
+        MuseumTabs* tabs = Open();
+        ASSERT_NE(tabs, nullptr);
+        Frames(2);
+        for (int bookmark = 1; bookmark <= 3; ++bookmark) {
+            EXPECT_EQ(Shown(tabs->Tab(bookmark)), c.tabsShown[static_cast<std::size_t>(bookmark - 1)]) << "tab " << bookmark;
+        }
+        EXPECT_FALSE(Shown(tabs->prevButton.Get()));
+        EXPECT_FALSE(Shown(tabs->nextButton.Get())) << "one page or none has no next page";
+        CloseAll();
+    }
+}
+
+TEST_F(MuseumScreenTest, APagesThreeCollectionsLieInsideTheCarouselWhichHidesTheOtherPages)
+{
+    MuseumTabs* tabs = Open();
+    ASSERT_NE(tabs, nullptr);
+    Frames(2);
+    engine::GameObject& view = tabs->Carousel()->GetGameObject();
+    EXPECT_NE(view.GetComponent<engine::RectMask2D>(), nullptr) << "the next page's collections stay out of sight";
+    const auto frame = engine::RectTransform::Ensure(view).WorldCorners();
+    const MuseumCollectionsView* page = tabs->Page(0);
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < page->MuseumCollectionItemCount(); ++i) {
+        SCOPED_TRACE(i);
+        const auto corners = engine::RectTransform::Ensure(page->GetMuseumCollectionItemByIndex(i)->GetGameObject()).WorldCorners();
+        EXPECT_GE(corners[0].x, frame[0].x);
+        EXPECT_LE(corners[2].x, frame[2].x);
     }
     CloseAll();
 }

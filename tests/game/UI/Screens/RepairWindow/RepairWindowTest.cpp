@@ -44,7 +44,7 @@ class RepairWindowTest : public test::MapFixture {
 protected:
     static constexpr int HOUSE = 30;
     static constexpr int HEDGEHOGS = 920; // broken at 1; 2 needs nails and a rune, 3 a plank, 4 has a slot
-    static constexpr int NAIL = 921;      // 3 crystals each in the shop
+    static constexpr int NAIL = 921;      // 3 crystals each in the shop, made at the hedgehogs house
     static constexpr int RUNE = 922;      // a story item
     static constexpr int PLANK = 923;     // 4 crystals, from player level 20
     static constexpr int GLUE = 924;      // not in the shop: no crystal price
@@ -53,7 +53,7 @@ protected:
     {
         Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
-                "921": {"id": 921, "#id": "nail"}, "922": {"id": 922, "#id": "rune", "type": "storyitem"},
+                "921": {"id": 921, "#id": "nail", "can_take_on": [920]}, "922": {"id": 922, "#id": "rune", "type": "storyitem"},
                 "923": {"id": 923, "#id": "plank", "level": 20}, "924": {"id": 924, "#id": "glue"}}})"},
             {"entity.json", R"({"production": {"920": {"id": 920, "#id": "HedgehogsHouse", "lvls": {"1": {},
                 "2": {"it_bld": [{"id": 921, "cnt": 2}, {"id": 922, "cnt": 1}]},
@@ -241,6 +241,31 @@ TEST_F(RepairWindowTest, TheHelpButtonShowsWhereTheItemIsGot)
     EXPECT_EQ(panel.GetGameObject().Parent()->Name(), "Panel") << "the hint stays under its own parent";
     Tap(*panel.closeBtn);
     EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+    CloseAll();
+}
+
+TEST_F(RepairWindowTest, TheHintShowsAPictureOnlyOfAPlaceThatTheItemNames)
+{
+    PlaceHouse(1);
+    RepairWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    RepairWindowInfoPanel& panel = *window->infoPanel;
+    struct Case {
+        const char* name;
+        std::size_t row;
+        bool picture;
+    };
+    for (const Case& c : {Case{"the nail names the hedgehogs house", 0, true}, Case{"the rune names no place", 1, false},
+             Case{"the nail again", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        Tap(*window->Elements[c.row]->HelpButton());
+        Frames(2);
+        ASSERT_TRUE(panel.GetGameObject().ActiveSelf());
+        EXPECT_EQ(Shown(panel.image.Get()), c.picture) << "no blank tile where no place is named";
+        const engine::GameObject* label = panel.goToBtn->GetGameObject().Find("text");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "go_to") << "the button's word is localised";
+    }
     CloseAll();
 }
 
