@@ -2,7 +2,8 @@
 // against the development server on the sample scenario "story-shepherd": her
 // idle walk waits out the opening phrase and then starts on its own; the
 // planks on the farmer's way start their own script when he sets off across
-// them, which takes over his walk; clearing the bush brings the quest's script
+// them, which stops him on them in place of his walk, and a walk off them
+// starts it no more; clearing the bush brings the quest's script
 // to the shepherd, which stops her idle walk, sends her to the farmer to thank
 // him, and hands her back to the same idle walk once it ends.
 
@@ -34,7 +35,8 @@ class StoryShepherdScriptTest : public StoryIslandScriptFixture {
 protected:
     static constexpr int SHEPHERD = 8;
     static constexpr IsoCell SHEPHERD_HOME{12, 8};
-    static constexpr IsoCell BEYOND_PLANKS{0, 7};
+    static constexpr IsoCell PLANKS{0, 5};
+    static constexpr IsoCell BEYOND_PLANKS{0, 8};
 
     StoryShepherdScriptTest() : StoryIslandScriptFixture("story-shepherd", "story-shepherd") {}
 
@@ -87,7 +89,10 @@ TEST_F(StoryShepherdScriptTest, TheShepherdWalksOnHerOwnStopsForTheQuestsScriptA
     ASSERT_TRUE(Play(*host, "tap-cell 0 8\nwait-text monologueWindow/Text These old planks creak.\n"));
     EXPECT_TRUE(Runs<ScriptEmployerInteraction>(Farmer())) << "the planks' script drives the farmer";
     ASSERT_TRUE(RunUntil([] { return Running(Farmer()) == nullptr; }));
-    EXPECT_EQ(Farmer()->Position(), BEYOND_PLANKS) << "the planks' script takes him across, in place of the tapped walk";
+    EXPECT_EQ(Farmer()->Position(), PLANKS) << "the planks' script stops him on them, in place of the tapped walk";
+    ASSERT_TRUE(Play(*host, "tap-cell 0 8\n"));
+    ASSERT_TRUE(RunUntil([] { return Farmer()->Position() == BEYOND_PLANKS; })) << "a tap walks him off them";
+    EXPECT_EQ(Running(Farmer()), nullptr) << "without their script";
 
     ASSERT_TRUE(Play(*host, "tap-cell 4 6\nwait 1\ntap-cell 4 6\n"
                             "wait-text monologueWindow/Text Thank you! My sheep can get to the meadow now.\n"));

@@ -24,7 +24,11 @@ std::shared_ptr<NPCScript> WalkThrowScripts::TakeNext(const PathFinder::Path& pa
     if (container == nullptr || container->TileMatrix == nullptr) {
         return nullptr;
     }
+    const IsoCell standsOn = character.MapObject->Position();
     for (const IsoCell cell : path) {
+        if (cell == standsOn) {
+            continue;
+        }
         for (IsoObject* standing : container->TileMatrix->GetTileObjects(cell)) {
             const auto* mapObject = dynamic_cast<const MapObject*>(standing);
             const ::UserMapObject* model = mapObject != nullptr ? mapObject->UserMapObject.get() : nullptr;

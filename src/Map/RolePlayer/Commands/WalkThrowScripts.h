@@ -19,7 +19,9 @@ public:
     // Long paths only: a teleport length of at least half the path's cells.
     static bool NeedScan(const PathFinder::Path& path, int tpLength);
     // The first walk-through script on the objects along the path that this
-    // walk has not started, noted as started; none when there is none.
+    // walk has not started, noted as started; none when there is none. The
+    // cell the character stands on does not count: walking off an object is
+    // not walking through it, and would start its script on every walk away.
     std::shared_ptr<NPCScript> TakeNext(const PathFinder::Path& path, const MapObjectPersComponent& character);
     // Whether the walk failed for want of a path.
     static bool IsNoPath(const std::exception_ptr& error);

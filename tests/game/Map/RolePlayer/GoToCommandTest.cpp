@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ namespace {
 constexpr IsoCell ISLET{16, 4};
 constexpr int WALL = 983;
 constexpr float FAST = 160.0f;
+// A gate's own names: the map fixture's GATE is another object.
+constexpr int WALK_GATE = 981;
+constexpr int WALK_GATE_SCRIPT = 7;
+constexpr IsoCell GATE_CELL{4, 8};
+constexpr IsoCell BEYOND_GATE{4, 12};
 
 class GoToCommandTest : public test::RolePlayFixture {
 protected:
@@ -64,6 +70,17 @@ protected:
     }
 
 
+
+    // A gate on cell 4 8 whose walk-through script is the one step given.
+    void PlaceGate(const std::shared_ptr<test::ProbeStep>& step)
+    {
+        NPCScripts scripts;
+        scripts.Add(ScriptOf(WALK_GATE_SCRIPT, NPCScript::SCRIPT_TYPE_SCENARIO, {step}));
+        Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
+        DefineStory(WALK_GATE, std::string(EntityStory::TYPE_INTERACTION));
+        ServerUserMap withGate = MapRecord(R"({"map":[)" + WallRows + R"(,[1,981,4,8]],"objects":{"1":{"on_walk_throw":7}}})");
+        Island().Update(&withGate);
+    }
 
     void Until(const engine::Promise<void>& promise, int frames = 400)
     {
@@ -194,15 +211,8 @@ TEST_F(GoToCommandTest, AnNpcWalkCutsItsPathAndWalksWholeWithATeleportLengthOfZe
 // instead of the walk, and what waited behind the walk runs after the talk.
 TEST_F(GoToCommandTest, AWalkThroughScriptOnThePathRunsInsteadOfTheWalkAndTheCommandsBehindItRunAfterIt)
 {
-    constexpr int GATE = 981;
-    constexpr int GATE_SCRIPT = 7;
     const auto talk = Step("talk", true);
-    NPCScripts scripts;
-    scripts.Add(ScriptOf(GATE_SCRIPT, NPCScript::SCRIPT_TYPE_SCENARIO, {talk}));
-    Island().AddMapComponent<UserMapScriptsStatic>().Init(std::move(scripts));
-    DefineStory(GATE, std::string(EntityStory::TYPE_INTERACTION));
-    ServerUserMap withGate = MapRecord(R"({"map":[)" + WallRows + R"(,[1,981,4,8]],"objects":{"1":{"on_walk_throw":7}}})");
-    Island().Update(&withGate);
+    PlaceGate(talk);
     ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
     MapObjectPersComponent& npc = Npc({4, 4});
     const std::optional<PathFinder::Path> path = npc.MovableLogic()->FindPath(IsoCell{4, 12});
@@ -228,6 +238,33 @@ TEST_F(GoToCommandTest, AWalkThroughScriptOnThePathRunsInsteadOfTheWalkAndTheCom
     EXPECT_EQ(npc.MapObject->Position(), (IsoCell{4, 4})) << "the walk itself ended with the script";
     EXPECT_EQ(arrived, 0);
     EXPECT_EQ(StepLog, std::vector<std::string>{"talk"}) << "started once";
+}
+
+// A character that stands on the gate is not walking through it: a walk away
+// from it, the player's or a script's, goes on without the gate's script.
+TEST_F(GoToCommandTest, AWalkThatStartsOnTheGateLeavesItWithoutItsScript)
+{
+    const auto talk = Step("talk", true);
+    PlaceGate(talk);
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    MapObjectPersComponent& npc = Npc(GATE_CELL);
+    BaseCommandController& queue = *npc.CommandController();
+    const std::pair<const char*, std::function<engine::Promise<void>()>> walks[] = {
+        {"the player's walk", [&queue] { return queue.GoTo(BEYOND_GATE)->ExecutePromise; }},
+        {"a script's walk", [&queue] {
+             auto walk = std::make_shared<NPCGoToCommand>(queue, nullptr, BEYOND_GATE);
+             queue.AddCommand(walk);
+             return walk->ExecutePromise;
+         }},
+    };
+    for (const auto& [name, walk] : walks) {
+        npc.MapObject->SetPosition(GATE_CELL, true, true);
+        const engine::Promise<void> walked = walk();
+        Until(walked);
+        EXPECT_TRUE(walked.IsResolved()) << name;
+        EXPECT_EQ(npc.MapObject->Position(), BEYOND_GATE) << name;
+    }
+    EXPECT_TRUE(StepLog.empty()) << "the gate's script never started";
 }
 
 TEST_F(GoToCommandTest, OnlyPathsAtMostTwiceTheTeleportLengthAreScannedForWalkThroughScripts)
