@@ -11,7 +11,7 @@
 void DropBoxPostman::Init(IsoCell size, IsoObjectContainer* container)
 {
     MapObject::Init(size, container);
-    PostmanRoutine::Dress(*this, "DropBoxPostman",
+    PostmanRoutine::Dress(*this, "DropBoxPostman", MODEL_ID,
         std::make_unique<DropBoxPostmanMovableLogic>(PostmanRoutine::SPEED, true),
         [this](const IsoObject& object, IsoCell from, IsoCell to, bool diagonal) {
             return CanMove(object, from, to, diagonal);

@@ -13,6 +13,8 @@ class DropBoxPostman : public MapObject {
 public:
     enum class State { IN = 1, OUT = 3 };
 
+    // Names his placeholder entity.
+    static constexpr const char* MODEL_ID = "pers_postman_drop_box";
     static constexpr std::array<IsoCell, 1> AVAILABLE_POSITIONS{IsoCell{22, 60}};
     static constexpr std::array<IsoCell, 2> OUT_POSITIONS{IsoCell{-3, 73}, IsoCell{21, 9}};
     static constexpr float SPEED_STAY = 5;

@@ -18,7 +18,7 @@
 void Postman::Init(IsoCell size, IsoObjectContainer* container)
 {
     MapObject::Init(size, container);
-    PostmanRoutine::Dress(*this, "Postman", std::make_unique<PersMovableLogic>(PostmanRoutine::SPEED, true),
+    PostmanRoutine::Dress(*this, "Postman", MODEL_ID, std::make_unique<PersMovableLogic>(PostmanRoutine::SPEED, true),
         [this](const IsoObject& object, IsoCell from, IsoCell to, bool diagonal) {
             return CanMove(object, from, to, diagonal);
         });

@@ -16,6 +16,8 @@ class Postman : public MapObject {
 public:
     enum class State { IN = 1, STAY = 2, OUT = 3 };
 
+    // Names his placeholder entity.
+    static constexpr const char* MODEL_ID = "pers_postman_lottery";
     static constexpr std::array<IsoCell, 2> AVAILABLE_POSITIONS{IsoCell{22, 62}, IsoCell{22, 61}};
     static constexpr std::array<IsoCell, 2> OUT_POSITIONS{IsoCell{-3, 73}, IsoCell{21, 9}};
     static constexpr float SPEED_STAY = 5;

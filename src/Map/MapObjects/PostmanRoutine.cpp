@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-void PostmanRoutine::Dress(
-    MapObject& postman, const char* name, std::unique_ptr<PersMovableLogic> walker, PathFinder::StepTest canMove)
+void PostmanRoutine::Dress(MapObject& postman, const char* name, const char* modelId, std::unique_ptr<PersMovableLogic> walker,
+    PathFinder::StepTest canMove)
 {
     postman.GetGameObject().SetName(name);
     if (auto* home = dynamic_cast<MapHome*>(postman.Container())) {
-        postman.UserMapObject = std::make_shared<::UserMapObject>(-1, Entity::GetFake(), &home->UserMap());
+        postman.UserMapObject = std::make_shared<::UserMapObject>(-1, Entity::GetFake(modelId), &home->UserMap());
     }
     postman.AvailableTiles = std::vector<TileBaseType>{TileBaseType::Road, TileBaseType::Sand};
     walker->CanMoveFunction = std::move(canMove);

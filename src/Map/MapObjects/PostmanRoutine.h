@@ -17,9 +17,11 @@ public:
     static constexpr float SPEED = 10;
     static constexpr const char* ASSET = "Entities/pers_postman";
 
-    // Names him, gives him a model on the home farm, keeps him to roads and
-    // sand with the walker testing steps with canMove, loads his art and parks him on (0, 0).
-    static void Dress(MapObject& postman, const char* name, std::unique_ptr<PersMovableLogic> walker,
+    // Names his node, gives him a model on the home farm whose placeholder
+    // entity carries modelId (so that he reads as who he is without art),
+    // keeps him to roads and sand with the walker testing steps with canMove,
+    // loads his art and parks him on (0, 0).
+    static void Dress(MapObject& postman, const char* name, const char* modelId, std::unique_ptr<PersMovableLogic> walker,
         PathFinder::StepTest canMove);
     // No more idling: out of the matrix and untouchable while he walks at full speed.
     static void StartWalking(MapObject& postman);

@@ -6,6 +6,7 @@
 
 #include "Events/EventController.h"
 #include "Map/MapEvents.h"
+#include "Map/MapPlaceholders.h"
 #include "Map/MapObjects/DropBoxPostman.h"
 #include "Map/MapObjects/MapObjectHelicopterBase.h"
 #include "Map/MapObjects/MapObjectDropBoxPrize.h"
@@ -15,6 +16,8 @@
 #include "Static/StaticData.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/Rewards/UserLottery.h"
+#include "User/Map/UserMapObject.h"
+#include "Utils/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,30 @@ TEST_F(MapHomeTest, TappingTheParcelOpensTheLevelUpBoxOrRunsTheActionItWasGiven)
     parcel.OnClick();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Queued.size(), sent) << "a parcel with its own action asks the server for nothing";
+}
+
+// Without art each stands on the farm as a named shape: who comes, and what he leaves.
+TEST_F(MapHomeTest, ThePostmenAndTheirParcelAreNamedOnTheFarm)
+{
+    SetPrize(true);
+    ASSERT_TRUE(Load(Farm()));
+    SetLevelUpBox(true);
+    struct Case {
+        const char* what;
+        const MapObject* shown;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"the lottery's postman", Home().LotteryPostman.Get(), Postman::MODEL_ID},
+        {"the parcel's postman", Home().DropBoxPostman.Get(), DropBoxPostman::MODEL_ID},
+        {"the parcel", Home().DropBoxPrize.Get(), MapObjectDropBoxPrize::MODEL_ID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.shown, nullptr);
+        ASSERT_NE(c.shown->UserMapObject, nullptr);
+        EXPECT_EQ(MapPlaceholders::LabelOf(*c.shown->UserMapObject), Utils::Localize(c.key));
+    }
 }
 
 // A base bought or built during play counts as much as one that was there at load.
