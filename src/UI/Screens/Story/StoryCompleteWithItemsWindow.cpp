@@ -12,6 +12,7 @@
 #include "Static/StaticData.h"
 #include "Static/Story/Quests/EndTask.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/EntitiesIconFactory.h"
 #include "UI/IconPlacer.h"
@@ -24,22 +25,29 @@
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserTaskLocation.h"
 #include "User/Story/UserStory.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view COMPLETE_META_ITEM_TYPE = "meta_item";
 constexpr std::string_view ANIMAL_KIND = "animal";
+constexpr float OTHER_REWARDS_SPACING = 30;
 
 std::shared_ptr<Item> CompleteRewardItem(const SubjectCount& reward)
 {
@@ -129,6 +137,8 @@ void StoryCompleteWithItemsWindow::OnAwake()
     ribbon = WindowLayout::Node(root, "ribbon");
     ribbonName = WindowLayout::TextAt(root, "ribbonName");
     if (engine::GameObject* others = WindowLayout::Node(root, "otherItemsViews")) {
+        // The rewards shown stand centred under the main one, however few.
+        engine::HorizontalLayoutGroup::AddCentredRow(*others, OTHER_REWARDS_SPACING);
         for (engine::GameObject* cell : others->Children()) {
             auto& view = cell->AddComponent<ItemCountView>();
             view.icon = Utils::GetChildComponentByName<engine::Image>(*cell, "icon");
@@ -155,6 +165,27 @@ void StoryCompleteWithItemsWindow::Init(UserStory& story, UserTaskLocation& endT
     const auto* task = dynamic_cast<const EndTask*>(endTask.LocationTask.get());
     hasTimer = task != nullptr && task->Time() > 0;
     Draw();
+    if (isDecor) {
+        MarkRewardEntitiesNew();
+    }
+}
+
+// A decoration won marks the end quest's entities new in the shop, flown to the HUD.
+void StoryCompleteWithItemsWindow::MarkRewardEntitiesNew() const
+{
+    std::vector<std::shared_ptr<Entity>> entities;
+    if (userStoryEndTask->Quest != nullptr) {
+        for (const SubjectCount& reward : userStoryEndTask->Quest->Rewards()) {
+            if (std::shared_ptr<Entity> entity = CompleteRewardEntity(reward)) {
+                entities.push_back(std::move(entity));
+            }
+        }
+    }
+    if (DropController* drop = DropController::Instance()) {
+        drop->DropEntities(entities, {}, true);
+    } else if (Game::User != nullptr && Game::User->Settings != nullptr) {
+        Game::User->Settings->AddNewEntities(entities);
+    }
 }
 
 void StoryCompleteWithItemsWindow::Draw()
@@ -269,6 +300,9 @@ void StoryCompleteWithItemsWindow::DrawOthers()
         if (shown) {
             view->SetItemCount(ItemCount(*_rewards.Others[i].ItemId, _rewards.Others[i].Count)).Done();
         }
+    }
+    if (engine::GameObject* row = WindowLayout::Node(GetGameObject(), "otherItemsViews")) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(*row));
     }
 }
 

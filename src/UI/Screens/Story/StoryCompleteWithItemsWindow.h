@@ -79,6 +79,7 @@ private:
     void DrawRewardsText();
     void DrawMainPicture();
     void DrawOthers();
+    void MarkRewardEntitiesNew() const;
 
     UserStory* userStory = nullptr;
     UserTaskLocation* userStoryEndTask = nullptr;

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/StoryMapWindow/StoryMapPipka.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Story/UserStory.h"
@@ -21,6 +22,9 @@
 #include <string>
 
 namespace {
+
+// The fake zoo event's tile reads the zoo's letters where its art is missing.
+constexpr std::string_view FAKE_ICON_CODE = "zoo";
 
 void EventButtonShow(const engine::Handle<engine::Text>& text, bool shown)
 {
@@ -189,16 +193,24 @@ void StoryMapEventButton::DrawIcon()
         return;
     }
     const engine::Handle<StoryMapEventButton> self(this);
-    auto regrey = [self] {
-        if (self) {
-            self->UpdateFilter();
+    // Without art the event's tile stands in, so that the button never shows a blank box.
+    const std::string title = _userStory != nullptr ? _userStory->Title() : std::string();
+    const std::string code = _isFake ? std::string(FAKE_ICON_CODE) : title;
+    auto placed = [self, title, code](bool hasIcon) {
+        if (!self) {
+            return;
         }
+        if (!hasIcon && self->iconContainer) {
+            StoryMapPipka::PlaceStandIn(*self->iconContainer, title, code);
+        }
+        self->UpdateFilter();
     };
     if (_isFake) {
-        ::UserStory::GetFakePipkaIcon(icons).Done(regrey, [](const std::exception_ptr&) {});
+        ::UserStory::GetFakePipkaIcon(icons).Done([placed] { placed(true); }, [placed](const std::exception_ptr&) { placed(false); });
     } else if (_userStory != nullptr) {
         _userStory->GetPipkaIcon(icons).Done(
-            [regrey](const engine::Handle<engine::GameObject>&) { regrey(); }, [](const std::exception_ptr&) {});
+            [placed](const engine::Handle<engine::GameObject>& icon) { placed(static_cast<bool>(icon)); },
+            [placed](const std::exception_ptr&) { placed(false); });
     }
 }
 

@@ -222,33 +222,34 @@ void StoryMapPipka::PlaceIcon(const UserStory& story, bool checkEmpty)
         [self, title](const engine::Handle<engine::GameObject>& icon) {
             if (self) {
                 self->_iconPending = false;
-                if (!icon) {
-                    self->PlaceStandIn(title);
+                if (!icon && self->iconContainer) {
+                    PlaceStandIn(*self->iconContainer, title, title);
                 }
             }
         },
         [self, title](const std::exception_ptr&) {
             if (self) {
                 self->_iconPending = false;
-                self->PlaceStandIn(title);
+                if (self->iconContainer) {
+                    PlaceStandIn(*self->iconContainer, title, title);
+                }
             }
         });
 }
 
-void StoryMapPipka::PlaceStandIn(const std::string& title)
+void StoryMapPipka::PlaceStandIn(engine::GameObject& icons, const std::string& title, const std::string& code)
 {
-    engine::GameObject* icons = iconContainer.Get();
-    if (icons == nullptr || icons->ChildCount() > 0) {
+    if (icons.ChildCount() > 0) {
         return;
     }
-    engine::GameObject& tile = engine::GameObject::Create("standIn", icons);
+    engine::GameObject& tile = engine::GameObject::Create("standIn", &icons);
     engine::RectTransform& rect = engine::RectTransform::Ensure(tile);
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     auto& image = tile.AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
-    image.SetSprite(IconStandIn::SpriteOf(PIPKA_STAND_IN_KIND, title, title));
+    image.SetSprite(IconStandIn::SpriteOf(PIPKA_STAND_IN_KIND, title, code));
 }
 
 void StoryMapPipka::StartCircleAnim()

@@ -70,14 +70,16 @@ public:
     bool TimerDisabled() const { return disableTimer; }
     TutorHand* Hand() const { return tutorHand.Get(); }
 
+    // A story's tile named by its title (by its code without one), where its
+    // icon has no art; nothing when the container already holds an icon.
+    static void PlaceStandIn(engine::GameObject& icons, const std::string& title, const std::string& code);
+
 protected:
     void OnDestroy() override;
 
 private:
     void ShowFinished();
     void PlaceIcon(const ::UserStory& story, bool checkEmpty);
-    // The island's tile named by its title, where its icon has no art.
-    void PlaceStandIn(const std::string& title);
 
     std::weak_ptr<::UserStoryIsland> _island;
     engine::Handle<StoryMapWindow> Win;

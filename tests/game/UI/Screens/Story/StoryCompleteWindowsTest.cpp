@@ -4,6 +4,10 @@
 
 #include "game/UI/Screens/StoryMapWindow/StoryMapFixture.h"
 
+#include "Static/Entities/Entities.h"
+#include "Static/StaticData.h"
+#include "User/UserSettings.h"
+#include "User/UserData.h"
 #include "Static/Story/Quests/EndTask.h"
 #include "Static/Story/Quests/LocationQuest.h"
 #include "UI/ControlElements/ButtonText.h"
@@ -18,6 +22,8 @@
 #include "User/Quests/UserQuestLocation.h"
 #include "User/Quests/UserQuestsLocation.h"
 #include "User/Quests/UserTaskLocation.h"
+
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +45,10 @@ protected:
         Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
                 "0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
                 "3": {"id": 3, "#id": "Exp"}, "870": {"id": 870, "#id": "aviary_key"},
-                "871": {"id": 871, "#id": "Pumpkin"}, "872": {"id": 872, "#id": "meta_star", "type": "meta_item"}}})"}}));
+                "871": {"id": 871, "#id": "Pumpkin"}, "872": {"id": 872, "#id": "meta_star", "type": "meta_item"}}})"},
+            {"entity.json", R"({"decor": {"873": {"id": 873, "#id": "story_bench", "lvls": {"1": {}}},
+                "874": {"id": 874, "#id": "story_lamp", "lvls": {"1": {}}}},
+                "production": {"875": {"id": 875, "#id": "story_mill", "lvls": {"1": {}}}}})"}}));
     }
 
     UserTaskLocation& EndTaskWith(const std::string& data, int time = 0, std::vector<SubjectCount> rewards = {})
@@ -178,11 +187,48 @@ TEST_F(StoryCompleteWindowsTest, TheWindowWithItemsShowsItsRewardsAndItsTimerOnl
         EXPECT_TRUE(Shown(*window, "other_1"));
         EXPECT_TRUE(Shown(*window, "other_2"));
         EXPECT_FALSE(Shown(*window, "other_3"));
+        // The two shown stand either side of the middle.
+        const float left = engine::RectTransform::Ensure(*Node(*window, "other_1")).AnchoredPosition().x;
+        const float right = engine::RectTransform::Ensure(*Node(*window, "other_2")).AnchoredPosition().x;
+        const float row = engine::RectTransform::Ensure(*Node(*window, "otherItemsViews")).SizeDelta().x;
+        EXPECT_NEAR(left + right, row, 1.0f) << "centred in the row";
         EXPECT_FALSE(Shown(*window, "ribbon")) << "no decoration";
         EXPECT_TRUE(Shown(*window, "mainIcon"));
         EXPECT_FALSE(Shown(*window, "wideIcon"));
         EXPECT_TRUE(TextOf(*window, "txtDesc").starts_with("@story_complete_reward_many"));
         EXPECT_EQ(TextOf(*window->button, "text"), "@ok");
+        window->Close();
+        Frames(40);
+    }
+}
+
+// A decoration won is news in the shop: every entity of the end quest's
+// rewards is marked new; a reward of another kind marks nothing.
+TEST_F(StoryCompleteWindowsTest, ADecorationWonMarksTheRewardsEntitiesNew)
+{
+    struct Case {
+        const char* Name;
+        std::vector<SubjectCount> Rewards;
+        std::vector<int> New;
+    };
+    const std::vector<Case> cases{
+        {"a bench and a lamp", {ItemReward(1, 50), EntityReward(874), EntityReward(DECOR)}, {874, DECOR}},
+        {"a mill is no decoration", {ItemReward(1, 50), EntityReward(875)}, {}},
+        {"a pumpkin", {ItemReward(PUMPKIN, 2)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UserSettings& settings = *Game::User->Settings;
+        for (const int id : {DECOR, 874, 875}) {
+            settings.RemoveNewEntity(Game::Static->Entities->Get(id));
+        }
+        auto* window = StoryCompleteWithItemsWindow::Of(Story(101), EndTaskWith("", 0, c.Rewards));
+        Frames(3);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(settings.GetNewEntitiesCount(), static_cast<int>(c.New.size()));
+        for (const int id : c.New) {
+            EXPECT_TRUE(settings.HasEntityNotif(*Game::Static->Entities->Get(id))) << id;
+        }
         window->Close();
         Frames(40);
     }

@@ -1,6 +1,6 @@
 // The event buttons of the story map: what each state shows, a run-out time
-// that reports once and rebuilds the row, the fake zoo button and the new
-// event's mark.
+// that reports once and rebuilds the row, the fake zoo button, the new
+// event's mark and the tile that stands in for missing art.
 
 #include "game/UI/Screens/StoryMapWindow/StoryMapFixture.h"
 
@@ -106,6 +106,7 @@ TEST_F(StoryMapEventButtonTest, TheFakeZooButtonHasNoTextsNeverTicksAndShowsTheZ
     ASSERT_EQ(window->EventButtons().size(), 1u);
     StoryMapEventButton* fake = window->EventButtons().front().Get();
     ASSERT_TRUE(fake->IsFake());
+    EXPECT_NE(Node(*fake, "standIn"), nullptr) << "the zoo's tile where its art is missing";
     EXPECT_EQ(TextOf(*fake, "textDesc"), "");
     EXPECT_EQ(TextOf(*fake, "textTimeLeft"), "");
     EXPECT_FALSE(fake->OnTimer(false));
@@ -118,6 +119,7 @@ TEST_F(StoryMapEventButtonTest, ANewEventNotYetViewedCarriesTheMark)
 {
     StoryMapEventButton* button = OpenWith(Event(871, 0, 3 * DAY));
     ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Shown(*button, "standIn")) << "the event's tile where its art is missing";
     EXPECT_TRUE(Shown(*button, "alarm"));
     button->SetViewed();
     button->CheckAlarm();
