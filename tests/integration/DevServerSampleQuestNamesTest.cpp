@@ -1,8 +1,11 @@
 // An island quest with no name shows the player its generated one, the
-// editor's Russian "Новый квест N", on its card and its details: every quest
-// of the sample's islands, stock or patched in by a scenario, names an English
-// text the island's files or the scenario's patches carry. Tutorial quests
-// show no title and need none.
+// editor's Russian "Новый квест N", on its card and its details, and a task
+// with no name its editor's kind and number ("Удалить объект 11") on its row;
+// a quest with tasks and no description leaves the giver's speech bubble
+// empty. So every quest of the sample's islands, stock or patched in by a
+// scenario, names an English text the island's files or the scenario's patches
+// carry, and so does each of its tasks and, when it has tasks, its
+// description. Tutorial quests show none of these and need none.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -53,6 +56,14 @@ std::vector<Json> PatchedQuests(const Json& operations)
     return quests;
 }
 
+// The record's key names a text, and the text has English words.
+void ExpectEnglish(const Json& record, const char* key, const std::string& what, const std::set<std::string>& englishKeys)
+{
+    const std::string text = record.value(key, "");
+    EXPECT_FALSE(text.empty()) << what << " has no " << key;
+    EXPECT_TRUE(text.empty() || englishKeys.contains(text)) << what << ": \"" << text << "\" has no English text";
+}
+
 void ExpectNamed(const std::vector<Json>& quests, const std::set<std::string>& englishKeys, std::size_t& checked)
 {
     for (const Json& quest : quests) {
@@ -60,9 +71,15 @@ void ExpectNamed(const std::vector<Json>& quests, const std::set<std::string>& e
             continue;
         }
         ++checked;
-        const std::string name = quest.value("name", "");
-        EXPECT_FALSE(name.empty()) << "quest " << quest.value("id", 0) << " has no name";
-        EXPECT_TRUE(name.empty() || englishKeys.contains(name)) << "quest " << quest.value("id", 0) << ": \"" << name << "\" has no English text";
+        const std::string label = "quest " + std::to_string(quest.value("id", 0));
+        ExpectEnglish(quest, "name", label, englishKeys);
+        const Json tasks = quest.value("tasks", Json::array());
+        if (!tasks.empty()) {
+            ExpectEnglish(quest, "desc", label, englishKeys);
+        }
+        for (const Json& task : tasks) {
+            ExpectEnglish(task, "name", label + " task " + std::to_string(task.value("id", 0)), englishKeys);
+        }
     }
 }
 
