@@ -171,6 +171,32 @@ TEST(ZooPassPrizeScriptTest, TakingAZooPrizeFromThePassShowsItsHintAndKeepsItsFl
     }
 }
 
+// The family scenario's player owns all four lemurs: the zoo book offers
+// their family's prize, and taking it ("zoorwrd") leaves the family marked.
+TEST(ZooBookRewardScriptTest, TheCompleteFamilysPrizeIsTakenFromTheBook)
+{
+    constexpr int LEMURS = 1;
+    DevServerProcess server;
+    server.Start({{"--scenario", "rewards-zoo-hint-family"}, {}});
+    const FarmScriptRun run{"zoo-book-reward"};
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "zoo-book-reward.png";
+    std::filesystem::remove(shot);
+    const std::string script = EnterZoo()
+        + "tap-ui btnZooBook\nwait-ui ZooBookWindow\nwait 2\n"
+          "wait-text Item1/Desc The family is complete: take your prize!\ntap-ui Item1/PrizeBtn\n"
+          "wait-text Item1/Desc Reward taken\nwait 1\nscreenshot " + shot.string() + "\nquit\n";
+    std::string output;
+    const int status = run.Play(server, script, 150, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "zoorwrd");
+    ASSERT_EQ(sent.size(), 1u) << output;
+    EXPECT_EQ(sent[0].value("id", 0), LEMURS) << sent[0].dump();
+    const engine::json::Value taken = FarmScriptRun::SavedRecord(server)["expdtn"]["at"];
+    EXPECT_EQ(taken.value(std::to_string(LEMURS), 0), 1) << taken.dump();
+    EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
 INSTANTIATE_TEST_SUITE_P(LaterZooHints, LaterZooHintsScriptTest, ::testing::ValuesIn(LaterZooHintCases()),
     [](const ::testing::TestParamInfo<LaterZooHintCase>& info) { return std::string(info.param.name); });
 

@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "UI/Screens/Achievements/AchievementView.h"
 #include "UI/Screens/Achievements/AchievementsLayout.h"
 #include "UI/Screens/Achievements/AchievementsScreen.h"
@@ -77,5 +79,7 @@ void AchievementsListView::ShowNativeAd(AchievementsScreen& screen)
     if (block != nullptr) {
         block->SetActive(true);
         block->SetAsLastSibling();
+        NativeAdView* view = block->GetComponent<NativeAdView>();
+        (view != nullptr ? *view : block->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }

@@ -116,12 +116,14 @@ engine::Promise<void> MuseumCollectionItem::Init(const std::shared_ptr<::UserCol
     loads.push_back(UpdateCollectionItemProgress(parts).Then([](const std::optional<engine::Sprite>&) {}));
     if (collection != nullptr && museumPlinthImage) {
         engine::Handle<engine::Image> plinth = museumPlinthImage;
+        // The opacity it had, so that a plinth faded out for a change of collection stays out until shown.
+        const float shown = plinth->GetColor().a;
         loads.push_back(IconPlacer::LoadFromAssets(plinth.Get(), collection->PlinthImagePath())
-                .Then([plinth](const std::optional<engine::Sprite>& loaded) {
+                .Then([plinth, shown](const std::optional<engine::Sprite>& loaded) {
                     // Without its art the plinth keeps the template's block, so the exhibit does not float.
                     if (!loaded && plinth) {
                         engine::Color color = plinth->GetColor();
-                        color.a = 1;
+                        color.a = shown;
                         plinth->SetColor(color);
                     }
                 }));

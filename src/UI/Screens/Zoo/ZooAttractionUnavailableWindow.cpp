@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -35,7 +36,9 @@ void ZooAttractionUnavailableWindow::Init()
     WindowLayout::SetText(Title, Game::Localize("attraction_unavailable_title"));
     WindowLayout::SetText(Descr, Game::Localize("attraction_unavailable_desc"));
     if (Back.IsAlive()) {
-        IconPlacer::LoadFromAssets(Back.Get(), "img/zoo/unavailable_attraction").Done();
+        // Without its art the notice still shows a picture: a tile with a question mark.
+        IconPlacer::LoadOrStandIn(Back.Get(), "img/zoo/unavailable_attraction", IconStandIn::PortraitOf("zoo_attraction_back", "", ""))
+            .Done();
     }
     if (ButtonText* button = Btn.Get()) {
         button->SetText(Game::Localize("ok"));

@@ -1,7 +1,17 @@
 // The achievements list: waiting prizes first, rows reused from one fill to
-// the next, and what a row shows for each state of its rank.
+// the next, what a row shows for each state of its rank, and the native
+// advert block filled in the list and reported once per screen.
 
 #include "game/UI/Screens/Achievements/AchievementsFixture.h"
+#include "game/User/Ad/AdvertFixture.h"
+
+#include "Network/Queries/GameNetwork.h"
+#include "Network/Queries/Operations/Api/Adverts/ShowAdOperation.h"
+#include "Network/Queries/Operations/IOperation.h"
+#include "Network/Queries/QueryManager.h"
+#include "Platform/Mobile/Advertising/AdmobAdvertising.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "UI/Utils/Util.h"
 
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/Achievements/AchievementView.h"
@@ -99,6 +109,51 @@ TEST_F(AchievementsListViewTest, ARowShowsItsRanksStateAndAReusedRowForgetsTheLa
     }
     EXPECT_EQ(row->itemsExp->GetItem()->Id, EXP) << "experience first, coins next";
     EXPECT_EQ(row->itemsMoney->GetItem()->Id, COINS);
+}
+
+class AchievementsNativeAdTest : public test::AdvertFixture {
+protected:
+    AchievementsNativeAdTest() : test::AdvertFixture(nullptr, true)
+    {
+        UseNetwork();
+        Game::User->Achievements = std::make_shared<UserAchievements>(*Game::User);
+        auto& admob = Game::Instance()->GetGameObject().AddComponent<AdmobAdvertising>();
+        admob.Inited = true;
+        AdmobAdvertising::NativeAd = engine::json::Value{{"headline", "Fresh milk"}};
+        Controller().Partners["admob"] = engine::Handle<AbstractMobileAdvertising>(&admob);
+        AddPartner(AddPoint(AchievementsListView::AD_NATIVE_BANNER_ACHIEVEMENTS, "nbanner"), "admob");
+        _adShowSubscription = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
+            if (const auto* show = dynamic_cast<const ShowAdOperation*>(operation.get())) {
+                _shown.push_back(show->RequestObject()->PointId);
+            }
+        });
+    }
+    ~AchievementsNativeAdTest() override { _adShowSubscription.Dispose(); }
+
+    std::vector<int> _shown;
+
+private:
+    engine::Disposable _adShowSubscription;
+};
+
+TEST_F(AchievementsNativeAdTest, TheListDrawsTheNativeAdvertAndReportsItOncePerScreen)
+{
+    AchievementsScreen* screen = AchievementsScreen::Of(*Windows);
+    ASSERT_NE(screen, nullptr);
+    AchievementsListView* list = screen->achievementsList.Get();
+    ASSERT_NE(list, nullptr);
+    list->Init({}, *screen);
+    engine::GameObject* place = list->nativeAdView.Get();
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->ActiveSelf());
+    const NativeAdView* view = place->GetComponent<NativeAdView>();
+    EXPECT_TRUE(view != nullptr && view->IsInited()) << "the block shows the partner's advert";
+    engine::GameObject* headline = Util::FindInChildrenRecursively(place, "adHeadline");
+    ASSERT_NE(headline, nullptr) << "the layout has the advert's headline";
+    EXPECT_EQ(headline->GetComponent<engine::Text>()->GetText(), "Fresh milk");
+    EXPECT_EQ(_shown, std::vector<int>{AchievementsListView::AD_NATIVE_BANNER_ACHIEVEMENTS}) << "one report however often the list fills";
+    screen->Close();
+    Frames(30);
 }
 
 } // namespace

@@ -113,6 +113,15 @@ TEST_F(MuseumCollectionItemTest, APlinthWithoutArtKeepsTheTemplatesBlockUnderThe
         Frames(2);
         EXPECT_FLOAT_EQ(Item().museumPlinthImage->GetColor().a, 1) << "the plinth is drawn, not left transparent";
     }
+    // Faded out for a change of collection, it stays out until shown again.
+    Item().Hide().Done();
+    Seconds(0.6f);
+    Item().Init(Collection(30), false).Done();
+    Frames(2);
+    EXPECT_FLOAT_EQ(Item().museumPlinthImage->GetColor().a, 0);
+    Item().Show().Done();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Item().museumPlinthImage->GetColor().a, 1);
 }
 
 TEST_F(MuseumCollectionItemTest, TheRewardsIconFillsItsBoxInsteadOfSpillingOverTheExhibit)

@@ -15,6 +15,8 @@
 #include "UI/Screens/Zoo/ZooLockWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,6 +84,18 @@ TEST_F(ZooNoticeWindowsTest, TheAttractionNoticeResolvesItsOpenerWhenItsButtonCl
     EXPECT_TRUE(closed.IsPending());
     Tap(*window, "Btn");
     EXPECT_FALSE(closed.IsPending());
+}
+
+TEST_F(ZooNoticeWindowsTest, TheAttractionNoticeShowsAPictureEvenWithoutItsArt)
+{
+    MapObjectWindows::Instance().Open("ZooAttractionUnavailableWindow").Done();
+    Frames(3);
+    auto* window = Windows->GetOpenWindow<ZooAttractionUnavailableWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::Image* back = window->Back.Get();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->GetSprite().has_value()) << "no blank where the picture goes";
+    EXPECT_FLOAT_EQ(back->GetColor().a, 1);
 }
 
 } // namespace
