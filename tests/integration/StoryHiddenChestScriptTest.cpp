@@ -8,7 +8,7 @@
 // before, a tap starts nothing; after, the farmer walks to the signpost,
 // speaks there and ends on the script's last cell.
 
-#include "integration/GameStartFixture.h"
+#include "integration/StoryIslandScriptFixture.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -45,26 +45,15 @@
 
 namespace {
 
-class StoryHiddenChestScriptTest : public GameStartFixture {
+class StoryHiddenChestScriptTest : public StoryIslandScriptFixture {
 protected:
-    static constexpr int ISLAND = 101;
     static constexpr int BUSH = 2;
     static constexpr int STONE = 3;
     static constexpr int CHEST = 4;
     static constexpr IsoCell SIGNPOST{6, 4};
 
-    StoryHiddenChestScriptTest() : GameStartFixture("story-hidden-chest", "story-hidden-chest") {}
+    StoryHiddenChestScriptTest() : StoryIslandScriptFixture("story-hidden-chest", "story-hidden-chest") {}
 
-    static DialogueWindow* Phrase()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<DialogueWindow>() : nullptr;
-    }
-    static std::string PhraseText()
-    {
-        DialogueWindow* phrase = Phrase();
-        return phrase != nullptr && phrase->txtPhrase ? phrase->txtPhrase->GetText() : std::string();
-    }
     static bool Fenced(int id)
     {
         const MapObject* object = Game::Map()->GetById(id);
@@ -85,29 +74,6 @@ protected:
         const ScriptEmployerBase* employer = character != nullptr ? character->CurrentEmployer() : nullptr;
         return employer != nullptr && !employer->IsDisposed();
     }
-    bool WasSent(const std::string& action) const { return std::find(_sent.begin(), _sent.end(), action) != _sent.end(); }
-
-    ::testing::AssertionResult Play(engine::EngineHost& host, const std::string& script)
-    {
-        return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), _view));
-    }
-
-    void Arrive(engine::EngineHost& host)
-    {
-        Load();
-        _queued = Game::Network->QueryManager->OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
-            _sent.push_back(operation->RequestObject()->Write().value("action", ""));
-        });
-        ASSERT_TRUE(Play(host, "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"));
-        ASSERT_TRUE(RunUntil([] {
-            return Game::Map() != nullptr && Game::Map()->Id() == ISLAND && !MapLoaderView::IsVisible().Value();
-        })) << "the island shows once the loading curtain opens";
-        ASSERT_TRUE(Play(host, "wait 3\n"));
-    }
-
-    GameInputScriptView _view;
-    std::vector<std::string> _sent;
-    engine::Disposable _queued;
 };
 
 TEST_F(StoryHiddenChestScriptTest, TheSceneHoldsTheIslandUntilTheBushIsClearedThenFreesItAndShowsTheChest)
@@ -116,6 +82,7 @@ TEST_F(StoryHiddenChestScriptTest, TheSceneHoldsTheIslandUntilTheBushIsClearedTh
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Arrive(*host);
+    ASSERT_TRUE(Play(*host, "wait 3\n"));
 
     EXPECT_EQ(PhraseText(), "Something glints behind that bush. Let me clear it.");
     ASSERT_NE(Phrase(), nullptr);
