@@ -7,22 +7,17 @@
 #include "integration/EstateGateFixture.h"
 
 #include "Game.h"
-#include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapEstate2.h"
-#include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Estate/EstateCompleteWindow.h"
 #include "User/Estate/UserMapLevelComponent.h"
 #include "User/Map/UserMap.h"
-#include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -38,30 +33,21 @@ protected:
         const auto* levels = Game::Map()->UserMap().GetUserMapComponent<UserMapLevelComponent>();
         return levels != nullptr ? levels->GetLastOpenedRegion() : 0;
     }
-    static std::string PhraseText()
-    {
-        const DialogueWindow* phrase = Open<DialogueWindow>();
-        return phrase != nullptr && phrase->txtPhrase ? phrase->txtPhrase->GetText() : std::string();
-    }
 };
 
 TEST_F(EstateDiningWelcomeScriptTest, TheMaidSpeaksOnceTheDiningRoomHasOpened)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(WalkThroughTheGate(*host, view, [] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; }));
+    engine::EngineHost* host = nullptr;
+    ASSERT_NO_FATAL_FAILURE(host = &EnterThroughTheGate([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; }));
     ASSERT_TRUE(RunUntil([] { return Open<EstateCompleteWindow>() != nullptr; })) << "the dining room's window shows";
     EXPECT_LT(LastOpenedRegion(), DINING_ROOM) << "the room opens only once its window is closed";
     EXPECT_EQ(Open<DialogueWindow>(), nullptr) << "the maid waits for the room";
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui btnClose\n"));
+    ASSERT_TRUE(Play(*host, _view, "tap-ui btnClose\n"));
     ASSERT_TRUE(RunUntil([] { return PhraseText() == "The dining room is open at last! I will lay the table."; }));
     EXPECT_GE(LastOpenedRegion(), DINING_ROOM);
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "estate-dining-welcome.png";
-    EXPECT_TRUE(Play(*host, view, "wait 1\ncheck-window DialogueWindow\nscreenshot " + shot.string() + "\n"));
+    EXPECT_TRUE(Play(*host, _view, "wait 1\ncheck-window DialogueWindow\nscreenshot " + shot.string() + "\n"));
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
 }
 

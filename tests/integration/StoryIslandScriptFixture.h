@@ -1,10 +1,9 @@
 #pragma once
 // A started client that a test brings to the story island the way a player
 // goes there (the HUD's map button, the island's pin) and then plays through
-// input scripts: the phrase of the dialogue window on screen and the commands
-// sent to the server from the arrival on.
+// input scripts, with the commands sent to the server from the arrival on.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -14,11 +13,9 @@
 #include "Network/Queries/QueryManager.h"
 #include "UI/MapLoaderView.h"
 #include "UI/Screens/DialogueWindow.h"
-#include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -27,23 +24,14 @@
 #include <string>
 #include <vector>
 
-class StoryIslandScriptFixture : public GameStartFixture {
+class StoryIslandScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 101;
 
-    using GameStartFixture::GameStartFixture;
+    using ScreenScriptFixture::ScreenScriptFixture;
+    using ScreenScriptFixture::Play;
 
-    static DialogueWindow* Phrase()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<DialogueWindow>() : nullptr;
-    }
-    // The phrase on screen, or empty.
-    static std::string PhraseText()
-    {
-        DialogueWindow* phrase = Phrase();
-        return phrase != nullptr && phrase->txtPhrase ? phrase->txtPhrase->GetText() : std::string();
-    }
+    static DialogueWindow* Phrase() { return Open<DialogueWindow>(); }
     bool WasSent(const std::string& action) const { return std::find(_sent.begin(), _sent.end(), action) != _sent.end(); }
 
     ::testing::AssertionResult Play(engine::EngineHost& host, const std::string& script)
