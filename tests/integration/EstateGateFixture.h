@@ -6,14 +6,17 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "GameInputScriptView.h"
+#include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 class EstateGateFixture : public ScreenScriptFixture {
@@ -32,7 +35,22 @@ protected:
         ASSERT_TRUE(RunScript(host.PlayInputScript(engine::InputScript::Parse("wait 2\n"), view)));
     }
 
+    // Starts a headless 1280x720 screen whose taps reach the game's gestures,
+    // loads the game and walks through the gate until `arrived`.
+    engine::EngineHost& EnterThroughTheGate(const std::function<bool()>& arrived)
+    {
+        _host = render_test::StartHeadlessHost(_application, 1280, 720);
+        _pointer = _host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        Load();
+        WalkThroughTheGate(*_host, _view, arrived);
+        return *_host;
+    }
+
+    GameInputScriptView _view;
+
 private:
     static constexpr int GATE_X = 18;
     static constexpr int GATE_Y = 66;
+    std::unique_ptr<engine::EngineHost> _host;
+    engine::Disposable _pointer;
 };

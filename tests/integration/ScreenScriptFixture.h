@@ -1,7 +1,7 @@
 #pragma once
 // A started client that a test plays through input scripts, as a player taps
-// it: the script's steps, the window a step opened, the tutorial text shown
-// and what reached the server.
+// it: the script's steps, the window a step opened, the tutorial text and the
+// dialogue phrase shown and what reached the server.
 
 #include "integration/GameStartFixture.h"
 
@@ -9,6 +9,7 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
@@ -32,6 +33,12 @@ protected:
     {
         WindowsController* windows = Game::Windows();
         return windows != nullptr ? windows->GetOpenWindow<Window>() : nullptr;
+    }
+    // The phrase of the dialogue window on screen, or empty.
+    static std::string PhraseText()
+    {
+        const DialogueWindow* phrase = Open<DialogueWindow>();
+        return phrase != nullptr && phrase->txtPhrase ? phrase->txtPhrase->GetText() : std::string();
     }
     // The text of the line tutorial window on screen, or empty.
     static std::string LineText()

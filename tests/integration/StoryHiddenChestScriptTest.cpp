@@ -46,16 +46,6 @@ protected:
 
     StoryHiddenChestScriptTest() : StoryIslandScriptFixture("story-hidden-chest", "story-hidden-chest") {}
 
-    static DialogueWindow* Phrase()
-    {
-        WindowsController* windows = Game::Windows();
-        return windows != nullptr ? windows->GetOpenWindow<DialogueWindow>() : nullptr;
-    }
-    static std::string PhraseText()
-    {
-        DialogueWindow* phrase = Phrase();
-        return phrase != nullptr && phrase->txtPhrase ? phrase->txtPhrase->GetText() : std::string();
-    }
     static bool Fenced(int id)
     {
         const MapObject* object = Game::Map()->GetById(id);
@@ -84,6 +74,7 @@ TEST_F(StoryHiddenChestScriptTest, TheSceneHoldsTheIslandUntilTheBushIsClearedTh
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Arrive(*host);
+    ASSERT_TRUE(Play(*host, "wait 3\n"));
 
     EXPECT_EQ(PhraseText(), "Something glints behind that bush. Let me clear it.");
     ASSERT_NE(Phrase(), nullptr);

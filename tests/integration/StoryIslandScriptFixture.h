@@ -1,9 +1,9 @@
 #pragma once
-// A started client that a test plays on the sample's story island through
-// input scripts, as a player taps it: the way there from the farm and the
-// actions that reached the server.
+// A started client that a test brings to the story island the way a player
+// goes there (the HUD's map button, the island's pin) and then plays through
+// input scripts, with the commands sent to the server from the arrival on.
 
-#include "integration/GameStartFixture.h"
+#include "integration/ScreenScriptFixture.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -12,6 +12,7 @@
 #include "Network/Queries/Operations/IOperation.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/MapLoaderView.h"
+#include "UI/Screens/DialogueWindow.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
@@ -23,12 +24,14 @@
 #include <string>
 #include <vector>
 
-class StoryIslandScriptFixture : public GameStartFixture {
+class StoryIslandScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int ISLAND = 101;
 
-    using GameStartFixture::GameStartFixture;
+    using ScreenScriptFixture::ScreenScriptFixture;
+    using ScreenScriptFixture::Play;
 
+    static DialogueWindow* Phrase() { return Open<DialogueWindow>(); }
     bool WasSent(const std::string& action) const { return std::find(_sent.begin(), _sent.end(), action) != _sent.end(); }
 
     ::testing::AssertionResult Play(engine::EngineHost& host, const std::string& script)
@@ -36,7 +39,7 @@ protected:
         return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), _view));
     }
 
-    // The HUD's map button and the island's pin, then three seconds on the island.
+    // Loads the game and travels to the island, until its loading curtain has opened.
     void Arrive(engine::EngineHost& host)
     {
         Load();
@@ -47,10 +50,8 @@ protected:
         ASSERT_TRUE(RunUntil([] {
             return Game::Map() != nullptr && Game::Map()->Id() == ISLAND && !MapLoaderView::IsVisible().Value();
         })) << "the island shows once the loading curtain opens";
-        ASSERT_TRUE(Play(host, "wait 3\n"));
     }
 
-private:
     GameInputScriptView _view;
     std::vector<std::string> _sent;
     engine::Disposable _queued;

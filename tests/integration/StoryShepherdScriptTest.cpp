@@ -59,12 +59,6 @@ protected:
         return dynamic_cast<const Kind*>(Running(object)) != nullptr;
     }
     static bool Near(IsoCell a, IsoCell b, int cells) { return std::abs(a.x - b.x) <= cells && std::abs(a.y - b.y) <= cells; }
-    static std::string PhraseText()
-    {
-        WindowsController* windows = Game::Windows();
-        DialogueWindow* phrase = windows != nullptr ? windows->GetOpenWindow<DialogueWindow>() : nullptr;
-        return phrase != nullptr && phrase->txtPhrase ? phrase->txtPhrase->GetText() : std::string();
-    }
 };
 
 TEST_F(StoryShepherdScriptTest, TheShepherdWalksOnHerOwnStopsForTheQuestsScriptAndWalksOnAfterIt)
@@ -73,6 +67,7 @@ TEST_F(StoryShepherdScriptTest, TheShepherdWalksOnHerOwnStopsForTheQuestsScriptA
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Arrive(*host);
+    ASSERT_TRUE(Play(*host, "wait 3\n"));
 
     ASSERT_EQ(PhraseText(), "The shepherd cannot get past that bush. Let me clear it.");
     EXPECT_TRUE(Running(Shepherd()) == nullptr || Running(Shepherd())->LastStatus == ScriptEmployerBase::STOP)

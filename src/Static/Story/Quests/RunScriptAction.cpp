@@ -3,9 +3,11 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Map/Components/MapObjectPersComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
+#include "Static/Story/NpcScripts/Commands/GoToPlayerCommandAction.h"
 #include "Static/Story/NpcScripts/NPCScript.h"
 #include "Static/Story/Quests/LocationQuests.h"
 #include "Static/Story/Quests/StoryNodeReading.h"
@@ -18,6 +20,7 @@
 #include "engine/json/Node.h"
 #include "engine/json/Value.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -101,6 +104,8 @@ engine::Promise<void> RunScriptAction::Execute()
     if (script->IsInfinity() && character != nullptr && character->IsPlayer()) {
         GameLogger::error("Trying run infinity script for player. Area Id: " + std::to_string(Game::Map()->Id())
             + ", Script: " + script->Name());
+    } else if (script->IsInfinity() && FollowsPlayer(*script)) {
+        ShowOutOfClouds(*target);
     }
     const engine::Promise<void> ended = target->TryRunScript(std::move(script));
     if (BoolParam(0)) {
@@ -108,6 +113,23 @@ engine::Promise<void> RunScriptAction::Execute()
         return engine::Promise<void>::Resolved();
     }
     return ended;
+}
+
+bool RunScriptAction::FollowsPlayer(const NPCScript& script)
+{
+    return std::any_of(script.ScriptCommands.begin(), script.ScriptCommands.end(), [](const auto& node) {
+        return dynamic_cast<const GoToPlayerCommandAction*>(node->CommandAction.get()) != nullptr;
+    });
+}
+
+void RunScriptAction::ShowOutOfClouds(MapObjectPersComponent& character)
+{
+    // A companion stays in sight wherever it follows the player, clouds or not.
+    ::MapObject* object = character.MapObject;
+    if (auto* underCloud = object != nullptr ? object->GetMapComponent<MapObjectUnderCloudComponent>() : nullptr) {
+        underCloud->ToAlpha(1.0f, 0.5f, true);
+        underCloud->ForceChangeAlphaOnPositionChange = false;
+    }
 }
 
 void RunScriptAction::OnSkip()

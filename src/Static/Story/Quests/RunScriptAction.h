@@ -59,6 +59,10 @@ public:
 
 private:
     static const UserMapScriptsStatic* CurrentCatalogue();
+    // Whether some command of the script walks the character to the player.
+    static bool FollowsPlayer(const NPCScript& script);
+    // Fades the character fully in and keeps later moves from dimming it under clouds.
+    static void ShowOutOfClouds(MapObjectPersComponent& character);
 
     int _scriptId = 0;
     // The script id as the file gives it, written back unchanged until the editor sets another.

@@ -1,11 +1,13 @@
 // The story action that hands a character a script of the location: whose
 // character runs it, waiting or not for its end, a skipped scene restarting
 // the character's command, the targets that run nothing, and the editor's
-// preview, drop-down of the location's scripts and saved file.
+// preview, drop-down of the location's scripts and saved file, and a
+// character sent to follow the player coming out of the clouds.
 
 #include "game/Map/RolePlayer/RolePlayFixture.h"
 
 #include "Map/Components/MapObjectPersComponent.h"
+#include "Map/Components/MapObjectUnderCloudComponent.h"
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "Map/RolePlayer/ScriptDepartament/ScriptEmployerBase.h"
@@ -103,6 +105,36 @@ TEST_F(RunScriptActionTest, TargetsThatAreNoCharacterRunNothingAndAScriptTheLoca
     EXPECT_TRUE(StepLog.empty());
 
     EXPECT_TRUE(Action(R"({"type": "run_script", "script": 9})")->Run().IsRejected());
+}
+
+TEST_F(RunScriptActionTest, OnlyAnEndlessScriptThatFollowsThePlayerBringsItsCharacterOutOfTheClouds)
+{
+    struct Case {
+        const char* name;
+        int script;
+        bool shown;
+    };
+    ASSERT_TRUE(Load(Island(), MapKind::MapIsland));
+    Island().AddMapComponent<UserMapScriptsStatic>().Init(NPCScripts(engine::json::Node(engine::json::Value::parse(R"({
+        "5": {"type": 0, "cmds": [{"id": 1, "cmd": {"type": "goto_player_cmd"}, "next": {"2": 1}},
+            {"id": 2, "cmd": {"type": "wait_cmd", "params": ["1"]}, "next": {"1": 1}}]},
+        "6": {"type": 0, "cmds": [{"id": 1, "cmd": {"type": "goto_player_cmd"}}]},
+        "7": {"type": 0, "cmds": [{"id": 1, "cmd": {"type": "wait_cmd", "params": ["1"]}, "next": {"1": 1}}]}})"))));
+    int character = 40;
+    for (const Case& c : {Case{"an endless walk to the player", 5, true}, Case{"one walk to the player that ends", 6, false},
+             Case{"an endless wait", 7, false}}) {
+        SCOPED_TRACE(c.name);
+        ++character;
+        AddCharacter(character, {5, character - 36});
+        auto& underCloud = Game::Map()->GetById(character)->AddMapComponent<MapObjectUnderCloudComponent>();
+        underCloud.ToAlpha(0.3f, 0.0f, true);
+
+        Action(R"({"type": "run_script", "params": ["1"], "script": )" + std::to_string(c.script)
+            + R"(, "obj": )" + std::to_string(character) + "}")
+            ->Run();
+        EXPECT_EQ(underCloud.LastAlpha(), c.shown ? 1.0f : 0.3f);
+        EXPECT_EQ(underCloud.ForceChangeAlphaOnPositionChange, !c.shown) << "a follower is not dimmed again as it walks";
+    }
 }
 
 TEST_F(RunScriptActionTest, TheEditorsPreviewEndsTheScriptAndPutsTheCharacterBackOnItsRecord)
