@@ -97,11 +97,18 @@ void AchievementSelectedGroupInfoView::DrawBuilding(const UserAchievementGroup& 
 void AchievementSelectedGroupInfoView::PlaceStars(const UserAchievementGroup& group)
 {
     const int maximum = group.MaxProgress();
+    // A star with no rank of its own would stand on the bar for nothing.
+    for (const auto& holder : ThreeStarsHolders) {
+        if (holder) {
+            holder->GetGameObject().SetActive(false);
+        }
+    }
     ForStarRanks(group, ThreeStarsHolders.size(), [this, maximum](std::size_t i, const AchievementGroupRank& rank) {
         engine::RectTransform* holder = ThreeStarsHolders[i].Get();
         if (holder == nullptr) {
             return;
         }
+        holder->GetGameObject().SetActive(true);
         // A group without a highest count puts its stars at the start instead of dividing by zero.
         const float share = maximum > 0 ? static_cast<float>(rank.Count) / static_cast<float>(maximum) : 0.0f;
         holder->SetAnchorMin({share, 0});

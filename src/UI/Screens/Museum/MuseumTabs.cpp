@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,9 @@ void MuseumTabs::Init(std::shared_ptr<UserMuseum> museum, FromCollectionItemsHud
     }
     if (fromCollectionItemsHud.FromHud) {
         LastBookmarkID = fromCollectionItemsHud.BookmarkID;
+    } else if (!HoldsCollections(LastBookmarkID)) {
+        // The bookmark viewed last has no tab now: the screen opens on the first one shown.
+        LastBookmarkID = FirstShownBookmark().value_or(LastBookmarkID);
     }
     subLastBookmarkID = 0;
     if (LastBookmarkID != 1) {
@@ -107,11 +111,26 @@ void MuseumTabs::Init(std::shared_ptr<UserMuseum> museum, FromCollectionItemsHud
     }
 }
 
+bool MuseumTabs::HoldsCollections(int bookmarkID) const
+{
+    return userMuseum != nullptr && !userMuseum->GetCollectionsByBookmarkID(bookmarkID).empty();
+}
+
+std::optional<int> MuseumTabs::FirstShownBookmark() const
+{
+    for (const auto& handle : tabButtons) {
+        if (const MuseumTabButton* tab = handle.Get(); tab != nullptr && HoldsCollections(tab->BookmarkID())) {
+            return tab->BookmarkID();
+        }
+    }
+    return std::nullopt;
+}
+
 void MuseumTabs::ShowTab(MuseumTabButton& tab) const
 {
     const int bookmark = tab.BookmarkID();
     // A tab whose bookmark holds none of the player's collections would open an empty page.
-    tab.GetGameObject().SetActive(userMuseum != nullptr && !userMuseum->GetCollectionsByBookmarkID(bookmark).empty());
+    tab.GetGameObject().SetActive(HoldsCollections(bookmark));
     const std::string label = std::string(MUSEUM_BOOKMARK_KEY) + std::to_string(bookmark);
     engine::Text* text = TrainLayout::Text(tab.GetGameObject(), "text");
     if (text != nullptr && Utils::HasLocalize(label)) {

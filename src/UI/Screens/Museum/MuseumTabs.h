@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,9 @@ protected:
 
 private:
     void ShowArrows(int panel);
+    bool HoldsCollections(int bookmarkID) const;
+    // The bookmark of the first tab shown, in the template's order.
+    std::optional<int> FirstShownBookmark() const;
     // Shown only for a bookmark with collections, labelled with its group's name.
     void ShowTab(MuseumTabButton& tab) const;
     void TurnToCollection(int collectionID);

@@ -106,11 +106,13 @@ TEST_F(AchievementsScreenTest, TheStarsSitAtTheRanksShareOfTheMaximumAndLightUpB
         const char* taken;
         std::vector<float> places;
         std::vector<bool> on;
+        std::vector<bool> shown;
     };
     const std::vector<Case> cases = {
         {"ranks at 5, 10 and 20, five prizes", FARMER, R"({"1": {"s": {"1": 2, "2": 2, "3": 2}}, "2": {"s": {"1": 2}}, "3": {"s": {"1": 2}}})",
-            {0.25f, 0.5f, 1}, {true, false, false}},
-        {"a maximum of 0 keeps the stars at the start", EMPTY, "{}", {0, 0, 0}, {true, true, true}},
+            {0.25f, 0.5f, 1}, {true, false, false}, {true, true, true}},
+        {"one rank: one star at the end", BIG, "{}", {1, 0.5f, 1}, {false, false, false}, {true, false, false}},
+        {"a maximum of 0 keeps the stars at the start", EMPTY, "{}", {0, 0, 0}, {true, true, true}, {true, true, true}},
     };
     ASSERT_NE(Open(), nullptr);
     for (const Case& c : cases) {
@@ -126,8 +128,13 @@ TEST_F(AchievementsScreenTest, TheStarsSitAtTheRanksShareOfTheMaximumAndLightUpB
         for (const auto& star : info.ThreeStars) {
             on.push_back(star->IsOn());
         }
+        std::vector<bool> shown;
+        for (const auto& holder : info.ThreeStarsHolders) {
+            shown.push_back(holder->GetGameObject().ActiveSelf());
+        }
         EXPECT_EQ(places, c.places);
         EXPECT_EQ(on, c.on);
+        EXPECT_EQ(shown, c.shown) << "a star only for each rank";
     }
     CloseAll();
 }

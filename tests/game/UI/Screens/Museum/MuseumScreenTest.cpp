@@ -89,11 +89,13 @@ TEST_F(MuseumScreenTest, OnlyBookmarksHoldingCollectionsShowTheirTabsAndAnEmptyM
         const char* name;
         std::vector<int> available;
         std::vector<bool> tabsShown;
+        int selected;
     };
     const Case cases[] = {
-        {"every bookmark", {1, 40, 30}, {true, true, true}},
-        {"bookmark 2 empty", {1, 2, 30}, {true, false, true}},
-        {"no collection", {}, {false, false, false}},
+        {"every bookmark", {1, 40, 30}, {true, true, true}, 1},
+        {"bookmark 2 empty", {1, 2, 30}, {true, false, true}, 1},
+        {"bookmark 1 empty: the first tab shown", {40, 30}, {false, true, true}, 2},
+        {"no collection", {}, {false, false, false}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,9 +107,11 @@ TEST_F(MuseumScreenTest, OnlyBookmarksHoldingCollectionsShowTheirTabsAndAnEmptyM
         for (int bookmark = 1; bookmark <= 3; ++bookmark) {
             EXPECT_EQ(Shown(tabs->Tab(bookmark)), c.tabsShown[static_cast<std::size_t>(bookmark - 1)]) << "tab " << bookmark;
         }
+        EXPECT_EQ(tabs->SubLastBookmarkID(), c.selected);
         EXPECT_FALSE(Shown(tabs->prevButton.Get()));
         EXPECT_FALSE(Shown(tabs->nextButton.Get())) << "one page or none has no next page";
         CloseAll();
+        MuseumTabs::ResetLastBookmarkID();
     }
 }
 
