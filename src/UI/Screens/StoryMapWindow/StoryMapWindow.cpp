@@ -8,6 +8,11 @@
 #include "Static/StaticData.h"
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/TextHint.h"
 #include "UI/Screens/EventEnterWindow.h"
 #include "UI/Screens/Story/StoryAviaryWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapButtonSpecial.h"
@@ -26,6 +31,7 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Sequence.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
@@ -35,6 +41,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -233,6 +240,7 @@ void StoryMapWindow::DrawEvents()
         }
     }
     storyMapEventButtons.clear();
+    _titleHints.Clear();
     UserStories* stories = StoryMapStories();
     auto add = [this](UserStory* story, bool isFake) {
         if (!eventTemplate || !eventContainer) {
@@ -242,6 +250,7 @@ void StoryMapWindow::DrawEvents()
         if (event != nullptr) {
             storyMapEventButtons.emplace_back(event);
             event->SetData(story, this, isFake);
+            AttachTitleHint(*event);
         }
     };
     if (stories != nullptr) {
@@ -254,6 +263,36 @@ void StoryMapWindow::DrawEvents()
     }
     _drawingEvents = false;
     Utils::ResolveOnce(drawEventsPromise);
+}
+
+// A press shows the event's title; held past the delay the button stops taking
+// touches, so that its release does not enter the event.
+void StoryMapWindow::AttachTitleHint(StoryMapEventButton& event)
+{
+    const UserStory* story = event.UserStory();
+    if (story == nullptr || !story->HasTitle()) {
+        return;
+    }
+    const std::string storyTitle = story->Title();
+    HintDisplayBase& display = HintBuilder::SetupHintShower<HintDisplayMouseDown, TextHint>(
+        TITLE_HINT, event.GetGameObject(), [storyTitle](TextHint& hint) { hint.SetData(storyTitle); });
+    display.SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(TITLE_HINT_OFFSET_X, TITLE_HINT_OFFSET_Y);
+    const engine::Handle<StoryMapEventButton> button(&event);
+    auto open = std::make_shared<bool>(false);
+    _titleHints.Add(display.ShowHint.SubscribeSkipFirst([this, button, open](const bool& shown) {
+        *open = shown;
+        engine::Sequence::Create()
+            .AppendInterval(shown ? TITLE_HINT_UNTOUCH_DELAY : TITLE_HINT_RETOUCH_DELAY)
+            .AppendCallback([button, open, shown] {
+                if (button && shown == *open) {
+                    button->SetTouchable(!shown);
+                }
+            })
+            .SetUnscaled()
+            .SetLink(LifeToken());
+    }));
 }
 
 void StoryMapWindow::ShowEvents()
