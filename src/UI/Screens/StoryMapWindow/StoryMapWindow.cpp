@@ -13,6 +13,7 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Hints/TextHint.h"
+#include "UI/OffersController.h"
 #include "UI/Screens/EventEnterWindow.h"
 #include "UI/Screens/Story/StoryAviaryWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapButtonSpecial.h"
@@ -24,6 +25,9 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
+#include "User/Offers/UserStoryOfferCircus.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryChapter.h"
@@ -48,6 +52,16 @@ namespace {
 UserStories* StoryMapStories()
 {
     return Game::User != nullptr ? Game::User->UserStories.get() : nullptr;
+}
+
+// The zoo, circus or sport-camp event still to teach its first steps.
+bool StoryOfferNeedsTutor()
+{
+    const auto zoo = OffersController::GetStoryOfferMeta2();
+    const auto circus = OffersController::GetStoryOfferCircus();
+    const auto camp = OffersController::GetStoryOfferTortoise();
+    return (zoo != nullptr && zoo->NeedTutor()) || (circus != nullptr && circus->NeedTutor())
+        || (camp != nullptr && camp->NeedTutor());
 }
 
 // A page of the carousel that the chapter item fills.
@@ -375,8 +389,16 @@ void StoryMapWindow::OnPipkaClick(StoryMapPipka& pin)
     }
     const engine::Handle<StoryMapWindow> self(this);
     StoryController::OnPipkaClick(*island).Done([self](bool hide) {
-        if (hide && self) {
-            self->Close();
+        if (!hide || !self) {
+            return;
+        }
+        self->Close();
+        // The event's tutorial that took the click starts on the home farm.
+        const MapBase* shown = Game::Map();
+        const bool atHome = shown != nullptr && shown->IsFarm() && shown->IsHome();
+        Game* game = Game::Instance();
+        if (!atHome && game != nullptr && StoryOfferNeedsTutor()) {
+            game->GoToUserFarm().Done([] {}, [](const std::exception_ptr&) {});
         }
     });
 }
