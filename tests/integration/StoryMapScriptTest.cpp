@@ -2,7 +2,8 @@
 // the HUD's map button, marked while the island waits for its first visit,
 // opens it on the sample player's chapter with the island's pin marked too, a
 // screenshot shows it, and a tap on the island's pin travels there, starting the
-// island's story on the server with "story_init".
+// island's story on the server with "story_init". A press held on an event
+// button shows the event's title.
 
 #include "integration/GameStartFixture.h"
 
@@ -69,6 +70,31 @@ TEST_F(StoryMapScriptTest, TheMapButtonOpensTheStoryMapAndTheIslandsPinStartsIts
     ASSERT_NE(Game::Map(), nullptr);
     EXPECT_EQ(Game::Map()->Id(), SAMPLE_ISLAND) << "the pin took the player to the island";
     EXPECT_EQ(Game::Windows()->GetOpenWindow<StoryMapWindow>(), nullptr);
+}
+
+// A press held on the sample's event button (the festival, at the top of the
+// event column, 1040 190 at 1280x720) shows the event's title at the finger;
+// past a moment the button stops taking touches, so that the release enters
+// nothing, and it takes them again once the hint is gone.
+TEST_F(StoryMapScriptTest, AHeldEventButtonShowsTheEventsTitle)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(RunScript(host->PlayInputScript(
+        engine::InputScript::Parse("wait 1\ntap-ui btnMap\nwait 2\npress 1040 190\nwait-text TextHint/text Festival island\nwait 0.5\n"),
+        view)))
+        << "the held press shows the title";
+    auto* map = Game::Windows()->GetOpenWindow<StoryMapWindow>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->EventButtons().empty());
+    StoryMapEventButton& festival = *map->EventButtons().front();
+    EXPECT_FALSE(festival.Touchable()) << "held past the moment, the release does not count as a tap";
+    ASSERT_TRUE(RunScript(host->PlayInputScript(engine::InputScript::Parse("release 1040 190\nwait 0.5\n"), view)));
+    EXPECT_TRUE(festival.Touchable()) << "touchable again once the hint is gone";
+    EXPECT_EQ(Game::Windows()->GetOpenWindow<StoryMapWindow>(), map) << "the map stays open";
 }
 
 } // namespace

@@ -8,6 +8,12 @@
 #include "Static/StaticData.h"
 #include "Static/Zoo/ZooAnimalsData.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/DisplayPosition.h"
+#include "UI/Hints/FixPosition.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/TextHint.h"
+#include "UI/OffersController.h"
 #include "UI/Screens/EventEnterWindow.h"
 #include "UI/Screens/Story/StoryAviaryWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapButtonSpecial.h"
@@ -19,6 +25,9 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
+#include "User/Offers/UserStoryOfferCircus.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
+#include "User/Offers/UserStoryOfferTortoise.h"
 #include "User/Story/UserStories.h"
 #include "User/Story/UserStory.h"
 #include "User/Story/UserStoryChapter.h"
@@ -26,6 +35,7 @@
 #include "User/UserData.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Sequence.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PageScroller.h"
@@ -35,12 +45,23 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
 UserStories* StoryMapStories()
 {
     return Game::User != nullptr ? Game::User->UserStories.get() : nullptr;
+}
+
+// The zoo, circus or sport-camp event still to teach its first steps.
+bool StoryOfferNeedsTutor()
+{
+    const auto zoo = OffersController::GetStoryOfferMeta2();
+    const auto circus = OffersController::GetStoryOfferCircus();
+    const auto camp = OffersController::GetStoryOfferTortoise();
+    return (zoo != nullptr && zoo->NeedTutor()) || (circus != nullptr && circus->NeedTutor())
+        || (camp != nullptr && camp->NeedTutor());
 }
 
 // A page of the carousel that the chapter item fills.
@@ -233,6 +254,7 @@ void StoryMapWindow::DrawEvents()
         }
     }
     storyMapEventButtons.clear();
+    _titleHints.Clear();
     UserStories* stories = StoryMapStories();
     auto add = [this](UserStory* story, bool isFake) {
         if (!eventTemplate || !eventContainer) {
@@ -242,6 +264,7 @@ void StoryMapWindow::DrawEvents()
         if (event != nullptr) {
             storyMapEventButtons.emplace_back(event);
             event->SetData(story, this, isFake);
+            AttachTitleHint(*event);
         }
     };
     if (stories != nullptr) {
@@ -254,6 +277,36 @@ void StoryMapWindow::DrawEvents()
     }
     _drawingEvents = false;
     Utils::ResolveOnce(drawEventsPromise);
+}
+
+// A press shows the event's title; held past the delay the button stops taking
+// touches, so that its release does not enter the event.
+void StoryMapWindow::AttachTitleHint(StoryMapEventButton& event)
+{
+    const UserStory* story = event.UserStory();
+    if (story == nullptr || !story->HasTitle()) {
+        return;
+    }
+    const std::string storyTitle = story->Title();
+    HintDisplayBase& display = HintBuilder::SetupHintShower<HintDisplayMouseDown, TextHint>(
+        TITLE_HINT, event.GetGameObject(), [storyTitle](TextHint& hint) { hint.SetData(storyTitle); });
+    display.SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(TITLE_HINT_OFFSET_X, TITLE_HINT_OFFSET_Y);
+    const engine::Handle<StoryMapEventButton> button(&event);
+    auto open = std::make_shared<bool>(false);
+    _titleHints.Add(display.ShowHint.SubscribeSkipFirst([this, button, open](const bool& shown) {
+        *open = shown;
+        engine::Sequence::Create()
+            .AppendInterval(shown ? TITLE_HINT_UNTOUCH_DELAY : TITLE_HINT_RETOUCH_DELAY)
+            .AppendCallback([button, open, shown] {
+                if (button && shown == *open) {
+                    button->SetTouchable(!shown);
+                }
+            })
+            .SetUnscaled()
+            .SetLink(LifeToken());
+    }));
 }
 
 void StoryMapWindow::ShowEvents()
@@ -336,8 +389,16 @@ void StoryMapWindow::OnPipkaClick(StoryMapPipka& pin)
     }
     const engine::Handle<StoryMapWindow> self(this);
     StoryController::OnPipkaClick(*island).Done([self](bool hide) {
-        if (hide && self) {
-            self->Close();
+        if (!hide || !self) {
+            return;
+        }
+        self->Close();
+        // The event's tutorial that took the click starts on the home farm.
+        const MapBase* shown = Game::Map();
+        const bool atHome = shown != nullptr && shown->IsFarm() && shown->IsHome();
+        Game* game = Game::Instance();
+        if (!atHome && game != nullptr && StoryOfferNeedsTutor()) {
+            game->GoToUserFarm().Done([] {}, [](const std::exception_ptr&) {});
         }
     });
 }

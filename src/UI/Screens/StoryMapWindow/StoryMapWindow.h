@@ -36,6 +36,13 @@ public:
     static constexpr float SCROLL_HAND_TIME = 10.0f;
     static constexpr int FAKE_ZOO_ANIMAL_TYPE = 1;
     static constexpr const char* EVENT_BUTTON_TEMPLATE = "Windows/StoryMapEventButton";
+    // A long press on an event button shows its title: the hint's offset and
+    // the real-time delays after which the button stops and again takes touches.
+    static constexpr const char* TITLE_HINT = "ItemProductionHint";
+    static constexpr float TITLE_HINT_OFFSET_X = 1.4f;
+    static constexpr float TITLE_HINT_OFFSET_Y = 1.0f;
+    static constexpr float TITLE_HINT_UNTOUCH_DELAY = 0.3f;
+    static constexpr float TITLE_HINT_RETOUCH_DELAY = 0.1f;
 
     // Every other window closed first; none when refused. No story: where the player stands.
     static StoryMapWindow* Of(UserStory* curUserStory, bool needHand);
@@ -89,6 +96,7 @@ private:
     StoryMapPipka* FindPin(const UserStory* story) const;
     StoryMapEventButton* FindEventButton(const UserStory* story) const;
     void EnterEvent(int areaId);
+    void AttachTitleHint(StoryMapEventButton& event);
 
     std::vector<engine::Handle<StoryMapEventButton>> storyMapEventButtons;
     std::vector<engine::Handle<StoryMapChaptersPanelListItem>> _items;
@@ -102,4 +110,5 @@ private:
     bool _drawingEvents = false;
     bool _eventTimeOutPending = false;
     engine::CompositeDisposable _subscriptions;
+    engine::CompositeDisposable _titleHints;
 };

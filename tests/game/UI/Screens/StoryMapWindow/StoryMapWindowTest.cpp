@@ -6,7 +6,13 @@
 
 #include "UI/ServerWindowsController.h"
 #include "UI/Screens/StoryMapWindow/StoryMapEventButton.h"
+#include "Map/MapLoader.h"
+#include "User/Map/UserMaps.h"
+#include "User/Offers/UserOffers.h"
+#include "User/Offers/UserStoryOfferMeta2.h"
 #include "User/Story/UserStoryIsland.h"
+#include "User/UserData.h"
+#include "User/UserSettings.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PageScroller.h"
@@ -141,6 +147,44 @@ TEST_F(StoryMapWindowTest, TheTutorialsIslandCallbackRunsOnceOnTheFirstAcceptedP
     current->OnClick();
     current->OnClick();
     EXPECT_EQ(called, 1);
+}
+
+// The zoo event still to teach its first steps takes the pin's click: the map
+// closes and, off the home farm, the player goes home, where the lesson starts.
+TEST_F(StoryMapWindowTest, APinClickTheZoosLessonTakesClosesTheMapAndGoesHome)
+{
+    struct Case {
+        const char* Name;
+        int TutorStep;
+        bool Home;
+    };
+    ASSERT_NE(Game::Instance(), nullptr);
+    ASSERT_NE(Game::MapLoader, nullptr);
+    // The player's farm, where the trip home goes.
+    Game::Static->LoadWithCrc(*test::AnswerPart({{"areasdata.json", R"({"1": {"id": 1}})"}}));
+    ASSERT_NE(Game::User->Maps->Farm(), nullptr);
+    for (const Case c : {Case{"the lesson waits", 0, true}, Case{"the lesson is done", 5, false}}) {
+        SCOPED_TRACE(c.Name);
+        auto zoo = std::make_shared<UserStoryOfferMeta2>(2);
+        zoo->TimeEnd = NOW + DAY;
+        Game::User->Offers->All = {zoo};
+        Game::User->Settings->SetZooTutorStep(c.TutorStep);
+        std::vector<const UserMap*> loads;
+        engine::Disposable watched = Game::MapLoader->MapChangeEvent.Subscribe([&loads](const UserMap* map) { loads.push_back(map); });
+        StoryMapWindow* window = OpenMap();
+        ASSERT_NE(window, nullptr);
+        Settle();
+        StoryMapPipka* pin = Pin(*window, 101);
+        ASSERT_NE(pin, nullptr);
+        pin->OnClick();
+        Frames(40);
+        EXPECT_EQ(!loads.empty() && loads.front() == Game::User->Maps->Farm(), c.Home);
+        if (!c.Home) {
+            Windows->CloseAllScreensPromise("test", true).Done();
+            Frames(40);
+        }
+        Game::User->Offers->All.clear();
+    }
 }
 
 TEST_F(StoryMapWindowTest, TheServerQueuesStoryMapGoesOnWhenTheMapCloses)
