@@ -200,18 +200,23 @@ std::string MillSpeedupScript(const char* speedup)
 {
     return ThoughtScript("Let me speed up the mill.") + "tap-ui " + speedup + "\nwait 3\ntap-cell 17 69\n";
 }
-// Scene 14: the hen house's panel, whose feed (490, 262) dragged anywhere
+// Scene 14: the hen house's panel, whose feed (490, 285) dragged anywhere
 // feeds the one hen; scene 15 has the speed-up used in the same panel, which
 // closes: the running production's crystals, or the boost, which takes a tap
 // as well as a drop on the hens; scene 16 has the panel opened again and its
-// collect tool (590, 262) dragged, and the egg's experience completes the
-// first level.
-std::string HensScript(const char* speedup)
+// collect tool (590, 285) dragged, and the egg's experience completes the
+// first level. The panel stands 30 px higher or lower as the camera comes
+// to rest on the hen house: the drags start at the middle of its tools' row.
+const std::string FeedHensScript = ThoughtScript("Let me feed the hens.")
+    + "tap-cell 17 61\nwait-ui AnimalsPanel/feed\nwait 1\ndrag 490 285 699 470 1.0\n";
+const std::string HensHurryThought = ThoughtScript("Let me make the hens hurry.");
+std::string SpeedUpHensScript(const char* speedup)
 {
-    return ThoughtScript("Let me feed the hens.") + "tap-cell 17 61\nwait-ui AnimalsPanel/feed\nwait 1\ndrag 490 262 699 470 1.0\n"
-        + ThoughtScript("Let me make the hens hurry.") + "wait-ui " + speedup + "\nwait 1\ntap-ui " + speedup + "\n"
-        + ThoughtScript("The eggs are ready!") + "tap-cell 17 61\nwait-ui AnimalsPanel/collect\nwait 1\ndrag 590 262 519 440 1.0\n";
+    return std::string("wait-ui ") + speedup + "\nwait 1\ntap-ui " + speedup + "\n";
 }
+const std::string EggsScript = ThoughtScript("The eggs are ready!")
+    + "tap-cell 17 61\nwait-ui AnimalsPanel/collect\nwait 1\ndrag 590 285 519 440 1.0\n";
+std::string HensScript(const char* speedup) { return FeedHensScript + HensHurryThought + SpeedUpHensScript(speedup) + EggsScript; }
 // The level-up window opens over the farm and takes its first tap once its
 // rewards have flown in: its character's button shows the panel, whose thanks
 // button closes it.
@@ -228,6 +233,19 @@ const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "
 // Scene 19 builds the furnace as scene 7 did, its card the shop's first; the
 // closing thought stays 3 s, then the HUD's settings button is the player's.
 const std::string HandOverScript = ThoughtScript("Building takes a while. Come back soon!") + "wait 4\ntap-ui btnSettings\nwait 1.5\n";
+
+// From the choice of the character to the mill's two running contracts.
+std::string UpToTheMillSpeedUpScript()
+{
+    return ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
+        + BuildFromShopScript("The hens need a home. Let me build a coop.", "364") + HenAndShedScript
+        + BuildFromShopScript("The mill makes chicken feed from wheat.", "160") + MillContractsScript;
+}
+// From the first level-up to the hand-over.
+std::string LevelUpToHandOverScript()
+{
+    return LevelUpScript + ClearingScript + BuildFromShopScript("Let me build a furnace.", "160") + HandOverScript;
+}
 
 // The whole tutorial played, with the scripts that speed the mill and the
 // hens up as the farm offers it.
@@ -246,12 +264,7 @@ void PlayWholeTutorial(const DevServerProcess& server, const FarmScriptRun& run,
     // run's game time is twice what the tutorial takes, for a server that
     // answers late on a loaded machine.
     const int status = run.Play(server,
-        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
-            + BuildFromShopScript("The hens need a home. Let me build a coop.", "364") + HenAndShedScript
-            + BuildFromShopScript("The mill makes chicken feed from wheat.", "160") + MillContractsScript + millSpeedup
-            + hens + LevelUpScript + ClearingScript
-            + BuildFromShopScript("Let me build a furnace.", "160") + HandOverScript + "screenshot "
-            + shot.string() + "\nquit\n",
+        UpToTheMillSpeedUpScript() + millSpeedup + hens + LevelUpToHandOverScript() + "screenshot " + shot.string() + "\nquit\n",
         600, output, {"--fixed-step", "66"});
     ASSERT_EQ(status, 0) << output;
 }
@@ -285,6 +298,29 @@ TEST_F(MainTutorScriptTest, WithTheDiamondSpeedUpHiddenTheBoostsSpeedTheMillAndT
         EXPECT_EQ(speedup.value("tutor", 0), 1) << "the tutorial's boost is not paid for";
     }
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A player who leaves while the hens are to be sped up finds, back on the
+// farm, the hand on the hen house, whose tap opens the panel with the speed-up.
+TEST_F(MainTutorScriptTest, BackOnTheFarmWhileTheHensAreToBeSpedUpTheHenHouseOpensTheirPanel)
+{
+    StartServer();
+    std::string output;
+    ASSERT_EQ(_run.Play(_server,
+                  UpToTheMillSpeedUpScript() + MillSpeedupScript("activeSlot/speedupButton") + FeedHensScript + HensHurryThought
+                      + "quit\n",
+                  600, output, {"--fixed-step", "66"}),
+        0)
+        << output;
+    ASSERT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 15) << "the hens are fed, not yet sped up";
+
+    ASSERT_EQ(_run.Play(_server,
+                  "wait-loaded\n" + HensHurryThought + "wait-ui TutorHand\ntap-cell 17 61\n" + SpeedUpHensScript("processPanel/button")
+                      + EggsScript + LevelUpToHandOverScript() + "quit\n",
+                  600, output, {"--fixed-step", "66"}),
+        0)
+        << output;
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
 }
 
 } // namespace
