@@ -31,7 +31,15 @@ using devserver_wire::Json;
 
 class MainTutorScriptTest : public ::testing::Test {
 protected:
-    MainTutorScriptTest() { _server.Start({{"--tutorial", "on"}, {{"FARM_SIGNING_SALT", ""}}}); }
+    // The new player's farm, as "FARM_TUTORIAL=on scripts/run" starts it, in a sample scenario when one is named.
+    void StartServer(const std::string& scenario = "")
+    {
+        std::vector<std::string> arguments = {"--tutorial", "on"};
+        if (!scenario.empty()) {
+            arguments.insert(arguments.end(), {"--scenario", scenario});
+        }
+        _server.Start({arguments, {{"FARM_SIGNING_SALT", ""}}});
+    }
 
     // What the server received, in order: each behaviour log by its "act", every other command by its name.
     std::vector<std::string> Wire() const
@@ -65,6 +73,33 @@ protected:
             }
         }
         return windows;
+    }
+
+    // The logs in the order the player acted, the game's commands with the mill's
+    // and the hens' speed-up sent as `speedupCommand`, the settings button the
+    // player's again, the tutorial stored as played.
+    void ExpectPlayedInOrder(const std::string& speedupCommand) const
+    {
+        const std::vector<std::string> wire = Wire();
+        const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
+            "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
+            "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
+            "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built",
+            "t:15_hen_bought", "t:16_granary_click", "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click",
+            "t:20_mill_built", "t:22_henfood_click", "t:21_mill_action", "t:21_mill_action", "t:23_henfood_energy",
+            "t:24_henfood_get", "t:25_hen_feed", "t:26_egg_energy", "t:28_levelup", "t:27_egg_get", "t:29_rock_boom",
+            "t:30_elka_boom", "t:31_shop_click", "t:32_oven_click", "t:33_oven_built"};
+        EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs);
+        EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd", "objaddslot",
+                                 "contrendforce", "contrspeedup", "objdel"}),
+            (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
+                "carorderrwrd2", "objadd", "objaddslot", "objupgr", "objadd", "contrstrt", "contrstrt", speedupCommand,
+                "contrend", "contrstrt", speedupCommand, "contrend", "objdel", "objdel", "objadd"}));
+        EXPECT_EQ(WindowsOpenedAfter("t:33_oven_built"), std::vector<std::string>{"SettingsWindow"})
+            << "the settings button is the player's again and opens its window, and nothing else opens";
+        const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+        EXPECT_EQ(saved["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
+        EXPECT_EQ(saved["info"].value("level", -1), 2) << "the egg's experience completed the first level";
     }
 
     static std::vector<std::string> Only(const std::vector<std::string>& wire, const std::set<std::string>& kept)
@@ -158,18 +193,30 @@ const std::string HenAndShedScript = ThoughtScript("The coop is ready. Let me bu
 // short walk to the mill, with room for a coarser step.
 const char* const MillContractsScript = "wait 4\ntap-cell 17 69\nwait 2\ndrag 405 212 560 50 1.0\nwait 2\n"
                                         "drag 405 212 560 50 1.0\n";
-// Scene 12 takes up the panel left open and has the running slot's own
-// speed-up clicked; scene 13 has the mill tapped for its finished product.
-const std::string MillSpeedupScript = ThoughtScript("Crystals finish the work at once.")
-    + "tap-ui activeSlot/speedupButton\nwait 3\ntap-cell 17 69\n";
-// Scene 14: the hen house's panel, whose feed (490, 262) dragged anywhere
-// feeds the one hen; scene 15 has the running production's speed-up clicked
-// in the same panel, which closes; scene 16 has the panel opened again and
-// its collect tool (590, 262) dragged, and the egg's experience completes
-// the first level.
-const std::string HensScript = ThoughtScript("Let me feed the hens.") + "tap-cell 17 61\nwait-ui AnimalsPanel/feed\nwait 1\ndrag 490 262 699 470 1.0\n"
-    + ThoughtScript("Crystals make the hens hurry.") + "tap-ui processPanel/button\n"
-    + ThoughtScript("The eggs are ready!") + "tap-cell 17 61\nwait-ui AnimalsPanel/collect\nwait 1\ndrag 590 262 519 440 1.0\n";
+// Scene 12 takes up the panel left open and has its speed-up clicked: the
+// running slot's own with crystals, or the panel's boost where the diamond
+// speed-up is hidden; scene 13 has the mill tapped for its finished product.
+std::string MillSpeedupScript(const char* speedup)
+{
+    return ThoughtScript("Let me speed up the mill.") + "tap-ui " + speedup + "\nwait 3\ntap-cell 17 69\n";
+}
+// Scene 14: the hen house's panel, whose feed (490, 285) dragged anywhere
+// feeds the one hen; scene 15 has the speed-up used in the same panel, which
+// closes: the running production's crystals, or the boost, which takes a tap
+// as well as a drop on the hens; scene 16 has the panel opened again and its
+// collect tool (590, 285) dragged, and the egg's experience completes the
+// first level. The panel stands 30 px higher or lower as the camera comes
+// to rest on the hen house: the drags start at the middle of its tools' row.
+const std::string FeedHensScript = ThoughtScript("Let me feed the hens.")
+    + "tap-cell 17 61\nwait-ui AnimalsPanel/feed\nwait 1\ndrag 490 285 699 470 1.0\n";
+const std::string HensHurryThought = ThoughtScript("Let me make the hens hurry.");
+std::string SpeedUpHensScript(const char* speedup)
+{
+    return std::string("wait-ui ") + speedup + "\nwait 1\ntap-ui " + speedup + "\n";
+}
+const std::string EggsScript = ThoughtScript("The eggs are ready!")
+    + "tap-cell 17 61\nwait-ui AnimalsPanel/collect\nwait 1\ndrag 590 285 519 440 1.0\n";
+std::string HensScript(const char* speedup) { return FeedHensScript + HensHurryThought + SpeedUpHensScript(speedup) + EggsScript; }
 // The level-up window opens over the farm and takes its first tap once its
 // rewards have flown in: its character's button shows the panel, whose thanks
 // button closes it.
@@ -187,11 +234,25 @@ const std::string ClearingScript = ThoughtScript("This rock is in the way.") + "
 // closing thought stays 3 s, then the HUD's settings button is the player's.
 const std::string HandOverScript = ThoughtScript("Building takes a while. Come back soon!") + "wait 4\ntap-ui btnSettings\nwait 1.5\n";
 
-TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTheServerInOrder)
+// From the choice of the character to the mill's two running contracts.
+std::string UpToTheMillSpeedUpScript()
 {
-    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "farm_main_tutor";
-    std::filesystem::create_directories(shots);
-    const std::filesystem::path shot = shots / "handed_over.png";
+    return ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
+        + BuildFromShopScript("The hens need a home. Let me build a coop.", "364") + HenAndShedScript
+        + BuildFromShopScript("The mill makes chicken feed from wheat.", "160") + MillContractsScript;
+}
+// From the first level-up to the hand-over.
+std::string LevelUpToHandOverScript()
+{
+    return LevelUpScript + ClearingScript + BuildFromShopScript("Let me build a furnace.", "160") + HandOverScript;
+}
+
+// The whole tutorial played, with the scripts that speed the mill and the
+// hens up as the farm offers it.
+void PlayWholeTutorial(const DevServerProcess& server, const FarmScriptRun& run, const std::string& millSpeedup,
+    const std::string& hens, const std::filesystem::path& shot)
+{
+    std::filesystem::create_directories(shot.parent_path());
     std::filesystem::remove(shot);
     std::string output;
     // The script waits on what the player sees before each step, and the
@@ -202,37 +263,64 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     // slows the run down rather than outrunning the server's answers; the
     // run's game time is twice what the tutorial takes, for a server that
     // answers late on a loaded machine.
-    const int status = _run.Play(_server,
-        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
-            + BuildFromShopScript("The hens need a home. Let me build a coop.", "364") + HenAndShedScript
-            + BuildFromShopScript("The mill makes chicken feed from wheat.", "160") + MillContractsScript + MillSpeedupScript
-            + HensScript + LevelUpScript + ClearingScript
-            + BuildFromShopScript("Let me build a furnace.", "160") + HandOverScript + "screenshot "
-            + shot.string() + "\nquit\n",
+    const int status = run.Play(server,
+        UpToTheMillSpeedUpScript() + millSpeedup + hens + LevelUpToHandOverScript() + "screenshot " + shot.string() + "\nquit\n",
         600, output, {"--fixed-step", "66"});
     ASSERT_EQ(status, 0) << output;
+}
 
-    const std::vector<std::string> wire = Wire();
-    const std::vector<std::string> logs = {"t:1_house_click", "t:2_house_repair", "t:3_storage_click",
-        "t:4_storage_repair", "t:5_wheat_click", "t:6_wheat_harvest", "t:5_wheat_click", "t:6_wheat_harvest",
-        "t:7_garden_click", "t:8_wheat_plant", "t:7_garden_click", "t:8_wheat_plant", "t:9_board_click",
-        "t:10_board_done", "t:11_car_reward", "t:12_shop_click", "t:13_henhouse_click", "t:14_henhouse_built",
-        "t:15_hen_bought", "t:16_granary_click", "t:17_granary_repair", "t:18_shop_click", "t:19_mill_click",
-        "t:20_mill_built", "t:22_henfood_click", "t:21_mill_action", "t:21_mill_action", "t:23_henfood_energy",
-        "t:24_henfood_get", "t:25_hen_feed", "t:26_egg_energy", "t:28_levelup", "t:27_egg_get", "t:29_rock_boom",
-        "t:30_elka_boom", "t:31_shop_click", "t:32_oven_click", "t:33_oven_built"};
-    EXPECT_EQ(Only(wire, {logs.begin(), logs.end()}), logs) << output;
-    EXPECT_EQ(Only(wire, {"objupgr", "contrend", "contrstrt", "carorderend2", "carorderrwrd2", "objadd", "objaddslot",
-                             "contrendforce", "objdel"}),
-        (std::vector<std::string>{"objupgr", "objupgr", "contrend", "contrend", "contrstrt", "contrstrt", "carorderend2",
-            "carorderrwrd2", "objadd", "objaddslot", "objupgr", "objadd", "contrstrt", "contrstrt", "contrendforce",
-            "contrend", "contrstrt", "contrendforce", "contrend", "objdel", "objdel", "objadd"}));
-    EXPECT_EQ(WindowsOpenedAfter("t:33_oven_built"), std::vector<std::string>{"SettingsWindow"})
-        << "the settings button is the player's again and opens its window, and nothing else opens";
-    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
-    EXPECT_EQ(saved["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
-    EXPECT_EQ(saved["info"].value("level", -1), 2) << "the egg's experience completed the first level";
+const std::filesystem::path ShotsFolder = std::filesystem::temp_directory_path() / "farm_main_tutor";
+
+TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTheServerInOrder)
+{
+    StartServer();
+    const std::filesystem::path shot = ShotsFolder / "handed_over.png";
+    PlayWholeTutorial(_server, _run, MillSpeedupScript("activeSlot/speedupButton"), HensScript("processPanel/button"), shot);
+    if (HasFatalFailure()) {
+        return;
+    }
+    ExpectPlayedInOrder("contrendforce");
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// Where the diamond speed-up is hidden, the mill and the hens are sped up by
+// the panels' boosts, free during the tutorial, which the farm's pump house offers.
+TEST_F(MainTutorScriptTest, WithTheDiamondSpeedUpHiddenTheBoostsSpeedTheMillAndTheHensUp)
+{
+    StartServer("main-tutorial-boosts");
+    const std::filesystem::path shot = ShotsFolder / "handed_over_boosts.png";
+    PlayWholeTutorial(_server, _run, MillSpeedupScript("boostButton"), HensScript("AnimalsPanel/boost"), shot);
+    if (HasFatalFailure()) {
+        return;
+    }
+    ExpectPlayedInOrder("contrspeedup");
+    for (const engine::json::Value& speedup : FarmScriptRun::Sent(_server, "contrspeedup")) {
+        EXPECT_EQ(speedup.value("tutor", 0), 1) << "the tutorial's boost is not paid for";
+    }
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A player who leaves while the hens are to be sped up finds, back on the
+// farm, the hand on the hen house, whose tap opens the panel with the speed-up.
+TEST_F(MainTutorScriptTest, BackOnTheFarmWhileTheHensAreToBeSpedUpTheHenHouseOpensTheirPanel)
+{
+    StartServer();
+    std::string output;
+    ASSERT_EQ(_run.Play(_server,
+                  UpToTheMillSpeedUpScript() + MillSpeedupScript("activeSlot/speedupButton") + FeedHensScript + HensHurryThought
+                      + "quit\n",
+                  600, output, {"--fixed-step", "66"}),
+        0)
+        << output;
+    ASSERT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 15) << "the hens are fed, not yet sped up";
+
+    ASSERT_EQ(_run.Play(_server,
+                  "wait-loaded\n" + HensHurryThought + "wait-ui TutorHand\ntap-cell 17 61\n" + SpeedUpHensScript("processPanel/button")
+                      + EggsScript + LevelUpToHandOverScript() + "quit\n",
+                  600, output, {"--fixed-step", "66"}),
+        0)
+        << output;
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
 }
 
 } // namespace

@@ -39,6 +39,11 @@ void TutorScene15::Play()
     // The panel step 14 left open.
     OnOpenPanel(CurrentVariablePanel());
     ReleaseInput();
+    if (currentPanel.Get() == nullptr) {
+        // None after a reload at this step: the hen house must open it, or the player is stuck.
+        WalkPlayer(playerTargetPos).Done();
+        PointAtAndRelease(mapObjectCote.Get()).Done();
+    }
 }
 
 void TutorScene15::SetControlsEnabled(AnimalsPanel& panel, bool enabled)

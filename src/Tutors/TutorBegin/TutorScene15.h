@@ -1,7 +1,8 @@
 #pragma once
 // Step 15: the fed hens sped up with the animals panel's boost, in the panel
 // step 14 left open; the twin for the diamond speed-up locks the boost and
-// has the running production's speed-up clicked. Freeing the scene closes the panel.
+// has the running production's speed-up clicked. Freeing the scene closes the
+// panel. Without one open (after a reload) the hand points at the hen house.
 
 #include "Tutors/TutorBegin/TutorSceneBase.h"
 
@@ -15,6 +16,8 @@ class TutorScene15 : public TutorSceneBase {
 public:
     static constexpr const char* BubbleThoughtsText = "tutor_speedup_chicken";
     static constexpr IsoCell cameraTargetPos{18, 64};
+    // Where step 14 left the character: it walks back there after a reload, under its thought.
+    static constexpr IsoCell playerTargetPos{17, 63};
 
     explicit TutorScene15(TutorBegin& tutorBegin) : TutorScene15(tutorBegin, false) {}
 
