@@ -234,7 +234,7 @@ void MapObjectPartyGuestBubbleComponent::BubbleClick(const PartyEvents::BubbleCl
         return;
     }
     RemoveBigBubble();
-    if (!smallBubblePanel.IsAlive() && _isBig) {
+    if (!smallBubblePanel.IsAlive()) {
         ToggleToSmall();
     }
 }

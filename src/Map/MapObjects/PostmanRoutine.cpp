@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-void PostmanRoutine::Dress(MapObject& postman, const char* name, const char* modelId, std::unique_ptr<PersMovableLogic> walker,
-    PathFinder::StepTest canMove)
+void PostmanRoutine::Dress(MapObject& postman, const char* name, const char* modelId,
+    std::unique_ptr<PersMovableLogic> walker, PathFinder::StepTest canMove)
 {
     postman.GetGameObject().SetName(name);
     if (auto* home = dynamic_cast<MapHome*>(postman.Container())) {

@@ -21,8 +21,8 @@ public:
     // entity carries modelId (so that he reads as who he is without art),
     // keeps him to roads and sand with the walker testing steps with canMove,
     // loads his art and parks him on (0, 0).
-    static void Dress(MapObject& postman, const char* name, const char* modelId, std::unique_ptr<PersMovableLogic> walker,
-        PathFinder::StepTest canMove);
+    static void Dress(MapObject& postman, const char* name, const char* modelId,
+        std::unique_ptr<PersMovableLogic> walker, PathFinder::StepTest canMove);
     // No more idling: out of the matrix and untouchable while he walks at full speed.
     static void StartWalking(MapObject& postman);
     // His walk to the cell; a cell no path reaches is taken at once.

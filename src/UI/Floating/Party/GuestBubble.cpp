@@ -6,8 +6,8 @@
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/Screens/Party/PartyDressWindow.h"
-#include "User/Offers/Party/GuestTask.h"
 #include "UI/Utils/TweenUtils.h"
+#include "User/Offers/Party/GuestTask.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Tween.h"

@@ -274,6 +274,20 @@ TEST_F(MapObjectPartyGuestTest, ScriptsFollowTheGuestsIdAndALockedGuestKeepsItsS
     EXPECT_TRUE(character->NeedAutoRunScriptsPlay);
 }
 
+// A guest still on its way to its first bubble shows it as soon as another's is tapped.
+TEST_F(MapObjectPartyGuestTest, ATapOnOneGuestsSmallBubbleGivesAGuestWithoutOneItsOwn)
+{
+    LoadPartyMap();
+    auto& tapped = Spawn(Guest(1), false);
+    auto& arriving = Spawn(Guest(2), true);
+    Seconds(1.2f);
+    ASSERT_FALSE(Bubble(arriving).HasBubble()) << "its first bubble comes after 7 s";
+    TapSmall(tapped);
+    Frame();
+    EXPECT_TRUE(Bubble(arriving).HasBubble());
+    EXPECT_TRUE(arriving.GetMapComponent<MapObjectPersComponent>()->NeedAutoRunScriptsPlay) << "and walks on";
+}
+
 TEST_F(MapObjectPartyGuestTest, ATapOnOneGuestsSmallBubbleReturnsTheOtherFromItsBigOne)
 {
     LoadPartyMap();
