@@ -3,7 +3,7 @@
 // reward; the advert guests of the catalogue without entry and exit cells;
 // the lottery postman's entrance, bubble and wait, and the drop-box
 // postman's three walks; the tutorial neighbour on both farms and the
-// tutorial worker's tap. The sample farm's exits lie off its roads.
+// tutorial worker's tap. The sample farm's roads join its waiting corner to its exits.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
@@ -259,7 +259,12 @@ TEST_F(MapObjectPersVisitorsTest, ARefusedRewardLeavesTheGuestWaitingAndAServedO
     EXPECT_TRUE(guest.GetReward(nullptr));
     EXPECT_TRUE(Home().PersOrderController->All().empty()) << "a leaving guest is no longer the controller's";
     Frame();
-    EXPECT_FALSE(handle) << "put on the exit no road reaches, it left";
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(guest.CurrentState, GuestState::OUT) << "it walks off by the road";
+    for (int quarter = 0; quarter < 1600 && handle; ++quarter) {
+        Frame(0.25f);
+    }
+    EXPECT_FALSE(handle) << "at the exit it left the farm";
     ASSERT_FALSE(Queued.empty());
     EXPECT_EQ(Queued.back().value("action", ""), "guestorderend");
 }
