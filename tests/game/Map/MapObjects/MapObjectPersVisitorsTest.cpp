@@ -462,6 +462,31 @@ TEST_F(MapObjectTutorPersTest, OnThePlayersFarmSheWaitsWithHerBubbleAndHerPanelO
     EXPECT_TRUE(alice.Walker()->IsRandomMoving()) << "and so is her walk, as she was waiting";
 }
 
+TEST_F(MapObjectTutorPersTest, HerBubbleActsAsATapOnHerExceptInTheEditor)
+{
+    LoadFarm();
+    MapObjectTutorPers& alice = AliceAtPlayerHome();
+    Frames(3);
+    ASSERT_TRUE(alice.HasAliceAlarm());
+    engine::GameObject* bubble = BubbleOf(alice, "InfoBubble");
+    ASSERT_NE(bubble, nullptr);
+    auto* button = bubble->GetComponentInChildren<BasicButton>(true);
+    ASSERT_NE(button, nullptr);
+    EditorController& editor = *Game::Map()->Editor;
+
+    editor.SetState(EditorController::State::MOVE_OBJECT);
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_FALSE(_panel) << "nothing while the editor moves objects";
+    EXPECT_TRUE(alice.HasAliceAlarm());
+
+    editor.SetState(EditorController::State::NONE);
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_TRUE(_panel) << "her panel opens as her own tap opens it";
+    EXPECT_FALSE(alice.HasAliceAlarm());
+}
+
 TEST_F(MapObjectTutorPersTest, OnThePlaceholderNeighboursFarmSheShowsTheWayToTheMarketWithoutABubble)
 {
     UserMap neighbour(std::string(UserData::FAKE_FRIEND_UID), Game::Static->Areas->Get(Areas::FARM));
