@@ -230,6 +230,18 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
     }
 }
 
+TEST_F(FlowerPersTest, OnlyTheSleighMayStandWhereAnotherObjectStands)
+{
+    auto& other = Game::Map()->CreateIsoObject<MapObject>({1, 1});
+    other.SetPosition({30, 80}, true, false);
+    Game::Map()->AddChild(other);
+    auto& girl = Game::Map()->CreateIsoObject<FlowerPers>({1, 1});
+    auto& sleigh = Game::Map()->CreateIsoObject<Flower6Pers>({1, 1});
+    EXPECT_FALSE(Game::Map()->CanAddChild(girl, other.Position()));
+    EXPECT_TRUE(Game::Map()->CanAddChild(sleigh, other.Position())) << "it flies over";
+    EXPECT_TRUE(Game::Map()->CanAddChild(girl, {30, 81})) << "a free cell takes either";
+}
+
 TEST_F(FlowerPersTest, TheLastChapterPlaysUnderALockThatAFailedAnimationReleases)
 {
     auto& date = Game::Map()->CreateIsoObject<Flower4Pers>({1, 1});
