@@ -69,8 +69,7 @@ TEST_F(EstatePostmanScriptTest, ATapOnThePostmanSellsASlotAndThePigeonBringsItsR
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        // The postman stands on cell 24, 65 in front of the silo, his block over the cell beyond.
-        "tap-cell 25 66\nwait 1\n"
+        + TAP_POSTMAN + "wait 1\n"
         "tap-ui EstatePostmanOrderPanel/_estatePostmanPanelWithOrders/0/_orderSellButton\nwait 1.5\n"
         "screenshot " + shot.string() + "\nwait 2\nquit\n",
         60, output);

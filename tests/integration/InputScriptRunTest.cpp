@@ -120,7 +120,7 @@ TEST_F(InputScriptRunTest, TheSampleFarmWithoutArtShowsShapesByKindAndTheirNames
     EXPECT_EQ(near.At(700, 540), engine::Color::FromBytes(140, 102, 61)) << "a bare field lies on its cells";
     // The hens wander: look over the whole pen, not where they stood at first.
     EXPECT_GT(CountOfColour(near, MapPlaceholders::AnimalBody, 0, 300, 280, 180), 50) << "the hens stand in their pen";
-    EXPECT_GT(CountOfColour(near, white, 1020, 175, 80, 30), 20) << "the silo's name over it";
+    EXPECT_GT(CountOfColour(near, white, 780, 135, 80, 30), 20) << "the silo's name over it";
     EXPECT_GT(CountOfColour(far, MapPlaceholders::BareField, 600, 360, 260, 120), 2000) << "the fields, smaller";
     // The visitors' bubbles and the alarm icons keep their size on the screen and are white without art, a few
     // hundred pixels each; the names shown close up make over 8000.

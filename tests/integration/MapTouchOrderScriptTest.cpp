@@ -78,12 +78,17 @@ protected:
                 const engine::Vector2 world{box.x + box.width * i / STEPS, box.y + box.height * j / STEPS};
                 bool field = false;
                 bool silo = false;
+                bool other = false;
                 for (const auto* hit : engine::Physics2D::OverlapPointAll(world)) {
-                    field = field || hit->GetComponentInParent<MapObjectField>(true) != nullptr;
-                    silo = silo || hit->GetComponentInParent<MapObjectSilo>(true) != nullptr;
+                    const bool isField = hit->GetComponentInParent<MapObjectField>(true) != nullptr;
+                    const bool isSilo = hit->GetComponentInParent<MapObjectSilo>(true) != nullptr;
+                    field = field || isField;
+                    silo = silo || isSilo;
+                    other = other || (!isField && !isSilo && hit->GetComponentInParent<MapObject>(true) != nullptr);
                 }
                 const engine::Vector3 screen = camera.WorldToScreenPoint({world.x, world.y, 0.0f});
-                if (field && silo && screen.x > 0 && screen.y > 0 && screen.x < 1280 && screen.y < 720) {
+                // No third object behind the two, which the newer order would serve instead.
+                if (field && silo && !other && screen.x > 0 && screen.y > 0 && screen.x < 1280 && screen.y < 720) {
                     return engine::Vector2{screen.x, 720.0f - screen.y};
                 }
             }

@@ -3,7 +3,8 @@
 // takes the player to her farm, and there her market screen closed while her
 // stall still sells leaves the tutorial running; once the player has bought
 // the stall out, closing the screen ends it and tells the server
-// "tutor_naighbour" 1.
+// "tutor_naighbour" 1. She stands clear of the farm's buildings, so a tap on
+// her takes her as a tap on her alarm does.
 
 #include "integration/FarmScriptRun.h"
 
@@ -35,6 +36,14 @@ TEST(NeighbourTutorScriptTest, OnlyTheMarketClosedWithHerStallBoughtOutEndsIt)
     ASSERT_NE(ended, std::string::npos) << output;
     EXPECT_GT(ended, secondClose) << "her stall still sold at the first close";
     EXPECT_EQ(played.Flash.value("tutor_naighbour", 0), 1);
+}
+
+TEST(NeighbourTutorScriptTest, ATapOnHerOpensHerInvitation)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("tutorials-neighbour",
+        "wait-loaded\nwait 4\nwait-object Alice\ntap-object Alice\nwait-text textDesc Visit your neighbour's farm.\nquit\n", 60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    EXPECT_NE(played.Output.find("[panelOpen] panel : TutorPersPanel"), std::string::npos) << played.Output;
 }
 
 } // namespace

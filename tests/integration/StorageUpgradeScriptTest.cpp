@@ -27,7 +27,7 @@ protected:
     FarmScriptRun _run{"storage-upgrade"};
 };
 
-// The silo (object 4) stands on cells 25..26 x 65..66.
+// The silo (object 4) stands on cells 25..26 x 69..70.
 TEST_F(StorageUpgradeScriptTest, TheSiloIsUpgradedWithItsTicketFromItsUpgradeWindow)
 {
     const std::filesystem::path window = std::filesystem::temp_directory_path() / "storage-upgrade-window.png";
@@ -35,7 +35,7 @@ TEST_F(StorageUpgradeScriptTest, TheSiloIsUpgradedWithItsTicketFromItsUpgradeWin
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        "tap-cell 26 67\nwait 1.5\n"
+        "tap-object Silo\nwait 1.5\n"
         "screenshot " + window.string() + "\n"
         "tap-ui upgradeButton\nwait 1.5\n"
         "tap-ui HUD/HudContent/buttons/shopButton\nwait 1.5\n"
@@ -60,7 +60,7 @@ TEST_F(StorageUpgradeScriptTest, TheSilosHelpTellsWhereItsTicketComesFrom)
     std::string output;
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n"
-        "tap-cell 26 67\nwait 1.5\n"
+        "tap-object Silo\nwait 1.5\n"
         "tap-ui helpButton\n"
         "wait-text StorageUpgradeHelpWindow/Content/Panel/bubbleCanvasGroup/desc Comes as a reward for orders and events\n"
         "quit\n",

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The first week under way whose days all wait for their rewards; else the completed weeks.
+// The first week under way whose days have all reached their need, taken or not; else the completed weeks.
 int Flower3WeekNumber(const UserOfferFlowers* offer)
 {
     if (offer == nullptr) {
@@ -15,7 +15,7 @@ int Flower3WeekNumber(const UserOfferFlowers* offer)
     }
     for (const auto& week : offer->Weeks) {
         const bool allWaiting = std::all_of(
-            week->Days.begin(), week->Days.end(), [](const UserOfferFlowersDay& day) { return !day.IsEnd && day.CanGetReward(); });
+            week->Days.begin(), week->Days.end(), [](const UserOfferFlowersDay& day) { return day.CanGetReward(); });
         if (!week->IsCompleted() && allWaiting) {
             return week->Id;
         }

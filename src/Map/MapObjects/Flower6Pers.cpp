@@ -24,6 +24,12 @@ void PlaySleighSound(const std::string& name, int repeats = 1)
 
 } // namespace
 
+void Flower6Pers::Init(IsoCell size, IsoObjectContainer* container)
+{
+    FlowerPers::Init(size, container);
+    CanMoveThroughOther = true;
+}
+
 void Flower6Pers::RaiseOverMap()
 {
     if (!_ownSortingOrder) {

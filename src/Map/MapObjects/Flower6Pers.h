@@ -30,6 +30,8 @@ public:
     IsoCell PersIdlePosition() const override { return {35, 79}; }
     engine::Vector3 BuildingRelativePosition() const override { return {0.55f, 1.1f, 0.0f}; }
 
+    // As every host, and the sleigh may pass over other objects.
+    void Init(IsoCell size, IsoObjectContainer* container) override;
     engine::Promise<void> StartTutorAnim(std::function<void()> onUpdateCallback) override;
     engine::Promise<void> PlayEndAnim() override;
     void SetIdle(bool byTutorAnim) override;

@@ -88,6 +88,8 @@ protected:
     void PlaceOnRandomCell(std::span<const IsoCell> cells, const std::vector<IsoCell>& except = {});
     // Plays the animation once; resolves at once without art that plays it.
     engine::Promise<void> PlayOnce(const std::string& animation) const;
+    // A bubble over the visitor acts as the visitor: nothing in the editor, else every window closes first.
+    void OnAlarmTap();
 
     virtual engine::Promise<MapObjectPanels::Panel> SpawnBubble() = 0;
     virtual void FillBubble(engine::GameObject& bubble) = 0;
@@ -97,8 +99,6 @@ private:
     void ShowBubble();
     void DrawAlarm();
     void TakeAlarm(const MapObjectPanels::Panel& panel);
-    // The bubble acts as the visitor: nothing in the editor, else every window closes first.
-    void OnAlarmTap();
 
     engine::Sequence bubble;
     MapObjectPanels::Panel alarmIcon;

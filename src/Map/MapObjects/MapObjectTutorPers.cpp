@@ -124,7 +124,7 @@ void MapObjectTutorPers::AddAlarm()
             }
             MapObjectAlarmIcon::Take(alice->_alarm, alice->_alarmTap, panel, {0.0f, ALARM_RAISE}, [self] {
                 if (MapObjectTutorPers* tapped = self.Get()) {
-                    tapped->OnClick();
+                    tapped->OnAlarmTap();
                 }
             });
         },

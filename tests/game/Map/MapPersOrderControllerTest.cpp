@@ -1,7 +1,7 @@
 // The guests of the own farm's character orders, on the fake clock: who stands
 // at once, who walks in on the first check after the order's time, who walks
 // out when the order goes, and none on a friend's farm. The sample farm's
-// exits lie off its roads, so a walk there finds no path.
+// roads join its waiting corner to both exits, so the guests walk them.
 
 #include "game/Map/MapSceneFixture.h"
 
@@ -14,7 +14,6 @@
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 
-#include "engine/core/Log.h"
 #include "engine/json/Mapper.h"
 
 #include <gtest/gtest.h>
@@ -62,14 +61,18 @@ protected:
     }
     static void Later(std::int64_t seconds) { GameTime::UpdateFromServer(GUESTS_NOW + seconds); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME) + 1); }
-    int Walks() const
+    // Plays the farm in quarter seconds until `done` holds, at most `seconds` long; whether it came.
+    template <class Done>
+    bool Within(float seconds, Done done)
     {
-        const auto warnings = _log.Texts(engine::LogLevel::Warning);
-        return static_cast<int>(std::count_if(warnings.begin(), warnings.end(),
-            [](const std::string& line) { return line.starts_with("[PersMovableLogic] No path"); }));
+        for (float played = 0; played < seconds && !done(); played += WALK_STEP) {
+            Frame(WALK_STEP);
+        }
+        return done();
     }
-
-    LogRecord _log;
+    // Time enough for the longest walk between the waiting corner and an exit.
+    static constexpr float WALK_SECONDS = 400;
+    static constexpr float WALK_STEP = 0.25f;
 };
 
 TEST_F(MapPersOrderControllerTest, ADueOrdersGuestStandsAtOnceAndALaterOneWalksInOnTheFirstCheckAfterItsTime)
@@ -84,7 +87,7 @@ TEST_F(MapPersOrderControllerTest, ADueOrdersGuestStandsAtOnceAndALaterOneWalksI
     EXPECT_EQ(first->CurrentState, GuestState::STAY);
     EXPECT_TRUE(OnAWaitingCell(*first));
     EXPECT_TRUE(first->IsTouchAvailable());
-    EXPECT_EQ(Walks(), 0) << "a guest there at the build does not walk in";
+    EXPECT_TRUE(OnAWaitingCell(*first)) << "a guest there at the build does not walk in";
     EXPECT_EQ(GuestOf(2), nullptr);
 
     Seconds(2);
@@ -93,9 +96,10 @@ TEST_F(MapPersOrderControllerTest, ADueOrdersGuestStandsAtOnceAndALaterOneWalksI
     Seconds(1);
     MapObjectPersOrder* second = GuestOf(2);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Walks(), 1) << "it walked in from an exit";
-    EXPECT_EQ(second->CurrentState, GuestState::STAY) << "put on its waiting cell, it waits there";
-    EXPECT_TRUE(OnAWaitingCell(*second));
+    EXPECT_EQ(second->CurrentState, GuestState::IN) << "it walks in from an exit";
+    EXPECT_FALSE(OnAWaitingCell(*second));
+    ASSERT_TRUE(Within(WALK_SECONDS, [second] { return second->CurrentState == GuestState::STAY; }));
+    EXPECT_TRUE(OnAWaitingCell(*second)) << "arrived, it waits on its waiting cell";
     EXPECT_EQ(Controller().All().size(), 2u);
 }
 
@@ -109,11 +113,13 @@ TEST_F(MapPersOrderControllerTest, AnOrderThatGoesSendsItsGuestOffTheFarmOnTheNe
 
     std::erase(Orders().All, Orders().GetById(1));
     Seconds(1);
-    EXPECT_FALSE(leaving) << "put on the exit no road reaches, it left the farm";
+    ASSERT_TRUE(leaving);
+    EXPECT_EQ(leaving->CurrentState, GuestState::OUT);
     ASSERT_EQ(Controller().All().size(), 1u);
     EXPECT_EQ(Controller().All().front()->Order->Id, 2);
-    Seconds(2);
-    EXPECT_EQ(Walks(), 1) << "sent out once";
+    EXPECT_TRUE(Within(WALK_SECONDS, [&leaving] { return !leaving; })) << "it walked off the farm";
+    ASSERT_EQ(Controller().All().size(), 1u) << "sent out once";
+    EXPECT_NE(Controller().All().front()->CurrentState, GuestState::OUT);
 }
 
 TEST_F(MapPersOrderControllerTest, AChangedOrderTimeSendsTheGuestOutAndANewOneComesAtTheNewTime)
@@ -125,7 +131,8 @@ TEST_F(MapPersOrderControllerTest, AChangedOrderTimeSendsTheGuestOutAndANewOneCo
 
     SetOrder(1, 3);
     Seconds(1);
-    EXPECT_FALSE(old);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->CurrentState, GuestState::OUT) << "the old guest walks out";
     EXPECT_EQ(GuestOf(1), nullptr) << "the new order is not due yet";
     Later(3);
     Seconds(1);

@@ -182,17 +182,21 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
         const char* FourthStage;
     };
     // Every day of the week with the same record (an edition of four days ignores the fifth).
-    const auto week = [](const std::string& day) {
+    const auto weekOf = [](const std::string& first, const std::string& day) {
         std::string days;
         for (int id = 1; id <= 5; ++id) {
-            days += (id > 1 ? ", \"" : "\"") + std::to_string(id) + "\": " + day;
+            days += (id > 1 ? ", \"" : "\"") + std::to_string(id) + "\": " + (id == 1 ? first : day);
         }
         return R"({"task": {)" + days + "}}";
     };
+    const auto week = [&weekOf](const std::string& day) { return weekOf(day, day); };
     const std::string done = week(R"({"end": 1})");
     const Case cases[] = {
         {"no week done or waiting", R"({"1": )" + week(R"({"cnt": 2})") + "}", "st_1", true, "st_1"},
         {"the second week waits for its rewards", R"({"1": )" + done + R"(, "2": )" + week(R"({"cnt": 1, "prg": 1})") + "}",
+            "st_2", false, "st_2"},
+        {"the second week waits for its rewards, its first day's taken",
+            R"({"1": )" + done + R"(, "2": )" + weekOf(R"({"end": 1, "cnt": 1, "prg": 1})", R"({"cnt": 1, "prg": 1})") + "}",
             "st_2", false, "st_2"},
         {"five weeks done",
             R"({"1": )" + done + R"(, "2": )" + done + R"(, "3": )" + done + R"(, "4": )" + done + R"(, "5": )" + done + "}",
@@ -224,6 +228,18 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
         date.RemoveFromParent();
         Frame();
     }
+}
+
+TEST_F(FlowerPersTest, OnlyTheSleighMayStandWhereAnotherObjectStands)
+{
+    auto& other = Game::Map()->CreateIsoObject<MapObject>({1, 1});
+    other.SetPosition({30, 80}, true, false);
+    Game::Map()->AddChild(other);
+    auto& girl = Game::Map()->CreateIsoObject<FlowerPers>({1, 1});
+    auto& sleigh = Game::Map()->CreateIsoObject<Flower6Pers>({1, 1});
+    EXPECT_FALSE(Game::Map()->CanAddChild(girl, other.Position()));
+    EXPECT_TRUE(Game::Map()->CanAddChild(sleigh, other.Position())) << "it flies over";
+    EXPECT_TRUE(Game::Map()->CanAddChild(girl, {30, 81})) << "a free cell takes either";
 }
 
 TEST_F(FlowerPersTest, TheLastChapterPlaysUnderALockThatAFailedAnimationReleases)

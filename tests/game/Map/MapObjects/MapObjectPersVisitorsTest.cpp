@@ -3,7 +3,7 @@
 // reward; the advert guests of the catalogue without entry and exit cells;
 // the lottery postman's entrance, bubble and wait, and the drop-box
 // postman's three walks; the tutorial neighbour on both farms and the
-// tutorial worker's tap. The sample farm's exits lie off its roads.
+// tutorial worker's tap. The sample farm's roads join its waiting corner to its exits.
 
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 
@@ -259,7 +259,12 @@ TEST_F(MapObjectPersVisitorsTest, ARefusedRewardLeavesTheGuestWaitingAndAServedO
     EXPECT_TRUE(guest.GetReward(nullptr));
     EXPECT_TRUE(Home().PersOrderController->All().empty()) << "a leaving guest is no longer the controller's";
     Frame();
-    EXPECT_FALSE(handle) << "put on the exit no road reaches, it left";
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(guest.CurrentState, GuestState::OUT) << "it walks off by the road";
+    for (int quarter = 0; quarter < 1600 && handle; ++quarter) {
+        Frame(0.25f);
+    }
+    EXPECT_FALSE(handle) << "at the exit it left the farm";
     ASSERT_FALSE(Queued.empty());
     EXPECT_EQ(Queued.back().value("action", ""), "guestorderend");
 }
@@ -455,6 +460,31 @@ TEST_F(MapObjectTutorPersTest, OnThePlayersFarmSheWaitsWithHerBubbleAndHerPanelO
     Frames(3);
     EXPECT_TRUE(alice.HasAliceAlarm()) << "her bubble is back once the panel has closed";
     EXPECT_TRUE(alice.Walker()->IsRandomMoving()) << "and so is her walk, as she was waiting";
+}
+
+TEST_F(MapObjectTutorPersTest, HerBubbleActsAsATapOnHerExceptInTheEditor)
+{
+    LoadFarm();
+    MapObjectTutorPers& alice = AliceAtPlayerHome();
+    Frames(3);
+    ASSERT_TRUE(alice.HasAliceAlarm());
+    engine::GameObject* bubble = BubbleOf(alice, "InfoBubble");
+    ASSERT_NE(bubble, nullptr);
+    auto* button = bubble->GetComponentInChildren<BasicButton>(true);
+    ASSERT_NE(button, nullptr);
+    EditorController& editor = *Game::Map()->Editor;
+
+    editor.SetState(EditorController::State::MOVE_OBJECT);
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_FALSE(_panel) << "nothing while the editor moves objects";
+    EXPECT_TRUE(alice.HasAliceAlarm());
+
+    editor.SetState(EditorController::State::NONE);
+    button->onClick().OnNext(engine::Unit{});
+    Frames(2);
+    EXPECT_TRUE(_panel) << "her panel opens as her own tap opens it";
+    EXPECT_FALSE(alice.HasAliceAlarm());
 }
 
 TEST_F(MapObjectTutorPersTest, OnThePlaceholderNeighboursFarmSheShowsTheWayToTheMarketWithoutABubble)
