@@ -3,6 +3,7 @@
 #include "Core/Locker.h"
 #include "Game.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/Flowers/UserOfferFlowers4.h"
 
 #include <algorithm>
 #include <string>
@@ -45,3 +46,5 @@ engine::Promise<void> Flower4Pers::PlayEndAnim()
     FocusForEnd().Catch([](const std::exception_ptr&) {});
     return PlayAndHideBuilding(EndAnim);
 }
+
+std::shared_ptr<UserOfferFlowers> Flower4Pers::Offer() const { return UserOfferFlowers4::First(); }

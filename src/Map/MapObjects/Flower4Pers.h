@@ -7,6 +7,8 @@
 
 class Flower4Pers : public FlowerPers {
 public:
+    // The player's first offer of this edition, also once it has run out: the host stays until it is removed.
+    std::shared_ptr<UserOfferFlowers> Offer() const override;
     static constexpr const char* ANIM_PREF = "st_";
     static constexpr const char* EndAnim = "end";
     static constexpr IsoCell CameraPosition{34, 80};

@@ -1,5 +1,7 @@
 #include "Map/MapObjects/Flower5Pers.h"
 
+#include "User/Offers/Flowers/UserOfferFlowers5.h"
+
 engine::Promise<void> Flower5Pers::PlayEndAnim()
 {
     const engine::Handle<Flower5Pers> self(this);
@@ -19,3 +21,5 @@ engine::Promise<void> Flower5Pers::PlayEndAnim()
             return pers->WalkTo(pers->PersStartPosition());
         });
 }
+
+std::shared_ptr<UserOfferFlowers> Flower5Pers::Offer() const { return UserOfferFlowers5::First(); }

@@ -6,6 +6,8 @@
 
 class Flower5Pers : public FlowerPers {
 public:
+    // The player's first offer of this edition, also once it has run out: the host stays until it is removed.
+    std::shared_ptr<UserOfferFlowers> Offer() const override;
     static constexpr const char* BuildingEndAnim = "st_1-2";
 
     std::string OfferType() const override { return "fw5"; }

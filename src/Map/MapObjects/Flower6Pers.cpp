@@ -2,6 +2,7 @@
 
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "User/Offers/Flowers/UserOfferFlowers6.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -155,3 +156,5 @@ engine::Promise<void> Flower6Pers::PlayEndAnim()
             return pers->WalkTo(PersExitPosition);
         });
 }
+
+std::shared_ptr<UserOfferFlowers> Flower6Pers::Offer() const { return UserOfferFlowers6::First(); }

@@ -9,6 +9,8 @@
 
 class Flower6Pers : public FlowerPers {
 public:
+    // The player's first offer of this edition, also once it has run out: the host stays until it is removed.
+    std::shared_ptr<UserOfferFlowers> Offer() const override;
     static constexpr const char* BuildingEndAnim = "takeoff";
     static constexpr const char* BuildingPreAppearAnim = "fly";
     static constexpr engine::Vector3 BuildingStartPosition{0.05f, 0.85f, 0.0f};

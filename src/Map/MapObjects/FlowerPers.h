@@ -56,8 +56,8 @@ public:
     virtual IsoCell PersIdlePosition() const { return {33, 81}; }
     virtual engine::Vector3 BuildingRelativePosition() const { return {-0.5f, 0.5f, 0.0f}; }
 
-    // The player's running offer of this host's event; none without it.
-    std::shared_ptr<UserOfferFlowers> Offer() const;
+    // The player's running offer of this host's event; none without it (the later editions: see theirs).
+    virtual std::shared_ptr<UserOfferFlowers> Offer() const;
 
     // The walk in of the event's tutorial; resolved once the building has appeared.
     virtual engine::Promise<void> StartTutorAnim(std::function<void()> onUpdateCallback);

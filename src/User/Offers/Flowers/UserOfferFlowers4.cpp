@@ -7,7 +7,7 @@
 
 FlowerPers* UserOfferFlowers4::CreatePers(MapBase& map) const { return Place(map, map.CreateIsoObject<Flower4Pers>({1, 1})); }
 
-std::shared_ptr<UserOfferFlowers> UserOfferFlowers4::offer() const
+std::shared_ptr<UserOfferFlowers> UserOfferFlowers4::First()
 {
     return FirstOf([](const UserOffer& listed) { return dynamic_cast<const UserOfferFlowers4*>(&listed) != nullptr; });
 }

@@ -13,7 +13,9 @@ public:
     std::string PersIcon() const override { return "vlublenniyarheolog_normal"; }
     FlowerPers* CreatePers(MapBase& map) const override;
     int DAYS() const override { return 4; }
-    std::shared_ptr<UserOfferFlowers> offer() const override;
+    std::shared_ptr<UserOfferFlowers> offer() const override { return First(); }
+    // The player's first offer of this edition, available or not.
+    static std::shared_ptr<UserOfferFlowers> First();
     std::string TutorKey() const override { return "fw4_tutor"; }
     engine::Promise<void> TryToShowWindow(bool queue) override;
     engine::Promise<void> PlayEnd(FlowerPers& character) override;

@@ -7,7 +7,7 @@
 
 FlowerPers* UserOfferFlowers5::CreatePers(MapBase& map) const { return Place(map, map.CreateIsoObject<Flower5Pers>({1, 1})); }
 
-std::shared_ptr<UserOfferFlowers> UserOfferFlowers5::offer() const
+std::shared_ptr<UserOfferFlowers> UserOfferFlowers5::First()
 {
     return FirstOf([](const UserOffer& listed) { return dynamic_cast<const UserOfferFlowers5*>(&listed) != nullptr; });
 }

@@ -10,7 +10,7 @@
 
 FlowerPers* UserOfferFlowers6::CreatePers(MapBase& map) const { return Place(map, map.CreateIsoObject<Flower6Pers>({1, 1})); }
 
-std::shared_ptr<UserOfferFlowers> UserOfferFlowers6::offer() const
+std::shared_ptr<UserOfferFlowers> UserOfferFlowers6::First()
 {
     return FirstOf([](const UserOffer& listed) { return dynamic_cast<const UserOfferFlowers6*>(&listed) != nullptr; });
 }

@@ -17,6 +17,7 @@
 #include "Map/MapObjects/FlowerPers.h"
 #include "UI/OffersController.h"
 #include "User/Offers/Flowers/UserOfferFlowers.h"
+#include "User/Offers/Flowers/UserOfferFlowers4.h"
 #include "User/Offers/UserOffers.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
         Game::User->Offers->All.clear();
         auto third = std::make_shared<UserOfferFlowers>(1);
         third->Type = "fw3";
-        auto fourth = std::make_shared<UserOfferFlowers>(2);
+        std::shared_ptr<UserOfferFlowers> fourth = std::make_shared<UserOfferFlowers4>(2);
         fourth->Type = "fw4";
         for (const auto& offer : {third, fourth}) {
             offer->Update(nlohmann::ordered_json::parse(std::string(R"({"week": )") + c.Weeks + "}"));
@@ -228,6 +229,25 @@ TEST_F(FlowerPersTest, TheThirdAndFourthKindsShowTheirStageByWeeks)
         date.RemoveFromParent();
         Frame();
     }
+}
+
+TEST_F(FlowerPersTest, ALaterEditionsHostStaysWithItsStageOnceItsOfferHasRunOut)
+{
+    auto fourth = std::make_shared<UserOfferFlowers4>(2);
+    fourth->Type = "fw4";
+    const std::string done = R"({"task": {"1": {"end": 1}, "2": {"end": 1}, "3": {"end": 1}, "4": {"end": 1}}})";
+    fourth->Update(nlohmann::ordered_json::parse(R"({"week": {"1": )" + done + R"(, "2": )" + done + R"(, "3": )" + done + "}}"));
+    Game::User->Offers->All.push_back(fourth);
+    EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
+    Frames(3);
+    const engine::Handle<Flower4Pers> host(&Host<Flower4Pers>());
+
+    fourth->SetRemoved();
+    EventController::TriggerEvent(UserEvents::UserOffersUpdated{});
+    Frames(3);
+    ASSERT_TRUE(host) << "listed still, its offer keeps its host";
+    EXPECT_EQ(host->Offer(), fourth);
+    EXPECT_EQ(host->BuildingIdleAnim(), "st_4") << "three weeks done";
 }
 
 TEST_F(FlowerPersTest, OnlyTheSleighMayStandWhereAnotherObjectStands)
