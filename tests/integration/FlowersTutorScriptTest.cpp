@@ -47,6 +47,8 @@ TEST_F(FlowersTutorScriptTest, TheGirlWalksInTalksAndAfterHerTapTheWindowTourSto
     script += "wait 2\npinch 640 360 600 100 1\nwait 0.5\ntap-cell 33 81\nwait-ui LineTutorWindow\n";
     // Her head has no art in the sample: its tile names her beside her line.
     script += "wait-text Clips/BottomLeft/Image Flora\n";
+    // Until its prompt shows, two seconds on, a tap on her line is held back.
+    script += "wait 1\ntap 300 640\nwait 0.3\nwait-text Clips/BottomLeft/Text This is my flower calendar.\n";
     // A tap on the dark back, in the corner that no lifted part covers, ends each line; the second lifts the pots.
     for (int line = 0; line < 7; ++line) {
         script += "wait 1\n";
