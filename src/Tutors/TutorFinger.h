@@ -54,6 +54,8 @@ private:
     engine::Vector3 _destination{};
     engine::Vector3 _defaultPosition{};
     engine::Color _defaultColor{};
+    // The finger's own colour: drawn without art, it is told from the item by it.
+    engine::Color _fingerColor{};
     engine::Sequence _anim;
     bool _active = false;
 };

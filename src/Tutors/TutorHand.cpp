@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <optional>
 #include <stdexcept>
@@ -21,6 +23,33 @@ namespace {
 // hand is drawn in a world-space canvas of its own, over its object.
 constexpr const char* HAND_TEMPLATE = "Tutor/TutorBegin/TutorHand";
 constexpr const char* HAND_UI_TEMPLATE = "Tutor/TutorBegin/TutorHandUI";
+
+// Without its template a hand still shows what to tap: a palm and a pointing
+// finger in the template's skin colour on the part that taps.
+void DrawStandInHand(engine::GameObject& rect)
+{
+    constexpr engine::Color SKIN{0.98f, 0.8f, 0.62f, 1.0f};
+    struct Part {
+        const char* Name;
+        engine::Vector2 Size;
+        float Y;
+    };
+    auto& hand = engine::RectTransform::Ensure(rect);
+    hand.SetPivot({0.5f, 0.0f});
+    hand.SetSizeDelta({90.0f, 176.0f});
+    for (const Part& part : {Part{"palm", {70.0f, 70.0f}, 0.0f}, Part{"finger", {26.0f, 90.0f}, -62.0f}}) {
+        auto& node = engine::GameObject::Create(part.Name, &rect);
+        auto& place = engine::RectTransform::Ensure(node);
+        place.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        place.SetPivot({0.5f, 1.0f});
+        place.SetSizeDelta(part.Size);
+        place.SetAnchoredPosition({0.0f, part.Y});
+        auto& picture = node.AddComponent<engine::Image>();
+        picture.SetColor(SKIN);
+        picture.SetArtColor(SKIN);
+        picture.SetRaycastTarget(false);
+    }
+}
 
 engine::Promise<engine::Handle<TutorHand>> MissingHandTarget(const std::string& text)
 {
@@ -82,10 +111,13 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateHandUI(engine::Trans
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOn(engine::Transform& target, float interval)
 {
     auto& node = engine::GameObject::Create(HAND_NAME, &target.GetGameObject());
+    engine::RectTransform::Ensure(node).SetSizeDelta({});
     node.GetTransform().SetLocalPosition({});
-    engine::GameObject::Create(HAND_RECT_NAME, &node);
+    node.AddComponent<engine::CanvasGroup>();
+    DrawStandInHand(engine::GameObject::Create(HAND_RECT_NAME, &node));
     auto& hand = node.AddComponent<TutorHand>();
     hand._interval = interval;
+    hand.ShowAlpha();
     return engine::Promise<engine::Handle<TutorHand>>::Resolved(engine::Handle<TutorHand>(&hand));
 }
 

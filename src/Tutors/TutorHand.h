@@ -75,7 +75,7 @@ private:
     // Over a map object, outside every interface canvas: the hand brings its own.
     static engine::Promise<engine::Handle<TutorHand>> CreateOnMap(engine::GameObject& target);
     static engine::Promise<engine::Handle<TutorHand>> CreateOnUI(engine::Transform& target, float interval);
-    // From a template whose picture fades with the hand; a bare hand without it.
+    // From a template whose picture fades with the hand; a drawn stand-in without it.
     static engine::Promise<engine::Handle<TutorHand>> CreateFrom(const char* path, engine::Transform& target, float interval);
     void CloseAfter(float seconds);
     void PlayTap();

@@ -3,8 +3,8 @@
 // player who has not seen its tutorial. After loading, the flower girl walks
 // in and she and the player's character exchange six phrases; the player taps
 // her, which starts the event on the server and opens its window, where she
-// explains its parts in seven lines; the tutorial is then stored as shown
-// ("fw_tut" 1). Screenshots of the walk-in and of a lifted window part are
+// explains its parts in seven lines, her head beside each; the tutorial is
+// then stored as shown ("fw_tut" 1). Screenshots of the walk-in and of a lifted window part are
 // kept for a person to look at.
 
 #include "integration/DevServerProcess.h"
@@ -45,6 +45,10 @@ TEST_F(FlowersTutorScriptTest, TheGirlWalksInTalksAndAfterHerTapTheWindowTourSto
     }
     // Her cell lies at the top edge the camera reaches: the widest view shows her.
     script += "wait 2\npinch 640 360 600 100 1\nwait 0.5\ntap-cell 33 81\nwait-ui LineTutorWindow\n";
+    // Her head has no art in the sample: its tile names her beside her line.
+    script += "wait-text Clips/BottomLeft/Image Flora\n";
+    // Until its prompt shows, two seconds on, a tap on her line is held back.
+    script += "wait 1\ntap 300 640\nwait 0.3\nwait-text Clips/BottomLeft/Text This is my flower calendar.\n";
     // A tap on the dark back, in the corner that no lifted part covers, ends each line; the second lifts the pots.
     for (int line = 0; line < 7; ++line) {
         script += "wait 1\n";

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class TutorFingerTest : public SceneUiFixture {
@@ -71,6 +73,16 @@ TEST_F(TutorFingerTest, TheFingerDrawsItselfAndTheItemItDrags)
             << "it moves with the finger";
     }
     EXPECT_EQ(finger->itemIcon->GetColor(), drawn.GetColor()) << "an item without a picture is dragged in its colour";
+    const engine::Color skin = finger->fingerIcon->GetColor();
+    EXPECT_NE(skin, drawn.GetColor()) << "the finger stands apart from the item";
+    Frames(20, 0.1f);
+    Frame(0.01f);
+    // Each drag starts again with either picture in its own colour.
+    for (const auto& [picture, colour] : {std::pair{finger->fingerIcon.Get(), skin}, std::pair{finger->itemIcon.Get(), drawn.GetColor()}}) {
+        const engine::Color now = picture->GetColor();
+        EXPECT_EQ((engine::Color{now.r, now.g, now.b, 1}), (engine::Color{colour.r, colour.g, colour.b, 1})) << picture->GetGameObject().Name();
+        EXPECT_GT(now.a, 0.9f) << picture->GetGameObject().Name();
+    }
 }
 
 } // namespace

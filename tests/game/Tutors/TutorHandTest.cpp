@@ -3,12 +3,14 @@
 // fade of their closing has ended, and the one hand the where-to-get hint keeps.
 
 #include "game/Map/MapSceneFixture.h"
+#include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "Map/MapObject.h"
 #include "Tutors/TutorHand.h"
 #include "UI/Hints/ItemWhereCanGetHintBubble.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/ui/Canvas.h"
@@ -85,6 +87,31 @@ TEST_F(TutorHandTest, AnInterfaceHandShowsItsPictureFadingWithItAndLeavesTapsToI
     Frame(0.1f);
     EXPECT_FLOAT_EQ(look->Alpha(), hand->Alpha());
     EXPECT_LT(look->Alpha(), 1.0f);
+}
+
+// A hand whose template the data lacks still shows a player where to tap,
+// over an interface element as over a map object.
+TEST_F(TutorHandTest, WithoutItsTemplateAHandStillDrawsAPictureThatFades)
+{
+    engine::Resources::Clear();
+    const windowstest::NoWindowTemplates none;
+    auto& button = engine::GameObject::Create("btnHome");
+    MapObject& object = Shown(1);
+    const std::vector<TutorHand*> hands = {
+        Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f)), Made(TutorHand::CreateHand(&object))};
+    Frames(6, 0.05f);
+    for (TutorHand* hand : hands) {
+        ASSERT_NE(hand, nullptr);
+        const std::vector<engine::Image*> pictures = hand->HandRect().GetGameObject().GetComponentsInChildren<engine::Image>(true);
+        ASSERT_FALSE(pictures.empty()) << "the tapping part draws the hand";
+        for (const engine::Image* picture : pictures) {
+            EXPECT_GT(picture->GetColor().a, 0.0f);
+            EXPECT_FALSE(picture->RaycastTarget()) << "its target takes the tap";
+        }
+        auto* look = hand->GetGameObject().GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(look, nullptr) << "the picture fades with the hand";
+        EXPECT_FLOAT_EQ(look->Alpha(), 1.0f);
+    }
 }
 
 // Over the map no interface canvas carries the hand: it brings its own, or

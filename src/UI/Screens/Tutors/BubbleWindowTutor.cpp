@@ -62,7 +62,7 @@ void BubbleWindowTutor::Init(const std::string& text)
 {
     ShowBubble(text);
     if (Pers) {
-        CharacterLoader::LoadCurrentGender(&Pers->GetGameObject()).Done();
+        TutorWindowParts::LeaveTapsToWindow(CharacterLoader::LoadCurrentGender(&Pers->GetGameObject()));
     }
     _tint = TutorWindowParts::TintText(Text.Get());
     StartPrompt(PROMPT_DELAY);
@@ -72,9 +72,8 @@ void BubbleWindowTutor::Init(const std::string& text, bool forceLoadMaleChar)
 {
     ShowBubble(text);
     if (Pers) {
-        (forceLoadMaleChar ? CharacterLoader::LoadMale(&Pers->GetGameObject())
-                           : CharacterLoader::LoadFemale(&Pers->GetGameObject()))
-            .Done();
+        TutorWindowParts::LeaveTapsToWindow(forceLoadMaleChar ? CharacterLoader::LoadMale(&Pers->GetGameObject())
+                                            : CharacterLoader::LoadFemale(&Pers->GetGameObject()));
     }
     _tint = TutorWindowParts::TintText(Text.Get());
     StartPrompt(PROMPT_DELAY);

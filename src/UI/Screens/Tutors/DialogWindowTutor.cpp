@@ -53,7 +53,7 @@ void DialogWindowTutor::OnAwake()
 void DialogWindowTutor::Init(const TutorParams& parameters)
 {
     if (Pers) {
-        CharacterLoader::LoadCurrentGender(&Pers->GetGameObject()).Done();
+        TutorWindowParts::LeaveTapsToWindow(CharacterLoader::LoadCurrentGender(&Pers->GetGameObject()));
         Pers->GetGameObject().SetActive(parameters.ShowPers);
     }
     PlaceUnlessDefault(Pers.Get(), parameters.PersPos);

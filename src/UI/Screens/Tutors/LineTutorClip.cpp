@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
@@ -21,6 +22,16 @@ constexpr std::array<std::pair<std::string_view, LineTutorClip::TutorAlign>, 4> 
     {"BottomRight", LineTutorClip::TutorAlign::BottomRight},
     {"BottomLeft", LineTutorClip::TutorAlign::BottomLeft},
 }};
+
+// Without its art a head names who speaks, from the text under the head's own
+// name ("head_party_host"); a head with no such text shows "?".
+engine::Sprite HeadStandIn(const std::string& path)
+{
+    constexpr std::string_view HEAD_STAND_IN_KIND = "tutor_head";
+    const std::string head = path.substr(path.rfind('/') + 1);
+    const std::string speaker = Utils::HasLocalize(head) ? Utils::Localize(head) : std::string();
+    return IconStandIn::PortraitOf(HEAD_STAND_IN_KIND, speaker, "?");
+}
 
 void SetLineClipActive(engine::Component* component, bool active)
 {
@@ -68,7 +79,7 @@ void LineTutorClip::SetText(const std::string& text)
 void LineTutorClip::SetImage(const std::string& path)
 {
     if (Image) {
-        IconPlacer::LoadFromAssets(Image.Get(), path, true).Done();
+        IconPlacer::LoadOrStandIn(Image.Get(), path, HeadStandIn(path)).Done();
     }
 }
 

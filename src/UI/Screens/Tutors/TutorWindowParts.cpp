@@ -15,6 +15,7 @@
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -147,6 +148,17 @@ void TutorWindowParts::LoadCharacter(engine::RectTransform* pers)
     if (pers != nullptr) {
         CharacterLoader::LoadCurrentGender(&pers->GetGameObject()).Done();
     }
+}
+
+void TutorWindowParts::LeaveTapsToWindow(const engine::Promise<engine::Handle<engine::GameObject>>& character)
+{
+    character.Done([](const engine::Handle<engine::GameObject>& frame) {
+        if (engine::GameObject* loaded = frame.Get()) {
+            for (engine::Graphic* graphic : loaded->GetComponentsInChildren<engine::Graphic>(true)) {
+                graphic->SetRaycastTarget(false);
+            }
+        }
+    });
 }
 
 void TutorWindowParts::PrepareTapLine(engine::Text* clickText)

@@ -5,10 +5,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Disposable.h"
+#include "engine/core/Promise.h"
 #include "engine/core/Reactive.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
+#include "engine/scene/Handle.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +46,9 @@ public:
 
     // The player's character by gender under the anchor, when there is one.
     static void LoadCharacter(engine::RectTransform* pers);
+    // Once the character has come, a tap on it falls to the window under it:
+    // its frame would otherwise answer the tap and the window stay open.
+    static void LeaveTapsToWindow(const engine::Promise<engine::Handle<engine::GameObject>>& character);
     // The localised tap line, hidden until ShowTapLine.
     static void PrepareTapLine(engine::Text* clickText);
     // Shows the tap line and starts its pulse (0.9 to 1, 0.5 s each way).
