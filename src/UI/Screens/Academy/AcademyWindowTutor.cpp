@@ -20,16 +20,40 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <optional>
 
 namespace {
 
 constexpr engine::Color ACADEMY_TUTOR_CLEAR_BACK{0, 0, 0, 0};
 constexpr engine::Color ACADEMY_TUTOR_DARK_BACK{0, 0, 0, 154 / 255.0f};
 constexpr int ACADEMY_TUTOR_HIDDEN_SCROLL_CHILDREN = 2;
+
+// A whole tree element drawn on the page; it takes no taps, so a tap on it
+// reaches the page's back button as anywhere else.
+void AddTreeElementPicture(engine::GameObject& place, const engine::Template& treeElement)
+{
+    engine::GameObject& picture = treeElement.Instantiate(&place);
+    for (engine::Graphic* graphic : picture.GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->SetRaycastTarget(false);
+    }
+}
+
+// Over the academy window's own first node when it is drawn, else at the layout's place.
+void PlaceOverAcademyTree(AcademyTreeElement& element)
+{
+    const AcademyTreeElement* drawn = AcademyWindow::currentElements.empty() ? nullptr : AcademyWindow::currentElements.front().Get();
+    if (drawn != nullptr && drawn != &element) {
+        element.GetGameObject().GetTransform().SetPosition(drawn->GetGameObject().GetTransform().Position());
+    }
+}
 
 MapObjectAcademy* FirstAcademyOnMap(const MapBase& map)
 {
@@ -71,10 +95,11 @@ void AcademyWindowTutor::OnAwake()
     backBtn = WindowLayout::BasicButtonAt(root, "backBtn");
     backImage = WindowLayout::ImageAt(root, "backImage");
     if (engine::GameObject* list = WindowLayout::Node(root, "steps")) {
+        const std::optional<engine::Template> treeElement = AcademyTreeElement::LoadTemplate();
         for (engine::GameObject* step : list->Children()) {
             steps.emplace_back(step);
-            if (engine::GameObject* element = WindowLayout::Node(*step, "treeElement")) {
-                element->AddComponent<AcademyTreeElement>();
+            if (engine::GameObject* place = WindowLayout::Node(*step, "treeElement"); place != nullptr && treeElement) {
+                AddTreeElementPicture(*place, *treeElement);
             }
             if (engine::GameObject* cloud = WindowLayout::Node(*step, "bubble")) {
                 TutorWindowParts::AttachBubbleSkeleton(cloud);
@@ -272,6 +297,7 @@ void AcademyWindowTutor::ShowTreeResult()
     if (engine::GameObject* step = SetStep(4)) {
         if (auto* element = step->GetComponentInChildren<AcademyTreeElement>(true)) {
             element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
+            PlaceOverAcademyTree(*element);
         }
         PulseGroup(*step);
     }
@@ -307,6 +333,7 @@ void AcademyWindowTutor::PulseTreeElement(engine::GameObject& step, float durati
         return;
     }
     element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
+    PlaceOverAcademyTree(*element);
     _pulses.push_back(TutorWindowParts::PulseScale(element->GetGameObject().GetTransform(), PULSE_SCALE, duration, LifeToken()));
 }
 
