@@ -167,6 +167,7 @@ void AcademyWindowTutor::AimAtAcademy()
     MapBase* map = Game::Map();
     MapObjectAcademy* academy = map != nullptr ? FirstAcademyOnMap(*map) : nullptr;
     if (academy == nullptr) {
+        WindowLayout::SetActive(tutorHand.Get(), false);
         return;
     }
     if (IsoViewPort* camera = map->ViewPort.Get()) {
@@ -189,16 +190,41 @@ void AcademyWindowTutor::AimAtAcademy()
 void AcademyWindowTutor::PointHandAt(const MapObject& building)
 {
     const MapBase* map = Game::Map();
-    auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
     const engine::Canvas* canvas = hand != nullptr ? hand->GetGameObject().GetComponentInParent<engine::Canvas>() : nullptr;
     const IsoCell first = building.Position();
     const IsoCell last = building.PositionMax();
     const std::optional<engine::Vector2> screen
         = map != nullptr ? map->ScreenPointOfCell({(first.x + last.x) / 2, (first.y + last.y) / 2}) : std::nullopt;
-    if (canvas == nullptr || !screen) {
+    if (canvas != nullptr && screen) {
+        MoveHandFootTo(canvas->ScreenToWorldPoint(*screen));
+    }
+}
+
+// The hand shows what the page is about; a page about nothing in particular has none.
+// It is aimed on the next frame, once the page's layout has placed the target.
+void AcademyWindowTutor::PointHandAtPage(engine::RectTransform* target)
+{
+    WindowLayout::SetActive(tutorHand.Get(), target != nullptr);
+    if (target == nullptr) {
         return;
     }
-    const engine::Vector3 target = canvas->ScreenToWorldPoint(*screen);
+    const engine::Handle<AcademyWindowTutor> self(this);
+    const engine::Handle<engine::RectTransform> aim(target);
+    engine::Waits::NextFrame().Done([self, aim] {
+        if (self && aim) {
+            const auto corners = aim->WorldCorners();
+            self->MoveHandFootTo({(corners[1].x + corners[2].x) / 2, corners[1].y, corners[1].z});
+        }
+    });
+}
+
+void AcademyWindowTutor::MoveHandFootTo(const engine::Vector3& target)
+{
+    auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
+    if (hand == nullptr) {
+        return;
+    }
     const auto corners = hand->WorldCorners();
     const engine::Vector3 foot{(corners[0].x + corners[3].x) / 2, corners[0].y, corners[0].z};
     const engine::Vector3 position = hand->Position();
@@ -212,10 +238,12 @@ void AcademyWindowTutor::ShowTreeNode()
     if (backImage) {
         backImage->SetColor(ACADEMY_TUTOR_DARK_BACK);
     }
+    AcademyTreeElement* element = nullptr;
     if (step != nullptr) {
         PulseGroup(*step);
-        PulseTreeElement(*step, TREE_PULSE_TIME);
+        element = PulseTreeElement(*step, TREE_PULSE_TIME);
     }
+    PointHandAtPage(element != nullptr ? element->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
     CloseOnBackClick();
 }
 
@@ -224,6 +252,7 @@ void AcademyWindowTutor::ShowUpgradeScroll()
     if (engine::GameObject* step = SetStep(2)) {
         PulseGroup(*step);
     }
+    PointHandAtPage(nullptr);
     engine::Handle<AcademyWindowTutor> self(this);
     engine::Waits::NextFrame().Done([self] {
         if (AcademyWindowTutor* tutor = self.Get()) {
@@ -253,6 +282,7 @@ void AcademyWindowTutor::ShowResearch()
 {
     engine::GameObject* step = SetStep(RESEARCH_STEP);
     ButtonText* research = step != nullptr ? step->GetComponentInChildren<ButtonText>(true) : nullptr;
+    PointHandAtPage(research != nullptr ? research->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
     if (research == nullptr) {
         return;
     }
@@ -294,18 +324,22 @@ void AcademyWindowTutor::Research(BasicButton& researchButton)
 
 void AcademyWindowTutor::ShowTreeResult()
 {
+    engine::RectTransform* node = nullptr;
     if (engine::GameObject* step = SetStep(4)) {
         if (auto* element = step->GetComponentInChildren<AcademyTreeElement>(true)) {
             element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
             PlaceOverAcademyTree(*element);
+            node = element->GetGameObject().GetComponent<engine::RectTransform>();
         }
         PulseGroup(*step);
     }
+    PointHandAtPage(node);
     CloseOnBackClick();
 }
 
 void AcademyWindowTutor::ShowFarewell()
 {
+    PointHandAtPage(nullptr);
     if (engine::GameObject* step = SetStep(5)) {
         PulseGroup(*step);
         TutorWindowParts::HideBlueFromBubble(*step);
@@ -326,15 +360,16 @@ void AcademyWindowTutor::PulseGroup(engine::GameObject& step)
     _pulses.push_back(TutorWindowParts::PulseScale(group->GetGameObject().GetTransform(), PULSE_SCALE, PULSE_TIME, LifeToken()));
 }
 
-void AcademyWindowTutor::PulseTreeElement(engine::GameObject& step, float duration)
+AcademyTreeElement* AcademyWindowTutor::PulseTreeElement(engine::GameObject& step, float duration)
 {
     auto* element = step.GetComponentInChildren<AcademyTreeElement>(true);
     if (element == nullptr) {
-        return;
+        return nullptr;
     }
     element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
     PlaceOverAcademyTree(*element);
     _pulses.push_back(TutorWindowParts::PulseScale(element->GetGameObject().GetTransform(), PULSE_SCALE, duration, LifeToken()));
+    return element;
 }
 
 void AcademyWindowTutor::CloseOnBackClick()

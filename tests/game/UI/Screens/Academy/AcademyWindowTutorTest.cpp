@@ -164,4 +164,44 @@ TEST_F(AcademyWindowTutorTest, TheTreePagesDrawTheCurrentNodeWholeAndItTakesNoTa
     }
 }
 
+// The hand stands on what each page is about: the tree's node on pages 1 and
+// 4, the research button on page 3; the pages about nothing in particular
+// have none, and neither has page 0 without an academy on the map.
+TEST_F(AcademyWindowTutorTest, TheHandStandsOnThePagesSubjectOrIsHidden)
+{
+    auto tree = std::make_shared<AcademyTreeDataNode>();
+    tree->MaxUpgradeLevel = 3;
+    UserAcademy academy(nullptr);
+    AcademyWindow::currentUserAcademyDataNodes = {std::make_shared<UserAcademyDataNode>(1, tree, academy)};
+    struct Case {
+        int step;
+        const char* subject;
+    };
+    const Case cases[] = {{0, nullptr}, {1, "treeElement"}, {2, nullptr}, {3, "research"}, {4, "treeElement"}, {5, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Promise<void> closed;
+        AcademyWindowTutor& tutor = Open(c.step, closed);
+        Frames(2);
+        ASSERT_TRUE(tutor.tutorHand);
+        EXPECT_EQ(tutor.tutorHand->ActiveSelf(), c.subject != nullptr);
+        if (c.subject != nullptr) {
+            engine::GameObject* place = WindowLayout::Node(*tutor.steps[static_cast<std::size_t>(c.step)], c.subject);
+            ASSERT_NE(place, nullptr);
+            auto* element = place->GetComponentInChildren<AcademyTreeElement>(true);
+            auto* subject = (element != nullptr ? element->GetGameObject() : *place).GetComponent<engine::RectTransform>();
+            auto* hand = tutor.tutorHand->GetComponent<engine::RectTransform>();
+            ASSERT_NE(subject, nullptr);
+            ASSERT_NE(hand, nullptr);
+            const auto aim = subject->WorldCorners();
+            const auto foot = hand->WorldCorners();
+            EXPECT_NEAR((foot[0].x + foot[3].x) / 2, (aim[1].x + aim[2].x) / 2, 0.5f);
+            // The research button pulses to 1.3 times its size, its top moving by up to 15 units.
+            EXPECT_NEAR(foot[0].y, aim[1].y, 15.0f);
+        }
+        tutor.Close();
+        Frames(30);
+    }
+}
+
 } // namespace
