@@ -12,6 +12,7 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/Screens/Academy/AcademyUpgradeWindow.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Academy/UserAcademyDataNode.h"
 #include "Utils/Utils.h"
@@ -28,6 +29,8 @@
 
 namespace {
 constexpr float FULL_EPSILON = 0.001f;
+
+void AttachAcademyTreeElement(engine::GameObject& root) { root.AddComponent<AcademyTreeElement>(); }
 } // namespace
 
 engine::Vector2 AcademyTreeElement::GridPosition(engine::Vector2 size, int x, int y)
@@ -39,6 +42,11 @@ AcademyTreeElement::LinePoints AcademyTreeElement::PointsAt(engine::Vector2 posi
 {
     return {{position.x, position.y - vertLineOffset}, {position.x, position.y - height / 2},
         {position.x, position.y - height + vertLineOffset}, {position.x, position.y - height - GAP_Y / 2}};
+}
+
+std::optional<engine::Template> AcademyTreeElement::LoadTemplate()
+{
+    return WindowTemplates::Load("Windows/AcademyTreeElement", AttachAcademyTreeElement);
 }
 
 void AcademyTreeElement::Awake() { BindLayout(); }
@@ -149,10 +157,7 @@ void AcademyTreeElement::SetElementVisual(const std::shared_ptr<UserAcademyDataN
     BindLayout();
     userNode = node;
     treeNode = node->StaticData;
-    const bool connected = node->Connected();
-    DrawProgress(connected, true);
-    DrawIconAndName(connected);
-    DrawFrame();
+    UpdateElementVisual(true);
 }
 
 void AcademyTreeElement::DrawProgress(bool connected, bool withAnimation)

@@ -8,8 +8,10 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -40,13 +42,15 @@ public:
     // The top centre of an element of that size in grid cell (x, y); rows go down as y grows, row 1 at 0.
     static engine::Vector2 GridPosition(engine::Vector2 size, int x, int y);
     static LinePoints PointsAt(engine::Vector2 position, float height, float vertLineOffset);
+    // The element's layout, each copy made from it carrying this component.
+    static std::optional<engine::Template> LoadTemplate();
 
     float vertLineOffset = 20;
     float progBarAnimTime = 1;
 
     void Init(std::shared_ptr<UserAcademyDataNode> node);
     void UpdateElementVisual(bool withAnimation);
-    // For tutorials: the progress (animated), icon, name, frame and mark of `node`; none changes nothing.
+    // For tutorials: `node` drawn as UpdateElementVisual draws it, the progress animated; none changes nothing.
     void SetElementVisual(const std::shared_ptr<UserAcademyDataNode>& node);
     void SetPosition(int x, int y);
     void NodeBtnClick();

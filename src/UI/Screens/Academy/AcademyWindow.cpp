@@ -37,7 +37,6 @@
 
 namespace {
 
-void AttachTreeElement(engine::GameObject& root) { root.AddComponent<AcademyTreeElement>(); }
 void AttachTreeLine(engine::GameObject& root) { root.AddComponent<AcademyTreeLine>(); }
 
 void DestroyChildren(engine::GameObject* node)
@@ -148,7 +147,7 @@ void AcademyWindow::BindLayout()
         tokenView->icon = WindowLayout::ImageAt(*node, "icon");
         tokenView->count = WindowLayout::TextAt(*node, "count");
     }
-    treeElement = WindowTemplates::Load("Windows/AcademyTreeElement", AttachTreeElement);
+    treeElement = AcademyTreeElement::LoadTemplate();
     vertline = WindowTemplates::Load("Windows/AcademyTreeVertLine", AttachTreeLine);
     horLine = WindowTemplates::Load("Windows/AcademyTreeHorLine", AttachTreeLine);
 }

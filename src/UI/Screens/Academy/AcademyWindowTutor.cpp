@@ -20,16 +20,40 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <optional>
 
 namespace {
 
 constexpr engine::Color ACADEMY_TUTOR_CLEAR_BACK{0, 0, 0, 0};
 constexpr engine::Color ACADEMY_TUTOR_DARK_BACK{0, 0, 0, 154 / 255.0f};
 constexpr int ACADEMY_TUTOR_HIDDEN_SCROLL_CHILDREN = 2;
+
+// A whole tree element drawn on the page; it takes no taps, so a tap on it
+// reaches the page's back button as anywhere else.
+void AddTreeElementPicture(engine::GameObject& place, const engine::Template& treeElement)
+{
+    engine::GameObject& picture = treeElement.Instantiate(&place);
+    for (engine::Graphic* graphic : picture.GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->SetRaycastTarget(false);
+    }
+}
+
+// Over the academy window's own first node when it is drawn, else at the layout's place.
+void PlaceOverAcademyTree(AcademyTreeElement& element)
+{
+    const AcademyTreeElement* drawn = AcademyWindow::currentElements.empty() ? nullptr : AcademyWindow::currentElements.front().Get();
+    if (drawn != nullptr && drawn != &element) {
+        element.GetGameObject().GetTransform().SetPosition(drawn->GetGameObject().GetTransform().Position());
+    }
+}
 
 MapObjectAcademy* FirstAcademyOnMap(const MapBase& map)
 {
@@ -71,10 +95,11 @@ void AcademyWindowTutor::OnAwake()
     backBtn = WindowLayout::BasicButtonAt(root, "backBtn");
     backImage = WindowLayout::ImageAt(root, "backImage");
     if (engine::GameObject* list = WindowLayout::Node(root, "steps")) {
+        const std::optional<engine::Template> treeElement = AcademyTreeElement::LoadTemplate();
         for (engine::GameObject* step : list->Children()) {
             steps.emplace_back(step);
-            if (engine::GameObject* element = WindowLayout::Node(*step, "treeElement")) {
-                element->AddComponent<AcademyTreeElement>();
+            if (engine::GameObject* place = WindowLayout::Node(*step, "treeElement"); place != nullptr && treeElement) {
+                AddTreeElementPicture(*place, *treeElement);
             }
             if (engine::GameObject* cloud = WindowLayout::Node(*step, "bubble")) {
                 TutorWindowParts::AttachBubbleSkeleton(cloud);
@@ -142,6 +167,7 @@ void AcademyWindowTutor::AimAtAcademy()
     MapBase* map = Game::Map();
     MapObjectAcademy* academy = map != nullptr ? FirstAcademyOnMap(*map) : nullptr;
     if (academy == nullptr) {
+        WindowLayout::SetActive(tutorHand.Get(), false);
         return;
     }
     if (IsoViewPort* camera = map->ViewPort.Get()) {
@@ -164,16 +190,41 @@ void AcademyWindowTutor::AimAtAcademy()
 void AcademyWindowTutor::PointHandAt(const MapObject& building)
 {
     const MapBase* map = Game::Map();
-    auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
     const engine::Canvas* canvas = hand != nullptr ? hand->GetGameObject().GetComponentInParent<engine::Canvas>() : nullptr;
     const IsoCell first = building.Position();
     const IsoCell last = building.PositionMax();
     const std::optional<engine::Vector2> screen
         = map != nullptr ? map->ScreenPointOfCell({(first.x + last.x) / 2, (first.y + last.y) / 2}) : std::nullopt;
-    if (canvas == nullptr || !screen) {
+    if (canvas != nullptr && screen) {
+        MoveHandFootTo(canvas->ScreenToWorldPoint(*screen));
+    }
+}
+
+// The hand shows what the page is about; a page about nothing in particular has none.
+// It is aimed on the next frame, once the page's layout has placed the target.
+void AcademyWindowTutor::PointHandAtPage(engine::RectTransform* target)
+{
+    WindowLayout::SetActive(tutorHand.Get(), target != nullptr);
+    if (target == nullptr) {
         return;
     }
-    const engine::Vector3 target = canvas->ScreenToWorldPoint(*screen);
+    const engine::Handle<AcademyWindowTutor> self(this);
+    const engine::Handle<engine::RectTransform> aim(target);
+    engine::Waits::NextFrame().Done([self, aim] {
+        if (self && aim) {
+            const auto corners = aim->WorldCorners();
+            self->MoveHandFootTo({(corners[1].x + corners[2].x) / 2, corners[1].y, corners[1].z});
+        }
+    });
+}
+
+void AcademyWindowTutor::MoveHandFootTo(const engine::Vector3& target)
+{
+    auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
+    if (hand == nullptr) {
+        return;
+    }
     const auto corners = hand->WorldCorners();
     const engine::Vector3 foot{(corners[0].x + corners[3].x) / 2, corners[0].y, corners[0].z};
     const engine::Vector3 position = hand->Position();
@@ -187,10 +238,12 @@ void AcademyWindowTutor::ShowTreeNode()
     if (backImage) {
         backImage->SetColor(ACADEMY_TUTOR_DARK_BACK);
     }
+    AcademyTreeElement* element = nullptr;
     if (step != nullptr) {
         PulseGroup(*step);
-        PulseTreeElement(*step, TREE_PULSE_TIME);
+        element = PulseTreeElement(*step, TREE_PULSE_TIME);
     }
+    PointHandAtPage(element != nullptr ? element->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
     CloseOnBackClick();
 }
 
@@ -199,6 +252,7 @@ void AcademyWindowTutor::ShowUpgradeScroll()
     if (engine::GameObject* step = SetStep(2)) {
         PulseGroup(*step);
     }
+    PointHandAtPage(nullptr);
     engine::Handle<AcademyWindowTutor> self(this);
     engine::Waits::NextFrame().Done([self] {
         if (AcademyWindowTutor* tutor = self.Get()) {
@@ -228,6 +282,7 @@ void AcademyWindowTutor::ShowResearch()
 {
     engine::GameObject* step = SetStep(RESEARCH_STEP);
     ButtonText* research = step != nullptr ? step->GetComponentInChildren<ButtonText>(true) : nullptr;
+    PointHandAtPage(research != nullptr ? research->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
     if (research == nullptr) {
         return;
     }
@@ -269,17 +324,22 @@ void AcademyWindowTutor::Research(BasicButton& researchButton)
 
 void AcademyWindowTutor::ShowTreeResult()
 {
+    engine::RectTransform* node = nullptr;
     if (engine::GameObject* step = SetStep(4)) {
         if (auto* element = step->GetComponentInChildren<AcademyTreeElement>(true)) {
             element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
+            PlaceOverAcademyTree(*element);
+            node = element->GetGameObject().GetComponent<engine::RectTransform>();
         }
         PulseGroup(*step);
     }
+    PointHandAtPage(node);
     CloseOnBackClick();
 }
 
 void AcademyWindowTutor::ShowFarewell()
 {
+    PointHandAtPage(nullptr);
     if (engine::GameObject* step = SetStep(5)) {
         PulseGroup(*step);
         TutorWindowParts::HideBlueFromBubble(*step);
@@ -300,14 +360,16 @@ void AcademyWindowTutor::PulseGroup(engine::GameObject& step)
     _pulses.push_back(TutorWindowParts::PulseScale(group->GetGameObject().GetTransform(), PULSE_SCALE, PULSE_TIME, LifeToken()));
 }
 
-void AcademyWindowTutor::PulseTreeElement(engine::GameObject& step, float duration)
+AcademyTreeElement* AcademyWindowTutor::PulseTreeElement(engine::GameObject& step, float duration)
 {
     auto* element = step.GetComponentInChildren<AcademyTreeElement>(true);
     if (element == nullptr) {
-        return;
+        return nullptr;
     }
     element->SetElementVisual(AcademyWindow::GetCurrentTreeNode(0));
+    PlaceOverAcademyTree(*element);
     _pulses.push_back(TutorWindowParts::PulseScale(element->GetGameObject().GetTransform(), PULSE_SCALE, duration, LifeToken()));
+    return element;
 }
 
 void AcademyWindowTutor::CloseOnBackClick()

@@ -12,6 +12,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ class GameObject;
 class Image;
 class RectTransform;
 } // namespace engine
+class AcademyTreeElement;
 class AcademyUpgradeWindow;
 class AcademyWindow;
 class BasicButton;
@@ -68,9 +70,12 @@ private:
     void AimAtAcademy();
     // Rests the hand's foot on the building as the map now draws it.
     void PointHandAt(const MapObject& building);
+    void PointHandAtPage(engine::RectTransform* target);
+    void MoveHandFootTo(const engine::Vector3& target);
     // Pulses the page's first fading group (and its scale); none on a page without one.
     void PulseGroup(engine::GameObject& step);
-    void PulseTreeElement(engine::GameObject& step, float duration);
+    // The page's tree element drawn for the current node and pulsing; null when the page has none.
+    AcademyTreeElement* PulseTreeElement(engine::GameObject& step, float duration);
     void CopyRightScroll();
     void Research(BasicButton& researchButton);
     // The back button's click closes the window instead of its own actions, stopping the pulses first.

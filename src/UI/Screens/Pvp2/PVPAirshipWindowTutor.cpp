@@ -143,7 +143,7 @@ void PVPAirshipWindowTutor::BorrowForStep(int step)
             _clicks.Add(next->onClick().Subscribe([this](engine::Unit) { OnNextClick(); }));
         }
         break;
-    case 4:
+    case SEND_STEP:
         if (airship != nullptr) {
             _borrowed.Borrow(PvpTutorObjectOf(airship->ItemsOnAir.Get()), *this);
             _borrowed.Borrow(PvpTutorObjectOf(airship->SendBtn.Get()), *this);
@@ -186,10 +186,14 @@ void PVPAirshipWindowTutor::OnNextClick()
 }
 
 // A click added to a borrowed button ends here too, so a later click never reaches this window.
+// The send button gets its own action back: it sends what the player loaded once the page is gone.
 void PVPAirshipWindowTutor::ClearTutor()
 {
     _clicks.Clear();
     _borrowed.GiveBack();
+    if (PvpAirshipWindow* airship = TutorPVP::Step == SEND_STEP ? airWindow.Get() : nullptr) {
+        airship->Setup();
+    }
 }
 
 void PVPAirshipWindowTutor::Close()

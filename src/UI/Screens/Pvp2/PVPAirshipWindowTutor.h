@@ -32,6 +32,8 @@ public:
     static constexpr const char* TEXT_KEY_PREFIX = "pvp_2_tutor_text_";
     static constexpr int FIRST_STEP = 1;
     static constexpr int LAST_STEP = 5;
+    // The page that takes over the airship window's send button.
+    static constexpr int SEND_STEP = 4;
 
     // The close promise, or a resolved one when refused.
     static engine::Promise<void> Of(PvpAirshipWindow* window);

@@ -7,7 +7,9 @@
 #include "Static/AcademyTreeData/AcademyTreeDataNode.h"
 #include "Tutors/TutorAcademy.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/Academy/AcademyTreeElement.h"
 #include "UI/Screens/Academy/AcademyUpgradeWindow.h"
+#include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/Screens/Academy/AcademyWindowTutor.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -17,7 +19,9 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +40,11 @@ protected:
         StartGame();
         Frames(40);
     }
-    ~AcademyWindowTutorTest() override { TutorAcademy::Step = 0; }
+    ~AcademyWindowTutorTest() override
+    {
+        TutorAcademy::Step = 0;
+        AcademyWindow::currentUserAcademyDataNodes.clear();
+    }
 
     AcademyWindowTutor& Open(int step, engine::Promise<void>& closed, AcademyUpgradeWindow* upgrade = nullptr)
     {
@@ -128,6 +136,72 @@ TEST_F(AcademyWindowTutorTest, TheResearchPageClosesThroughTheUpgradeWindowsRese
     EXPECT_FALSE(research->GetGameObject().ActiveSelf());
     EXPECT_FALSE(tutor.tutorHand->ActiveSelf());
     EXPECT_EQ(tutor.backBtn->GetGameObject().GetComponent<engine::Image>()->GetColor().a, 0);
+}
+
+// Steps 1 and 4 draw the tree's current node as the academy draws it (its
+// picture, name and research progress), and a tap on that drawing reaches the page.
+TEST_F(AcademyWindowTutorTest, TheTreePagesDrawTheCurrentNodeWholeAndItTakesNoTap)
+{
+    auto tree = std::make_shared<AcademyTreeDataNode>();
+    tree->MaxUpgradeLevel = 3;
+    UserAcademy academy(nullptr);
+    AcademyWindow::currentUserAcademyDataNodes = {std::make_shared<UserAcademyDataNode>(1, tree, academy)};
+    for (int step : {1, 4}) {
+        SCOPED_TRACE(step);
+        engine::Promise<void> closed;
+        AcademyWindowTutor& tutor = Open(step, closed);
+        auto* element = tutor.steps[static_cast<std::size_t>(step)]->GetComponentInChildren<AcademyTreeElement>(true);
+        ASSERT_NE(element, nullptr);
+        EXPECT_NE(element->itemIconName.Get(), nullptr) << "the page draws a whole tree element";
+        EXPECT_NE(element->itemNameText.Get(), nullptr);
+        ASSERT_NE(element->progressText.Get(), nullptr);
+        EXPECT_EQ(element->progressText->GetText(), "0/3");
+        for (const engine::Graphic* graphic : element->GetGameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+            EXPECT_FALSE(graphic->RaycastTarget()) << graphic->GetGameObject().Name();
+        }
+        tutor.Close();
+        Frames(30);
+    }
+}
+
+// The hand stands on what each page is about: the tree's node on pages 1 and
+// 4, the research button on page 3; the pages about nothing in particular
+// have none, and neither has page 0 without an academy on the map.
+TEST_F(AcademyWindowTutorTest, TheHandStandsOnThePagesSubjectOrIsHidden)
+{
+    auto tree = std::make_shared<AcademyTreeDataNode>();
+    tree->MaxUpgradeLevel = 3;
+    UserAcademy academy(nullptr);
+    AcademyWindow::currentUserAcademyDataNodes = {std::make_shared<UserAcademyDataNode>(1, tree, academy)};
+    struct Case {
+        int step;
+        const char* subject;
+    };
+    const Case cases[] = {{0, nullptr}, {1, "treeElement"}, {2, nullptr}, {3, "research"}, {4, "treeElement"}, {5, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Promise<void> closed;
+        AcademyWindowTutor& tutor = Open(c.step, closed);
+        Frames(2);
+        ASSERT_TRUE(tutor.tutorHand);
+        EXPECT_EQ(tutor.tutorHand->ActiveSelf(), c.subject != nullptr);
+        if (c.subject != nullptr) {
+            engine::GameObject* place = WindowLayout::Node(*tutor.steps[static_cast<std::size_t>(c.step)], c.subject);
+            ASSERT_NE(place, nullptr);
+            auto* element = place->GetComponentInChildren<AcademyTreeElement>(true);
+            auto* subject = (element != nullptr ? element->GetGameObject() : *place).GetComponent<engine::RectTransform>();
+            auto* hand = tutor.tutorHand->GetComponent<engine::RectTransform>();
+            ASSERT_NE(subject, nullptr);
+            ASSERT_NE(hand, nullptr);
+            const auto aim = subject->WorldCorners();
+            const auto foot = hand->WorldCorners();
+            EXPECT_NEAR((foot[0].x + foot[3].x) / 2, (aim[1].x + aim[2].x) / 2, 0.5f);
+            // The research button pulses to 1.3 times its size, its top moving by up to 15 units.
+            EXPECT_NEAR(foot[0].y, aim[1].y, 15.0f);
+        }
+        tutor.Close();
+        Frames(30);
+    }
 }
 
 } // namespace

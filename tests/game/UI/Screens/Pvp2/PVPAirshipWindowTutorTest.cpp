@@ -87,19 +87,17 @@ TEST_F(PVPAirshipWindowTutorTest, TheAirshipStepsGoOnInPlaceEachGivingBackWhatIt
     EXPECT_EQ(Place(airship->CapasityTitle.Get()), titlePlace);
 }
 
-TEST_F(PVPAirshipWindowTutorTest, AfterTheTutorialTheSendButtonHasNoActionUntilTheAirshipWindowSetsItUpAgain)
+TEST_F(PVPAirshipWindowTutorTest, AfterTheTutorialTheSendButtonHasTheGamesOwnSendBackAndNothingOfTheTutorial)
 {
     PvpAirshipWindow* airship = PvpAirshipWindow::Of();
     ASSERT_NE(airship, nullptr);
     ButtonText& send = *airship->SendBtn;
     EXPECT_TRUE(send.onClick().HasObservers());
-    TutorPVP::Step = 4;
+    TutorPVP::Step = PVPAirshipWindowTutor::SEND_STEP;
     const engine::Promise<void> closed = PVPAirshipWindowTutor::Of(airship);
     Press(send);
     EXPECT_FALSE(closed.IsPending());
-    EXPECT_FALSE(send.onClick().HasObservers()) << "neither the game's send nor the closed tutorial's close";
-    airship->Setup();
-    EXPECT_TRUE(send.onClick().HasObservers());
+    EXPECT_TRUE(send.onClick().HasObservers()) << "the game's send is back, the closed tutorial's close is not";
 }
 
 TEST_F(PVPAirshipWindowTutorTest, TheRatingWindowsLoadButtonKeepsItsOwnActionAndNeverReachesAClosedTutorial)
