@@ -82,9 +82,13 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
             "wait-text BubbleThoughts/text The fish storage needs mending. Tap it to see what it takes.\nwait 1\n"
             "tap-object FishStorage\nwait-ui NeedBuyWindow\nwait 1\ncheck-window NeedBuyWindow",
             "fish_storage_tutor", 1},
-        // The pump house is the story island's gift: the key waits for its upgrade.
+        // The pump house is the story island's gift: the key waits for its repair to the second level,
+        // past the party's invitation that opens over the farm.
         {"buildings-speed-up-house", "TutorSpeedUpHouse",
-            "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.", "tutor_pumpHouse", 0},
+            "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.\nwait 1\n"
+            "key Escape\nwait 1\nwait-object PumpHouse\ntap-object PumpHouse\nwait-ui RepairPanel/repair\nwait 1\n"
+            "tap-ui RepairPanel/repair\nwait 2",
+            "tutor_pumpHouse", 1},
     };
     for (const HandTutor& tutor : tutors) {
         const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(
