@@ -82,6 +82,12 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
             "wait-text BubbleThoughts/text The fish storage needs mending. Tap it to see what it takes.\nwait 1\n"
             "tap-object FishStorage\nwait-ui NeedBuyWindow\nwait 1\ncheck-window NeedBuyWindow",
             "fish_storage_tutor", 1},
+        // Once the storage is mended the second step points to the ponds beside it: the first panel that opens
+        // on the farm, here the pond's planting, saves it.
+        {"buildings-fish-ponds-tutorial", "TutorFishFarm",
+            "wait-text BubbleThoughts/text The fish storage is ready. Tap the fish ponds to raise fish.\nwait 1\n"
+            "tap-cell 12 69\nwait-ui PlantingPanel",
+            "fish_storage_tutor_2", 1},
         // The pump house is the story island's gift: the key waits for its repair to the second level,
         // past the party's invitation that opens over the farm.
         {"buildings-speed-up-house", "TutorSpeedUpHouse",
