@@ -1,10 +1,10 @@
-// The building visits of the farm's trade tutorials and the racing tutorial,
-// each on the sample scenario that leaves only its own key unset, against the
-// development server: after loading the character thinks aloud in plain
-// words (never a text's key), the player taps the building (or the HUD's
-// racing button, which the tutorial has taken over: the race opens with its
-// help), the feature's window opens, and "flash" tells the server the
-// tutorial's key.
+// The building visits of the farm's trade tutorials, the racing tutorial and
+// the notifications tutorial, each on the sample scenario that leaves only its
+// own key unset, against the development server: after loading the character
+// thinks aloud in plain words (never a text's key), the player taps the
+// building (or the HUD's racing button, which the tutorial has taken over: the
+// race opens with its help; or the HUD's settings), the feature's window
+// opens, and "flash" tells the server the tutorial's key.
 
 #include "integration/FarmScriptRun.h"
 
@@ -46,6 +46,8 @@ TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeatures
             "TrainOrdersScreen", "wait-ui TrainOrdersScreen", "tutor_train"},
         {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow",
             "wait-text infoText Here you can read how the race works", "tutor_racing"},
+        {"tutorials-notifications", "Turn on notifications to know when your goods are ready.", "tap-ui buttons/btnSettings",
+            "SettingsWindow", "wait-text Panel/headerText Settings", "tutor_notif"},
     };
     for (const TutorVisit& visit : visits) {
         const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(visit.Scenario, VisitScript(visit), 40);
