@@ -1,10 +1,10 @@
-// The building visits of the farm's trade tutorials and the racing tutorial,
-// each on the sample scenario that leaves only its own key unset, against the
-// development server: after loading the character thinks aloud in plain
-// words (never a text's key), the player taps the building (or the HUD's
-// racing button, which the tutorial has taken over: the race opens with its
-// help), the feature's window opens, and "flash" tells the server the
-// tutorial's key.
+// The building visits of the farm's trade tutorials, the racing tutorial and
+// the notifications tutorial, each on the sample scenario that leaves only its
+// own key unset, against the development server: after loading the character
+// thinks aloud in plain words (never a text's key), the player taps the
+// building (or the HUD's racing button, which the tutorial has taken over: the
+// race opens with its help; or the HUD's settings), the feature's window
+// opens, and "flash" tells the server the tutorial's key.
 
 #include "integration/FarmScriptRun.h"
 
@@ -46,6 +46,8 @@ TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeatures
             "TrainOrdersScreen", "wait-ui TrainOrdersScreen", "tutor_train"},
         {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow",
             "wait-text infoText Here you can read how the race works", "tutor_racing"},
+        {"tutorials-notifications", "Turn on notifications to know when your goods are ready.", "tap-ui buttons/btnSettings",
+            "SettingsWindow", "wait-text Panel/headerText Settings", "tutor_notif"},
     };
     for (const TutorVisit& visit : visits) {
         const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(visit.Scenario, VisitScript(visit), 40);
@@ -82,9 +84,19 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
             "wait-text BubbleThoughts/text The fish storage needs mending. Tap it to see what it takes.\nwait 1\n"
             "tap-object FishStorage\nwait-ui NeedBuyWindow\nwait 1\ncheck-window NeedBuyWindow",
             "fish_storage_tutor", 1},
-        // The pump house is the story island's gift: the key waits for its upgrade.
+        // Once the storage is mended the second step points to the ponds beside it: the first panel that opens
+        // on the farm, here the pond's planting, saves it.
+        {"buildings-fish-ponds-tutorial", "TutorFishFarm",
+            "wait-text BubbleThoughts/text The fish storage is ready. Tap the fish ponds to raise fish.\nwait 1\n"
+            "tap-cell 12 69\nwait-ui PlantingPanel",
+            "fish_storage_tutor_2", 1},
+        // The pump house is the story island's gift: the key waits for its repair to the second level,
+        // past the party's invitation that opens over the farm.
         {"buildings-speed-up-house", "TutorSpeedUpHouse",
-            "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.", "tutor_pumpHouse", 0},
+            "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.\nwait 1\n"
+            "key Escape\nwait 1\nwait-object PumpHouse\ntap-object PumpHouse\nwait-ui RepairPanel/repair\nwait 1\n"
+            "tap-ui RepairPanel/repair\nwait 2",
+            "tutor_pumpHouse", 1},
     };
     for (const HandTutor& tutor : tutors) {
         const FarmScriptRun::Played played = FarmScriptRun::PlayScenario(

@@ -81,4 +81,21 @@ TEST_F(OnlineBonusScriptTest, AClosedBoxTellsItsRewardOnATapAndClaimsNothing)
     EXPECT_TRUE(FarmScriptRun::Sent(_server, "actionrwrs").empty()) << "a closed box is not claimed";
 }
 
+// The bonus's tutorial on the scenario whose player has not seen it: the
+// character thinks of the box and a hand shows the bonus's icon once the left
+// panel is paged to it; opening the bonus from that icon saves the first of
+// the tutorial's steps, and the tutorial waits for the next box.
+TEST(OnlineBonusTutorScriptTest, TheHandOnTheIconLeadsToTheBonusAndItsOpeningCountsOneStep)
+{
+    const std::string icon = "panelLeft/Viewport/ScrollContent/OfferIconOnlineBonus";
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("online-bonus",
+        "wait-loaded\nwait 2\nwait-text BubbleThoughts/text Stay on the farm a while: the online bonus has a box for you.\n"
+            + hud_offers::ShowIcon("panelLeft", "OfferIconOnlineBonus") + "wait-ui " + icon + "/TutorHand/hand\nwait 1\n"
+            + "tap-ui " + icon + "/button\nwait-ui OnlineBonusWindow\nwait 2\nquit\n",
+        60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    EXPECT_EQ(played.Flash.value("tutor_play", 0), 1) << played.Flash.dump();
+    EXPECT_EQ(played.Output.find("Tutor disposed: TutorOfferOnline"), std::string::npos) << "one of two steps is done";
+}
+
 } // namespace
