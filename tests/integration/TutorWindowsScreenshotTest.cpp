@@ -106,7 +106,8 @@ TEST_F(TutorWindowsScreenshotTest, TheFeatureTutorialsShowOverTheirFeatureWindow
     AcademyWindowTutor::Of(AcademyWindow::Of());
     const render_test::Image academy = Shoot(*host, "tutor academy", 0.5f);
     ASSERT_TRUE(academy.Loaded());
-    EXPECT_TRUE(IsColour(academy, 286, 320, {0.45f, 0.61f, 0.37f, 1})) << "the page's tree element, not darkened";
+    // The page's copy of the first node lies over the academy's own, its panel undarkened.
+    EXPECT_TRUE(IsColour(academy, 225, 230, {0.82f, 0.72f, 0.52f, 1})) << "the page's tree element, not darkened";
 
     TutorPVP::Step = 2;
     PVPAirshipWindowTutor::Of(PvpAirshipWindow::Of());

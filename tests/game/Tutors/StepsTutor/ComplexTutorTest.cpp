@@ -5,6 +5,7 @@
 
 #include "game/Map/MapSceneFixture.h"
 
+#include "Game.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/Components/MapObjectNPCClotheComponent.h"
 #include "Map/Components/MapObjectPersComponent.h"
@@ -215,4 +216,31 @@ TEST_F(ComplexTutorTest, ThreeStagedCharactersAtOnceStayOutOfThePlayerMapsObject
     EXPECT_EQ(Farm().GetMapObjectById(std::numeric_limits<std::int32_t>::max()), nullptr);
 }
 
+// A step keeps one hand per target: a second hand over the same object
+// replaces the first, a missing object gets none, and removing a hand that is
+// not there is silent.
+TEST_F(ComplexTutorTest, AStepKeepsOneHandPerTargetAndRemovesItAtOnce)
+{
+    const std::vector<std::unique_ptr<ComplexTutorStep>> steps = Tutor->StepsFactory();
+    ComplexTutorStep& step = *steps.at(0);
+    ASSERT_NE(Game::Map(), nullptr);
+    const auto objects = Game::Map()->MapObjects();
+    ASSERT_GE(objects.size(), 2u);
+    MapObject* first = objects[0];
+    MapObject* second = objects[1];
+    step.AddTutorHandTo(nullptr);
+    EXPECT_EQ(step.HandsCount(), 0);
+    step.RemoveTutorHandFrom(first);
+    EXPECT_EQ(step.HandsCount(), 0);
+    step.AddTutorHandTo(first);
+    step.AddTutorHandTo(first);
+    EXPECT_EQ(step.HandsCount(), 1) << "the second hand over the object replaces the first";
+    step.AddTutorHandTo(second);
+    EXPECT_EQ(step.HandsCount(), 2);
+    step.RemoveTutorHandFrom(first);
+    step.RemoveTutorHandFrom(second);
+    EXPECT_EQ(step.HandsCount(), 0);
+}
+
 } // namespace
+
