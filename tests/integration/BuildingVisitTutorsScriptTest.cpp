@@ -94,7 +94,8 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
         // past the party's invitation that opens over the farm.
         {"buildings-speed-up-house", "TutorSpeedUpHouse",
             "wait-text BubbleThoughts/text The pump house can be upgraded now. Tap it to water faster.\nwait 1\n"
-            "key Escape\nwait 1\nwait-object PumpHouse\ntap-object PumpHouse\nwait-ui RepairPanel/repair\nwait 1\n"
+            "wait-ui PartyInviteWindow/Content/Panel/closeButton\nwait 1\ntap-ui PartyInviteWindow/Content/Panel/closeButton\n"
+            "wait 1\nwait-object PumpHouse\ntap-object PumpHouse\nwait-ui RepairPanel/repair\nwait 1\n"
             "tap-ui RepairPanel/repair\nwait 2",
             "tutor_pumpHouse", 1},
     };
