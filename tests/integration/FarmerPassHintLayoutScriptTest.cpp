@@ -4,7 +4,9 @@
 // button open the track with its first hint ("Tap Take to take it"). The
 // hint's bubble, its tap line and its continue button lie clear of every
 // threshold of the track and of their take buttons, which the hint talks
-// about. A screenshot of the hint is kept for a person to look at.
+// about. A screenshot of the hint is kept for a person to look at. On the
+// way, the tutorial's orders window shows neither of its offers panels,
+// which the tutorial leaves alone and which lie on one another.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -13,6 +15,7 @@
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
+#include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +85,21 @@ TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesTheTrackInSight)
         }
     }
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+TEST_F(FarmerPassHintLayoutScriptTest, TheTutorialsOrdersWindowShowsNoOffersPanel)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
+        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\n"));
+    const OrdersBoardWindow* orders = Open<OrdersBoardWindow>();
+    ASSERT_NE(orders, nullptr);
+    for (const char* panel : {"FPPanel", "VipSnPanel"}) {
+        EXPECT_FALSE(view.UiElementScreenRect(std::string("OrdersBoardWindow/Content/Panel/") + panel).has_value()) << panel;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
