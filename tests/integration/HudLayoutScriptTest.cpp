@@ -40,11 +40,6 @@
 
 namespace {
 
-struct ScreenSize {
-    int Width;
-    int Height;
-};
-
 struct ShownButton {
     std::string Path;
     const engine::GameObject* Node;
@@ -122,10 +117,8 @@ protected:
 TEST_P(HudLayoutScriptTest, EveryShownButtonLiesOnTheScreenClearOfTheOthers)
 {
     const ScreenSize size = GetParam();
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, size.Width, size.Height);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    const Screen shown = LoadAt(size);
+    engine::EngineHost* host = shown.Host.get();
     GameInputScriptView view;
     const std::string name = "hud-layout-" + std::to_string(size.Width) + "x" + std::to_string(size.Height);
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / (name + ".png");
@@ -186,9 +179,6 @@ TEST_P(HudLayoutScriptTest, EveryShownButtonLiesOnTheScreenClearOfTheOthers)
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenSizes, HudLayoutScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
-    [](const ::testing::TestParamInfo<ScreenSize>& info) {
-        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
-    });
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, HudLayoutScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}), ScreenSize::Name);
 
 } // namespace

@@ -41,11 +41,6 @@ bool Apart(const engine::Rect& a, const engine::Rect& b)
     return a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
 }
 
-struct ScreenSize {
-    int Width;
-    int Height;
-};
-
 class PartyHudButtonsScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     // The submarine's tutorial seen, so its button shows beside the pass.
@@ -55,10 +50,8 @@ protected:
 TEST_P(PartyHudButtonsScriptTest, ThePartyButtonsStandInTheBottomRowsAndThePassOpensThePass)
 {
     const ScreenSize size = GetParam();
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, size.Width, size.Height);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    const Screen shown = LoadAt(size);
+    engine::EngineHost* host = shown.Host.get();
     GameInputScriptView view;
     ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
@@ -86,9 +79,6 @@ TEST_P(PartyHudButtonsScriptTest, ThePartyButtonsStandInTheBottomRowsAndThePassO
     EXPECT_NE(Open<PartyPremiumPassWindow>(), nullptr) << name << ": the pass's button opens the pass";
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenSizes, PartyHudButtonsScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
-    [](const ::testing::TestParamInfo<ScreenSize>& info) {
-        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
-    });
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, PartyHudButtonsScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}), ScreenSize::Name);
 
 } // namespace

@@ -12,20 +12,49 @@
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "Utils/Gestures/PointerInputState.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/json/Value.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+// A screen size a layout is checked at, named "1280x720" in a test's name.
+struct ScreenSize {
+    int Width;
+    int Height;
+
+    static std::string Name(const ::testing::TestParamInfo<ScreenSize>& info)
+    {
+        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+    }
+};
 
 class ScreenScriptFixture : public GameStartFixture {
 protected:
     using GameStartFixture::GameStartFixture;
+
+    // A headless screen of that size whose taps reach the gestures, with the game loaded on it.
+    struct Screen {
+        std::unique_ptr<engine::EngineHost> Host;
+        engine::Disposable Pointer;
+    };
+    Screen LoadAt(ScreenSize size)
+    {
+        Screen screen{render_test::StartHeadlessHost(_application, size.Width, size.Height), {}};
+        screen.Pointer =
+            screen.Host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        Load();
+        return screen;
+    }
 
     // The window of that kind now open; null when there is none.
     template <typename Window>

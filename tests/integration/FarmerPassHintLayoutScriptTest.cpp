@@ -1,0 +1,108 @@
+// The farmer pass's tutorial on its sample scenario against the development
+// server, played as a player taps it at the two screen sizes the client is
+// played at: the entry window's steps, the board, the car and the pass
+// button open the track with its first hint ("Tap Take to take it"). The
+// hint's bubble, its tap line and its continue button lie clear of every
+// threshold of the track and of their take buttons, which the hint talks
+// about. A screenshot of the hint is kept for a person to look at. On the
+// way, the tutorial's orders window shows neither of its offers panels,
+// which the tutorial leaves alone and which lie on one another.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "GameInputScriptView.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/FarmerPass/FarmerPassItemView.h"
+#include "UI/Screens/FarmerPass/FarmerPassWindow.h"
+#include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
+#include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
+
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool Cover(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+class FarmerPassHintLayoutScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    FarmerPassHintLayoutScriptTest() : ScreenScriptFixture("farmer-pass-hint", "minigames-farmer-pass-tutorial") {}
+};
+
+TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesTheTrackInSight)
+{
+    const ScreenSize size = GetParam();
+    const Screen screen = LoadAt(size);
+    GameInputScriptView view;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path()
+        / ("farmer-pass-hint-" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
+        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
+        "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 1\ntap-ui boardCarClicker\n"
+        "wait-ui FarmerPassBoardTutor2\nwait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n"
+        "wait-ui FarmerPassWindowTutor\nwait 2\nscreenshot "
+            + shot.string() + "\n"));
+
+    const FarmerPassWindowTutor* hint = Open<FarmerPassWindowTutor>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->skeletonGraphic && hint->ClickText && hint->continueTutor);
+    const std::pair<const char*, const engine::GameObject*> parts[] = {
+        {"bubble", &hint->skeletonGraphic->GetGameObject()},
+        {"tap line", &hint->ClickText->GetGameObject()},
+        {"continue button", &hint->continueTutor->GetGameObject()},
+    };
+    const std::vector<FarmerPassItemView*> thresholds = FarmerPassWindow::ScrollItems();
+    ASSERT_FALSE(thresholds.empty());
+    for (std::size_t index = 0; index < thresholds.size(); ++index) {
+        std::vector<std::pair<const char*, const engine::GameObject*>> track{{"threshold", &thresholds[index]->GetGameObject()}};
+        if (thresholds[index]->Btn && thresholds[index]->Btn->GetGameObject().ActiveInHierarchy()) {
+            track.emplace_back("take button", &thresholds[index]->Btn->GetGameObject());
+        }
+        for (const auto& [partName, part] : parts) {
+            const std::optional<engine::Rect> over = GameInputScriptView::ScreenRect(*part);
+            ASSERT_TRUE(over.has_value()) << partName;
+            for (const auto& [trackName, element] : track) {
+                const std::optional<engine::Rect> under = GameInputScriptView::ScreenRect(*element);
+                ASSERT_TRUE(under.has_value());
+                EXPECT_FALSE(Cover(*over, *under)) << "the hint's " << partName << " over the " << trackName << " of threshold "
+                                                   << index;
+            }
+        }
+    }
+    EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+TEST_F(FarmerPassHintLayoutScriptTest, TheTutorialsOrdersWindowShowsNoOffersPanel)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
+        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\n"));
+    const OrdersBoardWindow* orders = Open<OrdersBoardWindow>();
+    ASSERT_NE(orders, nullptr);
+    for (const char* panel : {"FPPanel", "VipSnPanel"}) {
+        EXPECT_FALSE(view.UiElementScreenRect(std::string("OrdersBoardWindow/Content/Panel/") + panel).has_value()) << panel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenSizes, FarmerPassHintLayoutScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}), ScreenSize::Name);
+
+} // namespace
