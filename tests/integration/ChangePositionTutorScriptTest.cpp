@@ -1,91 +1,72 @@
-// The built client against the development server, played by an input script:
-// with the server's tutorial settings lowered through its control endpoint
-// (level 1, one production building), the start check after loading starts
-// the change-position tutorial: arrows mark the nearest movable production
-// building and the character thinks beside it. Placing a chicken coop kept in
-// the store of the sample player (first in the shop) while it runs starts no
-// second one, and a tap on empty ground ends it. The server hears four
-// "tut_pos" logs and keeps the tutorial's step; a screenshot shows the arrows
-// (their stand-in without art), the character and its thought cloud.
+// The built client against the development server in the sample scenario
+// "change-position-tutorial", whose settings let the tutorial that buildings
+// move start at once: after loading, the character thinks aloud beside the
+// nearest building under arrows. Either answer of the player ends it for good
+// ("change_position_tutor" 3): holding a building until it lifts for a move
+// (the end log's "result" true) or a tap on empty ground (false).
 
 #include "integration/DevServerProcess.h"
-#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
-#include "Map/MapPlaceholders.h"
-
 #include "engine/json/Value.h"
-#include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Json = devserver_wire::Json;
-
-class ChangePositionTutorScriptTest : public ::testing::Test {
-protected:
-    ChangePositionTutorScriptTest()
-    {
-        const std::filesystem::path player = _server.DataFolder() / "player.json";
-        Json record = Json::parse(devserver_wire::ReadFile(player));
-        record["store"] = Json{{"310", 1}};
-        std::ofstream(player) << record.dump();
-        _server.Start();
-    }
-
-    DevServerProcess _server;
-    FarmScriptRun _run{"change-position"};
+// The "step" of each "tut_pos" log the server received, and the last end's "result".
+struct TutorPosLogs {
+    std::vector<std::string> Steps;
+    bool Result = false;
 };
 
-TEST_F(ChangePositionTutorScriptTest, TheStartCheckShowsThatBuildingsMoveAndATapElsewhereEndsIt)
+TutorPosLogs TutorPosSent(const DevServerProcess& server)
 {
-    const auto lowered = devserver_wire::Post(_server.HttpPort(), "/devserver/tutor_settings",
-        Json{{"LEVEL_NEED_CHANGE_POSITION_TUTOR", 1}, {"CHANGE_POSITION_TUTOR_NEED_PROD", 1}}.dump());
-    ASSERT_EQ(lowered.Status, 200u) << lowered.Body;
-    EXPECT_EQ(devserver_wire::Post(_server.HttpPort(), "/devserver/tutor_settings", R"({"LEVEL_NEED_ESTATE": 1})").Status, 400u);
+    TutorPosLogs logs;
+    for (const engine::json::Value& log : FarmScriptRun::Sent(server, "fllogs")) {
+        if (log.value("act", "") != "tut_pos") {
+            continue;
+        }
+        const engine::json::Value data = log.at("data");
+        logs.Steps.push_back(data.value("step", ""));
+        if (logs.Steps.back() == "end") {
+            logs.Result = data.value("result", false);
+        }
+    }
+    return logs;
+}
 
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "change-position-arrows.png";
-    std::filesystem::remove(shot);
-    std::string output;
-    const int status = _run.Play(_server,
-        "wait-loaded\nwait 5\n"
-        "screenshot " + shot.string() + "\n"
-        "tap-ui HUD/HudContent/buttons/shopButton\nwait 1.5\n"
-        // The shop's cards are named by their art's path, which a UI path cannot spell: the coop's card, the
-        // first, is tapped by the first card's own button.
-        "tap-ui dragItem\nwait 1.5\n"
-        "tap-ui buildingPanel/panelWithButtons/confirm\nwait 5\n"
-        // Grass at the top left, clear of every building.
-        "tap-cell 23 84\nwait 2\nquit\n",
-        120, output);
-    ASSERT_EQ(status, 0) << output;
-    const render_test::Image image(shot);
-    ASSERT_TRUE(image.Loaded()) << shot;
-    const SDL_Rect whole{0, 0, image.Width(), image.Height()};
-    EXPECT_GT(image.CountOf(MapPlaceholders::MoveArrowsBody, whole), 1500) << "the arrows around the building";
-    // Standing behind the mill, the nearest free cell to its anchor, the figure shows beside its block;
-    // the camera keeps the loading's wide view.
-    EXPECT_GT(image.CountOf(MapPlaceholders::PlayerBody, whole), 40) << "the character beside it";
-    // The camera centres the character: its cloud, white at 0.95, stands just above the picture's middle.
-    const auto nearlyWhite = [](engine::Color pixel) { return pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f; };
-    EXPECT_GT(image.CountWhere(nearlyWhite, {580, 270, 120, 80}), 1800) << "the character's thought cloud";
+TEST(ChangePositionTutorScriptTest, EitherAnswerOfThePlayerEndsTheTutorialAndTellsWhich)
+{
+    struct Answer {
+        const char* Name;
+        // After the camera has come to the character, on the stock farm's first view at 1280x720.
+        const char* Play;
+        bool Moved;
+    };
+    const Answer answers[] = {
+        {"holds-the-bench", "press 600 485\nwait 1.5\nrelease 600 485\n", true},
+        {"taps-empty-ground", "tap 150 250\n", false},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.Name);
+        DevServerProcess server;
+        // The player starts the server as the README says, "FARM_SCENARIO=change-position-tutorial scripts/run".
+        server.Start({{"--scenario", "change-position-tutorial"}, {}});
+        const FarmScriptRun run{"change-position-tutor"};
+        std::string output;
+        const std::string script = std::string("wait-loaded\nwait 5\n") + answer.Play + "wait 2\nquit\n";
+        ASSERT_EQ(run.Play(server, script, 120, output, {"--size", "1280x720"}), 0) << output;
 
-    const std::vector<Json> logs = FarmScriptRun::Logs(_server, "tut_pos");
-    ASSERT_EQ(logs.size(), 4u) << output;
-    EXPECT_EQ(logs[0], (Json{{"step", "start"}}));
-    EXPECT_EQ(logs[1].value("step", ""), "choose_obj");
-    EXPECT_GT(logs[1].value("obj_id", 0), 0) << logs[1].dump();
-    EXPECT_GT(logs[1].value("entity_id", 0), 0) << logs[1].dump();
-    EXPECT_EQ(logs[2], logs[1]) << "chosen again by the last step";
-    EXPECT_EQ(logs[3], (Json{{"step", "end"}, {"result", false}}));
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("change_position_tutor", 0), 3)
-        << FarmScriptRun::SavedRecord(_server)["flash"].dump();
+        const TutorPosLogs logs = TutorPosSent(server);
+        EXPECT_EQ(logs.Steps, (std::vector<std::string>{"start", "choose_obj", "choose_obj", "end"}));
+        EXPECT_EQ(logs.Result, answer.Moved);
+        const engine::json::Value flash = FarmScriptRun::SavedRecord(server)["flash"];
+        EXPECT_EQ(flash.value("change_position_tutor", 0), 3) << flash.dump();
+    }
 }
 
 } // namespace

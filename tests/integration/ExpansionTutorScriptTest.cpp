@@ -53,4 +53,29 @@ TEST_F(ExpansionTutorScriptTest, TheHandLeadsToTheNearestLandAndItsBuyButton)
     EXPECT_TRUE(render_test::Image(buy).Loaded()) << buy;
 }
 
+// Without a land ticket the tutorial waits; the reward box on cell 19 69
+// drops one, and once it is taken the camera goes to the land and the hand
+// points at it (two steps stored, the third waits for the purchase window).
+TEST(ExpansionTutorTicketScriptTest, TheTutorialWaitsForATicketAndGoesOnWhenOneDrops)
+{
+    DevServerProcess server;
+    // The player starts the server as the README says, "FARM_SCENARIO=buildings-expansion-ticket-box scripts/run".
+    server.Start({{"--scenario", "buildings-expansion-ticket-box"}, {}});
+    const FarmScriptRun run{"expansion-tutor-ticket"};
+    const std::filesystem::path land = std::filesystem::temp_directory_path() / "expansion-tutor-ticket-land.png";
+    std::filesystem::remove(land);
+    const std::string script = "wait-loaded\nwait 4\ntap-cell 19 69\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
+                               "wait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 6\nscreenshot "
+        + land.string() + "\nquit\n";
+    std::string output;
+    ASSERT_EQ(run.Play(server, script, 90, output), 0) << output;
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+    EXPECT_EQ(record["items"].value("1998", 0), 1) << "the dropped ticket stays with the player";
+    EXPECT_EQ(record["flash"].value("expansion_tutor", 0), 2) << record["flash"].dump();
+    const render_test::Image landShot(land);
+    ASSERT_TRUE(landShot.Loaded()) << land;
+    EXPECT_EQ(landShot.At(640, 240), engine::Color::FromBytes(250, 204, 158)) << "the hand's palm over the land";
+}
+
 } // namespace

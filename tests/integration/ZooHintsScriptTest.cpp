@@ -197,6 +197,30 @@ TEST(ZooBookRewardScriptTest, TheCompleteFamilysPrizeIsTakenFromTheBook)
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
 }
 
+// The player holds the carousel's parts: in the zoo a finger points at its
+// ruin; mending it with the parts builds it, and the zoo tells that it is
+// built, once ("zaAfterBuildTutor").
+TEST(ZooAttractionBuildScriptTest, MendingTheCarouselWithItsPartsBuildsItAndTheZooSaysSo)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-zoo-carousel-parts"}, {}});
+    const FarmScriptRun run{"zoo-attraction-build"};
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "zoo-attraction-built.png";
+    std::filesystem::remove(shot);
+    const std::string script = EnterZoo()
+        + "tap-cell 10 9\nwait-ui RepairPanel/repair\nwait 1\ntap-ui RepairPanel/repair\n"
+          "wait-text BubbleWindowTutor Carousel is built! Visitors will love it.\nwait 1\nscreenshot "
+        + shot.string() + "\nquit\n";
+    std::string output;
+    const int status = run.Play(server, script, 150, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const engine::json::Value record = FarmScriptRun::SavedRecord(server);
+    EXPECT_EQ(record["items"].value("1940", 0), 0) << "the parts went into the carousel";
+    EXPECT_EQ(record["flash"].value("zaAfterBuildTutor", 0), 1) << record["flash"].dump();
+    EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
 INSTANTIATE_TEST_SUITE_P(LaterZooHints, LaterZooHintsScriptTest, ::testing::ValuesIn(LaterZooHintCases()),
     [](const ::testing::TestParamInfo<LaterZooHintCase>& info) { return std::string(info.param.name); });
 
