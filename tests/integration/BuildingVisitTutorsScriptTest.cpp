@@ -78,6 +78,12 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
             "wait-object pet_panda\ntap-object pet_panda\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
             "wait-text BubbleWindowTutor Well done! The pet is eating now.",
             "pet_tutor", 3},
+        // The estate cat's hand leads to its feed button; its second bubble comes once it eats.
+        {"rewards-estate-cat", "EstateCatTutor",
+            "wait-text Bubble/Text Your pet is hungry. Tap to feed it.\nwait 1.5\ntap-ui tapZone\n"
+            "wait-object pet_cat_estate\ntap-object pet_cat_estate\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
+            "wait-text Bubble/Text Well done! The cat is eating now. Come back when it has finished.\nwait 1.5\ntap-ui tapZone",
+            "es_cat", 2},
         // The fish storage is still to mend: the first step's key waits for its window of what that takes,
         // which reads whole.
         {"buildings-fish-storage", "TutorFishFarm",

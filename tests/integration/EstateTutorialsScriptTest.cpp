@@ -28,6 +28,8 @@ struct EstateTutorialCase {
     const char* line;
     // The window the tutorial leaves open once the line is read (nothing to check when empty).
     const char* after;
+    // What the player does before the line shows (nothing when it shows by itself).
+    const char* reach = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const EstateTutorialCase& c) { return out << c.name; }
@@ -43,6 +45,12 @@ const std::vector<EstateTutorialCase>& EstateTutorialCases()
             "I am the restorer. Bring me what I ask and I will mend the estate.", "EstateRestorerWindow"},
         {"DonkeyShirt", "account-estate-donkey-shirt-tutorial", "estate2_donkey_shirt_tutor",
             "Racing animals can wear clothes too. Dress them for a bonus!", "TrainingBaseWindow"},
+        // The stored grill bar: the shop opens at its card, and the hand waits on the placed bar for a tap.
+        {"StoredGrillBar", "attractions-grill-bar-stored", "es_gb",
+            "Welcome to the grill bar! Pick an order on the board, bring what it asks for, and I will cook it for coins.",
+            "GrillBarWindow",
+            "wait-ui ShopScreen\nwait 1\ntap 110 600\nwait 1.5\ntap-ui buildingPanel/panelWithButtons/confirm\n"
+            "wait-object grillbar\nwait 1\ntap-object grillbar\n"},
     };
     return cases;
 }
@@ -62,7 +70,7 @@ TEST_P(EstateTutorialsScriptTest, TheTutorialStartsByItselfAndItsLineStoresItAsS
     const std::filesystem::path shot =
         std::filesystem::temp_directory_path() / (std::string("estate-tutorial-") + c.name + ".png");
     std::filesystem::remove(shot);
-    std::string script = "wait-loaded\nwait-text DialogueWindow " + std::string(c.line) + "\nwait 1\n"
+    std::string script = "wait-loaded\n" + std::string(c.reach) + "wait-text DialogueWindow " + std::string(c.line) + "\nwait 1\n"
         + "screenshot " + shot.string() + "\n";
     script += "tap-ui bubble/btnContinue\nwait 2\n";
     if (*c.after != '\0') {
