@@ -83,6 +83,9 @@ void TutorFinger::SetPlaySwipeAnim(engine::Vector3 destination, std::optional<en
         item->SetSprite(std::move(itemSprite));
         _defaultColor = item->GetColor();
     }
+    if (engine::Image* fingerPicture = fingerIcon.Get(); fingerPicture != nullptr && !_active) {
+        _fingerColor = fingerPicture->GetColor();
+    }
     _defaultPosition = movableRectTransform != nullptr ? movableRectTransform->Position() : GetTransform().Position();
     _active = true;
     PlayLoop();
@@ -95,10 +98,11 @@ void TutorFinger::PlayLoop()
     }
     engine::Transform& movable = *movableRectTransform;
     movable.SetPosition(_defaultPosition);
-    for (engine::Image* picture : {itemIcon.Get(), fingerIcon.Get()}) {
-        if (picture != nullptr) {
-            picture->SetColor(_defaultColor);
-        }
+    if (engine::Image* item = itemIcon.Get()) {
+        item->SetColor(_defaultColor);
+    }
+    if (engine::Image* fingerPicture = fingerIcon.Get()) {
+        fingerPicture->SetColor(_fingerColor);
     }
     _anim.Kill();
     auto move = engine::Tween::To([&movable] { return movable.Position(); },

@@ -54,6 +54,8 @@ private:
     engine::Vector3 _destination{};
     engine::Vector3 _defaultPosition{};
     engine::Color _defaultColor{};
+    // The finger's own colour: what it drags neither tints nor hides it.
+    engine::Color _fingerColor{};
     engine::Sequence _anim;
     bool _active = false;
 };

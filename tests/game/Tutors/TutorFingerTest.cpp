@@ -73,4 +73,36 @@ TEST_F(TutorFingerTest, TheFingerDrawsItselfAndTheItemItDrags)
     EXPECT_EQ(finger->itemIcon->GetColor(), drawn.GetColor()) << "an item without a picture is dragged in its colour";
 }
 
+// The finger is drawn in its own colour whatever it drags: an item drawn
+// green, or one whose art did not load and is left transparent, neither tints
+// nor hides it, at the start and on every later loop.
+TEST_F(TutorFingerTest, TheFingerKeepsItsOwnColourWhateverItemItDrags)
+{
+    const engine::Color fingerColour = [this] {
+        auto& bare = engine::GameObject::Create("bare");
+        TutorFinger* plain = Made(TutorFinger::CreateTutorFinger(bare, {0, -100, 0}, nullptr, {}, false));
+        return plain != nullptr && plain->fingerIcon ? plain->fingerIcon->GetColor() : engine::Color{};
+    }();
+    ASSERT_GT(fingerColour.a, 0.9f);
+    const struct {
+        const char* item;
+        engine::Color drawn;
+    } cases[] = {{"green tool", {0.2f, 0.6f, 0.2f, 1}}, {"art not loaded", {1, 1, 1, 0}}};
+    for (const auto& c : cases) {
+        auto& tool = engine::GameObject::Create(c.item);
+        auto& drawn = tool.AddComponent<engine::Image>();
+        drawn.SetColor(c.drawn);
+        TutorFinger* finger = Made(TutorFinger::CreateTutorFinger(tool, {0, -100, 0}, &drawn, {}, false));
+        ASSERT_NE(finger, nullptr) << c.item;
+        EXPECT_EQ(finger->fingerIcon->GetColor(), fingerColour) << c.item;
+        Frames(20, 0.1f);
+        Frame(0.01f);
+        const engine::Color again = finger->fingerIcon->GetColor();
+        EXPECT_NEAR(again.r, fingerColour.r, 0.01f) << c.item << ": the next loop";
+        EXPECT_NEAR(again.g, fingerColour.g, 0.01f) << c.item;
+        EXPECT_NEAR(again.b, fingerColour.b, 0.01f) << c.item;
+        EXPECT_GT(again.a, 0.9f) << c.item;
+    }
+}
+
 } // namespace
