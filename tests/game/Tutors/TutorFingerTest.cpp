@@ -51,6 +51,24 @@ TEST_F(TutorFingerTest, TheFingerDragsToItsDestinationThenPausesAndStartsOver)
     EXPECT_EQ(other.Find(TutorFinger::FINGER_NAME), nullptr);
 }
 
+// A panel moves and grows with the camera after its finger was set up: the
+// finger, drawn on the panel, takes the drag's end along with it.
+TEST_F(TutorFingerTest, TheDragsEndMovesAndGrowsWithTheFingersPanel)
+{
+    auto& panel = engine::GameObject::Create("panel");
+    panel.GetTransform().SetPosition({10, 20, 0});
+    TutorFinger* finger = Made(TutorFinger::CreateTutorFinger(panel, {110, 20, 0}, nullptr, {}, false));
+    ASSERT_NE(finger, nullptr);
+    panel.GetTransform().SetPosition({60, 20, 0});
+    panel.GetTransform().SetLocalScale({2, 2, 2});
+
+    Frames(20, 0.1f);
+    Frame(0.01f);
+    EXPECT_NEAR(finger->movableRectTransform->Position().x, 60.0f, 5.0f) << "the next drag starts on the panel's new place";
+    Frames(10, 0.1f);
+    EXPECT_NEAR(finger->movableRectTransform->Position().x, 260.0f, 1.0f) << "and ends as far off as the panel grew";
+}
+
 // A finger a player cannot see shows no gesture: its resource draws the
 // finger and the dragged item, which looks like what the player is to drag.
 TEST_F(TutorFingerTest, TheFingerDrawsItselfAndTheItemItDrags)
