@@ -235,4 +235,23 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// The hen scene's finger shows the hen carried from the panel's buy item
+// (790, 262 of the 1280 x 720 screen, the house centred below the panel) onto
+// the house: that drag buys it as the tap does.
+TEST_F(MainTutorScriptTest, TheFirstHenIsBoughtByDraggingItFromThePanelOntoTheHouse)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
+            + BuildFromShopScript("The hens need a home. Let me build a coop.", "364")
+            + ThoughtScript("The coop is ready. Let me buy a hen.")
+            + "tap-cell 17 61\nwait-ui AnimalsPanel/dragBuy/animalIcon/TutorFinger\nwait 1\ndrag 790 262 640 430 1.0\n"
+            + ThoughtScript("The shed is broken. Let me fix it.") + "quit\n",
+        300, output, {"--fixed-step", "66"});
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<std::string> wire = Wire();
+    EXPECT_EQ(Only(wire, {"objaddslot", "t:15_hen_bought"}), (std::vector<std::string>{"objaddslot", "t:15_hen_bought"}))
+        << output;
+}
+
 } // namespace
