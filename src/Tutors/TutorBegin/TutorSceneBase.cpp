@@ -358,12 +358,19 @@ void TutorSceneBase::SetGreyed(engine::Component* element)
 void TutorSceneBase::ShowFingerOn(DragItem& drag)
 {
     engine::RectTransform* dragging = drag.draggingItem.Get();
-    engine::RectTransform* plane = drag.dragPlaneRect.Get();
     if (dragging == nullptr) {
         return;
     }
-    const engine::Vector3 destination = plane != nullptr ? plane->Position() : dragging->Position();
-    CreateTutorFinger(dragging->GetGameObject(), destination, dragging->GetGameObject().GetComponent<engine::Image>(), {}).Done();
+    engine::Handle<DragItem> held(&drag);
+    WhenSteady(*dragging).Done(_alive.Wrap([this, held] {
+        engine::RectTransform* shown = held ? held->draggingItem.Get() : nullptr;
+        if (shown == nullptr) {
+            return;
+        }
+        engine::RectTransform* plane = held->dragPlaneRect.Get();
+        const engine::Vector3 destination = plane != nullptr ? plane->Position() : shown->Position();
+        CreateTutorFinger(shown->GetGameObject(), destination, shown->GetGameObject().GetComponent<engine::Image>(), {}).Done();
+    }));
 }
 
 engine::Promise<void> TutorSceneBase::WhenSteady(const engine::Transform& element)
