@@ -195,8 +195,8 @@ TEST_F(AnimalsPanelTest, ACollectSweepTakesEveryReadyProduct)
 }
 
 // No art here: the food tool shows the food's stand-in, the collect tool the
-// egg's once there is one to collect, and the tools keep their own colours
-// under the panel's white or green tint.
+// egg's once there is one to collect, the hen on sale its own, and the tools
+// keep their own colours under the panel's white or green tint.
 TEST_F(AnimalsPanelTest, WithoutArtTheToolsShowTheFoodAndTheProductInTheirOwnColours)
 {
     Give(FOOD, 3);
@@ -211,6 +211,7 @@ TEST_F(AnimalsPanelTest, WithoutArtTheToolsShowTheFoodAndTheProductInTheirOwnCol
     ASSERT_NE(feed, nullptr);
     EXPECT_TRUE(standIn(feed->drag->draggingItem->GetGameObject().GetComponent<engine::Image>())) << "the food";
     EXPECT_TRUE(standIn(Panel().dragGraphics.Get())) << "the egg";
+    EXPECT_TRUE(standIn(Panel().animalIcon.Get())) << "the hen on sale";
     for (DragItemButton* tool : {feed, Panel().CollectDragItem()}) {
         const auto* face = tool->GetGameObject().GetComponent<engine::Image>();
         ASSERT_NE(face, nullptr);
