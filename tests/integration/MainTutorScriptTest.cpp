@@ -235,6 +235,19 @@ TEST_F(MainTutorScriptTest, TheWholeTutorialFromTheWelcomeToTheHandOverReachesTh
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// The board the first order is sent from reads whole while its tutorial
+// panel asks for a card: the first order's 1000 coins stand on one line,
+// clear of its experience.
+TEST_F(MainTutorScriptTest, TheFirstOrdersBoardReadsWholeWhileTheTutorialAsksForACard)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + ThoughtScript("A customer wants some of my goods.")
+            + "tap-cell 26 67\nwait-ui card0/selectButton\nwait 1\ncheck-window OrdersBoardWindow\nquit\n",
+        300, output, {"--fixed-step", "66"});
+    EXPECT_EQ(status, 0) << output;
+}
+
 // The hen scene's finger shows the hen carried from the panel's buy item
 // (790, 262 of the 1280 x 720 screen, the house centred below the panel) onto
 // the house: that drag buys it as the tap does.
