@@ -150,7 +150,7 @@ std::string BuildFromShopScript(const char* thought, const char* cardX)
 // builds the mill as scene 7 did, its card now the shop's first.
 const std::string HenAndShedScript = ThoughtScript("The coop is ready. Let me buy a hen.")
     + "tap-cell 17 61\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\n"
-    + ThoughtScript("The shed is broken. Let me fix it.") + RepairScript("21 76");
+    + ThoughtScript("The barn is broken. Let me fix it.") + RepairScript("21 76");
 // Scene 11: a tap on the mill (built on 16..18 x 68..70) opens its production
 // panel; its first contract (406, 213) is dragged twice into the drop zone over
 // its slots, at the panel's top (a drag between two UI elements has no form by
@@ -259,7 +259,7 @@ TEST_F(MainTutorScriptTest, TheFirstHenIsBoughtByDraggingItFromThePanelOntoTheHo
             + BuildFromShopScript("The hens need a home. Let me build a coop.", "364")
             + ThoughtScript("The coop is ready. Let me buy a hen.")
             + "tap-cell 17 61\nwait-ui AnimalsPanel/dragBuy/animalIcon/TutorFinger\nwait 1\ndrag 790 262 640 430 1.0\n"
-            + ThoughtScript("The shed is broken. Let me fix it.") + "quit\n",
+            + ThoughtScript("The barn is broken. Let me fix it.") + "quit\n",
         300, output, {"--fixed-step", "66"});
     ASSERT_EQ(status, 0) << output;
     const std::vector<std::string> wire = Wire();
