@@ -83,10 +83,15 @@ void TutorFinger::SetPlaySwipeAnim(engine::Vector3 destination, std::optional<en
         item->SetSprite(std::move(itemSprite));
         _defaultColor = item->GetColor();
     }
-    if (const engine::Image* finger = fingerIcon.Get()) {
-        _fingerColor = finger->GetColor();
+    if (engine::Image* fingerPicture = fingerIcon.Get(); fingerPicture != nullptr && !_active) {
+        _fingerColor = fingerPicture->GetColor();
     }
     _defaultPosition = movableRectTransform != nullptr ? movableRectTransform->Position() : GetTransform().Position();
+    // Kept on the finger's own place too: a panel that moves or grows with the
+    // camera takes its finger and the drag's end along.
+    _localStart = movableRectTransform != nullptr ? movableRectTransform->LocalPosition() : engine::Vector3{};
+    const engine::Vector3 scale = GetTransform().LossyScale();
+    _localDestination = scale.x != 0.0f && scale.y != 0.0f ? std::optional(GetTransform().InverseTransformPoint(destination)) : std::nullopt;
     _active = true;
     PlayLoop();
 }
@@ -96,18 +101,14 @@ void TutorFinger::PlayLoop()
     if (!_active || movableRectTransform == nullptr) {
         return;
     }
-    engine::Transform& movable = *movableRectTransform;
-    movable.SetPosition(_defaultPosition);
     if (engine::Image* item = itemIcon.Get()) {
         item->SetColor(_defaultColor);
     }
-    if (engine::Image* finger = fingerIcon.Get()) {
-        finger->SetColor(_fingerColor);
+    if (engine::Image* fingerPicture = fingerIcon.Get()) {
+        fingerPicture->SetColor(_fingerColor);
     }
     _anim.Kill();
-    auto move = engine::Tween::To([&movable] { return movable.Position(); },
-        [&movable](engine::Vector3 position) { movable.SetPosition(position); }, _destination, MOVE_TIME);
-    _anim = engine::Sequence::Create().Append(move);
+    _anim = engine::Sequence::Create().Append(MoveFromStart(*movableRectTransform));
     for (engine::Image* picture : {itemIcon.Get(), fingerIcon.Get()}) {
         if (picture != nullptr) {
             _anim.Join(FadeOutPicture(*picture, MOVE_TIME, _needExpoEase));
@@ -115,6 +116,18 @@ void TutorFinger::PlayLoop()
     }
     _anim.AppendInterval(PAUSE_TIME).AppendCallback([this] { PlayLoop(); });
     _anim.SetLink(LifeToken());
+}
+
+engine::Tween TutorFinger::MoveFromStart(engine::Transform& movable) const
+{
+    if (_localDestination) {
+        movable.SetLocalPosition(_localStart);
+        return engine::Tween::To([&movable] { return movable.LocalPosition(); },
+            [&movable](engine::Vector3 position) { movable.SetLocalPosition(position); }, *_localDestination, MOVE_TIME);
+    }
+    movable.SetPosition(_defaultPosition);
+    return engine::Tween::To([&movable] { return movable.Position(); },
+        [&movable](engine::Vector3 position) { movable.SetPosition(position); }, _destination, MOVE_TIME);
 }
 
 void TutorFinger::Close()

@@ -49,13 +49,19 @@ protected:
 private:
     void TakeLookOf(const engine::Image* itemImage);
     void PlayLoop();
+    // Puts the finger back at its start and moves it to the drag's end.
+    engine::Tween MoveFromStart(engine::Transform& movable) const;
 
     static inline bool _needExpoEase = false;
     engine::Vector3 _destination{};
     engine::Vector3 _defaultPosition{};
     engine::Color _defaultColor{};
-    // The finger's own colour: drawn without art, it is told from the item by it.
+    // The finger's own colour: what it drags neither tints nor hides it.
     engine::Color _fingerColor{};
+    engine::Vector3 _localStart{};
+    // The drag's end on the finger's own place; none while its parent is
+    // collapsed, when only the world point is known.
+    std::optional<engine::Vector3> _localDestination;
     engine::Sequence _anim;
     bool _active = false;
 };

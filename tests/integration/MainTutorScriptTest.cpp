@@ -185,7 +185,7 @@ std::string BuildFromShopScript(const char* thought, const char* cardX)
 // builds the mill as scene 7 did, its card now the shop's first.
 const std::string HenAndShedScript = ThoughtScript("The coop is ready. Let me buy a hen.")
     + "tap-cell 17 61\nwait-ui AnimalsPanel/dragBuy\nwait 1\ntap-ui AnimalsPanel/dragBuy\n"
-    + ThoughtScript("The shed is broken. Let me fix it.") + RepairScript("21 76");
+    + ThoughtScript("The barn is broken. Let me fix it.") + RepairScript("21 76");
 // Scene 11: a tap on the mill (built on 16..18 x 68..70) opens its production
 // panel; its first contract (406, 213) is dragged twice into the drop zone over
 // its slots, at the panel's top (a drag between two UI elements has no form by
@@ -321,6 +321,38 @@ TEST_F(MainTutorScriptTest, BackOnTheFarmWhileTheHensAreToBeSpedUpTheHenHouseOpe
         0)
         << output;
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["info"].value("tutor", -1), 20) << "the main tutorial is stored as played";
+}
+
+// The board the first order is sent from reads whole while its tutorial
+// panel asks for a card: the first order's 1000 coins stand on one line,
+// clear of its experience.
+TEST_F(MainTutorScriptTest, TheFirstOrdersBoardReadsWholeWhileTheTutorialAsksForACard)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + ThoughtScript("A customer wants some of my goods.")
+            + "tap-cell 26 67\nwait-ui card0/selectButton\nwait 1\ncheck-window OrdersBoardWindow\nquit\n",
+        300, output, {"--fixed-step", "66"});
+    EXPECT_EQ(status, 0) << output;
+}
+
+// The hen scene's finger shows the hen carried from the panel's buy item
+// (790, 262 of the 1280 x 720 screen, the house centred below the panel) onto
+// the house: that drag buys it as the tap does.
+TEST_F(MainTutorScriptTest, TheFirstHenIsBoughtByDraggingItFromThePanelOntoTheHouse)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
+            + BuildFromShopScript("The hens need a home. Let me build a coop.", "364")
+            + ThoughtScript("The coop is ready. Let me buy a hen.")
+            + "tap-cell 17 61\nwait-ui AnimalsPanel/dragBuy/animalIcon/TutorFinger\nwait 1\ndrag 790 262 640 430 1.0\n"
+            + ThoughtScript("The barn is broken. Let me fix it.") + "quit\n",
+        300, output, {"--fixed-step", "66"});
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<std::string> wire = Wire();
+    EXPECT_EQ(Only(wire, {"objaddslot", "t:15_hen_bought"}), (std::vector<std::string>{"objaddslot", "t:15_hen_bought"}))
+        << output;
 }
 
 } // namespace

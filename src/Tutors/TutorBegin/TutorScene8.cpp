@@ -53,7 +53,9 @@ void TutorScene8::OnOpenPanel(UiPanelBase* panel)
     engine::Handle<DragItem> drag = buy != nullptr ? buy->drag : engine::Handle<DragItem>();
     auto loaded = animals->LoadAnimalImagePromise ? animals->LoadAnimalImagePromise->Then([](const std::optional<engine::Sprite>&) {})
                                                   : engine::Promise<void>::Resolved();
-    loaded.Done(_alive.Wrap([this, drag] {
+    engine::Handle<AnimalsPanel> opened(animals);
+    auto steady = loaded.Then([opened] { return opened ? WhenSteady(opened->GetTransform()) : engine::Promise<void>(); });
+    steady.Done(_alive.Wrap([this, drag] {
         AnimalsPanel* shown = currentPanel.Get();
         DragItem* buyDrag = drag.Get();
         engine::RectTransform* dragging = buyDrag != nullptr ? buyDrag->draggingItem.Get() : nullptr;

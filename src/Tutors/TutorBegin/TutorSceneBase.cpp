@@ -31,6 +31,7 @@
 #include "User/Map/UserMapObject.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/FrameStreams.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -357,12 +358,45 @@ void TutorSceneBase::SetGreyed(engine::Component* element)
 void TutorSceneBase::ShowFingerOn(DragItem& drag)
 {
     engine::RectTransform* dragging = drag.draggingItem.Get();
-    engine::RectTransform* plane = drag.dragPlaneRect.Get();
     if (dragging == nullptr) {
         return;
     }
-    const engine::Vector3 destination = plane != nullptr ? plane->Position() : dragging->Position();
-    CreateTutorFinger(dragging->GetGameObject(), destination, dragging->GetGameObject().GetComponent<engine::Image>(), {}).Done();
+    engine::Handle<DragItem> held(&drag);
+    WhenSteady(*dragging).Done(_alive.Wrap([this, held] {
+        engine::RectTransform* shown = held ? held->draggingItem.Get() : nullptr;
+        if (shown == nullptr) {
+            return;
+        }
+        engine::RectTransform* plane = held->dragPlaneRect.Get();
+        const engine::Vector3 destination = plane != nullptr ? plane->Position() : shown->Position();
+        CreateTutorFinger(shown->GetGameObject(), destination, shown->GetGameObject().GetComponent<engine::Image>(), {}).Done();
+    }));
+}
+
+engine::Promise<void> TutorSceneBase::WhenSteady(const engine::Transform& element)
+{
+    engine::Promise<void> steady;
+    auto watch = std::make_shared<engine::Disposable>();
+    auto last = std::make_shared<std::optional<engine::Vector3>>();
+    engine::Handle<engine::Transform> held(const_cast<engine::Transform*>(&element));
+    // Checked at once, then once a frame: the size must hold over one frame.
+    auto check = [held, steady, watch, last]() mutable {
+        const engine::Transform* shown = held.Get();
+        if (shown == nullptr) {
+            watch->Dispose();
+            return;
+        }
+        const engine::Vector3 scale = shown->LossyScale();
+        const bool stillHeld = last->has_value() && **last == scale && scale.x != 0.0f && scale.y != 0.0f;
+        *last = scale;
+        if (stillHeld) {
+            watch->Dispose();
+            steady.Resolve();
+        }
+    };
+    check();
+    *watch = engine::FrameStreams::EveryFrame(check);
+    return steady;
 }
 
 void TutorSceneBase::AddPanelHandlers(std::function<void(UiPanelBase*)> onOpen, std::function<void(UiPanelBase*)> onClose)

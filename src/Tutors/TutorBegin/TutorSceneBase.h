@@ -81,6 +81,10 @@ public:
     void RemoveTutorFinger();
     // The finger leads the drag item's dragging element over its drag plane.
     void ShowFingerOn(DragItem& drag);
+    // Resolved once the element stands at its full size: a panel grows in
+    // from nothing as it opens, and a finger set up meanwhile would start and
+    // end where the panel's foot was.
+    static engine::Promise<void> WhenSteady(const engine::Transform& element);
 
     TutorHand* Hand() const { return tutorHand.Get(); }
     TutorFinger* Finger() const { return tutorFinger.Get(); }

@@ -22,6 +22,7 @@
 #include "UI/General/DragItemButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/ItemsIconFactory.h"
 #include "UI/Utils/Util.h"
 #include "User/Academy/UserAcademy.h"
@@ -254,7 +255,9 @@ void AnimalsPanel::LoadAnimalPictures()
     const UserMapObjectCote* model = Model();
     const std::string clip = MapCoteAnimal::GetAnimalClipName(model != nullptr ? model->Entity.get() : nullptr);
     if (animalIcon.Get() != nullptr) {
-        LoadAnimalImagePromise = IconPlacer::LoadFromAssets(animalIcon.Get(), ANIMAL_ICONS_PATH + clip);
+        // Without its art the animal on sale shows a tile of its kind.
+        LoadAnimalImagePromise =
+            IconPlacer::LoadOrStandIn(animalIcon.Get(), ANIMAL_ICONS_PATH + clip, IconStandIn::SpriteOf("animal", "", clip));
     }
     if (dragGraphics.Get() != nullptr) {
         // Without its art the collect item shows what the animals give.

@@ -81,6 +81,18 @@ C* AddTo(engine::GameObject& root, std::string_view path)
     return node != nullptr ? &node->AddComponent<C>() : nullptr;
 }
 
+// The drag ends on the panel's "dropZone", which lies under the panel over
+// its map object: the dragged picture is carried there, and a drop anywhere
+// on the zone counts.
+void DropOnZone(engine::GameObject& root, DragItem& drag)
+{
+    if (engine::GameObject* zone = root.Find("dropZone")) {
+        drag.dragPlaneRect = &engine::RectTransform::Ensure(*zone);
+        drag.successFinishZone = drag.dragPlaneRect;
+        drag.checkIfInsideRectInsteadOfRaycast = true;
+    }
+}
+
 void AttachRepair(engine::GameObject& root)
 {
     // Named after its class, so scripts and reports reach RepairPanel/repair.
@@ -96,11 +108,7 @@ void AttachRepair(engine::GameObject& root)
         if (engine::GameObject* icon = node.Find("icon")) {
             drag.draggingItem = &engine::RectTransform::Ensure(*icon);
         }
-        if (engine::GameObject* zone = root.Find("dropZone")) {
-            drag.dragPlaneRect = &engine::RectTransform::Ensure(*zone);
-            drag.successFinishZone = drag.dragPlaneRect;
-            drag.checkIfInsideRectInsteadOfRaycast = true;
-        }
+        DropOnZone(root, drag);
         tool->drag = &drag;
         panel.repair = tool;
     }
@@ -429,6 +437,10 @@ void AttachAnimals(engine::GameObject& root)
     panel._feedFreeAlarm = root.Find("feed/_feedFreeAlarm");
     panel._feedAdAlarm = root.Find("feed/_feedAdAlarm");
     panel.dragBuy = AddAnimalTool(root, "dragBuy", "animalIcon");
+    // The bought animal is dragged onto the house below the panel.
+    if (DragItem* buy = panel.dragBuy ? panel.dragBuy->drag.Get() : nullptr) {
+        DropOnZone(root, *buy);
+    }
     panel.animalIcon = PanelTemplates::ComponentAt<engine::Image>(root, "dragBuy/animalIcon");
     panel.animalPlace = PanelTemplates::ComponentAt<engine::RectTransform>(root, "dragBuy/animalPlace");
     panel.animalPrice = AddCountView(root, "dragBuy/animalPrice");

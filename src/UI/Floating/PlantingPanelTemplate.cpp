@@ -39,14 +39,24 @@ engine::Template PlantingPageDot()
     });
 }
 
+// A crop or the sickle is carried over the panel's "dropZone", which lies
+// under the panel over its field; the field under the finger takes it.
+void DragOverZone(engine::GameObject& root, DragItem& drag)
+{
+    if (engine::GameObject* zone = root.Find("dropZone")) {
+        drag.dragPlaneRect = &engine::RectTransform::Ensure(*zone);
+    }
+}
+
 // The dragged picture is the crop's icon; the cell's own image stays as its back.
-PlantingItemView& AttachCell(engine::GameObject& node)
+PlantingItemView& AttachCell(engine::GameObject& root, engine::GameObject& node)
 {
     auto& cell = node.AddComponent<PlantingItemView>();
     cell.button = &node.AddComponent<engine::Button>();
     cell.imgContent = ComponentAt<engine::Image>(node, "imgContent");
     auto& drag = node.AddComponent<DragItem>();
     drag.draggingItem = cell.imgContent ? &engine::RectTransform::Ensure(cell.imgContent->GetGameObject()) : nullptr;
+    DragOverZone(root, drag);
     cell.dragItem = &drag;
     cell.newCultivation = node.Find("newCultivation");
     cell.newCultivationText = ComponentAt<engine::Text>(node, "newCultivation/text");
@@ -74,6 +84,7 @@ void AttachCollect(engine::GameObject& root, PlantingPanel& panel)
     panel.collectIcon = ComponentAt<engine::Image>(*node, "collectIcon");
     auto& drag = node->AddComponent<DragItem>();
     drag.draggingItem = panel.collectIcon ? &engine::RectTransform::Ensure(panel.collectIcon->GetGameObject()) : nullptr;
+    DragOverZone(root, drag);
     tool.drag = &drag;
     panel.collect = &tool;
     panel.collectBack = ComponentAt<engine::Image>(*node, "collectBack");
@@ -112,7 +123,7 @@ void PlantingPanelTemplate::Attach(engine::GameObject& root)
     panel.fieldLifeTimerText = ComponentAt<engine::Text>(root, "topPanel/fieldLifeTimerText");
     if (engine::GameObject* cells = root.Find("botPanel/dragItems")) {
         for (engine::GameObject* node : cells->Children()) {
-            panel.dragItems.emplace_back(&AttachCell(*node));
+            panel.dragItems.emplace_back(&AttachCell(root, *node));
         }
     }
     AttachCollect(root, panel);

@@ -53,6 +53,24 @@ TEST_F(TutorFingerTest, TheFingerDragsToItsDestinationThenPausesAndStartsOver)
     EXPECT_EQ(other.Find(TutorFinger::FINGER_NAME), nullptr);
 }
 
+// A panel moves and grows with the camera after its finger was set up: the
+// finger, drawn on the panel, takes the drag's end along with it.
+TEST_F(TutorFingerTest, TheDragsEndMovesAndGrowsWithTheFingersPanel)
+{
+    auto& panel = engine::GameObject::Create("panel");
+    panel.GetTransform().SetPosition({10, 20, 0});
+    TutorFinger* finger = Made(TutorFinger::CreateTutorFinger(panel, {110, 20, 0}, nullptr, {}, false));
+    ASSERT_NE(finger, nullptr);
+    panel.GetTransform().SetPosition({60, 20, 0});
+    panel.GetTransform().SetLocalScale({2, 2, 2});
+
+    Frames(20, 0.1f);
+    Frame(0.01f);
+    EXPECT_NEAR(finger->movableRectTransform->Position().x, 60.0f, 5.0f) << "the next drag starts on the panel's new place";
+    Frames(10, 0.1f);
+    EXPECT_NEAR(finger->movableRectTransform->Position().x, 260.0f, 1.0f) << "and ends as far off as the panel grew";
+}
+
 // A finger a player cannot see shows no gesture: its resource draws the
 // finger and the dragged item, which looks like what the player is to drag.
 TEST_F(TutorFingerTest, TheFingerDrawsItselfAndTheItemItDrags)
@@ -82,6 +100,38 @@ TEST_F(TutorFingerTest, TheFingerDrawsItselfAndTheItemItDrags)
         const engine::Color now = picture->GetColor();
         EXPECT_EQ((engine::Color{now.r, now.g, now.b, 1}), (engine::Color{colour.r, colour.g, colour.b, 1})) << picture->GetGameObject().Name();
         EXPECT_GT(now.a, 0.9f) << picture->GetGameObject().Name();
+    }
+}
+
+// The finger is drawn in its own colour whatever it drags: an item drawn
+// green, or one whose art did not load and is left transparent, neither tints
+// nor hides it, at the start and on every later loop.
+TEST_F(TutorFingerTest, TheFingerKeepsItsOwnColourWhateverItemItDrags)
+{
+    const engine::Color fingerColour = [this] {
+        auto& bare = engine::GameObject::Create("bare");
+        TutorFinger* plain = Made(TutorFinger::CreateTutorFinger(bare, {0, -100, 0}, nullptr, {}, false));
+        return plain != nullptr && plain->fingerIcon ? plain->fingerIcon->GetColor() : engine::Color{};
+    }();
+    ASSERT_GT(fingerColour.a, 0.9f);
+    const struct {
+        const char* item;
+        engine::Color drawn;
+    } cases[] = {{"green tool", {0.2f, 0.6f, 0.2f, 1}}, {"art not loaded", {1, 1, 1, 0}}};
+    for (const auto& c : cases) {
+        auto& tool = engine::GameObject::Create(c.item);
+        auto& drawn = tool.AddComponent<engine::Image>();
+        drawn.SetColor(c.drawn);
+        TutorFinger* finger = Made(TutorFinger::CreateTutorFinger(tool, {0, -100, 0}, &drawn, {}, false));
+        ASSERT_NE(finger, nullptr) << c.item;
+        EXPECT_EQ(finger->fingerIcon->GetColor(), fingerColour) << c.item;
+        Frames(20, 0.1f);
+        Frame(0.01f);
+        const engine::Color again = finger->fingerIcon->GetColor();
+        EXPECT_NEAR(again.r, fingerColour.r, 0.01f) << c.item << ": the next loop";
+        EXPECT_NEAR(again.g, fingerColour.g, 0.01f) << c.item;
+        EXPECT_NEAR(again.b, fingerColour.b, 0.01f) << c.item;
+        EXPECT_GT(again.a, 0.9f) << c.item;
     }
 }
 

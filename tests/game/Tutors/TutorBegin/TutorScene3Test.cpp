@@ -6,6 +6,7 @@
 
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorBegin/TutorScene3.h"
+#include "Tutors/TutorFinger.h"
 #include "Tutors/TutorHand.h"
 #include "UI/Floating/PanelTemplates.h"
 #include "UI/Floating/PlantingPanel.h"
@@ -131,6 +132,22 @@ TEST_F(TutorScene3Test, TheHandComesBackAfterASecondIdleAndTheLastHarvestComplet
     Frames(2);
     EXPECT_EQ(Driver.PlayingStep(), -9);
     EXPECT_EQ(Logged("5_wheat_click"), 2);
+}
+
+// The finger in the field's panel shows the harvest: the sickle carried from
+// the panel down onto the field below it.
+TEST_F(TutorScene3Test, TheFingerCarriesTheSickleFromThePanelOntoTheField)
+{
+    Scene->Prepare().Done();
+    Scene->ProcessTutor();
+    PlantingPanel& panel = OpenPlanting(FIELD_ID);
+    Scene->OnOpenPanel(&panel);
+    Frames(2);
+    const TutorFinger* finger = Scene->Finger();
+    ASSERT_NE(finger, nullptr);
+    const float foot = panel.GetTransform().Position().y;
+    EXPECT_GT(finger->DefaultPosition().y, foot) << "from the sickle on the panel";
+    EXPECT_LT(finger->Destination().y, foot) << "onto the field below the panel's foot";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "Tutors/TutorBegin/TutorBegin.h"
 #include "Tutors/TutorBegin/TutorScene8.h"
+#include "Tutors/TutorFinger.h"
 
 #include "engine/scene/Handle.h"
 
@@ -44,6 +45,37 @@ TEST_F(TutorScene8Test, TheBoughtChickensSlotClosesThePanelAndCompletesTheScene)
     EXPECT_TRUE(!shown || shown->IsClosing()) << "the panel closes";
     Frames(3);
     EXPECT_EQ(Logged("15_hen_bought"), 1);
+}
+
+// The finger shows the drag the scene asks for: from the buy item on the
+// panel down onto the house below it, where a drop buys the chicken; also
+// when the panel was still growing in from nothing as the scene met it.
+TEST_F(TutorScene8Test, TheFingerLeadsTheBuyItemFromThePanelOntoTheHouse)
+{
+    for (const bool growing : {false, true}) {
+        Farm().RemoveMapObjects();
+        SetFarm(R"({"map":[[10,310,30,60,0]],"objects":{"10":{"c":0}}})");
+        Frames(3);
+        TutorBegin driver{-10};
+        auto scene = std::make_shared<ChickenSceneProbe>(driver);
+        scene->Prepare().Done();
+        AnimalsPanel& panel = OpenAnimals();
+        const engine::Vector3 fullSize = panel.GetTransform().LocalScale();
+        if (growing) {
+            panel.GetTransform().SetLocalScale({});
+        }
+        scene->OnOpenPanel(&panel);
+        Frames(2);
+        panel.GetTransform().SetLocalScale(fullSize);
+        Frames(10, 0.1f);
+        const TutorFinger* finger = scene->Finger();
+        ASSERT_NE(finger, nullptr) << growing;
+        const float foot = panel.GetTransform().Position().y;
+        EXPECT_LT(finger->Destination().y, foot) << growing << ": below the panel's foot, over the house";
+        EXPECT_GT(finger->DefaultPosition().y, foot) << growing << ": from the buy item on the panel";
+        panel.Close();
+        Frames(2);
+    }
 }
 
 } // namespace

@@ -25,10 +25,12 @@
 #include "User/Offers/UserOfferBuyAnimals.h"
 #include "User/Offers/UserOffers.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -193,8 +195,8 @@ TEST_F(AnimalsPanelTest, ACollectSweepTakesEveryReadyProduct)
 }
 
 // No art here: the food tool shows the food's stand-in, the collect tool the
-// egg's once there is one to collect, and the tools keep their own colours
-// under the panel's white or green tint.
+// egg's once there is one to collect, the hen on sale its own, and the tools
+// keep their own colours under the panel's white or green tint.
 TEST_F(AnimalsPanelTest, WithoutArtTheToolsShowTheFoodAndTheProductInTheirOwnColours)
 {
     Give(FOOD, 3);
@@ -209,6 +211,7 @@ TEST_F(AnimalsPanelTest, WithoutArtTheToolsShowTheFoodAndTheProductInTheirOwnCol
     ASSERT_NE(feed, nullptr);
     EXPECT_TRUE(standIn(feed->drag->draggingItem->GetGameObject().GetComponent<engine::Image>())) << "the food";
     EXPECT_TRUE(standIn(Panel().dragGraphics.Get())) << "the egg";
+    EXPECT_TRUE(standIn(Panel().animalIcon.Get())) << "the hen on sale";
     for (DragItemButton* tool : {feed, Panel().CollectDragItem()}) {
         const auto* face = tool->GetGameObject().GetComponent<engine::Image>();
         ASSERT_NE(face, nullptr);
@@ -310,6 +313,37 @@ TEST_F(AnimalsPanelTest, BuyingAnAnimalPaysItsPriceAndAddsItToThePen)
 
     Panel().BuyAnimal();
     EXPECT_EQ(Pen().Animals().size(), 4u) << "the last hen is out of reach";
+    EXPECT_EQ(Held(COINS), 20);
+}
+
+// The buy item is dragged from the panel onto the house the panel opens
+// above: a drop there buys the animal, a drop back on the panel does not.
+TEST_F(AnimalsPanelTest, TheBuyItemDroppedOnTheHouseBelowThePanelBuysAnAnimal)
+{
+    Give(COINS, 70);
+    Open();
+    DragItemButton* buy = Panel().AnimalDragBuy();
+    ASSERT_NE(buy, nullptr);
+    DragItem& drag = *buy->drag.Get();
+    ASSERT_NE(drag.successFinishZone.Get(), nullptr) << "the drag has a place to end";
+    const engine::Camera* camera = engine::Camera::Main();
+    const auto onScreen = [camera](const engine::Transform& element) {
+        const engine::Vector3 world = element.Position();
+        const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+        return engine::Vector2{screen.x, screen.y};
+    };
+    const auto dragTo = [&drag](engine::Vector2 end) {
+        auto press = std::make_shared<engine::PointerEventData>();
+        press->Position = end;
+        press->PressPosition = end;
+        drag.ManualBeginDrag(press);
+        drag.ManualOnEndDrag(press);
+    };
+
+    dragTo(onScreen(Panel().GetTransform()) + engine::Vector2{0, 1});
+    EXPECT_EQ(Pen().Animals().size(), 3u) << "dropped back on the panel";
+    dragTo(onScreen(*drag.successFinishZone.Get()));
+    EXPECT_EQ(Pen().Animals().size(), 4u);
     EXPECT_EQ(Held(COINS), 20);
 }
 
