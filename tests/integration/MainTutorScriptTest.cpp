@@ -328,6 +328,7 @@ TEST_F(MainTutorScriptTest, BackOnTheFarmWhileTheHensAreToBeSpedUpTheHenHouseOpe
 // clear of its experience.
 TEST_F(MainTutorScriptTest, TheFirstOrdersBoardReadsWholeWhileTheTutorialAsksForACard)
 {
+    StartServer();
     std::string output;
     const int status = _run.Play(_server,
         ChooseCharacterScript + HouseAndSiloScript + FieldsScript + ThoughtScript("A customer wants some of my goods.")
@@ -341,6 +342,7 @@ TEST_F(MainTutorScriptTest, TheFirstOrdersBoardReadsWholeWhileTheTutorialAsksFor
 // the house: that drag buys it as the tap does.
 TEST_F(MainTutorScriptTest, TheFirstHenIsBoughtByDraggingItFromThePanelOntoTheHouse)
 {
+    StartServer();
     std::string output;
     const int status = _run.Play(_server,
         ChooseCharacterScript + HouseAndSiloScript + FieldsScript + FirstOrderScript + CarRewardScript
