@@ -33,7 +33,8 @@ TEST(PartyGuestLeavesScriptTest, AGuestWhoseLastWishIsGivenWalksToThePierAndGoes
     std::string output;
     const int status = run.Play(server,
         "wait-loaded\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
-            + "wait-object guest_lani\nwait-ui PartyGuestBubbleSmall/button\nwait 1\n"
+            // Each arriving guest's first bubble comes 7 to 12 s after it: Lani's is up by then.
+            + "wait-object guest_lani\nwait-ui PartyGuestBubbleSmall/button\nwait 12\n"
             + "tap-object guest_lani\nwait-ui PartyGuestBubbleBig/button\nwait 1\n"
             + "tap-ui PartyGuestBubbleBig/button\nwait 1.5\npinch 640 360 600 200 1\nwait 0.5\n"
             + "screenshot " + walking.string() + "\nwait 10\ntap-object guest_lani\nquit\n",
