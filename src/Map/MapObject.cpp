@@ -252,7 +252,16 @@ void MapObject::UpdateContent()
     }
     // A built object wears its skin's art in place of its own.
     const auto* skin = CanUseSkin() ? UserMapObject->GetUserMapComponent<UserSkinBaseComponent>() : nullptr;
-    CreateContent(skin != nullptr ? skin->GetAssetPath() : UserMapObject->GetAssetPath());
+    const std::string path = skin != nullptr ? skin->GetAssetPath() : UserMapObject->GetAssetPath();
+    if (path.empty() && skin != nullptr && Content() == nullptr) {
+        // A skin that names no art (a lamp outside any group) still stands on
+        // the map: its stand-in shows, as for art that never arrives.
+        ShowPlaceholder();
+        ResolveContentPromises();
+        UpdateAfterContent();
+    } else {
+        CreateContent(path);
+    }
     CheckSkinAsNew();
 }
 

@@ -47,6 +47,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/SpriteRenderer.h"
 
@@ -538,6 +539,32 @@ TEST_F(MapObjectEstateComponentsTest, TheFactoryGivesEachEstateKindItsComponent)
     ASSERT_NE(room.GetMapComponent<MapObjectEstateRegionComponent>(), nullptr);
     EXPECT_EQ(room.GetMapComponent<MapObjectEstateRegionComponent>()->GetRegion(), 4);
     EXPECT_NE(board.GetMapComponent<MapObjectHelicopterComponent>(), nullptr);
+}
+
+// A decoration outside every group may name no art at all; it must still be seen.
+TEST_F(MapObjectEstateComponentsTest, ADecorationWithoutArtShowsItsNamedStandIn)
+{
+    const struct {
+        std::string ClassName;
+        const char* Case;
+    } cases[] = {
+        {"", "no class name"},
+        {"estate_lamp", "a class name whose art is missing"},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        auto model = Model(id++, EntityEstate::TYPE_ESTATE);
+        std::dynamic_pointer_cast<EntityEstate>(model->Entity)->ClassName = c.ClassName;
+        MapObject& lamp = Show(model);
+        Frames(5);
+        const auto* standIn = lamp.GetGameObject().GetComponent<engine::ShapeRenderer>();
+        ASSERT_NE(standIn, nullptr) << c.Case;
+        EXPECT_TRUE(standIn->Enabled()) << c.Case;
+        EXPECT_EQ(lamp.Content(), nullptr) << c.Case;
+        EXPECT_FALSE(standIn->Label.empty()) << c.Case;
+        EXPECT_EQ(standIn->Label, model->Entity->Name()) << c.Case;
+        EXPECT_FALSE(lamp.LoadContentPromise.IsPending()) << c.Case << ": what waits for the art goes on";
+    }
 }
 
 TEST_F(MapObjectEstateComponentsTest, TapsStepThroughTheNumberedIdlesTheArtHasAndBackTo0)
