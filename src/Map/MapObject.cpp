@@ -410,7 +410,7 @@ void MapObject::ShowPlaceholder()
         _placeholderCollider = &GetGameObject().AddComponent<engine::PolygonCollider2D>();
     }
     const IsoGrid& grid = container->TileMatrix->Grid();
-    MapPlaceholders::Look look = MapPlaceholders::UnlabelledLookOf(*UserMapObject, CanMoveThrow());
+    MapPlaceholders::Look look = MapPlaceholders::UnlabelledLookOf(*UserMapObject, CanMoveThrow(), MapPlaceholders::WalksOnFoot(*this));
     // The touch shape undoes the node's turn and scale.
     const engine::Transform& node = _placeholderCollider->GetTransform();
     const PlaceholderOutline outline{

@@ -3,6 +3,7 @@
 #include "IsoEngine/IsoGrid.h"
 #include "IsoEngine/IsoObject.h"
 #include "IsoEngine/IsoObjectContainer.h"
+#include "IsoEngine/IsoRandomMovableLogic.h"
 #include "IsoEngine/TileBase.h"
 #include "Map/PlaceholderLabels.h"
 #include "Static/Entities/Entity.h"
@@ -258,17 +259,18 @@ MapPlaceholders::Shape MapPlaceholders::ShapeOf(const std::string& entityType)
     return found != shapes.end() ? found->second : Shape::Box;
 }
 
-MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool walkable)
+MapPlaceholders::Look MapPlaceholders::LookOf(const UserMapObject& object, bool walkable, bool onFoot)
 {
-    Look look = UnlabelledLookOf(object, walkable);
+    Look look = UnlabelledLookOf(object, walkable, onFoot);
     look.Label = LabelOf(object);
     return look;
 }
 
-MapPlaceholders::Look MapPlaceholders::UnlabelledLookOf(const UserMapObject& object, bool walkable)
+MapPlaceholders::Look MapPlaceholders::UnlabelledLookOf(const UserMapObject& object, bool walkable, bool onFoot)
 {
     const Entity* entity = object.Entity.get();
-    if (entity == nullptr) {
+    // A character the catalogue does not list has no kind to tell it by.
+    if (entity == nullptr || (onFoot && entity->Type.empty())) {
         return {Shape::Figure, PlaceholderBodyOf(Shape::Figure, ""), ""};
     }
     const Shape kind = ShapeOf(entity->Type);
@@ -284,6 +286,13 @@ MapPlaceholders::Look MapPlaceholders::UnlabelledLookOf(const UserMapObject& obj
         body = FieldColorByStage(object, body);
     }
     return {form, body, {}};
+}
+
+bool MapPlaceholders::WalksOnFoot(const IsoObject& object)
+{
+    // People and animals stroll from cell to cell; cars, trains and balloons
+    // follow logic of their own.
+    return dynamic_cast<const IsoRandomMovableLogic*>(object.MovableLogic()) != nullptr;
 }
 
 std::string MapPlaceholders::LabelOf(const UserMapObject& object)

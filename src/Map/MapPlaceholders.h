@@ -63,11 +63,15 @@ public:
     // The painted cells of the tile map, relative to the renderer's object.
     static void FillGround(engine::ShapeRenderer& renderer, const engine::Tilemap& tilemap, const IsoGrid& grid);
     // The look of a model object: its entity's kind and localised name (the
-    // model id for a stand-in entity); a figure when it has no entity. Low
-    // decor that walkers cross (paths, flower beds, rugs) lies flat.
-    static Look LookOf(const UserMapObject& object, bool walkable = false);
+    // model id for a stand-in entity); a figure when it has no entity, or when
+    // its entity has no kind and the object walks on foot (a postman, a
+    // visitor, a guest). Low decor that walkers cross (paths, flower beds,
+    // rugs) lies flat.
+    static Look LookOf(const UserMapObject& object, bool walkable = false, bool onFoot = false);
     // That look without its label, which costs a lookup in the language.
-    static Look UnlabelledLookOf(const UserMapObject& object, bool walkable = false);
+    static Look UnlabelledLookOf(const UserMapObject& object, bool walkable = false, bool onFoot = false);
+    // Whether the object strolls as people do, rather than drives, flies or stands.
+    static bool WalksOnFoot(const IsoObject& object);
     // The name a model object's look carries, in the current language.
     static std::string LabelOf(const UserMapObject& object);
     static Shape ShapeOf(const std::string& entityType);

@@ -3,6 +3,13 @@
 
 #include "Map/MapPlaceholders.h"
 
+#include "IsoEngine/IsoMovableLogic.h"
+#include "Map/MapObjects/CarMovableLogic.h"
+#include "Map/MapObjects/EstatePostmanMovableLogic.h"
+#include "Map/MapObjects/MapObjectEstatePostman.h"
+#include "Map/MapObjects/Pers/PlayerMoveLogic.h"
+#include "Map/MapObjects/PersMovableLogic.h"
+#include "Map/MapObjects/RestorerPersMovableLogic.h"
 #include "IsoEngine/IsoGrid.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Entities/EntityEstate.h"
@@ -23,8 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +148,41 @@ TEST_F(MapPlaceholdersTest, TheLookComesFromTheEntityAndNamesItByItsKey)
     const auto car = MapPlaceholders::LookOf(UserMapObject(2, Entity::GetFake("order_car"), nullptr));
     EXPECT_EQ(car.Form, Shape::Box);
     EXPECT_EQ(car.Label, "order_car");
+}
+
+// A character the catalogue does not list (its entity has no kind) is told
+// from a building by how it moves: who strolls on foot stands as a figure
+// under its name; what drives or stands still keeps the block.
+TEST_F(MapPlaceholdersTest, ACharacterWithoutACatalogueKindStandsAsAFigureAndABuildingAsABlock)
+{
+    using MakeLogic = std::function<std::unique_ptr<IsoMovableLogic>(MapObjectEstatePostman&)>;
+    struct Case {
+        const char* ModelId;
+        MakeLogic Logic;
+        Shape Expected;
+    };
+    const std::vector<Case> cases{
+        {"estate_postman",
+            [](MapObjectEstatePostman& postman) { return std::make_unique<EstatePostmanMovableLogic>(1.0f, true, postman); },
+            Shape::Figure},
+        {"postman", [](MapObjectEstatePostman&) { return std::make_unique<PersMovableLogic>(1.0f, true); }, Shape::Figure},
+        {"estate_restorer", [](MapObjectEstatePostman&) { return std::make_unique<RestorerPersMovableLogic>(1.0f, true); },
+            Shape::Figure},
+        {"party_guest", [](MapObjectEstatePostman&) { return std::make_unique<PlayerMoveLogic>(1.0f, 2.0f); }, Shape::Figure},
+        {"delivery_car", [](MapObjectEstatePostman&) { return std::make_unique<CarMovableLogic>(1.0f, false); }, Shape::Box},
+        {"workshop", nullptr, Shape::Box},
+    };
+    for (const Case& item : cases) {
+        auto& object = engine::GameObject::Create(item.ModelId).AddComponent<MapObjectEstatePostman>();
+        if (item.Logic) {
+            object.SetMovableLogic(item.Logic(object));
+        }
+        const UserMapObject model(-1, Entity::GetFake(item.ModelId), nullptr);
+        const auto look = MapPlaceholders::LookOf(model, false, MapPlaceholders::WalksOnFoot(object));
+        EXPECT_EQ(look.Form, item.Expected) << item.ModelId;
+        EXPECT_EQ(look.Label, item.ModelId) << item.ModelId;
+        engine::Object::DestroyImmediate(&object.GetGameObject());
+    }
 }
 
 // Only low decor and story objects that walkers cross (a path, a flower bed,
