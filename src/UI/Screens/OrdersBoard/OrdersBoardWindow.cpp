@@ -56,6 +56,7 @@
 #include "User/UserItems.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Unit.h"
@@ -217,6 +218,10 @@ void OrdersBoardWindow::Initialize()
     SetBoardText(speedUpText, BoardLocalize("get_it_now"));
     SetBoardText(speedUpAdText, BoardLocalize("orders_ad_get_now"));
     SetBoardButtonText(sendAdvertOrderButton, BoardLocalize("watch"));
+    // Worded, so that it cannot be taken for the window's close cross.
+    if (deleteOrderButton) {
+        WindowLayout::SetText(WindowLayout::TextAt(deleteOrderButton->GetGameObject(), "text"), BoardLocalize("delete"));
+    }
     const std::shared_ptr<Entity> board =
         Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get("CarOrders") : nullptr;
     if (board != nullptr) {

@@ -33,6 +33,7 @@
 #include "User/CarOrders/UserCarOrders.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -419,6 +420,9 @@ TEST_F(OrdersBoardWindowTest, TheSidePanelSendsDeletesAndSpeedsUpTheSelectedOrde
     OrdersBoardWindow* window = Open();
     ASSERT_NE(window, nullptr);
     Tap(window->GetBoardOrderView(1)->selectButton.Get());
+    const engine::Handle<engine::Text> deleteText = WindowLayout::TextAt(window->deleteOrderButton->GetGameObject(), "text");
+    ASSERT_NE(deleteText, nullptr);
+    EXPECT_EQ(deleteText->GetText(), Utils::Localize("delete")) << "worded, not a second close cross";
     Tap(window->deleteOrderButton.Get());
     EXPECT_TRUE(second->QuerySended);
     EXPECT_TRUE(Shown(window->inactivePanel)) << "the deleted order's card waits";
