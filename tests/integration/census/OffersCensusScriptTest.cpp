@@ -57,7 +57,7 @@ const census::Area OFFERS_AREA{
                 "wait-ui OfferInviteFriendsRewardWindow\n"
                 "wait 1\n"
                 "key Escape\n",
-                1},
+                1, "tap-ui OfferInviteFriendsWindow2/Content/Panel/btnClose\n"},
             {"social_group", "OfferSocialGroupWindow", TapIcon("panelLeft", "hud_new_offer_icon_common[2]"), 1},
             {"prod_help", "OfferProdHelpWindow",
                 OffersHelpTap(TapIcon("panelLeft", "OfferIconProd"), "OfferProdWindow/Content/Panel/_mainPanel/_endButton",

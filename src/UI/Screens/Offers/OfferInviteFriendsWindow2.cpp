@@ -17,6 +17,7 @@
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/Utils/ObservableUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Friends/UserFriends.h"
 #include "User/Offers/InviteFriends/UserOfferInviteFriends.h"
 #include "User/UserData.h"
@@ -96,6 +97,7 @@ void OfferInviteFriendsWindow2::OnAwake()
         auto* view = node->GetComponent<NativeAdView>();
         _nativeAd = view != nullptr ? view : &node->AddComponent<NativeAdView>();
     }
+    WindowLayout::AddCloser(*this);
 }
 
 void OfferInviteFriendsWindow2::Init(std::shared_ptr<UserOfferInviteFriends> offer, bool queue, bool byUser, bool byBank)

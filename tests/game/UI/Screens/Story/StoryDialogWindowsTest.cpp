@@ -266,7 +266,8 @@ TEST_F(StoryDialogWindowsTest, TheNeedCompleteWindowAnswersTrueOnlyForItsComplet
         const char* Exit;
         bool Answer;
     };
-    for (const Case c : {Case{"buttonGreen", true}, Case{"buttonRed", false}, Case{"back", false}, Case{"close", false}}) {
+    for (const Case c : {Case{"buttonGreen", true}, Case{"buttonRed", false}, Case{"btnClose", false},
+             Case{"back", false}, Case{"close", false}}) {
         SCOPED_TRACE(c.Exit);
         std::vector<bool> answers;
         StoryNeedCompleteWindow::Of(Story).Done([&answers](bool answer) { answers.push_back(answer); });
@@ -281,6 +282,9 @@ TEST_F(StoryDialogWindowsTest, TheNeedCompleteWindowAnswersTrueOnlyForItsComplet
             window->Back();
         } else if (exit == "close") {
             window->Close();
+        } else if (exit == "btnClose") {
+            TapAway(*window);
+            EXPECT_EQ(answers, std::vector<bool>{false}) << "the X answers at once";
         } else {
             Tap(*window, exit);
         }
