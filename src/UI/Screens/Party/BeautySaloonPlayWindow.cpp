@@ -5,8 +5,10 @@
 #include "Static/Items/Item.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Party/BeautySalonLayout.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/PartyDressWindow.h"
@@ -41,7 +43,7 @@ void BeautySaloonPlayWindow::OnAwake()
     pers = WindowLayout::ImageAt(root, "pers");
     descriptionTop = WindowLayout::TextAt(root, "descriptionTop");
     needItem = BeautySalonLayout::Counter(root, "needItem");
-    _itemByMoney = WindowLayout::ButtonAt(root, "_itemByMoney");
+    _itemByMoney = WindowLayout::IconButtonAt(root, "_itemByMoney");
     _itemByPlay = WindowLayout::ButtonAt(root, "_itemByPlay");
 }
 
@@ -64,6 +66,7 @@ void BeautySaloonPlayWindow::Init(PartyDressWindow* dressWindow, const ItemCount
         _itemByMoney->SetText(price ? std::to_string(*price) : std::string());
         // Without a pack there is nothing to sell.
         _itemByMoney->SetButtonEnabled(price.has_value());
+        ShowPriceIcon();
         engine::Handle<BeautySaloonPlayWindow> self(this);
         _itemByMoney->SetOnDoubleClick([self] {
             if (self) {
@@ -81,6 +84,21 @@ std::optional<int> BeautySaloonPlayWindow::PacksPrice() const
 {
     const auto price = _needShopItemPack != nullptr ? _needShopItemPack->Price() : std::nullopt;
     return price ? std::optional(price->GetCeilCount(_needShopPacks)) : std::nullopt;
+}
+
+void BeautySaloonPlayWindow::ShowPriceIcon() const
+{
+    // The number alone does not tell what it is paid in.
+    engine::Image* icon = _itemByMoney->Icon();
+    const auto price = _needShopItemPack != nullptr ? _needShopItemPack->Price() : std::nullopt;
+    const auto item = price ? price->GetCeilItemCount(_needShopPacks).GetItem() : nullptr;
+    if (icon == nullptr) {
+        return;
+    }
+    icon->GetGameObject().SetActive(item != nullptr);
+    if (item != nullptr) {
+        IconPlacer::LoadItemImage(icon, *item);
+    }
 }
 
 void BeautySaloonPlayWindow::OnBuyClick()

@@ -16,6 +16,7 @@
 #include <string>
 
 class ButtonText;
+class ButtonTextIcon;
 class ItemCountView;
 class PartyDressWindow;
 class ShopItemItem;
@@ -39,12 +40,14 @@ public:
     const ItemCount& NeedItems() const { return _needItems; }
     // The price of the missing packs, rounded up; none without a pack.
     std::optional<int> PacksPrice() const;
+    // The price's currency beside its number on the money button.
+    void ShowPriceIcon() const;
 
     // Set with the layout.
     engine::Handle<engine::Image> pers;
     engine::Handle<engine::Text> descriptionTop;
     ItemCountView* needItem = nullptr;
-    ButtonText* _itemByMoney = nullptr;
+    ButtonTextIcon* _itemByMoney = nullptr;
     ButtonText* _itemByPlay = nullptr;
 
 protected:

@@ -14,6 +14,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <string_view>
 #include <utility>
@@ -47,6 +48,8 @@ void PartySubmarineStorageRemoveWindow::OnAwake()
     engine::GameObject& root = GetGameObject();
     itemView = TrainLayout::Image(root, "itemView");
     pers = TrainLayout::Image(root, "pers");
+    title = TrainLayout::Text(root, "title");
+    description = TrainLayout::Text(root, "description");
     cancelButton = TrainLayout::TextButton(root, "cancelButton");
     applyButton = TrainLayout::TextButton(root, "applyButton");
     if (engine::GameObject* prices = TrainLayout::Node(root, "priceView")) {
@@ -59,6 +62,13 @@ void PartySubmarineStorageRemoveWindow::OnAwake()
 void PartySubmarineStorageRemoveWindow::Init(const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
 {
     _onSellClick = std::move(onSellClick);
+    // Say what is sold and that the price is paid to the player, not by them.
+    if (engine::Text* text = title.Get()) {
+        text->SetText(Utils::Localize("party_sub_sell_store_title"));
+    }
+    if (engine::Text* text = description.Get()) {
+        text->SetText(Utils::Localize("party_sub_sell_store_text"));
+    }
     if (engine::Image* image = itemView.Get()) {
         IconPlacer::LoadOrStandIn(image, ITEM_VIEW_ASSET,
             IconStandIn::PortraitOf(SUBMARINE_STORAGE_KIND, Utils::Localize("party_storage_title"), ITEM_VIEW_ASSET))

@@ -1,6 +1,6 @@
 #pragma once
-// The confirmation of selling the whole submarine store: what it brings, the
-// party host, and the choice to go back or to sell.
+// The confirmation of selling the whole submarine store: a title and a line
+// that say so, what it brings, the party host, and the choice to go back or to sell.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
@@ -18,6 +18,7 @@ class ItemCountView;
 
 namespace engine {
 class Image;
+class Text;
 } // namespace engine
 
 class WindowsController;
@@ -41,6 +42,8 @@ public:
     engine::Handle<ButtonText> cancelButton;
     engine::Handle<ButtonText> applyButton;
     engine::Handle<engine::Image> pers;
+    engine::Handle<engine::Text> title;
+    engine::Handle<engine::Text> description;
 
 protected:
     void OnAwake() override;

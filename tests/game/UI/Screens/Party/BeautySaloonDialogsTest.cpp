@@ -7,6 +7,7 @@
 #include "game/UI/Screens/Party/BeautySalonFixture.h"
 
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Community/CommunityColorSelector.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/BeautySaloonAnimTutorWindow.h"
@@ -124,16 +125,18 @@ TEST_F(BeautySaloonDialogsTest, APurchaseForCrystalsResolvesTrueAndClosesTheWind
     EXPECT_EQ(Windows->GetOpenWindow<BeautySaloonBuyStepsWindow>(), nullptr);
 }
 
-TEST_F(BeautySaloonDialogsTest, ThePlayWindowPricesTheMissingPacksRoundedUpAndLocksBuyingWithoutAPack)
+TEST_F(BeautySaloonDialogsTest, ThePlayWindowPricesTheMissingPacksRoundedUpInTheirCurrencyAndLocksBuyingWithoutAPack)
 {
     struct Case {
         const char* Shop;
         const char* Price;
         bool CanBuy;
+        // The price's currency beside the number.
+        bool ShowsCurrency;
     };
     const Case cases[] = {
-        {R"({"20": {"id": 20, "item": 90, "cnt": 1, "it_in": [{"id": 2, "fcnt": 2.5}]}})", "8", true},
-        {R"({"21": {"id": 21, "item": 90, "cnt": 1, "advert_id": 4}})", "", false},
+        {R"({"20": {"id": 20, "item": 90, "cnt": 1, "it_in": [{"id": 2, "fcnt": 2.5}]}})", "8", true, true},
+        {R"({"21": {"id": 21, "item": 90, "cnt": 1, "advert_id": 4}})", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shop);
@@ -144,6 +147,8 @@ TEST_F(BeautySaloonDialogsTest, ThePlayWindowPricesTheMissingPacksRoundedUpAndLo
         ASSERT_NE(window->_itemByMoney, nullptr);
         EXPECT_EQ(window->_itemByMoney->Text(), c.Price);
         EXPECT_EQ(window->_itemByMoney->ButtonEnabled(), c.CanBuy);
+        ASSERT_NE(window->_itemByMoney->Icon(), nullptr);
+        EXPECT_EQ(window->_itemByMoney->Icon()->GetGameObject().ActiveSelf(), c.ShowsCurrency);
         EXPECT_EQ(window->descriptionTop->GetText(), Utils::Localize("bs_buy_clothes"));
         window->Close();
         Seconds(0.5f);

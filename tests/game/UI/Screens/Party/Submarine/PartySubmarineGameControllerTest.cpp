@@ -31,6 +31,7 @@
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -44,6 +45,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -327,7 +329,7 @@ TEST_F(PartySubmarineGameControllerTest, AFlowInViewPulsesItsPicturesInTurnUntil
     }
 }
 
-TEST_F(PartySubmarineGameControllerTest, SellingTheStoreShowsAViewPerPriceItemAndSellsOnlyOnApply)
+TEST_F(PartySubmarineGameControllerTest, SellingTheStoreSaysWhatIsSoldShowsAViewPerPriceItemAndSellsOnlyOnApply)
 {
     auto& windows = engine::GameObject::Create("Windows").AddComponent<WindowsController>();
     int sold = 0;
@@ -337,6 +339,10 @@ TEST_F(PartySubmarineGameControllerTest, SellingTheStoreShowsAViewPerPriceItemAn
         },
         false);
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->title.Get(), nullptr);
+    ASSERT_NE(window->description.Get(), nullptr);
+    EXPECT_EQ(window->title->GetText(), Utils::Localize("party_sub_sell_store_title"));
+    EXPECT_EQ(window->description->GetText(), Utils::Localize("party_sub_sell_store_text"));
     ASSERT_EQ(window->priceView.size(), 4u);
     std::vector<bool> shown;
     for (const ItemCountView* view : window->priceView) {
