@@ -57,7 +57,7 @@ TEST_F(StoryMapScriptTest, TheMapButtonOpensTheStoryMapAndTheIslandsPinStartsIts
     auto* map = Game::Windows() != nullptr ? Game::Windows()->GetOpenWindow<StoryMapWindow>() : nullptr;
     ASSERT_NE(map, nullptr) << "the map button opens the story map";
     EXPECT_TRUE(map->CanClose.Value());
-    ASSERT_FALSE(map->EventButtons().empty()) << "the sample's event waits for level 99";
+    ASSERT_FALSE(map->EventButtons().empty()) << "the sample's event waits for level 10";
     EXPECT_EQ(map->EventButtons().front()->CurState(), StoryMapEventState::LowLevel);
     EXPECT_TRUE(std::filesystem::exists(shot));
 

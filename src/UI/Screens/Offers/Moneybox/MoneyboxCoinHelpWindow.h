@@ -7,4 +7,7 @@ class MoneyboxCoinHelpWindow : public MoneyboxHelpWindow {
 public:
     static MoneyboxCoinHelpWindow* Of(
         const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles);
+
+protected:
+    std::string HeadingKey() const override;
 };

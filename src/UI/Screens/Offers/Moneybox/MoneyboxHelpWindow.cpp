@@ -7,6 +7,7 @@
 #include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -42,10 +43,15 @@ MoneyboxCoinHelpWindow* MoneyboxCoinHelpWindow::Of(
     return OpenHelp<MoneyboxCoinHelpWindow>(personPath, contents, titles);
 }
 
+std::string MoneyboxHelpWindow::HeadingKey() const { return "moneybox_crystals_help_desc"; }
+
+std::string MoneyboxCoinHelpWindow::HeadingKey() const { return "moneybox_coins_help_desc"; }
+
 void MoneyboxHelpWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
     person = WindowLayout::ImageAt(root, "person");
+    heading = WindowLayout::TextAt(root, "heading");
     if (engine::GameObject* list = WindowLayout::Node(root, "pages")) {
         pages = list->Children();
     }
@@ -61,6 +67,7 @@ void MoneyboxHelpWindow::OnAwake()
 void MoneyboxHelpWindow::Init(
     const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles)
 {
+    WindowLayout::SetText(heading, Utils::Localize(HeadingKey()));
     for (std::size_t i = 0; i < std::min(counts.size(), contents.size()); ++i) {
         WindowLayout::SetText(counts[i], "+" + std::to_string(contents[i]));
     }

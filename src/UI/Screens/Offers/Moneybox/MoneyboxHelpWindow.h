@@ -29,7 +29,11 @@ public:
     engine::Handle<engine::Image> person;
     std::vector<engine::GameObject*> pages;
     std::vector<engine::Handle<engine::Text>> counts;
+    // The sentence over the pages that names the box they fill.
+    engine::Handle<engine::Text> heading;
 
 protected:
     void OnAwake() override;
+    // The localisation key of that sentence; the crystal box's by default.
+    virtual std::string HeadingKey() const;
 };

@@ -1,7 +1,8 @@
 // The money box windows: the fill stage by ratio (a box of no capacity
 // included), the bar's least tenth, the counter's number format and the pictures of the money held
 // by kind, the countdown that closes the window, and a purchase that ignores
-// count changes while it runs and closes the window when cancelled.
+// count changes while it runs and closes the window when cancelled; the help
+// windows name the box their pages fill.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/User/Offers/MoneyBoxFixture.h"
@@ -9,6 +10,7 @@
 #include "GameReloader.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCommonObjects.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxCoinWindow.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxEnergyWindow.h"
@@ -148,3 +150,32 @@ TEST_F(OfferMoneyboxWindowsTest, APurchaseKeepsTheCounterAndItsCancelClosesTheWi
 }
 
 } // namespace
+
+TEST_F(OfferMoneyboxWindowsTest, EachHelpWindowNamesTheBoxItsPagesFillAndShowsWhatEachAdds)
+{
+    struct Case {
+        MoneyboxHelpWindow* (*Open)(const std::string&, const std::vector<int>&, const std::vector<std::string>&);
+        const char* Heading;
+    };
+    const std::vector<Case> cases = {
+        {[](const std::string& person, const std::vector<int>& contents, const std::vector<std::string>& titles) {
+             return MoneyboxHelpWindow::Of(person, contents, titles);
+         },
+            "moneybox_crystals_help_desc"},
+        {[](const std::string& person, const std::vector<int>& contents, const std::vector<std::string>& titles)
+                -> MoneyboxHelpWindow* { return MoneyboxCoinHelpWindow::Of(person, contents, titles); },
+            "moneybox_coins_help_desc"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Heading);
+        MoneyboxHelpWindow* window = item.Open("", {2, 5}, {"first", "second"});
+        Frames(2);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->heading) << "the layout holds the heading";
+        EXPECT_EQ(window->heading->GetText(), Utils::Localize(item.Heading));
+        ASSERT_FALSE(window->counts.empty());
+        EXPECT_EQ(window->counts.front()->GetText(), "+2");
+        window->Close();
+        Frames(30);
+    }
+}
