@@ -65,7 +65,7 @@ TEST(ExpansionTutorTicketScriptTest, TheTutorialWaitsForATicketAndGoesOnWhenOneD
     const std::filesystem::path land = std::filesystem::temp_directory_path() / "expansion-tutor-ticket-land.png";
     std::filesystem::remove(land);
     const std::string script = "wait-loaded\nwait 4\ntap-cell 19 69\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
-                               "wait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 6\nscreenshot "
+                               "wait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait-ui TutorHand\nwait 4\nscreenshot "
         + land.string() + "\nquit\n";
     std::string output;
     ASSERT_EQ(run.Play(server, script, 90, output), 0) << output;
@@ -75,7 +75,10 @@ TEST(ExpansionTutorTicketScriptTest, TheTutorialWaitsForATicketAndGoesOnWhenOneD
     EXPECT_EQ(record["flash"].value("expansion_tutor", 0), 2) << record["flash"].dump();
     const render_test::Image landShot(land);
     ASSERT_TRUE(landShot.Loaded()) << land;
-    EXPECT_EQ(landShot.At(640, 240), engine::Color::FromBytes(250, 204, 158)) << "the hand's palm over the land";
+    // The hand pulses, so its palm is looked for around the screen's middle, not at one pixel.
+    const engine::Color palm = engine::Color::FromBytes(250, 204, 158);
+    EXPECT_GT(landShot.CountWhere([palm](engine::Color c) { return c == palm; }, SDL_Rect{560, 180, 160, 200}), 400)
+        << "the hand's palm over the land";
 }
 
 } // namespace

@@ -113,7 +113,16 @@ void ScriptEmployerBase::RunNext()
     _isRunningSteps = true;
     std::unordered_set<const ScriptCommand*> played;
     _stepEnded = false;
-    while (StartNextStep() && _stepEnded) {
+    // A step may end the script, and its owner may then let go of this
+    // employer: nothing of it is touched once it is gone.
+    const std::weak_ptr<const bool> alive = _alive.Token();
+    while (StartNextStep()) {
+        if (alive.expired()) {
+            return;
+        }
+        if (!_stepEnded) {
+            break;
+        }
         _stepEnded = false;
         if (!played.insert(_lastCommand).second) {
             // A step came round again without waiting: an endless loop of
@@ -122,7 +131,9 @@ void ScriptEmployerBase::RunNext()
             break;
         }
     }
-    _isRunningSteps = false;
+    if (!alive.expired()) {
+        _isRunningSteps = false;
+    }
 }
 
 void ScriptEmployerBase::ContinueNextFrame()
