@@ -65,8 +65,6 @@ MapPersOrderController::MapPersOrderController(MapHome& map)
     _checks = engine::FrameStreams::Interval(CHECK_SECONDS, [this] {
         AddNewPerses(false);
         RemoveOldPerses();
-        // An advert whose load was told before this controller listened still brings its guest.
-        CheckPersAdwertReward();
     });
     AddNewPerses(true);
     RemoveOldPerses();
