@@ -20,8 +20,8 @@ TEST(NeighbourTutorScriptTest, OnlyTheMarketClosedWithHerStallBoughtOutEndsIt)
 {
     const std::string market = "tap-object RaodSideShop\nwait-ui MarketScreen\nwait 1\n";
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("tutorials-neighbour",
-        // Her alarm stands over her at the top of the farm's first view.
-        "wait-loaded\nwait 4\ntap 1000 242\nwait-text textDesc Visit your neighbour's farm.\nwait 1\ntap-ui btn/text\nwait 5\n"
+        // A tap on her opens her invitation, as her alarm over her does.
+        "wait-loaded\nwait 4\nwait-object Alice\ntap-object Alice\nwait-text textDesc Visit your neighbour's farm.\nwait 1\ntap-ui btn/text\nwait 5\n"
             + market + "key Escape\nwait 2\n"
             // Her one slot, two sheaves of wheat for 4 coins.
             + market + "tap 420 330\nwait 2\nkey Escape\nwait 2\nquit\n",
