@@ -51,7 +51,6 @@ std::string CurrentLog() { return Game::GameLogger != nullptr ? Game::GameLogger
 AbstractSocialAdapter::AbstractSocialAdapter(std::optional<std::string> sn, std::shared_ptr<SocialAdapterParams> params)
     : _params(params != nullptr ? std::move(params) : std::make_shared<SocialAdapterParams>())
 {
-    Log("Create");
     if (sn) {
         _sn = std::move(*sn);
     }
@@ -318,6 +317,8 @@ void AbstractSocialAdapter::OnPage(const std::string& name, PageHandler handler)
 
 void AbstractSocialAdapter::Start()
 {
+    // Here rather than in the constructor, where the tag would be the base's for every adapter.
+    Log("Create");
     if (ExternalInterface::IsAvailable()) {
         AddPageCallbacks();
         AddNetworkCallbacks();

@@ -10,6 +10,7 @@ MobileChildAdapter::MobileChildAdapter(
 
 void MobileChildAdapter::StartInit()
 {
+    Log("Create");
     std::weak_ptr<AbstractSocialAdapter> weak = weak_from_this();
     Init().Done(
         [weak] {

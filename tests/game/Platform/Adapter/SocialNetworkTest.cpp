@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -114,6 +115,11 @@ TEST_F(SocialNetworkTest, TheCodeChoosesTheAdapterOfTheTable)
             c.Adapter == Kind::Mobile ? static_cast<MobileAdapter*>(adapter)->ChildAdapter().get() : adapter;
         EXPECT_EQ(Ready, std::vector<AbstractSocialAdapter*>{reporter}) << c.Name;
         EXPECT_EQ(Page.CallsOf("onAdapterInit").size(), pageInits + 1) << c.Name;
+        // Each adapter announces itself under its own tag, the login kind too.
+        const std::vector<std::string> debug = Log.Texts(engine::LogLevel::Debug);
+        for (const AbstractSocialAdapter* made : {adapter, reporter}) {
+            EXPECT_TRUE(std::ranges::find(debug, made->TAG() + "Create") != debug.end()) << c.Name << ": " << made->TAG();
+        }
     }
 }
 
