@@ -4,11 +4,12 @@
 // store login itself is not there, so Login always fails.
 
 #include "Platform/Adapter/AbstractSocialAdapter.h"
+#include "Platform/Mobile/Notifications/NotificationsManager/IDesktopStoreNotifications.h"
 
 #include <cstdint>
 #include <string_view>
 
-class WNDSAdapter : public AbstractSocialAdapter {
+class WNDSAdapter : public AbstractSocialAdapter, public IDesktopStoreNotifications {
 public:
     static constexpr std::string_view WNDS_LOGIN_TOKEN = "wnds_login_token";
     // Logged in exactly while a non-empty token is stored.
@@ -27,9 +28,9 @@ public:
     void Free() override {}
 
     // The desktop edition shows no local notifications.
-    void CancelAllLocalNotifications() {}
+    void CancelAllLocalNotifications() override {}
     void SendLocalNotification([[maybe_unused]] const std::string& message, [[maybe_unused]] std::int64_t timestamp,
-        [[maybe_unused]] std::int32_t id)
+        [[maybe_unused]] std::int32_t id) override
     {
     }
 

@@ -5,6 +5,7 @@
 #include "game/SceneUiFixture.h"
 
 #include "Platform/Adapter/Implements/WNDSAdapter.h"
+#include "Platform/Mobile/Notifications/NotificationsManager/IDesktopStoreNotifications.h"
 
 #include "engine/io/Settings.h"
 
@@ -48,8 +49,11 @@ TEST_F(WNDSAdapterTest, LoginIsAlwaysRejected)
     ASSERT_TRUE(login.IsRejected());
     EXPECT_EQ(login.Error(), nullptr);
     ASSERT_TRUE(adapter->GetProfile().IsResolved());
-    adapter->CancelAllLocalNotifications();
-    adapter->SendLocalNotification("ready", 1767225600, 3);
+    // The desktop build's notifications reach the store through the current adapter.
+    auto* store = dynamic_cast<IDesktopStoreNotifications*>(adapter.get());
+    ASSERT_NE(store, nullptr);
+    store->CancelAllLocalNotifications();
+    store->SendLocalNotification("ready", 1767225600, 3);
     EXPECT_TRUE(Page.CallsOf("onAdapterInit").empty()) << "ready only on the next frame";
     Frame();
     EXPECT_EQ(Page.CallsOf("onAdapterInit").size(), 1u);
