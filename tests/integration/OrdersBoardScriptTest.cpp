@@ -135,7 +135,7 @@ TEST_F(OrdersBoardScriptTest, TheSendButtonFillsWhileTheCarIsAway)
 }
 
 // "buildings-orders-time-limited": the first card's order is time-limited and
-// its window closes 45 s after the server starts. The board, left open with
+// its window closes 45 s after the player registers. The board, left open with
 // that card selected, takes the expired order down itself; the player taps
 // nothing but the card.
 class OrdersBoardTimeLimitScriptTest : public ::testing::Test {
