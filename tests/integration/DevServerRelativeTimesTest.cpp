@@ -1,18 +1,21 @@
-// Moments of the sample data written relative to the server's start
-// ("now+SECONDS"): a new player gets Unix times that far from the moment the
-// server loaded the data, from the player file and from a scenario's patches
-// alike, and so do the static files a scenario patches, while plain Unix times and other texts stay as they are; the sample
-// itself holds no Unix time years ahead.
+// Moments of the sample data written relative to now ("now+SECONDS"): a new
+// player gets Unix times that far from its registration, from the player file
+// and from a scenario's patches alike, as a live server starts a new player's
+// offers when it creates the player; the static files a scenario patches count
+// from the server's start. Plain Unix times and other texts stay as they are;
+// the sample itself holds no Unix time years ahead.
 
 #include "integration/DevServerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,10 +38,14 @@ protected:
             << R"({"player": [{"op": "add", "path": "/action/1374/tm", "value": "now+86400"},
                               {"op": "add", "path": "/wish_tree/deep", "value": [{"end": "now+30"}]}],
                    "static": {"sett.json": [{"op": "add", "path": "/sample_end", "value": "now+45"}]}})";
-        Before = WallSecondsNow();
+        StartedBefore = WallSecondsNow();
         Server.Start({{"--scenario", SCENARIO}, WithDefaultSalt.Environment});
-        After = WallSecondsNow();
+        StartedAfter = WallSecondsNow();
+        // A player who comes later than the server's start: its moments must not count from the start.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        RegisteredBefore = WallSecondsNow();
         Player = Register();
+        RegisteredAfter = WallSecondsNow();
     }
 
     Json Record()
@@ -46,27 +53,37 @@ protected:
         return Api({{"action", "info"}, {"os", "test"}}).First()["users"][Player.Uid];
     }
 
-    // The time lies `offset` seconds from some moment of the server's start.
-    void ExpectFromStart(const Json& time, std::int64_t offset) const
+    // The time lies `offset` seconds from some moment between `from` and `to`.
+    static void ExpectWithin(const Json& time, std::int64_t from, std::int64_t to, std::int64_t offset)
     {
         ASSERT_TRUE(time.is_number_integer()) << time.dump();
-        EXPECT_GE(time.get<std::int64_t>(), Before + offset);
-        EXPECT_LE(time.get<std::int64_t>(), After + offset);
+        EXPECT_GE(time.get<std::int64_t>(), from + offset);
+        EXPECT_LE(time.get<std::int64_t>(), to + offset);
+    }
+    void ExpectFromRegistration(const Json& time, std::int64_t offset) const
+    {
+        ExpectWithin(time, RegisteredBefore, RegisteredAfter, offset);
+    }
+    void ExpectFromStart(const Json& time, std::int64_t offset) const
+    {
+        ExpectWithin(time, StartedBefore, StartedAfter, offset);
     }
 
-    std::int64_t Before = 0;
-    std::int64_t After = 0;
+    std::int64_t StartedBefore = 0;
+    std::int64_t StartedAfter = 0;
+    std::int64_t RegisteredBefore = 0;
+    std::int64_t RegisteredAfter = 0;
 };
 
-TEST_F(DevServerRelativeTimesTest, ANewPlayerGetsUnixTimesCountedFromTheServersStart)
+TEST_F(DevServerRelativeTimesTest, ANewPlayerGetsUnixTimesCountedFromItsRegistration)
 {
     const Json record = Record();
     const Json& actions = record["action"];
 
-    ExpectFromStart(actions["501"]["tm"], 7200);
-    ExpectFromStart(actions["502"]["tm"], -600);
-    ExpectFromStart(actions["1374"]["tm"], 86400);
-    ExpectFromStart(record["wish_tree"]["deep"][0]["end"], 30);
+    ExpectFromRegistration(actions["501"]["tm"], 7200);
+    ExpectFromRegistration(actions["502"]["tm"], -600);
+    ExpectFromRegistration(actions["1374"]["tm"], 86400);
+    ExpectFromRegistration(record["wish_tree"]["deep"][0]["end"], 30);
     EXPECT_EQ(actions["504"]["tm"], 2000000000) << "a Unix time stays";
     EXPECT_EQ(actions["1371"]["tm"], "now+2h") << "only whole seconds count";
     EXPECT_EQ(actions["1372"]["tm"], "now+99999999999999999999") << "an offset past any timer";

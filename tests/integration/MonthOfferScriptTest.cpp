@@ -24,10 +24,9 @@ class MonthOfferScriptTest : public ::testing::Test {
 protected:
     MonthOfferScriptTest()
     {
-        // The scenario's reward fell due a minute before the server started.
+        // The scenario's reward fell due a minute before the player registered, once the server runs.
         _rewardFrom = WallSecondsNow() - 60;
         _server.Start({{"--scenario", "offers-month-reward"}, {}});
-        _rewardBy = WallSecondsNow() - 60;
         _crystals = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("2", 0);
     }
 
@@ -35,7 +34,6 @@ protected:
     FarmScriptRun _run{"month-offer"};
     int _crystals = 0;
     std::int64_t _rewardFrom = 0;
-    std::int64_t _rewardBy = 0;
 };
 
 TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWindow)
@@ -50,6 +48,8 @@ TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWind
         "wait 1\nscreenshot " + shot.string() + "\n"
         "tap-ui OfferMOWindow/Content/Panel/_getButton\nwait 3\nquit\n",
         90, output);
+    // The player registered during the run.
+    const std::int64_t rewardBy = WallSecondsNow() - 60;
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 
@@ -60,7 +60,7 @@ TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWind
     EXPECT_EQ(record["items"].value("2", -1), _crystals + 15);
     const std::int64_t next = record["action"]["1404"].value("rtm", std::int64_t{0});
     EXPECT_GE(next, _rewardFrom + 24 * 3600) << "the next reward is a day on, so the close takes nothing more";
-    EXPECT_LE(next, _rewardBy + 24 * 3600);
+    EXPECT_LE(next, rewardBy + 24 * 3600);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ class OnlineBonusScriptTest : public ::testing::Test {
 protected:
     OnlineBonusScriptTest()
     {
-        // The bonus began 400 s before the server started: its first box (300 s) is due.
+        // The bonus began 400 s before the player registered: its first box (300 s) is due.
         _server.Start({{"--scenario", "offers-online-bonus-first-box"}, {}});
         CoinsBefore = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("1", 0);
     }

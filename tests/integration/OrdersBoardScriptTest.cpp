@@ -7,8 +7,9 @@
 // car, which drives the farm's road off the map and comes back with the
 // reward, and a tap on the parked car takes it ("carorderrwrd2" from the
 // car's parking cell). A free order and an order sent after a video go
-// without their goods; the VIP offer's coins show under the cards, and a
-// skin's name and time left in the title.
+// without their goods; the VIP offer's coins show under the cards and, once
+// the subscription is bought from the board, as the player's own; a skin's
+// name and time left show in the title.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -134,7 +135,7 @@ TEST_F(OrdersBoardScriptTest, TheSendButtonFillsWhileTheCarIsAway)
 }
 
 // "buildings-orders-time-limited": the first card's order is time-limited and
-// its window closes 45 s after the server starts. The board, left open with
+// its window closes 45 s after the player registers. The board, left open with
 // that card selected, takes the expired order down itself; the player taps
 // nothing but the card.
 class OrdersBoardTimeLimitScriptTest : public ::testing::Test {
@@ -230,6 +231,34 @@ TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOff
         "check-window OrdersBoardWindow\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nquit\n",
         60);
     EXPECT_EQ(played.Status, 0) << played.Output;
+}
+
+// "offers-vip-order-board" bought: the board's VIP button opens the
+// subscription, whose month and Subscribe buttons pay for position 1463 in the
+// store stand-in. The server marks the offer bought, and the board, opened
+// again, shows the doubled coins as the player's own.
+TEST(OrdersBoardVipScriptTest, TheSubscriptionBoughtFromTheBoardMakesItsCoinsThePlayers)
+{
+    constexpr int VIP_OFFER = 1460;
+    constexpr int MONTH_POSITION = 1463;
+    DevServerProcess server;
+    server.Start({{"--scenario", "offers-vip-order-board"}, {}});
+    FarmScriptRun run{"vip-subscription"};
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/Prices/price1/Btn\nwait 0.5\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/BtnBuy\nwait 3\nkey Escape\nwait 1\n"
+        "tap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\nwait-text VipActive/VipCnt1 x2\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(server, "payment");
+    ASSERT_EQ(payments.size(), 1U) << output;
+    EXPECT_EQ(payments[0]["pos"], MONTH_POSITION) << payments[0].dump();
+    const engine::json::Value offer = FarmScriptRun::SavedRecord(server)["action"][std::to_string(VIP_OFFER)];
+    EXPECT_EQ(offer.value("s", 0), 1) << offer.dump();
 }
 
 // "buildings-order-board-skin": the board wears a timed winter skin; its

@@ -1,6 +1,6 @@
 // The built client against the development server, played by an input
 // script: the party is in its main-guest stage, the chief waiting with his
-// wish, and the stage runs out 20 s after the server starts. The party's icon
+// wish, and the stage runs out 20 s after the player registers. The party's icon
 // takes the player to the island; when the time is up the party goes back to
 // collecting stars ("story_action_stage" with stage 0), and the chief, his
 // wish not given, walks sadly to the boat pier and leaves. The other guests

@@ -46,7 +46,7 @@ std::vector<Json> LoginHandler::RegisterGuest(const Json& request)
     if (!oldUid.empty() && _players.Authenticate(oldUid, oldAuthKey) != nullptr) {
         return {Json{{"uid", oldUid}, {"auth_key", oldAuthKey}}};
     }
-    const Registration registration = _players.Register();
+    const Registration registration = _players.Register(Now());
     return {Json{{"uid", registration.NewPlayer->Uid}, {"auth_key", registration.AuthKey}}};
 }
 

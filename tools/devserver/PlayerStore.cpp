@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Crypt.h"
+#include "tools/devserver/RelativeTime.h"
 
 #include <algorithm>
 #include <charconv>
@@ -106,13 +107,14 @@ bool PlayerStore::Load(std::string& error)
     return true;
 }
 
-Registration PlayerStore::Register()
+Registration PlayerStore::Register(std::int64_t now)
 {
     Player player;
     player.Uid = NextUid();
     const std::string authKey = RandomHex(32);
     player.AuthKeyDigest = engine::Sha256Hex(authKey);
     player.Record = WithUid(_recordTemplate, player.Uid);
+    RelativeTime::Resolve(player.Record, now);
     player.Record["info"]["uid"] = player.Uid;
     Player& stored = _players[player.Uid] = std::move(player);
     Save();

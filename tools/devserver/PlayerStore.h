@@ -28,14 +28,17 @@ struct Registration {
 class PlayerStore {
 public:
     // New records are copies of recordTemplate with "{uid}" replaced by the
-    // player's uid in every text.
+    // player's uid in every text and its relative moments ("now+3600")
+    // counted from the registration, as a live server starts a new player's
+    // offers and timers when it creates the player.
     PlayerStore(std::filesystem::path file, Json recordTemplate);
 
     // Reads the saved players; a missing file means none. False, with the
     // reason, when the file cannot be understood.
     bool Load(std::string& error);
 
-    Registration Register();
+    // `now` is the registration's Unix time.
+    Registration Register(std::int64_t now);
     Player* Authenticate(std::string_view uid, std::string_view authKey);
     std::int32_t StartSession(Player& player);
     // The player of that uid, or null.

@@ -52,9 +52,10 @@ public:
     // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
     const Json& Newspaper() const { return _newspaper; }
 
-    // Puts Unix times for the moments the player record, the neighbours, the
-    // communities, the newspaper and the static files name relative to `now`
-    // ("now+3600"); a static file changed so gets its new checksum.
+    // Puts Unix times for the moments the neighbours, the communities, the
+    // newspaper and the static files name relative to `now` ("now+3600"); a
+    // static file changed so gets its new checksum. The player record keeps
+    // its relative moments: each new player's count from its registration.
     void ResolveRelativeTimes(std::int64_t now);
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
