@@ -53,6 +53,13 @@ MapPersOrderController::MapPersOrderController(MapHome& map)
     if (EventController::Instance() != nullptr) {
         EventController::AddListener(EventController::EventDelegate<GameEvents::UserAdsUpdated>(
             this, [this](const GameEvents::UserAdsUpdated&) { CheckPersAdwertReward(); }));
+        // Adverts load after the farm is built: a point whose advert comes later brings its guest then.
+        EventController::AddListener(EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate>(
+            this, [this](const GameEvents::UserAdsWatchStatusUpdate& update) {
+                if (update.Status == GameEvents::UserAdsWatchStatusUpdate::AdUpdateStatus::None) {
+                    CheckPersAdwertReward();
+                }
+            }));
         _listening = true;
     }
     _checks = engine::FrameStreams::Interval(CHECK_SECONDS, [this] {
@@ -210,6 +217,8 @@ void MapPersOrderController::Dispose()
     if (_listening && EventController::Instance() != nullptr) {
         EventController::RemoveListener(
             EventController::EventDelegate<GameEvents::UserAdsUpdated>(this, [](const GameEvents::UserAdsUpdated&) {}));
+        EventController::RemoveListener(EventController::EventDelegate<GameEvents::UserAdsWatchStatusUpdate>(
+            this, [](const GameEvents::UserAdsWatchStatusUpdate&) {}));
     }
     _listening = false;
 }
