@@ -1,9 +1,11 @@
-// The built client against the development server on the sample farm, whose
-// field grows wheat in the scenario: at start-up the phone platform sends
-// the AppsFlyer id once as "af", and when the script quits the device holds
-// the field's notification and the seven return reminders (beside what else
-// the sample player has running), ten minutes apart and inside the player's
-// hours (8 to 22 in the sample player).
+// The built client against the development server, the phone platform at
+// work. On the sample farm, whose field grows wheat in the scenario: at start-up
+// the phone platform sends the AppsFlyer id once as "af", and when the script
+// quits the device holds the field's notification and the seven return
+// reminders (beside what else the sample player has running), ten minutes
+// apart and inside the player's hours (8 to 22 in the sample player). With a
+// hen eating in the chicken pen, the notification settings' "Animals are
+// ready" switch takes the pen's notification off the device.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -30,20 +32,15 @@ constexpr const char* CANCELLED = "[LocalNotificationCenter] Cancelled all";
 
 class PhonePlatformScriptTest : public ::testing::Test {
 protected:
-    PhonePlatformScriptTest()
+    // Each set of notification ids the device held, with their times, in the
+    // order they were registered: a set ends where the device is cleared.
+    static std::vector<std::map<int, std::int64_t>> DeviceSets(const std::string& output)
     {
-        // The field's wheat ripens five minutes after the start.
-        _server.Start({{"--scenario", "account-wheat-growing"}, {}});
-    }
-
-    // The notification ids the device holds after the last clear, with their times.
-    static std::map<int, std::int64_t> DeviceSet(const std::string& output)
-    {
-        std::map<int, std::int64_t> held;
+        std::vector<std::map<int, std::int64_t>> sets(1);
         std::istringstream lines(output);
         for (std::string line; std::getline(lines, line);) {
-            if (line.find(CANCELLED) != std::string::npos) {
-                held.clear();
+            if (line.find(CANCELLED) != std::string::npos && !sets.back().empty()) {
+                sets.emplace_back();
             }
             const auto at = line.find(SCHEDULED);
             if (at != std::string::npos) {
@@ -52,10 +49,17 @@ protected:
                 std::string word;
                 std::int64_t time = 0;
                 fields >> id >> word >> time;
-                held[id] = time;
+                sets.back()[id] = time;
             }
         }
-        return held;
+        return sets;
+    }
+
+    // The notification ids the device holds after the last clear, with their times.
+    static std::map<int, std::int64_t> DeviceSet(const std::string& output)
+    {
+        const std::vector<std::map<int, std::int64_t>> sets = DeviceSets(output);
+        return sets.size() > 1 && sets.back().empty() ? std::map<int, std::int64_t>{} : sets.back();
     }
 
     // Every "af" behaviour log the server received.
@@ -80,6 +84,8 @@ protected:
 
 TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnTheDeviceInsideTheHours)
 {
+    // The field's wheat ripens five minutes after the start.
+    _server.Start({{"--scenario", "account-wheat-growing"}, {}});
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 3\nquit\n", 60, output, {"--log-level", "debug"});
     ASSERT_EQ(status, 0) << output;
@@ -108,6 +114,29 @@ TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnThe
         localtime_r(&time, &local);
         EXPECT_TRUE(local.tm_hour >= 8 && local.tm_hour < 22) << "hour " << local.tm_hour << " of " << times[i];
     }
+}
+
+TEST_F(PhonePlatformScriptTest, TheAnimalsSwitchTakesThePensNotificationOffTheDevice)
+{
+    // A hen eats in the chicken pen for twenty minutes.
+    _server.Start({{"--scenario", "buildings-pen-boost"}, {}});
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\nbackground 1\nwait 1\n"
+        "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\n"
+        "tap-ui notifyContainer/notifyBtn\nwait-text content/notify_12 Animals are ready\n"
+        "tap-ui content/notify_12/toggle\nwait 7\nquit\n",
+        60, output, {"--log-level", "debug"});
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::map<int, std::int64_t>> sets = DeviceSets(output);
+    ASSERT_GE(sets.size(), 2U) << output;
+    EXPECT_TRUE(sets.front().contains(1201)) << "the pen's notification while the switch is on";
+    const std::map<int, std::int64_t> held = DeviceSet(output);
+    for (int id = 1201; id <= 1208; ++id) {
+        EXPECT_FALSE(held.contains(id)) << id;
+    }
+    EXPECT_TRUE(held.contains(201)) << "the return reminders have switches of their own";
 }
 
 } // namespace
