@@ -5,7 +5,8 @@
 // reminders (beside what else the sample player has running), ten minutes
 // apart and inside the player's hours (8 to 22 in the sample player). With a
 // hen eating in the chicken pen, the notification settings' "Animals are
-// ready" switch takes the pen's notification off the device.
+// ready" switch takes the pen's notification off the device. A language
+// chosen in the settings gives the device's notifications its texts.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -62,6 +63,32 @@ protected:
         return sets.size() > 1 && sets.back().empty() ? std::map<int, std::int64_t>{} : sets.back();
     }
 
+    // The last line that scheduled the notification id, empty without one.
+    static std::string ScheduledLine(const std::string& output, int id)
+    {
+        const std::string head = SCHEDULED + std::to_string(id) + " ";
+        std::string found;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(head) != std::string::npos) {
+                found = line;
+            }
+        }
+        return found;
+    }
+
+    // Starts the server (in the scenario, when one is named) and plays the
+    // script with the debug log, which shows what the device is handed.
+    void Play(const std::string& scenario, const std::string& script)
+    {
+        if (scenario.empty()) {
+            _server.Start();
+        } else {
+            _server.Start({{"--scenario", scenario}, {}});
+        }
+        ASSERT_EQ(_run.Play(_server, script, 120, _output, {"--log-level", "debug"}), 0) << _output;
+    }
+
     // Every "af" behaviour log the server received.
     std::vector<devserver_wire::Json> AppsFlyerLogs() const
     {
@@ -80,6 +107,7 @@ protected:
 
     DevServerProcess _server;
     FarmScriptRun _run{"phone-platform"};
+    std::string _output;
 };
 
 TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnTheDeviceInsideTheHours)
@@ -119,24 +147,34 @@ TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnThe
 TEST_F(PhonePlatformScriptTest, TheAnimalsSwitchTakesThePensNotificationOffTheDevice)
 {
     // A hen eats in the chicken pen for twenty minutes.
-    _server.Start({{"--scenario", "buildings-pen-boost"}, {}});
-    std::string output;
-    const int status = _run.Play(_server,
+    Play("buildings-pen-boost",
         "wait-loaded\nwait 1\nbackground 1\nwait 1\n"
         "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\n"
         "tap-ui notifyContainer/notifyBtn\nwait-text content/notify_12 Animals are ready\n"
-        "tap-ui content/notify_12/toggle\nwait 7\nquit\n",
-        60, output, {"--log-level", "debug"});
-    ASSERT_EQ(status, 0) << output;
+        "tap-ui content/notify_12/toggle\nwait 7\nquit\n");
 
-    const std::vector<std::map<int, std::int64_t>> sets = DeviceSets(output);
-    ASSERT_GE(sets.size(), 2U) << output;
+    const std::vector<std::map<int, std::int64_t>> sets = DeviceSets(_output);
+    ASSERT_GE(sets.size(), 2U) << _output;
     EXPECT_TRUE(sets.front().contains(1201)) << "the pen's notification while the switch is on";
-    const std::map<int, std::int64_t> held = DeviceSet(output);
+    const std::map<int, std::int64_t> held = DeviceSet(_output);
     for (int id = 1201; id <= 1208; ++id) {
         EXPECT_FALSE(held.contains(id)) << id;
     }
     EXPECT_TRUE(held.contains(201)) << "the return reminders have switches of their own";
+}
+
+TEST_F(PhonePlatformScriptTest, AChosenLanguageGivesTheDevicesNotificationsItsTexts)
+{
+    Play("",
+        "wait-loaded\nwait 1\nbackground 1\nwait 1\n"
+        "tap-ui buttons/btnSettings\nwait-text topButtonsContainer/langBtn Language\n"
+        "tap-ui topButtonsContainer/langBtn\nwait-text buttonsContent/pt Português\n"
+        "tap-ui buttonsContent/pt\nwait 2\nquit\n");
+
+    EXPECT_NE(_output.find(R"(title "Your farm" text "We miss you on the farm!")"), std::string::npos) << _output;
+    const std::string reminder = ScheduledLine(_output, 201);
+    EXPECT_NE(reminder.find(R"(title "Sua fazenda" text "Sentimos sua falta na fazenda!")"), std::string::npos)
+        << reminder;
 }
 
 } // namespace
