@@ -1,9 +1,12 @@
-// The built client against the development server on the sample farm, whose
-// field grows wheat in the scenario: at start-up the phone platform sends
-// the AppsFlyer id once as "af", and when the script quits the device holds
-// the field's notification and the seven return reminders (beside what else
-// the sample player has running), ten minutes apart and inside the player's
-// hours (8 to 22 in the sample player).
+// The built client against the development server, the phone platform at
+// work. On the sample farm, whose field grows wheat in the scenario: at start-up
+// the phone platform sends the AppsFlyer id once as "af", and when the script
+// quits the device holds the field's notification and the seven return
+// reminders (beside what else the sample player has running), ten minutes
+// apart and inside the player's hours (8 to 22 in the sample player). With a
+// hen eating in the chicken pen, the notification settings' "Animals are
+// ready" switch takes the pen's notification off the device. A language
+// chosen in the settings gives the device's notifications its texts.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -30,20 +33,15 @@ constexpr const char* CANCELLED = "[LocalNotificationCenter] Cancelled all";
 
 class PhonePlatformScriptTest : public ::testing::Test {
 protected:
-    PhonePlatformScriptTest()
+    // Each set of notification ids the device held, with their times, in the
+    // order they were registered: a set ends where the device is cleared.
+    static std::vector<std::map<int, std::int64_t>> DeviceSets(const std::string& output)
     {
-        // The field's wheat ripens five minutes after the start.
-        _server.Start({{"--scenario", "account-wheat-growing"}, {}});
-    }
-
-    // The notification ids the device holds after the last clear, with their times.
-    static std::map<int, std::int64_t> DeviceSet(const std::string& output)
-    {
-        std::map<int, std::int64_t> held;
+        std::vector<std::map<int, std::int64_t>> sets(1);
         std::istringstream lines(output);
         for (std::string line; std::getline(lines, line);) {
-            if (line.find(CANCELLED) != std::string::npos) {
-                held.clear();
+            if (line.find(CANCELLED) != std::string::npos && !sets.back().empty()) {
+                sets.emplace_back();
             }
             const auto at = line.find(SCHEDULED);
             if (at != std::string::npos) {
@@ -52,10 +50,43 @@ protected:
                 std::string word;
                 std::int64_t time = 0;
                 fields >> id >> word >> time;
-                held[id] = time;
+                sets.back()[id] = time;
             }
         }
-        return held;
+        return sets;
+    }
+
+    // The notification ids the device holds after the last clear, with their times.
+    static std::map<int, std::int64_t> DeviceSet(const std::string& output)
+    {
+        const std::vector<std::map<int, std::int64_t>> sets = DeviceSets(output);
+        return sets.size() > 1 && sets.back().empty() ? std::map<int, std::int64_t>{} : sets.back();
+    }
+
+    // The last line that scheduled the notification id, empty without one.
+    static std::string ScheduledLine(const std::string& output, int id)
+    {
+        const std::string head = SCHEDULED + std::to_string(id) + " ";
+        std::string found;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(head) != std::string::npos) {
+                found = line;
+            }
+        }
+        return found;
+    }
+
+    // Starts the server (in the scenario, when one is named) and plays the
+    // script with the debug log, which shows what the device is handed.
+    void Play(const std::string& scenario, const std::string& script)
+    {
+        if (scenario.empty()) {
+            _server.Start();
+        } else {
+            _server.Start({{"--scenario", scenario}, {}});
+        }
+        ASSERT_EQ(_run.Play(_server, script, 120, _output, {"--log-level", "debug"}), 0) << _output;
     }
 
     // Every "af" behaviour log the server received.
@@ -76,10 +107,13 @@ protected:
 
     DevServerProcess _server;
     FarmScriptRun _run{"phone-platform"};
+    std::string _output;
 };
 
 TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnTheDeviceInsideTheHours)
 {
+    // The field's wheat ripens five minutes after the start.
+    _server.Start({{"--scenario", "account-wheat-growing"}, {}});
     std::string output;
     const int status = _run.Play(_server, "wait-loaded\nwait 3\nquit\n", 60, output, {"--log-level", "debug"});
     ASSERT_EQ(status, 0) << output;
@@ -108,6 +142,39 @@ TEST_F(PhonePlatformScriptTest, QuittingLeavesTheFieldAndTheWeekOfRemindersOnThe
         localtime_r(&time, &local);
         EXPECT_TRUE(local.tm_hour >= 8 && local.tm_hour < 22) << "hour " << local.tm_hour << " of " << times[i];
     }
+}
+
+TEST_F(PhonePlatformScriptTest, TheAnimalsSwitchTakesThePensNotificationOffTheDevice)
+{
+    // A hen eats in the chicken pen for twenty minutes.
+    Play("buildings-pen-boost",
+        "wait-loaded\nwait 1\nbackground 1\nwait 1\n"
+        "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\n"
+        "tap-ui notifyContainer/notifyBtn\nwait-text content/notify_12 Animals are ready\n"
+        "tap-ui content/notify_12/toggle\nwait 7\nquit\n");
+
+    const std::vector<std::map<int, std::int64_t>> sets = DeviceSets(_output);
+    ASSERT_GE(sets.size(), 2U) << _output;
+    EXPECT_TRUE(sets.front().contains(1201)) << "the pen's notification while the switch is on";
+    const std::map<int, std::int64_t> held = DeviceSet(_output);
+    for (int id = 1201; id <= 1208; ++id) {
+        EXPECT_FALSE(held.contains(id)) << id;
+    }
+    EXPECT_TRUE(held.contains(201)) << "the return reminders have switches of their own";
+}
+
+TEST_F(PhonePlatformScriptTest, AChosenLanguageGivesTheDevicesNotificationsItsTexts)
+{
+    Play("",
+        "wait-loaded\nwait 1\nbackground 1\nwait 1\n"
+        "tap-ui buttons/btnSettings\nwait-text topButtonsContainer/langBtn Language\n"
+        "tap-ui topButtonsContainer/langBtn\nwait-text buttonsContent/pt Português\n"
+        "tap-ui buttonsContent/pt\nwait 2\nquit\n");
+
+    EXPECT_NE(_output.find(R"(title "Your farm" text "We miss you on the farm!")"), std::string::npos) << _output;
+    const std::string reminder = ScheduledLine(_output, 201);
+    EXPECT_NE(reminder.find(R"(title "Sua fazenda" text "Sentimos sua falta na fazenda!")"), std::string::npos)
+        << reminder;
 }
 
 } // namespace

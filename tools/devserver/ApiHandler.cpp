@@ -39,6 +39,23 @@ void MarkSession(Json& answer, const Player* player, bool startedSession, const 
     }
 }
 
+// The analytics events the server holds for the player ("events" in the
+// record, by partner code) go once, with the answer to the player's next batch
+// of commands, as the game server sends its events with whichever answer comes
+// next; a start-up answer would reach the client before its analytics exist.
+void HandOverEvents(Player& player, Json& batch, PlayerStore& players)
+{
+    const auto events = player.Record.find("events");
+    if (events == player.Record.end()) {
+        return;
+    }
+    if (events->is_object() && !events->empty()) {
+        batch["events"] = *events;
+    }
+    player.Record.erase(events);
+    players.Save();
+}
+
 } // namespace
 
 ApiHandler::ApiHandler(PlayerStore& players, const ApiCommands& commands, NextAnswerKeys& nextKeys, AccountLinks& accountLinks)
@@ -131,6 +148,7 @@ std::vector<Json> ApiHandler::HandleBatch(Player& player, const Json& request, c
         }
     }
     Json batch = {{"responses", std::move(responses)}};
+    HandOverEvents(player, batch, _players);
     MarkSession(batch, &player, startedSession, faults);
     return {batch};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The native watchdog library on a machine without it: it records its start
-// (the report address and the time-out) and keeps the newest lines it was fed,
-// as the library would for its hang report. It never writes them to the engine
-// log, since every engine log line comes back here.
+// The native watchdog library on a machine without it: it records and logs its
+// start (the report address and the time-out) and keeps the newest lines it was
+// fed, as the library would for its hang report. It never writes those lines to
+// the engine log, since every engine log line comes back here.
 
 #include "Platform/Mobile/WatchDog/IWatchDog.h"
 

@@ -19,7 +19,7 @@ void LocalNotificationCenterStandIn::SendNotificationWithExplicitID(const Notifi
     Scheduled[notification.Id] = notification;
     GameLogger::debug("[LocalNotificationCenter] Scheduled " + std::to_string(notification.Id) + " at " +
                      std::to_string(notification.FireTime) + " (" + LocalClock::Format(notification.FireTime) + ") " +
-                     notification.IntentData);
+                     notification.IntentData + " title \"" + notification.Title + "\" text \"" + notification.Text + "\"");
 }
 
 void LocalNotificationCenterStandIn::CancelNotification(int id)
