@@ -2,6 +2,7 @@
 
 #include "Platform/Mobile/Purchases/StoreFakeProduct.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Crypt.h"
 #include "engine/json/Mapper.h"
 
@@ -27,7 +28,36 @@ std::int64_t MillisecondsNow()
 
 } // namespace
 
-FakeStoreController::FakeStoreController() : TransactionPrefix("GPA.fake-" + std::to_string(MillisecondsNow()) + "-") {}
+FakeStoreController::FakeStoreController() : TransactionPrefix("GPA.fake-" + std::to_string(MillisecondsNow()) + "-")
+{
+    const char* given = std::getenv(ANSWER_VARIABLE);
+    if (given != nullptr && *given != '\0' && !Answer(given)) {
+        engine::Log::Write(engine::LogLevel::Warning,
+            std::string("[FakeStore] Unknown ") + ANSWER_VARIABLE + " '" + given + "': the store pays");
+    }
+}
+
+bool FakeStoreController::Answer(std::string_view name)
+{
+    if (name == "pay") {
+        Purchasing = PurchaseAnswer::Pending;
+    } else if (name == "cancel") {
+        Purchasing = PurchaseAnswer::Failed;
+    } else if (name == "decline") {
+        Purchasing = PurchaseAnswer::Failed;
+        FailureReason = "PaymentDeclined";
+        FailureDetails = "the bank refused the payment";
+    } else if (name == "defer") {
+        Purchasing = PurchaseAnswer::Deferred;
+    } else if (name == "hold") {
+        Purchasing = PurchaseAnswer::Held;
+    } else if (name == "unavailable") {
+        Connecting = ConnectAnswer::Disconnected;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 const std::string& FakeStoreController::TestKey()
 {
@@ -170,8 +200,8 @@ IStoreListener::Order FakeStoreController::MakeOrder(const std::string& productI
     order->OrderKind = kind;
     order->Info = StoreOrderInfo{transaction, engine::json::ToText(receipt), {PurchasedProductInfo{productId, {}}}};
     if (kind == StoreOrder::Kind::Failed) {
-        order->FailureReason = "UserCancelled";
-        order->FailureDetails = "the player closed the payment sheet";
+        order->FailureReason = FailureReason;
+        order->FailureDetails = FailureDetails;
     }
     _orders.push_back(order);
     return order;

@@ -4,6 +4,11 @@
 // knows every product asked for at its catalogue tier's price and reports a
 // purchase pending at once, with a Google Play receipt whose purchase data is
 // signed with the store's test key, which the development server checks.
+// FARM_STORE_ANSWER makes it answer as a store whose player or bank does
+// otherwise: "pay" (the default), "cancel" (the payment sheet is closed),
+// "decline" (the payment is refused), "defer" (the purchase waits for an
+// approval), "hold" (the sheet stays open and nothing is reported) or
+// "unavailable" (the store never connects).
 
 #include "Platform/Mobile/Purchases/IStoreController.h"
 
@@ -21,6 +26,7 @@ public:
 
     static constexpr std::string_view DEFAULT_TEST_KEY = "farmstoretestkey";
     static constexpr const char* TEST_KEY_VARIABLE = "FARM_STORE_TEST_KEY";
+    static constexpr const char* ANSWER_VARIABLE = "FARM_STORE_ANSWER";
 
     FakeStoreController();
 
@@ -46,6 +52,8 @@ public:
     void Deliver(const IStoreListener::Order& order);
     // Makes a product known to the store without a fetch.
     void AddProduct(const ProductDefinition& definition);
+    // Scripts the store as one of FARM_STORE_ANSWER's names; false for a name it does not know.
+    bool Answer(std::string_view name);
 
     // --- The script
 
@@ -56,6 +64,9 @@ public:
     int FailingFetches = 0;
     bool FailPurchasesFetch = false;
     PurchaseAnswer Purchasing = PurchaseAnswer::Pending;
+    // Why a failed purchase failed, as the store names it and tells it.
+    std::string FailureReason = "UserCancelled";
+    std::string FailureDetails = "the player closed the payment sheet";
     // Transaction ids are this followed by a count; unique per run by default.
     std::string TransactionPrefix;
     // Every call, in order: "Connect", "FetchProducts a,b", "FetchPurchases",
