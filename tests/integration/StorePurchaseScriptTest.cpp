@@ -4,7 +4,8 @@
 // connects keeps the bank behind the loader until the player gives up or the
 // wait runs out; a payment sheet that is closed or refused sends no "payment"
 // and tells the server why; a receipt the server does not trust is refused and
-// nothing is credited.
+// nothing is credited; a purchase the store still holds when the game is
+// closed is credited at the next start, for the position that was bought.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -150,15 +151,15 @@ INSTANTIATE_TEST_SUITE_P(Sheets, FailedPaymentSheetScriptTest,
         FailedSheet{"decline", "PaymentDeclined; details = the bank refused the payment"}),
     [](const ::testing::TestParamInfo<FailedSheet>& info) { return std::string(info.param.Answer); });
 
-class RefusedReceiptScriptTest : public ::testing::Test {
+class StockStoreScriptTest : public ::testing::Test {
 protected:
-    RefusedReceiptScriptTest() { _server.Start(); }
+    StockStoreScriptTest() { _server.Start(); }
 
     DevServerProcess _server;
-    FarmScriptRun _run{"store-refused-receipt"};
+    FarmScriptRun _run{"store-purchase"};
 };
 
-TEST_F(RefusedReceiptScriptTest, TheServerRefusesTheReceiptAndTheReloadedGameDoesNotSendItAgain)
+TEST_F(StockStoreScriptTest, TheServerRefusesTheReceiptAndTheReloadedGameDoesNotSendItAgain)
 {
     const int crystals = SampleCrystals(_server);
     // The stand-in signs with a key the server, started already, does not hold.
@@ -175,6 +176,36 @@ TEST_F(RefusedReceiptScriptTest, TheServerRefusesTheReceiptAndTheReloadedGameDoe
     EXPECT_NE(output.find("[StoreIAP]: Server error ga_204"), std::string::npos) << output;
     EXPECT_EQ(output.find("[StoreIAP]: Server purchase success"), std::string::npos) << output;
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value(CRYSTALS, -1), crystals);
+}
+
+TEST_F(StockStoreScriptTest, APurchaseLeftPendingAtTheStoreIsCreditedAtTheNextStart)
+{
+    const int crystals = SampleCrystals(_server);
+    std::string output;
+    {
+        // The payment sheet is still open when the game is closed.
+        const StoreSetting held(FakeStoreController::ANSWER_VARIABLE, "hold");
+        ASSERT_EQ(_run.Play(_server, std::string(OPEN_WEEKLY_PACK) + "tap-ui _weeklyItem/buyButton\nwait 2\nquit\n", 60,
+                      output),
+            0)
+            << output;
+    }
+    ASSERT_TRUE(FarmScriptRun::Sent(_server, "payment").empty()) << output;
+    EXPECT_EQ(LastStoredPayments(output), "[info] [StoreIAP]: [{\"Id\":204,\"Pos\":\"ga_204\",\"OrderId\":\"\"}]");
+
+    ASSERT_EQ(_run.Play(_server, "wait-loaded\nwait 3\nquit\n", 60, output), 0) << output;
+    const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(_server, "payment");
+    ASSERT_EQ(payments.size(), 1U) << output;
+    EXPECT_EQ(payments[0]["pos"], 204) << "the position bought before the restart";
+    EXPECT_NE(output.find("[StoreIAP]: Server purchase success"), std::string::npos) << output;
+    EXPECT_EQ(LastStoredPayments(output), "[info] [StoreIAP]: []");
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(CRYSTALS, -1), crystals + 250) << record["items"].dump();
+    EXPECT_EQ(record.value("paid_transactions", engine::json::Value::array()).size(), 1U);
+
+    // Confirmed at the store, it is not reported again.
+    ASSERT_EQ(_run.Play(_server, "wait-loaded\nwait 2\nquit\n", 60, output), 0) << output;
+    EXPECT_EQ(FarmScriptRun::Sent(_server, "payment").size(), 1U) << output;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Crypt.h"
+#include "engine/io/Settings.h"
 #include "engine/json/Mapper.h"
 
 #include <chrono>
@@ -76,6 +77,7 @@ std::string FakeStoreController::Sign(std::string_view purchaseData)
 engine::Promise<void> FakeStoreController::Connect()
 {
     Calls.emplace_back("Connect");
+    LoadKeptOrders();
     switch (Connecting) {
     case ConnectAnswer::Connected:
         if (_listener != nullptr) {
@@ -204,7 +206,47 @@ IStoreListener::Order FakeStoreController::MakeOrder(const std::string& productI
         order->FailureDetails = FailureDetails;
     }
     _orders.push_back(order);
+    KeepPendingOrders();
     return order;
+}
+
+void FakeStoreController::LoadKeptOrders()
+{
+    if (!KeepsOrders || _keptOrdersLoaded || !engine::Settings::IsConfigured()) {
+        return;
+    }
+    _keptOrdersLoaded = true;
+    const engine::json::Value kept =
+        engine::json::Value::parse(engine::Settings::Instance().GetString(ORDERS_KEY), nullptr, false);
+    if (!kept.is_array()) {
+        return;
+    }
+    for (const engine::json::Value& entry : kept) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        auto order = std::make_shared<StoreOrder>();
+        const std::string productId = entry.value("product", "");
+        order->Cart = {productId};
+        order->Info = StoreOrderInfo{entry.value("transaction", ""), entry.value("receipt", ""), {PurchasedProductInfo{productId, {}}}};
+        _orders.push_back(std::move(order));
+    }
+}
+
+void FakeStoreController::KeepPendingOrders() const
+{
+    if (!KeepsOrders || !engine::Settings::IsConfigured()) {
+        return;
+    }
+    engine::json::Value kept = engine::json::Value::array();
+    for (const IStoreListener::Order& order : _orders) {
+        if (order->OrderKind == StoreOrder::Kind::Pending && order->Info) {
+            kept.push_back({{"product", order->Cart.front()}, {"transaction", order->Info->TransactionID},
+                {"receipt", order->Info->Receipt}});
+        }
+    }
+    engine::Settings::Instance().SetString(ORDERS_KEY, engine::json::ToText(kept));
+    engine::Settings::Instance().Save();
 }
 
 void FakeStoreController::Deliver(const IStoreListener::Order& order)
@@ -255,6 +297,7 @@ void FakeStoreController::ConfirmPurchase(const IStoreListener::Order& order)
     Calls.push_back("ConfirmPurchase " + (order != nullptr ? order->TransactionID() : std::string()));
     if (order != nullptr) {
         order->OrderKind = StoreOrder::Kind::Confirmed;
+        KeepPendingOrders();
     }
 }
 

@@ -8,7 +8,9 @@
 // otherwise: "pay" (the default), "cancel" (the payment sheet is closed),
 // "decline" (the payment is refused), "defer" (the purchase waits for an
 // approval), "hold" (the sheet stays open and nothing is reported) or
-// "unavailable" (the store never connects).
+// "unavailable" (the store never connects). The game's stand-in keeps its
+// pending orders in the device's settings, as a store keeps the orders a
+// closed game left unfinished and reports them again at the next start.
 
 #include "Platform/Mobile/Purchases/IStoreController.h"
 
@@ -27,6 +29,7 @@ public:
     static constexpr std::string_view DEFAULT_TEST_KEY = "farmstoretestkey";
     static constexpr const char* TEST_KEY_VARIABLE = "FARM_STORE_TEST_KEY";
     static constexpr const char* ANSWER_VARIABLE = "FARM_STORE_ANSWER";
+    static constexpr std::string_view ORDERS_KEY = "fake_store_orders";
 
     FakeStoreController();
 
@@ -69,15 +72,21 @@ public:
     std::string FailureDetails = "the player closed the payment sheet";
     // Transaction ids are this followed by a count; unique per run by default.
     std::string TransactionPrefix;
+    // Pending orders outlive the run, under ORDERS_KEY.
+    bool KeepsOrders = false;
     // Every call, in order: "Connect", "FetchProducts a,b", "FetchPurchases",
     // "PurchaseProduct a", "ConfirmPurchase t", "SetStorePromotionVisibility a".
     std::vector<std::string> Calls;
 
 private:
     bool IsMissing(const std::string& productId);
+    // Once, on the first connect, when the device's settings are there.
+    void LoadKeptOrders();
+    void KeepPendingOrders() const;
 
     IStoreListener* _listener = nullptr;
     std::map<std::string, std::shared_ptr<StoreProduct>, std::less<>> _products;
     std::vector<IStoreListener::Order> _orders;
     int _transactions = 0;
+    bool _keptOrdersLoaded = false;
 };
