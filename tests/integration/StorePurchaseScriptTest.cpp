@@ -76,6 +76,9 @@ std::string LastStoredPayments(const std::string& output)
 constexpr const char* OPEN_WEEKLY_PACK = "wait-loaded\nwait 2\n"
                                          "tap-ui money2/plus\nwait-ui _weeklyItem/buyButton\nwait 1\n";
 
+// The stored list while the weekly pack's purchase is unfinished.
+constexpr const char* WEEKLY_PACK_STORED = "[info] [StoreIAP]: [{\"Id\":204,\"Pos\":\"ga_204\",\"OrderId\":\"\"}]";
+
 class UnavailableStoreScriptTest : public ::testing::Test {
 protected:
     UnavailableStoreScriptTest() { _server.Start({{"--scenario", "rewards-coins-bank"}, {}}); }
@@ -191,7 +194,7 @@ TEST_F(StockStoreScriptTest, APurchaseLeftPendingAtTheStoreIsCreditedAtTheNextSt
             << output;
     }
     ASSERT_TRUE(FarmScriptRun::Sent(_server, "payment").empty()) << output;
-    EXPECT_EQ(LastStoredPayments(output), "[info] [StoreIAP]: [{\"Id\":204,\"Pos\":\"ga_204\",\"OrderId\":\"\"}]");
+    EXPECT_EQ(LastStoredPayments(output), WEEKLY_PACK_STORED);
 
     ASSERT_EQ(_run.Play(_server, "wait-loaded\nwait 3\nquit\n", 60, output), 0) << output;
     const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(_server, "payment");
@@ -206,6 +209,21 @@ TEST_F(StockStoreScriptTest, APurchaseLeftPendingAtTheStoreIsCreditedAtTheNextSt
     // Confirmed at the store, it is not reported again.
     ASSERT_EQ(_run.Play(_server, "wait-loaded\nwait 2\nquit\n", 60, output), 0) << output;
     EXPECT_EQ(FarmScriptRun::Sent(_server, "payment").size(), 1U) << output;
+}
+
+TEST_F(StockStoreScriptTest, APurchaseWaitingForAnApprovalSendsNothingAndKeepsItsPosition)
+{
+    const StoreSetting deferred(FakeStoreController::ANSWER_VARIABLE, "defer");
+    std::string output;
+    ASSERT_EQ(_run.Play(_server,
+                  std::string(OPEN_WEEKLY_PACK) + "tap-ui _weeklyItem/buyButton\nwait 2\ncheck-window BuySuperMoney2Window\nquit\n",
+                  60, output),
+        0)
+        << output;
+    EXPECT_NE(output.find("[StoreIAP]: OnPurchaseDeferred product=ga_204"), std::string::npos) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(_server, "payment").empty()) << output;
+    EXPECT_TRUE(FarmScriptRun::Logs(_server, "pay_error").empty()) << output;
+    EXPECT_EQ(LastStoredPayments(output), WEEKLY_PACK_STORED);
 }
 
 } // namespace
