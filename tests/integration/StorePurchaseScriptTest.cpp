@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -47,19 +46,8 @@ int SampleCrystals(const DevServerProcess& server)
     return engine::json::Value::parse(sample, nullptr, false)["items"].value(CRYSTALS, 0);
 }
 
-std::vector<std::string> OpenedWindows(const DevServerProcess& server)
-{
-    std::vector<std::string> opened;
-    for (const engine::json::Value& log : FarmScriptRun::Logs(server, "winOpen")) {
-        opened.push_back(log.value("win", ""));
-    }
-    return opened;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& wanted)
-{
-    return std::find(list.begin(), list.end(), wanted) != list.end();
-}
+// The client's log names each window it opens.
+constexpr const char* BANK_OPENED = "[winOpen] win : BankScreen";
 
 // The stored list of bought positions as the client last logged it.
 std::string LastStoredPayments(const std::string& output)
@@ -98,8 +86,7 @@ TEST_F(UnavailableStoreScriptTest, TheBankWaitsBehindTheLoaderThenSaysTheStoreIs
         60, output);
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[StoreIAP]: OnInitedAndRefreshed rejected"), std::string::npos) << output;
-    const std::vector<std::string> opened = OpenedWindows(_server);
-    EXPECT_FALSE(Contains(opened, "BankScreen")) << output;
+    EXPECT_EQ(output.find(BANK_OPENED), std::string::npos) << output;
 }
 
 TEST_F(UnavailableStoreScriptTest, ATapOnTheLoaderGivesUpTheWaitAtOnce)
@@ -111,7 +98,7 @@ TEST_F(UnavailableStoreScriptTest, ATapOnTheLoaderGivesUpTheWaitAtOnce)
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[StoreIAP]: OnInitedAndRefreshed rejected"), std::string::npos) << output;
     EXPECT_EQ(output.find("payment_not_inited"), std::string::npos) << output;
-    EXPECT_FALSE(Contains(OpenedWindows(_server), "BankScreen")) << output;
+    EXPECT_EQ(output.find(BANK_OPENED), std::string::npos) << output;
 }
 
 struct FailedSheet {
