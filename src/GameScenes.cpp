@@ -42,6 +42,8 @@
 namespace {
 
 constexpr float BUSY_SPINNER_SIZE = 96;
+// Above every other canvas of the game.
+constexpr int BUSY_SORTING_ORDER = 1000;
 
 // The object named "Canvas" is the game's main canvas.
 engine::GameObject& MakeMainCanvas()
@@ -136,12 +138,18 @@ void MakeInputLocker(engine::GameObject& canvas)
 
 // The busy indicator the HUD holds: hidden until something waits, then a dark
 // back over the whole screen that swallows touches, and a spinner in the middle.
+// It draws and takes taps over the windows and the input lock's layer, so that
+// a wait shown over a window is seen and a wait the player may give up can be
+// tapped while its lock holds.
 void MakeBusyIndicator(engine::GameObject& hud)
 {
     engine::GameObject& object = engine::GameObject::Create("Loader", &hud);
     engine::RectTransform& rect = engine::RectTransform::Ensure(object);
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
+    auto& layer = object.AddComponent<engine::Canvas>();
+    layer.SetOverrideSorting(true);
+    layer.SetSortingOrder(BUSY_SORTING_ORDER);
     auto& loader = object.AddComponent<Loader>();
     loader.back = &object.AddComponent<engine::Image>();
     loader.back->SetColor({0, 0, 0, 0});

@@ -76,7 +76,10 @@ void BankScreen::Of(WindowsController& windows, BankType openBankType, bool byUs
             if (onNotOpened) {
                 onNotOpened();
             }
-            std::rethrow_exception(error);
+            // A wait that timed out or that the player gave up carries no error.
+            if (error) {
+                std::rethrow_exception(error);
+            }
         });
 }
 

@@ -2,7 +2,9 @@
 
 #include "Platform/Mobile/Purchases/StoreFakeProduct.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Crypt.h"
+#include "engine/io/Settings.h"
 #include "engine/json/Mapper.h"
 
 #include <chrono>
@@ -27,7 +29,36 @@ std::int64_t MillisecondsNow()
 
 } // namespace
 
-FakeStoreController::FakeStoreController() : TransactionPrefix("GPA.fake-" + std::to_string(MillisecondsNow()) + "-") {}
+FakeStoreController::FakeStoreController() : TransactionPrefix("GPA.fake-" + std::to_string(MillisecondsNow()) + "-")
+{
+    const char* given = std::getenv(ANSWER_VARIABLE);
+    if (given != nullptr && *given != '\0' && !Answer(given)) {
+        engine::Log::Write(engine::LogLevel::Warning,
+            std::string("[FakeStore] Unknown ") + ANSWER_VARIABLE + " '" + given + "': the store pays");
+    }
+}
+
+bool FakeStoreController::Answer(std::string_view name)
+{
+    if (name == "pay") {
+        Purchasing = PurchaseAnswer::Pending;
+    } else if (name == "cancel") {
+        Purchasing = PurchaseAnswer::Failed;
+    } else if (name == "decline") {
+        Purchasing = PurchaseAnswer::Failed;
+        FailureReason = "PaymentDeclined";
+        FailureDetails = "the bank refused the payment";
+    } else if (name == "defer") {
+        Purchasing = PurchaseAnswer::Deferred;
+    } else if (name == "hold") {
+        Purchasing = PurchaseAnswer::Held;
+    } else if (name == "unavailable") {
+        Connecting = ConnectAnswer::Disconnected;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 const std::string& FakeStoreController::TestKey()
 {
@@ -46,6 +77,7 @@ std::string FakeStoreController::Sign(std::string_view purchaseData)
 engine::Promise<void> FakeStoreController::Connect()
 {
     Calls.emplace_back("Connect");
+    LoadKeptOrders();
     switch (Connecting) {
     case ConnectAnswer::Connected:
         if (_listener != nullptr) {
@@ -170,11 +202,51 @@ IStoreListener::Order FakeStoreController::MakeOrder(const std::string& productI
     order->OrderKind = kind;
     order->Info = StoreOrderInfo{transaction, engine::json::ToText(receipt), {PurchasedProductInfo{productId, {}}}};
     if (kind == StoreOrder::Kind::Failed) {
-        order->FailureReason = "UserCancelled";
-        order->FailureDetails = "the player closed the payment sheet";
+        order->FailureReason = FailureReason;
+        order->FailureDetails = FailureDetails;
     }
     _orders.push_back(order);
+    KeepPendingOrders();
     return order;
+}
+
+void FakeStoreController::LoadKeptOrders()
+{
+    if (!KeepsOrders || _keptOrdersLoaded || !engine::Settings::IsConfigured()) {
+        return;
+    }
+    _keptOrdersLoaded = true;
+    const engine::json::Value kept =
+        engine::json::Value::parse(engine::Settings::Instance().GetString(ORDERS_KEY), nullptr, false);
+    if (!kept.is_array()) {
+        return;
+    }
+    for (const engine::json::Value& entry : kept) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        auto order = std::make_shared<StoreOrder>();
+        const std::string productId = entry.value("product", "");
+        order->Cart = {productId};
+        order->Info = StoreOrderInfo{entry.value("transaction", ""), entry.value("receipt", ""), {PurchasedProductInfo{productId, {}}}};
+        _orders.push_back(std::move(order));
+    }
+}
+
+void FakeStoreController::KeepPendingOrders() const
+{
+    if (!KeepsOrders || !engine::Settings::IsConfigured()) {
+        return;
+    }
+    engine::json::Value kept = engine::json::Value::array();
+    for (const IStoreListener::Order& order : _orders) {
+        if (order->OrderKind == StoreOrder::Kind::Pending && order->Info) {
+            kept.push_back({{"product", order->Cart.front()}, {"transaction", order->Info->TransactionID},
+                {"receipt", order->Info->Receipt}});
+        }
+    }
+    engine::Settings::Instance().SetString(ORDERS_KEY, engine::json::ToText(kept));
+    engine::Settings::Instance().Save();
 }
 
 void FakeStoreController::Deliver(const IStoreListener::Order& order)
@@ -225,6 +297,7 @@ void FakeStoreController::ConfirmPurchase(const IStoreListener::Order& order)
     Calls.push_back("ConfirmPurchase " + (order != nullptr ? order->TransactionID() : std::string()));
     if (order != nullptr) {
         order->OrderKind = StoreOrder::Kind::Confirmed;
+        KeepPendingOrders();
     }
 }
 

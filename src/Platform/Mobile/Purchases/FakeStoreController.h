@@ -4,6 +4,13 @@
 // knows every product asked for at its catalogue tier's price and reports a
 // purchase pending at once, with a Google Play receipt whose purchase data is
 // signed with the store's test key, which the development server checks.
+// FARM_STORE_ANSWER makes it answer as a store whose player or bank does
+// otherwise: "pay" (the default), "cancel" (the payment sheet is closed),
+// "decline" (the payment is refused), "defer" (the purchase waits for an
+// approval), "hold" (the sheet stays open and nothing is reported) or
+// "unavailable" (the store never connects). The game's stand-in keeps its
+// pending orders in the device's settings, as a store keeps the orders a
+// closed game left unfinished and reports them again at the next start.
 
 #include "Platform/Mobile/Purchases/IStoreController.h"
 
@@ -21,6 +28,8 @@ public:
 
     static constexpr std::string_view DEFAULT_TEST_KEY = "farmstoretestkey";
     static constexpr const char* TEST_KEY_VARIABLE = "FARM_STORE_TEST_KEY";
+    static constexpr const char* ANSWER_VARIABLE = "FARM_STORE_ANSWER";
+    static constexpr std::string_view ORDERS_KEY = "fake_store_orders";
 
     FakeStoreController();
 
@@ -46,6 +55,8 @@ public:
     void Deliver(const IStoreListener::Order& order);
     // Makes a product known to the store without a fetch.
     void AddProduct(const ProductDefinition& definition);
+    // Scripts the store as one of FARM_STORE_ANSWER's names; false for a name it does not know.
+    bool Answer(std::string_view name);
 
     // --- The script
 
@@ -56,17 +67,26 @@ public:
     int FailingFetches = 0;
     bool FailPurchasesFetch = false;
     PurchaseAnswer Purchasing = PurchaseAnswer::Pending;
+    // Why a failed purchase failed, as the store names it and tells it.
+    std::string FailureReason = "UserCancelled";
+    std::string FailureDetails = "the player closed the payment sheet";
     // Transaction ids are this followed by a count; unique per run by default.
     std::string TransactionPrefix;
+    // Pending orders outlive the run, under ORDERS_KEY.
+    bool KeepsOrders = false;
     // Every call, in order: "Connect", "FetchProducts a,b", "FetchPurchases",
     // "PurchaseProduct a", "ConfirmPurchase t", "SetStorePromotionVisibility a".
     std::vector<std::string> Calls;
 
 private:
     bool IsMissing(const std::string& productId);
+    // Once, on the first connect, when the device's settings are there.
+    void LoadKeptOrders();
+    void KeepPendingOrders() const;
 
     IStoreListener* _listener = nullptr;
     std::map<std::string, std::shared_ptr<StoreProduct>, std::less<>> _products;
     std::vector<IStoreListener::Order> _orders;
     int _transactions = 0;
+    bool _keptOrdersLoaded = false;
 };

@@ -37,7 +37,11 @@ std::vector<ProductDefinition> WithoutDuplicates(std::vector<ProductDefinition> 
 } // namespace
 
 StoreIAP::StoreIAP(ControllerSource obtain)
-    : _obtain(obtain ? std::move(obtain) : ControllerSource([] { return std::make_shared<FakeStoreController>(); }))
+    : _obtain(obtain ? std::move(obtain) : ControllerSource([] {
+        auto store = std::make_shared<FakeStoreController>();
+        store->KeepsOrders = true;
+        return store;
+    }))
 {
 }
 
