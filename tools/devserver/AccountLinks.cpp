@@ -59,7 +59,8 @@ std::optional<std::pair<std::string, std::int64_t>> AccountLinks::IssueCode(
     if (_authKeys.find(uid) == _authKeys.end()) {
         return std::nullopt;
     }
-    const std::string code = "C" + std::to_string(100000 + (++_issued * 7919) % 900000);
+    // Digits only, so that a phone's number pad types them.
+    const std::string code = std::to_string(100000 + (++_issued * 7919) % 900000);
     const std::int64_t expiry = now + CODE_SECONDS;
     _codes[code] = Code{std::string(uid), std::move(network), expiry};
     return std::pair{code, expiry};

@@ -1,0 +1,59 @@
+// The built client against the development server, on a phone set to Russian:
+// the web game's farm has shown its code (the "infokeyprofile" the web game's
+// code window asks for), the settings' OK button opens the code window, the
+// typed code brings the web farm's login ("authpkey.php"), and the game reloads
+// on the web farm and starts on it again the next time.
+
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerWire.h"
+#include "integration/FarmScriptRun.h"
+
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Whether a request of the log after `from` names the farm `uid`.
+bool RequestsName(const std::string& log, std::size_t from, const std::string& uid)
+{
+    return log.find("\"uid\":\"" + uid + "\"", from) != std::string::npos;
+}
+
+class AccountCodeLoginScriptTest : public DevServerTest {
+protected:
+    // The device speaks Russian, so the settings offer the OK and My World logins.
+    render_test::ScopedEnv _language{"LC_ALL", "ru_RU.UTF-8"};
+    FarmScriptRun _phone{"account-code-login"};
+};
+
+TEST_F(AccountCodeLoginScriptTest, TheWebGamesCodeTypedOnThePhoneContinuesTheWebFarm)
+{
+    const Json issued = Api({{"action", "infokeyprofile"}, {"sn", "ok"}}).First();
+    const std::string code = issued["users"][Player.Uid]["pkey"].value("key", "");
+    ASSERT_FALSE(code.empty()) << issued.dump();
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_account_code_login.png";
+    std::filesystem::remove(shot);
+
+    const std::string script = "wait-loaded\nwait 2\ntap-ui buttons/btnSettings\nwait 1\ntap-ui btnOkRusLogin\nwait 1\n"
+                               "tap-ui Panel/input\nwait 0.5\n"
+        + FarmScriptRun::Typed(code) + "tap-ui Panel/BtnConfirm\nwait 6\nwait-loaded\nwait 2\nscreenshot " + shot.string()
+        + "\nquit\n";
+    std::string output;
+    ASSERT_EQ(_phone.Play(Server, script, 90, output, {"--log-level", "debug"}), 0) << output;
+    EXPECT_NE(output.find("[MobileAdapter] change adapter to ok"), std::string::npos) << output;
+    const std::size_t reload = output.find("[RELOADER] Start Reload Game");
+    ASSERT_NE(reload, std::string::npos) << output;
+    EXPECT_TRUE(RequestsName(output, reload, Player.Uid)) << "the reloaded game plays the web farm: " << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(Server, "changeuid").empty()) << "a code login links nothing on the server";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    std::string again;
+    ASSERT_EQ(_phone.Play(Server, "wait-loaded\nwait 1\nquit\n", 60, again, {"--log-level", "debug"}), 0) << again;
+    EXPECT_TRUE(RequestsName(again, 0, Player.Uid)) << "the next start plays the web farm again: " << again;
+}
+
+} // namespace
