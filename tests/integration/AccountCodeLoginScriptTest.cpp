@@ -39,6 +39,7 @@ TEST_F(AccountCodeLoginScriptTest, TheWebGamesCodeTypedOnThePhoneContinuesTheWeb
     std::filesystem::remove(shot);
 
     const std::string script = "wait-loaded\nwait 2\ntap-ui buttons/btnSettings\nwait 1\ntap-ui btnOkRusLogin\nwait 1\n"
+                               "check-window MobileCodeDeviceWindow\n"
                                "tap-ui Panel/input\nwait 0.5\n"
         + FarmScriptRun::Typed(code) + "tap-ui Panel/BtnConfirm\nwait 6\nwait-loaded\nwait 2\nscreenshot " + shot.string()
         + "\nquit\n";
