@@ -2,7 +2,8 @@
 // the web game's farm has shown its code (the "infokeyprofile" the web game's
 // code window asks for), the settings' OK button opens the code window, the
 // typed code brings the web farm's login ("authpkey.php"), and the game reloads
-// on the web farm and starts on it again the next time.
+// on the web farm and starts on it again the next time, until the settings'
+// logout takes the phone back to its own farm.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerWire.h"
@@ -21,6 +22,18 @@ namespace {
 bool RequestsName(const std::string& log, std::size_t from, const std::string& uid)
 {
     return log.find("\"uid\":\"" + uid + "\"", from) != std::string::npos;
+}
+
+// The farm the device registered itself, named by the first request of its first start.
+std::string DeviceUid(const std::string& firstStart)
+{
+    const std::string head = "\"uid\":\"";
+    const std::size_t start = firstStart.find(head);
+    if (start == std::string::npos) {
+        return "none";
+    }
+    const std::size_t from = start + head.size();
+    return firstStart.substr(from, firstStart.find('"', from) - from);
 }
 
 class AccountCodeLoginScriptTest : public DevServerTest {
@@ -52,9 +65,16 @@ TEST_F(AccountCodeLoginScriptTest, TheWebGamesCodeTypedOnThePhoneContinuesTheWeb
     EXPECT_TRUE(FarmScriptRun::Sent(Server, "changeuid").empty()) << "a code login links nothing on the server";
     EXPECT_TRUE(std::filesystem::exists(shot));
 
+    // The next start plays the web farm again, and the settings' logout leaves it for the device's own farm.
+    const std::string logout = "wait-loaded\nwait 1\ntap-ui buttons/btnSettings\nwait 1\ntap-ui btnSnLogout\nwait 6\n"
+                               "wait-loaded\nwait 1\nquit\n";
     std::string again;
-    ASSERT_EQ(_phone.Play(Server, "wait-loaded\nwait 1\nquit\n", 60, again, {"--log-level", "debug"}), 0) << again;
-    EXPECT_TRUE(RequestsName(again, 0, Player.Uid)) << "the next start plays the web farm again: " << again;
+    ASSERT_EQ(_phone.Play(Server, logout, 90, again, {"--log-level", "debug"}), 0) << again;
+    const std::size_t logoutReload = again.find("[RELOADER] Start Reload Game");
+    ASSERT_NE(logoutReload, std::string::npos) << again;
+    EXPECT_TRUE(RequestsName(again.substr(0, logoutReload), 0, Player.Uid)) << "the next start: " << again;
+    EXPECT_FALSE(RequestsName(again, logoutReload, Player.Uid)) << "after the logout: " << again;
+    EXPECT_TRUE(RequestsName(again, logoutReload, DeviceUid(output))) << "after the logout: " << again;
 }
 
 } // namespace
