@@ -66,8 +66,9 @@ TEST_F(AccountCodeLoginScriptTest, TheWebGamesCodeTypedOnThePhoneContinuesTheWeb
     EXPECT_TRUE(std::filesystem::exists(shot));
 
     // The next start plays the web farm again, and the settings' logout leaves it for the device's own farm.
-    const std::string logout = "wait-loaded\nwait 1\ntap-ui buttons/btnSettings\nwait 1\ntap-ui btnSnLogout\nwait 6\n"
-                               "wait-loaded\nwait 1\nquit\n";
+    const std::filesystem::path settingsShot = shot.parent_path() / "farm_account_code_login_settings.png";
+    const std::string logout = "wait-loaded\nwait 1\ntap-ui buttons/btnSettings\nwait 1\nscreenshot " + settingsShot.string()
+        + "\ncheck-window SettingsWindow\ntap-ui btnSnLogout\nwait 6\nwait-loaded\nwait 1\nquit\n";
     std::string again;
     ASSERT_EQ(_phone.Play(Server, logout, 90, again, {"--log-level", "debug"}), 0) << again;
     const std::size_t logoutReload = again.find("[RELOADER] Start Reload Game");
