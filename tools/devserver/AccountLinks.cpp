@@ -1,5 +1,7 @@
 #include "tools/devserver/AccountLinks.h"
 
+#include <limits>
+
 namespace devserver {
 
 std::string_view AccountLinks::TokenMember(std::string_view network)
@@ -52,6 +54,12 @@ bool AccountLinks::Link(std::string_view oldUid, std::string_view network, std::
 }
 
 void AccountLinks::Remember(const Farm& farm) { _authKeys[farm.Uid] = farm.AuthKey; }
+
+void AccountLinks::KeepCode(std::string code, const Farm& farm, std::string network)
+{
+    Remember(farm);
+    _codes[std::move(code)] = Code{farm.Uid, std::move(network), std::numeric_limits<std::int64_t>::max()};
+}
 
 std::optional<std::pair<std::string, std::int64_t>> AccountLinks::IssueCode(
     std::string_view uid, std::string network, std::int64_t now)

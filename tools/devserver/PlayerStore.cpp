@@ -106,13 +106,15 @@ bool PlayerStore::Load(std::string& error)
     return true;
 }
 
-Registration PlayerStore::Register()
+Registration PlayerStore::Register() { return Register(_recordTemplate); }
+
+Registration PlayerStore::Register(const Json& recordTemplate)
 {
     Player player;
     player.Uid = NextUid();
     const std::string authKey = RandomHex(32);
     player.AuthKeyDigest = engine::Sha256Hex(authKey);
-    player.Record = WithUid(_recordTemplate, player.Uid);
+    player.Record = WithUid(recordTemplate, player.Uid);
     player.Record["info"]["uid"] = player.Uid;
     Player& stored = _players[player.Uid] = std::move(player);
     Save();

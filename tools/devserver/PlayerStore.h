@@ -36,6 +36,8 @@ public:
     bool Load(std::string& error);
 
     Registration Register();
+    // A new player of another record template than the new players'.
+    Registration Register(const Json& recordTemplate);
     Player* Authenticate(std::string_view uid, std::string_view authKey);
     std::int32_t StartSession(Player& player);
     // The player of that uid, or null.

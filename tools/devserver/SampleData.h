@@ -51,6 +51,10 @@ public:
     const Json& Communities() const { return _communities; }
     // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
     const Json& Newspaper() const { return _newspaper; }
+    // A web game's farm that has shown its code for a phone, from a scenario ("code",
+    // "sn" and its "record"); empty without one.
+    const Json& WebFarm() const { return _webFarm; }
+    Json& WebFarm() { return _webFarm; }
 
     // Puts Unix times for the moments the player record, the neighbours, the
     // communities, the newspaper and the static files name relative to `now`
@@ -71,6 +75,7 @@ private:
     Json _neighbours = Json::object();
     Json _communities = Json::object();
     Json _newspaper = Json::object();
+    Json _webFarm = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 
