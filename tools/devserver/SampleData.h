@@ -56,7 +56,7 @@ public:
     const Json& WebFarm() const { return _webFarm; }
     Json& WebFarm() { return _webFarm; }
 
-    // Puts Unix times for the moments the player record, the neighbours, the
+    // Puts Unix times for the moments the player record, the web farm, the neighbours, the
     // communities, the newspaper and the static files name relative to `now`
     // ("now+3600"); a static file changed so gets its new checksum.
     void ResolveRelativeTimes(std::int64_t now);
