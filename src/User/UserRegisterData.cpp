@@ -6,6 +6,7 @@
 #include "Network/Queries/Operations/Api/Session/LogOperation.h"
 #include "Network/Queries/Operations/Api/Session/UserNameOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 
 #include "engine/io/Settings.h"
@@ -20,9 +21,12 @@ std::optional<std::string> Stored(std::string_view key)
     return store.HasKey(key) ? std::optional(store.GetString(key)) : std::nullopt;
 }
 
+// The login kind, not the holder's store network: on the phone the network
+// stays the store's while the code kind signs in.
 bool IsCodeLogin()
 {
-    return Game::Social != nullptr && Game::Social->Network == UserRegisterData::MOBILE_CODE_NETWORK;
+    return Game::Social != nullptr && Game::Social->Adapter != nullptr
+        && Game::Social->Adapter->SN() == UserRegisterData::MOBILE_CODE_NETWORK;
 }
 
 // Queued in the next batch; nothing is sent without a request manager.

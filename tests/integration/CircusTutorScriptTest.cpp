@@ -90,11 +90,13 @@ TEST(CircusStockTutorScriptTest, AfterItsPhrasesTheCircusWindowLetsThePlayerOnAn
 }
 
 // A scenario name is a file name of the sample's: one that is not plain words,
-// names no file, or names one whose patch does not apply or leaves the
-// "server" settings no object stops the server before it listens.
+// names no file, or names one whose patch does not apply, leaves the
+// "server" settings no object or gives a web farm no code stops the server
+// before it listens.
 TEST(SampleScenarioStartTest, ANameThatIsNotAScenarioOfTheSampleStopsTheServer)
 {
-    for (const char* name : {"../player", "Circus", "no-such-scenario", "broken", "broken-server", "server-no-object"}) {
+    for (const char* name : {"../player", "Circus", "no-such-scenario", "broken", "broken-server", "server-no-object",
+             "web-farm-no-code", "web-farm-broken"}) {
         DevServerProcess server;
         std::ofstream(server.DataFolder() / "scenarios" / "broken.json")
             << R"({"player": [{"op": "remove", "path": "/no_such_section"}]})";
@@ -102,6 +104,9 @@ TEST(SampleScenarioStartTest, ANameThatIsNotAScenarioOfTheSampleStopsTheServer)
             << R"({"server": [{"op": "remove", "path": "/no_such_setting"}]})";
         std::ofstream(server.DataFolder() / "scenarios" / "server-no-object.json")
             << R"({"server": [{"op": "replace", "path": "", "value": 2}]})";
+        std::ofstream(server.DataFolder() / "scenarios" / "web-farm-no-code.json") << R"({"web_farm": {"sn": "ok"}})";
+        std::ofstream(server.DataFolder() / "scenarios" / "web-farm-broken.json")
+            << R"({"web_farm": {"code": "1", "sn": "ok", "player": [{"op": "remove", "path": "/no_such_section"}]}})";
         EXPECT_THROW(server.Start({{"--scenario", name}, {}}), std::runtime_error) << name;
     }
 }

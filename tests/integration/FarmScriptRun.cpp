@@ -126,3 +126,12 @@ FarmScriptRun::Played FarmScriptRun::PlayScenario(const std::string& scenario, c
     played.Flash = SavedRecord(server)["flash"];
     return played;
 }
+
+std::string FarmScriptRun::Typed(const std::string& text)
+{
+    std::string keys;
+    for (const char c : text) {
+        keys += std::string("key ") + (c == ' ' ? std::string("Space") : std::string(1, c)) + "\n";
+    }
+    return keys;
+}

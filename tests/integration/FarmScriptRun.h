@@ -44,6 +44,8 @@ public:
         engine::json::Value Flash;
     };
     static Played PlayScenario(const std::string& scenario, const std::string& script, int seconds);
+    // The script keys that type each character into the focused field.
+    static std::string Typed(const std::string& text);
 
 private:
     std::filesystem::path _folder;

@@ -84,14 +84,7 @@ protected:
         return {};
     }
     // The script keys that type each character into the focused field.
-    static std::string Typed(const std::string& text)
-    {
-        std::string keys;
-        for (const char c : text) {
-            keys += std::string("key ") + (c == ' ' ? std::string("Space") : std::string(1, c)) + "\n";
-        }
-        return keys;
-    }
+    static std::string Typed(const std::string& text) { return FarmScriptRun::Typed(text); }
     std::vector<engine::json::Value> Sent(const std::string& action) const { return FarmScriptRun::Sent(_server, action); }
     ::testing::AssertionResult Play(engine::EngineHost& host, GameInputScriptView& view, const std::string& script)
     {

@@ -1,5 +1,7 @@
 #include "tools/devserver/AccountLinks.h"
 
+#include <limits>
+
 namespace devserver {
 
 std::string_view AccountLinks::TokenMember(std::string_view network)
@@ -53,13 +55,20 @@ bool AccountLinks::Link(std::string_view oldUid, std::string_view network, std::
 
 void AccountLinks::Remember(const Farm& farm) { _authKeys[farm.Uid] = farm.AuthKey; }
 
+void AccountLinks::KeepCode(std::string code, const Farm& farm, std::string network)
+{
+    Remember(farm);
+    _codes[std::move(code)] = Code{farm.Uid, std::move(network), std::numeric_limits<std::int64_t>::max()};
+}
+
 std::optional<std::pair<std::string, std::int64_t>> AccountLinks::IssueCode(
     std::string_view uid, std::string network, std::int64_t now)
 {
     if (_authKeys.find(uid) == _authKeys.end()) {
         return std::nullopt;
     }
-    const std::string code = "C" + std::to_string(100000 + (++_issued * 7919) % 900000);
+    // Digits only, so that a phone's number pad types them.
+    const std::string code = std::to_string(100000 + (++_issued * 7919) % 900000);
     const std::int64_t expiry = now + CODE_SECONDS;
     _codes[code] = Code{std::string(uid), std::move(network), expiry};
     return std::pair{code, expiry};

@@ -38,6 +38,8 @@ public:
     void Remember(const Farm& farm);
     // A new code for `uid` (who must have signed in), valid until the returned expiry.
     std::optional<std::pair<std::string, std::int64_t>> IssueCode(std::string_view uid, std::string network, std::int64_t now);
+    // A code that `farm` has shown for the server's whole run.
+    void KeepCode(std::string code, const Farm& farm, std::string network);
     // The farm and network of a valid code; none for a wrong or expired one.
     std::optional<std::pair<Farm, std::string>> Redeem(std::string_view code, std::int64_t now) const;
 

@@ -1,6 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include "tools/devserver/HttpSession.h"
+#include "tools/devserver/JsonFields.h"
 #include "tools/devserver/MarketTutorialPlayer.h"
 #include "tools/devserver/PushProtocol.h"
 #include "tools/devserver/SampleScenario.h"
@@ -57,6 +58,7 @@ bool DevServer::Start(std::string& error)
     if (!_players->Load(error) || !Listen(error)) {
         return false;
     }
+    AddWebFarm();
     _welcome = std::make_unique<WelcomePush>(*_players, _options.WelcomePush);
     _hub.SetOnSubscribed(
         [this](std::string_view channel, PushSubscriber& subscriber) { _welcome->OnSubscribed(channel, subscriber); });
@@ -99,6 +101,16 @@ bool DevServer::Listen(std::string& error)
         return false;
     }
     return true;
+}
+
+void DevServer::AddWebFarm()
+{
+    const Json& farm = _data.WebFarm();
+    if (farm.empty()) {
+        return;
+    }
+    const Registration web = _players->Register(farm["record"]);
+    _accountLinks.KeepCode(TextField(farm, "code"), {web.NewPlayer->Uid, web.AuthKey}, TextField(farm, "sn"));
 }
 
 } // namespace devserver

@@ -45,6 +45,8 @@ public:
 
 private:
     bool Listen(std::string& error);
+    // The scenario's web farm, whose code a phone may type.
+    void AddWebFarm();
 
     DevServerOptions _options;
     boost::asio::io_context _io;

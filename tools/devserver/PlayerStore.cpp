@@ -109,12 +109,18 @@ bool PlayerStore::Load(std::string& error)
 
 Registration PlayerStore::Register(std::int64_t now)
 {
+    Json record = _recordTemplate;
+    RelativeTime::Resolve(record, now);
+    return Register(record);
+}
+
+Registration PlayerStore::Register(const Json& recordTemplate)
+{
     Player player;
     player.Uid = NextUid();
     const std::string authKey = RandomHex(32);
     player.AuthKeyDigest = engine::Sha256Hex(authKey);
-    player.Record = WithUid(_recordTemplate, player.Uid);
-    RelativeTime::Resolve(player.Record, now);
+    player.Record = WithUid(recordTemplate, player.Uid);
     player.Record["info"]["uid"] = player.Uid;
     Player& stored = _players[player.Uid] = std::move(player);
     Save();

@@ -39,6 +39,9 @@ public:
 
     // `now` is the registration's Unix time.
     Registration Register(std::int64_t now);
+    // A new player of another record template than the new players', whose
+    // moments the caller has already placed.
+    Registration Register(const Json& recordTemplate);
     Player* Authenticate(std::string_view uid, std::string_view authKey);
     std::int32_t StartSession(Player& player);
     // The player of that uid, or null.

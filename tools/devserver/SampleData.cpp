@@ -88,7 +88,7 @@ void SampleData::ReplaceFile(const std::string& name, Json contents)
 
 void SampleData::ResolveRelativeTimes(std::int64_t now)
 {
-    for (Json* document : {&_neighbours, &_communities, &_newspaper}) {
+    for (Json* document : {&_webFarm, &_neighbours, &_communities, &_newspaper}) {
         RelativeTime::Resolve(*document, now);
     }
     bool changed = false;

@@ -51,11 +51,16 @@ public:
     const Json& Communities() const { return _communities; }
     // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
     const Json& Newspaper() const { return _newspaper; }
+    // A web game's farm that has shown its code for a phone, from a scenario ("code",
+    // "sn" and its "record"); empty without one.
+    const Json& WebFarm() const { return _webFarm; }
+    Json& WebFarm() { return _webFarm; }
 
-    // Puts Unix times for the moments the neighbours, the communities, the
-    // newspaper and the static files name relative to `now` ("now+3600"); a
-    // static file changed so gets its new checksum. The player record keeps
-    // its relative moments: each new player's count from its registration.
+    // Puts Unix times for the moments the web farm, the neighbours, the
+    // communities, the newspaper and the static files name relative to `now`
+    // ("now+3600"); a static file changed so gets its new checksum. The player
+    // record keeps its relative moments: each new player's count from its
+    // registration.
     void ResolveRelativeTimes(std::int64_t now);
 
     // The "vhost" of the settings' "wss" block, "push" when it names none.
@@ -72,6 +77,7 @@ private:
     Json _neighbours = Json::object();
     Json _communities = Json::object();
     Json _newspaper = Json::object();
+    Json _webFarm = Json::object();
     std::map<std::string, StaticFile, std::less<>> _files;
 };
 

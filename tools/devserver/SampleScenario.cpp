@@ -26,6 +26,32 @@ bool Patched(const Json& target, const Json& patch, const std::string& what, Jso
     return true;
 }
 
+// The web game's farm of "web_farm": the code its web game has shown, the
+// network and the record, the new players' record with the farm's own patches.
+bool WebFarmOf(const Json& scenario, const Json& playerTemplate, const std::string& where, Json& farm, std::string& error)
+{
+    const Json* found = ObjectField(scenario, "web_farm");
+    if (found == nullptr) {
+        if (scenario.contains("web_farm")) {
+            error = where + ": \"web_farm\" is not an object";
+            return false;
+        }
+        return true;
+    }
+    const std::string code = TextField(*found, "code");
+    const std::string network = TextField(*found, "sn");
+    if (code.empty() || network.empty()) {
+        error = where + ": \"web_farm\" needs a \"code\" and an \"sn\"";
+        return false;
+    }
+    Json record;
+    if (!Patched(playerTemplate, found->value("player", Json::array()), where + " \"web_farm\"", record, error)) {
+        return false;
+    }
+    farm = Json{{"code", code}, {"sn", network}, {"record", std::move(record)}};
+    return true;
+}
+
 } // namespace
 
 bool SampleScenario::IsValidName(std::string_view name)
@@ -93,7 +119,12 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
             return false;
         }
     }
+    Json webFarm = Json::object();
+    if (!WebFarmOf(*scenario, player, path.string(), webFarm, error)) {
+        return false;
+    }
     data.PlayerTemplate() = std::move(player);
+    data.WebFarm() = std::move(webFarm);
     data.Neighbours() = std::move(neighbours);
     data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {

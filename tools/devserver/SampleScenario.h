@@ -3,12 +3,14 @@
 // folder, holding JSON patches (RFC 6902) over the record new players start
 // with ("player"), over the neighbours' records ("neighbours"), over static
 // files by name ("static") and over the "server" command's settings
-// ("server"), so that a player of the local server reaches what the stock
-// sample's player does not.
+// ("server"), and a web game's farm with the code it has shown ("web_farm",
+// its own patches over the new players' record), so that a player of the
+// local server reaches what the stock sample's player does not.
 //
 //   {"player": [{"op": "remove", "path": "/flash/party1_tutor"}],
 //    "static": {"entity.json": [{"op": "add", "path": "/decor/1920", "value": {...}}]},
-//    "server": [{"op": "replace", "path": "/socket_type", "value": 2}]}
+//    "server": [{"op": "replace", "path": "/socket_type", "value": 2}],
+//    "web_farm": {"code": "246810", "sn": "ok", "player": [{"op": "replace", "path": "/info/fn", "value": "Sky"}]}}
 
 #include "tools/devserver/JsonFields.h"
 

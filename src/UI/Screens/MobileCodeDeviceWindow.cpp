@@ -9,9 +9,11 @@
 #include "UI/Screens/InfoScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr const char* DEVICE_PANEL = "Content/Panel/";
+// The confirm button's face while it cannot be pressed.
+constexpr engine::Color DISABLED_CONFIRM{0.5F, 0.5F, 0.48F, 1};
 
 template <class T>
 engine::Handle<T> DevicePart(const engine::GameObject& root, const std::string& name)
@@ -117,8 +121,14 @@ void MobileCodeDeviceWindow::PlaceIcon()
 
 void MobileCodeDeviceWindow::checkBtn()
 {
-    if (BtnConfirm) {
-        BtnConfirm->SetInteractable(_userClicked && input && !input->GetText().empty());
+    if (!BtnConfirm) {
+        return;
+    }
+    const bool enabled = _userClicked && input && !input->GetText().empty();
+    BtnConfirm->SetInteractable(enabled);
+    // Greyed while it cannot be pressed, so that a tap on it is not taken for a lost one.
+    if (auto* face = BtnConfirm->GetGameObject().GetComponent<engine::Image>()) {
+        face->SetColor(enabled ? face->ArtColor() : DISABLED_CONFIRM);
     }
 }
 

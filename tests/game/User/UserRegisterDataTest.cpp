@@ -5,6 +5,7 @@
 #include "game/SceneUiFixture.h"
 
 #include "Game.h"
+#include "Platform/Adapter/AbstractSocialAdapter.h"
 #include "Platform/Adapter/SocialNetwork.h"
 #include "User/UserRegisterData.h"
 
@@ -32,7 +33,7 @@ protected:
 
 struct LoginCase {
     std::string Name;
-    std::string Network;
+    std::string LoginKind;
     std::optional<std::string> CodeUid;
     std::optional<std::string> CodeAuthKey;
     std::string ExpectedUid;
@@ -57,7 +58,9 @@ TEST_F(UserRegisterDataTest, TheStoredLoginIsReadAndACompleteCodeLoginReplacesIt
         if (item.CodeAuthKey) {
             engine::Settings::Instance().SetString(UserRegisterData::CodeAuthKey, *item.CodeAuthKey);
         }
-        Game::Social->Network = item.Network;
+        // On the phone the holder keeps the store's network; the login kind is the adapter's.
+        Game::Social->Network = std::string(SocialNetwork::AND_RU);
+        Game::Social->Adapter = std::make_shared<AbstractSocialAdapter>(std::optional(item.LoginKind), nullptr);
         UserRegisterData data;
         data.InitCurrent();
         EXPECT_EQ(data.Uid.value_or(""), item.ExpectedUid) << item.Name;

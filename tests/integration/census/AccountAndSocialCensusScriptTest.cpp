@@ -174,7 +174,8 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"MobileCodeDeviceWindow",
-            "asks for the web game's code when a player signs in with the OK or My World network from the HUD's connect panel: those networks are not on this machine"},
+            "asks for the web game's code when a phone set to Russian signs in with the OK or My World network: a census "
+            "run's phone speaks English (AccountCodeLoginScriptTest reads it whole in Russian and plays its code)"},
         {"MobileCodeWindow",
             "the web game's code for the OK and My World networks, from those platforms' HUD button: not on this machine, and nothing else opens it"},
         {"NewGameVideoScreen",

@@ -169,6 +169,10 @@ engine::Promise<AbstractSocialAdapter::Profiles> VKMobileAdapter::GetAppFriends(
     if (!uids) {
         return engine::Promise<Profiles>::Rejected(Failure("no app friends"));
     }
+    // Asked for no ids, VK answers with the signed-in player, who is no friend of his own.
+    if (uids->empty()) {
+        return engine::Promise<Profiles>::Resolved(Profiles{});
+    }
     std::string joined;
     for (const Value& uid : *uids) {
         joined += (joined.empty() ? "" : ",") + PageValue::ToText(uid);

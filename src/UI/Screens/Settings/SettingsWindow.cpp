@@ -83,7 +83,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 13> LOGIN_NETWORK
     {"btnHuaweiSignInSmallLogin", "hsi"},
 }};
 
-constexpr std::array<std::pair<std::string_view, const char*>, 14> SETTINGS_LABELS = {{
+constexpr std::array<std::pair<std::string_view, const char*>, 15> SETTINGS_LABELS = {{
     {"consentBtn", "consent_btn"},
     {"headerText", "settings"},
     {"soundOnBtn", "mob_sound_on"},
@@ -98,6 +98,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 14> SETTINGS_LABE
     {"autorizetext", "nosn_connect_desc"},
     {"liceseText", "terms_of_service"},
     {"removeProfileBtn", "delete_uid"},
+    {"logoutText", "settings_sn_logout"},
 }};
 
 engine::GameObject* FindSettingsNode(engine::GameObject& root, std::string_view name)

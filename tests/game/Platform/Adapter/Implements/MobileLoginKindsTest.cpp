@@ -161,7 +161,15 @@ TEST_F(MobileLoginKindsTest, VkAnswersOfAnUnexpectedShapeGiveNoFriends)
         auto friends = Mobile->GetFriends(0);
         ASSERT_TRUE(friends.IsResolved());
         EXPECT_TRUE(friends.Result().empty());
-        EXPECT_EQ(Mobile->GetAppFriends().IsRejected(), c.appFriendsRejected);
+        auto appFriends = Mobile->GetAppFriends();
+        EXPECT_EQ(appFriends.IsRejected(), c.appFriendsRejected);
+        if (appFriends.IsResolved()) {
+            // Asked for no ids, VK would answer with the player: nobody plays, so nobody is asked for.
+            EXPECT_TRUE(appFriends.Result().empty());
+            EXPECT_EQ(std::count_if(service.Calls.begin(), service.Calls.end(),
+                          [](const std::string& call) { return call.starts_with("Call users.get"); }),
+                0);
+        }
     }
 }
 
