@@ -151,7 +151,8 @@ engine::Promise<void> ForestMainWindowKeys::TryRun(const std::shared_ptr<UserMin
         .Then([slot](const ForestEventController::Answer&) { slot->QuerySent = false; })
         .Catch([slot](const std::exception_ptr& error) {
             slot->QuerySent = false;
-            std::rethrow_exception(error);
+            // A rejection may carry no error: pass it on as it came.
+            return engine::Promise<void>::Rejected(error);
         });
 }
 
@@ -168,6 +169,7 @@ engine::Promise<void> ForestMainWindowKeys::OnSpeedUpContract(const std::shared_
         .Then([slot](const ForestEventController::Answer&) { slot->QuerySent = false; })
         .Catch([slot](const std::exception_ptr& error) {
             slot->QuerySent = false;
-            std::rethrow_exception(error);
+            // A rejection may carry no error: pass it on as it came.
+            return engine::Promise<void>::Rejected(error);
         });
 }

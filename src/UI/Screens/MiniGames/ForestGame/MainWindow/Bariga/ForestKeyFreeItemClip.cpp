@@ -102,7 +102,8 @@ engine::Promise<void> ForestKeyFreeItemClip::SendQuery()
         .Then([settle](const ForestEventController::Answer&) { settle(); })
         .Catch([settle](const std::exception_ptr& error) {
             settle();
-            std::rethrow_exception(error);
+            // A rejection may carry no error: pass it on as it came.
+            return engine::Promise<void>::Rejected(error);
         });
 }
 
