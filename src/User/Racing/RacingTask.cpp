@@ -11,6 +11,7 @@
 #include "Static/StaticData.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/StandInLabel.h"
 #include "UI/Utils/RectFitter.h"
 #include "User/GlobalRacing/UserGlobalRacing.h"
 #include "User/Racing/ActiveRacingTask.h"
@@ -23,6 +24,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -42,6 +44,20 @@ constexpr engine::Color FLOWER_COLOR{1, 0, 1, 1};
 constexpr const char* HIDDEN_ICON = "map_anim/task_question";
 constexpr float HIDDEN_ICON_SCALE = 1.5f;
 constexpr float ITEM_ICON_MARGIN = 5;
+
+// The hidden task's question without its animation: a tile with a question mark.
+void ShowQuestionStandIn(engine::RectTransform& container)
+{
+    engine::GameObject& node = container.GetGameObject();
+    auto* image = node.GetComponent<engine::Image>();
+    if (image == nullptr) {
+        image = &node.AddComponent<engine::Image>();
+    }
+    container.SetLocalScale({1, 1, 1});
+    image->SetColor({1, 1, 1, 1});
+    image->SetSprite(engine::SpriteStandIn{IconStandIn::ColorOf(TASK_STAND_IN_KIND), StandInLabel::Of("help").Label}
+                         .ToSprite({IconStandIn::SIZE, IconStandIn::SIZE}));
+}
 
 std::shared_ptr<RacingCommunity> PlayersRaceCommunity()
 {
@@ -236,7 +252,14 @@ void RacingTask::GetIcon(engine::RectTransform& container) const
     if (TaskType == RacingTaskType::HIDDEN) {
         container.SetLocalScale({HIDDEN_ICON_SCALE, HIDDEN_ICON_SCALE, 1});
         if (AssetsManager* assets = AssetsManager::Instance()) {
-            assets->CreateSpineGraphic(HIDDEN_ICON, &container, "idle").Catch([](const std::exception_ptr&) {});
+            engine::Handle<engine::RectTransform> place(&container);
+            assets->CreateSpineGraphic(HIDDEN_ICON, &container, "idle")
+                .Then([place](const engine::Handle<AbstractAnimationController>& question) {
+                    if (!question && place) {
+                        ShowQuestionStandIn(*place);
+                    }
+                })
+                .Catch([](const std::exception_ptr&) {});
         }
         return;
     }

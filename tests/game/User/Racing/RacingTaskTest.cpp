@@ -1,8 +1,11 @@
 // Race tasks: the states of a taken task, the animal's bonus points, the
-// names, icons and colours of board tasks, and flower tasks.
+// names, icons and colours of board tasks (the hidden one's question drawn
+// even without its animation), and flower tasks.
 
 #include "game/User/GlobalRacing/RacingFixture.h"
 
+#include "Core/AssetsManager/AssetsLoader.h"
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Network/Queries/ServerObjects/Racing/ServerRaceTask.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
@@ -14,9 +17,16 @@
 #include "User/Racing/RacingTaskType.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -116,6 +126,25 @@ TEST_F(RacingTaskTest, NamesIconsAndTimesFollowTheTaskType)
     EXPECT_EQ(task(5)->GetTitle(), "racing_task_desc_title");
     EXPECT_EQ(task(5)->GetNomenclature(), "Без названия");
     EXPECT_EQ(task(5)->GetIconPath(), std::nullopt);
+}
+
+TEST_F(RacingTaskTest, AHiddenTaskWithoutItsQuestionAnimationShowsAQuestionMarkTile)
+{
+    AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    StartRace(R"(, "data": {"2": {"num": 2, "type": 7, "time": 600}})");
+    engine::GameObject& slot = engine::GameObject::Create("Icon");
+    engine::RectTransform& container = engine::RectTransform::Ensure(slot);
+    Mine()->GetNewTaskById(2)->GetIcon(container);
+    Frames(10);
+
+    const auto* image = slot.GetComponent<engine::Image>();
+    const auto standIn = image != nullptr && image->GetSprite() ? engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath)
+                                                                : std::nullopt;
+    EXPECT_TRUE(standIn.has_value()) << "the slot stays blank";
+    EXPECT_EQ(standIn ? standIn->Label : "", "?");
+    EXPECT_FLOAT_EQ(container.LocalScale().x, 1) << "the tile keeps to the slot";
+    engine::Object::Destroy(&slot);
+    AssetsManager::Instance()->Loader.reset();
 }
 
 TEST_F(RacingTaskTest, ACarTaskWithoutItemWaitsForTheTrainLevel)

@@ -1,0 +1,134 @@
+// The super shops of the sample (coins "sm1", crystals "sm2", story energy
+// "se"), stock or patched in by a scenario, sell what a player would buy: no
+// position is priced in the item it sells (coins sold for coins), and a daily
+// position renews within the day its title promises, a weekly one within the
+// week.
+
+#include "integration/DevServerProcess.h"
+#include "integration/DevServerWire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using devserver_wire::Json;
+
+const std::set<std::string> SUPER_SHOPS{"sm1", "sm2", "se"};
+
+constexpr int LAST_DAILY_POSITION = 3;
+constexpr int WEEKLY_POSITION = 4;
+constexpr std::int64_t DAY = 24 * 60 * 60;
+constexpr std::int64_t WEEK = 7 * DAY;
+
+bool IsSuperShop(const Json& action)
+{
+    return action.is_object() && SUPER_SHOPS.contains(action.value("type", ""));
+}
+
+// The offers of the super shops among a player's actions.
+std::vector<Json> SuperShops(const Json& actions)
+{
+    std::vector<Json> shops;
+    for (const auto& [id, action] : actions.items()) {
+        if (IsSuperShop(action)) {
+            shops.push_back(action);
+        }
+    }
+    return shops;
+}
+
+// The super shops a scenario's player patches add, whole or one action at a time.
+std::vector<Json> PatchedSuperShops(const Json& operations)
+{
+    std::vector<Json> shops;
+    for (const Json& operation : operations) {
+        const std::string path = operation.value("path", "");
+        const Json& value = operation.contains("value") ? operation["value"] : Json();
+        if (path == "/action") {
+            for (const Json& shop : SuperShops(value)) {
+                shops.push_back(shop);
+            }
+        } else if (path.starts_with("/action/") && path.find('/', 8) == std::string::npos && IsSuperShop(value)) {
+            shops.push_back(value);
+        }
+    }
+    return shops;
+}
+
+// The seconds of a relative end time ("now+50400"); none for any other form.
+std::optional<std::int64_t> SecondsFromNow(const Json& time)
+{
+    const std::string text = time.is_string() ? time.get<std::string>() : "";
+    if (!text.starts_with("now+")) {
+        return std::nullopt;
+    }
+    return std::stoll(text.substr(4));
+}
+
+// The item a position sells: its single item, else the first of its items (the rest are a bonus).
+int SoldItemId(const Json& variant)
+{
+    if (variant.contains("item")) {
+        return variant["item"].value("id", 0);
+    }
+    const Json items = variant.value("items", Json::array());
+    return items.empty() ? 0 : items.front().value("id", 0);
+}
+
+void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
+{
+    SCOPED_TRACE("offer " + std::to_string(shop.value("id", 0)) + " (" + shop.value("type", "") + ")");
+    const Json positions = shop.value("data", Json::object());
+    for (const auto& [key, variants] : positions.items()) {
+        const int position = std::stoi(key);
+        for (const Json& variant : variants) {
+            ++checked;
+            const int sold = SoldItemId(variant);
+            std::vector<Json> prices = variant.value("price_array", Json::array()).get<std::vector<Json>>();
+            if (variant.contains("price") && variant["price"].is_object()) {
+                prices.push_back(variant["price"]);
+            }
+            for (const Json& price : prices) {
+                EXPECT_NE(price.value("id", 0), sold)
+                    << "position " << position << " is priced in the item it sells: " << variant.dump();
+            }
+            const std::optional<std::int64_t> left = SecondsFromNow(variant.value("time", Json()));
+            if (left && position <= LAST_DAILY_POSITION) {
+                EXPECT_LE(*left, DAY) << "daily position " << position << " renews after a day";
+            } else if (left && position == WEEKLY_POSITION) {
+                EXPECT_LE(*left, WEEK) << "the weekly position renews after a week";
+            }
+        }
+    }
+}
+
+TEST(DevServerSampleSuperOffers, EverySuperShopPositionIsPricedInAnotherItemAndRenewsWithinItsPeriod)
+{
+    const DevServerProcess server;
+    std::size_t checked = 0;
+    for (const char* file : {"player.json", "player_tutor.json"}) {
+        SCOPED_TRACE(file);
+        const Json player = Json::parse(devserver_wire::ReadFile(server.DataFolder() / file));
+        for (const Json& shop : SuperShops(player.value("action", Json::object()))) {
+            ExpectSoldSensibly(shop, checked);
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(server.DataFolder() / "scenarios")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const Json scenario = Json::parse(devserver_wire::ReadFile(entry.path()));
+        for (const Json& shop : PatchedSuperShops(scenario.value("player", Json::array()))) {
+            ExpectSoldSensibly(shop, checked);
+        }
+    }
+    // A walk that reaches no position would pass on any data.
+    EXPECT_GT(checked, 20u);
+}
+
+} // namespace
