@@ -7,6 +7,8 @@
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Entities/EntityLevel.h"
 #include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/Floating/VariablePanelLoader.h"
 #include "UI/General/DragItem.h"
 #include "UI/General/DragItemButton.h"
@@ -33,6 +35,14 @@
 namespace {
 
 constexpr const char* ENERGY_ICON = "img/icons/Energy";
+
+// The energy item's icon, or its stand-in tile while the art is missing, so the energy action never shows a blank.
+void LoadEnergyIcon(engine::Image* image)
+{
+    const auto energy = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(Item::ISLAND_ENERGY) : nullptr;
+    auto loading = energy != nullptr ? IconPlacer::LoadItemImage(image, *energy) : IconPlacer::LoadFromAssets(image, ENERGY_ICON);
+    loading.Catch([](const std::exception_ptr&) {});
+}
 // A drag this far (in screen widths) has left its start: its hint goes.
 constexpr float HINT_VICINITY = 0.05f;
 constexpr float HINT_ENABLE_TAP_DELAY = 0.1f;
@@ -173,14 +183,14 @@ void FruitTreePanel::InitEnergy(MapObjectTreeBehavior& tree)
     if (engine::Text* count = view->count.Get()) {
         count->SetText(std::to_string(need));
     }
-    IconPlacer::LoadFromAssets(view->icon.Get(), ENERGY_ICON).Catch([](const std::exception_ptr&) {});
+    LoadEnergyIcon(view->icon.Get());
     if (ItemCountView* plain = realRemoveEnergy.Get()) {
         plain->GetGameObject().SetActive(real != need);
         if (real != need) {
             if (engine::Text* count = plain->count.Get()) {
                 count->SetText(std::to_string(real));
             }
-            IconPlacer::LoadFromAssets(plain->icon.Get(), ENERGY_ICON).Catch([](const std::exception_ptr&) {});
+            LoadEnergyIcon(plain->icon.Get());
         }
     }
     if (view->count.Get() != nullptr) {

@@ -88,13 +88,13 @@ void UserOfferBuyAnimals::Update(const nlohmann::ordered_json& data)
     }
 }
 
-// The base list holds the packs' positions in key order.
+// The base list holds each pack's position under its number of pens, as the packs do.
 void UserOfferBuyAnimals::RebuildBankItems()
 {
     BankItems.clear();
     for (const auto& [key, position] : Positions) {
         if (position.BankItem != nullptr) {
-            BankItems.insert_or_assign(position.BankItem->Id, position.BankItem);
+            BankItems.insert_or_assign(key, position.BankItem);
         }
     }
 }

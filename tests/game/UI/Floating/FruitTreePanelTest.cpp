@@ -36,7 +36,8 @@ protected:
     {
         CatalogueFixture::Load({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"}, "1": {"id": 1, "#id": "Money1"},
                 "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"}, "8": {"id": 8, "#id": "tree_watering_can"},
-                "12": {"id": 12, "#id": "Axe"}, "21": {"id": 21, "#id": "Apple"}}})"},
+                "12": {"id": 12, "#id": "Axe"}, "21": {"id": 21, "#id": "Apple"},
+                "51": {"id": 51, "#id": "Energy"}}})"},
             {"drops.json", R"({"61": {"it": {"1": "items:21"}, "cnt": {"1": 3}}})"},
             {"contr.json", R"({"61": {"id": 61, "time": 300, "dropmain": 61}})"},
             {"entity.json", R"({"fruittrees": {"700": {"id": 700, "#id": "apple", "contrs": [61, 61, 61, 61, 61],
@@ -131,8 +132,12 @@ TEST_F(FruitTreePanelTest, TheEnergyActionShowsTheStormPriceBesideThePlainOne)
         FruitTreePanel& panel = Open();
         EXPECT_EQ(CountOf(panel.removeEnergy->itemCountView.Get()), c.Shown);
         EXPECT_EQ(panel.realRemoveEnergy->GetGameObject().ActiveSelf(), c.PlainShown);
+        Frames(2);
+        // The sample has no energy art: both prices still show the energy's tile, not a blank.
+        EXPECT_TRUE(panel.removeEnergy->itemCountView->icon->GetSprite().has_value());
         if (c.PlainShown) {
             EXPECT_EQ(CountOf(panel.realRemoveEnergy.Get()), "40");
+            EXPECT_TRUE(panel.realRemoveEnergy->icon->GetSprite().has_value());
         }
         Manager->VariablePanelInstance()->CloseAll();
         Frames(2);
