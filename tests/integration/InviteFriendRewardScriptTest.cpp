@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* COINS = "1";
+constexpr const char* INVITE_COINS = "1";
 constexpr int FRIEND_REWARD = 300;
 
 TEST(InviteFriendRewardScriptTest, AJoinedFriendsRewardIsClaimedForHimAndCountedBeforeTheInvitationOpens)
@@ -43,7 +43,7 @@ TEST(InviteFriendRewardScriptTest, AJoinedFriendsRewardIsClaimedForHimAndCounted
     std::ifstream sample(server.DataFolder() / "player.json");
     const engine::json::Value start = engine::json::Value::parse(sample)["items"];
     const engine::json::Value items = FarmScriptRun::SavedRecord(server)["items"];
-    EXPECT_EQ(items.value(COINS, 0), start.value(COINS, 0) + FRIEND_REWARD) << items.dump();
+    EXPECT_EQ(items.value(INVITE_COINS, 0), start.value(INVITE_COINS, 0) + FRIEND_REWARD) << items.dump();
 }
 
 } // namespace
