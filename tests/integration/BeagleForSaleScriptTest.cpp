@@ -1,7 +1,9 @@
-// The beagle for sale on the home farm ("offers-beagle-for-sale"), played by
-// a player: a tap on the dog opens his offer, which reads whole, and its
+// The beagle not bought yet on the home farm, played by a player: a tap on
+// the dog opens his offer, which reads whole. On "offers-beagle-for-sale" its
 // button buys him for his price in crystals once ("actionrwrs" with "buy");
-// the server gives him a chest, which then stands on the farm.
+// on "offers-beagle-free" its take button gets him for nothing
+// ("beagle_free"). Either way the server gives him a chest, which then stands
+// on the farm.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -20,28 +22,54 @@ constexpr int BEAGLE_OFFER = 502;
 constexpr const char* BEAGLE_CRYSTALS = "2";
 constexpr int BEAGLE_PRICE = 10;
 
-TEST(BeagleForSaleScriptTest, ATapOnTheDogOpensHisOfferWhoseButtonBuysHimOnceAndHisChestStandsThen)
+struct BeagleRun {
+    std::vector<engine::json::Value> Bought;
+    std::vector<engine::json::Value> Free;
+    int CrystalsSpent = 0;
+    int Status = 0;
+};
+
+// Taps the dog, then his offer's button, and waits for his chest.
+BeagleRun TakeTheBeagle(const std::string& scenario)
 {
     DevServerProcess server;
-    server.Start({{"--scenario", "offers-beagle-for-sale"}, {}});
+    server.Start({{"--scenario", scenario}, {}});
     FarmScriptRun run("beagle-for-sale");
     std::string output;
-    const std::string buy = "OfferBeagleWindow/Content/Panel/_buyButton";
-    const int status = run.Play(server,
-        "wait-loaded\nwait 2\nwait-object beagle\ntap-object beagle\nwait-ui " + buy + "\nwait 1.5\n"
-            + "check-window OfferBeagleWindow\ntap-ui " + buy + "\nwait-object beagle_chest\nquit\n",
+    const std::string button = "OfferBeagleWindow/Content/Panel/_buyButton";
+    BeagleRun result;
+    result.Status = run.Play(server,
+        "wait-loaded\nwait 2\nwait-object beagle\ntap-object beagle\nwait-ui " + button + "\nwait 1.5\n"
+            + "check-window OfferBeagleWindow\ntap-ui " + button + "\nwait-object beagle_chest\nquit\n",
         60, output);
-    ASSERT_EQ(status, 0) << output;
-
-    const std::vector<engine::json::Value> bought = FarmScriptRun::Sent(server, "actionrwrs");
-    ASSERT_EQ(bought.size(), 1u) << output;
-    EXPECT_EQ(bought[0].value("aid", 0), BEAGLE_OFFER);
-    EXPECT_EQ(bought[0].value("buy", 0), 1);
+    EXPECT_EQ(result.Status, 0) << output;
+    result.Bought = FarmScriptRun::Sent(server, "actionrwrs");
+    result.Free = FarmScriptRun::Sent(server, "beagle_free");
     std::ifstream sample(server.DataFolder() / "player.json");
     const engine::json::Value start = engine::json::Value::parse(sample)["items"];
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
-    EXPECT_EQ(record["items"].value(BEAGLE_CRYSTALS, 0), start.value(BEAGLE_CRYSTALS, 0) - BEAGLE_PRICE);
-    EXPECT_EQ(record["action"][std::to_string(BEAGLE_OFFER)].value("s", 0), 1);
+    result.CrystalsSpent = start.value(BEAGLE_CRYSTALS, 0) - record["items"].value(BEAGLE_CRYSTALS, 0);
+    EXPECT_EQ(record["action"][std::to_string(BEAGLE_OFFER)].value("s", 0), 1) << "he is the player's";
+    return result;
+}
+
+TEST(BeagleForSaleScriptTest, ATapOnTheDogOpensHisOfferWhoseButtonBuysHimOnceAndHisChestStandsThen)
+{
+    const BeagleRun run = TakeTheBeagle("offers-beagle-for-sale");
+    ASSERT_EQ(run.Bought.size(), 1u);
+    EXPECT_EQ(run.Bought[0].value("aid", 0), BEAGLE_OFFER);
+    EXPECT_EQ(run.Bought[0].value("buy", 0), 1);
+    EXPECT_TRUE(run.Free.empty());
+    EXPECT_EQ(run.CrystalsSpent, BEAGLE_PRICE);
+}
+
+TEST(BeagleForSaleScriptTest, AFreeDogIsTakenByHisOffersButtonForNothing)
+{
+    const BeagleRun run = TakeTheBeagle("offers-beagle-free");
+    ASSERT_EQ(run.Free.size(), 1u);
+    EXPECT_EQ(run.Free[0].value("aid", 0), BEAGLE_OFFER);
+    EXPECT_TRUE(run.Bought.empty());
+    EXPECT_EQ(run.CrystalsSpent, 0);
 }
 
 } // namespace
