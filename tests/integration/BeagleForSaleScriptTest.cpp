@@ -2,8 +2,9 @@
 // the dog opens his offer, which reads whole. On "offers-beagle-for-sale" its
 // button buys him for his price in crystals once ("actionrwrs" with "buy");
 // on "offers-beagle-free" its take button gets him for nothing
-// ("beagle_free"). Either way the server gives him a chest, which then stands
-// on the farm.
+// ("beagle_free"); on "offers-beagle-store" its price in money is paid in the
+// store stand-in ("payment" of his bank position). Each way the server gives
+// him a chest, which then stands on the farm.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -25,12 +26,13 @@ constexpr int BEAGLE_PRICE = 10;
 struct BeagleRun {
     std::vector<engine::json::Value> Bought;
     std::vector<engine::json::Value> Free;
+    std::vector<engine::json::Value> Paid;
     int CrystalsSpent = 0;
     int Status = 0;
 };
 
-// Taps the dog, then his offer's button, and waits for his chest.
-BeagleRun TakeTheBeagle(const std::string& scenario)
+// Taps the dog, then his offer's button, does `after` and waits for his chest.
+BeagleRun TakeTheBeagle(const std::string& scenario, const std::string& after = "")
 {
     DevServerProcess server;
     server.Start({{"--scenario", scenario}, {}});
@@ -40,11 +42,16 @@ BeagleRun TakeTheBeagle(const std::string& scenario)
     BeagleRun result;
     result.Status = run.Play(server,
         "wait-loaded\nwait 2\nwait-object beagle\ntap-object beagle\nwait-ui " + button + "\nwait 1.5\n"
-            + "check-window OfferBeagleWindow\ntap-ui " + button + "\nwait-object beagle_chest\nquit\n",
+            + "check-window OfferBeagleWindow\ntap-ui " + button + "\n" + after + "wait-object beagle_chest\nquit\n",
         60, output);
     EXPECT_EQ(result.Status, 0) << output;
-    result.Bought = FarmScriptRun::Sent(server, "actionrwrs");
+    for (const engine::json::Value& claim : FarmScriptRun::Sent(server, "actionrwrs")) {
+        if (claim.value("aid", 0) == BEAGLE_OFFER) {
+            result.Bought.push_back(claim);
+        }
+    }
     result.Free = FarmScriptRun::Sent(server, "beagle_free");
+    result.Paid = FarmScriptRun::Sent(server, "payment");
     std::ifstream sample(server.DataFolder() / "player.json");
     const engine::json::Value start = engine::json::Value::parse(sample)["items"];
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
@@ -57,7 +64,6 @@ TEST(BeagleForSaleScriptTest, ATapOnTheDogOpensHisOfferWhoseButtonBuysHimOnceAnd
 {
     const BeagleRun run = TakeTheBeagle("offers-beagle-for-sale");
     ASSERT_EQ(run.Bought.size(), 1u);
-    EXPECT_EQ(run.Bought[0].value("aid", 0), BEAGLE_OFFER);
     EXPECT_EQ(run.Bought[0].value("buy", 0), 1);
     EXPECT_TRUE(run.Free.empty());
     EXPECT_EQ(run.CrystalsSpent, BEAGLE_PRICE);
@@ -70,6 +76,16 @@ TEST(BeagleForSaleScriptTest, AFreeDogIsTakenByHisOffersButtonForNothing)
     EXPECT_EQ(run.Free[0].value("aid", 0), BEAGLE_OFFER);
     EXPECT_TRUE(run.Bought.empty());
     EXPECT_EQ(run.CrystalsSpent, 0);
+}
+
+TEST(BeagleForSaleScriptTest, ADogSoldForMoneyIsPaidOnceInTheStore)
+{
+    // A bank purchase brings the bank's bonus for it, closed before the farm is looked at.
+    const BeagleRun run = TakeTheBeagle("offers-beagle-store", "wait-ui OfferBankPackBonusWindow\nwait 1\nkey Escape\nwait 1\n");
+    ASSERT_EQ(run.Paid.size(), 1u);
+    EXPECT_EQ(run.Paid[0].value("pos", 0), 1502);
+    EXPECT_TRUE(run.Bought.empty());
+    EXPECT_TRUE(run.Free.empty());
 }
 
 } // namespace
