@@ -78,4 +78,19 @@ TEST_F(SlotsPackPurchaseScriptTest, TheMillsPackIsSelectedPaidAndItsSlotsArriveW
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// At the map's own zoom, the mill centred by its tap: the pack's strip hangs
+// below the view, whole on the screen and clear of the HUD, at either size.
+TEST_F(SlotsPackPurchaseScriptTest, TheMillsPackStandsWholeOnTheScreenBesideItsView)
+{
+    for (const char* size : {"1280x720", "1024x768"}) {
+        SCOPED_TRACE(size);
+        std::string output;
+        const int status = _run.Play(_server,
+            "wait-loaded\nwait 1\ntap-cell 27 73\nwait-ui _offerPanel/_buyButton\nwait 1\n"
+            "tap-ui _offerPanel/_slotsCount\ntap-ui _offerPanel/_title\nquit\n",
+            60, output, {"--size", size});
+        EXPECT_EQ(status, 0) << output;
+    }
+}
+
 } // namespace
