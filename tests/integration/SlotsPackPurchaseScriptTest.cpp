@@ -37,8 +37,7 @@ protected:
 };
 
 // The mill (object 2) is tapped on its far cell (27, 73), clear of the wish
-// tree in front of it, with the map zoomed out so that the pack's strip above
-// the view is on the screen.
+// tree in front of it, with the map zoomed out.
 TEST_F(SlotsPackPurchaseScriptTest, TheMillsPackIsSelectedPaidAndItsSlotsArriveWithThePayment)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "slots-pack-paid.png";
