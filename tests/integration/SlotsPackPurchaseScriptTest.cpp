@@ -37,8 +37,7 @@ protected:
 };
 
 // The mill (object 2) is tapped on its far cell (27, 73), clear of the wish
-// tree in front of it, with the map zoomed out so that the pack's strip above
-// the view is on the screen.
+// tree in front of it, with the map zoomed out.
 TEST_F(SlotsPackPurchaseScriptTest, TheMillsPackIsSelectedPaidAndItsSlotsArriveWithThePayment)
 {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "slots-pack-paid.png";
@@ -76,6 +75,21 @@ TEST_F(SlotsPackPurchaseScriptTest, TheMillsPackIsSelectedPaidAndItsSlotsArriveW
     const engine::json::Value waiting = flash.value("offer_slots_waiting", engine::json::Value());
     EXPECT_TRUE(waiting.is_null() || waiting == "") << "no purchase left waiting: " << flash.dump();
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// At the map's own zoom, the mill centred by its tap: the pack's strip hangs
+// below the view, whole on the screen and clear of the HUD, at either size.
+TEST_F(SlotsPackPurchaseScriptTest, TheMillsPackStandsWholeOnTheScreenBesideItsView)
+{
+    for (const char* size : {"1280x720", "1024x768"}) {
+        SCOPED_TRACE(size);
+        std::string output;
+        const int status = _run.Play(_server,
+            "wait-loaded\nwait 1\ntap-cell 27 73\nwait-ui _offerPanel/_buyButton\nwait 1\n"
+            "tap-ui _offerPanel/_slotsCount\ntap-ui _offerPanel/_title\nquit\n",
+            60, output, {"--size", size});
+        EXPECT_EQ(status, 0) << output;
+    }
 }
 
 } // namespace

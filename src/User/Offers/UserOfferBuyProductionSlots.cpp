@@ -184,13 +184,13 @@ void UserOfferBuyProductionSlots::RemovePosition(std::int32_t id)
     RebuildBankItems();
 }
 
-// The base list holds the positions' bank items in building order.
+// The base list runs beside the positions: each building's bank item under the building's id.
 void UserOfferBuyProductionSlots::RebuildBankItems()
 {
     BankItems.clear();
     for (const auto& [id, position] : Positions) {
         if (position.BankItem != nullptr) {
-            BankItems.insert_or_assign(position.BankItem->Id, position.BankItem);
+            BankItems.insert_or_assign(id, position.BankItem);
         }
     }
 }

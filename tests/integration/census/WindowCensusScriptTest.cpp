@@ -78,9 +78,10 @@ const census::Area HUD_AREA{
                 TapIcon("panelLeft", "OfferIconProd") +
                 "wait-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n",
                 2},
+            // The invitation follows the friend's reward once its coins have landed.
             {"invite", "OfferInviteFriendsRewardWindow",
                 "tap-ui buttons/btnInviteFriends\n",
-                2},
+                2, "key Escape\nwait-ui OfferInviteFriendsWindow2\n"},
             {"salon_tutor", "BeautySaloonAnimTutorWindow",
                 TapIcon("panelLeft", "OfferIconParty") +
                 "wait 4\n"

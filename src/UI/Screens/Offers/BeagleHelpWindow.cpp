@@ -10,12 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-constexpr std::string_view BEAGLE_HELP_STAND_IN_KIND = "beagle_help";
-
-} // namespace
-
 void BeagleHelpWindow::Of(const std::string& helpPicture)
 {
     if (WindowsController* windows = Game::Windows()) {
@@ -44,12 +38,12 @@ void BeagleHelpWindow::Init(const std::string& helpPicture)
     }
     if (pers) {
         IconPlacer::LoadOrStandIn(pers.Get(), PERS_PATH,
-            IconStandIn::PortraitOf(BEAGLE_HELP_STAND_IN_KIND, Game::Localize("offer_title_beagle"), PERS_PATH))
+            IconStandIn::PortraitOf(STAND_IN_KIND, Game::Localize("offer_title_beagle"), PERS_PATH))
             .Done();
     }
     if (image) {
         IconPlacer::LoadOrStandIn(image.Get(), helpPicture,
-            IconStandIn::PortraitOf(BEAGLE_HELP_STAND_IN_KIND, Game::Localize("beagle_reward_title"), helpPicture))
+            IconStandIn::PortraitOf(STAND_IN_KIND, Game::Localize("beagle_reward_title"), helpPicture))
             .Done();
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Image;
@@ -17,6 +18,8 @@ class WindowsController;
 class BeagleHelpWindow : public AbstractWindow {
 public:
     static constexpr const char* PERS_PATH = "img/dialog_perses/girl_big";
+    // The stand-in of the beagle's pictures while their art is missing.
+    static constexpr std::string_view STAND_IN_KIND = "beagle_help";
 
     // `helpPicture` is the offer's file path of its "help" picture.
     static void Of(const std::string& helpPicture);

@@ -8,6 +8,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/BeagleHelpWindow.h"
 #include "UI/Screens/Offers/OfferViews.h"
@@ -169,8 +170,15 @@ void OfferBeagleWindow::DrawItems()
     OfferViews::SetActive(_itemsPanel.Get(), withItems);
     OfferViews::SetActive(_bubbleContainer.Get(), withItems);
     OfferViews::SetActive(_noItemsBubbleContainer.Get(), !withItems);
+    // The bubble without items brings a help button of its own.
+    if (_helpButton) {
+        _helpButton->GetGameObject().SetActive(withItems);
+    }
     if (!withItems) {
-        IconPlacer::LoadFromAssets(_noItemsBubbleImage.Get(), _offer->GetFilePath("help")).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        const std::string help = _offer->GetFilePath("help");
+        IconPlacer::LoadOrStandIn(_noItemsBubbleImage.Get(), help,
+            IconStandIn::PortraitOf(BeagleHelpWindow::STAND_IN_KIND, Game::Localize("beagle_reward_title"), help))
+            .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
     if (withItems && _itemsPanel && _itemTemplate) {
         const std::size_t shown = std::min<std::size_t>(_offer->Reward.size(), MAX_PACK_COUNT);

@@ -2,6 +2,7 @@
 
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "Static/Items/Item.h"
 #include "Static/Items/ItemCountExtension.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/OfferInviteFriendsRewardWindowFriendItem.h"
@@ -12,8 +13,11 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindowItem.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOffer.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 
+#include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +25,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,12 +39,44 @@ struct KindPlace {
 
 constexpr KindPlace THRESHOLD_PLACE{{0, -40, 0}, {1.2f, 1.2f, 1.2f}, {0, 10, 0}};
 constexpr KindPlace FRIEND_PLACE{{0, -220, 0}, {1, 1, 1}, {0, 200, 0}};
+// A flight lies, hops and glides for at most about 2.6 s; one lost on the way holds nothing up for longer.
+constexpr float INVITE_LANDING_LIMIT = 4.0f;
+constexpr float INVITE_LANDED_HOLD = 0.5f;
 
 void SetShown(const engine::Handle<engine::GameObject>& node, bool shown)
 {
     if (node) {
         node->SetActive(shown);
     }
+}
+
+// The last of these items has landed and been shown counted for a moment; at
+// once when none is flying, and at the latest after the limit.
+engine::Promise<void> InviteRewardLanded(const std::vector<ItemCount>& reward)
+{
+    UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
+    auto flying = [items, reward] {
+        return std::any_of(reward.begin(), reward.end(), [items](const ItemCount& entry) {
+            const std::shared_ptr<Item> item = entry.GetItem();
+            return item != nullptr && items->GetDropedCount(item->Id) > 0;
+        });
+    };
+    if (items == nullptr || !flying()) {
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> landed;
+    auto watch = std::make_shared<engine::Disposable>();
+    *watch = items->OnDropFinishEvent.Subscribe([landed, watch, flying](const ItemCount&) mutable {
+        if (!flying()) {
+            watch->Dispose();
+            engine::Waits::Seconds(INVITE_LANDED_HOLD).Done([landed]() mutable {
+                if (landed.IsPending()) {
+                    landed.Resolve();
+                }
+            });
+        }
+    });
+    return engine::Promise<void>::Race({landed, engine::Waits::Seconds(INVITE_LANDING_LIMIT)});
 }
 
 } // namespace
@@ -237,12 +275,16 @@ void OfferInviteFriendsRewardWindow::RealClose()
     if (!WasClose()) {
         return;
     }
-    if (windowClose.IsPending()) {
-        windowClose.Resolve();
-    }
     if (_dropOnClose) {
         YouGotItemsNewWindow::DropItems(YouGotItemsNewWindow::TYPE_REWARD, _itemCounts);
     }
+    // What comes next waits for the reward to reach the HUD: a window opened at
+    // once would hide the counter it flies to and lie under its flight.
+    InviteRewardLanded(_itemCounts).Done([closed = windowClose]() mutable {
+        if (closed.IsPending()) {
+            closed.Resolve();
+        }
+    });
 }
 
 void OfferInviteFriendsRewardWindow::PlaySoundNavi()

@@ -2,7 +2,8 @@
 // The reward pop-up of the invite-friends offers: a friend you invited joined
 // (kind 0), the friend who invited you (kind 1), or enough friends invited
 // (kind 2). The first close claims the reward and waits for the claim; a
-// close while it runs closes at once. The items fly once, when it closes.
+// close while it runs closes at once. The items fly once, when it closes, and
+// what opens next waits until they have reached the HUD.
 
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
@@ -51,7 +52,7 @@ public:
     std::string outAnim = "out";
     std::string idleAnim = "idle";
 
-    // Resolved when the window has closed, or at once when nothing is shown.
+    // Resolved once the window has closed and its reward has landed, or at once when nothing is shown.
     static engine::Promise<void> Of(std::vector<ItemCount> itemCounts, int type, RewardFunction getRewardFunction,
         std::shared_ptr<const UserData> user, int invitedCount, std::shared_ptr<UserOffer> userOffer,
         bool minimizeTop, bool dropOnClose);

@@ -180,6 +180,8 @@ void OfferInviteFriendsWindow2::BuildBubble()
     }
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(*rightItemBubble));
     if (rewardBox) {
+        // A reward already taken would open an empty bubble.
+        rewardBox->GetGameObject().SetActive(!reward.empty());
         rewardBox->RemoveAllClickListeners();
         _clicks.Add(rewardBox->onClick().Subscribe([this](engine::Unit) { ToggleBubble(); }));
     }
@@ -193,7 +195,7 @@ void OfferInviteFriendsWindow2::BuildBubble()
 
 void OfferInviteFriendsWindow2::ToggleBubble()
 {
-    if (!rightItemBubble) {
+    if (!rightItemBubble || !_userOffer || !_userOffer->Reward || _userOffer->Reward->empty()) {
         return;
     }
     if (rightItemBubble->ActiveSelf()) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,11 +74,12 @@ protected:
         }
         return ids;
     }
-    std::vector<int> BankIds() const
+    // The bank positions by building, as the base list holds them.
+    std::vector<std::pair<int, int>> BankIds() const
     {
-        std::vector<int> ids;
-        for (const auto& [positionId, item] : Offer->BankItems) {
-            ids.push_back(item->Id);
+        std::vector<std::pair<int, int>> ids;
+        for (const auto& [buildingId, item] : Offer->BankItems) {
+            ids.emplace_back(buildingId, item->Id);
         }
         return ids;
     }
@@ -110,14 +112,15 @@ private:
 
 TEST_F(UserOfferBuyProductionSlotsTest, ARecordAddsAndChangesPositionsAndANullEntryDropsOneBuilding)
 {
-    GiveOffer(R"({"data": {"6": {"p": 101, "s": 2}, "7": {"p": 102, "s": 1, "bonus": "x"}}})");
-    EXPECT_EQ(PositionIds(), (std::vector<int>{FIRST, SECOND}));
-    EXPECT_EQ(BankIds(), (std::vector<int>{101, 102}));
+    GiveOffer(R"({"data": {"6": {"p": 101, "s": 2}, "7": {"p": 102, "s": 1, "bonus": "x"}, "9": {"p": 101, "s": 2}}})");
+    EXPECT_EQ(PositionIds(), (std::vector<int>{FIRST, SECOND, 9}));
+    EXPECT_EQ(BankIds(), (std::vector<std::pair<int, int>>{{FIRST, 101}, {SECOND, 102}, {9, 101}}))
+        << "two buildings sold the same pack keep a bank position each";
     EXPECT_EQ(Offer->MainPanelType(), OffersPanelType::NotShow);
 
-    Update(R"({"data": {"6": null, "7": {"s": 3}, "8": {"s": 1}, "x": {"p": 101}}})");
+    Update(R"({"data": {"6": null, "9": null, "7": {"s": 3}, "8": {"s": 1}, "x": {"p": 101}}})");
     EXPECT_EQ(PositionIds(), std::vector<int>{SECOND}) << "no bank position, no new position; a bad key is skipped";
-    EXPECT_EQ(BankIds(), std::vector<int>{102});
+    EXPECT_EQ(BankIds(), (std::vector<std::pair<int, int>>{{SECOND, 102}}));
     const UserOfferBuyProductionSlotsPosition* kept = Offer->GetPosition(SECOND);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Slots, 3);

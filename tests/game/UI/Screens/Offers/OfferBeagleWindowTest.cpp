@@ -1,5 +1,6 @@
 // The beagle offer's window: at most three reward items, staggered from three
-// on; the free dog is claimed by any close; the sale badge shows from 1 %, and
+// on; the free dog's bubble has its picture and one help button, and the dog
+// is claimed by any close; the sale badge shows from 1 %, and
 // never for a dog priced in crystals; its help closes by its own button.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
@@ -88,6 +89,9 @@ TEST_F(OfferBeagleWindowTest, AFreeDogIsTakenByTheButtonOrTheBackKeyOnce)
         ASSERT_TRUE(window);
         EXPECT_EQ(window->_buyButton->Text(), "take_it");
         EXPECT_TRUE(window->ItemCells().empty()) << "a free dog shows the bubble without items";
+        EXPECT_TRUE(window->_helpButtonNoItems->GetGameObject().ActiveInHierarchy());
+        EXPECT_FALSE(window->_helpButton->GetGameObject().ActiveInHierarchy()) << "one help button, the bubble's own";
+        EXPECT_TRUE(window->_noItemsBubbleImage->GetSprite().has_value()) << "the missing picture has its stand-in";
         if (byButton) {
             window->_buyButton->onClick().OnNext(engine::Unit{});
         } else {

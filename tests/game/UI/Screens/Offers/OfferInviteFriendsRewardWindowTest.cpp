@@ -1,6 +1,6 @@
 // The invite-friends reward window: nothing opens without a positive count; the first close claims and waits, a second
-// close during the claim closes at once, and the items fly once; each kind
-// lays out its friend or its gift.
+// close during the claim closes at once, and the items fly once, its promise
+// settling when they have landed; each kind lays out its friend or its gift.
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
@@ -68,12 +68,15 @@ TEST_F(OfferInviteFriendsRewardWindowTest, TheBackKeyClaimsFirstAndASecondCloseD
     EXPECT_FALSE(window->WasClose()) << "the claim is under way";
     window->Close();
     EXPECT_TRUE(window->WasClose());
-    EXPECT_TRUE(closed.IsResolved());
     EXPECT_EQ(Flying(), (std::map<int, int>{{COINS, 300}}));
+    EXPECT_TRUE(closed.IsPending()) << "what comes next waits for the coins to reach the counter";
     Claim.Resolve();
     Frame();
     EXPECT_EQ(Flying(), (std::map<int, int>{{COINS, 300}})) << "the items fly once";
     EXPECT_EQ(Claims, 1);
+    Seconds(3);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_TRUE(closed.IsResolved()) << "resolved once they have landed";
 }
 
 TEST_F(OfferInviteFriendsRewardWindowTest, AFriendKindShowsTheFriendAndTheThresholdKindItsGift)

@@ -1,4 +1,4 @@
-// The invite window: the threshold reward's bubble in rows of two, its
+// The invite window: the threshold reward's bubble in rows of two (no box once it is taken), its
 // auto-hide and toggle, the invitation's location code by who opened the
 // window from where, and the native advert beside the content.
 
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(OfferInviteFriendsWindow2Test, TheThresholdRewardStandsInRowsOfTwo)
+TEST_F(OfferInviteFriendsWindow2Test, TheThresholdRewardStandsInRowsOfTwoAndATakenOneHasNoBox)
 {
     OfferInviteFriendsWindow2* single = Open(R"([{"id": 2, "cnt": 25}])");
     ASSERT_NE(single, nullptr);
@@ -82,6 +82,14 @@ TEST_F(OfferInviteFriendsWindow2Test, TheThresholdRewardStandsInRowsOfTwo)
         {"id": 11, "cnt": 4}, {"id": 12, "cnt": 5}])");
     ASSERT_NE(five, nullptr);
     EXPECT_EQ(Rows(*five), (std::vector<std::size_t>{2, 2, 1})) << "the template row is gone";
+    EXPECT_TRUE(five->rewardBox->GetGameObject().ActiveSelf());
+    Close(*five);
+
+    OfferInviteFriendsWindow2* taken = Open("[]");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_FALSE(taken->rewardBox->GetGameObject().ActiveSelf()) << "a taken reward leaves no box to open an empty bubble";
+    taken->ToggleBubble();
+    EXPECT_FALSE(BubbleShown(*taken));
 }
 
 TEST_F(OfferInviteFriendsWindow2Test, TheBubbleHidesAfterThreeSecondsOrOnASecondTap)
