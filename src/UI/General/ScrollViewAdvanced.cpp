@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -13,14 +14,16 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
 
-// The list's rows go into the node's child "scrollContent", which grows along the axis the list scrolls.
+// The list's rows go into the node's child "scrollContent", which grows along
+// the axis the list scrolls; `layout` places them there.
 template <class Layout>
 ScrollViewAdvanced* AddScrolledList(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content,
-    engine::TextAnchor alignment, bool horizontal)
+    bool horizontal, const std::function<void(Layout&)>& layout)
 {
     engine::GameObject* rows = node != nullptr ? node->Find("scrollContent") : nullptr;
     if (rows == nullptr) {
@@ -32,10 +35,7 @@ ScrollViewAdvanced* AddScrolledList(engine::GameObject* node, engine::Template r
     }
     auto& list = node->AddComponent<ScrollViewAdvanced>();
     list.scrollContent = &engine::RectTransform::Ensure(*rows);
-    auto& layout = rows->AddComponent<Layout>();
-    layout.SetChildAlignment(alignment);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
+    layout(rows->AddComponent<Layout>());
     auto& fitter = rows->AddComponent<engine::ContentSizeFitter>();
     auto& rect = node->AddComponent<engine::ScrollRect>();
     rect.SetContent(list.scrollContent.Get());
@@ -51,20 +51,44 @@ ScrollViewAdvanced* AddScrolledList(engine::GameObject* node, engine::Template r
     return &list;
 }
 
+template <class Layout>
+ScrollViewAdvanced* AddScrolledLine(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content,
+    engine::TextAnchor alignment, bool horizontal)
+{
+    return AddScrolledList<Layout>(node, std::move(row), std::move(content), horizontal, [alignment](Layout& layout) {
+        layout.SetChildAlignment(alignment);
+        layout.SetChildForceExpandWidth(false);
+        layout.SetChildForceExpandHeight(false);
+    });
+}
+
 } // namespace
 
 ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontal(
     engine::GameObject* node, engine::Template row, std::optional<engine::Template> content)
 {
-    return AddScrolledList<engine::HorizontalLayoutGroup>(
+    return AddScrolledLine<engine::HorizontalLayoutGroup>(
         node, std::move(row), std::move(content), engine::TextAnchor::MiddleLeft, true);
 }
 
 ScrollViewAdvanced* ScrollViewAdvanced::AddVertical(
     engine::GameObject* node, engine::Template row, std::optional<engine::Template> content)
 {
-    return AddScrolledList<engine::VerticalLayoutGroup>(
+    return AddScrolledLine<engine::VerticalLayoutGroup>(
         node, std::move(row), std::move(content), engine::TextAnchor::UpperCenter, false);
+}
+
+ScrollViewAdvanced* ScrollViewAdvanced::AddHorizontalGrid(engine::GameObject* node, int lines, engine::Vector2 cell,
+    engine::Template row, std::optional<engine::Template> content)
+{
+    return AddScrolledList<engine::GridLayoutGroup>(
+        node, std::move(row), std::move(content), true, [lines, cell](engine::GridLayoutGroup& grid) {
+            grid.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+            grid.SetCellSize(cell);
+            grid.SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
+            grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
+            grid.SetConstraintCount(lines);
+        });
 }
 
 engine::Template ScrollViewAdvanced::FixedRow(std::string path, float width, float height)

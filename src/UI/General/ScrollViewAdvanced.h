@@ -3,6 +3,7 @@
 // content view only while the row shows; views that scroll out of sight are
 // parked and reused by the rows that come into sight.
 
+#include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
@@ -39,6 +40,11 @@ public:
     static ScrollViewAdvanced* AddHorizontal(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content);
     // The same from the top, scrolled vertically.
     static ScrollViewAdvanced* AddVertical(engine::GameObject* node, engine::Template row, std::optional<engine::Template> content);
+    // Rows of one size in `lines` lines, filled column by column from the upper
+    // left and scrolled horizontally: a view taller than one row shows whole
+    // columns of it rather than one strip.
+    static ScrollViewAdvanced* AddHorizontalGrid(engine::GameObject* node, int lines, engine::Vector2 cell,
+        engine::Template row, std::optional<engine::Template> content);
     // Rows of one size, each with a container of that size for its content view.
     static engine::Template FixedRow(std::string path, float width, float height);
 

@@ -29,7 +29,9 @@ const census::Area PARTY_AREA{
             {"party_kitchen", "PartyKitchenWindow", PartyToIsland() + "tap-cell 4 4\n", 0},
             {"party_personal", "PartyBuyPremiumPersonalWindow",
                 "tap-ui " + PARTY_KITCHEN + "premiumPanel/premiumBtn\n"
-                "wait-text PartyBuyPremiumPersonalWindow/Content/Panel/btn $1.99\n",
+                "wait-text PartyBuyPremiumPersonalWindow/Content/Panel/btn $1.99\n"
+                // The sale badge's text fades in after the buy button's.
+                "wait 2\n",
                 1},
             {"party_storage", "PartyStorageWindow", "tap-ui " + PARTY_KITCHEN + "storageBtn\n", 0},
             {"party_storage_upgrade", "PartyStorageUpgradeWindow",

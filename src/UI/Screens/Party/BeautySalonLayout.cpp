@@ -2,6 +2,7 @@
 
 #include "Tutors/Party/PartyTutor.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/MiniGames/Play2048/Play2048Element.h"
 #include "UI/Screens/MiniGames/Play2048/Play2048Field.h"
@@ -9,6 +10,7 @@
 #include "User/Offers/UserStoryOfferParty.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -131,6 +133,16 @@ engine::Image* BeautySalonLayout::TilePicture(const ItemCountView& counter)
 {
     engine::GameObject* tile = WindowLayout::Node(const_cast<engine::GameObject&>(counter.GetGameObject()), "tile");
     return tile != nullptr ? WindowLayout::ImageAt(*tile, "picture").Get() : nullptr;
+}
+
+std::string BeautySalonLayout::TileNumber(std::int32_t id)
+{
+    return id >= 0 && id < 31 ? std::to_string(1 << id) : std::string();
+}
+
+engine::Sprite BeautySalonLayout::TileStandIn(std::int32_t id)
+{
+    return engine::SpriteStandIn{SALON_TILE_COLOR, TileNumber(id)}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE});
 }
 
 Play2048Field* BeautySalonLayout::Field(engine::GameObject& root, std::string_view name)

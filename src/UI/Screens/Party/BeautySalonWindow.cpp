@@ -35,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -191,9 +192,8 @@ void BeautySalonWindow::UpdatePanels()
         }
         if (engine::Image* tile = BeautySalonLayout::TilePicture(*copy)) {
             IconPlacer::LoadFromAssets(tile, kind->Icon()).Done();
-            const int n = kind->Id();
-            WindowLayout::SetText(WindowLayout::TextAt(*tile->GetGameObject().Parent(), "value"),
-                n >= 0 && n < 31 ? std::to_string(1 << n) : std::string());
+            WindowLayout::SetText(
+                WindowLayout::TextAt(*tile->GetGameObject().Parent(), "value"), BeautySalonLayout::TileNumber(kind->Id()));
         }
         const auto reward = kind->Reward();
         copy->SetItemCount(reward.empty() ? std::nullopt : std::optional(reward.front())).Done();
@@ -421,16 +421,15 @@ void BeautySalonWindow::SetupRewardHint()
 
 void BeautySalonWindow::LoadRewardBoxPictures()
 {
-    std::string picture;
-    for (const auto& kind : Saloon()->GetAllCells()) {
-        if (kind->IsMax()) {
-            picture = kind->Icon();
-            break;
-        }
+    const auto& kinds = Saloon()->GetAllCells();
+    const auto maxKind = std::find_if(kinds.begin(), kinds.end(), [](const auto& kind) { return kind->IsMax(); });
+    if (maxKind == kinds.end()) {
+        return;
     }
+    // Without art the box still shows which tile earns its reward.
     for (const auto& image : RewardboxImages) {
-        if (image.Get() != nullptr && !picture.empty()) {
-            IconPlacer::LoadFromAssets(image.Get(), picture).Done();
+        if (image.Get() != nullptr) {
+            IconPlacer::LoadOrStandIn(image.Get(), (*maxKind)->Icon(), BeautySalonLayout::TileStandIn((*maxKind)->Id())).Done();
         }
     }
 }

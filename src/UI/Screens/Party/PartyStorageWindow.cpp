@@ -36,6 +36,8 @@ namespace {
 
 constexpr float PARTY_SLOT_WIDTH = 184;
 constexpr float PARTY_SLOT_HEIGHT = 204;
+// The slots stand in two lines that scroll sideways together.
+constexpr int PARTY_SLOT_LINES = 2;
 constexpr int PARTY_PRICE_VIEWS = 3;
 
 } // namespace
@@ -62,7 +64,7 @@ void PartyStorageWindow::OnAwake()
     if (list != nullptr && list->GetComponent<engine::RectMask2D>() == nullptr) {
         list->AddComponent<engine::RectMask2D>();
     }
-    scrollViewAdvanced = ScrollViewAdvanced::AddHorizontal(list,
+    scrollViewAdvanced = ScrollViewAdvanced::AddHorizontalGrid(list, PARTY_SLOT_LINES, {PARTY_SLOT_WIDTH, PARTY_SLOT_HEIGHT},
         ScrollViewAdvanced::FixedRow("PartyStorageSlotRow", PARTY_SLOT_WIDTH, PARTY_SLOT_HEIGHT),
         WindowTemplates::Load("Windows/StorageSlotView", &PartyStorageSlotView::Attach));
     rightPanel = WindowLayout::Node(root, "rightPanel");

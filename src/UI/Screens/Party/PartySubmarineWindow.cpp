@@ -46,8 +46,9 @@
 
 namespace {
 
-// The party's own colour, as its items have.
-constexpr std::string_view SUBMARINE_ARROW_KIND = "party";
+// A colour of the views' own, so that an arrow to the store ("St") is not
+// taken for the element of the same letters, which has the party's colour.
+constexpr std::string_view SUBMARINE_ARROW_KIND = "submarine_view";
 
 struct SubmarineArrow {
     const char* Text;

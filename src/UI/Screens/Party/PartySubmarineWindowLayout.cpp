@@ -24,6 +24,7 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 
+#include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -141,9 +142,9 @@ void BindStoreView(engine::GameObject& node, PartySubmarineWindow& window)
     view.buttonContainer = WindowLayout::Node(node, "buttonContainer");
     view.buttonSold = WindowLayout::ButtonAt(node, "buttonSold");
     view.buttonGet = WindowLayout::ButtonAt(node, "buttonGet");
-    view.scrollViewAdvanced = ScrollViewAdvanced::AddHorizontal(WindowLayout::Node(node, "scrollViewAdvanced"),
-        ScrollViewAdvanced::FixedRow("PartySubmarineStoreRow", PartySubmarineWindowLayout::STORE_CELL_WIDTH,
-            PartySubmarineWindowLayout::STORE_CELL_HEIGHT),
+    constexpr engine::Vector2 cell{PartySubmarineWindowLayout::STORE_CELL_WIDTH, PartySubmarineWindowLayout::STORE_CELL_HEIGHT};
+    view.scrollViewAdvanced = ScrollViewAdvanced::AddHorizontalGrid(WindowLayout::Node(node, "scrollViewAdvanced"),
+        PartySubmarineWindowLayout::STORE_LINES, cell, ScrollViewAdvanced::FixedRow("PartySubmarineStoreRow", cell.x, cell.y),
         WindowTemplates::Load(PartySubmarineWindowLayout::STORE_CELL, AttachStoreCell));
     window.storeView = &view;
 }

@@ -21,6 +21,8 @@ public:
     static constexpr const char* STORE_CELL = "Panels/PartySubmarine/PartySubmarineStoreCell";
     static constexpr float STORE_CELL_WIDTH = 150;
     static constexpr float STORE_CELL_HEIGHT = 170;
+    // The store's least cells fill its view's two lines whole.
+    static constexpr int STORE_LINES = 2;
 
     PartySubmarineWindowLayout() = delete;
 

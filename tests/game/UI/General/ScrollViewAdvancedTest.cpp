@@ -236,4 +236,30 @@ TEST_F(ScrollViewAdvancedTest, AStripCutsTheTileItsEdgeCrosses)
     EXPECT_GT(cut, 0) << "a tile stands across the edge";
 }
 
+// A grid of two lines: the rows go down a column before the next column, and
+// only the columns in sight get content views.
+TEST_F(ScrollViewAdvancedTest, AGridFillsItsLinesColumnByColumn)
+{
+    engine::GameObject& grid = uitest::MakeImage("Grid", *Canvas, {400, 450}, {280, 200});
+    engine::GameObject::Create("scrollContent", &grid);
+    ScrollViewAdvanced* cells = ScrollViewAdvanced::AddHorizontalGrid(&grid, 2, {150, 100},
+        ScrollViewAdvanced::FixedRow("Cell", 150, 100), List->contentTemplate);
+    ASSERT_NE(cells, nullptr);
+    cells->Init(&Data);
+    Frames(2);
+    const auto place = [cells](int index) {
+        const engine::Vector3 at = cells->Items()[static_cast<std::size_t>(index)]->GetGameObject().GetTransform().Position();
+        return engine::Vector2{at.x, at.y};
+    };
+    EXPECT_FLOAT_EQ(place(1).x, place(0).x) << "the second row is under the first";
+    EXPECT_FLOAT_EQ(place(0).y - place(1).y, 100);
+    EXPECT_FLOAT_EQ(place(2).x - place(0).x, 150) << "the third row starts the next column";
+    EXPECT_FLOAT_EQ(place(2).y, place(0).y);
+    int shown = 0;
+    for (const auto& row : cells->Items()) {
+        shown += row->Content ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 4) << "two whole columns of the ten are in sight";
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The beauty salon's screens over a started game: a Hawaii party with a 2 × 2
-// salon whose max kind is 3 (16), the move item and the coupons in the
+// salon whose max kind is 3 (its tile shows 8), the move item and the coupons in the
 // catalogue, a shop selling moves for crystals and for an advert, the advert
 // stand-in the test answers, a bank the test counts, and the commands queued.
 

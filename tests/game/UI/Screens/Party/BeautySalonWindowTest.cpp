@@ -17,6 +17,8 @@
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +105,23 @@ TEST_F(BeautySalonWindowTest, WithoutMovesTheBuyStepsWindowComesFirstAndAStuckBo
         Hold({{COUPON, 0}});
         window->Close();
         Seconds(1.0f);
+    }
+}
+
+// The reward box shows the max tile that earns it; without the tile's art the
+// box's picture is the tile as the board draws it.
+TEST_F(BeautySalonWindowTest, TheRewardBoxShowsTheMaxTileItsRewardIsFor)
+{
+    Hold({{MOVE, 4}});
+    BeautySalonWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->RewardboxImages.empty());
+    for (const auto& image : window->RewardboxImages) {
+        ASSERT_NE(image.Get(), nullptr);
+        ASSERT_TRUE(image->GetSprite().has_value()) << "the box's picture is left empty";
+        const auto tile = engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath);
+        ASSERT_TRUE(tile.has_value());
+        EXPECT_EQ(tile->Label, "8");
     }
 }
 
