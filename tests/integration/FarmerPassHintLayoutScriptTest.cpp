@@ -11,6 +11,7 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "GameInputScriptView.h"
+#include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
@@ -85,6 +86,29 @@ TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesTheTrackInSight)
         }
     }
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+// The car parks by its own cell, away from the board's close-up: the car
+// step shows it, and a tap on the car where it stands hands out its prize.
+TEST_P(FarmerPassHintLayoutScriptTest, TheCarStepShowsTheCarUnderItsButton)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
+        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
+        "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 2\n"));
+    const std::optional<engine::Rect> button = view.UiElementScreenRect("boardCarClicker");
+    ASSERT_TRUE(button.has_value());
+    const IsoCell parked = MapObjectOrdersBoardCar::POSITION;
+    const std::optional<engine::Vector2> car
+        = view.CellScreenPoint({static_cast<float>(parked.x), static_cast<float>(parked.y)});
+    ASSERT_TRUE(car.has_value());
+    EXPECT_TRUE(button->Contains(*car)) << "the car at " << car->x << "," << car->y;
+
+    EXPECT_TRUE(Play(*screen.Host, view,
+        "tap-cell " + std::to_string(parked.x) + " " + std::to_string(parked.y) + "\nwait-ui FarmerPassBoardTutor2\n"));
 }
 
 TEST_F(FarmerPassHintLayoutScriptTest, TheTutorialsOrdersWindowShowsNoOffersPanel)
