@@ -11,11 +11,13 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "GameInputScriptView.h"
+#include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindowTutor.h"
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
+#include "User/FramerPass/UserOfferFarmerPassThreshold.h"
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +39,15 @@ bool Cover(const engine::Rect& a, const engine::Rect& b)
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
 
+// The entry window's steps, the board, the car and the pass button, up to the track's first hint.
+const std::string TO_THE_FIRST_HINT =
+    "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
+    "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+    "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
+    "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 1\ntap-ui boardCarClicker\n"
+    "wait-ui FarmerPassBoardTutor2\nwait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n"
+    "wait-ui FarmerPassWindowTutor\nwait 2\n";
+
 class FarmerPassHintLayoutScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     FarmerPassHintLayoutScriptTest() : ScreenScriptFixture("farmer-pass-hint", "minigames-farmer-pass-tutorial") {}
@@ -49,14 +60,7 @@ TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesTheTrackInSight)
     GameInputScriptView view;
     const std::filesystem::path shot = std::filesystem::temp_directory_path()
         / ("farmer-pass-hint-" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
-    ASSERT_TRUE(Play(*screen.Host, view,
-        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
-        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
-        "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
-        "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 1\ntap-ui boardCarClicker\n"
-        "wait-ui FarmerPassBoardTutor2\nwait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n"
-        "wait-ui FarmerPassWindowTutor\nwait 2\nscreenshot "
-            + shot.string() + "\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, TO_THE_FIRST_HINT + "screenshot " + shot.string() + "\n"));
 
     const FarmerPassWindowTutor* hint = Open<FarmerPassWindowTutor>();
     ASSERT_NE(hint, nullptr);
@@ -85,6 +89,45 @@ TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesTheTrackInSight)
         }
     }
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+// The car parks by its own cell, away from the board's close-up: the car
+// step shows it, and a tap on the car where it stands hands out its prize.
+TEST_P(FarmerPassHintLayoutScriptTest, TheCarStepShowsTheCarUnderItsButton)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
+        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
+        "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 2\n"));
+    const std::optional<engine::Rect> button = view.UiElementScreenRect("boardCarClicker");
+    ASSERT_TRUE(button.has_value());
+    const IsoCell parked = MapObjectOrdersBoardCar::POSITION;
+    const std::optional<engine::Vector2> car
+        = view.CellScreenPoint({static_cast<float>(parked.x), static_cast<float>(parked.y)});
+    ASSERT_TRUE(car.has_value());
+    EXPECT_TRUE(button->Contains(*car)) << "the car at " << car->x << "," << car->y;
+
+    EXPECT_TRUE(Play(*screen.Host, view,
+        "tap-cell " + std::to_string(parked.x) + " " + std::to_string(parked.y) + "\nwait-ui FarmerPassBoardTutor2\n"));
+}
+
+// A fresh season's track holds six chests; each is called by its own name.
+TEST_F(FarmerPassHintLayoutScriptTest, EveryChestOnAFreshTrackHasItsName)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, TO_THE_FIRST_HINT));
+    const std::vector<FarmerPassItemView*> thresholds = FarmerPassWindow::ScrollItems();
+    ASSERT_FALSE(thresholds.empty());
+    for (const FarmerPassItemView* item : thresholds) {
+        const auto& threshold = item->Threshold();
+        if (threshold != nullptr && threshold->needAnim()) {
+            EXPECT_FALSE(threshold->getChestTitle().starts_with('@')) << threshold->getChestTitle();
+        }
+    }
 }
 
 TEST_F(FarmerPassHintLayoutScriptTest, TheTutorialsOrdersWindowShowsNoOffersPanel)

@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectOrdersBoardCar.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -9,7 +11,10 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <optional>
 
 engine::Promise<void> FarmerPassBoardTutor1::Of(MapObjectOrdersBoardCar* car)
 {
@@ -36,7 +41,6 @@ void FarmerPassBoardTutor1::Init(MapObjectOrdersBoardCar* car)
     if (!boardCarClicker) {
         return;
     }
-    boardCarClicker->GetGameObject().SetActive(true);
     engine::Handle<FarmerPassBoardTutor1> self(this);
     engine::Handle<MapObjectOrdersBoardCar> heldCar(car);
     boardCarClicker->onClick().Subscribe([self, heldCar](engine::Unit) {
@@ -47,4 +51,43 @@ void FarmerPassBoardTutor1::Init(MapObjectOrdersBoardCar* car)
             window->Close();
         }
     });
+    ShowCar(car);
+}
+
+// The car parks by its own cell, which the board's close-up may leave out of
+// sight: the camera goes to the car, and the button is laid over it there.
+void FarmerPassBoardTutor1::ShowCar(MapObjectOrdersBoardCar* car)
+{
+    MapBase* map = Game::Map();
+    IsoViewPort* camera = map != nullptr ? map->ViewPort.Get() : nullptr;
+    if (car == nullptr || camera == nullptr) {
+        boardCarClicker->GetGameObject().SetActive(true);
+        return;
+    }
+    boardCarClicker->GetGameObject().SetActive(false);
+    engine::Handle<FarmerPassBoardTutor1> self(this);
+    engine::Handle<MapObjectOrdersBoardCar> heldCar(car);
+    camera->MoveTo(car, CAR_CAMERA_TIME, camera->Zoom(), {}).Done([self, heldCar] {
+        if (FarmerPassBoardTutor1* window = self.Get(); window != nullptr && window->boardCarClicker) {
+            window->PlaceClickerOver(heldCar.Get());
+            window->boardCarClicker->GetGameObject().SetActive(true);
+        }
+    });
+}
+
+void FarmerPassBoardTutor1::PlaceClickerOver(const MapObjectOrdersBoardCar* car)
+{
+    const MapBase* map = Game::Map();
+    auto* clicker = boardCarClicker->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = clicker != nullptr ? clicker->GetGameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    if (car == nullptr || map == nullptr || canvas == nullptr) {
+        return;
+    }
+    const std::optional<engine::Vector2> first = map->ScreenPointOfCell(car->PositionMin());
+    const std::optional<engine::Vector2> last = map->ScreenPointOfCell(car->PositionMax());
+    if (!first || !last) {
+        return;
+    }
+    const engine::Vector3 middle = canvas->ScreenToWorldPoint((*first + *last) / 2.0f);
+    clicker->SetPosition({middle.x, middle.y, clicker->Position().z});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The second window of the pass's board tutorial: one button over the
 // tutorial car, whose tap runs the car's own click (handing out the tutorial
-// order's prize) and closes the window. The HUD stays shown.
+// order's prize) and closes the window. The HUD stays shown; the camera
+// brings the car into sight first.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
@@ -24,4 +25,10 @@ public:
 
 protected:
     void OnAwake() override;
+
+private:
+    static constexpr float CAR_CAMERA_TIME = 0.5f;
+
+    void ShowCar(MapObjectOrdersBoardCar* car);
+    void PlaceClickerOver(const MapObjectOrdersBoardCar* car);
 };

@@ -276,7 +276,7 @@ void FarmerPassItemView::RefreshEndRow(int tokens)
         back->SetColor(nextSeason ? engine::Color::White() : engine::Color{1, 1, 1, 0});
         if (nextSeason) {
             IconPlacer::LoadOrStandIn(back, url + "FP_door",
-                IconStandIn::SpriteOf(DOOR_KIND, Game::Localize("fp_next_season"), DOOR_KIND)).Done();
+                IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_next_season"), DOOR_KIND)).Done();
         }
         if (PrizePremium) {
             back->GetGameObject().SetParent(&PrizePremium->GetGameObject(), false);
@@ -298,7 +298,8 @@ void FarmerPassItemView::RefreshEndRow(int tokens)
 engine::Sprite FarmerPassItemView::PrizeStandIn() const
 {
     if (threshold->СhestType >= 0) {
-        return IconStandIn::SpriteOf(CHEST_KIND, threshold->getChestTitle(), threshold->ThresholdType);
+        // Chests differ only by name until they have pictures: the tile spells it out.
+        return IconStandIn::PortraitOf(CHEST_KIND, threshold->getChestTitle(), threshold->ThresholdType);
     }
     const auto item = threshold->Items.front().GetItem();
     return ItemsIconFactory::StandInFor(*item);
@@ -537,7 +538,7 @@ void FarmerPassItemView::DrawDoor()
         return;
     }
     IconPlacer::LoadOrStandIn(
-        door, "img/fp/FP_door", IconStandIn::SpriteOf(DOOR_KIND, Game::Localize("fp_premium_title"), DOOR_KIND))
+        door, "img/fp/FP_door", IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_premium_title"), DOOR_KIND))
         .Done();
     door->GetGameObject().SetActive(true);
     auto* button = door->GetGameObject().GetComponent<BasicButton>();

@@ -91,7 +91,7 @@ std::vector<FieldCellType> CellLooks()
     const auto look = ForestGameLayout::Look;
     return {
         look("cleared", {0.62f, 0.5f, 0.32f, 1}, {0.68f, 0.56f, 0.37f, 1}, std::nullopt, {}),
-        look("rock", {0.45f, 0.45f, 0.47f, 1}, {0.58f, 0.58f, 0.6f, 1}, engine::Color{0.36f, 0.36f, 0.38f, 1}, {}),
+        look("rock", {0.62f, 0.62f, 0.66f, 1}, {0.78f, 0.78f, 0.82f, 1}, engine::Color{0.5f, 0.5f, 0.54f, 1}, {}),
         look("grass", {0.3f, 0.62f, 0.25f, 1}, {0.38f, 0.72f, 0.3f, 1}, std::nullopt, {{0.5f, 0.8f, 0.35f, 1}}),
         look("bush", {0.14f, 0.42f, 0.16f, 1}, {0.2f, 0.5f, 0.2f, 1}, engine::Color{0.1f, 0.34f, 0.12f, 1},
             {{0.3f, 0.62f, 0.25f, 1}, {0.08f, 0.28f, 0.1f, 1}}),
@@ -134,7 +134,8 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
     view.topClip = &Centred(top, {0, 0}, {CELL_W, CELL_H});
     view.topClip->SetAnchors({0, 1}, {0, 1});
     top.AddComponent<engine::CanvasGroup>();
-    Picture(top, {0.05f, 0.08f, 0.05f, 1});
+    // A shade, not a lid: a cell out of reach still shows whether it holds rock, grass or bush.
+    Picture(top, {0.05f, 0.08f, 0.05f, 0.7f});
 }
 
 // The bubble over a waiting troll: one slot (child 0) or two slots (child 1).

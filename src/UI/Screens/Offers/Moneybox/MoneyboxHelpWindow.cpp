@@ -18,6 +18,9 @@
 
 namespace {
 
+// Both boxes' helps show the girl (the callers pass her picture).
+constexpr const char* HELPER_NAME_KEY = "stand_in_girl";
+
 template <class T>
 T* OpenHelp(const std::string& personPath, const std::vector<int>& contents, const std::vector<std::string>& titles)
 {
@@ -79,9 +82,9 @@ void MoneyboxHelpWindow::Init(
     if (MoneyboxPageSelector* pageSelector = selector.Get()) {
         pageSelector->Init(pages);
     }
-    // Without its art the helper's picture names the page it explains.
+    // Without its art the helper's picture names the helper: the pages name themselves.
     constexpr std::string_view PERSON_STAND_IN_KIND = "character";
-    const std::string name = titles.empty() ? std::string() : titles.front();
-    IconPlacer::LoadOrStandIn(person.Get(), personPath, IconStandIn::PortraitOf(PERSON_STAND_IN_KIND, name, personPath))
+    IconPlacer::LoadOrStandIn(
+        person.Get(), personPath, IconStandIn::PortraitOf(PERSON_STAND_IN_KIND, Utils::Localize(HELPER_NAME_KEY), personPath))
         .Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }

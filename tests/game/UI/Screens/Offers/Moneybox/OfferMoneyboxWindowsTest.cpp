@@ -15,6 +15,7 @@
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxCoinWindow.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxEnergyWindow.h"
 #include "UI/StandInLabel.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
@@ -156,15 +157,16 @@ TEST_F(OfferMoneyboxWindowsTest, EachHelpWindowNamesTheBoxItsPagesFillAndShowsWh
     struct Case {
         MoneyboxHelpWindow* (*Open)(const std::string&, const std::vector<int>&, const std::vector<std::string>&);
         const char* Heading;
+        const char* Money;
     };
     const std::vector<Case> cases = {
         {[](const std::string& person, const std::vector<int>& contents, const std::vector<std::string>& titles) {
              return MoneyboxHelpWindow::Of(person, contents, titles);
          },
-            "moneybox_crystals_help_desc"},
+            "moneybox_crystals_help_desc", "crystals"},
         {[](const std::string& person, const std::vector<int>& contents, const std::vector<std::string>& titles)
                 -> MoneyboxHelpWindow* { return MoneyboxCoinHelpWindow::Of(person, contents, titles); },
-            "moneybox_coins_help_desc"},
+            "moneybox_coins_help_desc", "coins"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.Heading);
@@ -175,6 +177,17 @@ TEST_F(OfferMoneyboxWindowsTest, EachHelpWindowNamesTheBoxItsPagesFillAndShowsWh
         EXPECT_EQ(window->heading->GetText(), Utils::Localize(item.Heading));
         ASSERT_FALSE(window->counts.empty());
         EXPECT_EQ(window->counts.front()->GetText(), "+2");
+        // The helper is named as herself, not after the first page, whose title shows on the page.
+        ASSERT_TRUE(window->person && window->person->GetSprite());
+        const std::optional<engine::SpriteStandIn> helper = engine::SpriteStandIn::FromPath(window->person->GetSprite()->PicturePath);
+        EXPECT_EQ(helper ? helper->Label : "", Utils::Localize("stand_in_girl"));
+        // Each amount stands by the money it adds to the box.
+        for (engine::GameObject* page : window->pages) {
+            const engine::Handle<engine::Image> unit = WindowLayout::ImageAt(*page, "unit");
+            ASSERT_TRUE(unit && unit->GetSprite()) << page->Name();
+            const std::optional<engine::SpriteStandIn> money = engine::SpriteStandIn::FromPath(unit->GetSprite()->PicturePath);
+            EXPECT_EQ(money ? money->Label : "", StandInLabel::Of(item.Money).Label) << page->Name();
+        }
         window->Close();
         Frames(30);
     }
