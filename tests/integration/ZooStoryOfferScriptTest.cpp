@@ -2,10 +2,14 @@
 // script: the sample farm with a zoo story offer whose first task is active,
 // after the zoo tutorial's first step. On the home farm the offer's building
 // takes the story offer plot, the task is ended from the map and waited for,
-// and the answer is applied; a screenshot shows the farm.
+// and the answer is applied; a screenshot shows the farm. Opened from its
+// icon, the event's window names the event, and its go button and the
+// unlocked aviary's notice, opened by the frame holding the found key, say
+// where they lead.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
+#include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +52,15 @@ TEST_F(ZooStoryOfferScriptTest, TheZooTaskIsEndedFromTheHomeFarmAndItsAnswerAppl
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"]["700"]["task"]["1"]["status"], "end");
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+TEST(ZooStoryOfferWindowScriptTest, TheEventsWindowAndTheAviarysNoticeNameTheirEventAndButtons)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("story-zoo",
+        "wait-loaded\n" + hud_offers::TapIcon("panelLeft", "OfferIconMeta2")
+            + "wait-ui StoryOfferMeta2Window\nwait-text StoryOfferMeta2Window/Content/Panel/title Zoo\n"
+              "wait-text StoryOfferMeta2Window/Content/Panel/goTo/text Go\ntap-ui Items/item1/button\n"
+              "wait-text Meta2AviaryOpeningWindow/Content/Panel/buttonGo/text Go\nquit\n",
+        60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
 }
