@@ -3,9 +3,9 @@
 // after the zoo tutorial's first step. On the home farm the offer's building
 // takes the story offer plot, the task is ended from the map and waited for,
 // and the answer is applied; a screenshot shows the farm. Opened from its
-// icon, the event's window names the event, and its go button and the
-// unlocked aviary's notice, opened by the frame holding the found key, say
-// where they lead.
+// icon, the event's window names the event, its help is told by the zoo's
+// keeper, and its go button and the unlocked aviary's notice, opened by the
+// frame holding the found key, say where they lead.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -54,12 +54,15 @@ TEST_F(ZooStoryOfferScriptTest, TheZooTaskIsEndedFromTheHomeFarmAndItsAnswerAppl
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }
 
-TEST(ZooStoryOfferWindowScriptTest, TheEventsWindowAndTheAviarysNoticeNameTheirEventAndButtons)
+TEST(ZooStoryOfferWindowScriptTest, TheEventsWindowsNameTheEventItsKeeperAndTheirButtons)
 {
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("story-zoo",
         "wait-loaded\n" + hud_offers::TapIcon("panelLeft", "OfferIconMeta2")
             + "wait-ui StoryOfferMeta2Window\nwait-text StoryOfferMeta2Window/Content/Panel/title Zoo\n"
-              "wait-text StoryOfferMeta2Window/Content/Panel/goTo/text Go\ntap-ui Items/item1/button\n"
+              "wait-text StoryOfferMeta2Window/Content/Panel/goTo/text Go\n"
+              "tap-ui frameHelp\nwait-text Meta2FrameTutor/Content/Panel/pers Zoo keeper\n"
+              "tap-ui Meta2FrameTutor/Content/Panel/btnClose\nwait 1\n"
+              "tap-ui Items/item1/button\n"
               "wait-text Meta2AviaryOpeningWindow/Content/Panel/buttonGo/text Go\nquit\n",
         60);
     ASSERT_EQ(played.Status, 0) << played.Output;
