@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int ZOO_OFFER = 700;
+// The keeper's lines once every key is found.
+constexpr int ZOO_CLOSING_LINES = 5;
 
 class ZooStoryOfferScriptTest : public ::testing::Test {
 protected:
@@ -66,4 +68,24 @@ TEST(ZooStoryOfferWindowScriptTest, TheEventsWindowsNameTheEventItsKeeperAndThei
               "wait-text Meta2AviaryOpeningWindow/Content/Panel/buttonGo/text Go\nquit\n",
         60);
     ASSERT_EQ(played.Status, 0) << played.Output;
+}
+
+// Every task of the zoo event done and every aviary open: loading the farm
+// plays the event's end in its window, the closing lines of the keeper and the player, then the
+// academy's notice, and the event is ended on the server once.
+TEST(ZooStoryOfferWindowScriptTest, TheEventsEndPlaysInItsWindowBeforeTheAcademyOpens)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-zoo-done"}, {}});
+    FarmScriptRun run{"zoo-story-offer-end"};
+    std::string script = "wait-loaded\nwait-ui StoryOfferMeta2Window\n";
+    for (int line = 0; line < ZOO_CLOSING_LINES; ++line) {
+        script += "wait-ui btnContinue\nwait 1\ntap-ui btnContinue\n";
+    }
+    script += "wait-ui Meta2AcademyOpeningWindow\nwait 1\ntap-ui buttonGo\nwait 2\nquit\n";
+    std::string output;
+    const int status = run.Play(server, script, 90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_EQ(FarmScriptRun::Sent(server, "story_action_end").size(), 1U) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(server, "story_action_task_end").empty()) << "no task was left to end";
 }
