@@ -184,10 +184,11 @@ void UserStoryOfferMeta2::OnMapLoaded(const UserMap& userMap)
 engine::Promise<void> UserStoryOfferMeta2::PlayTaskEnd()
 {
     const auto active = std::find_if(Tasks.begin(), Tasks.end(), [](const auto& task) { return task->IsActive(); });
-    if (active == Tasks.end()) {
-        return IsAllComplete() ? PlayFinal() : engine::Promise<void>::Resolved();
+    if (active == Tasks.end() && !IsAllComplete()) {
+        return engine::Promise<void>::Resolved();
     }
-    auto* task = dynamic_cast<UserStoryOfferMeta2Task*>(active->get());
+    // With every task complete there is none to end: the window still plays the event's end.
+    auto* task = active != Tasks.end() ? dynamic_cast<UserStoryOfferMeta2Task*>(active->get()) : nullptr;
     const engine::Handle<StoryOfferMeta2Window> window(StoryOfferMeta2Window::Of(false));
     const std::weak_ptr<UserOffer> self = weak_from_this();
     const std::string key(TYPE);
@@ -196,24 +197,28 @@ engine::Promise<void> UserStoryOfferMeta2::PlayTaskEnd()
     }
     return EndTask(task)
         .Then([] { return Utils::Wait(TASK_END_HOLD_SECONDS); })
+        // The frames show the new key before the input is free again.
+        .Then([window] {
+            if (StoryOfferMeta2Window* shown = window.Get()) {
+                shown->ReinitItems();
+            }
+        })
         .Finally([key] {
             if (Game::Locker != nullptr) {
                 Game::Locker->Unlock(key);
             }
         })
-        // The first key's line, once the input is free for the player to read on.
         .Then([self] {
             auto offer = std::static_pointer_cast<UserStoryOfferMeta2>(self.lock());
             return offer != nullptr && offer->Tutor != nullptr ? offer->Tutor->TutorWindowFirstKeyFinded()
                                                               : engine::Promise<void>::Resolved();
         })
         .Then([window] {
-            // The frames show the new key, the aviary opens, then the car drives on.
+            // The aviary opens, then the car drives on.
             StoryOfferMeta2Window* shown = window.Get();
             if (shown == nullptr) {
                 return engine::Promise<void>::Resolved();
             }
-            shown->ReinitItems();
             return shown->OpenAviary().Then([window] {
                 StoryOfferMeta2Window* reopened = window.Get();
                 if (reopened == nullptr) {

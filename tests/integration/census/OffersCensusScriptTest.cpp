@@ -83,7 +83,9 @@ const census::Area OFFERS_AREA{
             {"vip", "OfferVipWindowSN",
                 "tap-ui BtnInfo\nwait-text OfferVipWindowSN/Content/Panel/Prices/price1/Sale Save 40%\n", 1},
             {"demolition_man", "OfferBomberWindow", "", 1},
-            {"chapter_decor", "OfferChapterDecorWindow", "", 1},
+            // The offer's text names its chapter.
+            {"chapter_decor", "OfferChapterDecorWindow",
+                "wait-text OfferChapterDecorWindow/Content/Panel/Desc Every decoration of Chapter 1 at once, for less\n", 1},
             {"community_gift", "CommunityGiftWindow", "", 2},
         }},
         {"offers-interstitial", {

@@ -12,6 +12,8 @@ namespace {
 // The circus guide's lines after the circus takes its plot, and in its window.
 constexpr int STORY_CIRCUS_FARM_LINES = 3;
 constexpr int STORY_CIRCUS_WINDOW_LINES = 6;
+// The zoo's keeper and the player's lines when every key is found.
+constexpr int ZOO_CLOSING_LINES = 5;
 // The producer's lines when the film event's second stage opens.
 constexpr int STORY_FILM_STAGE_LINES = 2;
 
@@ -97,10 +99,11 @@ const census::Area STORY_AREA{
             {"locker", "LockerScreen",
                 "tap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\ntap-cell 6 4\n", 1},
         }, census::Run::Ends::Away},
-        // Every key of the zoo offer is found: after loading, its end opens the
-        // academy's notice, and closing it opens the academy.
+        // Every key of the zoo offer is found and spent: after loading, its
+        // window plays the end with the closing lines, then the academy's
+        // notice opens, and closing it opens the academy.
         {"story-zoo-done", {
-            {"zoo_academy_opening", "Meta2AcademyOpeningWindow", "", 2},
+            {"zoo_academy_opening", "Meta2AcademyOpeningWindow", StoryDialogueLines(ZOO_CLOSING_LINES, "btnContinue"), 3},
         }},
         // The zoo's gate on a farm below the zoo's level, whose story island
         // gives the aviary key: the map shows the island under the notice.

@@ -355,6 +355,10 @@ void StorageUpgradeWindow::DrawRightPanel()
     engine::Image* picture = _type == "shed" ? _shedIcon.Get() : _type == "silos" ? _siloIcon.Get() : _type == "fishstorage" ? _fishIcon.Get() : nullptr;
     if (engine::Image* image = _storageImage.Get()) {
         image->SetSprite(picture != nullptr ? picture->GetSprite() : std::nullopt);
+        // Without its art the storage's stand-in keeps its own colour.
+        if (picture != nullptr) {
+            image->SetColor(picture->GetColor());
+        }
         image->SetPreserveAspect(true);
     }
     if (_bonusContainer != nullptr) {

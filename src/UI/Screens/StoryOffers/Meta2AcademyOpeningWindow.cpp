@@ -24,6 +24,9 @@ void Meta2AcademyOpeningWindow::OnAwake()
     // The notice says what the zoo's end gave: the academy opens.
     WindowLayout::SetText(WindowLayout::TextAt(root, "title"), Game::Localize("meta2_academy_opened"));
     WindowLayout::SetText(WindowLayout::TextAt(root, "text"), Game::Localize("meta2_academy_opened_text"));
+    if (engine::GameObject* go = WindowLayout::Node(root, "buttonGo")) {
+        WindowLayout::SetText(WindowLayout::TextAt(*go, "text"), Game::Localize("go_to"));
+    }
     WindowLayout::AddCloser(*this);
 }
 

@@ -99,9 +99,14 @@ void StoryOfferMeta2Window::Init(bool showBubbleAtStart)
     SetClick(frameHelp, [](StoryOfferMeta2Window&) { Meta2FrameTutor::Of().Done(); });
     SetClick(awardHelp, [](StoryOfferMeta2Window& window) { window.ShowAwardHelp(); });
     SetClick(goTo, [](StoryOfferMeta2Window& window) { window.ClickGoTo(); });
+    const auto offer = OfferZoo();
+    engine::GameObject& root = GetGameObject();
+    WindowLayout::SetText(WindowLayout::TextAt(root, "title"), offer != nullptr ? offer->Title() : std::string());
+    if (engine::GameObject* go = WindowLayout::Node(root, "goTo")) {
+        WindowLayout::SetText(WindowLayout::TextAt(*go, "text"), Game::Localize("go_to"));
+    }
     ReinitItems();
     SetupCar();
-    const auto offer = OfferZoo();
     const UserStoryOfferMeta2Task* current = Task();
     if (offer != nullptr && !offer->IsAllComplete() && showBubbleAtStart && current != nullptr) {
         CheckBubble(current->Id);

@@ -8,6 +8,7 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 #include <string>
@@ -32,6 +33,9 @@ void Meta2AviaryOpeningWindow::OnAwake()
     engine::GameObject& root = GetGameObject();
     icon = WindowLayout::ImageAt(root, "icon");
     buttonGo = engine::Handle<BasicButton>(WindowLayout::BasicButtonAt(root, "buttonGo"));
+    if (engine::GameObject* go = WindowLayout::Node(root, "buttonGo")) {
+        WindowLayout::SetText(WindowLayout::TextAt(*go, "text"), Game::Localize("go_to"));
+    }
     WindowLayout::AddCloser(*this);
 }
 
