@@ -67,8 +67,11 @@ const census::Area STORY_AREA{
             {"zoo_book", "ZooBookWindow", "tap-ui buttonGo\nwait-ui btnZooBook\nwait 2\ntap-ui btnZooBook\n", 1},
             {"zoo_incubator_choice", "ZooIncubatorChoiceWindow", "tap-ui btnZooIncubator\n", 0},
             {"zoo_incubator", "ZooIncubatorWindow", "tap-ui Animal0/Timer/StartBtn\n", 0},
+            // The hatched boy's reveal (shrink, picture, grow) ends before the shot.
             {"zoo_aviary", "ZooAviaryWindow",
-                "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\ntap-ui BtnOk\n", 1},
+                "tap-ui BtnStart\nwait 0.3\ntap-ui BtnStart\nwait-ui BtnOk\ntap-ui BtnOk\n"
+                "wait-ui ZooAviaryWindow\nwait 1.5\n",
+                1},
             {"zoo_attraction", "ZooAttractionUnavailableWindow", "wait 1\ntap-cell 10 9\n", 1},
         }, census::Run::Ends::Away},
         // The film event's first stage is done: its window opens after loading
