@@ -534,6 +534,15 @@ void OffersController::onIconClick(IOfferIconTimerData* data, bool queue, bool b
         vip->onIconClick(queue, byUser, byBank);
         return;
     }
+    // Flower and story offers open their window behind the ones already waiting.
+    if (auto* flowers = dynamic_cast<UserOfferFlowers*>(data)) {
+        flowers->TryToShowWindow(true).Done();
+        return;
+    }
+    if (auto* story = dynamic_cast<UserStoryOffer*>(data)) {
+        story->TryToShowWindow(true).Done();
+        return;
+    }
     // The invitation window tells the invite link where it was opened from: by the player, from the bank, or not by the player.
     if (auto* invite = dynamic_cast<UserOfferInviteFriends*>(data)) {
         invite->TryOpenWindow(queue, byUser, byBank, std::nullopt);
