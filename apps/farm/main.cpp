@@ -26,6 +26,7 @@
 #include "GameServices.h"
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/LastAnswersAtQuit.h"
+#include "Platform/Mobile/Advertising/AdmobTestDevice.h"
 #include "PreloaderAtlasController.h"
 #include "PreloaderPictures.h"
 #include "Utils/Amf/FlashUidGetter.h"
@@ -134,6 +135,8 @@ int Run(const CommandLine& line)
     AssetsManager::Configure(folders, [&host](const std::string& url) { return host.Network().HttpClient().Get(url, 0); });
     PreloaderAtlasController::SetPersistentFolder(folders.Persistent());
     PreloaderAtlasController::SetPictures(std::make_shared<PreloaderPictures>());
+    // The AdMob partner registers this machine as a test device, which AdMob serves test adverts.
+    AdmobTestDevice::Serve();
     // The start-up object of the first scene makes the game, which loads
     // against the server given by --server.
     GameScenes::Register(std::make_shared<GameServices>(host.Network(), folders.Persistent()));

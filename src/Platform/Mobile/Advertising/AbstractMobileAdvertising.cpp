@@ -161,7 +161,7 @@ void AbstractMobileAdvertising::ReleaseGame(std::string_view lockKey)
     }
 }
 
-void AbstractMobileAdvertising::StartShow(int adPoint, std::function<void()> start)
+void AbstractMobileAdvertising::StartShow(int adPoint, bool isInterstitial, std::function<void()> start)
 {
     const bool reportFirst = UserData::NeedSendShowAdvert && Game::Network != nullptr
         && Game::Network->QueryManager != nullptr;
@@ -177,7 +177,21 @@ void AbstractMobileAdvertising::StartShow(int adPoint, std::function<void()> sta
                     start();
                 }
             },
-            [](const std::exception_ptr&) {});
+            [self, isInterstitial](const std::exception_ptr&) {
+                if (self) {
+                    self->OnPreShowRefused(isInterstitial);
+                }
+            });
+}
+
+// Nothing was shown: the game is let go and the caller learns the advert closed.
+void AbstractMobileAdvertising::OnPreShowRefused(bool isInterstitial)
+{
+    Console("Pre-show report failed, the advert is not shown");
+    EndUnplayedShow(isInterstitial);
+    _onCompleteReward = nullptr;
+    _lastRewardType = 0;
+    Invoke(_onCloseReward);
 }
 
 // --- Rewarded video
@@ -195,7 +209,7 @@ bool AbstractMobileAdvertising::ShowRewardAd(int adType, CompleteCallback onComp
     _onCompleteReward = std::move(onComplete);
     _onCloseReward = std::move(onClose);
     _lastRewardType = adType;
-    StartShow(adType, [this] { StartShowReward(); });
+    StartShow(adType, false, [this] { StartShowReward(); });
     return true;
 }
 
@@ -291,7 +305,7 @@ void AbstractMobileAdvertising::ShowInterstitial(int adPoint, CompleteCallback o
     // Stored before the start: a partner without an interstitial closes at once.
     _onCompleteReward = std::move(onComplete);
     _onCloseReward = std::move(onFail);
-    StartShow(adPoint, [this] { StartShowInterstitial(); });
+    StartShow(adPoint, true, [this] { StartShowInterstitial(); });
 }
 
 void AbstractMobileAdvertising::LoadInterstitialAd()

@@ -141,7 +141,8 @@ private:
     void HoldGame(std::string_view lockKey);
     static void ReleaseGame(std::string_view lockKey);
     // Sends the pre-show command first when the server asked for it.
-    void StartShow(int adPoint, std::function<void()> start);
+    void StartShow(int adPoint, bool isInterstitial, std::function<void()> start);
+    void OnPreShowRefused(bool isInterstitial);
     void FinishRewardClose(const std::optional<Params>& params);
 
     int _loadingErrorTimeout = 15;

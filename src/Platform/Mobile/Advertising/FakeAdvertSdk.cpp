@@ -26,14 +26,21 @@ engine::Disposable FakeAdvertSdk::Connect(const std::string& sdk, Handler handle
 
 void FakeAdvertSdk::Invoke(const std::string& sdk, const std::string& name, engine::json::Value arguments)
 {
-    Calls.push_back({sdk, name, std::move(arguments)});
-    auto found = _scripts.find({sdk, name});
-    if (found == _scripts.end()) {
-        return;
+    Calls.push_back({sdk, name, arguments});
+    std::vector<Answer> answers;
+    if (auto script = _scripts.find({sdk, name}); script != _scripts.end()) {
+        answers = script->second;
+    } else if (auto answerer = _answerers.find({sdk, name}); answerer != _answerers.end()) {
+        answers = answerer->second(arguments);
     }
-    for (const Answer& answer : found->second) {
+    for (const Answer& answer : answers) {
         Game::ExecuteOnUpdate([this, sdk, answer] { Emit(sdk, answer.Event, answer.Arguments); });
     }
+}
+
+void FakeAdvertSdk::Serve(const std::string& sdk, const std::string& name, Answerer answerer)
+{
+    _answerers[{sdk, name}] = std::move(answerer);
 }
 
 void FakeAdvertSdk::Script(const std::string& sdk, const std::string& name, std::vector<Answer> answers)
@@ -80,6 +87,7 @@ void FakeAdvertSdk::Reset()
 {
     Calls.clear();
     _scripts.clear();
+    _answerers.clear();
     _answers.clear();
     _listeners.clear();
 }

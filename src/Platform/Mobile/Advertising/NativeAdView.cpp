@@ -168,5 +168,5 @@ void NativeAdView::Update()
             collider->SetEnabled(!covered);
         }
     }
-    GameLogger::debug(covered ? "!!!covered" : "!!!not covered");
+    GameLogger::debug(covered ? "!!!перекрыт" : "!!!не перекрыт");
 }

@@ -196,6 +196,9 @@ std::shared_ptr<Item> TapjoyController::FirstHeldConvertible()
     return nullptr;
 }
 
+// The check waits on until the conversion it sent has been answered: the
+// windows may be free at once, and a second check meanwhile would send the
+// same piece again.
 void TapjoyController::CheckConvert()
 {
     if (!Game::IsLoaded.Value() || _isChecking) {
@@ -205,27 +208,31 @@ void TapjoyController::CheckConvert()
     WindowsQueueDone()
         .Then([] { return AllWindowsClosed(); })
         .Done(_alive.Wrap([this] {
-            if (auto item = FirstHeldConvertible()) {
-                Convert(*item);
+            auto item = FirstHeldConvertible();
+            if (item == nullptr || !Convert(*item)) {
+                _isChecking = false;
             }
-            _isChecking = false;
         }));
 }
 
-void TapjoyController::Convert(const Item& item)
+bool TapjoyController::Convert(const Item& item)
 {
     QueryManager* queries = Game::Network != nullptr ? Game::Network->QueryManager.get() : nullptr;
     if (queries == nullptr) {
-        return;
+        return false;
     }
     queries->RequestFirstAnswer<TapjoyConvertResponse>(std::make_shared<TapjoyConvertOperation>(item.Id), true)
-        .Done(_alive.Wrap([this](const std::shared_ptr<TapjoyConvertResponse>& answer) {
-            if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
-                Game::ServerDataUpdater->Update(*answer);
-            }
-            if (answer != nullptr && answer->Reward && !answer->Reward->empty()) {
-                YouGotItemsWindow::Of(*answer->Reward, YouGotItemsWindow::TYPE_GOT).Done();
-            }
-            CheckConvert();
-        }));
+        .Done(
+            _alive.Wrap([this](const std::shared_ptr<TapjoyConvertResponse>& answer) {
+                if (answer != nullptr && Game::ServerDataUpdater != nullptr) {
+                    Game::ServerDataUpdater->Update(*answer);
+                }
+                if (answer != nullptr && answer->Reward && !answer->Reward->empty()) {
+                    YouGotItemsWindow::Of(*answer->Reward, YouGotItemsWindow::TYPE_GOT).Done();
+                }
+                _isChecking = false;
+                CheckConvert();
+            }),
+            _alive.Wrap([this](const std::exception_ptr&) { _isChecking = false; }));
+    return true;
 }

@@ -55,7 +55,8 @@ private:
     void OnSdkEvent(const std::string& event, const engine::json::Value& arguments);
     static bool IsContentReady(const std::string& placement);
     static std::shared_ptr<Item> FirstHeldConvertible();
-    void Convert(const Item& item);
+    // False when nothing could be sent.
+    bool Convert(const Item& item);
 
     std::string _currentSdkKey;
     bool _inited = false;

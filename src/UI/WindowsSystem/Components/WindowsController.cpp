@@ -5,6 +5,7 @@
 #include "Map/Editor/EditorController.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Tutors/TutorController.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/HUD/FriendsPanel/FriendsPanel.h"
@@ -35,6 +36,24 @@ void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Er
 std::exception_ptr NoPrefab() { return std::make_exception_ptr(std::runtime_error("No prefab")); }
 
 std::string UnregisteredWindowError(const std::string& className) { return "Не найдено окно " + className + "!"; }
+
+bool AdvertShows()
+{
+    const ::AdvertisingController* adverts = Game::AdvertisingController();
+    return adverts != nullptr && adverts->IsAdShowing();
+}
+
+// At once while no advert shows; else once it has gone and the windows,
+// which may have opened meanwhile, have closed.
+engine::Promise<void> WindowsAfterAdvert(engine::Handle<WindowsController> windows)
+{
+    if (!AdvertShows()) {
+        return engine::Promise<void>::Resolved();
+    }
+    return engine::Waits::Until([] { return !AdvertShows(); }).Then([windows] {
+        return windows ? windows->WhenAllClosed() : engine::Promise<void>::Resolved();
+    });
+}
 
 } // namespace
 
@@ -358,10 +377,13 @@ void WindowsController::OnTopScreenClose()
 
 void WindowsController::SetCurrentScreen(AbstractWindow* window) { CurrentScreen.SetValue(window); }
 
+// A full-screen advert covers the game as a window does: the screen is free
+// once neither shows.
 engine::Promise<void> WindowsController::WhenAllClosed()
 {
+    engine::Handle<WindowsController> self(this);
     if (!CurrentScreen.Value()) {
-        return engine::Promise<void>::Resolved();
+        return WindowsAfterAdvert(self);
     }
     engine::Promise<void> closed;
     auto subscription = std::make_shared<engine::Disposable>();
@@ -371,7 +393,7 @@ engine::Promise<void> WindowsController::WhenAllClosed()
             closed.Resolve();
         }
     });
-    return closed;
+    return closed.Then([self] { return WindowsAfterAdvert(self); });
 }
 
 // The queue moves on only through its entries' own continuations: asking it for

@@ -5,6 +5,7 @@
 #include "game/User/Ad/AdvertFixture.h"
 
 #include "GameReloader.h"
+#include "Network/Queries/QueryManager.h"
 #include "Platform/Mobile/Advertising/AbstractMobileAdvertising.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,36 @@ TEST_F(AbstractMobileAdvertisingTest, ALoadFailureDuringTheShowStillEndsTheShow)
     EXPECT_FALSE(Partner.IsAdShowing) << "the controller's and the windows' waits must end";
     EXPECT_FALSE(Game::GameReloader()->IsUpdateLockedByKey(AbstractMobileAdvertising::REWARD_LOCK_KEY));
     EXPECT_EQ(Closed, 1);
+}
+
+// The server asked for the pre-show report, and the request queue refuses it
+// (as while a reload holds it): nothing is shown, and the show must not hold
+// the game or its caller for good.
+TEST_F(AbstractMobileAdvertisingTest, ARefusedPreShowReportEndsTheShowAndReleasesItsCaller)
+{
+    UseNetwork();
+    UserData::NeedSendShowAdvert = true;
+    Manager().LockNewRequestsQueue();
+    for (const bool interstitial : {false, true}) {
+        SCOPED_TRACE(interstitial ? "interstitial" : "reward");
+        Closed = 0;
+        if (interstitial) {
+            Partner.IsInterstitialLoadedReactive.SetValue(true);
+            Partner.ShowInterstitial(9, [this](const auto&) { ++Completed; }, [this] { ++Closed; });
+        } else {
+            ShowReward();
+        }
+        Frames(3);
+        EXPECT_FALSE(Partner.IsAdShowing);
+        EXPECT_FALSE(Game::GameReloader()->IsUpdateLocked());
+        EXPECT_EQ(Closed, 1) << "the caller learns the advert closed";
+        EXPECT_EQ(Completed, 0);
+        EXPECT_TRUE(Partner.Shown.empty() && Partner.Interstitials == 0) << "nothing reached the partner";
+    }
+    Partner.OnRewarded("", std::nullopt);
+    EXPECT_EQ(Completed, 0) << "no reward for an advert never shown";
+    Manager().UnlockNewRequestsQueue();
+    UserData::NeedSendShowAdvert = false;
 }
 
 TEST_F(AbstractMobileAdvertisingTest, AnInterstitialThatClosesAtOnceRunsItsOwnCompletion)

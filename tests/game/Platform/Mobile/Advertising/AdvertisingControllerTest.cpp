@@ -91,6 +91,34 @@ TEST_F(AdvertisingControllerTest, AWatchedAdvertCompletesThreeFramesAfterTheRewa
     EXPECT_EQ(Raised.back(), WatchStatus::Failed);
 }
 
+// A full-screen advert covers the game as a window does: what waits for the
+// screen to be free (the window queue, the offer wall's conversions) waits for it.
+TEST_F(AdvertisingControllerTest, TheWaitForAllWindowsClosedAlsoWaitsForTheAdvertShown)
+{
+    test::ScriptedPartner& partner = ServedPoint();
+    for (const bool withWindow : {false, true}) {
+        SCOPED_TRACE(withWindow ? "a window over the game" : "no window");
+        partner.IsRewardLoadedReactive.SetValue(true);
+        Ads().All[3]->IsDirty = false;
+        Controller().ShowAdvertising(3, nullptr, nullptr);
+        ASSERT_TRUE(Controller().IsAdShowing());
+        if (withWindow) {
+            Controller().OnEmptyVideo();
+            ASSERT_NE(Top(), nullptr);
+        }
+        engine::Promise<void> free = Windows->WhenAllClosed();
+        if (withWindow) {
+            Top()->Close();
+            Frames(2);
+        }
+        EXPECT_TRUE(free.IsPending()) << "the advert still shows";
+        partner.OnRewardClosed(std::nullopt);
+        Frames(5);
+        EXPECT_FALSE(Controller().IsAdShowing());
+        EXPECT_TRUE(free.IsResolved());
+    }
+}
+
 TEST_F(AdvertisingControllerTest, WithoutAnAdvertThePromiseRejectsThreeFramesLater)
 {
     test::ScriptedPartner& partner = ServedPoint();

@@ -132,3 +132,17 @@ TEST_F(TapjoyControllerTest, AnOfferWallItemIsConvertedOnlyOnceEveryWindowHasClo
     Frames(5);
     EXPECT_EQ(Converts(), 1) << "one kind at a time, the next after the answer";
 }
+
+// At the end of loading both the load's own check and the item watch's first
+// look find the held pieces, and nothing covers the screen: one piece goes
+// to the server, and the next only after its answer.
+TEST_F(TapjoyControllerTest, PiecesHeldAtLoadingAreConvertedOneCommandAtATime)
+{
+    Give(WALL_COINS, 2);
+    Game::IsLoaded.SetValue(true);
+    Controller->CheckConvert();
+    Give(WALL_COINS, -1); // a count change while the command is on its way
+    Frames(3);
+    EXPECT_EQ(Converts(), 1);
+}
+
