@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -71,19 +72,37 @@ engine::UiMaterial GreyMaterial(bool alpha)
     return iosGrey ? prefabs->DisableMaterialIOS : prefabs->DisableMaterial;
 }
 
+// The components of the object and of its descendants that are shown when
+// the object is. Whether the object's own parents are shown does not count: a
+// window sets its buttons up before it is shown.
+template <typename T>
+std::vector<T*> ActiveUnder(const engine::GameObject& object)
+{
+    std::vector<T*> found = object.GetComponentsInChildren<T>(true);
+    std::erase_if(found, [&object](const T* component) {
+        for (const engine::GameObject* at = &component->GetGameObject(); at != &object; at = at->Parent()) {
+            if (at == nullptr || !at->ActiveSelf()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
 // The object's UI images and skeleton graphics take the UI material; its
 // sprites the matching sprite look.
 void SetImagesMaterial(const engine::GameObject& object, engine::UiMaterial material)
 {
-    for (engine::Image* image : object.GetComponentsInChildren<engine::Image>()) {
+    for (engine::Image* image : ActiveUnder<engine::Image>(object)) {
         image->SetMaterial(material);
     }
-    for (engine::SkeletonGraphic* graphic : object.GetComponentsInChildren<engine::SkeletonGraphic>()) {
+    for (engine::SkeletonGraphic* graphic : ActiveUnder<engine::SkeletonGraphic>(object)) {
         graphic->SetMaterial(material);
     }
     const engine::SpriteMaterial sprites =
         material == engine::UiMaterial::Normal ? engine::SpriteMaterial::Normal : engine::SpriteMaterial::Grey;
-    for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* sprite : ActiveUnder<engine::SpriteRenderer>(object)) {
         sprite->SetMaterial(sprites);
     }
 }

@@ -320,6 +320,20 @@ TEST_F(UtilsSceneTest, GreyingTouchesTheActiveImagesOnly)
     Game::BasePrefabs = {};
 }
 
+TEST_F(UtilsSceneTest, GreyingAButtonOfAWindowNotYetShownKeepsTheLookOnceItShows)
+{
+    engine::GameObject& window = engine::GameObject::Create("Window", Canvas);
+    window.SetActive(false);
+    engine::Button& button = uitest::MakeButton("previous", window, {400, 300}, {120, 40});
+    engine::GameObject& hiddenObject = uitest::MakeImage("Hidden", button.GetGameObject(), {10, 10}, {20, 20});
+    hiddenObject.SetActive(false);
+
+    Utils::SetEnabled(button, false);
+    window.SetActive(true);
+    EXPECT_EQ(button.GetComponent<engine::Image>()->Material(), engine::UiMaterial::Grey);
+    EXPECT_EQ(hiddenObject.GetComponent<engine::Image>()->Material(), engine::UiMaterial::Normal);
+}
+
 TEST_F(UtilsSceneTest, GreyingReachesTheSpritesAndSkeletonGraphicsOfTheObject)
 {
     auto& prefabs = engine::GameObject::Create("BasePrefabs").AddComponent<BasePrefabs>();

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -105,6 +106,7 @@ void AcademyWindowTutor::OnAwake()
                 TutorWindowParts::AttachBubbleSkeleton(cloud);
             }
             WindowLayout::ButtonAt(*step, "research");
+            WindowLayout::SetText(WindowLayout::TextAt(*step, "tapLine"), Game::Localize("tutor_tap_to_continue"));
         }
     }
 }
@@ -198,7 +200,31 @@ void AcademyWindowTutor::PointHandAt(const MapObject& building)
         = map != nullptr ? map->ScreenPointOfCell({(first.x + last.x) / 2, (first.y + last.y) / 2}) : std::nullopt;
     if (canvas != nullptr && screen) {
         MoveHandFootTo(canvas->ScreenToWorldPoint(*screen));
+        PlaceBubbleBesideHand();
     }
+}
+
+// The words stand left of the hand, level with the building, so they read as
+// the building's at every screen size; they stay whole on the screen.
+void AcademyWindowTutor::PlaceBubbleBesideHand()
+{
+    engine::GameObject* step = steps.empty() ? nullptr : steps.front().Get();
+    engine::GameObject* cloud = step != nullptr ? WindowLayout::Node(*step, "bubble") : nullptr;
+    auto* bubble = cloud != nullptr ? cloud->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* hand = tutorHand ? tutorHand->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* screen = GetGameObject().GetComponent<engine::RectTransform>();
+    if (bubble == nullptr || hand == nullptr || screen == nullptr) {
+        return;
+    }
+    const auto aim = hand->WorldCorners();
+    const auto from = bubble->WorldCorners();
+    const auto bounds = screen->WorldCorners();
+    const float width = from[3].x - from[0].x;
+    const float height = from[1].y - from[0].y;
+    const float left = std::clamp(aim[0].x - BUBBLE_GAP - width, bounds[0].x, std::max(bounds[0].x, bounds[3].x - width));
+    const float bottom = std::clamp(aim[0].y - height / 2, bounds[0].y, std::max(bounds[0].y, bounds[1].y - height));
+    const engine::Vector3 position = bubble->Position();
+    bubble->SetPosition({position.x + left - from[0].x, position.y + bottom - from[0].y, position.z});
 }
 
 // The hand shows what the page is about; a page about nothing in particular has none.

@@ -37,6 +37,8 @@ public:
     static constexpr float PULSE_SCALE = 1.1f;
     static constexpr float RESEARCH_PULSE_SCALE = 1.3f;
     static constexpr int RESEARCH_STEP = 3;
+    // World units between the hand and the first page's bubble: clear of the building's name over it.
+    static constexpr float BUBBLE_GAP = 70.0f;
 
     // The page of TutorAcademy::Step over the windows given; its close promise, or a resolved one when refused.
     static engine::Promise<void> Of(AcademyWindow* window = nullptr, AcademyUpgradeWindow* academyUpgradeWindow = nullptr);
@@ -72,6 +74,8 @@ private:
     void PointHandAt(const MapObject& building);
     void PointHandAtPage(engine::RectTransform* target);
     void MoveHandFootTo(const engine::Vector3& target);
+    // The first page's bubble beside the hand once the hand stands on the building.
+    void PlaceBubbleBesideHand();
     // Pulses the page's first fading group (and its scale); none on a page without one.
     void PulseGroup(engine::GameObject& step);
     // The page's tree element drawn for the current node and pulsing; null when the page has none.

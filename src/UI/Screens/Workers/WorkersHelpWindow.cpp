@@ -79,6 +79,7 @@ void WorkersHelpWindow::OnAwake()
     engine::GameObject& root = GetGameObject();
     pers = WindowLayout::ImageAt(root, "pers");
     text = WindowLayout::TextAt(root, "text");
+    title = WindowLayout::TextAt(root, "title");
     image = WindowLayout::ImageAt(root, "image");
     for (const char* name : {"previous", "next"}) {
         navButtons.emplace_back(WindowLayout::BasicButtonAt(root, name));
@@ -95,6 +96,7 @@ void WorkersHelpWindow::OnAwake()
 void WorkersHelpWindow::Init(const Entity& entity, int page)
 {
     _entity = entity.shared_from_this();
+    WindowLayout::SetText(title, entity.Name());
     WorkersWindow::LoadCharacter(pers.Get(), entity);
     // Cleared, not disposed: a disposed composite would drop the new listeners at once.
     _clicks.Clear();

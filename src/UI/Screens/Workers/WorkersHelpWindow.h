@@ -43,6 +43,8 @@ public:
     std::vector<engine::Handle<engine::Image>> pageButtons;
     engine::Handle<engine::Text> text;
     engine::Handle<engine::Image> image;
+    // The header names the house the help is about.
+    engine::Handle<engine::Text> title;
     std::string activePageImage = "img/workers/help/page_active";
     std::string disactivePageImage = "img/workers/help/page_inactive";
     int activeIndex = 0;

@@ -88,6 +88,22 @@ TEST_F(AcademyWindowTutorTest, EachStepShowsItsPageAloneOverItsBackdropAndItsBac
     }
 }
 
+// The two pages that only speak close on a tap anywhere, and say so.
+TEST_F(AcademyWindowTutorTest, TheSpeakingPagesSayATapGoesOn)
+{
+    for (const int step : {0, 5}) {
+        SCOPED_TRACE(step);
+        engine::Promise<void> closed;
+        AcademyWindowTutor& tutor = Open(step, closed);
+        const engine::Handle<engine::Text> line = WindowLayout::TextAt(*tutor.steps[static_cast<std::size_t>(step)], "tapLine");
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(line->GetText(), Game::Localize("tutor_tap_to_continue"));
+        tutor.Close();
+        Frames(30);
+    }
+}
+
 TEST_F(AcademyWindowTutorTest, TheUpgradeScrollIsCopiedOnTheNextFrameWithoutItsFirstTwoChildren)
 {
     auto tree = std::make_shared<AcademyTreeDataNode>();

@@ -199,11 +199,13 @@ TEST_F(WorkersWindowTest, TheHelpTurnsOnlyBetweenItsPages)
     Frames(3);
     ASSERT_NE(help, nullptr);
     ASSERT_EQ(help->PageCount(), 3);
+    EXPECT_EQ(Text(help->title), Game::Static->Entities->Get(WORKERS)->Name()) << "the header names the house";
     for (const int page : {-1, 3}) {
         help->SetPage(page);
         EXPECT_EQ(help->activeIndex, 0) << page;
     }
     EXPECT_FALSE(help->navButtons[0]->ButtonEnabled());
+    EXPECT_EQ(help->navButtons[0]->GetGameObject().GetComponent<engine::Image>()->Material(), engine::UiMaterial::Grey);
     help->ChangePage(1);
     help->ChangePage(1);
     EXPECT_EQ(help->activeIndex, 2);
