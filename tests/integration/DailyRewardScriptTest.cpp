@@ -6,6 +6,7 @@
 // taken. In "rewards-marathon-advert" the reward window offers to double the
 // day for the test partner's advert: watched to its end the advert's claim
 // brings twice the coins; closed before it pays, the plain take still claims.
+// In "rewards-marathon-cross-promo" the game's own film serves that advert.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -53,11 +54,16 @@ TEST_F(DailyRewardScriptTest, ATapOnTodaysPrizeShowsTheRewardAndItsTakeClaimsItO
     EXPECT_TRUE(record["mrthn"]["end"].at(1).get<bool>()) << "day 2 is stored as taken";
 }
 
+const std::string CLOSE_TEST_ADVERT = "tap-ui InfoScreen/Content/Panel/closeButton\n";
+
 class DailyRewardAdvertScriptTest : public ::testing::Test {
 protected:
-    DailyRewardAdvertScriptTest() { _server.Start({{"--scenario", "rewards-marathon-advert"}, {}}); }
+    explicit DailyRewardAdvertScriptTest(const char* scenario = "rewards-marathon-advert")
+    {
+        _server.Start({{"--scenario", scenario}, {}});
+    }
 
-    // Today's prize, then "Double it"; `advert` is played in the test advert's window, then closed.
+    // Today's prize, then "Double it"; `advert` plays the advert's window to its close.
     int DoubleThenTake(const std::string& advert, std::string& output)
     {
         const std::string reward = "YouGotItemsWindow/Content/Panel/";
@@ -67,7 +73,7 @@ protected:
             "wait-ui " + reward + "doubleBtn\nwait 1.5\n"
             "screenshot " + (std::filesystem::temp_directory_path() / "daily-reward-double.png").string() + "\n"
             "check-window YouGotItemsWindow\n"
-            "tap-ui " + reward + "doubleBtn\n" + advert + "tap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"
+            "tap-ui " + reward + "doubleBtn\n" + advert + "wait 2\n"
             "tap-ui " + reward + "getRwdBtn\nwait 3\nquit\n",
             120, output);
     }
@@ -85,7 +91,8 @@ protected:
 TEST_F(DailyRewardAdvertScriptTest, TheWatchedAdvertsClaimBringsTheDayTwice)
 {
     std::string output;
-    ASSERT_EQ(DoubleThenTake("wait-text Panel/main Rewarded! Close the window\nwait 0.5\n", output), 0) << output;
+    ASSERT_EQ(DoubleThenTake("wait-text Panel/main Rewarded! Close the window\nwait 0.5\n" + CLOSE_TEST_ADVERT, output), 0)
+        << output;
 
     const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "marathon");
     ASSERT_EQ(claims.size(), 1u) << output;
@@ -100,7 +107,9 @@ TEST_F(DailyRewardAdvertScriptTest, TheWatchedAdvertsClaimBringsTheDayTwice)
 TEST_F(DailyRewardAdvertScriptTest, AnAdvertClosedBeforeItPaysLeavesThePlainTake)
 {
     std::string output;
-    ASSERT_EQ(DoubleThenTake("wait-text Panel/main this is test reward. You will rewarded after 5 sec.\nwait 0.5\n", output), 0)
+    ASSERT_EQ(DoubleThenTake(
+                  "wait-text Panel/main this is test reward. You will rewarded after 5 sec.\nwait 0.5\n" + CLOSE_TEST_ADVERT, output),
+        0)
         << output;
 
     const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "marathon");
@@ -109,6 +118,43 @@ TEST_F(DailyRewardAdvertScriptTest, AnAdvertClosedBeforeItPaysLeavesThePlainTake
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(Coins(record), COINS_HELD + DAY_TWO_COINS);
     EXPECT_TRUE(record["mrthn"]["end"].at(1).get<bool>());
+}
+
+// The game's own film ("vtro") plays to its end in the cross-promotion window;
+// its X then closes it and the doubled claim goes out. Closed mid-film, the X
+// asks first, and a yes gives up the doubling.
+class DailyRewardCrossPromoScriptTest : public DailyRewardAdvertScriptTest {
+protected:
+    DailyRewardCrossPromoScriptTest() : DailyRewardAdvertScriptTest("rewards-marathon-cross-promo") {}
+};
+
+TEST_F(DailyRewardCrossPromoScriptTest, TheFilmWatchedToItsEndDoublesTheDay)
+{
+    std::string output;
+    ASSERT_EQ(DoubleThenTake("wait-ui CrossPromoScreen\nwait-text CrossPromoScreen/Content/time 0\nwait 1\n"
+                             "tap-ui CrossPromoScreen/Content/closeBtn\n",
+                  output), 0)
+        << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "marathon");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims[0].value("adp_id", 0), PARTNER) << claims[0].dump();
+    EXPECT_EQ(Coins(FarmScriptRun::SavedRecord(_server)), COINS_HELD + 2 * DAY_TWO_COINS);
+}
+
+TEST_F(DailyRewardCrossPromoScriptTest, TheFilmStoppedEarlyLeavesThePlainTake)
+{
+    std::string output;
+    ASSERT_EQ(DoubleThenTake("wait-ui CrossPromoScreen\nwait 2\ntap-ui CrossPromoScreen/Content/closeBtn\nwait-ui InfoScreen/Content/Panel/buttons/btn0\nwait 1\n"
+                             "tap-ui InfoScreen/Content/Panel/buttons/btn0\n",
+                  output),
+        0)
+        << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "marathon");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_FALSE(claims[0].contains("adp_id")) << claims[0].dump();
+    EXPECT_EQ(Coins(FarmScriptRun::SavedRecord(_server)), COINS_HELD + DAY_TWO_COINS);
 }
 
 } // namespace

@@ -167,8 +167,6 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
     {
         {"ChooseFarmWindow",
             "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
-        {"CrossPromoScreen",
-            "the reward advert of the video partner \"vtro\", which plays the partner's clip: the sample's record names no advert partner (\"adv_partners\") and this machine has no video clip"},
         {"EstatePostmanRewardWindow",
             "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
         {"GDPRWindow",

@@ -123,6 +123,15 @@ const census::Area REWARDS_AND_TUTORS_AREA{
                 "wait 6\n",
                 1},
         }, census::Run::Ends::Away},
+        // The daily calendar's "Double it" served by the game's own film ("vtro").
+        {"rewards-marathon-cross-promo", {
+            {"cross_promo", "CrossPromoScreen",
+                "wait-ui DailyRewardScreen\nwait 1\n"
+                "tap-ui DailyRewardScreen/Content/Panel/views/day2/prize\n"
+                "wait-ui YouGotItemsWindow/Content/Panel/doubleBtn\nwait 1.5\n"
+                "tap-ui YouGotItemsWindow/Content/Panel/doubleBtn\n",
+                0},
+        }},
     },
     {
         {"RateUsWindow", "nothing in the client opens it: the server's rate-us entry starts the store's own review instead"},
@@ -204,3 +213,8 @@ TEST_P(RewardsAndTutorsCensusScriptTest, AFlowerIslandsEndReadsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, RewardsAndTutorsCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
+
+TEST_P(RewardsAndTutorsCensusScriptTest, TheGamesOwnPromotionFilmReadsWhole)
+{
+    census::Play(REWARDS_AND_TUTORS_AREA.Runs()[14], "rewards-marathon-cross-promo", GetParam());
+}

@@ -1,11 +1,18 @@
 #include "Platform/Mobile/Advertising/CrossPromoAdvertising.h"
 
 #include "BuildSettings/GameConsts.h"
+#include "Platform/VideoPlayer.h"
 #include "UI/Screens/Video/CrossPromoScreen.h"
 
 #include "engine/scene/Handle.h"
 
-CrossPromoAdvertising::CrossPromoAdvertising() : _packageName(GameConsts::GetAppId()) {}
+CrossPromoAdvertising::CrossPromoAdvertising() : _packageName(GameConsts::GetAppId())
+{
+    // The game's own film is part of the build, so this build's video cache always knows it.
+    if (!VideoPlayer::FindClip(DEFAULT_VIDEO)) {
+        VideoPlayer::RegisterClip(DEFAULT_VIDEO, DEFAULT_VIDEO_SECONDS);
+    }
+}
 
 void CrossPromoAdvertising::UpdateData(const std::optional<PartnerSettings>& settings)
 {

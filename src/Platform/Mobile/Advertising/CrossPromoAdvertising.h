@@ -9,6 +9,8 @@ class CrossPromoAdvertising : public AbstractMobileAdvertising {
 public:
     static constexpr const char* NAME = "vtro";
     static constexpr const char* DEFAULT_VIDEO = "intro_2";
+    // The length of the game's own film, which ships with the build.
+    static constexpr float DEFAULT_VIDEO_SECONDS = 15;
 
     CrossPromoAdvertising();
 

@@ -74,6 +74,8 @@ void CrossPromoScreen::Init(const std::string& videoName, const std::string& pac
         }
     });
     NodeLabel::Set(Node("time"), "");
+    // This build decodes no film: its frame names what plays.
+    NodeLabel::Set(Node("filmTitle"), Game::Localize("cross_promo_film"));
 }
 
 void CrossPromoScreen::OfferClip(const std::string& name)
