@@ -287,6 +287,17 @@ public:
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>&) override { ShowOfferWindow(this->shared_from_this()); }
 };
 
+// A story offer's tap, the queue's included, opens its window behind the ones waiting.
+class QueueWindowedStoryOffer : public UserStoryOffer {
+public:
+    using UserStoryOffer::UserStoryOffer;
+    engine::Promise<void> TryToShowWindow(bool) override
+    {
+        ShowOfferWindow(shared_from_this());
+        return engine::Promise<void>::Resolved();
+    }
+};
+
 class ServerWindowsOfferTest : public ServerWindowsQueueTest {
 protected:
     ServerWindowsOfferTest()
@@ -300,7 +311,7 @@ protected:
     {
         std::shared_ptr<UserOffer> offer;
         if (windowed) {
-            offer = isStoryOffer ? std::shared_ptr<UserOffer>(std::make_shared<QueueWindowedOffer<UserStoryOffer>>(id))
+            offer = isStoryOffer ? std::shared_ptr<UserOffer>(std::make_shared<QueueWindowedStoryOffer>(id))
                                  : std::make_shared<QueueWindowedOffer<UserOffer>>(id);
         } else {
             offer = isStoryOffer ? std::make_shared<UserStoryOffer>(id) : std::make_shared<UserOffer>(id);
