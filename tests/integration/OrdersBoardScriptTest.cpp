@@ -233,6 +233,22 @@ TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOff
     EXPECT_EQ(played.Status, 0) << played.Output;
 }
 
+// "offers-vip-order-board" with nothing bought before: the subscription's
+// restore finds no payment, so the player is told so in a box whose OK button
+// closes it, and the subscription window is gone: the farm takes taps again.
+TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanDismiss)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/BtnRestore\n"
+        "wait-text InfoScreen/Content/Panel/main You have no active subscriptions\n"
+        "wait-text InfoScreen/Content/Panel/buttons/btn0 OK\ncheck-window InfoScreen\n"
+        "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nquit\n",
+        60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
+}
+
 // "offers-vip-order-board" bought: the board's VIP button opens the
 // subscription, whose month and Subscribe buttons pay for position 1463 in the
 // store stand-in. The server marks the offer bought, and the board, opened
