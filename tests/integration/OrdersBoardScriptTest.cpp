@@ -249,6 +249,26 @@ TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanD
     EXPECT_EQ(played.Status, 0) << played.Output;
 }
 
+// "offers-vip-order-board": under the subscription's periods, the privacy
+// policy and the terms of service, named by the settings, open their addresses.
+TEST(OrdersBoardVipScriptTest, TheSubscriptionsPolicyAndTermsOpenTheirAddresses)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
+        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy Privacy policy\n"
+        "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos Terms of service\ncheck-window OfferVipWindowSN\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy\nwait 0.5\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos\nwait 0.5\nquit\n",
+        60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    const std::size_t privacy = played.Output.find("[SystemBrowser] Open https://farm.example.com/privacy");
+    const std::size_t terms = played.Output.find("[SystemBrowser] Open https://farm.example.com/terms");
+    ASSERT_NE(privacy, std::string::npos) << played.Output;
+    ASSERT_NE(terms, std::string::npos) << played.Output;
+    EXPECT_LT(privacy, terms);
+}
+
 // "offers-vip-order-board" bought: the board's VIP button opens the
 // subscription, whose month and Subscribe buttons pay for position 1463 in the
 // store stand-in. The server marks the offer bought, and the board, opened
