@@ -220,6 +220,10 @@ TEST_F(OrdersBoardFreeAdvertScriptTest, AnAdvertOrderGoesAfterItsVideoWithoutIts
         2, ADVERT_PARTNER, 90);
 }
 
+// The board's VIP button opens the subscription window on "offers-vip-order-board".
+const std::string OPEN_VIP_FROM_BOARD = "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+                                        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n";
+
 // "offers-vip-order-board": the VIP subscription on offer doubles the order
 // board's coins. The board tells so under its cards; its VIP button closes
 // the board and opens the offer.
@@ -239,8 +243,7 @@ TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOff
 TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanDismiss)
 {
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
-        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
-        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        OPEN_VIP_FROM_BOARD +
         "tap-ui OfferVipWindowSN/Content/Panel/BtnRestore\n"
         "wait-text InfoScreen/Content/Panel/main You have no active subscriptions\n"
         "wait-text InfoScreen/Content/Panel/buttons/btn0 OK\ncheck-window InfoScreen\n"
@@ -254,8 +257,7 @@ TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanD
 TEST(OrdersBoardVipScriptTest, TheSubscriptionsPolicyAndTermsOpenTheirAddresses)
 {
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
-        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
-        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        OPEN_VIP_FROM_BOARD +
         "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy Privacy policy\n"
         "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos Terms of service\ncheck-window OfferVipWindowSN\n"
         "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy\nwait 0.5\n"
@@ -282,8 +284,7 @@ TEST(OrdersBoardVipScriptTest, TheSubscriptionBoughtFromTheBoardMakesItsCoinsThe
     FarmScriptRun run{"vip-subscription"};
     std::string output;
     const int status = run.Play(server,
-        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
-        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        OPEN_VIP_FROM_BOARD +
         "tap-ui OfferVipWindowSN/Content/Panel/Prices/price1/Btn\nwait 0.5\n"
         "tap-ui OfferVipWindowSN/Content/Panel/BtnBuy\nwait 3\nkey Escape\nwait 1\n"
         "tap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\nwait-text VipActive/VipCnt1 x2\nquit\n",
