@@ -220,6 +220,10 @@ TEST_F(OrdersBoardFreeAdvertScriptTest, AnAdvertOrderGoesAfterItsVideoWithoutIts
         2, ADVERT_PARTNER, 90);
 }
 
+// The board's VIP button opens the subscription window on "offers-vip-order-board".
+const std::string OPEN_VIP_FROM_BOARD = "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
+                                        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n";
+
 // "offers-vip-order-board": the VIP subscription on offer doubles the order
 // board's coins. The board tells so under its cards; its VIP button closes
 // the board and opens the offer.
@@ -231,6 +235,40 @@ TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOff
         "check-window OrdersBoardWindow\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nquit\n",
         60);
     EXPECT_EQ(played.Status, 0) << played.Output;
+}
+
+// "offers-vip-order-board" with nothing bought before: the subscription's
+// restore finds no payment, so the player is told so in a box whose OK button
+// closes it, and the subscription window is gone: the farm takes taps again.
+TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanDismiss)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
+        OPEN_VIP_FROM_BOARD +
+        "tap-ui OfferVipWindowSN/Content/Panel/BtnRestore\n"
+        "wait-text InfoScreen/Content/Panel/main You have no active subscriptions\n"
+        "wait-text InfoScreen/Content/Panel/buttons/btn0 OK\ncheck-window InfoScreen\n"
+        "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nquit\n",
+        60);
+    EXPECT_EQ(played.Status, 0) << played.Output;
+}
+
+// "offers-vip-order-board": under the subscription's periods, the privacy
+// policy and the terms of service, named by the settings, open their addresses.
+TEST(OrdersBoardVipScriptTest, TheSubscriptionsPolicyAndTermsOpenTheirAddresses)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
+        OPEN_VIP_FROM_BOARD +
+        "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy Privacy policy\n"
+        "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos Terms of service\ncheck-window OfferVipWindowSN\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy\nwait 0.5\n"
+        "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos\nwait 0.5\nquit\n",
+        60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    const std::size_t privacy = played.Output.find("[SystemBrowser] Open https://farm.example.com/privacy");
+    const std::size_t terms = played.Output.find("[SystemBrowser] Open https://farm.example.com/terms");
+    ASSERT_NE(privacy, std::string::npos) << played.Output;
+    ASSERT_NE(terms, std::string::npos) << played.Output;
+    EXPECT_LT(privacy, terms);
 }
 
 // "offers-vip-order-board" bought: the board's VIP button opens the
@@ -246,8 +284,7 @@ TEST(OrdersBoardVipScriptTest, TheSubscriptionBoughtFromTheBoardMakesItsCoinsThe
     FarmScriptRun run{"vip-subscription"};
     std::string output;
     const int status = run.Play(server,
-        "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
-        "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n"
+        OPEN_VIP_FROM_BOARD +
         "tap-ui OfferVipWindowSN/Content/Panel/Prices/price1/Btn\nwait 0.5\n"
         "tap-ui OfferVipWindowSN/Content/Panel/BtnBuy\nwait 3\nkey Escape\nwait 1\n"
         "tap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\nwait-text VipActive/VipCnt1 x2\nquit\n",

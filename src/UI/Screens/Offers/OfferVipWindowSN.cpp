@@ -8,6 +8,7 @@
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Settings.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/InfoScreenExtensions.h"
 #include "UI/Screens/Offers/VipPriceItem.h"
 #include "UI/Screens/Offers/VipPropertiesItem.h"
@@ -189,8 +190,11 @@ void OfferVipWindowSN::onRestoreClick()
             }
             OfferVipWindowSN* window = self.Get();
             WindowsController* windows = window != nullptr && window->Controller ? window->Controller.Get() : Game::Windows();
-            if (windows != nullptr) {
-                InfoScreenExtensions::OpenInfoWindow(*windows, "attention", "no_active_subscriptions", true, std::nullopt, true);
+            InfoScreen* box = windows != nullptr ? InfoScreenExtensions::OpenInfoWindow(
+                                                       *windows, "attention", "no_active_subscriptions", true, std::nullopt, true)
+                                                 : nullptr;
+            if (box != nullptr) {
+                box->AddButton(ButtonPrefab::GreenSquareButtonWithText, Utils::Localize("ok")).FinishAddingButtons();
             }
             if (window != nullptr) {
                 window->Close();

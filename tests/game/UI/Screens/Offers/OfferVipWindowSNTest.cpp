@@ -178,7 +178,9 @@ TEST_F(OfferVipWindowSNTest, ARestoreThatFindsNothingTellsThePlayerAndCloses)
     EXPECT_EQ(Store->Asked, (std::vector<std::string>{ProductOf(601), ProductOf(602), ProductOf(603)}));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, nullptr);
-    EXPECT_NE(Windows->GetOpenWindow<InfoScreen>(), nullptr);
+    const InfoScreen* box = Windows->GetOpenWindow<InfoScreen>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Buttons().size(), 1u) << "one OK button to dismiss it";
     EXPECT_EQ(Windows->GetOpenWindow<OfferVipWindowSN>(), nullptr);
 }
 

@@ -1,11 +1,13 @@
 // The gift offer's window: its bubble opens for three seconds from the last
 // opening, closes on a second click or a click elsewhere in the window, stays
-// open for a click inside it, and its countdown is the offer's own text.
+// open for a click inside it, its countdown is the offer's own text, and its
+// vendor stands without a price table.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/BankPositions/OfferDOGiftWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/UserOfferDOGift.h"
 
 #include "engine/ui/PointerEventData.h"
@@ -75,6 +77,15 @@ TEST_F(OfferDOGiftWindowTest, TheCountdownIsTheOffersUnitText)
     EXPECT_EQ(Window->timerTMP->GetText(), Offer->TimeLeftString());
     EXPECT_NE(Window->timerTMP->GetText(), "01:00:00");
     EXPECT_EQ(Window->Offer(), Offer.get());
+}
+
+// The gift's vendor never holds the price table, so its window has none to be
+// left as an empty board under him.
+TEST_F(OfferDOGiftWindowTest, TheVendorStandsWithoutAPriceTable)
+{
+    ASSERT_NE(Window, nullptr);
+    EXPECT_FALSE(Window->Table);
+    EXPECT_EQ(TrainLayout::Node(Window->GetGameObject(), "Table"), nullptr);
 }
 
 } // namespace
