@@ -18,6 +18,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -103,6 +104,10 @@ void BankScreen::OnAwake()
             view.SetContent(&engine::RectTransform::Ensure(row->GetGameObject()));
         }
         _scrollRect = &view;
+        // A row scrolled along is cut at the window's edges instead of running over the map.
+        if (engine::GameObject* frame = scroll->Parent()) {
+            frame->AddComponent<engine::RectMask2D>();
+        }
     }
     WindowLayout::AddCloser(*this);
 }

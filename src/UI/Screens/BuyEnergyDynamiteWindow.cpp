@@ -17,6 +17,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 
@@ -24,6 +25,8 @@
 #include <utility>
 
 namespace {
+
+constexpr float TILE_SPACING = 20;
 
 UserShop* EnergyShopOfPlayer() { return Game::User != nullptr ? Game::User->Shop.get() : nullptr; }
 
@@ -69,6 +72,8 @@ void BuyEnergyDynamiteWindow::OnAwake()
     title = WindowLayout::TextAt(root, "title");
     MainHorizontalGroup = WindowLayout::Node(root, "MainHorizontalGroup");
     if (engine::GameObject* group = MainHorizontalGroup.Get()) {
+        // The shown tiles stand centred in the panel, however many the shop sells.
+        engine::HorizontalLayoutGroup::AddCentredRow(*group, TILE_SPACING);
         for (engine::GameObject* tile : group->Children()) {
             allItems.emplace_back(BuyEnergyDynamiteItem::On(tile));
         }

@@ -100,6 +100,9 @@ void BankPanels::Init(BankScreen& window, const Packs& packs)
 {
     Window = &window;
     scrollRect = window._scrollRect;
+    if (engine::ScrollRect* scroll = scrollRect.Get()) {
+        _scrollHomeX = engine::RectTransform::Ensure(scroll->GetGameObject()).AnchoredPosition().x;
+    }
     userBankPackItems = WithoutHiddenAdverts(packs);
     if (engine::ScrollRect* scroll = scrollRect.Get()) {
         scroll->SetHorizontal(false);
@@ -217,6 +220,23 @@ void BankPanels::CalculateRectScrollWidth()
     const float rowSpacing = bigBankPanels ? bigBankPanels->Spacing() : BankPanelsRow::SPACING;
     const float smallSpacing = smallBankPanels ? smallBankPanels->Spacing() : 0.0f;
     SetScrollWidth(ScrollWidth(tiles, widths, enabled, rowSpacing, smallSpacing));
+    MakeRoomForShowMore(true);
+}
+
+// The show-more panel stands past the width of the packs shown: the view moves
+// left by half of it, so that the packs and the show-more panel stand centred
+// in the window, and back once the panel is gone.
+void BankPanels::MakeRoomForShowMore(bool room)
+{
+    engine::ScrollRect* scroll = scrollRect.Get();
+    SmallBankPanels* small = smallBankPanels.Get();
+    SmallShowMoreBankPanel* more = small != nullptr ? small->ShowMoreBankPanel() : nullptr;
+    if (scroll == nullptr || (room && more == nullptr)) {
+        return;
+    }
+    const float shift = room ? -(more->PanelWidth + small->Spacing()) / 2 : 0.0f;
+    engine::RectTransform& rect = engine::RectTransform::Ensure(scroll->GetGameObject());
+    rect.SetAnchoredPosition({_scrollHomeX + shift, rect.AnchoredPosition().y});
 }
 
 void BankPanels::SetScrollWidth(float width)
@@ -268,6 +288,7 @@ void BankPanels::OnShowMore()
     BankPanelsRow::Rebuild(scroll->GetGameObject());
     scroll->SetHorizontal(true);
     SetScrollWidth(std::clamp(defaultPanelWidth, 0.0f, MAX_SCROLL_WIDTH));
+    MakeRoomForShowMore(false);
     const engine::Handle<engine::ScrollRect> view(scroll);
     anim.Kill();
     anim = engine::Tween::To([view] { return view ? view->HorizontalNormalizedPosition() : 0.0f; },

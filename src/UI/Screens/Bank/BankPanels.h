@@ -77,7 +77,9 @@ protected:
 private:
     BankPanel* MakePanel(BankScreen& window, int index, const Pack& pack, int generalIndex);
     void SetScrollWidth(float width);
+    void MakeRoomForShowMore(bool room);
 
     engine::Tween anim;
     engine::Disposable _showMore;
+    float _scrollHomeX = 0;
 };

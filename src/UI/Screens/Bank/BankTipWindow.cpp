@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "Static/Bank/UserBank.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Bank/BankDropItemsPanel.h"
 #include "UI/Screens/Bank/BankMainItem.h"
@@ -107,7 +108,9 @@ void BankTipWindow::AddCharacter()
         return;
     }
     assets->CreateSpineGraphic(CHARACTER, characterInfoRectTransform.Get(), "idle", true)
-        .Then([](const engine::Handle<AbstractAnimationController>& character) {
+        .Then([holder = characterInfoRectTransform](const engine::Handle<AbstractAnimationController>& character) {
+            // Without the seller's art her place beside the tip would stay empty.
+            CharacterStandIn::PlaceIfMissing(character, holder.Get(), CharacterStandIn::VENDOR);
             if (character) {
                 character->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
                 character->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});

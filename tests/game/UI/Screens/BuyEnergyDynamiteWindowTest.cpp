@@ -1,6 +1,7 @@
 // The energy, dynamite and forest boost shop: energy entries in their sort
 // order without adverts that cannot be watched, one refill per shop change,
-// and the window's name after its first tile's item.
+// the window's name after its first tile's item, and the shown tiles centred
+// in the panel.
 
 #include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
 
@@ -10,6 +11,8 @@
 #include "User/Shop/UserShop.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,21 @@ TEST_F(BuyEnergyDynamiteWindowTest, EachShopChangeRefillsOnceAndClosingStopsFoll
     window->Close();
     EXPECT_EQ(Game::User->Shop->Updated.Count(), 1u);
     EXPECT_EQ(refills, 3);
+}
+
+TEST_F(BuyEnergyDynamiteWindowTest, TheShownTilesStandCentredWhateverTheirNumber)
+{
+    BuyEnergyDynamiteWindow* window = BuyEnergyDynamiteWindow::OfDynamite();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->MainHorizontalGroup.Get(), nullptr);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(*window->MainHorizontalGroup.Get()));
+    const std::vector<BuyEnergyDynamiteItem*> shown = window->ShownItems();
+    ASSERT_EQ(shown.size(), 2u);
+    const auto centre = [](const BuyEnergyDynamiteItem* tile) {
+        return tile->GetGameObject().GetTransform().LocalPosition().x;
+    };
+    EXPECT_NEAR(centre(shown[0]), -centre(shown[1]), 1.0f) << "two of four tiles: one each side of the middle";
+    EXPECT_LT(centre(shown[0]), centre(shown[1])) << "in the shop's order";
 }
 
 } // namespace

@@ -40,6 +40,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -250,6 +252,12 @@ TEST_F(BankScreenTest, ShowMoreRevealsTheHiddenPanelsAndClearsOnlyTheirMarks)
     SmallShowMoreBankPanel* more = row.smallBankPanels->ShowMoreBankPanel();
     ASSERT_NE(more, nullptr) << "the seventh small panel stands in column 4";
     EXPECT_FALSE(row.scrollRect->Horizontal());
+    const auto corners = [](auto& part) { return engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners(); };
+    engine::GameObject* window = Node(*bank, "Panel");
+    ASSERT_NE(window, nullptr);
+    const auto frame = engine::RectTransform::Ensure(*window).WorldCorners();
+    EXPECT_LE(corners(*more)[2].x, frame[2].x) << "the show-more panel stands inside the window";
+    EXPECT_GE(corners(*row.PanelAt(0))[0].x, frame[0].x) << "and so does the first pack";
 
     Tap(*more, "showMoreButton");
     EXPECT_TRUE(packs[7]->Updated) << "nothing is revealed before the grid has slid out";
