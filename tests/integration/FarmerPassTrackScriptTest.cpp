@@ -4,7 +4,10 @@
 // reached; once the bars have run up from the old count, that row's own take
 // button sends one "actionrwrs" of the pass for its threshold, the server
 // gives the prize and the items window shows it. Screenshots show the track
-// and the prize.
+// and the prize. On "rewards-zoo-pass-decor" the first prize is a decoration
+// for the stash: once the prize window closes it flies to the HUD's shop
+// button, which the track hides, so a copy of that button shows on the track
+// while it flies.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -66,6 +69,25 @@ TEST_F(FarmerPassTrackScriptTest, TheReachedRowsButtonClaimsItsPrizeOnTheServer)
     EXPECT_EQ(claims.front().value("id", 0), 1) << "the first threshold alone";
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("10", -1), 17) << "the first prize, five of item 10, joins the twelve held";
+}
+
+TEST(FarmerPassStashFlightScriptTest, AStashedPrizeFliesToACopyOfTheShopButtonOverTheTrack)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "rewards-zoo-pass-decor"}, {}});
+    const FarmScriptRun run{"farmer-pass-stash-flight"};
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farmer-pass-stash-flight.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = run.Play(server,
+        std::string("wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui ") + FIRST_TAKE
+            + "\nwait 5\ntap-ui " + FIRST_TAKE
+            + "\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
+              "wait-ui FarmerPassWindow/shopButton\nwait 0.3\nscreenshot " + shot.string() + "\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+    EXPECT_EQ(FarmScriptRun::SavedRecord(server)["store"].value("340", 0), 1) << "the decoration reaches the stash";
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "UI/Hints/FPPrizeHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudButtonCopy.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/ItemsIconFactory.h"
@@ -168,6 +171,7 @@ void FarmerPassItemView::OnDestroy()
 {
     countTween.Kill();
     _flight.Dispose();
+    HideShopButtonCopy();
     // The flight's interval dies with the row: a row closed mid-flight must not keep input locked.
     if (_flightLocked && Game::Locker != nullptr) {
         Game::Locker->Unlock(ENTITY_FLIGHT_LOCK_KEY);
@@ -615,6 +619,7 @@ void FarmerPassItemView::FlyEntities(const std::vector<std::shared_ptr<Entity>>&
         Game::Locker->Lock(ENTITY_FLIGHT_LOCK_KEY);
         _flightLocked = true;
     }
+    ShowShopButtonCopy();
     if (DropController* drops = DropController::Instance()) {
         const engine::Vector3 from = PrizePremium ? PrizePremium->Position() : GetTransform().Position();
         drops->DropEntities(entities, from, true);
@@ -630,6 +635,7 @@ void FarmerPassItemView::FlyEntities(const std::vector<std::shared_ptr<Entity>>&
             Game::Locker->Unlock(ENTITY_FLIGHT_LOCK_KEY);
         }
         row->_flightLocked = false;
+        row->HideShopButtonCopy();
         TutorZoo* zoo = ZooTutorials();
         if (row->threshold != nullptr && row->threshold->Entity != nullptr && !row->_tutorialStarted && zoo != nullptr
             && !zoo->IsZooDecorTutorComplete()) {
@@ -637,6 +643,29 @@ void FarmerPassItemView::FlyEntities(const std::vector<std::shared_ptr<Entity>>&
         }
         row->_flight.Dispose();
     });
+}
+
+void FarmerPassItemView::ShowShopButtonCopy()
+{
+    HideShopButtonCopy();
+    HudContent* hud = Game::HUD ? Game::HUD->Content.Get() : nullptr;
+    engine::GameObject* shop = hud != nullptr ? hud->shopButton.Get() : nullptr;
+    WindowsController* windows = Game::Windows();
+    FarmerPassWindow* window = windows != nullptr ? windows->GetOpenWindow<FarmerPassWindow>() : nullptr;
+    if (shop == nullptr || window == nullptr) {
+        return;
+    }
+    engine::GameObject& copy = HudButtonCopy::Make(*shop, window->GetGameObject());
+    copy.SetAsLastSibling();
+    _shopButtonCopy = &copy;
+}
+
+void FarmerPassItemView::HideShopButtonCopy()
+{
+    if (_shopButtonCopy) {
+        engine::Object::Destroy(_shopButtonCopy.Get());
+    }
+    _shopButtonCopy = nullptr;
 }
 
 void FarmerPassItemView::TellTutorials(const std::vector<ItemCount>& items)
