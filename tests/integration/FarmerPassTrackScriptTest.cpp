@@ -7,7 +7,9 @@
 // and the prize. On "rewards-zoo-pass-decor" the first prize is a decoration
 // for the stash: once the prize window closes it flies to the HUD's shop
 // button, which the track hides, so a copy of that button shows on the track
-// while it flies.
+// while it flies. On "minigames-farmer-pass-premium" every free prize is
+// reached: the door of the track's end takes them all and, the premium pass
+// not bought, offers the premium prizes.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -88,6 +90,23 @@ TEST(FarmerPassStashFlightScriptTest, AStashedPrizeFliesToACopyOfTheShopButtonOv
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
     EXPECT_EQ(FarmScriptRun::SavedRecord(server)["store"].value("340", 0), 1) << "the decoration reaches the stash";
+}
+
+TEST(FarmerPassDoorScriptTest, TheEndRowsDoorTakesEveryPrizeAndOffersThePremiumOnes)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "minigames-farmer-pass-premium"}, {}});
+    const FarmScriptRun run{"farmer-pass-door"};
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui FarmerPassWindow/Content/BtnOk\n"
+        "wait 8\ntap-ui FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow[4]/container/FarmerPassItemView/Door\n"
+        "wait-ui YouGotItemsWindow\nwait 1\ntap-ui getRwdBtn\nwait-ui FarmerPassPremiumThresholdsWindow\nquit\n",
+        60, output);
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(server, "actionrwrs");
+    ASSERT_FALSE(claims.empty()) << output;
+    EXPECT_EQ(claims.front().value("aid", 0), PASS);
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -545,10 +546,11 @@ void FarmerPassItemView::DrawDoor()
         door, "img/fp/FP_door", IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_premium_title"), DOOR_KIND))
         .Done();
     door->GetGameObject().SetActive(true);
-    auto* button = door->GetGameObject().GetComponent<BasicButton>();
-    if (button == nullptr) {
+    // A door the layout marks as a button takes the pass's own click.
+    if (door->GetGameObject().GetComponent<engine::Button>() == nullptr) {
         return;
     }
+    BasicButton* button = WindowLayout::BasicButtonAt(GetGameObject(), "Door");
     button->onClick().Clear();
     button->onClick().Subscribe([](engine::Unit) {
         const auto pass = UserOfferFarmerPass::getOfferFarmerPass();
