@@ -29,6 +29,9 @@ using Json = devserver_wire::Json;
 constexpr int PASS = 501;
 constexpr const char* FIRST_TAKE =
     "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow/container/FarmerPassItemView/Btn";
+// The end row's door, fourth after the sample pass's three thresholds.
+constexpr const char* DOOR =
+    "FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow[4]/container/FarmerPassItemView/Door";
 
 class FarmerPassTrackScriptTest : public ::testing::Test {
 protected:
@@ -99,9 +102,9 @@ TEST(FarmerPassDoorScriptTest, TheEndRowsDoorTakesEveryPrizeAndOffersThePremiumO
     const FarmScriptRun run{"farmer-pass-door"};
     std::string output;
     const int status = run.Play(server,
-        "wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui FarmerPassWindow/Content/BtnOk\n"
-        "wait 8\ntap-ui FarmerPassWindow/Content/ScrollView/scrollContent/FarmerPassRow[4]/container/FarmerPassItemView/Door\n"
-        "wait-ui YouGotItemsWindow\nwait 1\ntap-ui getRwdBtn\nwait-ui FarmerPassPremiumThresholdsWindow\nquit\n",
+        std::string("wait-loaded\nwait 1\nwait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-ui FarmerPassWindow/Content/BtnOk\n")
+            + "wait 8\nwait-text " + DOOR + " Season's end\ntap-ui " + DOOR
+            + "\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui getRwdBtn\nwait-ui FarmerPassPremiumThresholdsWindow\nquit\n",
         60, output);
     ASSERT_EQ(status, 0) << output;
     const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(server, "actionrwrs");

@@ -543,8 +543,7 @@ void FarmerPassItemView::DrawDoor()
         return;
     }
     IconPlacer::LoadOrStandIn(
-        door, "img/fp/FP_door", IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_premium_title"), DOOR_KIND))
-        .Done();
+        door, "img/fp/FP_door", IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_season_end"), DOOR_KIND)).Done();
     door->GetGameObject().SetActive(true);
     // A door the layout marks as a button takes the pass's own click.
     if (door->GetGameObject().GetComponent<engine::Button>() == nullptr) {
