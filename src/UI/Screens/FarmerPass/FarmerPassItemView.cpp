@@ -535,7 +535,9 @@ engine::Promise<void> FarmerPassItemView::MakeAnim(float from, float to)
 void FarmerPassItemView::DrawDoor()
 {
     if (threshold == nullptr || threshold->Id != END_ROW_ID) {
+        // A row the scroll view reuses after the end keeps no door of it.
         SetShown(DoorBack ? &DoorBack->GetGameObject() : nullptr, false);
+        SetShown(Door ? &Door->GetGameObject() : nullptr, false);
         return;
     }
     engine::Image* door = Door.Get();
