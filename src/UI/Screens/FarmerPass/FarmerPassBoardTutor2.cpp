@@ -7,6 +7,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/FpTokenDisplay.h"
 #include "UI/HUD/HUD.h"
+#include "UI/HUD/HudButtonCopy.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/Utils.h"
@@ -16,9 +17,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
@@ -29,45 +28,6 @@ engine::Animator* PassTokenAnimator()
     HudContent* hud = PassTutorHud();
     FpTokenDisplay* token = hud != nullptr ? hud->FPTokenIcon.Get() : nullptr;
     return token != nullptr ? token->GetGameObject().GetComponent<engine::Animator>() : nullptr;
-}
-
-// The button's face at its place on the screen: its rectangle and picture.
-// The face's label goes with it, so that the copy still says which button it is.
-void CopyLabel(engine::GameObject& source, engine::GameObject& copy)
-{
-    const auto* label = source.GetComponentInChildren<engine::Text>(true);
-    if (label == nullptr) {
-        return;
-    }
-    engine::GameObject& node = engine::GameObject::Create("text", &copy);
-    engine::RectTransform& rect = engine::RectTransform::Ensure(node);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    auto& text = node.AddComponent<engine::Text>();
-    text.SetText(label->GetText());
-    text.SetFontSize(label->FontSize());
-    text.SetAlignment(label->Alignment());
-    text.SetColor(label->GetColor());
-}
-
-engine::GameObject& CopyButtonFace(engine::GameObject& source, engine::GameObject& parent)
-{
-    engine::GameObject& copy = engine::GameObject::Create(source.Name(), source.Parent());
-    engine::RectTransform& rect = engine::RectTransform::Ensure(copy);
-    if (const auto* from = source.GetComponent<engine::RectTransform>()) {
-        rect.SetAnchors(from->AnchorMin(), from->AnchorMax());
-        rect.SetPivot(from->Pivot());
-        rect.SetSizeDelta(from->SizeDelta());
-        rect.SetAnchoredPosition(from->AnchoredPosition());
-    }
-    engine::Image& image = copy.AddComponent<engine::Image>();
-    if (const auto* picture = source.GetComponent<engine::Image>()) {
-        image.SetSprite(picture->GetSprite());
-        image.SetColor(picture->GetColor());
-    }
-    CopyLabel(source, copy);
-    copy.SetParent(&parent, true);
-    return copy;
 }
 
 } // namespace
@@ -133,7 +93,7 @@ void FarmerPassBoardTutor2::CopyPassButton()
     if (source == nullptr || Content() == nullptr) {
         return;
     }
-    engine::GameObject& copy = CopyButtonFace(*source, Content()->GetGameObject());
+    engine::GameObject& copy = HudButtonCopy::Make(*source, Content()->GetGameObject());
     PassButtonCopy = &copy.AddComponent<BasicButton>();
     PassButtonCopy->onClick().Clear();
 }

@@ -15,6 +15,9 @@
 #include "UI/Hints/FPPrizeHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDownWithDelayOrMovingClose.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudButtonCopy.h"
+#include "UI/HUD/HudContent.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/ItemsIconFactory.h"
@@ -35,6 +38,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -168,6 +172,7 @@ void FarmerPassItemView::OnDestroy()
 {
     countTween.Kill();
     _flight.Dispose();
+    HideShopButtonCopy();
     // The flight's interval dies with the row: a row closed mid-flight must not keep input locked.
     if (_flightLocked && Game::Locker != nullptr) {
         Game::Locker->Unlock(ENTITY_FLIGHT_LOCK_KEY);
@@ -530,7 +535,9 @@ engine::Promise<void> FarmerPassItemView::MakeAnim(float from, float to)
 void FarmerPassItemView::DrawDoor()
 {
     if (threshold == nullptr || threshold->Id != END_ROW_ID) {
+        // A row the scroll view reuses after the end keeps no door of it.
         SetShown(DoorBack ? &DoorBack->GetGameObject() : nullptr, false);
+        SetShown(Door ? &Door->GetGameObject() : nullptr, false);
         return;
     }
     engine::Image* door = Door.Get();
@@ -538,13 +545,13 @@ void FarmerPassItemView::DrawDoor()
         return;
     }
     IconPlacer::LoadOrStandIn(
-        door, "img/fp/FP_door", IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_premium_title"), DOOR_KIND))
-        .Done();
+        door, "img/fp/FP_door", IconStandIn::PortraitOf(DOOR_KIND, Game::Localize("fp_season_end"), DOOR_KIND)).Done();
     door->GetGameObject().SetActive(true);
-    auto* button = door->GetGameObject().GetComponent<BasicButton>();
-    if (button == nullptr) {
+    // A door the layout marks as a button takes the pass's own click.
+    if (door->GetGameObject().GetComponent<engine::Button>() == nullptr) {
         return;
     }
+    BasicButton* button = WindowLayout::BasicButtonAt(GetGameObject(), "Door");
     button->onClick().Clear();
     button->onClick().Subscribe([](engine::Unit) {
         const auto pass = UserOfferFarmerPass::getOfferFarmerPass();
@@ -615,6 +622,7 @@ void FarmerPassItemView::FlyEntities(const std::vector<std::shared_ptr<Entity>>&
         Game::Locker->Lock(ENTITY_FLIGHT_LOCK_KEY);
         _flightLocked = true;
     }
+    ShowShopButtonCopy();
     if (DropController* drops = DropController::Instance()) {
         const engine::Vector3 from = PrizePremium ? PrizePremium->Position() : GetTransform().Position();
         drops->DropEntities(entities, from, true);
@@ -630,6 +638,7 @@ void FarmerPassItemView::FlyEntities(const std::vector<std::shared_ptr<Entity>>&
             Game::Locker->Unlock(ENTITY_FLIGHT_LOCK_KEY);
         }
         row->_flightLocked = false;
+        row->HideShopButtonCopy();
         TutorZoo* zoo = ZooTutorials();
         if (row->threshold != nullptr && row->threshold->Entity != nullptr && !row->_tutorialStarted && zoo != nullptr
             && !zoo->IsZooDecorTutorComplete()) {
@@ -637,6 +646,29 @@ void FarmerPassItemView::FlyEntities(const std::vector<std::shared_ptr<Entity>>&
         }
         row->_flight.Dispose();
     });
+}
+
+void FarmerPassItemView::ShowShopButtonCopy()
+{
+    HideShopButtonCopy();
+    HudContent* hud = Game::HUD ? Game::HUD->Content.Get() : nullptr;
+    engine::GameObject* shop = hud != nullptr ? hud->shopButton.Get() : nullptr;
+    WindowsController* windows = Game::Windows();
+    FarmerPassWindow* window = windows != nullptr ? windows->GetOpenWindow<FarmerPassWindow>() : nullptr;
+    if (shop == nullptr || window == nullptr) {
+        return;
+    }
+    engine::GameObject& copy = HudButtonCopy::Make(*shop, window->GetGameObject());
+    copy.SetAsLastSibling();
+    _shopButtonCopy = &copy;
+}
+
+void FarmerPassItemView::HideShopButtonCopy()
+{
+    if (_shopButtonCopy) {
+        engine::Object::Destroy(_shopButtonCopy.Get());
+    }
+    _shopButtonCopy = nullptr;
 }
 
 void FarmerPassItemView::TellTutorials(const std::vector<ItemCount>& items)

@@ -129,10 +129,15 @@ private:
     void SetupHint();
     // One tutorial at most, for the first token or double token, else the zoo or museum prize.
     void TellTutorials(const std::vector<ItemCount>& items);
+    // The pass window hides the HUD: while stashed prizes fly, a copy of its
+    // shop button shows where they land.
+    void ShowShopButtonCopy();
+    void HideShopButtonCopy();
 
     std::array<float, 3> _fills{};
     int _state = 0;
     engine::Disposable _flight;
+    engine::Handle<engine::GameObject> _shopButtonCopy;
     bool _flightLocked = false;
     bool _tutorialStarted = false;
 };

@@ -148,6 +148,18 @@ TEST_F(FarmerPassWindowTest, RowsFillTheirBarsWithoutNaNWhenTwoThresholdsNeedThe
     }
 }
 
+// The scroll view hands a row that showed the end to a threshold coming into sight.
+TEST_F(FarmerPassWindowTest, ARowReusedAfterTheEndShowsNoDoor)
+{
+    ASSERT_NE(OpenStill(8), nullptr);
+    FarmerPassItemView* end = Row(FarmerPassItemView::END_ROW_ID);
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(end->Door && end->Door->GetGameObject().ActiveSelf());
+    end->SetData(Pass->thresholds.at(1));
+    EXPECT_FALSE(end->Door->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(end->DoorBack->GetGameObject().ActiveSelf());
+}
+
 TEST_F(FarmerPassWindowTest, SetProgressSplitsTheValueIntoTheHalfBarsAndTheCentre)
 {
     ASSERT_NE(OpenStill(8), nullptr);
