@@ -18,6 +18,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr float BONUS_HINT_OFFSET_X = 0.7f;
 constexpr float BONUS_HINT_OFFSET_Y = 0.5f;
+constexpr float WHEEL_SPACING = 20.0f;
 
 void LoadBonusPicture(engine::Image* image, const std::string& path)
 {
@@ -62,6 +64,10 @@ void OfferBankPackBonusWindow::OnAwake()
     _pers = TrainLayout::Image(root, "_pers");
     for (engine::GameObject* wheel : TrainLayout::Children(root, "_itemGroups")) {
         _itemGroups.emplace_back(&ItemWheel::On(*wheel));
+    }
+    // A reward shorter than the wheels keeps its wheels in the middle.
+    if (engine::GameObject* groups = TrainLayout::Node(root, "_itemGroups")) {
+        engine::HorizontalLayoutGroup::AddCentredRow(*groups, WHEEL_SPACING);
     }
     _bankButton = TrainLayout::TextButton(root, "_bankButton");
 }
