@@ -6,6 +6,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/ItemWheel.h"
@@ -24,6 +25,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -31,6 +33,7 @@ namespace {
 constexpr float BONUS_HINT_OFFSET_X = 0.7f;
 constexpr float BONUS_HINT_OFFSET_Y = 0.5f;
 constexpr float WHEEL_SPACING = 20.0f;
+constexpr std::string_view PERS_STAND_IN_KIND = "barman";
 
 void LoadBonusPicture(engine::Image* image, const std::string& path)
 {
@@ -80,7 +83,10 @@ void OfferBankPackBonusWindow::Init(std::shared_ptr<UserOfferBankPackBonus> offe
         return;
     }
     LoadBonusPicture(_background.Get(), _offerBPB->GetFilePath(BACK_PATH));
-    LoadBonusPicture(_pers.Get(), _offerBPB->GetFilePath(PERS_PATH));
+    // Without its art the barman still stands beside the gifts.
+    IconPlacer::LoadOrStandIn(_pers.Get(), _offerBPB->GetFilePath(PERS_PATH),
+        IconStandIn::PortraitOf(PERS_STAND_IN_KIND, Game::Localize("stand_in_barman"), PERS_STAND_IN_KIND))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     OfferViews::SetText(_title.Get(), _offerBPB->Title());
     OfferViews::SetText(_desc.Get(), _offerBPB->Desc());
     SetItems();
