@@ -2,8 +2,6 @@
 
 #include "Game.h"
 #include "Static/Items/Item.h"
-#include "Static/Items/Items.h"
-#include "Static/StaticData.h"
 #include "Static/Bank/UserBank.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
@@ -29,16 +27,6 @@
 #include <utility>
 
 namespace {
-
-// The item the box saves.
-std::shared_ptr<Item> MoneyBoxItemOf(MoneyBoxType type)
-{
-    const Items* items = Game::Static != nullptr ? Game::Static->Items.get() : nullptr;
-    if (items == nullptr) {
-        return nullptr;
-    }
-    return type == MoneyBoxType::Coins ? items->Money1() : type == MoneyBoxType::Energy ? items->Energy() : items->Money2();
-}
 
 ::Loader* MoneyBoxRowLoader() { return Game::Loader(); }
 
@@ -100,7 +88,7 @@ void BuySuperEnergyMoneyBoxItem::Init(
     if (engine::GameObject* icon = _moneyboxIcon.Get(); icon != nullptr && _animController.Get() == nullptr) {
         _animController = &AnimationControllerFactory::CreateAnimationController(*icon);
     }
-    const std::shared_ptr<Item> money = MoneyBoxItemOf(_moneyBox->BoxType);
+    const std::shared_ptr<Item> money = OfferMoneyboxCrystalWindow::HeldItemOf(_moneyBox->BoxType);
     if (ItemCountView* view = _itemCount.Get()) {
         const char* path = _moneyBox->BoxType == MoneyBoxType::Coins ? COIN_ICON_PATH
             : _moneyBox->BoxType == MoneyBoxType::Energy            ? ENERGY_ICON_PATH

@@ -6,6 +6,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/BankScreen.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/ItemWheel.h"
@@ -18,17 +19,21 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 constexpr float BONUS_HINT_OFFSET_X = 0.7f;
 constexpr float BONUS_HINT_OFFSET_Y = 0.5f;
+constexpr float WHEEL_SPACING = 20.0f;
+constexpr std::string_view PERS_STAND_IN_KIND = "barman";
 
 void LoadBonusPicture(engine::Image* image, const std::string& path)
 {
@@ -63,6 +68,10 @@ void OfferBankPackBonusWindow::OnAwake()
     for (engine::GameObject* wheel : TrainLayout::Children(root, "_itemGroups")) {
         _itemGroups.emplace_back(&ItemWheel::On(*wheel));
     }
+    // A reward shorter than the wheels keeps its wheels in the middle.
+    if (engine::GameObject* groups = TrainLayout::Node(root, "_itemGroups")) {
+        engine::HorizontalLayoutGroup::AddCentredRow(*groups, WHEEL_SPACING);
+    }
     _bankButton = TrainLayout::TextButton(root, "_bankButton");
 }
 
@@ -74,7 +83,10 @@ void OfferBankPackBonusWindow::Init(std::shared_ptr<UserOfferBankPackBonus> offe
         return;
     }
     LoadBonusPicture(_background.Get(), _offerBPB->GetFilePath(BACK_PATH));
-    LoadBonusPicture(_pers.Get(), _offerBPB->GetFilePath(PERS_PATH));
+    // Without its art the barman still stands beside the gifts.
+    IconPlacer::LoadOrStandIn(_pers.Get(), _offerBPB->GetFilePath(PERS_PATH),
+        IconStandIn::PortraitOf(PERS_STAND_IN_KIND, Game::Localize("stand_in_barman"), PERS_STAND_IN_KIND))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     OfferViews::SetText(_title.Get(), _offerBPB->Title());
     OfferViews::SetText(_desc.Get(), _offerBPB->Desc());
     SetItems();

@@ -1,6 +1,7 @@
 #include "UI/Screens/Offers/Moneybox/MoneyboxHelpWindow.h"
 
 #include "Game.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,17 @@ void MoneyboxHelpWindow::OnAwake()
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "selector")) {
         selector = &node->AddComponent<MoneyboxPageSelector>();
+        // The arrows are the pages' only way on where a swipe is not at hand.
+        const engine::Handle<MoneyboxPageSelector> paged(selector.Get());
+        for (auto [name, step] : {std::pair{"btnNext", 1}, std::pair{"btnPrev", -1}}) {
+            if (ButtonText* arrow = WindowLayout::ButtonAt(*node, name)) {
+                arrow->onClick().Subscribe([paged, step](engine::Unit) {
+                    if (MoneyboxPageSelector* shown = paged.Get()) {
+                        step > 0 ? shown->PageUp() : shown->PageDown();
+                    }
+                });
+            }
+        }
     }
     WindowLayout::AddCloser(*this);
 }

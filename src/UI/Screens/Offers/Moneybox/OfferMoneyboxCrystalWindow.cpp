@@ -104,15 +104,13 @@ void OfferMoneyboxCrystalWindow::OnDestroy()
 
 UserOffer* OfferMoneyboxCrystalWindow::Offer() const { return _moneyBox.get(); }
 
-// The bar's end pictures show what the box holds, so their stand-ins are that
-// money, not the counter item that measures the fill.
-std::shared_ptr<Item> OfferMoneyboxCrystalWindow::HeldItem() const
+std::shared_ptr<Item> OfferMoneyboxCrystalWindow::HeldItemOf(MoneyBoxType type)
 {
     if (Game::Static == nullptr || Game::Static->Items == nullptr) {
         return nullptr;
     }
     const Items& items = *Game::Static->Items;
-    switch (_moneyBox->BoxType) {
+    switch (type) {
     case MoneyBoxType::Coins:
         return items.Money1();
     case MoneyBoxType::Energy:
@@ -122,6 +120,10 @@ std::shared_ptr<Item> OfferMoneyboxCrystalWindow::HeldItem() const
     }
     return items.Money2();
 }
+
+// The bar's end pictures show what the box holds, so their stand-ins are that
+// money, not the counter item that measures the fill.
+std::shared_ptr<Item> OfferMoneyboxCrystalWindow::HeldItem() const { return HeldItemOf(_moneyBox->BoxType); }
 
 bool OfferMoneyboxCrystalWindow::CanBuy() const { return _moneyBox != nullptr && _moneyBox->CanBuy(); }
 

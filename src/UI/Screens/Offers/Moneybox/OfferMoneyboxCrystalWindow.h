@@ -4,6 +4,7 @@
 // This class is the crystal box; the coin and energy boxes change pictures,
 // help and number format.
 
+#include "Network/Queries/ServerObjects/Offers/MoneyBoxType.h"
 #include "Network/Queries/ServerObjects/Offers/TriggerType.h"
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -48,6 +49,8 @@ public:
     static std::string GetAnimName(int count, int maxCount);
     // "moneybox_", the kind's name in lower case and the suffix.
     static std::string TextKey(const UserOfferMoneyBox& box, const std::string& suffix);
+    // What a box of the kind holds: coins, crystals or story energy; null without a catalogue.
+    static std::shared_ptr<Item> HeldItemOf(MoneyBoxType type);
 
     void Init(std::shared_ptr<UserOfferMoneyBox> box);
     UserOffer* Offer() const override;

@@ -12,15 +12,21 @@
 #include "Network/Queries/QueryManager.h"
 #include "UI/ControlElements/BuyButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyItem.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyMoneyBoxItem.h"
+#include "UI/Screens/BuySuperEnergyWindow/BuySuperEnergyWindow.h"
 #include "UI/Screens/BuySuperEnergyWindow/BuySuperMoney1Window.h"
 #include "User/Offers/UserOffers.h"
 #include "User/UserRegisterData.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +207,39 @@ TEST_F(BuySuperWindowsTest, TheMoneyBoxRowFollowsItsBoxFillingUpAndHoldsItsCount
     EXPECT_EQ(row._itemCount->count->GetText(), "1,000") << "the count waits for the store";
     Store->Reply(test::ScriptedStore::Answer::Cancel);
     EXPECT_TRUE(window->CanClose.Value());
+}
+
+// The story energy box is shown by the energy it holds, as the energy rows are,
+// not by the energy refill item, whose stand-in reads as letters.
+TEST_F(BuySuperWindowsTest, TheEnergyBoxRowShowsTheStoryEnergyItHolds)
+{
+    Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {"0": {"id": 0, "#id": "Null"},
+        "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "60": {"id": 60, "#id": "Energy"},
+        "61": {"id": 61, "#id": "island_add_energy", "type": "island_add_energy"}, "62": {"id": 62, "#id": "moneybox_energy"}}})"}}));
+    auto offerRecord = nlohmann::ordered_json::parse(R"({"type": "se", "data": {"1": [{"item": {"id": 60, "cnt": 5}}]}})");
+    offerRecord["tm"] = GameTime::Now() + 3600;
+    auto offer = std::dynamic_pointer_cast<UserOfferSuperEnergy>(UserOffers::CreateOffer(42, offerRecord));
+    ASSERT_NE(offer, nullptr);
+    Game::User->Offers->All.push_back(offer);
+    auto boxRecord = nlohmann::ordered_json::parse(R"({"type": "pb2", "s": true, "win_type": 2, "item": 62, "pos": 501,
+        "th": {"cnt": 200}})");
+    boxRecord["tm"] = GameTime::Now() + 3600;
+    Game::User->Offers->All.push_back(UserOffers::CreateOffer(43, boxRecord));
+    BuySuperEnergyWindow* window = nullptr;
+    BuySuperEnergyWindow::Of(offer, true, std::nullopt).Done([&window](BuySuperEnergyWindow* opened) { window = opened; });
+    Frames(2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->EnergyBox, nullptr);
+    const BuySuperEnergyMoneyBoxItem& row = *window->_moneyBoxItem;
+    ASSERT_TRUE(row.GetGameObject().ActiveSelf());
+
+    const std::string energy = ItemsIconFactory::StandInFor(*Game::Static->Items->Get(Item::ISLAND_ENERGY)).PicturePath;
+    const auto* box = row._moneyboxIcon->GetComponent<engine::Image>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->GetSprite());
+    EXPECT_EQ(box->GetSprite()->PicturePath, energy);
+    ASSERT_TRUE(row._itemCount->icon->GetSprite());
+    EXPECT_EQ(row._itemCount->icon->GetSprite()->PicturePath, energy);
 }
 
 } // namespace

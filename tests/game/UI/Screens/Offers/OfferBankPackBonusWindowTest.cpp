@@ -1,5 +1,5 @@
 // The bank pack bonus window over a scripted server: wheels beyond the reward
-// are hidden, the button leads to the bank before the purchase and closes the
+// are hidden and the shown ones centred, the button leads to the bank before the purchase and closes the
 // window after it, and every close of an earned bonus claims it once.
 
 #include "game/UI/Screens/Offers/OfferClaimWindowFixture.h"
@@ -9,6 +9,8 @@
 #include "UI/Screens/Offers/OfferBankPackBonusWindow.h"
 #include "User/Offers/UserOfferBankPackBonus.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,12 @@ protected:
         return label != nullptr ? label->GetText() : std::string();
     }
 
+    static float WheelX(const OfferBankPackBonusWindow& window, std::size_t index)
+    {
+        const engine::GameObject& wheel = window._itemGroups[index]->GetGameObject();
+        return wheel.GetTransform().Position().x - wheel.GetTransform().Parent()->Position().x;
+    }
+
     std::shared_ptr<UserOfferBankPackBonus> Offer = std::make_shared<UserOfferBankPackBonus>(BONUS_WINDOW_OFFER);
 };
 
@@ -50,6 +58,8 @@ TEST_F(OfferBankPackBonusWindowTest, BeforeThePurchaseOnlyTheRewardsWheelsShowAn
         shown.push_back(wheel->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false})) << "two rewards in four wheels";
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(WheelX(*window, 0), -WheelX(*window, 1)) << "the shown wheels stand in the middle";
     EXPECT_EQ(ButtonText(*window), "toBank");
     Seconds(1);
     Back();
