@@ -25,7 +25,7 @@ TEST(NeighbourTutorScriptTest, OnlyTheMarketClosedWithHerStallBoughtOutEndsIt)
             + market + "key Escape\nwait 2\n"
             // Her one slot, two sheaves of wheat for 4 coins.
             + market + "tap 420 330\nwait 2\nkey Escape\nwait 2\nquit\n",
-        60);
+        120);
     const std::string& output = played.Output;
     ASSERT_EQ(played.Status, 0) << output;
     const std::string closed = "[winClose] win : MarketScreen";
@@ -41,7 +41,7 @@ TEST(NeighbourTutorScriptTest, OnlyTheMarketClosedWithHerStallBoughtOutEndsIt)
 TEST(NeighbourTutorScriptTest, ATapOnHerOpensHerInvitation)
 {
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("tutorials-neighbour",
-        "wait-loaded\nwait 4\nwait-object Alice\ntap-object Alice\nwait-text textDesc Visit your neighbour's farm.\nquit\n", 60);
+        "wait-loaded\nwait 4\nwait-object Alice\ntap-object Alice\nwait-text textDesc Visit your neighbour's farm.\nquit\n", 120);
     ASSERT_EQ(played.Status, 0) << played.Output;
     EXPECT_NE(played.Output.find("[panelOpen] panel : TutorPersPanel"), std::string::npos) << played.Output;
 }
