@@ -1,14 +1,15 @@
-// The story events' sample scenarios bring their texts in every language a
-// player can choose: a key a scenario adds to an English texts file it adds to
-// the Russian and the Portuguese one too, or a player who plays in those
-// languages reads "@" and the key where the zoo's grounds, the sport camp's
-// grounds or a flower day's task should be named.
+// The sample's scenarios bring their texts in every language a player can
+// choose: a key a scenario adds to an English texts file it adds to the
+// Russian and the Portuguese one too, or a player who plays in those languages
+// reads the English words (or "@" and the key) where the zoo's grounds, a
+// story quest or a new item should be named.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -26,15 +27,12 @@ std::set<std::string> PatchedKeys(const Json& statics, const std::string& file)
     return keys;
 }
 
-TEST(DevServerStoryEventTexts, EachStoryEventScenarioNamesItsThingsInEveryLanguage)
+TEST(DevServerScenarioTexts, EachScenarioNamesItsThingsInEveryLanguage)
 {
     const DevServerProcess server;
-    for (const char* scenario : {"story-zoo", "story-zoo-done", "rewards-zoo-hints", "rewards-zoo-hint-incubator",
-             "rewards-zoo-hint-young", "rewards-zoo-hint-family", "rewards-zoo-unlock-tutorial", "story-tortoise",
-             "rewards-flower-car-order", "rewards-flower-island-end", "rewards-flower-mill-task"}) {
-        SCOPED_TRACE(scenario);
-        const Json patches
-            = Json::parse(devserver_wire::ReadFile(server.DataFolder() / "scenarios" / (std::string(scenario) + ".json")));
+    for (const auto& entry : std::filesystem::directory_iterator(server.DataFolder() / "scenarios")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const Json patches = Json::parse(devserver_wire::ReadFile(entry.path()));
         const Json statics = patches.value("static", Json::object());
         for (const auto& [file, operations] : statics.items()) {
             if (!file.ends_with("_en.json")) {
