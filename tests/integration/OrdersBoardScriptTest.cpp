@@ -224,6 +224,12 @@ TEST_F(OrdersBoardFreeAdvertScriptTest, AnAdvertOrderGoesAfterItsVideoWithoutIts
 const std::string OPEN_VIP_FROM_BOARD = "wait-loaded\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 1\n"
                                         "wait-ui VipInActive\ntap-ui BtnVip\nwait-ui OfferVipWindowSN\nwait 1\n";
 
+// Plays the script in the subscription window opened from the board.
+FarmScriptRun::Played PlayInTheVipWindowOfTheBoard(const std::string& script)
+{
+    return FarmScriptRun::PlayScenario("offers-vip-order-board", OPEN_VIP_FROM_BOARD + script, 60);
+}
+
 // "offers-vip-order-board": the VIP subscription on offer doubles the order
 // board's coins. The board tells so under its cards; its VIP button closes
 // the board and opens the offer.
@@ -242,13 +248,11 @@ TEST(OrdersBoardVipScriptTest, TheBoardTellsOfTheVipCoinsAndItsButtonOpensTheOff
 // closes it, and the subscription window is gone: the farm takes taps again.
 TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanDismiss)
 {
-    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
-        OPEN_VIP_FROM_BOARD +
+    const FarmScriptRun::Played played = PlayInTheVipWindowOfTheBoard(
         "tap-ui OfferVipWindowSN/Content/Panel/BtnRestore\n"
         "wait-text InfoScreen/Content/Panel/main You have no active subscriptions\n"
         "wait-text InfoScreen/Content/Panel/buttons/btn0 OK\ncheck-window InfoScreen\n"
-        "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nquit\n",
-        60);
+        "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 1\ntap-cell 16 70\nwait-ui OrdersBoardWindow\nquit\n");
     EXPECT_EQ(played.Status, 0) << played.Output;
 }
 
@@ -256,13 +260,11 @@ TEST(OrdersBoardVipScriptTest, ARestoreThatFindsNothingIsToldInABoxThePlayerCanD
 // policy and the terms of service, named by the settings, open their addresses.
 TEST(OrdersBoardVipScriptTest, TheSubscriptionsPolicyAndTermsOpenTheirAddresses)
 {
-    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("offers-vip-order-board",
-        OPEN_VIP_FROM_BOARD +
+    const FarmScriptRun::Played played = PlayInTheVipWindowOfTheBoard(
         "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy Privacy policy\n"
         "wait-text OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos Terms of service\ncheck-window OfferVipWindowSN\n"
         "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnPolicy\nwait 0.5\n"
-        "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos\nwait 0.5\nquit\n",
-        60);
+        "tap-ui OfferVipWindowSN/Content/Panel/ScrollDownContent/btnTos\nwait 0.5\nquit\n");
     ASSERT_EQ(played.Status, 0) << played.Output;
     const std::size_t privacy = played.Output.find("[SystemBrowser] Open https://farm.example.com/privacy");
     const std::size_t terms = played.Output.find("[SystemBrowser] Open https://farm.example.com/terms");
