@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "GameReloader.h"
 #include "Network/Queries/BaseApiResponse.h"
-#include "Platform/Mobile/InstallRef/MobileInstallRef.h"
 #include "Platform/Mobile/PlatformMobile.h"
 #include "Platform/Mobile/RateUs/RateUsController.h"
 #include "UI/Screens/InfoScreen.h"
@@ -105,9 +104,7 @@ bool ServerDataUpdater::RunCommand(const std::string& command, const std::vector
         return false;
     }
     if (command == INSTALL_REF && !arguments.empty()) {
-        if (Game::Mobile != nullptr && Game::Mobile->InstallRef != nullptr) {
-            Game::Mobile->InstallRef->UpdateRef(arguments[0]);
-        }
+        PlatformMobile::PassInstallRef(arguments[0]);
         return true;
     }
     if (command == RATE_US) {

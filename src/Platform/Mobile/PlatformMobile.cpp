@@ -27,6 +27,13 @@ void ForwardServerEvents(const ServerEventsHandler::Events& events)
     }
 }
 
+// A server's referrer that came before the platform started.
+std::optional<std::string>& EarlyInstallRef()
+{
+    static std::optional<std::string> ref;
+    return ref;
+}
+
 } // namespace
 
 PlatformMobile::PlatformMobile()
@@ -85,8 +92,20 @@ void PlatformMobile::Init()
     }
     if (InstallRef != nullptr) {
         InstallRef->Init();
+        if (std::optional<std::string> early = std::exchange(EarlyInstallRef(), std::nullopt)) {
+            InstallRef->UpdateRef(early);
+        }
     }
     _isInited = true;
+}
+
+void PlatformMobile::PassInstallRef(const std::string& ref)
+{
+    if (Game::Mobile != nullptr && Game::Mobile->_isInited && Game::Mobile->InstallRef != nullptr) {
+        Game::Mobile->InstallRef->UpdateRef(ref);
+    } else {
+        EarlyInstallRef() = ref;
+    }
 }
 
 std::string PlatformMobile::GetPackageName() { return GameConsts::GetAppId(); }

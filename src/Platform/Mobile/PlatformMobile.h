@@ -24,6 +24,9 @@ public:
 
     // The first call starts the services; a later one only sends the push token again.
     void Init();
+    // A referrer the server hands over: to the running platform's install
+    // referrer, or, pushed while the game still loads, kept for it until Init.
+    static void PassInstallRef(const std::string& ref);
 
     // The application's own package name.
     static std::string GetPackageName();

@@ -105,6 +105,19 @@ TEST_F(MobileAndroidInstallRefTest, TheSameReferrerFromTheServiceAndAServerMessa
     EXPECT_EQ(Game::User->RegisterData->InstallRef(), "other_ref");
 }
 
+// The push channel opens while the game still loads, before the platform
+// starts: a referrer pushed then waits for it instead of being lost.
+TEST_F(MobileAndroidInstallRefTest, AReferrerPushedBeforeThePlatformStartsIsSentOnceItStarts)
+{
+    Game::Mobile.reset();
+    Message("/installref early_ref");
+    EXPECT_TRUE(SentRefs().empty());
+
+    Game::Mobile = std::make_shared<PlatformMobile>();
+    Game::Mobile->Init();
+    EXPECT_EQ(SentRefs(), std::vector<std::string>{"early_ref"});
+}
+
 TEST_F(MobileAndroidInstallRefTest, WithoutAnAnswerTheServiceLeavesTheReferrerAlone)
 {
     MobileAndroidInstallRef().Init();
