@@ -24,8 +24,10 @@
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +41,9 @@ namespace {
 constexpr float PASS_MOVE_TIME = 0.2f;
 constexpr float PASS_BUBBLE_FADE = 0.3f;
 constexpr float PASS_ENTITY_BORDER = 5;
+// The width each prize takes in the bubble, and the bubble's margin around them.
+constexpr float PASS_BUBBLE_CELL = 96;
+constexpr float PASS_BUBBLE_MARGIN = 12;
 
 engine::Promise<void> PassDone()
 {
@@ -365,6 +370,7 @@ void OfferPassWindow::TurnBubble(engine::GameObject* hintPosition, const OfferPa
     }
     if (!BubbleShown() && hintPosition != nullptr && _prizeHintObject) {
         _prizeHintObject->GetTransform().SetPosition(hintPosition->GetTransform().Position());
+        KeepBubbleInPanel();
     }
     ToggleBubble();
 }
@@ -395,6 +401,52 @@ void OfferPassWindow::OnWindowClick()
     if (BubbleShown()) {
         ToggleBubble();
     }
+}
+
+void OfferPassWindow::OnPointerClick(engine::PointerEventData& eventData)
+{
+    if (!BubbleShown()) {
+        return;
+    }
+    const auto& bubble = engine::RectTransform::Ensure(*_prizeHintObject);
+    const auto* canvas = bubble.GetComponentInParent<engine::Canvas>();
+    if (!bubble.ContainsScreenPoint(eventData.Position, canvas != nullptr ? canvas->EventCamera() : nullptr)) {
+        ToggleBubble();
+    }
+}
+
+void OfferPassWindow::LayoutBubble()
+{
+    engine::GameObject* container = _prizeHintContainer.Get();
+    if (container == nullptr || !_prizeHintObject) {
+        return;
+    }
+    const auto cells = container->Children();
+    float place = -(static_cast<float>(cells.size()) - 1) / 2;
+    for (engine::GameObject* cell : cells) {
+        engine::RectTransform::Ensure(*cell).SetAnchoredPosition({place * PASS_BUBBLE_CELL, 0});
+        place += 1;
+    }
+    const float width = static_cast<float>(std::max<std::size_t>(cells.size(), 1)) * PASS_BUBBLE_CELL;
+    auto& area = engine::RectTransform::Ensure(*container);
+    area.SetSizeDelta({width, area.SizeDelta().y});
+    auto& bubble = engine::RectTransform::Ensure(*_prizeHintObject);
+    bubble.SetSizeDelta({width + 2 * PASS_BUBBLE_MARGIN, bubble.SizeDelta().y});
+}
+
+void OfferPassWindow::KeepBubbleInPanel()
+{
+    auto& bubble = engine::RectTransform::Ensure(*_prizeHintObject);
+    engine::GameObject* panel = _prizeHintObject->Parent();
+    if (panel == nullptr) {
+        return;
+    }
+    const engine::Vector2 room = engine::RectTransform::Ensure(*panel).SizeDelta();
+    const engine::Vector2 size = bubble.SizeDelta();
+    const float half = std::max(0.0f, (room.x - size.x) / 2);
+    engine::Vector2 at = bubble.AnchoredPosition();
+    at.x = std::clamp(at.x, -half, half);
+    bubble.SetAnchoredPosition(at);
 }
 
 void OfferPassWindow::RefreshBubble(const OfferPassItemGroup& group)
@@ -432,6 +484,7 @@ void OfferPassWindow::RefreshBubble(const OfferPassItemGroup& group)
             PassHint(made, known->Name(), known->GetDescNeedFor());
         }
     }
+    LayoutBubble();
 }
 
 void OfferPassWindow::Close()

@@ -13,6 +13,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/EventHandlers.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@ class UserOfferPass;
 class UserOfferPassThreshold;
 class WindowsController;
 
-class OfferPassWindow : public AbstractWindow, public IOfferWindow {
+class OfferPassWindow : public AbstractWindow, public IOfferWindow, public engine::IPointerClickHandler {
 public:
     static constexpr float TITLE_ANIM_IN_TIME = 0.5f;
     static constexpr float ARROWS_ANIM_TIME = 0.5f;
@@ -45,6 +46,8 @@ public:
     void TurnBubble(engine::GameObject* hintPosition, const OfferPassItemGroup& group);
     // A click on the window outside the bubble closes it.
     void OnWindowClick();
+    // A click on the window that no button took: outside the bubble it closes the bubble.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void Close() override;
     UserOffer* Offer() const override;
 
@@ -84,6 +87,10 @@ private:
     void ToggleBubble();
     void ToggleBubbleOff();
     void RefreshBubble(const OfferPassItemGroup& group);
+    // Lays the bubble's prizes side by side and fits the bubble around them.
+    void LayoutBubble();
+    // Keeps the bubble inside the window's panel.
+    void KeepBubbleInPanel();
 
     std::shared_ptr<UserOfferPass> _offer;
     engine::Disposable _timer;

@@ -15,12 +15,15 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +215,42 @@ TEST_F(OfferPassWindowTest, AGroupPictureTogglesTheBubbleWhichClosesByItselfOrOn
     bag.OnPointerClick();
     window->OnWindowClick();
     EXPECT_FALSE(window->BubbleShown());
+}
+
+// A click at the element's centre that no button took, as the window gets it.
+void ClickOn(OfferPassWindow& window, engine::GameObject& element)
+{
+    engine::PointerEventData click;
+    click.Position = engine::UiDriver::ScreenCentre(engine::RectTransform::Ensure(element));
+    window.OnPointerClick(click);
+}
+
+TEST_F(OfferPassWindowTest, TheBubbleRowsItsPrizesInsideThePanelAndAClickElsewhereOnThePanelClosesIt)
+{
+    Steps({1, 2, 3, 4, 5, 6}, R"([{"id": 1, "cnt": 5, "icon": "bag"}, {"id": 2, "cnt": 3, "icon": "bag"}])");
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(2);
+    auto prizes = window->_offerItems[0]->_layoutContainer->GetComponentsInChildren<OPPrizeItem>(true);
+    ASSERT_EQ(prizes.size(), 1u);
+    prizes.front()->OnPointerClick();
+    ASSERT_TRUE(window->BubbleShown());
+
+    const auto cells = window->_prizeHintContainer->Children();
+    ASSERT_EQ(cells.size(), 2u);
+    const auto& first = engine::RectTransform::Ensure(*cells[0]);
+    const auto& second = engine::RectTransform::Ensure(*cells[1]);
+    EXPECT_GE(second.AnchoredPosition().x - first.AnchoredPosition().x, first.SizeDelta().x) << "side by side";
+    const auto& bubble = engine::RectTransform::Ensure(*window->_prizeHintObject);
+    const auto& panel = engine::RectTransform::Ensure(*window->_prizeHintObject->Parent());
+    EXPECT_GE(bubble.SizeDelta().x, 2 * first.SizeDelta().x) << "the bubble holds both";
+    EXPECT_LE(std::abs(bubble.AnchoredPosition().x) + bubble.SizeDelta().x / 2, panel.SizeDelta().x / 2)
+        << "the first step's bubble stays inside the panel";
+
+    ClickOn(*window, *window->_prizeHintObject);
+    EXPECT_TRUE(window->BubbleShown()) << "a click on the bubble keeps it";
+    ClickOn(*window, window->_description->GetGameObject());
+    EXPECT_FALSE(window->BubbleShown()) << "a click on the panel outside it closes it";
 }
 
 TEST_F(OfferPassWindowTest, TheWindowClosesAtThePassEndOnceNothingPlays)
