@@ -15,12 +15,14 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Offers/OPItem.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOfferPass.h"
 
 #include "engine/core/FrameStreams.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -206,11 +208,20 @@ void OfferPassWindow::SetArrows(float alpha)
     }
 }
 
+void OfferPassWindow::FadeArrows(float alpha)
+{
+    if (engine::CanvasGroup* arrows = _arrowsGroup.Get()) {
+        TweenUtils::FadeTo(*arrows, alpha, ARROWS_ANIM_TIME, engine::Ease::Linear);
+    }
+}
+
 void OfferPassWindow::StartAnim()
 {
     Locked = true;
     if (_title) {
-        _title->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+        engine::Transform& title = _title->GetGameObject().GetTransform();
+        title.SetLocalScale({0, 0, 0});
+        TweenUtils::ScaleTo(title, {1, 1, 1}, TITLE_ANIM_IN_TIME).SetEase(engine::Ease::OutBack);
     }
     std::vector<engine::Promise<void>> shows;
     // One view shows for each threshold, in slot order.
@@ -226,7 +237,7 @@ void OfferPassWindow::StartAnim()
         .Then([] { return PassWait(ARROWS_ANIM_TIME); })
         .Then([self] { return PassAlive(self); })
         .Then([self] {
-            self->SetArrows(1);
+            self->FadeArrows(1);
             self->Locked = false;
             self->CheckUpdate();
         })
@@ -253,7 +264,7 @@ void OfferPassWindow::CheckUpdate()
         .Then([self] { return PassAlive(self); })
         .Then([self] {
             self->ReinitCompletedThresholds();
-            self->SetArrows(0);
+            self->FadeArrows(0);
             return PassWait(ARROWS_ANIM_TIME);
         })
         .Then([self] { return PassAlive(self); })
@@ -262,7 +273,7 @@ void OfferPassWindow::CheckUpdate()
         .Then([self] { return self->UpdateDirtyThresholds(); })
         .Then([self] { return PassAlive(self); })
         .Then([self] {
-            self->SetArrows(1);
+            self->FadeArrows(1);
             ++self->_finishedSequences;
         })
         .Finally([self] {

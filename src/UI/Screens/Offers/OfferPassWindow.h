@@ -81,6 +81,8 @@ private:
     engine::Promise<void> MoveThresholds();
     engine::Promise<void> UpdateDirtyThresholds();
     void SetArrows(float alpha);
+    // Fades the arrows to `alpha` over their animation time.
+    void FadeArrows(float alpha);
     // The slot of a step: its place among the open steps, none past the row.
     std::optional<std::size_t> SlotOf(const UserOfferPassThreshold& threshold) const;
     void PlaceAtSlot(OPItem& view, bool instant, float delay, std::vector<engine::Promise<void>>* moves);

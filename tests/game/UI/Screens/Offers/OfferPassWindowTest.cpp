@@ -152,6 +152,38 @@ TEST_F(OfferPassWindowTest, ATakeChecksTheStepUnlocksTheNextAndRefillsTheFreedVi
     EXPECT_FALSE(first->Dirty);
 }
 
+TEST_F(OfferPassWindowTest, TheTitleAndTheStepsGrowInAndTheRowSlidesRatherThanJumping)
+{
+    Steps({1, 2, 3, 4, 5, 6, 7});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(0.2f);
+    const float title = window->_title->GetGameObject().GetTransform().LocalScale().x;
+    const float step = window->_offerItems[0]->GetGameObject().GetTransform().LocalScale().x;
+    // Half way neither is at its start nor at its end.
+    EXPECT_GT(std::abs(title - 1), 0.02f) << "the title grows: " << title;
+    EXPECT_GT(title, 0.1f);
+    EXPECT_GT(std::abs(step - 1), 0.02f) << "the first step grows in: " << step;
+    EXPECT_GT(step, 0.12f);
+
+    Seconds(2);
+    Tap(*window->_offerItems[0]);
+    Frames(3);
+    Windows->GetOpenWindow<YouGotItemsWindow>()->Close();
+    // Frame by frame through the change: a view seen between two laid-out places is sliding.
+    bool between = false;
+    for (int frame = 0; frame < 400 && !between; ++frame) {
+        Frame();
+        const auto slots = Slots(*window);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            between = between || (slots[i] < 0 && window->_offerItems[i]->GetGameObject().ActiveSelf());
+        }
+    }
+    EXPECT_TRUE(between) << "the row slides one slot along";
+    Seconds(6);
+    EXPECT_EQ(Slots(*window), (std::vector<int>{5, 0, 1, 2, 3, 4}));
+}
+
 TEST_F(OfferPassWindowTest, AChangeWaitsForSixOpenStepsFromTheServer)
 {
     Steps({1, 2, 3, 4, 5, 6});
