@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the stock sample's offer pass (offer 1406) from its HUD icon. Its first two
 // steps are free and taken with a tap each, the third is bought in the store;
-// once bought the track moves on, so the fourth step is taken next.
+// once bought the track moves on, so the fourth step is taken next. A tap on a
+// prize's picture, or on a prize in a group's bubble, tells what it is.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -20,6 +21,12 @@ constexpr int PASS = 1406;
 
 // The step views keep their places in the window's layout while the steps they
 // show move along the row: the n-th view shows the n-th step until it is taken.
+std::string OpenPass()
+{
+    return "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[9]")
+        + "wait-ui OfferPassWindow/Content/Panel/_offerItems\nwait 2\n";
+}
+
 std::string TakeStep(int view)
 {
     return "tap-ui OfferPassWindow/Content/Panel/_offerItems/OPItem[" + std::to_string(view) + "]/_buyButton\n";
@@ -38,8 +45,7 @@ TEST(OfferPassTrackScriptTest, ABoughtStepLeavesTheTrackAndTheNextOneIsTakenAfte
     FarmScriptRun run{"offer-pass-track"};
     std::string output;
     const int status = run.Play(server,
-        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[9]")
-            + "wait-ui OfferPassWindow/Content/Panel/_offerItems\nwait 2\n" + TakeFreeStep(1) + TakeFreeStep(2)
+        OpenPass() + TakeFreeStep(1) + TakeFreeStep(2)
             + "wait-text OfferPassWindow/Content/Panel/_offerItems/OPItem[3]/_buyButton $1.99\n" + TakeStep(3)
             + "wait 6\n" + TakeFreeStep(4) + "quit\n",
         120, output);
@@ -57,6 +63,27 @@ TEST(OfferPassTrackScriptTest, ABoughtStepLeavesTheTrackAndTheNextOneIsTakenAfte
     EXPECT_EQ(payments.front().value("pos", 0), PASS);
     EXPECT_FALSE(FarmScriptRun::SavedRecord(server)["action"][std::to_string(PASS)]["data"].contains("3"))
         << "the bought step is gone";
+}
+
+TEST(OfferPassTrackScriptTest, APrizesPictureAndAPrizeInAGroupsBubbleEachTellWhatTheyAre)
+{
+    const std::string prizes = "OfferPassWindow/Content/Panel/_offerItems/OPItem";
+    struct Tap {
+        const char* Name;
+        std::string Script;
+    };
+    const std::vector<Tap> taps = {
+        {"a step's small prize", "tap-ui " + prizes + "[3]/_layoutContainer/OfferPassPrizeItem[2]/icon\n"},
+        {"a step's single big prize", "tap-ui " + prizes + "[2]/_layoutContainer/OfferPassPrizeItem/IconBig\n"},
+        {"a prize in the bubble", "tap-ui " + prizes + "[1]/_layoutContainer/OfferPassPrizeItem/btn\nwait 0.5\n"
+            "tap-ui _prizeHintContainer/OfferPassBubbleItem[2]/icon\n"},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.Name);
+        const FarmScriptRun::Played played
+            = FarmScriptRun::PlayScenario("", OpenPass() + tap.Script + "wait-ui TextHintBubble/title\nquit\n", 60);
+        EXPECT_EQ(played.Status, 0) << played.Output;
+    }
 }
 
 } // namespace

@@ -46,15 +46,6 @@ engine::Promise<void> StepDone()
 // A wait that ends at once when the step view is gone by then.
 engine::Promise<void> StepWait(float seconds) { return seconds > 0 ? engine::Waits::Seconds(seconds) : StepDone(); }
 
-void StepHint(engine::GameObject& picture, std::string header, std::string text)
-{
-    HintBuilder::SetupOnClick<TextHintBubble>(picture,
-        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
-        "TextHintBubble")
-        .SetPosition(DisplayPosition::TransformGlobal)
-        .SetDisplayPivot(0.5f, -0.2f);
-}
-
 std::shared_ptr<Entity> StepEntity(int id)
 {
     return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(id) : nullptr;
@@ -76,6 +67,19 @@ std::string GroupName(const OfferPassItemGroup& group)
 }
 
 } // namespace
+
+void OPItem::LoadHint(engine::GameObject& picture, std::string header, std::string text)
+{
+    // The picture takes the press itself; a prize's own button lies under it.
+    if (auto* image = picture.GetComponent<engine::Image>()) {
+        image->SetRaycastTarget(true);
+    }
+    HintBuilder::SetupOnClick<TextHintBubble>(picture,
+        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
+        "TextHintBubble")
+        .SetPosition(DisplayPosition::TransformGlobal)
+        .SetDisplayPivot(0.5f, -0.2f);
+}
 
 OPItem& OPItem::On(engine::GameObject& node)
 {
@@ -371,7 +375,7 @@ void OPItem::UpdatePrize()
             const auto entity = StepEntity(*first.EntityId);
             prize.SetEntity(entity);
             if (entity != nullptr && prize.IconBig) {
-                StepHint(prize.IconBig->GetGameObject(), entity->Name(), entity->Description());
+                LoadHint(prize.IconBig->GetGameObject(), entity->Name(), entity->Description());
             }
             continue;
         }
@@ -386,7 +390,7 @@ void OPItem::UpdatePrize()
         engine::GameObject* picture = singleItem ? (prize.IconBig ? &prize.IconBig->GetGameObject() : nullptr)
                                                  : (prize.icon ? &prize.icon->GetGameObject() : nullptr);
         if (known != nullptr && picture != nullptr) {
-            StepHint(*picture, known->Name(), known->GetDescNeedFor());
+            LoadHint(*picture, known->Name(), known->GetDescNeedFor());
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -64,6 +65,8 @@ public:
     void InitButton();
     void UpdatePrize();
     void OnBuyClick();
+    // A header-and-text hint shown when the picture is pressed.
+    static void LoadHint(engine::GameObject& picture, std::string header, std::string text);
 
 private:
     engine::Promise<void> UpdateByState(bool instant);

@@ -10,8 +10,6 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountView.h"
-#include "UI/Hints/HintBuilder.h"
-#include "UI/Hints/TextHintBubble.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Offers/OPItem.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -61,15 +59,6 @@ engine::Promise<void> PassWait(float seconds) { return seconds > 0 ? engine::Wai
 engine::Promise<void> PassAlive(const engine::Handle<OfferPassWindow>& self)
 {
     return self.Get() != nullptr ? PassDone() : engine::Promise<void>::Rejected();
-}
-
-void PassHint(engine::GameObject& picture, std::string header, std::string text)
-{
-    HintBuilder::SetupOnClick<TextHintBubble>(picture,
-        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
-        "TextHintBubble")
-        .SetPosition(DisplayPosition::TransformGlobal)
-        .SetDisplayPivot(0.5f, -0.2f);
 }
 
 } // namespace
@@ -486,13 +475,15 @@ void OfferPassWindow::RefreshBubble(const OfferPassItemGroup& group)
                     .Done([](const auto&) {}, [](const std::exception_ptr&) {});
             }
             WindowLayout::SetActive(cell.count ? &cell.count->GetGameObject() : nullptr, false);
-            PassHint(made, entity->Name(), entity->Description());
+            if (cell.icon) {
+                OPItem::LoadHint(cell.icon->GetGameObject(), entity->Name(), entity->Description());
+            }
             continue;
         }
         const ItemCount item(prize.ItemId.value_or(0), prize.Count);
         cell.SetItemCount(item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
-        if (const auto known = item.GetItem()) {
-            PassHint(made, known->Name(), known->GetDescNeedFor());
+        if (const auto known = item.GetItem(); known != nullptr && cell.icon) {
+            OPItem::LoadHint(cell.icon->GetGameObject(), known->Name(), known->GetDescNeedFor());
         }
     }
     LayoutBubble();
