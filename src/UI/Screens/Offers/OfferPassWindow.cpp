@@ -359,7 +359,7 @@ engine::Promise<void> OfferPassWindow::UpdateDirtyThresholds()
     return engine::Promise<void>::All(shows);
 }
 
-bool OfferPassWindow::BubbleShown() const { return _prizeHintObject && _prizeHintObject->ActiveSelf(); }
+bool OfferPassWindow::BubbleShown() const { return _bubbleOpen && _prizeHintObject && _prizeHintObject->ActiveSelf(); }
 
 void OfferPassWindow::TurnBubble(engine::GameObject* hintPosition, const OfferPassItemGroup& group)
 {
@@ -379,7 +379,7 @@ void OfferPassWindow::ToggleBubble()
 {
     _closePanelPromise.Dispose();
     const bool showing = !BubbleShown();
-    WindowLayout::SetActive(_prizeHintObject.Get(), showing);
+    FadeBubble(showing);
     if (showing) {
         engine::Handle<OfferPassWindow> self(this);
         _closePanelPromise = engine::FrameStreams::Interval(HINT_CLOSE_TIME, [self] {
@@ -393,7 +393,33 @@ void OfferPassWindow::ToggleBubble()
 void OfferPassWindow::ToggleBubbleOff()
 {
     _closePanelPromise.Dispose();
-    WindowLayout::SetActive(_prizeHintObject.Get(), false);
+    if (BubbleShown()) {
+        FadeBubble(false);
+    }
+}
+
+void OfferPassWindow::FadeBubble(bool shown)
+{
+    _bubbleOpen = shown;
+    _bubbleFade.Kill();
+    engine::GameObject* bubble = _prizeHintObject.Get();
+    if (bubble == nullptr) {
+        return;
+    }
+    auto* group = bubble->GetComponent<engine::CanvasGroup>();
+    auto& fading = group != nullptr ? *group : bubble->AddComponent<engine::CanvasGroup>();
+    if (shown) {
+        fading.SetAlpha(0);
+        bubble->SetActive(true);
+    }
+    engine::Handle<OfferPassWindow> self(this);
+    _bubbleFade = TweenUtils::FadeTo(fading, shown ? 1.0f : 0.0f, PASS_BUBBLE_FADE, engine::Ease::Linear);
+    // A bubble faded out is hidden, unless it was turned on again meanwhile.
+    _bubbleFade.OnComplete([self] {
+        if (OfferPassWindow* window = self.Get(); window != nullptr && !window->_bubbleOpen) {
+            WindowLayout::SetActive(window->_prizeHintObject.Get(), false);
+        }
+    });
 }
 
 void OfferPassWindow::OnWindowClick()

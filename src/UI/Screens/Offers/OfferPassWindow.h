@@ -10,6 +10,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
@@ -88,6 +89,8 @@ private:
     void PlaceAtSlot(OPItem& view, bool instant, float delay, std::vector<engine::Promise<void>>* moves);
     void ToggleBubble();
     void ToggleBubbleOff();
+    // Fades the bubble in or out; hidden at the end of a fade-out.
+    void FadeBubble(bool shown);
     void RefreshBubble(const OfferPassItemGroup& group);
     // Lays the bubble's prizes side by side and fits the bubble around them.
     void LayoutBubble();
@@ -100,6 +103,9 @@ private:
     engine::CompositeDisposable _clicks;
     // The pending automatic close of the bubble.
     engine::Disposable _closePanelPromise;
+    // The bubble is being shown: it may still be fading.
+    bool _bubbleOpen = false;
+    engine::Tween _bubbleFade;
     const OfferPassItemGroup* _lastGroup = nullptr;
     std::optional<engine::Template> _prizeHintPrefab;
     int _finishedSequences = 0;

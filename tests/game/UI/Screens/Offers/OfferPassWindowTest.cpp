@@ -15,6 +15,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
@@ -267,6 +268,12 @@ TEST_F(OfferPassWindowTest, TheBubbleRowsItsPrizesInsideThePanelAndAClickElsewhe
     ASSERT_EQ(prizes.size(), 1u);
     prizes.front()->OnPointerClick();
     ASSERT_TRUE(window->BubbleShown());
+    Seconds(0.15f);
+    const auto* fade = window->_prizeHintObject->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(fade, nullptr) << "the bubble fades in";
+    EXPECT_GT(fade->Alpha(), 0.1f);
+    EXPECT_LT(fade->Alpha(), 0.9f);
+    Seconds(0.3f);
 
     const auto cells = window->_prizeHintContainer->Children();
     ASSERT_EQ(cells.size(), 2u);
@@ -283,6 +290,9 @@ TEST_F(OfferPassWindowTest, TheBubbleRowsItsPrizesInsideThePanelAndAClickElsewhe
     EXPECT_TRUE(window->BubbleShown()) << "a click on the bubble keeps it";
     ClickOn(*window, window->_description->GetGameObject());
     EXPECT_FALSE(window->BubbleShown()) << "a click on the panel outside it closes it";
+    EXPECT_TRUE(window->_prizeHintObject->ActiveSelf()) << "fading out";
+    Seconds(0.5f);
+    EXPECT_FALSE(window->_prizeHintObject->ActiveSelf());
 }
 
 TEST_F(OfferPassWindowTest, TheWindowClosesAtThePassEndOnceNothingPlays)
