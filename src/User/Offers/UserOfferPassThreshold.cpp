@@ -126,14 +126,20 @@ void UserOfferPassThreshold::BuyPaid()
     if (bankItem == nullptr) {
         return;
     }
+    // The server's answer usually comes before the store reports the purchase:
+    // its payment reward is held back until then, so that the promise waited
+    // for below is the one that reward resolves.
+    if (Game::ServerDataUpdater != nullptr) {
+        Game::ServerDataUpdater->LockPaymentPromise();
+    }
     std::weak_ptr<UserOfferPassThreshold> weak = weak_from_this();
     Parent->BuyBankItem(bankItem.get(), [weak] {
-        if (Game::Locker != nullptr) {
-            Game::Locker->Lock(LOCK_KEY);
-        }
         ServerDataUpdater* updater = Game::ServerDataUpdater.get();
         if (updater == nullptr) {
             return;
+        }
+        if (Game::Locker != nullptr) {
+            Game::Locker->Lock(LOCK_KEY);
         }
         updater->MinimizeOnTopPaymentReward = true;
         const engine::Promise<void> payment = updater->PaymentPromise;
@@ -151,7 +157,12 @@ void UserOfferPassThreshold::BuyPaid()
                 threshold->ClearFromParent();
             }
         });
-    }, nullptr);
+        updater->UnlockPaymentPromise();
+    }, [] {
+        if (Game::ServerDataUpdater != nullptr) {
+            Game::ServerDataUpdater->UnlockPaymentPromise();
+        }
+    });
 }
 
 void UserOfferPassThreshold::TakeFree()

@@ -13,14 +13,17 @@
 #include "UI/Screens/Offers/OPPrizeItem.h"
 #include "UI/Screens/Offers/OfferPassWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOfferPass.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -43,15 +46,6 @@ engine::Promise<void> StepDone()
 // A wait that ends at once when the step view is gone by then.
 engine::Promise<void> StepWait(float seconds) { return seconds > 0 ? engine::Waits::Seconds(seconds) : StepDone(); }
 
-void StepHint(engine::GameObject& picture, std::string header, std::string text)
-{
-    HintBuilder::SetupOnClick<TextHintBubble>(picture,
-        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
-        "TextHintBubble")
-        .SetPosition(DisplayPosition::TransformGlobal)
-        .SetDisplayPivot(0.5f, -0.2f);
-}
-
 std::shared_ptr<Entity> StepEntity(int id)
 {
     return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(id) : nullptr;
@@ -73,6 +67,19 @@ std::string GroupName(const OfferPassItemGroup& group)
 }
 
 } // namespace
+
+void OPItem::LoadHint(engine::GameObject& picture, std::string header, std::string text)
+{
+    // The picture takes the press itself; a prize's own button lies under it.
+    if (auto* image = picture.GetComponent<engine::Image>()) {
+        image->SetRaycastTarget(true);
+    }
+    HintBuilder::SetupOnClick<TextHintBubble>(picture,
+        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
+        "TextHintBubble")
+        .SetPosition(DisplayPosition::TransformGlobal)
+        .SetDisplayPivot(0.5f, -0.2f);
+}
 
 OPItem& OPItem::On(engine::GameObject& node)
 {
@@ -163,6 +170,7 @@ engine::Promise<void> OPItem::UpdateByState(bool instant)
         WindowLayout::SetActive(_galka.Get(), false);
         WindowLayout::SetActive(_completeBackground.Get(), true);
         if (instant) {
+            SetCompleteLookAlpha(1);
             WindowLayout::SetActive(_background.Get(), false);
             WindowLayout::SetActive(_lockIcon.Get(), false);
             _lockAnimation = {};
@@ -171,6 +179,10 @@ engine::Promise<void> OPItem::UpdateByState(bool instant)
         WindowLayout::SetActive(_background.Get(), true);
         WindowLayout::SetActive(_lockIcon.Get(), true);
         _lockAnimation = LOCK_UNLOCK_STATE;
+        if (engine::CanvasGroup* look = CompleteLook()) {
+            look->SetAlpha(0);
+            TweenUtils::FadeTo(*look, 1, OPEN_ANIM_TIME, engine::Ease::Linear);
+        }
         return StepWait(OPEN_ANIM_TIME).Then([self] {
             if (OPItem* view = self.Get(); view != nullptr && view->_state == OPStates::Opened) {
                 WindowLayout::SetActive(view->_lockIcon.Get(), false);
@@ -179,6 +191,7 @@ engine::Promise<void> OPItem::UpdateByState(bool instant)
             }
         });
     case OPStates::Completed:
+        SetCompleteLookAlpha(1);
         WindowLayout::SetActive(_completeBackground.Get(), true);
         WindowLayout::SetActive(_background.Get(), false);
         WindowLayout::SetActive(_lockIcon.Get(), false);
@@ -191,11 +204,13 @@ engine::Promise<void> OPItem::UpdateByState(bool instant)
         }
         WindowLayout::SetActive(buttonNode, true);
         WindowLayout::SetActive(_galka.Get(), false);
+        if (buttonNode != nullptr) {
+            _buttonShrink = TweenUtils::ScaleTo(buttonNode->GetTransform(), {0, 0, 0}, COMPLETE_ANIM_TIME / 2);
+            _buttonShrink.SetEase(engine::Ease::InBack);
+        }
         return StepWait(COMPLETE_ANIM_TIME / 2).Then([self] {
             if (OPItem* view = self.Get()) {
-                ButtonTextIcon* shrunk = view->_buyButton.Get();
-                WindowLayout::SetActive(shrunk != nullptr ? &shrunk->GetGameObject() : nullptr, false);
-                WindowLayout::SetActive(view->_galka.Get(), true);
+                view->ShowCheckMark();
             }
             return StepWait(COMPLETE_ANIM_TIME / 2);
         });
@@ -205,6 +220,38 @@ engine::Promise<void> OPItem::UpdateByState(bool instant)
     return StepDone();
 }
 
+engine::CanvasGroup* OPItem::CompleteLook()
+{
+    engine::GameObject* look = _completeBackground.Get();
+    if (look == nullptr) {
+        return nullptr;
+    }
+    auto* group = look->GetComponent<engine::CanvasGroup>();
+    return group != nullptr ? group : &look->AddComponent<engine::CanvasGroup>();
+}
+
+void OPItem::SetCompleteLookAlpha(float alpha)
+{
+    if (engine::CanvasGroup* look = CompleteLook()) {
+        look->SetAlpha(alpha);
+    }
+}
+
+void OPItem::ShowCheckMark()
+{
+    // The shrink must not outlive the step: the button comes back at full size for the next one.
+    _buttonShrink.Kill();
+    if (ButtonTextIcon* shrunk = _buyButton.Get()) {
+        shrunk->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+        shrunk->GetGameObject().SetActive(false);
+    }
+    if (engine::GameObject* mark = _galka.Get()) {
+        mark->GetTransform().SetLocalScale({0, 0, 0});
+        mark->SetActive(true);
+        TweenUtils::ScaleTo(mark->GetTransform(), {1, 1, 1}, COMPLETE_ANIM_TIME / 2).SetEase(engine::Ease::OutBack);
+    }
+}
+
 engine::Promise<void> OPItem::UpdateByPosition(engine::Vector2 position, bool instant, float delay)
 {
     auto& rect = engine::RectTransform::Ensure(GetGameObject());
@@ -212,6 +259,17 @@ engine::Promise<void> OPItem::UpdateByPosition(engine::Vector2 position, bool in
         rect.SetAnchoredPosition(position);
         return StepDone();
     }
+    engine::Handle<engine::RectTransform> moved(&rect);
+    engine::Tween::To([moved] { return moved ? moved->AnchoredPosition() : engine::Vector2{}; },
+        [moved](engine::Vector2 at) {
+            if (moved) {
+                moved->SetAnchoredPosition(at);
+            }
+        },
+        position, THRESHOLD_ANIM_IN_TIME)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::InQuad)
+        .SetLink(GetGameObject().LifeToken());
     engine::Handle<OPItem> self(this);
     return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self, position] {
         if (OPItem* view = self.Get()) {
@@ -223,20 +281,22 @@ engine::Promise<void> OPItem::UpdateByPosition(engine::Vector2 position, bool in
 engine::Promise<void> OPItem::DoShowScaleAnim(float delay)
 {
     GetGameObject().GetTransform().SetLocalScale({0.1f, 0.1f, 0.1f});
-    engine::Handle<OPItem> self(this);
-    return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self] {
-        if (OPItem* view = self.Get()) {
-            view->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
-        }
-    });
+    return ScaleAnim({1, 1, 1}, delay, engine::Ease::OutBack);
 }
 
 engine::Promise<void> OPItem::DoHideScaleAnim(float delay)
 {
+    GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+    return ScaleAnim({0, 0, 0}, delay, engine::Ease::OutBack);
+}
+
+engine::Promise<void> OPItem::ScaleAnim(engine::Vector3 to, float delay, engine::Ease ease)
+{
+    TweenUtils::ScaleTo(GetGameObject().GetTransform(), to, THRESHOLD_ANIM_IN_TIME).SetDelay(delay).SetEase(ease);
     engine::Handle<OPItem> self(this);
-    return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self] {
+    return StepWait(delay + THRESHOLD_ANIM_IN_TIME).Then([self, to] {
         if (OPItem* view = self.Get()) {
-            view->GetGameObject().GetTransform().SetLocalScale({0, 0, 0});
+            view->GetGameObject().GetTransform().SetLocalScale(to);
         }
     });
 }
@@ -315,7 +375,7 @@ void OPItem::UpdatePrize()
             const auto entity = StepEntity(*first.EntityId);
             prize.SetEntity(entity);
             if (entity != nullptr && prize.IconBig) {
-                StepHint(prize.IconBig->GetGameObject(), entity->Name(), entity->Description());
+                LoadHint(prize.IconBig->GetGameObject(), entity->Name(), entity->Description());
             }
             continue;
         }
@@ -330,7 +390,7 @@ void OPItem::UpdatePrize()
         engine::GameObject* picture = singleItem ? (prize.IconBig ? &prize.IconBig->GetGameObject() : nullptr)
                                                  : (prize.icon ? &prize.icon->GetGameObject() : nullptr);
         if (known != nullptr && picture != nullptr) {
-            StepHint(*picture, known->Name(), known->GetDescNeedFor());
+            LoadHint(*picture, known->Name(), known->GetDescNeedFor());
         }
     }
 }

@@ -3,7 +3,9 @@
 // price, or "free"), a lock while it is not yet first and a check mark once
 // taken. The window reuses a step view for later steps of the track.
 
+#include "engine/core/Easing.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -62,12 +65,22 @@ public:
     void InitButton();
     void UpdatePrize();
     void OnBuyClick();
+    // A header-and-text hint shown when the picture is pressed.
+    static void LoadHint(engine::GameObject& picture, std::string header, std::string text);
 
 private:
     engine::Promise<void> UpdateByState(bool instant);
+    // Scales the view to `to` over the step's animation time after `delay`; resolves at its end.
+    engine::Promise<void> ScaleAnim(engine::Vector3 to, float delay, engine::Ease ease);
     void SetButtonLocked(bool locked);
+    // The canvas group of the open and completed look, added when the layout has none.
+    engine::CanvasGroup* CompleteLook();
+    void SetCompleteLookAlpha(float alpha);
+    // The shrunk button gives way to the check mark, which grows in.
+    void ShowCheckMark();
 
     OPStates _state = OPStates::None;
     std::string_view _lockAnimation;
     std::optional<engine::Template> _prizePrefab;
+    engine::Tween _buttonShrink;
 };

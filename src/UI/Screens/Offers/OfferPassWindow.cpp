@@ -10,22 +10,24 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountView.h"
-#include "UI/Hints/HintBuilder.h"
-#include "UI/Hints/TextHintBubble.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Offers/OPItem.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOfferPass.h"
 
 #include "engine/core/FrameStreams.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +41,9 @@ namespace {
 constexpr float PASS_MOVE_TIME = 0.2f;
 constexpr float PASS_BUBBLE_FADE = 0.3f;
 constexpr float PASS_ENTITY_BORDER = 5;
+// The width each prize takes in the bubble, and the bubble's margin around them.
+constexpr float PASS_BUBBLE_CELL = 96;
+constexpr float PASS_BUBBLE_MARGIN = 12;
 
 engine::Promise<void> PassDone()
 {
@@ -54,15 +59,6 @@ engine::Promise<void> PassWait(float seconds) { return seconds > 0 ? engine::Wai
 engine::Promise<void> PassAlive(const engine::Handle<OfferPassWindow>& self)
 {
     return self.Get() != nullptr ? PassDone() : engine::Promise<void>::Rejected();
-}
-
-void PassHint(engine::GameObject& picture, std::string header, std::string text)
-{
-    HintBuilder::SetupOnClick<TextHintBubble>(picture,
-        [data = std::pair{std::move(header), std::move(text)}](TextHintBubble& hint) { hint.SetData(data); }, nullptr,
-        "TextHintBubble")
-        .SetPosition(DisplayPosition::TransformGlobal)
-        .SetDisplayPivot(0.5f, -0.2f);
 }
 
 } // namespace
@@ -201,11 +197,20 @@ void OfferPassWindow::SetArrows(float alpha)
     }
 }
 
+void OfferPassWindow::FadeArrows(float alpha)
+{
+    if (engine::CanvasGroup* arrows = _arrowsGroup.Get()) {
+        TweenUtils::FadeTo(*arrows, alpha, ARROWS_ANIM_TIME, engine::Ease::Linear);
+    }
+}
+
 void OfferPassWindow::StartAnim()
 {
     Locked = true;
     if (_title) {
-        _title->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+        engine::Transform& title = _title->GetGameObject().GetTransform();
+        title.SetLocalScale({0, 0, 0});
+        TweenUtils::ScaleTo(title, {1, 1, 1}, TITLE_ANIM_IN_TIME).SetEase(engine::Ease::OutBack);
     }
     std::vector<engine::Promise<void>> shows;
     // One view shows for each threshold, in slot order.
@@ -221,7 +226,7 @@ void OfferPassWindow::StartAnim()
         .Then([] { return PassWait(ARROWS_ANIM_TIME); })
         .Then([self] { return PassAlive(self); })
         .Then([self] {
-            self->SetArrows(1);
+            self->FadeArrows(1);
             self->Locked = false;
             self->CheckUpdate();
         })
@@ -248,7 +253,7 @@ void OfferPassWindow::CheckUpdate()
         .Then([self] { return PassAlive(self); })
         .Then([self] {
             self->ReinitCompletedThresholds();
-            self->SetArrows(0);
+            self->FadeArrows(0);
             return PassWait(ARROWS_ANIM_TIME);
         })
         .Then([self] { return PassAlive(self); })
@@ -257,7 +262,7 @@ void OfferPassWindow::CheckUpdate()
         .Then([self] { return self->UpdateDirtyThresholds(); })
         .Then([self] { return PassAlive(self); })
         .Then([self] {
-            self->SetArrows(1);
+            self->FadeArrows(1);
             ++self->_finishedSequences;
         })
         .Finally([self] {
@@ -354,7 +359,7 @@ engine::Promise<void> OfferPassWindow::UpdateDirtyThresholds()
     return engine::Promise<void>::All(shows);
 }
 
-bool OfferPassWindow::BubbleShown() const { return _prizeHintObject && _prizeHintObject->ActiveSelf(); }
+bool OfferPassWindow::BubbleShown() const { return _bubbleOpen && _prizeHintObject && _prizeHintObject->ActiveSelf(); }
 
 void OfferPassWindow::TurnBubble(engine::GameObject* hintPosition, const OfferPassItemGroup& group)
 {
@@ -365,6 +370,7 @@ void OfferPassWindow::TurnBubble(engine::GameObject* hintPosition, const OfferPa
     }
     if (!BubbleShown() && hintPosition != nullptr && _prizeHintObject) {
         _prizeHintObject->GetTransform().SetPosition(hintPosition->GetTransform().Position());
+        KeepBubbleInPanel();
     }
     ToggleBubble();
 }
@@ -373,7 +379,7 @@ void OfferPassWindow::ToggleBubble()
 {
     _closePanelPromise.Dispose();
     const bool showing = !BubbleShown();
-    WindowLayout::SetActive(_prizeHintObject.Get(), showing);
+    FadeBubble(showing);
     if (showing) {
         engine::Handle<OfferPassWindow> self(this);
         _closePanelPromise = engine::FrameStreams::Interval(HINT_CLOSE_TIME, [self] {
@@ -387,7 +393,33 @@ void OfferPassWindow::ToggleBubble()
 void OfferPassWindow::ToggleBubbleOff()
 {
     _closePanelPromise.Dispose();
-    WindowLayout::SetActive(_prizeHintObject.Get(), false);
+    if (BubbleShown()) {
+        FadeBubble(false);
+    }
+}
+
+void OfferPassWindow::FadeBubble(bool shown)
+{
+    _bubbleOpen = shown;
+    _bubbleFade.Kill();
+    engine::GameObject* bubble = _prizeHintObject.Get();
+    if (bubble == nullptr) {
+        return;
+    }
+    auto* group = bubble->GetComponent<engine::CanvasGroup>();
+    auto& fading = group != nullptr ? *group : bubble->AddComponent<engine::CanvasGroup>();
+    if (shown) {
+        fading.SetAlpha(0);
+        bubble->SetActive(true);
+    }
+    engine::Handle<OfferPassWindow> self(this);
+    _bubbleFade = TweenUtils::FadeTo(fading, shown ? 1.0f : 0.0f, PASS_BUBBLE_FADE, engine::Ease::Linear);
+    // A bubble faded out is hidden, unless it was turned on again meanwhile.
+    _bubbleFade.OnComplete([self] {
+        if (OfferPassWindow* window = self.Get(); window != nullptr && !window->_bubbleOpen) {
+            WindowLayout::SetActive(window->_prizeHintObject.Get(), false);
+        }
+    });
 }
 
 void OfferPassWindow::OnWindowClick()
@@ -395,6 +427,52 @@ void OfferPassWindow::OnWindowClick()
     if (BubbleShown()) {
         ToggleBubble();
     }
+}
+
+void OfferPassWindow::OnPointerClick(engine::PointerEventData& eventData)
+{
+    if (!BubbleShown()) {
+        return;
+    }
+    const auto& bubble = engine::RectTransform::Ensure(*_prizeHintObject);
+    const auto* canvas = bubble.GetComponentInParent<engine::Canvas>();
+    if (!bubble.ContainsScreenPoint(eventData.Position, canvas != nullptr ? canvas->EventCamera() : nullptr)) {
+        ToggleBubble();
+    }
+}
+
+void OfferPassWindow::LayoutBubble()
+{
+    engine::GameObject* container = _prizeHintContainer.Get();
+    if (container == nullptr || !_prizeHintObject) {
+        return;
+    }
+    const auto cells = container->Children();
+    float place = -(static_cast<float>(cells.size()) - 1) / 2;
+    for (engine::GameObject* cell : cells) {
+        engine::RectTransform::Ensure(*cell).SetAnchoredPosition({place * PASS_BUBBLE_CELL, 0});
+        place += 1;
+    }
+    const float width = static_cast<float>(std::max<std::size_t>(cells.size(), 1)) * PASS_BUBBLE_CELL;
+    auto& area = engine::RectTransform::Ensure(*container);
+    area.SetSizeDelta({width, area.SizeDelta().y});
+    auto& bubble = engine::RectTransform::Ensure(*_prizeHintObject);
+    bubble.SetSizeDelta({width + 2 * PASS_BUBBLE_MARGIN, bubble.SizeDelta().y});
+}
+
+void OfferPassWindow::KeepBubbleInPanel()
+{
+    auto& bubble = engine::RectTransform::Ensure(*_prizeHintObject);
+    engine::GameObject* panel = _prizeHintObject->Parent();
+    if (panel == nullptr) {
+        return;
+    }
+    const engine::Vector2 room = engine::RectTransform::Ensure(*panel).SizeDelta();
+    const engine::Vector2 size = bubble.SizeDelta();
+    const float half = std::max(0.0f, (room.x - size.x) / 2);
+    engine::Vector2 at = bubble.AnchoredPosition();
+    at.x = std::clamp(at.x, -half, half);
+    bubble.SetAnchoredPosition(at);
 }
 
 void OfferPassWindow::RefreshBubble(const OfferPassItemGroup& group)
@@ -423,15 +501,18 @@ void OfferPassWindow::RefreshBubble(const OfferPassItemGroup& group)
                     .Done([](const auto&) {}, [](const std::exception_ptr&) {});
             }
             WindowLayout::SetActive(cell.count ? &cell.count->GetGameObject() : nullptr, false);
-            PassHint(made, entity->Name(), entity->Description());
+            if (cell.icon) {
+                OPItem::LoadHint(cell.icon->GetGameObject(), entity->Name(), entity->Description());
+            }
             continue;
         }
         const ItemCount item(prize.ItemId.value_or(0), prize.Count);
         cell.SetItemCount(item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
-        if (const auto known = item.GetItem()) {
-            PassHint(made, known->Name(), known->GetDescNeedFor());
+        if (const auto known = item.GetItem(); known != nullptr && cell.icon) {
+            OPItem::LoadHint(cell.icon->GetGameObject(), known->Name(), known->GetDescNeedFor());
         }
     }
+    LayoutBubble();
 }
 
 void OfferPassWindow::Close()

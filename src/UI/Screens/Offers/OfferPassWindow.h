@@ -10,9 +10,11 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/EventHandlers.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +31,7 @@ class UserOfferPass;
 class UserOfferPassThreshold;
 class WindowsController;
 
-class OfferPassWindow : public AbstractWindow, public IOfferWindow {
+class OfferPassWindow : public AbstractWindow, public IOfferWindow, public engine::IPointerClickHandler {
 public:
     static constexpr float TITLE_ANIM_IN_TIME = 0.5f;
     static constexpr float ARROWS_ANIM_TIME = 0.5f;
@@ -45,6 +47,8 @@ public:
     void TurnBubble(engine::GameObject* hintPosition, const OfferPassItemGroup& group);
     // A click on the window outside the bubble closes it.
     void OnWindowClick();
+    // A click on the window that no button took: outside the bubble it closes the bubble.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void Close() override;
     UserOffer* Offer() const override;
 
@@ -78,12 +82,20 @@ private:
     engine::Promise<void> MoveThresholds();
     engine::Promise<void> UpdateDirtyThresholds();
     void SetArrows(float alpha);
+    // Fades the arrows to `alpha` over their animation time.
+    void FadeArrows(float alpha);
     // The slot of a step: its place among the open steps, none past the row.
     std::optional<std::size_t> SlotOf(const UserOfferPassThreshold& threshold) const;
     void PlaceAtSlot(OPItem& view, bool instant, float delay, std::vector<engine::Promise<void>>* moves);
     void ToggleBubble();
     void ToggleBubbleOff();
+    // Fades the bubble in or out; hidden at the end of a fade-out.
+    void FadeBubble(bool shown);
     void RefreshBubble(const OfferPassItemGroup& group);
+    // Lays the bubble's prizes side by side and fits the bubble around them.
+    void LayoutBubble();
+    // Keeps the bubble inside the window's panel.
+    void KeepBubbleInPanel();
 
     std::shared_ptr<UserOfferPass> _offer;
     engine::Disposable _timer;
@@ -91,6 +103,9 @@ private:
     engine::CompositeDisposable _clicks;
     // The pending automatic close of the bubble.
     engine::Disposable _closePanelPromise;
+    // The bubble is being shown: it may still be fading.
+    bool _bubbleOpen = false;
+    engine::Tween _bubbleFade;
     const OfferPassItemGroup* _lastGroup = nullptr;
     std::optional<engine::Template> _prizeHintPrefab;
     int _finishedSequences = 0;

@@ -15,12 +15,16 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +153,38 @@ TEST_F(OfferPassWindowTest, ATakeChecksTheStepUnlocksTheNextAndRefillsTheFreedVi
     EXPECT_FALSE(first->Dirty);
 }
 
+TEST_F(OfferPassWindowTest, TheTitleAndTheStepsGrowInAndTheRowSlidesRatherThanJumping)
+{
+    Steps({1, 2, 3, 4, 5, 6, 7});
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(0.2f);
+    const float title = window->_title->GetGameObject().GetTransform().LocalScale().x;
+    const float step = window->_offerItems[0]->GetGameObject().GetTransform().LocalScale().x;
+    // Half way neither is at its start nor at its end.
+    EXPECT_GT(std::abs(title - 1), 0.02f) << "the title grows: " << title;
+    EXPECT_GT(title, 0.1f);
+    EXPECT_GT(std::abs(step - 1), 0.02f) << "the first step grows in: " << step;
+    EXPECT_GT(step, 0.12f);
+
+    Seconds(2);
+    Tap(*window->_offerItems[0]);
+    Frames(3);
+    Windows->GetOpenWindow<YouGotItemsWindow>()->Close();
+    // Frame by frame through the change: a view seen between two laid-out places is sliding.
+    bool between = false;
+    for (int frame = 0; frame < 400 && !between; ++frame) {
+        Frame();
+        const auto slots = Slots(*window);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            between = between || (slots[i] < 0 && window->_offerItems[i]->GetGameObject().ActiveSelf());
+        }
+    }
+    EXPECT_TRUE(between) << "the row slides one slot along";
+    Seconds(6);
+    EXPECT_EQ(Slots(*window), (std::vector<int>{5, 0, 1, 2, 3, 4}));
+}
+
 TEST_F(OfferPassWindowTest, AChangeWaitsForSixOpenStepsFromTheServer)
 {
     Steps({1, 2, 3, 4, 5, 6});
@@ -212,6 +248,51 @@ TEST_F(OfferPassWindowTest, AGroupPictureTogglesTheBubbleWhichClosesByItselfOrOn
     bag.OnPointerClick();
     window->OnWindowClick();
     EXPECT_FALSE(window->BubbleShown());
+}
+
+// A click at the element's centre that no button took, as the window gets it.
+void ClickOn(OfferPassWindow& window, engine::GameObject& element)
+{
+    engine::PointerEventData click;
+    click.Position = engine::UiDriver::ScreenCentre(engine::RectTransform::Ensure(element));
+    window.OnPointerClick(click);
+}
+
+TEST_F(OfferPassWindowTest, TheBubbleRowsItsPrizesInsideThePanelAndAClickElsewhereOnThePanelClosesIt)
+{
+    Steps({1, 2, 3, 4, 5, 6}, R"([{"id": 1, "cnt": 5, "icon": "bag"}, {"id": 2, "cnt": 3, "icon": "bag"}])");
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(2);
+    auto prizes = window->_offerItems[0]->_layoutContainer->GetComponentsInChildren<OPPrizeItem>(true);
+    ASSERT_EQ(prizes.size(), 1u);
+    prizes.front()->OnPointerClick();
+    ASSERT_TRUE(window->BubbleShown());
+    Seconds(0.15f);
+    const auto* fade = window->_prizeHintObject->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(fade, nullptr) << "the bubble fades in";
+    EXPECT_GT(fade->Alpha(), 0.1f);
+    EXPECT_LT(fade->Alpha(), 0.9f);
+    Seconds(0.3f);
+
+    const auto cells = window->_prizeHintContainer->Children();
+    ASSERT_EQ(cells.size(), 2u);
+    const auto& first = engine::RectTransform::Ensure(*cells[0]);
+    const auto& second = engine::RectTransform::Ensure(*cells[1]);
+    EXPECT_GE(second.AnchoredPosition().x - first.AnchoredPosition().x, first.SizeDelta().x) << "side by side";
+    const auto& bubble = engine::RectTransform::Ensure(*window->_prizeHintObject);
+    const auto& panel = engine::RectTransform::Ensure(*window->_prizeHintObject->Parent());
+    EXPECT_GE(bubble.SizeDelta().x, 2 * first.SizeDelta().x) << "the bubble holds both";
+    EXPECT_LE(std::abs(bubble.AnchoredPosition().x) + bubble.SizeDelta().x / 2, panel.SizeDelta().x / 2)
+        << "the first step's bubble stays inside the panel";
+
+    ClickOn(*window, *window->_prizeHintObject);
+    EXPECT_TRUE(window->BubbleShown()) << "a click on the bubble keeps it";
+    ClickOn(*window, window->_description->GetGameObject());
+    EXPECT_FALSE(window->BubbleShown()) << "a click on the panel outside it closes it";
+    EXPECT_TRUE(window->_prizeHintObject->ActiveSelf()) << "fading out";
+    Seconds(0.5f);
+    EXPECT_FALSE(window->_prizeHintObject->ActiveSelf());
 }
 
 TEST_F(OfferPassWindowTest, TheWindowClosesAtThePassEndOnceNothingPlays)
