@@ -1,6 +1,7 @@
 // The super shops of the sample (coins "sm1", crystals "sm2", story energy
 // "se"), stock or patched in by a scenario, sell what a player would buy: no
-// position is priced in the item it sells (coins sold for coins), and a daily
+// position gives back the item it is priced in (coins sold for coins, or
+// crystals bought with crystals and a bonus of more crystals), and a daily
 // position renews within the day its title promises, a weekly one within the
 // week.
 
@@ -72,14 +73,17 @@ std::optional<std::int64_t> SecondsFromNow(const Json& time)
     return std::stoll(text.substr(4));
 }
 
-// The item a position sells: its single item, else the first of its items (the rest are a bonus).
-int SoldItemId(const Json& variant)
+// Every item a position gives: its single item and its further items, the bonus among them.
+std::set<int> RewardItemIds(const Json& variant)
 {
-    if (variant.contains("item")) {
-        return variant["item"].value("id", 0);
+    std::set<int> ids;
+    if (variant.contains("item") && variant["item"].is_object()) {
+        ids.insert(variant["item"].value("id", 0));
     }
-    const Json items = variant.value("items", Json::array());
-    return items.empty() ? 0 : items.front().value("id", 0);
+    for (const Json& item : variant.value("items", Json::array())) {
+        ids.insert(item.value("id", 0));
+    }
+    return ids;
 }
 
 void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
@@ -90,14 +94,14 @@ void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
         const int position = std::stoi(key);
         for (const Json& variant : variants) {
             ++checked;
-            const int sold = SoldItemId(variant);
+            const std::set<int> rewards = RewardItemIds(variant);
             std::vector<Json> prices = variant.value("price_array", Json::array()).get<std::vector<Json>>();
             if (variant.contains("price") && variant["price"].is_object()) {
                 prices.push_back(variant["price"]);
             }
             for (const Json& price : prices) {
-                EXPECT_NE(price.value("id", 0), sold)
-                    << "position " << position << " is priced in the item it sells: " << variant.dump();
+                EXPECT_FALSE(rewards.contains(price.value("id", 0)))
+                    << "position " << position << " gives back the item it is priced in: " << variant.dump();
             }
             const std::optional<std::int64_t> left = SecondsFromNow(variant.value("time", Json()));
             if (left && position <= LAST_DAILY_POSITION) {
@@ -109,7 +113,7 @@ void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
     }
 }
 
-TEST(DevServerSampleSuperOffers, EverySuperShopPositionIsPricedInAnotherItemAndRenewsWithinItsPeriod)
+TEST(DevServerSampleSuperOffers, NoSuperShopPositionGivesBackItsPriceAndEachRenewsWithinItsPeriod)
 {
     const DevServerProcess server;
     std::size_t checked = 0;
