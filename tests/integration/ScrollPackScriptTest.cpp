@@ -2,7 +2,9 @@
 // script: the sample scroll pack 1401's icon opens its window of packs, the
 // first of which is free; its button sends one "actionrwrs" of the offer, the
 // server gives the pack's 300 coins and sells it out, and the window closes.
-// A screenshot shows the window.
+// A screenshot shows the window. The starter pack 1402 opens its one panel,
+// which reads whole, and its price pays in the store stand-in: the server
+// credits the pack's crystals and coins once and the window closes.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -56,6 +58,31 @@ TEST_F(ScrollPackScriptTest, TheFreePackIsTakenOnceFromItsPanelAndTheWindowClose
     EXPECT_EQ(claims.front().value("aid", 0), SCROLL_PACK);
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("1", -1), _coins + 300);
+}
+
+TEST_F(ScrollPackScriptTest, TheStarterPackReadsWholeAndItsPricePaysInTheStoreOnce)
+{
+    const int crystals = ReadDataFile(_server.DataFolder() / "player.json")["items"].value("2", 0);
+    const std::string window = "OfferScrollPackWindow/Content/Panel/_scrollSnap/content/OfferScrollStartPackWindowPanel/card/";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        // The seventh icon of the common look, after the gift pack.
+        + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[7]") +
+        "wait-ui " + window + "_buyButton\nwait 1\n"
+        "check-window OfferScrollPackWindow\n"
+        "tap-ui " + window + "_buyButton\n"
+        "wait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winClose] win : OfferScrollPackWindow"), std::string::npos) << output;
+
+    const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(_server, "payment");
+    ASSERT_EQ(payments.size(), 1u) << output;
+    EXPECT_EQ(payments.front().value("pos", 0), 1402);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("2", -1), crystals + 100);
+    EXPECT_EQ(record["items"].value("1", -1), _coins + 2000);
 }
 
 } // namespace
