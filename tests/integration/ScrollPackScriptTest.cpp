@@ -4,7 +4,11 @@
 // server gives the pack's 300 coins and sells it out, and the window closes.
 // A screenshot shows the window. The starter pack 1402 opens its one panel,
 // which reads whole, and its price pays in the store stand-in: the server
-// credits the pack's crystals and coins once and the window closes.
+// credits the pack's crystals and coins once and the window closes. With the
+// test partner serving advert point 7, the gift pack's third pack is the
+// energy for a video: its Watch plays the test advert, the window closes, and
+// once the advert has paid the offer's prize is claimed with the advert's
+// record and the energy is credited.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -83,6 +87,45 @@ TEST_F(ScrollPackScriptTest, TheStarterPackReadsWholeAndItsPricePaysInTheStoreOn
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("2", -1), crystals + 100);
     EXPECT_EQ(record["items"].value("1", -1), _coins + 2000);
+}
+
+class ScrollPackAdvertScriptTest : public ::testing::Test {
+protected:
+    ScrollPackAdvertScriptTest() { _server.Start({{"--scenario", "rewards-coins-advert"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"scroll-pack-advert"};
+};
+
+TEST_F(ScrollPackAdvertScriptTest, TheVideoPackPlaysTheAdvertAndItsPrizeIsClaimedWithTheAdvertsRecord)
+{
+    constexpr int STORY_ENERGY = 51;
+    const int energy = ReadDataFile(_server.DataFolder() / "player.json")["items"].value(std::to_string(STORY_ENERGY), 0);
+    const std::string packs = "OfferScrollPackWindow/Content/Panel/_scrollSnap/content/";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        // The test partner loads its advert a few seconds after the start.
+        "wait 10\n"
+        + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[6]") +
+        "wait-ui " + packs + "OfferScrollPackWindowPanel/card/_buyButton\nwait 1\n"
+        "drag 900 400 300 400 0.4\nwait 1\ndrag 900 400 300 400 0.4\nwait 1\n"
+        "wait-text " + packs + "OfferScrollPackWindowPanel[3]/card/_buyButton Watch\n"
+        "tap-ui " + packs + "OfferScrollPackWindowPanel[3]/card/_buyButton\n"
+        "wait-text InfoScreen/Content/Panel/main Rewarded! Close the window\n"
+        "tap-ui InfoScreen/Content/Panel/closeButton\nwait 3\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winClose] win : OfferScrollPackWindow"), std::string::npos) << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    ASSERT_EQ(claims.size(), 1u) << output;
+    EXPECT_EQ(claims.front().value("aid", 0), SCROLL_PACK);
+    EXPECT_EQ(claims.front().value("show_pos", 0), 3);
+    EXPECT_EQ(claims.front().value("prio", -1), 0) << "the advert variant leads its position";
+    EXPECT_EQ(claims.front().value("adp_id", 0), 7);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value(std::to_string(STORY_ENERGY), -1), energy + 10);
 }
 
 } // namespace
