@@ -8,7 +8,9 @@
 // test partner serving advert point 7, the gift pack's third pack is the
 // energy for a video: its Watch plays the test advert, the window closes, and
 // once the advert has paid the offer's prize is claimed with the advert's
-// record and the energy is credited.
+// record and the energy is credited. A gift pack whose free pack was taken
+// and whose time runs out asks the server for new packs once, on the home
+// farm, and its icon then opens the renewed packs with the free one back.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -126,6 +128,36 @@ TEST_F(ScrollPackAdvertScriptTest, TheVideoPackPlaysTheAdvertAndItsPrizeIsClaime
     EXPECT_EQ(claims.front().value("adp_id", 0), 7);
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value(std::to_string(STORY_ENERGY), -1), energy + 10);
+}
+
+class ScrollPackRenewalScriptTest : public ::testing::Test {
+protected:
+    ScrollPackRenewalScriptTest() { _server.Start({{"--scenario", "offers-scroll-pack-renewal"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"scroll-pack-renewal"};
+};
+
+TEST_F(ScrollPackRenewalScriptTest, AnEndedPackAsksForNewPacksOnceAndOpensThemWithTheFreePackBack)
+{
+    const std::string first = "OfferScrollPackWindow/Content/Panel/_scrollSnap/content/OfferScrollPackWindowPanel/card/";
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n"
+        // The scenario's pack ends 20 s after the server starts.
+        "wait 25\n"
+        // The ended pack left the panel; renewed, its icon comes back as the
+        // last of the common look, the ninth.
+        + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[9]") +
+        "wait-ui " + first + "_buyButton\n"
+        "wait-text " + first + "_title A gift pack\n"
+        "wait-text " + first + "_buyButton Free\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> refreshes = FarmScriptRun::Sent(_server, "actionrefresh");
+    ASSERT_EQ(refreshes.size(), 1u) << output;
+    EXPECT_EQ(refreshes.front().value("aid", 0), SCROLL_PACK);
 }
 
 } // namespace
