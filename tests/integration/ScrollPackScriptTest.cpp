@@ -91,21 +91,23 @@ TEST_F(ScrollPackScriptTest, TheStarterPackReadsWholeAndItsPricePaysInTheStoreOn
     EXPECT_EQ(record["items"].value("1", -1), _coins + 2000);
 }
 
-class ScrollPackAdvertScriptTest : public ::testing::Test {
-protected:
-    ScrollPackAdvertScriptTest() { _server.Start({{"--scenario", "rewards-coins-advert"}, {}}); }
+// A scenario's server and a run named after it.
+struct ScenarioRun {
+    explicit ScenarioRun(const std::string& scenario) : Run(scenario) { Server.Start({{"--scenario", scenario}, {}}); }
 
-    DevServerProcess _server;
-    FarmScriptRun _run{"scroll-pack-advert"};
+    DevServerProcess Server;
+    FarmScriptRun Run;
 };
 
-TEST_F(ScrollPackAdvertScriptTest, TheVideoPackPlaysTheAdvertAndItsPrizeIsClaimedWithTheAdvertsRecord)
+TEST(ScrollPackAdvertScriptTest, TheVideoPackPlaysTheAdvertAndItsPrizeIsClaimedWithTheAdvertsRecord)
 {
     constexpr int STORY_ENERGY = 51;
-    const int energy = ReadDataFile(_server.DataFolder() / "player.json")["items"].value(std::to_string(STORY_ENERGY), 0);
+    const ScenarioRun played("rewards-coins-advert");
+    const DevServerProcess& server = played.Server;
+    const int energy = ReadDataFile(server.DataFolder() / "player.json")["items"].value(std::to_string(STORY_ENERGY), 0);
     const std::string packs = "OfferScrollPackWindow/Content/Panel/_scrollSnap/content/";
     std::string output;
-    const int status = _run.Play(_server,
+    const int status = played.Run.Play(server,
         "wait-loaded\n"
         // The test partner loads its advert a few seconds after the start.
         "wait 10\n"
@@ -120,29 +122,22 @@ TEST_F(ScrollPackAdvertScriptTest, TheVideoPackPlaysTheAdvertAndItsPrizeIsClaime
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[winClose] win : OfferScrollPackWindow"), std::string::npos) << output;
 
-    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(_server, "actionrwrs");
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(server, "actionrwrs");
     ASSERT_EQ(claims.size(), 1u) << output;
     EXPECT_EQ(claims.front().value("aid", 0), SCROLL_PACK);
     EXPECT_EQ(claims.front().value("show_pos", 0), 3);
     EXPECT_EQ(claims.front().value("prio", -1), 0) << "the advert variant leads its position";
     EXPECT_EQ(claims.front().value("adp_id", 0), 7);
-    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(server);
     EXPECT_EQ(record["items"].value(std::to_string(STORY_ENERGY), -1), energy + 10);
 }
 
-class ScrollPackRenewalScriptTest : public ::testing::Test {
-protected:
-    ScrollPackRenewalScriptTest() { _server.Start({{"--scenario", "offers-scroll-pack-renewal"}, {}}); }
-
-    DevServerProcess _server;
-    FarmScriptRun _run{"scroll-pack-renewal"};
-};
-
-TEST_F(ScrollPackRenewalScriptTest, AnEndedPackAsksForNewPacksOnceAndOpensThemWithTheFreePackBack)
+TEST(ScrollPackRenewalScriptTest, AnEndedPackAsksForNewPacksOnceAndOpensThemWithTheFreePackBack)
 {
+    const ScenarioRun played("offers-scroll-pack-renewal");
     const std::string first = "OfferScrollPackWindow/Content/Panel/_scrollSnap/content/OfferScrollPackWindowPanel/card/";
     std::string output;
-    const int status = _run.Play(_server,
+    const int status = played.Run.Play(played.Server,
         "wait-loaded\n"
         // The scenario's pack ends 20 s after the server starts.
         "wait 25\n"
@@ -155,7 +150,7 @@ TEST_F(ScrollPackRenewalScriptTest, AnEndedPackAsksForNewPacksOnceAndOpensThemWi
         90, output);
     ASSERT_EQ(status, 0) << output;
 
-    const std::vector<engine::json::Value> refreshes = FarmScriptRun::Sent(_server, "actionrefresh");
+    const std::vector<engine::json::Value> refreshes = FarmScriptRun::Sent(played.Server, "actionrefresh");
     ASSERT_EQ(refreshes.size(), 1u) << output;
     EXPECT_EQ(refreshes.front().value("aid", 0), SCROLL_PACK);
 }
