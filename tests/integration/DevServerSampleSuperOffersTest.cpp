@@ -1,9 +1,10 @@
 // The super shops of the sample (coins "sm1", crystals "sm2", story energy
 // "se"), stock or patched in by a scenario, sell what a player would buy: no
 // position gives back the item it is priced in (coins sold for coins, or
-// crystals bought with crystals and a bonus of more crystals), and a daily
-// position renews within the day its title promises, a weekly one within the
-// week.
+// crystals bought with crystals and a bonus of more crystals), the energy
+// shop, whose rows show one item, gives that item alone (a bank position it
+// sells included), and a daily position renews within the day its title
+// promises, a weekly one within the week.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -86,7 +87,17 @@ std::set<int> RewardItemIds(const Json& variant)
     return ids;
 }
 
-void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
+// How many rewards a variant gives; a real-money one gives its bank position's.
+std::size_t RewardCount(const Json& variant, const Json& bank)
+{
+    if (variant.contains("pos")) {
+        return bank.value(std::to_string(variant.value("pos", 0)), Json::object()).value("its", Json::array()).size();
+    }
+    const std::size_t single = variant.contains("item") && variant["item"].is_object() ? 1 : 0;
+    return single + variant.value("items", Json::array()).size();
+}
+
+void ExpectSoldSensibly(const Json& shop, const Json& bank, std::size_t& checked)
 {
     SCOPED_TRACE("offer " + std::to_string(shop.value("id", 0)) + " (" + shop.value("type", "") + ")");
     const Json positions = shop.value("data", Json::object());
@@ -95,6 +106,10 @@ void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
         for (const Json& variant : variants) {
             ++checked;
             const std::set<int> rewards = RewardItemIds(variant);
+            if (shop.value("type", "") == "se") {
+                EXPECT_EQ(RewardCount(variant, bank), 1u)
+                    << "energy position " << position << " gives more than its row shows: " << variant.dump();
+            }
             std::vector<Json> prices = variant.value("price_array", Json::array()).get<std::vector<Json>>();
             if (variant.contains("price") && variant["price"].is_object()) {
                 prices.push_back(variant["price"]);
@@ -121,14 +136,15 @@ TEST(DevServerSampleSuperOffers, NoSuperShopPositionGivesBackItsPriceAndEachRene
         SCOPED_TRACE(file);
         const Json player = Json::parse(devserver_wire::ReadFile(server.DataFolder() / file));
         for (const Json& shop : SuperShops(player.value("action", Json::object()))) {
-            ExpectSoldSensibly(shop, checked);
+            ExpectSoldSensibly(shop, player.value("bank", Json::object()), checked);
         }
     }
+    const Json stockBank = Json::parse(devserver_wire::ReadFile(server.DataFolder() / "player.json")).value("bank", Json::object());
     for (const auto& entry : std::filesystem::directory_iterator(server.DataFolder() / "scenarios")) {
         SCOPED_TRACE(entry.path().filename().string());
         const Json scenario = Json::parse(devserver_wire::ReadFile(entry.path()));
         for (const Json& shop : PatchedSuperShops(scenario.value("player", Json::array()))) {
-            ExpectSoldSensibly(shop, checked);
+            ExpectSoldSensibly(shop, stockBank, checked);
         }
     }
     // A walk that reaches no position would pass on any data.
