@@ -1,8 +1,10 @@
 // The super shops of the sample (coins "sm1", crystals "sm2", story energy
 // "se"), stock or patched in by a scenario, sell what a player would buy: no
-// position is priced in the item it sells (coins sold for coins), and a daily
-// position renews within the day its title promises, a weekly one within the
-// week.
+// position gives back the item it is priced in (coins sold for coins, or
+// crystals bought with crystals and a bonus of more crystals), the energy
+// shop, whose rows show one item, gives that item alone (a bank position it
+// sells included), and a daily position renews within the day its title
+// promises, a weekly one within the week.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
@@ -72,17 +74,30 @@ std::optional<std::int64_t> SecondsFromNow(const Json& time)
     return std::stoll(text.substr(4));
 }
 
-// The item a position sells: its single item, else the first of its items (the rest are a bonus).
-int SoldItemId(const Json& variant)
+// Every item a position gives: its single item and its further items, the bonus among them.
+std::set<int> RewardItemIds(const Json& variant)
 {
-    if (variant.contains("item")) {
-        return variant["item"].value("id", 0);
+    std::set<int> ids;
+    if (variant.contains("item") && variant["item"].is_object()) {
+        ids.insert(variant["item"].value("id", 0));
     }
-    const Json items = variant.value("items", Json::array());
-    return items.empty() ? 0 : items.front().value("id", 0);
+    for (const Json& item : variant.value("items", Json::array())) {
+        ids.insert(item.value("id", 0));
+    }
+    return ids;
 }
 
-void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
+// How many rewards a variant gives; a real-money one gives its bank position's.
+std::size_t RewardCount(const Json& variant, const Json& bank)
+{
+    if (variant.contains("pos")) {
+        return bank.value(std::to_string(variant.value("pos", 0)), Json::object()).value("its", Json::array()).size();
+    }
+    const std::size_t single = variant.contains("item") && variant["item"].is_object() ? 1 : 0;
+    return single + variant.value("items", Json::array()).size();
+}
+
+void ExpectSoldSensibly(const Json& shop, const Json& bank, std::size_t& checked)
 {
     SCOPED_TRACE("offer " + std::to_string(shop.value("id", 0)) + " (" + shop.value("type", "") + ")");
     const Json positions = shop.value("data", Json::object());
@@ -90,14 +105,18 @@ void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
         const int position = std::stoi(key);
         for (const Json& variant : variants) {
             ++checked;
-            const int sold = SoldItemId(variant);
+            const std::set<int> rewards = RewardItemIds(variant);
+            if (shop.value("type", "") == "se") {
+                EXPECT_EQ(RewardCount(variant, bank), 1u)
+                    << "energy position " << position << " gives more than its row shows: " << variant.dump();
+            }
             std::vector<Json> prices = variant.value("price_array", Json::array()).get<std::vector<Json>>();
             if (variant.contains("price") && variant["price"].is_object()) {
                 prices.push_back(variant["price"]);
             }
             for (const Json& price : prices) {
-                EXPECT_NE(price.value("id", 0), sold)
-                    << "position " << position << " is priced in the item it sells: " << variant.dump();
+                EXPECT_FALSE(rewards.contains(price.value("id", 0)))
+                    << "position " << position << " gives back the item it is priced in: " << variant.dump();
             }
             const std::optional<std::int64_t> left = SecondsFromNow(variant.value("time", Json()));
             if (left && position <= LAST_DAILY_POSITION) {
@@ -109,7 +128,7 @@ void ExpectSoldSensibly(const Json& shop, std::size_t& checked)
     }
 }
 
-TEST(DevServerSampleSuperOffers, EverySuperShopPositionIsPricedInAnotherItemAndRenewsWithinItsPeriod)
+TEST(DevServerSampleSuperOffers, NoSuperShopPositionGivesBackItsPriceAndEachRenewsWithinItsPeriod)
 {
     const DevServerProcess server;
     std::size_t checked = 0;
@@ -117,14 +136,15 @@ TEST(DevServerSampleSuperOffers, EverySuperShopPositionIsPricedInAnotherItemAndR
         SCOPED_TRACE(file);
         const Json player = Json::parse(devserver_wire::ReadFile(server.DataFolder() / file));
         for (const Json& shop : SuperShops(player.value("action", Json::object()))) {
-            ExpectSoldSensibly(shop, checked);
+            ExpectSoldSensibly(shop, player.value("bank", Json::object()), checked);
         }
     }
+    const Json stockBank = Json::parse(devserver_wire::ReadFile(server.DataFolder() / "player.json")).value("bank", Json::object());
     for (const auto& entry : std::filesystem::directory_iterator(server.DataFolder() / "scenarios")) {
         SCOPED_TRACE(entry.path().filename().string());
         const Json scenario = Json::parse(devserver_wire::ReadFile(entry.path()));
         for (const Json& shop : PatchedSuperShops(scenario.value("player", Json::array()))) {
-            ExpectSoldSensibly(shop, checked);
+            ExpectSoldSensibly(shop, stockBank, checked);
         }
     }
     // A walk that reaches no position would pass on any data.

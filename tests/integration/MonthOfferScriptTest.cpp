@@ -3,6 +3,10 @@
 // icon opens its window with the take button active; the tap sends one
 // "actionrwrs" of the offer, the server gives the day's 15 crystals and moves
 // the reward time on, and the window closes. A screenshot shows the window.
+// Not yet bought, the same icon opens the offer for sale under its sale label;
+// its price pays in the store stand-in, the window closes, and opened again
+// (once the payment's and the bank bonus's windows are closed) it shows the
+// take button of a bought offer.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -61,6 +65,39 @@ TEST_F(MonthOfferScriptTest, TheTakeButtonTakesTheDaysRewardOnceAndClosesTheWind
     const std::int64_t next = record["action"]["1404"].value("rtm", std::int64_t{0});
     EXPECT_GE(next, _rewardFrom + 24 * 3600) << "the next reward is a day on, so the close takes nothing more";
     EXPECT_LE(next, rewardBy + 24 * 3600);
+}
+
+class MonthOfferPurchaseScriptTest : public ::testing::Test {
+protected:
+    MonthOfferPurchaseScriptTest() { _server.Start(); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"month-offer-purchase"};
+};
+
+TEST_F(MonthOfferPurchaseScriptTest, ThePriceBuysTheOfferInTheStoreAndItOpensAgainBought)
+{
+    const std::string panel = "OfferMOWindow/Content/Panel/";
+    const std::string openIt = hud_offers::TapIcon("panelRight", "OfferIconMO");
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\n" + openIt + "wait-ui " + panel + "_buyButton\nwait 1\n"
+        "wait-text " + panel + "_salePanel +300% more\n"
+        "check-window OfferMOWindow\n"
+        "tap-ui " + panel + "_buyButton\n"
+        "wait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"
+        "tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"
+        // The purchase also earns the bank's bonus, whose window follows.
+        "wait-ui OfferBankPackBonusWindow\nwait 1\nkey Escape\nwait 2\n"
+        + openIt + "wait-ui " + panel + "_getButton\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(_server, "payment");
+    ASSERT_EQ(payments.size(), 1u) << output;
+    EXPECT_EQ(payments.front().value("pos", 0), 1403);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_TRUE(record["action"]["1404"].value("Bought", false)) << record["action"]["1404"].dump();
 }
 
 } // namespace

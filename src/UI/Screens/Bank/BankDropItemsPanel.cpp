@@ -104,6 +104,7 @@ BankDropItem* BankDropItemsPanel::AddView(const ItemCount& item)
     if (view == nullptr) {
         view = &node.AddComponent<BankDropItem>();
     }
+    view->_itemCountStyle = itemCountStyle;
     view->Init(item);
     bankDropItems.push_back(view);
     return view;

@@ -4,6 +4,7 @@
 // rest; three rows or more are scaled down to fit.
 
 #include "Static/Items/ItemCount.h"
+#include "UI/Screens/Bank/BankDropItem.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -15,7 +16,6 @@
 namespace engine {
 class GameObject;
 } // namespace engine
-class BankDropItem;
 
 class BankDropItemsPanel : public engine::Component {
 public:
@@ -32,6 +32,8 @@ public:
     std::string bankDropItemPrefab = ITEM_TEMPLATE;
     bool bigPanel = false;
     int MaxInRow = 2;
+    // How the item views write their counts, as their template sets it.
+    BankDropItem::ItemCountStyle itemCountStyle = BankDropItem::ItemCountStyle::X;
     std::vector<engine::Handle<BankDropItem>> bankDropItems;
     std::vector<engine::Handle<engine::GameObject>> bankDropItemsContainers;
 

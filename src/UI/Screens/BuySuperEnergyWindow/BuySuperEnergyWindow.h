@@ -21,6 +21,7 @@ public:
 
 protected:
     MoneyBoxType BoxKind() const override { return MoneyBoxType::Energy; }
+    const char* TitleKey() const override { return "super_energy_title"; }
     bool MultipleItemRows() const override { return false; }
     std::shared_ptr<::Item> OfferwallItem() const override;
     void OnInit() override;

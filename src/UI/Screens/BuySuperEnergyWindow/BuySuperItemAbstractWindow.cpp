@@ -47,6 +47,7 @@ std::vector<engine::GameObject*> SuperRowNodes(engine::GameObject& root, std::st
 void BuySuperItemAbstractWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
+    _title = WindowLayout::TextAt(root, "_title");
     _dailyTitle = WindowLayout::TextAt(root, "_dailyTitle");
     _dailyTimer = WindowLayout::TextAt(root, "_dailyTimer");
     _weeklyTitle = WindowLayout::TextAt(root, "_weeklyTitle");
@@ -114,6 +115,7 @@ void BuySuperItemAbstractWindow::Init(std::shared_ptr<UserOfferBuyTimePositions>
         return;
     }
     OnInit();
+    WindowLayout::SetText(_title, Utils::Localize(TitleKey()));
     WindowLayout::SetText(_dailyTitle, Utils::Localize("daily_offer"));
     for (std::size_t i = 0; i < _dailyItems.size(); ++i) {
         if (BuySuperEnergyItem* row = _dailyItems[i].Get()) {

@@ -72,6 +72,8 @@ protected:
     // Weekly and monthly rows of several rewards.
     virtual bool MultipleItemRows() const { return true; }
     virtual MoneyBoxType BoxKind() const = 0;
+    // The localisation key of the shop's name over the window.
+    virtual const char* TitleKey() const = 0;
     // The item of the offer wall row; none without that row.
     virtual std::shared_ptr<::Item> OfferwallItem() const { return nullptr; }
     // The item whose count the window shows; none without that count.
@@ -100,6 +102,7 @@ private:
     bool _wasBuyClick = false;
     bool _buyInProgress = false;
     bool _refreshInProgress = false;
+    engine::Handle<engine::Text> _title;
     engine::Handle<engine::Text> _dailyTitle;
     engine::Handle<engine::Text> _dailyTimer;
     engine::Handle<engine::Text> _weeklyTitle;

@@ -36,7 +36,10 @@ void BuySuperItemMultipleItem::Bind(engine::GameObject& node)
         _itemCountView = &view;
     }
     if (engine::GameObject* drops = WindowLayout::Node(node, "bankDropItemsPanel")) {
-        bankDropItemsPanel = &drops->AddComponent<BankDropItemsPanel>();
+        auto& panel = drops->AddComponent<BankDropItemsPanel>();
+        // The items after the first are a bonus on top of it, not a multiplier.
+        panel.itemCountStyle = BankDropItem::ItemCountStyle::PLUS;
+        bankDropItemsPanel = &panel;
     }
 }
 

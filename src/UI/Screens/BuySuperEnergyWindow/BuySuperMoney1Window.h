@@ -18,6 +18,7 @@ public:
 
 protected:
     MoneyBoxType BoxKind() const override { return MoneyBoxType::Coins; }
+    const char* TitleKey() const override { return "super_money1_title"; }
     std::shared_ptr<::Item> MoneyItem() const override;
     void ListenOfferUpdates() override;
     void StopOfferUpdates() override;

@@ -18,6 +18,7 @@ public:
 
 protected:
     MoneyBoxType BoxKind() const override { return MoneyBoxType::Crystals; }
+    const char* TitleKey() const override { return "super_money2_title"; }
     std::shared_ptr<::Item> OfferwallItem() const override;
     std::shared_ptr<::Item> MoneyItem() const override;
     void ListenOfferUpdates() override;
