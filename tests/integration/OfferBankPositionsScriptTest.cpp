@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input
 // script: the sample few-items offer's icon opens its window of bank
 // positions, the back key closes it, and the energy offer's icon opens its
-// packs, whose crystal pack is bought with a second tap: one "actionrwrs" of
+// packs, the money pack's badge reading as a discount, whose crystal pack is
+// bought with a second tap: one "actionrwrs" of
 // the offer goes out and the items window shows what the server gave.
 // Screenshots show the two offer windows and the items window.
 
@@ -56,6 +57,8 @@ TEST_F(OfferBankPositionsScriptTest, TheFewItemsWindowShowsItsRowsAndTheEnergyCr
               "wait 1\nscreenshot "
             + packs.string()
             + "\n"
+              // The money pack's badge reads as a discount, not a bare number.
+              "wait-text OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem[2]/salePanel -25%\n"
               "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\nwait 0.3\n"
               "tap-ui OfferEnergyWindow/Content/Panel/itemsPanel/OfferEnergyWindowItem/buyButton\n"
               "wait-ui YouGotItemsWindow\nwait 1\nscreenshot "

@@ -9,12 +9,15 @@
 #include "UI/ControlElements/BuyButton.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/ItemsIconFactory.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
+#include "UI/StandInLabel.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/MiniGames/IForestGameData.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +26,21 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace {
+
+// An energy pack reads as energy, whichever of the energy items it sells.
+engine::Sprite PackStandIn(const Item& item)
+{
+    if (!item.IsStoryEnergy()) {
+        return ItemsIconFactory::StandInFor(item);
+    }
+    const StandInLabel::Shown energy = StandInLabel::Of("energy");
+    return engine::SpriteStandIn{energy.Fill.value_or(engine::Color::White()), energy.Label}.ToSprite(
+        {IconStandIn::SIZE, IconStandIn::SIZE});
+}
+
+} // namespace
 
 BuyEnergyDynamiteItem* BuyEnergyDynamiteItem::On(engine::GameObject* node)
 {
@@ -62,7 +80,7 @@ void BuyEnergyDynamiteItem::ShowPicture(const std::string& path, const ShopItemI
     // Without the pack's art the tile shows the bought item's stand-in, so it still says what it sells.
     const std::shared_ptr<Item> item = entry.Item();
     engine::Promise<std::optional<engine::Sprite>> shown = item != nullptr
-        ? IconPlacer::LoadOrStandIn(showImg.Get(), path, ItemsIconFactory::StandInFor(*item))
+        ? IconPlacer::LoadOrStandIn(showImg.Get(), path, PackStandIn(*item))
         : IconPlacer::LoadFromAssets(showImg.Get(), path);
     shown.Done([](auto&&) {}, [](const std::exception_ptr&) {});
 }

@@ -96,7 +96,6 @@ private:
     bool TakeWindowAction();
     // Shows the box once the open map-object panel closes, or at once without one.
     void InitFirstShow();
-    engine::Promise<void> PlayDrop(int amount, engine::Vector3 dropStartPosition, bool needInitActions);
 
     std::optional<engine::Promise<void>> _waitForPanelClose;
     std::optional<engine::Promise<void>> _refreshing;

@@ -39,6 +39,12 @@ const census::Area OFFERS_AREA{
                 OffersHelpTap(TapIcon("panelRight", "OfferIconPiggyBank"), "OfferPiggyBankWindow/Content/Panel/helpButton",
                     "OfferPiggyBankWindow/Content/Panel/helpButton"),
                 2},
+            // The help's second page lists what adds to the bank, one task a row.
+            {"piggy_help_tasks", "PiggyBankHelpWindow",
+                OffersHelpTap(TapIcon("panelRight", "OfferIconPiggyBank"), "OfferPiggyBankWindow/Content/Panel/helpButton",
+                    "OfferPiggyBankWindow/Content/Panel/helpButton")
+                    + "wait 1\ntap-ui PiggyBankHelpWindow/Content/Panel/nextButton\nwait 1\n",
+                2},
             {"board_skin", "OfferBoardSkinWindow", TapIcon("panelRight", "hud_new_offer_icon_common[5]"), 1},
             {"bank_pack_bonus", "OfferBankPackBonusWindow", TapIcon("panelRight", "OfferIconBPB"), 1},
             {"dyn_bank_help", "OfferDynBank3HelpWindow",

@@ -67,8 +67,9 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         {"rewards-coming-soon", {
             {"coming_soon", "ComingSoonWindow", "pinch 640 400 500 150 1\nwait 1\ntap-cell 27 79\n", 1},
         }},
-        // An energy piggy bank beside the stock one: its help shows the energy tutorial first.
+        // An energy piggy bank beside the stock one, in words of its own: its help shows the energy tutorial first.
         {"rewards-energy-piggy-bank", {
+            {"energy_piggy", "OfferPiggyBankWindow", hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]"), 1},
             {"energy_piggy_tutor", "OfferUniversalTutor",
                 hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]") + "wait 2\ntap-ui helpButton\n", 3},
         }},

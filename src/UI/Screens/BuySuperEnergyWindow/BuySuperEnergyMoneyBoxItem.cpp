@@ -136,9 +136,13 @@ void BuySuperEnergyMoneyBoxItem::OnCount(int count)
 void BuySuperEnergyMoneyBoxItem::ShowCount(int count)
 {
     if (ItemCountView* view = _itemCount.Get()) {
-        WindowLayout::SetText(view->count,
-            _moneyBox->BoxType == MoneyBoxType::Energy ? std::to_string(count) : Money1Display::FormatValue(count));
+        WindowLayout::SetText(view->count, FormatCount(count));
     }
+}
+
+std::string BuySuperEnergyMoneyBoxItem::FormatCount(int count) const
+{
+    return _moneyBox->BoxType == MoneyBoxType::Energy ? std::to_string(count) : Money1Display::FormatValue(count);
 }
 
 void BuySuperEnergyMoneyBoxItem::UpdateGraphic(int count)
@@ -147,7 +151,9 @@ void BuySuperEnergyMoneyBoxItem::UpdateGraphic(int count)
     if (state != _lastMoneyboxState) {
         _lastMoneyboxState = state;
         const std::string type = _wnd != nullptr && _wnd->Offer() != nullptr ? _wnd->Offer()->Type : std::string();
-        WindowLayout::SetText(_titleText, Utils::Localize(type + "_moneybox_title_" + std::to_string(state)));
+        // The title may name the capacity, the goal of a box still filling.
+        WindowLayout::SetText(_titleText,
+            Utils::Localize(type + "_moneybox_title_" + std::to_string(state), {FormatCount(_moneyBox->MaxCount())}));
         UpdateBonus();
         UpdateButton();
     }

@@ -51,6 +51,7 @@ private:
     void ShowBoxStandIn(const std::shared_ptr<Item>& money);
     void OnCount(int count);
     void ShowCount(int count);
+    std::string FormatCount(int count) const;
     void UpdateGraphic(int count);
     void UpdateBonus();
     void UpdateButton();

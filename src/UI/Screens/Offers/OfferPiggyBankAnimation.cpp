@@ -66,6 +66,11 @@ void OfferPiggyBankAnimation::Init(const UserOfferPiggyBank& offer)
 
 void OfferPiggyBankAnimation::ShowCurrencyIcon(engine::Image* image, const UserOfferPiggyBank& offer)
 {
+    ShowCurrencyIcon(image, offer, offer.ContentPath() + (offer.IsCrystal() ? CRYSTAL_ICON : COIN_ICON));
+}
+
+void OfferPiggyBankAnimation::ShowCurrencyIcon(engine::Image* image, const UserOfferPiggyBank& offer, const std::string& path)
+{
     if (image == nullptr || Game::Static == nullptr || Game::Static->Items == nullptr) {
         return;
     }
@@ -74,8 +79,7 @@ void OfferPiggyBankAnimation::ShowCurrencyIcon(engine::Image* image, const UserO
     if (item == nullptr) {
         return;
     }
-    IconPlacer::LoadOrStandIn(image, offer.ContentPath() + (offer.IsCrystal() ? CRYSTAL_ICON : COIN_ICON),
-        ItemsIconFactory::StandInFor(*item))
+    IconPlacer::LoadOrStandIn(image, path, ItemsIconFactory::StandInFor(*item))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 

@@ -37,6 +37,8 @@ public:
     void Init(const UserOfferPiggyBank& offer);
     // The offer's coin or crystal icon; without its art the tile of the currency the bank saves.
     static void ShowCurrencyIcon(engine::Image* image, const UserOfferPiggyBank& offer);
+    // The same, from a picture of the offer's own; the currency's stand-in without its art.
+    static void ShowCurrencyIcon(engine::Image* image, const UserOfferPiggyBank& offer, const std::string& path);
     // Raises the flask's level to the fill, 0 to 1 of its height.
     void ShowFill(float fill);
 };

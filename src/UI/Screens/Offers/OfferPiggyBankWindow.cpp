@@ -18,6 +18,7 @@
 #include "Utils/AnimationController/SpineAnimationController.h"
 #include "Utils/Utils.h"
 
+#include "engine/core/Sequence.h"
 #include "engine/scene/BoneFollower.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonComponent.h"
@@ -172,34 +173,57 @@ void OfferPiggyBankWindow::UpdateWindow()
         AnimateText(desc);
     }
     if (salePanel) {
-        const bool shown = SaleShown();
-        const bool wasShown = salePanel->GetGameObject().ActiveSelf();
-        salePanel->GetGameObject().SetActive(shown);
-        _saleFade.Kill();
-        if (shown && !wasShown) {
-            _saleFade = Utils::DOFade(*salePanel, 1.0f, SALE_FADE, 0.0f).SetLink(LifeToken());
-        }
+        FadeSale(SaleShown());
     }
     if (buyButton) {
         buyButton->SetButtonEnabled(userOffer->LastViewState > 0);
     }
 }
 
+void OfferPiggyBankWindow::FadeSale(bool shown)
+{
+    engine::GameObject& badge = salePanel->GetGameObject();
+    if (shown == badge.ActiveSelf()) {
+        return;
+    }
+    _saleFade.Kill();
+    if (shown) {
+        badge.SetActive(true);
+        _saleFade = Utils::DOFade(*salePanel, 1.0f, SALE_FADE, 0.0f).SetLink(LifeToken());
+        return;
+    }
+    const engine::Handle<engine::RectTransform> panel = salePanel;
+    _saleFade = Utils::DOFade(*salePanel, 0.0f, SALE_FADE)
+                    .OnComplete([panel] {
+                        if (panel) {
+                            panel->GetGameObject().SetActive(false);
+                        }
+                    })
+                    .SetLink(LifeToken());
+}
+
 void OfferPiggyBankWindow::AnimateText(const std::string& text)
 {
     const engine::Handle<engine::Text> target = descTMP;
-    // The text changes at once; the fade only dresses the change.
-    target->SetText(text);
-    SetTextAlpha(*target, 0);
+    const auto fadeTo = [target](float alpha) {
+        return engine::Tween::To([target] { return target ? target->GetColor().a : 1.0f; },
+            [target](float value) {
+                if (target) {
+                    SetTextAlpha(*target, value);
+                }
+            },
+            alpha, TEXT_FADE);
+    };
     _textFade.Kill();
-    _textFade = engine::Tween::To([target] { return target ? target->GetColor().a : 1.0f; },
-        [target](float alpha) {
-            if (target) {
-                SetTextAlpha(*target, alpha);
-            }
-        },
-        1.0f, TEXT_FADE * 2)
-                    .SetLink(LifeToken());
+    _textFade = engine::Sequence::Create()
+                    .Append(fadeTo(0))
+                    .AppendCallback([target, text] {
+                        if (target) {
+                            target->SetText(text);
+                        }
+                    })
+                    .Append(fadeTo(1));
+    _textFade.SetLink(LifeToken());
 }
 
 void OfferPiggyBankWindow::OnAnimationLoad(const std::shared_ptr<const engine::Template>& jar)

@@ -12,6 +12,7 @@
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
@@ -83,13 +84,14 @@ private:
     void FinishFlask(int end, float endTime);
     void MakeTransitions();
     void AnimateText(const std::string& text);
+    void FadeSale(bool shown);
     void OnBought();
     bool SaleShown() const;
 
     engine::Disposable _timer;
     engine::Promise<void> _jarSettled;
     engine::Tween _flaskTween;
-    engine::Tween _textFade;
+    engine::Sequence _textFade;
     engine::Tween _saleFade;
     engine::CompositeDisposable _clicks;
 };

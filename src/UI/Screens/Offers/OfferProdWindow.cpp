@@ -12,6 +12,7 @@
 #include "UI/General/ItemCountView.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/BankPositions/OfferItemHints.h"
 #include "UI/Screens/Offers/OfferProdHelpWindow.h"
 #include "UI/Screens/Offers/OfferViews.h"
@@ -63,6 +64,17 @@ void PlaceEntityIcon(engine::RectTransform* rect, const Entity* entity)
         IconPlacer::InstantiateEntityIconInsideRect(*rect, entity, PROD_ENTITY_STATE, PROD_ENTITY_BORDER)
             .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
+}
+
+// Without its art the offer's picture names the product it asks for.
+void LoadLeftPicture(engine::Image* image, const UserOfferProd& offer)
+{
+    constexpr std::string_view LEFT_STAND_IN_KIND = "offer_prod_left";
+    const std::string file = "left_" + std::to_string(offer.Id);
+    const std::shared_ptr<Item> product = offer.NeedItemCount.GetItem();
+    IconPlacer::LoadOrStandIn(image, offer.GetFilePath(file),
+        IconStandIn::PortraitOf(LEFT_STAND_IN_KIND, product != nullptr ? product->Name() : std::string(), file))
+        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 
 } // namespace
@@ -137,8 +149,7 @@ void OfferProdWindow::Init(std::shared_ptr<UserOfferProd> offer)
     OfferViews::SetText(_descText.Get(), _offer->Desc());
     OfferViews::SetText(_rewardText.Get(), Game::Localize("label_reward"));
     IconPlacer::LoadFromAssets(_backImage.Get(), _offer->GetFilePath("back")).Done([](const auto&) {}, [](const std::exception_ptr&) {});
-    IconPlacer::LoadFromAssets(_leftImage.Get(), _offer->GetFilePath("left_" + std::to_string(_offer->Id)))
-        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    LoadLeftPicture(_leftImage.Get(), *_offer);
     if (const std::shared_ptr<Item> item = _offer->NeedItemCount.GetItem()) {
         IconPlacer::LoadItemImage(_itemImage.Get(), *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
     }
@@ -157,6 +168,8 @@ void OfferProdWindow::Init(std::shared_ptr<UserOfferProd> offer)
     if (_helpButton) {
         _helpButton->onClick().Subscribe([this](engine::Unit) { OfferProdHelpWindow::Of(_offer).Done([](auto*) {}, [](const std::exception_ptr&) {}); });
     }
+    // A reward of items alone has no entity to tell of: its hint button would do nothing.
+    OfferViews::SetActive(_rewardHelpButton.Get(), _offer->Entity != nullptr);
     if (_rewardHelpButton && _offer->Entity != nullptr) {
         OfferItemHints::HeaderTextOnClick(*_rewardHelpButton, _offer->Entity->Name(), _offer->Entity->Description());
     }

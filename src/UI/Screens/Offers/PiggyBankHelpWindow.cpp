@@ -13,14 +13,17 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferPiggyBank.h"
+#include "User/Offers/UserOfferPiggyBankTask.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -69,6 +72,10 @@ void PiggyBankHelpWindow::OnAwake()
     descTMP = TrainLayout::Text(root, "descTMP");
     for (engine::GameObject* page : TrainLayout::Children(root, "pages")) {
         pages.emplace_back(&engine::RectTransform::Ensure(*page));
+    }
+    // The task rows stand one under the other on the second page.
+    if (pages.size() > 1 && pages[1]) {
+        OfferViews::Line(pages[1]->GetGameObject(), true, ROW_SPACING);
     }
     navButtons = {TrainLayout::PlainButton(root, "prevButton"), TrainLayout::PlainButton(root, "nextButton")};
     for (engine::GameObject* mark : TrainLayout::Children(root, "pageButtons")) {
@@ -154,8 +161,12 @@ void PiggyBankHelpWindow::SetFirstPage()
             }
             int n = 1;
             for (engine::GameObject* child : step.Children()) {
+                // The n-th picture is the task of type n: without art it names that task when the texts have it.
+                const std::string task = UserOfferPiggyBankTask(n, n, 0, userOffer.get()).Desc();
                 LoadHelpPicture(child->GetComponent<engine::Image>(),
-                    userOffer->GetFilePath("piggy_bank_task_" + std::to_string(n++)), userOffer->GetHelpDesc(1));
+                    userOffer->GetFilePath("piggy_bank_task_" + std::to_string(n)),
+                    Utils::HasLocalize(task) ? Game::Localize(task) : userOffer->GetHelpDesc(1));
+                ++n;
             }
         }
     }
@@ -181,6 +192,7 @@ void PiggyBankHelpWindow::SetSecondPage()
             view->Fill(*userOffer, task);
         }
     }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*pages[1]);
 }
 
 void PiggyBankHelpWindow::ChangePage(int direction)

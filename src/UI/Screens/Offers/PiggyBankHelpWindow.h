@@ -30,6 +30,7 @@ class PiggyBankHelpWindow : public AbstractWindow {
 public:
     static constexpr const char* PATH = "map_anim/";
     static constexpr const char* ROW_PREFAB = "Windows/PiggyBankHelpWindowRow";
+    static constexpr float ROW_SPACING = 10;
 
     engine::Handle<engine::Text> titleTMP;
     engine::Handle<engine::Text> descTMP;

@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
+#include "UI/Screens/Offers/OfferPiggyBankAnimation.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/Offers/UserOfferPiggyBank.h"
@@ -12,6 +14,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 void PiggyBankHelpWindowRow::Attach(engine::GameObject& root)
 {
@@ -26,8 +29,12 @@ void PiggyBankHelpWindowRow::Fill(const UserOfferPiggyBank& userOffer, const Use
 {
     OfferViews::SetText(taskTMP.Get(), Game::Localize(task.Desc()));
     OfferViews::SetText(rewardTMP.Get(), "+" + std::to_string(task.Count));
-    IconPlacer::LoadFromAssets(taskImage.Get(), userOffer.GetFilePath("piggy_bank_task_" + std::to_string(task.TaskType)))
+    // Without their art the task's picture names the task, and the reward's shows the saved currency.
+    constexpr std::string_view TASK_STAND_IN_KIND = "piggy_bank_task";
+    const std::string taskPath = userOffer.GetFilePath("piggy_bank_task_" + std::to_string(task.TaskType));
+    IconPlacer::LoadOrStandIn(taskImage.Get(), taskPath,
+        IconStandIn::SpriteOf(TASK_STAND_IN_KIND, Game::Localize(task.Desc()), taskPath))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
-    IconPlacer::LoadFromAssets(rewardImage.Get(), userOffer.GetFilePath("piggy_bank_" + userOffer.TypeStringRef() + "reward"))
-        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    OfferPiggyBankAnimation::ShowCurrencyIcon(
+        rewardImage.Get(), userOffer, userOffer.GetFilePath("piggy_bank_" + userOffer.TypeStringRef() + "reward"));
 }

@@ -1,17 +1,21 @@
 // The energy, dynamite and forest boost shop: energy entries in their sort
 // order without adverts that cannot be watched, one refill per shop change,
-// the window's name after its first tile's item, and the shown tiles centred
-// in the panel.
+// the window's name after its first tile's item, the shown tiles centred
+// in the panel with their price buttons inside their cards, and energy tiles
+// without art that read as energy.
 
 #include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
 
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/BuyEnergyDynamiteItem.h"
 #include "UI/Screens/BuyEnergyDynamiteWindow.h"
+#include "UI/StandInLabel.h"
 #include "User/Shop/UserShop.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +111,37 @@ TEST_F(BuyEnergyDynamiteWindowTest, TheShownTilesStandCentredWhateverTheirNumber
     };
     EXPECT_NEAR(centre(shown[0]), -centre(shown[1]), 1.0f) << "two of four tiles: one each side of the middle";
     EXPECT_LT(centre(shown[0]), centre(shown[1])) << "in the shop's order";
+}
+
+TEST_F(BuyEnergyDynamiteWindowTest, EachPriceButtonStandsInsideItsCardAboveItsBottomEdge)
+{
+    BuyEnergyDynamiteWindow* window = BuyEnergyDynamiteWindow::OfEnergy();
+    ASSERT_NE(window, nullptr);
+    for (const BuyEnergyDynamiteItem* tile : window->ShownItems()) {
+        const engine::GameObject& root = tile->GetGameObject();
+        engine::GameObject* back = root.Find("back");
+        engine::GameObject* button = root.Find("buyButton");
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(button, nullptr);
+        const float cardBottom = engine::RectTransform::Ensure(*back).WorldCorners()[0].y;
+        const float buttonBottom = engine::RectTransform::Ensure(*button).WorldCorners()[0].y;
+        EXPECT_GE(buttonBottom - cardBottom, 10.0f) << root.Name() << ": the price must not sit on the card's edge";
+    }
+}
+
+TEST_F(BuyEnergyDynamiteWindowTest, AnEnergyTileWithoutItsArtShowsTheEnergySign)
+{
+    BuyEnergyDynamiteWindow* window = BuyEnergyDynamiteWindow::OfEnergy();
+    ASSERT_NE(window, nullptr);
+    Frames(2);
+    for (const BuyEnergyDynamiteItem* tile : window->ShownItems()) {
+        ASSERT_NE(tile->showImg.Get(), nullptr);
+        const auto& sprite = tile->showImg->GetSprite();
+        ASSERT_TRUE(sprite);
+        const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+        ASSERT_TRUE(standIn.has_value());
+        EXPECT_EQ(standIn->Label, StandInLabel::Of("energy").Label) << "the pack's picture says it is energy";
+    }
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 // number formats, a real-money purchase that holds the window and its other
 // rows until the store answers, and the row of the player's money box.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/Static/Bank/BankFixture.h"
 #include "game/UI/Screens/ResourcesAlertWindow/ResourcesAlertFixture.h"
 
 #include "Core/GameTime.h"
 #include "Events/EventController.h"
 #include "Events/GameEvents.h"
+#include "Localization/GameLocalization.h"
 #include "Network/Queries/QueryManager.h"
 #include "UI/ControlElements/BuyButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -207,6 +209,25 @@ TEST_F(BuySuperWindowsTest, TheMoneyBoxRowFollowsItsBoxFillingUpAndHoldsItsCount
     EXPECT_EQ(row._itemCount->count->GetText(), "1,000") << "the count waits for the store";
     Store->Reply(test::ScriptedStore::Answer::Cancel);
     EXPECT_TRUE(window->CanClose.Value());
+}
+
+// A box still filling names what it fills up to, so that its 0 and its open
+// button do not read as an empty purchase.
+TEST_F(BuySuperWindowsTest, TheMoneyBoxRowsTitleNamesTheBoxsCapacityWhileItFills)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{{"sm1_moneybox_title_1", "Coin box: fills up to @1 coins"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    auto record = nlohmann::ordered_json::parse(R"({"type": "pb2", "s": true, "win_type": 1, "item": 50, "pos": 501,
+        "th": {"cnt": 12500}})");
+    record["tm"] = GameTime::Now() + 3600;
+    Game::User->Offers->All.push_back(UserOffers::CreateOffer(41, record));
+    BuySuperMoney1Window* window = Open(true);
+    ASSERT_NE(window, nullptr);
+    const BuySuperEnergyMoneyBoxItem& row = *window->_moneyBoxItem;
+    EXPECT_EQ(row._titleText->GetText(), "Coin box: fills up to 12,500 coins");
+    EXPECT_EQ(row._itemCount->count->GetText(), "0");
 }
 
 // The story energy box is shown by the energy it holds, as the energy rows are,

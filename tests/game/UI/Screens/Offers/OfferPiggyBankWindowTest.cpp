@@ -2,7 +2,8 @@
 // bubble counting over a second once the window has opened, then the jar's
 // steps into each state reached), records what it showed, marks the count
 // and each threshold with the currency's icon, shows the sale
-// badge only once the jar was seen full, and opens nothing for a kind
+// badge only once the jar was seen full, fades the description out before
+// its new text and the badge out before it goes, and opens nothing for a kind
 // without a jar or for a jar that cannot show the bank.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
@@ -174,6 +175,28 @@ TEST_F(OfferPiggyBankWindowTest, TheSaleBadgeWaitsUntilTheJarHasBeenSeenFull)
     // Without a sale key the word is the texts' own.
     EXPECT_EQ(window->salePanel->GetGameObject().GetComponentInChildren<engine::Text>(true)->GetText(),
         "20%\n" + Game::Localize("piggy_bank_sale"));
+}
+
+TEST_F(OfferPiggyBankWindowTest, TheOldDescriptionFadesOutBeforeTheNewOneAndTheBadgeFadesBeforeItGoes)
+{
+    Offer->Sale = 20;
+    auto* window = Open(120, 2, 120, 2);
+    ASSERT_NE(window, nullptr);
+    Seconds(1);
+    ASSERT_TRUE(SaleShown(*window));
+    const std::string fullDesc = window->descTMP->GetText();
+
+    Offer->LastViewState = 1;
+    Offer->Sale = 0;
+    window->UpdateWindow();
+    Seconds(OfferPiggyBankWindow::TEXT_FADE / 2);
+    EXPECT_EQ(window->descTMP->GetText(), fullDesc) << "the old text first fades out";
+    EXPECT_LT(window->descTMP->GetColor().a, 1.0f);
+    EXPECT_TRUE(SaleShown(*window)) << "the badge fades before it goes";
+    Seconds(OfferPiggyBankWindow::TEXT_FADE * 2 + 0.1f);
+    EXPECT_EQ(window->descTMP->GetText(), Offer->Desc());
+    EXPECT_FLOAT_EQ(window->descTMP->GetColor().a, 1.0f);
+    EXPECT_FALSE(SaleShown(*window));
 }
 
 TEST_F(OfferPiggyBankWindowTest, ABuyBelowTheMinimumDoesNothing)

@@ -1,15 +1,19 @@
 // The production offer's window: the bar fills from what the player last saw
 // once the window has scaled in; an earned reward is claimed once by any
-// close and keeps the window open past the offer's end.
+// close and keeps the window open past the offer's end; a reward of items
+// alone shows no hint button for a reward entity, the offer's picture shows
+// something without its art, and the description stays clear of the help button.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
 #include "Network/Queries/GameNetwork.h"
 #include "Network/Queries/QueryManager.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/OfferProdWindow.h"
 #include "User/Offers/UserOfferProd.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -100,6 +104,22 @@ TEST_F(OfferProdWindowTest, TheBackKeyClaimsAnEarnedRewardOnce)
         window->OnCompleteClick();
     }
     EXPECT_EQ(claims, 1);
+}
+
+TEST_F(OfferProdWindowTest, ARewardWithoutAnEntityShowsNoEntityHintAndTheTextsLeaveTheHelpButtonFree)
+{
+    auto* window = Open(1, 3);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->_rewardHelpButton.Get(), nullptr);
+    EXPECT_FALSE(Active(window->_rewardHelpButton.Get())) << "a hint button with nothing to tell";
+    ASSERT_NE(window->_leftImage.Get(), nullptr);
+    EXPECT_TRUE(window->_leftImage->GetSprite().has_value()) << "the offer's picture shows its stand-in without art";
+
+    ASSERT_NE(window->_descText.Get(), nullptr);
+    ASSERT_NE(window->_helpButton.Get(), nullptr);
+    const float descRight = engine::RectTransform::Ensure(window->_descText->GetGameObject()).WorldCorners()[2].x;
+    const float helpLeft = engine::RectTransform::Ensure(window->_helpButton->GetGameObject()).WorldCorners()[0].x;
+    EXPECT_LT(descRight, helpLeft) << "a long description must not run under the help button";
 }
 
 TEST_F(OfferProdWindowTest, ProgressTextRoundsHalvesToTheEvenNeighbour)

@@ -1,21 +1,26 @@
 // The piggy bank's help: pages turned by two buttons, each inert at its end,
-// the lit mark following the page shown, the offer's title over it, and the
+// the lit mark following the page shown, the offer's title over it, the task
+// rows of the second page one under the other with their pictures, and the
 // energy tutorial marked seen once it has started.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/PiggyBankHelpWindow.h"
+#include "UI/Screens/Offers/PiggyBankHelpWindowRow.h"
 #include "User/Offers/UserOfferPiggyBank.h"
+#include "User/Offers/UserOfferPiggyBankTask.h"
 #include "User/UserSettings.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -79,6 +84,31 @@ TEST_F(PiggyBankHelpWindowTest, TheLitMarkFollowsThePageUnderTheOffersTitle)
     window->ChangePage(1);
     EXPECT_EQ(mark(1), lit) << "the second page's mark is lit";
     EXPECT_NE(mark(0), lit);
+}
+
+TEST_F(PiggyBankHelpWindowTest, TheTaskRowsStandOneUnderTheOtherEachWithItsPictures)
+{
+    Offer->Tasks = {UserOfferPiggyBankTask(1, 1, 5, Offer.get()), UserOfferPiggyBankTask(2, 2, 10, Offer.get())};
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ChangePage(1);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*window->pages[1]);
+    const std::vector<PiggyBankHelpWindowRow*> rows =
+        window->pages[1]->GetGameObject().GetComponentsInChildren<PiggyBankHelpWindowRow>();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto top = [](const PiggyBankHelpWindowRow* row) {
+        return engine::RectTransform::Ensure(row->GetGameObject()).WorldCorners()[1].y;
+    };
+    const auto bottom = [](const PiggyBankHelpWindowRow* row) {
+        return engine::RectTransform::Ensure(row->GetGameObject()).WorldCorners()[0].y;
+    };
+    EXPECT_LE(top(rows[1]), bottom(rows[0])) << "the second task's row stands below the first";
+    for (const PiggyBankHelpWindowRow* row : rows) {
+        ASSERT_NE(row->taskImage.Get(), nullptr);
+        ASSERT_NE(row->rewardImage.Get(), nullptr);
+        EXPECT_TRUE(row->taskImage->GetSprite().has_value()) << "the task's picture shows its stand-in without art";
+        EXPECT_TRUE(row->rewardImage->GetSprite().has_value()) << "the reward's picture shows the saved currency";
+    }
 }
 
 TEST_F(PiggyBankHelpWindowTest, TheFirstLookStartsTheEnergyTutorialAndMarksItSeen)
