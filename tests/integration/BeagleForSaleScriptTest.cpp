@@ -4,7 +4,8 @@
 // on "offers-beagle-free" its take button gets him for nothing
 // ("beagle_free"); on "offers-beagle-store" its price in money is paid in the
 // store stand-in ("payment" of his bank position). Each way the server gives
-// him a chest, which then stands on the farm.
+// him a chest, which then stands on the farm. The offer's button says what its
+// price buys, and its help, under a title, tells what the dog does.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -86,6 +87,21 @@ TEST(BeagleForSaleScriptTest, ADogSoldForMoneyIsPaidOnceInTheStore)
     EXPECT_EQ(run.Paid[0].value("pos", 0), 1502);
     EXPECT_TRUE(run.Bought.empty());
     EXPECT_TRUE(run.Free.empty());
+}
+
+TEST(BeagleForSaleScriptTest, TheOfferSaysWhatItsPriceBuysAndItsHelpTellsMoreUnderATitle)
+{
+    const std::string panel = "OfferBeagleWindow/Content/Panel/";
+    const FarmScriptRun::Played run = FarmScriptRun::PlayScenario("offers-beagle-for-sale",
+        "wait-loaded\nwait 2\nwait-object beagle\ntap-object beagle\nwait-ui " + panel + "_buyButton\nwait 1.5\n"
+            + "wait-text " + panel + "_buyButton Buy for 10\n"
+            // One chest at his feet, named as his: what he digs up, not a second thing for sale.
+            + "wait-text " + panel + "_chests/chest1 His chest\n"
+            + "tap-ui " + panel + "_helpButton\nwait-ui BeagleHelpWindow/Content/Panel/title\nwait 1\n"
+            + "wait-text BeagleHelpWindow/Content/Panel/title How the beagle helps\n"
+            + "check-window BeagleHelpWindow\nquit\n",
+        60);
+    EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
 } // namespace

@@ -5,10 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr const char* FARM_ATTRACTIONS_EDITOR_ONLY =
     "a window of the farm editor: only the editor's build opens it, and this client always runs as the farm";
+
+// One touch on each of the lottery card's nine covers, as a player scratches them.
+std::string LotteryCoversTouched()
+{
+    std::string taps;
+    for (int slot = 1; slot <= 9; ++slot) {
+        taps += "tap-ui fridgeContainer/LotteryFridgeSlot[" + std::to_string(slot) + "]/fridgeMask\n";
+    }
+    return taps;
+}
 
 const census::Area FARM_ATTRACTIONS_AREA{
     {
@@ -236,12 +248,14 @@ const census::Area FARM_ATTRACTIONS_AREA{
                 "",
                 1},
         }},
-        // The lottery's postman, who wanders by his two waiting cells: the player taps him where he stops.
+        // The lottery's postman, who wanders by his two waiting cells: the player taps him where he stops;
+        // a touch on each cover then claims the card, and its prize shows over it.
         {"attractions-lottery", {
             {"lottery", "LotteryScreen",
                 "wait-object Postman\n"
                 "tap-object Postman\n",
-                1},
+                0},
+            {"lottery_prize", "LotteryScreen", LotteryCoversTouched() + "wait-ui prizeWindow/grabBtn\nwait 1\n", 1},
         }},
         // A search for an order's goods that only the train brings: it leads to the station, whose
         // screen the guide's word comes over once its picture is in.

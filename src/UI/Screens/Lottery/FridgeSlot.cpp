@@ -36,6 +36,8 @@ float PixelsPerWorldUnit()
 
 engine::Image* ImageOf(engine::GameObject* object) { return object != nullptr ? object->GetComponent<engine::Image>() : nullptr; }
 
+float AlphaOf(const engine::Image* image) { return image != nullptr ? image->GetColor().a : 1; }
+
 // The overlays have no art of their own: their colour stands for their picture, so only the alpha fades.
 void SetAlpha(engine::Image* image, float alpha)
 {
@@ -52,6 +54,8 @@ void FridgeSlot::Awake()
 {
     fridgeShadowImg = ImageOf(fridgeShadow);
     fridgeWinImg = ImageOf(fridgeWin);
+    _shadowArtAlpha = AlphaOf(fridgeShadowImg.Get());
+    _winArtAlpha = AlphaOf(fridgeWinImg.Get());
     SetAlpha(fridgeShadowImg.Get(), 0);
     SetAlpha(fridgeWinImg.Get(), 0);
 }
@@ -87,6 +91,8 @@ void FridgeSlot::StartReveal(bool win)
         Game::Locker->Lock(FADE_LOCK);
     }
     _overlay = win ? fridgeWinImg : fridgeShadowImg;
+    _overlayArtAlpha = win ? _winArtAlpha : _shadowArtAlpha;
+    _fadeAlpha = 0;
     SetAlpha(_overlay.Get(), 0);
     _phase = Phase::Fade;
 }
@@ -112,9 +118,9 @@ void FridgeSlot::Update()
 void FridgeSlot::Fade(float step)
 {
     engine::Image* image = _overlay.Get();
-    const float alpha = image != nullptr ? image->GetColor().a + step / animationTime : 1;
-    SetAlpha(image, alpha);
-    if (alpha < 1) {
+    _fadeAlpha = image != nullptr ? _fadeAlpha + step / animationTime : 1;
+    SetAlpha(image, std::min(_fadeAlpha, 1.0f) * _overlayArtAlpha);
+    if (_fadeAlpha < 1) {
         return;
     }
     if (Game::Locker != nullptr) {

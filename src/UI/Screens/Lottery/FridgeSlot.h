@@ -63,6 +63,13 @@ private:
     engine::Handle<engine::Image> fridgeShadowImg;
     engine::Handle<engine::Image> fridgeWinImg;
     engine::Handle<engine::Image> _overlay;
+    // The overlays' colours stand for their pictures: the template's alpha is
+    // the picture's own opacity, which the fade reaches at its end.
+    float _shadowArtAlpha = 1;
+    float _winArtAlpha = 1;
+    float _overlayArtAlpha = 1;
+    // How far the running fade has come, from 0 to 1.
+    float _fadeAlpha = 0;
     Phase _phase = Phase::Idle;
     bool _win = false;
     engine::Handle<LotteryScreen> _screen;

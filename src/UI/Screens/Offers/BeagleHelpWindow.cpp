@@ -25,6 +25,7 @@ void BeagleHelpWindow::Of(WindowsController& windows, const std::string& helpPic
 
 void BeagleHelpWindow::OnAwake()
 {
+    title = Utils::GetChildComponentByName<engine::Text>(GetGameObject(), "title");
     text = Utils::GetChildComponentByName<engine::Text>(GetGameObject(), "text");
     pers = Utils::GetChildComponentByName<engine::Image>(GetGameObject(), "pers");
     image = Utils::GetChildComponentByName<engine::Image>(GetGameObject(), "image");
@@ -33,6 +34,9 @@ void BeagleHelpWindow::OnAwake()
 
 void BeagleHelpWindow::Init(const std::string& helpPicture)
 {
+    if (title) {
+        title->SetText(Game::Localize("beagle_help_title"));
+    }
     if (text) {
         text->SetText(Game::Localize("beagle_help_1"));
     }

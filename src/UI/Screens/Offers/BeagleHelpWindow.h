@@ -1,5 +1,6 @@
 #pragma once
-// One page of help about the beagle offer: a text, the character and the offer's help picture.
+// One page of help about the beagle offer: a title, a text, the character and
+// the offer's help picture.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
@@ -27,6 +28,7 @@ public:
 
     void Init(const std::string& helpPicture);
 
+    engine::Handle<engine::Text> title;
     engine::Handle<engine::Text> text;
     engine::Handle<engine::Image> pers;
     engine::Handle<engine::Image> image;

@@ -18,6 +18,7 @@
 #include "User/GameChecks.h"
 #include "User/Offers/UserOfferBeagle.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
+#include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -138,10 +139,8 @@ void OfferBeagleWindow::DrawButton()
     OfferViews::SetActive(_oldPriceText.Get(), false);
     ShowSale(false, 0);
     if (_offer->Price.Count > 0) {
-        if (const std::shared_ptr<Item> item = _offer->Price.GetItem(); item != nullptr && button->Icon() != nullptr) {
-            IconPlacer::LoadItemImage(button->Icon(), *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
-        }
-        button->SetText(std::to_string(_offer->Price.Count));
+        // The count alone does not tell what it buys: the button says so.
+        TextFormatting::CheckAsianStringPrice(*button, _offer->Price, "buy_for", true);
         button->onClick().Subscribe([this](engine::Unit) { OnBuyClick(); });
     }
 }

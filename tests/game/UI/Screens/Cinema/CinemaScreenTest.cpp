@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,10 @@ TEST_F(CinemaScreenTest, TheButtonStartsTheCinemaAdvertAndClosesTheWindowAtOnce)
 {
     CinemaScreen* window = Open();
     ASSERT_NE(window, nullptr);
+    // The banner draws itself over its place: with none, the place must not show as an empty tile.
+    ASSERT_NE(window->banner, nullptr);
+    const auto* place = window->banner->GetComponent<engine::Image>();
+    EXPECT_TRUE(place == nullptr || place->GetColor().a == 0);
     window->btn->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(Partner->Shown, std::vector<int>{UserAdType::AD_REWARD_CINEMA});
     Frames(30);

@@ -52,6 +52,8 @@ namespace {
 constexpr int CARD_CRYSTALS = 2;
 constexpr int CARD_TICKET = 95;
 constexpr std::int64_t CARD_NOW = 1'716'300'000;
+// The shade's own opacity in the slot's template.
+constexpr float SHADE_ALPHA = 0.65f;
 
 class LotteryScreenTest : public test::RewardWindowFixture {
 protected:
@@ -305,6 +307,10 @@ TEST_F(LotteryScreenTest, OneTapOnEachCoverClaimsThePrizeOnceRevealsItAndTheLast
         EXPECT_EQ(slot->fridgeWin->ActiveSelf(), win);
         EXPECT_EQ(slot->fridgeShadow->ActiveSelf(), !win);
         EXPECT_FALSE(slot->fridgeMask->ActiveSelf());
+        if (!win) {
+            // The shade's colour stands for its picture: faded in whole, it dims the item under it, never hides it.
+            EXPECT_NEAR(slot->fridgeShadow->GetComponent<engine::Image>()->GetColor().a, SHADE_ALPHA, 0.01f);
+        }
     }
     EXPECT_TRUE(window->CanClose.Value());
     EXPECT_EQ(window->lotteryHeader->GetText(), "lottery_title(x0)");
