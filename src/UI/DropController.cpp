@@ -53,6 +53,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -942,12 +943,17 @@ engine::Vector3 DropController::ToLocal(engine::Vector3 worldPoint) const
 
 engine::Vector3 DropController::StartOrScreenCentre(engine::Vector3 worldPoint) const
 {
-    engine::Camera* camera = engine::Camera::Main();
-    if (!IsUnsetPoint(worldPoint) || camera == nullptr) {
+    if (!IsUnsetPoint(worldPoint)) {
         return worldPoint;
     }
-    return camera->ScreenToWorldPoint(
-        {static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2, 0});
+    const engine::Vector2 centre{static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2};
+    // The packs fly on the HUD's canvas: the middle of the screen is a point of its world, not of the map's.
+    const engine::GameObject* layer = _targets->hudTopLayer.Get();
+    if (const auto* canvas = layer != nullptr ? layer->GetComponentInParent<engine::Canvas>(true) : nullptr) {
+        return canvas->ScreenToWorldPoint(centre);
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    return camera != nullptr ? camera->ScreenToWorldPoint({centre.x, centre.y, 0}) : worldPoint;
 }
 
 void DropController::AfterFrames(int frames, std::function<void()> action)

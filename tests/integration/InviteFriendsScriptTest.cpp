@@ -69,7 +69,10 @@ TEST(InviteFriendsScriptTest, AJoinedFriendsRewardIsClaimedForHimAndCountedBefor
 {
     const Claimed claimed = PlayClaims("", OPEN_FROM_HUD + RewardOf("Mira") + TAKE
             // The counter, in sight with the reward counted, before the invitation hides the HUD.
-            + "wait-text money1/text 1,800\n" + INVITATION_SHOWN);
+            + "wait-text money1/text 1,800\n" + INVITATION_SHOWN
+            // The bar only shows the count: a press in its middle leaves it as it was.
+            + "wait 1\ntap-ui OfferInviteFriendsWindow2/Content/Panel/progressBar\nwait 0.5\n"
+              "wait-text OfferInviteFriendsWindow2/Content/Panel/progressBar/progressCount Invited: 1/3\n");
     ASSERT_EQ(claimed.Claims.size(), 1u);
     EXPECT_EQ(claimed.Claims[0].value("aid", 0), INVITE_OFFER);
     EXPECT_EQ(claimed.Claims[0].value("fuid", std::string()), "9001");

@@ -70,7 +70,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                            CatalogueFile(data, "sett.json")},
           SecondsNow)
     , _expansionRules({CatalogueFile(data, "expansions.json"), CatalogueFile(data, "items.json"),
-          CatalogueFile(data, "sett.json"), data.ExpansionBorders()})
+                          CatalogueFile(data, "sett.json"), data.ExpansionBorders(), data.ExpansionLands(),
+                          CatalogueFile(data, "entity.json")},
+          SecondsNow)
     , _lotteryRules(CatalogueFile(data, "items.json"))
     , _academyRules(CatalogueFile(data, "tree_items.json"))
     , _rewardBoxRules({CatalogueFile(data, "entity.json"), CatalogueFile(data, "drops.json"), CatalogueFile(data, "items.json")})

@@ -14,6 +14,29 @@ namespace {
 constexpr std::int64_t ExpansionIdOffset = 1000;
 // The farm's own land in the borders table.
 constexpr std::int64_t StartingLand = 0;
+// The walking demolition man's offer type, and the map he clears.
+constexpr const char* WalkerType = "bb2";
+constexpr const char* HomeMap = "1";
+
+bool Within(const Json& row, const Json& land)
+{
+    const Json& min = land.value("min", Json::array());
+    const Json& max = land.value("max", Json::array());
+    const auto whole = [](const Json& pair) {
+        return pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer();
+    };
+    if (!row.is_array() || row.size() < 4 || !whole(min) || !whole(max)) {
+        return false;
+    }
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        const Json& cell = row[2 + axis];
+        if (!cell.is_number_integer() || cell.get<std::int64_t>() < min[axis].get<std::int64_t>()
+            || cell.get<std::int64_t>() > max[axis].get<std::int64_t>()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool Contains(const Json& list, std::int64_t id)
 {
@@ -54,7 +77,43 @@ Json ExpansionRules::Buy(Json& record, const Json& request) const
     HeldItems::AddAll(record, *price, -1);
     record["expns"] = bought;
     record["expns"].push_back(id);
-    return RecordLookups::ChangedSections(record, {"items", "expns"});
+    Json answer = RecordLookups::ChangedSections(record, {"items", "expns"});
+    if (WalkerRuns(record)) {
+        RecordLookups::ChangedUser(answer, record)["maps"][HomeMap]["map"] = ClearLand(record, id);
+    }
+    return answer;
+}
+
+bool ExpansionRules::WalkerRuns(const Json& record) const
+{
+    const Json offers = record.value("action", Json::object());
+    return offers.is_object() && std::any_of(offers.begin(), offers.end(), [this](const Json& offer) {
+        return offer.is_object() && TextField(offer, "type") == WalkerType
+            && IntegerField(offer, "tm").value_or(0) > _clock();
+    });
+}
+
+Json ExpansionRules::ClearLand(Json& record, std::int64_t expansionId) const
+{
+    Json cleared = Json::array();
+    const Json land = _catalogue.Lands.value(std::to_string(expansionId), Json::object());
+    const Json presets = _catalogue.Entities.value("preset", Json::object());
+    Json* rows = record.contains("maps") && record["maps"].contains(HomeMap) ? &record["maps"][HomeMap]["map"] : nullptr;
+    if (rows == nullptr || !rows->is_array()) {
+        return cleared;
+    }
+    Json kept = Json::array();
+    for (const Json& row : *rows) {
+        const bool obstacle = Within(row, land) && row[1].is_number_integer()
+            && presets.contains(std::to_string(row[1].get<std::int64_t>())) && row[0].is_number_integer();
+        if (obstacle) {
+            cleared.push_back(Json::array({-row[0].get<std::int64_t>(), row[1]}));
+        } else {
+            kept.push_back(row);
+        }
+    }
+    *rows = std::move(kept);
+    return cleared;
 }
 
 bool ExpansionRules::IsNextToFarm(const Json& bought, std::int64_t expansionId) const

@@ -43,6 +43,8 @@ bool SampleData::Load(const std::filesystem::path& folder, std::string_view play
         && LoadStaticFiles(folder / "static", error)
         && (!std::filesystem::exists(folder / "expansion_borders.json")
             || ReadObject(folder / "expansion_borders.json", _expansionBorders, error))
+        && (!std::filesystem::exists(folder / "expansion_lands.json")
+            || ReadObject(folder / "expansion_lands.json", _expansionLands, error))
         && (!std::filesystem::exists(folder / "neighbours.json")
             || ReadObject(folder / "neighbours.json", _neighbours, error))
         && (!std::filesystem::exists(folder / "communities.json")

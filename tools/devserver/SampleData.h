@@ -39,6 +39,8 @@ public:
     // Expansion id to the land it borders (0 the farm's starting land, else
     // expansion ids); empty without the file.
     const Json& ExpansionBorders() const { return _expansionBorders; }
+    // Each expansion's land on the home map, its first and last cells ("min", "max").
+    const Json& ExpansionLands() const { return _expansionLands; }
     // The story islands' own catalogues by area id, from "static/island_<area>.json"
     // ("entity", "contracts", "energy_contracts" as a location record carries them).
     const Json& StoryLocations() const { return _storyLocations; }
@@ -73,6 +75,7 @@ private:
     Json _serverSettings;
     Json _playerTemplate;
     Json _expansionBorders = Json::object();
+    Json _expansionLands = Json::object();
     Json _storyLocations = Json::object();
     Json _neighbours = Json::object();
     Json _communities = Json::object();

@@ -158,6 +158,17 @@ TEST_F(DropControllerTest, AViewLandsOnItsTargetAndTheCountRisesThere)
     EXPECT_LT(lastDistance, 40.0f) << "the count is credited when the view reaches the coin counter";
 }
 
+TEST_F(DropControllerTest, APackWithNoStartLeavesFromTheMiddleOfTheScreen)
+{
+    // The map's camera looks elsewhere: the middle is the screen's, not the map's.
+    engine::Camera::Main()->GetTransform().SetPosition({300, -200, 0});
+    Drops->DropItems(ItemCount(COINS, 5), engine::Vector3{}, false);
+    ASSERT_EQ(OnLayer(), 1u);
+    const engine::Vector3 start = Targets->hudTopLayer->GetChild(0).GetTransform().Position();
+    EXPECT_NEAR(start.x, 400, 1);
+    EXPECT_NEAR(start.y, 300, 1);
+}
+
 TEST_F(DropControllerTest, ABonusViewSaysSoAndAPlainOneHidesItsName)
 {
     for (const bool bonus : {true, false}) {

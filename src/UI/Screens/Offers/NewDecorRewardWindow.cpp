@@ -85,7 +85,7 @@ void NewDecorRewardWindow::AddItems()
     for (std::size_t i = 0; i < Items.size(); ++i) {
         const std::string path = std::string(PATH) + icons[i];
         const std::string name = Game::Localize(std::string("new_decor_reward_") + icons[i]);
-        OfferRewardViews::LoadPicture(Items[i].Get(), path, IconStandIn::SpriteOf(REWARD_KIND, name, path));
+        OfferRewardViews::LoadPicture(Items[i].Get(), path, IconStandIn::PortraitOf(REWARD_KIND, name, path));
     }
 }
 

@@ -92,6 +92,9 @@ void OfferInviteFriendsWindow2::OnAwake()
     if (engine::GameObject* node = TrainLayout::Node(root, "progressBar")) {
         auto* slider = node->GetComponent<engine::Slider>();
         progressBar = slider != nullptr ? slider : &node->AddComponent<engine::Slider>();
+        // The bar only shows the count: a press must not move it.
+        progressBar->SetInteractable(false);
+        progressBar->SetFillRect(Utils::GetChildComponentByName<engine::RectTransform>(*node, "fill"));
     }
     if (engine::GameObject* node = TrainLayout::Node(root, "_nativeAd")) {
         auto* view = node->GetComponent<NativeAdView>();

@@ -1,6 +1,7 @@
-// The new decoration's reward window: its texts and five reward pictures with
-// or without a decoration, and the OK button running the caller's action,
-// when there is one, before the window closes.
+// The new decoration's reward window: its texts and five reward pictures
+// (named in full without their art) with or without a decoration, and the OK
+// button running the caller's action, when there is one, before the window
+// closes.
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
@@ -8,13 +9,16 @@
 #include "UI/Screens/Offers/NewDecorRewardWindow.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -30,8 +34,14 @@ TEST_F(NewDecorRewardWindowTest, WithoutADecorationItStillShowsTheFiveRewardPict
     EXPECT_EQ(window->BtnOk->TextField()->GetText(), Game::Localize("ok"));
     ASSERT_TRUE(window->EntityIcon);
     EXPECT_EQ(window->EntityIcon->GetGameObject().ChildCount(), 0u) << "no decoration picture";
-    for (const auto& image : window->Items) {
-        EXPECT_TRUE(image) << "each of the five pictures has its image";
+    const std::array<const char*, 5> kinds{"tools", "gems", "coins", "coins", "tickets"};
+    for (std::size_t i = 0; i < window->Items.size(); ++i) {
+        ASSERT_TRUE(window->Items[i]) << "each of the five pictures has its image";
+        const auto& sprite = window->Items[i]->GetSprite();
+        const auto standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
+        ASSERT_TRUE(standIn.has_value());
+        // Without art the tile names the reward in full: "To" and "Ti" would not tell tools from tickets.
+        EXPECT_EQ(standIn->Label, Game::Localize(std::string("new_decor_reward_icn_") + kinds[i]));
     }
 }
 

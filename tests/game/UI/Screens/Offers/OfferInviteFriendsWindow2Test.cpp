@@ -1,5 +1,5 @@
 // The invite window: the threshold reward's bubble in rows of two (no box once it is taken), its
-// auto-hide and toggle, the invitation's location code by who opened the
+// auto-hide and toggle, the bar filled to the invited share, the invitation's location code by who opened the
 // window from where, and the native advert beside the content.
 
 #include "game/Static/CatalogueFixture.h"
@@ -20,6 +20,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,17 @@ TEST_F(OfferInviteFriendsWindow2Test, TheInvitationNamesWhoOpenedTheWindowAndFro
         EXPECT_EQ(Game::User->Friends->LastInviteLocation, c.location);
         Close(*window);
     }
+}
+
+TEST_F(OfferInviteFriendsWindow2Test, TheBarFillsToTheInvitedShareAndOnlyShowsIt)
+{
+    OfferInviteFriendsWindow2* window = Open("[]");
+    ASSERT_NE(window, nullptr);
+    Frames(80);
+    engine::RectTransform* fill = window->progressBar->FillRect();
+    ASSERT_NE(fill, nullptr) << "the bar has a fill to show how many joined";
+    EXPECT_NEAR(fill->AnchorMax().x, 1.0f / 3, 1e-4) << "one of three invited";
+    EXPECT_FALSE(window->progressBar->IsInteractable()) << "a press must not change the count it shows";
 }
 
 TEST_F(OfferInviteFriendsWindow2Test, ANativeAdvertShiftsTheContentBesideIt)
