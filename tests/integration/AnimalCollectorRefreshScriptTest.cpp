@@ -45,7 +45,7 @@ protected:
     FarmScriptRun _run{"animal-collector-refresh"};
 };
 
-// The drag brings the dogs house (cells 28..29 x 64..65) and the glade (32, 66) into sight.
+// The drag brings the dogs house (cells 28..29 x 64..65) and the glade (32, 64) into sight.
 TEST_F(AnimalCollectorRefreshScriptTest, TheGladeShowsWhatTheServerSaysItHoldsAndTheCollectsAnswerRedrawsIt)
 {
     const std::filesystem::path marker = std::filesystem::temp_directory_path() / "animal-collector-refresh-before.png";

@@ -108,8 +108,9 @@ const census::Area MINI_GAMES_AREA{
                 "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\n"
                 "tap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n",
                 0},
+            // The board (cells 16..17 x 70..71) is tapped where the player sees it.
             {"fp_board_tutor2", "FarmerPassBoardTutor2",
-                "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
+                "tap-cell 16 70\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
                 "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 1\ntap-ui boardCarClicker\n",
                 0},
             {"fp_window_tutor", "FarmerPassWindowTutor", "wait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n", 0},
