@@ -200,7 +200,7 @@ void SceneRenderer::DrawLabels()
         if (_drawnLabels.Repeats(label.Text, box)) {
             continue;
         }
-        _renderer.DrawText(label.Text, label.Top, label.Size, Color::White(), TextAlign::Center);
+        _renderer.DrawText(label.Text, label.Top, label.Size, label.Colour, TextAlign::Center);
         _drawnLabels.Add(label.Text, box);
     }
 }
@@ -281,10 +281,14 @@ void SceneRenderer::AddShape(const Renderable& shape)
         if (!MayShow(polygon, shape.Origin)) {
             continue;
         }
+        const std::size_t first = _fillPoints.size();
         for (const Vector2 point : polygon.Points) {
             _fillPoints.push_back(WorldToOutput(point + shape.Origin));
         }
         _fills.push_back({static_cast<int>(polygon.Points.size()), polygon.Fill});
+        if (polygon.Fill.a > 0 && polygon.Fill.a < 1) {
+            DimLabelsUnder(std::span<const Vector2>(_fillPoints).subspan(first), polygon.Fill);
+        }
     }
     if (!shape.Label.empty()) {
         const Vector2 base = WorldToOutput(shape.LabelPoint);
@@ -292,6 +296,25 @@ void SceneRenderer::AddShape(const Renderable& shape)
         if (size >= MinLabelPixels) {
             _labels.push_back({shape.Label, Vector2{base.x, base.y - size / 2}, size});
         }
+    }
+}
+
+void SceneRenderer::DimLabelsUnder(std::span<const Vector2> points, Color fill)
+{
+    if (points.empty()) {
+        return;
+    }
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+        [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+        [](Vector2 a, Vector2 b) { return a.y < b.y; });
+    if (left->x > 0 || top->y > 0 || right->x < _view.OutputWidth || bottom->y < _view.OutputHeight) {
+        return;
+    }
+    for (Label& label : _labels) {
+        const Color was = label.Colour;
+        label.Colour = {was.r + (fill.r - was.r) * fill.a, was.g + (fill.g - was.g) * fill.a,
+            was.b + (fill.b - was.b) * fill.a, was.a};
     }
 }
 

@@ -7,7 +7,9 @@
 // Shapes (placeholders of missing art) are filled polygons with a label. The
 // labels go on top once every shape is drawn, so no shape hides one; a label
 // smaller on screen than MinLabelPixels (the camera zoomed far out) is left
-// out, and the same text over one already drawn is drawn once. The polygons of
+// out, and the same text over one already drawn is drawn once; a see-through
+// shape over the whole view dims the labels of the shapes drawn before it, as
+// it dims the shapes themselves. The polygons of
 // shapes drawn one after another go to the renderer in one batch.
 // The renderer draws pictures whole, so a sprite only partly inside a UI mask
 // is drawn unclipped (one wholly outside is left out); plain colour boxes are
@@ -23,6 +25,7 @@
 #include "engine/scene/Renderable.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +55,8 @@ private:
         // The label's top centre, in output pixels.
         Vector2 Top;
         float Size = 0;
+        // Dimmed by the see-through shapes drawn over the whole view after it.
+        Color Colour = Color::White();
     };
 
     // The main camera's mapping of the world to output pixels, taken once for
@@ -77,6 +82,9 @@ private:
     // A picture that does not exist: its polygons join the frame's pending
     // fills, its label the labels.
     void AddShape(const Renderable& shape);
+    // A see-through shape over the whole output (a tutorial's darkening) dims
+    // the labels gathered so far as it dims their shapes.
+    void DimLabelsUnder(std::span<const Vector2> points, Color fill);
     void DrawPendingFills();
     void DrawLabels();
     void DrawImage(const UiDrawItem& item);

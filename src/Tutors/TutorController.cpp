@@ -33,6 +33,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,22 @@
 namespace {
 
 constexpr int THOUGHTS_SORTING_ORDER = -1;
+// The darkening square, drawn first within the highlighted object's sorting
+// group, dims everything but that object. A shape's points do not follow its
+// object's scale, so the square is made wider than the map's view at its
+// farthest zoom.
+constexpr float MASK_HALF_SIDE = 60.0f;
+constexpr int MASK_SORTING_ORDER = -1;
+constexpr engine::Color MASK_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
+
+void AttachMapMaskShape(engine::GameObject& root)
+{
+    auto& shape = root.AddComponent<engine::ShapeRenderer>();
+    shape.Polygons.push_back({{{-MASK_HALF_SIDE, -MASK_HALF_SIDE}, {MASK_HALF_SIDE, -MASK_HALF_SIDE},
+                                  {MASK_HALF_SIDE, MASK_HALF_SIDE}, {-MASK_HALF_SIDE, MASK_HALF_SIDE}},
+        MASK_COLOR});
+    shape.SetSortingOrder(MASK_SORTING_ORDER);
+}
 
 void ReplaceClick(engine::GameObject& root, std::function<void()> callback)
 {
@@ -432,7 +449,7 @@ void TutorController::SetMaskOnMapObject(engine::GameObject* mapContainer, MapOb
         return;
     }
     // The layout file becomes a template the loader can find.
-    WindowTemplates::Load(MASK_PATH);
+    WindowTemplates::Load(MASK_PATH, AttachMapMaskShape);
     assets->Create<engine::GameObject>(MASK_PATH, &mapObj->GetGameObject())
         .Done([request, moveToObj, delta](const engine::Handle<engine::GameObject>& created) {
             engine::GameObject* mask = created.Get();

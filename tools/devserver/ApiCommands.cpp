@@ -167,6 +167,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _sawmillRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "sett.json")})
     , _paymentRules(PaymentRules::StoreKeyFromEnvironment())
     , _storageOfferRules(CatalogueFile(data, "items.json"), _mapRules)
+    , _boardSkinOfferRules(CatalogueFile(data, "items.json"), SecondsNow)
     , _advertPartnerRules(CatalogueFile(data, "entity.json"), SecondsNow)
     , _forestFieldRules(CatalogueFile(data, "forest_settings.json"), SecondsNow)
     , _forestRewardRules("forest", "lollipop", CatalogueFile(data, "forest_settings.json"), _forestRules, SecondsNow)
@@ -470,6 +471,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                  Json answer = _paymentRules.Pay(record, request);
                  if (!answer.contains("error")) {
                      _storageOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _boardSkinOfferRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _purchaseRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _offerPassRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _forestKeyRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);

@@ -9,6 +9,7 @@
 #include "tools/devserver/BalloonRules.h"
 #include "tools/devserver/BankPackRules.h"
 #include "tools/devserver/BeagleRules.h"
+#include "tools/devserver/BoardSkinOfferRules.h"
 #include "tools/devserver/BomberOfferRules.h"
 #include "tools/devserver/GiftOfferRules.h"
 #include "tools/devserver/GiftRules.h"
@@ -279,6 +280,7 @@ private:
     SawmillRules _sawmillRules;
     PaymentRules _paymentRules;
     StorageOfferRules _storageOfferRules;
+    BoardSkinOfferRules _boardSkinOfferRules;
     StoryDecorRules _storyDecorRules;
     AdvertPartnerRules _advertPartnerRules;
     ForestFieldRules _forestFieldRules;

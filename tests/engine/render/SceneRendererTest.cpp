@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -139,6 +140,33 @@ TEST_F(SceneRendererTest, PlaceholderLabelsAreDrawnOnTopOnceAndOnlyWhileReadable
     const auto alone = image.InkBounds(Red, {600, 400, 100, 100});
     ASSERT_TRUE(pair.has_value() && alone.has_value());
     EXPECT_EQ(pair->w, alone->w) << "the same text over itself is drawn once";
+}
+
+// A see-through shape over the whole view (a tutorial's darkening) dims the
+// labels of the shapes under it as it dims them, and leaves those over it lit.
+TEST_F(SceneRendererTest, ASeeThroughShapeOverTheViewDimsTheLabelsUnderIt)
+{
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.SetTag(engine::Camera::MainCameraTag);
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(3);
+    MakeShape("Under", {-2, 0}, 1.4f, Red, "Barn", 0.4f);
+    MakeShape("Veil", {0, 0}, 20, Color{0, 0, 0, 0.5f}, "", 0);
+    MakeShape("Small veil", {2, 0}, 1.4f, Color{0, 0, 0, 0.5f}, "", 0);
+    MakeShape("Over", {2, 0}, 1.4f, Red, "Barn", 0.4f);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto brightest = [&image](SDL_Rect area) {
+        float most = 0;
+        image.CountWhere([&most](Color pixel) { most = std::max(most, pixel.r + pixel.g + pixel.b); return false; }, area);
+        return most / 3;
+    };
+    EXPECT_NEAR(brightest({150, 240, 100, 100}), 0.5f, 0.05f) << "the label under the veil is dimmed with it";
+    EXPECT_GT(brightest({550, 240, 100, 100}), 0.95f) << "the label over it is not, nor dimmed by a veil that covers less";
 }
 
 TEST_F(SceneRendererTest, TextsAreMeasuredWithTheRenderersFontWhileItLives)

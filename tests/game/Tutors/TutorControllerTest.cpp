@@ -8,8 +8,11 @@
 #include "game/UI/Floating/FloatingPanelsFixture.h"
 
 #include "Core/AssetsManager/AssetsManager.h"
+#include "Game.h"
 #include "Events/EventController.h"
 #include "IsoEngine/IsoObject.h"
+#include "IsoEngine/IsoViewPort.h"
+#include "Map/MapBase.h"
 #include "Map/MapEvents.h"
 #include "Map/MapObjectPanels.h"
 #include "Network/Queries/ServerObjects/User/ServerUserInfo.h"
@@ -29,13 +32,18 @@
 #include "Localization/GameLocalization.h"
 #include "UI/ConcretePanels/BubbleThoughts.h"
 
+#include "engine/scene/Camera.h"
+#include "engine/scene/Renderable.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/ShapeRenderer.h"
 #include "engine/scene/SortingGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -306,6 +314,52 @@ TEST_F(TutorControllerMapTest, TwoQuickMasksLeaveOneOnTheSecondObjectAndRestoreT
     Frames(5);
     EXPECT_EQ(TutorController::TuturMapMask(), nullptr) << "without a container only the object is recorded";
     EXPECT_EQ(TutorController::TuturMapObject(), &second);
+}
+
+// The mask is drawn over every other object and under its own, and reaches
+// past the camera's view on every side.
+TEST_F(TutorControllerMapTest, TheMaskDarkensTheWholeViewButItsObject)
+{
+    MapObject& other = Shown(1);
+    MapObject& lit = Shown(2);
+    // Opaque looks of their own, as the map's placeholders give them.
+    for (MapObject* object : {&other, &lit}) {
+        object->GetGameObject().AddComponent<engine::ShapeRenderer>().Polygons.push_back(
+            {{{0, 0}, {1, 0}, {1, 1}}, engine::Color{1, 0, 0, 1}});
+    }
+    TutorController::SetMaskOnMapObject(&Container(), &lit, false);
+    Frames(5);
+    const std::vector<engine::Renderable>& drawn = engine::SceneManager::CollectRenderables();
+    const auto indexOf = [&drawn](const auto& wanted) {
+        const auto found = std::find_if(drawn.begin(), drawn.end(), wanted);
+        return found == drawn.end() ? -1 : static_cast<int>(found - drawn.begin());
+    };
+    const auto opaqueAt = [](const MapObject& object) {
+        const engine::Vector2 at = object.GetGameObject().GetTransform().Position().XY();
+        return [at](const engine::Renderable& item) {
+            return item.Origin == at && !item.Shapes.empty() && item.Shapes.front().Fill.a == 1;
+        };
+    };
+    const int mask = indexOf([](const engine::Renderable& item) {
+        return item.Shapes.size() == 1 && item.Shapes.front().Fill.a > 0 && item.Shapes.front().Fill.a < 1;
+    });
+    ASSERT_GE(mask, 0) << "the mask draws a see-through darkening";
+    const int below = indexOf(opaqueAt(other));
+    ASSERT_GE(below, 0);
+    EXPECT_LT(below, mask);
+    EXPECT_GT(indexOf(opaqueAt(lit)), mask) << "its own object stands over it";
+
+    const engine::Camera* camera = Game::Map()->ViewPort->Camera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector2 eye = camera->GetTransform().Position().XY();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = halfHeight * camera->Aspect();
+    const engine::Renderable& darkening = drawn[static_cast<std::size_t>(mask)];
+    for (const engine::Vector2 corner : darkening.Shapes.front().Points) {
+        const engine::Vector2 at = corner + darkening.Origin - eye;
+        EXPECT_GT(std::abs(at.x), halfWidth);
+        EXPECT_GT(std::abs(at.y), halfHeight);
+    }
 }
 
 class TutorControllerBubbleTest : public test::FloatingPanelsFixture {
