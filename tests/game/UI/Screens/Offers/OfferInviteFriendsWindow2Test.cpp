@@ -74,6 +74,19 @@ protected:
         }
         return cells;
     }
+    // Where each reward of the shown bubble of that reward is drawn, row by row.
+    std::vector<engine::Vector3> ShownCells(const std::string& reward)
+    {
+        OfferInviteFriendsWindow2* window = Open(reward);
+        if (window == nullptr) {
+            return {};
+        }
+        window->ToggleBubble();
+        Frames(2);
+        std::vector<engine::Vector3> cells = Cells(*window);
+        Close(*window);
+        return cells;
+    }
     static bool BubbleShown(const OfferInviteFriendsWindow2& window) { return window.rightItemBubble->ActiveSelf(); }
     void Close(OfferInviteFriendsWindow2& window)
     {
@@ -98,23 +111,11 @@ TEST_F(OfferInviteFriendsWindow2Test, TheThresholdRewardStandsInRowsOfTwoAndATak
     EXPECT_TRUE(five->rewardBox->GetGameObject().ActiveSelf());
     Close(*five);
 
-    OfferInviteFriendsWindow2* pair = Open(R"([{"id": 1, "cnt": 1}, {"id": 2, "cnt": 2}])");
-    ASSERT_NE(pair, nullptr);
-    pair->ToggleBubble();
-    Frames(2);
-    const std::vector<engine::Vector3> cells = Cells(*pair);
-    ASSERT_EQ(cells.size(), 2u);
-    EXPECT_GT(std::abs(cells[1].x - cells[0].x), 10) << "two rewards stand side by side, not on one another";
-    Close(*pair);
-
-    OfferInviteFriendsWindow2* stacked = Open(R"([{"id": 1, "cnt": 1}, {"id": 2, "cnt": 2}, {"id": 10, "cnt": 3}])");
-    ASSERT_NE(stacked, nullptr);
-    stacked->ToggleBubble();
-    Frames(2);
-    const std::vector<engine::Vector3> rows = Cells(*stacked);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_GT(std::abs(rows[2].y - rows[0].y), 10) << "the second row stands below the first";
-    Close(*stacked);
+    // Shown, two rewards stand side by side and a third starts a row below them.
+    const std::vector<engine::Vector3> cells = ShownCells(R"([{"id": 1, "cnt": 1}, {"id": 2, "cnt": 2}, {"id": 10, "cnt": 3}])");
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_GT(std::abs(cells[1].x - cells[0].x), 10) << "not drawn on one another";
+    EXPECT_GT(std::abs(cells[2].y - cells[0].y), 10) << "the second row stands below the first";
 
     OfferInviteFriendsWindow2* taken = Open("[]");
     ASSERT_NE(taken, nullptr);
