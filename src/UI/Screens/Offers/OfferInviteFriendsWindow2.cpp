@@ -25,10 +25,12 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr float ROW_SPACING = 10;
+constexpr float BUBBLE_PADDING = 12;
 constexpr float HINT_OFFSET_X = 50;
 constexpr float HINT_OFFSET_Y = 100;
 
@@ -86,6 +89,17 @@ void OfferInviteFriendsWindow2::OnAwake()
     }
     rightItemBubble = TrainLayout::Node(root, "rightItemBubble");
     rightItemBubbleRow = OfferViews::Rect(root, "rightItemBubbleRow");
+    if (rightItemBubble) {
+        // Rows stack in the bubble, which grows to hold them all.
+        OfferViews::Line(*rightItemBubble, true, ROW_SPACING);
+        if (auto* rows = rightItemBubble->GetComponent<engine::VerticalLayoutGroup>()) {
+            rows->SetPadding({BUBBLE_PADDING, BUBBLE_PADDING, BUBBLE_PADDING, BUBBLE_PADDING});
+        }
+        rightItemBubble->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    }
+    if (rightItemBubbleRow) {
+        OfferViews::Line(rightItemBubbleRow->GetGameObject(), false, ROW_SPACING);
+    }
     rewardBox = TrainLayout::PlainButton(root, "rewardBox");
     centerItemCountView = TrainLayout::Cell(root, "centerItemCountView");
     btn = TrainLayout::TextButton(root, "btn");
@@ -218,6 +232,8 @@ void OfferInviteFriendsWindow2::ShowBubble()
         }
     });
     rightItemBubble->SetActive(true);
+    // Hidden while it was built, the bubble lays its rows out once it shows.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::RectTransform::Ensure(*rightItemBubble));
 }
 
 void OfferInviteFriendsWindow2::HideBubble()

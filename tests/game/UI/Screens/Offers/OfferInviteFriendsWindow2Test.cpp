@@ -1,4 +1,4 @@
-// The invite window: the threshold reward's bubble in rows of two (no box once it is taken), its
+// The invite window: the threshold reward's bubble in rows of two, side by side and stacked (no box once it is taken), its
 // auto-hide and toggle, the bar filled to the invited share, the invitation's location code by who opened the
 // window from where, and the native advert beside the content.
 
@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,30 @@ protected:
         }
         return rows;
     }
+    // Where each reward of the bubble is drawn, row by row.
+    static std::vector<engine::Vector3> Cells(const OfferInviteFriendsWindow2& window)
+    {
+        std::vector<engine::Vector3> cells;
+        for (engine::GameObject* row : window.rightItemBubble->Children()) {
+            for (engine::GameObject* cell : row->Children()) {
+                cells.push_back(cell->GetTransform().Position());
+            }
+        }
+        return cells;
+    }
+    // Where each reward of the shown bubble of that reward is drawn, row by row.
+    std::vector<engine::Vector3> ShownCells(const std::string& reward)
+    {
+        OfferInviteFriendsWindow2* window = Open(reward);
+        if (window == nullptr) {
+            return {};
+        }
+        window->ToggleBubble();
+        Frames(2);
+        std::vector<engine::Vector3> cells = Cells(*window);
+        Close(*window);
+        return cells;
+    }
     static bool BubbleShown(const OfferInviteFriendsWindow2& window) { return window.rightItemBubble->ActiveSelf(); }
     void Close(OfferInviteFriendsWindow2& window)
     {
@@ -85,6 +110,12 @@ TEST_F(OfferInviteFriendsWindow2Test, TheThresholdRewardStandsInRowsOfTwoAndATak
     EXPECT_EQ(Rows(*five), (std::vector<std::size_t>{2, 2, 1})) << "the template row is gone";
     EXPECT_TRUE(five->rewardBox->GetGameObject().ActiveSelf());
     Close(*five);
+
+    // Shown, two rewards stand side by side and a third starts a row below them.
+    const std::vector<engine::Vector3> cells = ShownCells(R"([{"id": 1, "cnt": 1}, {"id": 2, "cnt": 2}, {"id": 10, "cnt": 3}])");
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_GT(std::abs(cells[1].x - cells[0].x), 10) << "not drawn on one another";
+    EXPECT_GT(std::abs(cells[2].y - cells[0].y), 10) << "the second row stands below the first";
 
     OfferInviteFriendsWindow2* taken = Open("[]");
     ASSERT_NE(taken, nullptr);
