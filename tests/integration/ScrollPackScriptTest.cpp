@@ -3,7 +3,8 @@
 // first of which is free; its button sends one "actionrwrs" of the offer, the
 // server gives the pack's 300 coins and sells it out, and the window closes.
 // A screenshot shows the window. The starter pack 1402 opens its one panel,
-// which reads whole, and its price pays in the store stand-in: the server
+// which reads whole and whose wheels, held down, tell what their item is for,
+// and its price pays in the store stand-in: the server
 // credits the pack's crystals and coins once and the window closes. With the
 // test partner serving advert point 7, the gift pack's third pack is the
 // energy for a video: its Watch plays the test advert, the window closes, and
@@ -77,6 +78,9 @@ TEST_F(ScrollPackScriptTest, TheStarterPackReadsWholeAndItsPricePaysInTheStoreOn
         + hud_offers::TapIcon("panelRight", "hud_new_offer_icon_common[7]") +
         "wait-ui " + window + "_buyButton\nwait 1\n"
         "check-window OfferScrollPackWindow\n"
+        // Held down, the big crystal wheel tells what crystals are for.
+        "press 512 312\nwait-text HeaderTextHint/header Crystals\n"
+        "wait-text HeaderTextHint/description Speeds up work and buys rare goods\nrelease 512 312\nwait 1\n"
         "tap-ui " + window + "_buyButton\n"
         "wait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nquit\n",
         90, output);
