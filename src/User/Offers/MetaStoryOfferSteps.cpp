@@ -2,7 +2,6 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
-#include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/MapBase.h"
@@ -111,25 +110,6 @@ engine::Promise<void> MetaStoryOfferSteps::ZoomAndHand(MapObject* target)
                 }
             });
         });
-}
-
-void MetaStoryOfferSteps::ShowFinal(std::string_view owner, const std::optional<ItemCount>& reward)
-{
-    const UserData* user = Game::User.get();
-    const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-    const auto* home = map != nullptr && map->IsHome() ? dynamic_cast<const MapHome*>(map) : nullptr;
-    const MapObject* upgrader = home != nullptr ? home->GetAnimalUpgrader() : nullptr;
-    const int needLevel = Game::Static != nullptr && Game::Static->Settings != nullptr
-        ? Game::Static->Settings->LEVEL_NEED_ANIMAL_UPGRADER
-        : 0;
-    if (user == nullptr || user->Level == nullptr || user->Level->Id < needLevel || upgrader == nullptr || !upgrader->IsBuilt() || !reward) {
-        return;
-    }
-    // The racing animals are not kept by the player model yet: the window opens
-    // on its own page and the animal waits there.
-    GameLogger::info("[" + std::string(owner) + "] The final reward " + std::to_string(reward->ItemId)
-        + " waits in the training base");
-    TrainingBaseWindow::OfWindow();
 }
 
 void MetaStoryOfferSteps::OpenTrainingBaseOnAnimal(const std::optional<ItemCount>& reward)
