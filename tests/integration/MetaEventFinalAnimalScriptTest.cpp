@@ -64,7 +64,7 @@ TEST_F(MetaEventFinalAnimalScriptTest, TakingTheFilmEventsLastStageEndsItAndOpen
 {
     PlayToTheAnimal("story-elephant-final-animal",
         "wait-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 2\n"
-        "tap-ui tabRewards\nwait 2\ntap-ui takeRewardButton\nwait-ui btnOk\nwait 1\ntap-ui btnOk\n",
+        "tap-ui tabRewards\nwait 2\ncheck-window StoryOfferMeta5Window\ntap-ui takeRewardButton\nwait-ui btnOk\nwait 1\ntap-ui btnOk\n",
         "Jumbo", FILM_EVENT, ELEPHANT_TICKET);
     const auto ended = FarmScriptRun::Sent(_server, "story_action_task_end");
     ASSERT_EQ(ended.size(), 1U) << _output;
