@@ -22,7 +22,6 @@
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "User/Map/UserMap.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
@@ -85,9 +84,9 @@ ShopScreen* MetaStoryOfferSteps::OpenFreeShop(const std::shared_ptr<Entity>& bui
     if (windows == nullptr || building == nullptr) {
         return nullptr;
     }
+    // One shop: a second request of it would stack a copy the player must close again.
     const auto item = ShopItemEntity::FakeShopItem(building);
-    WindowsControllerExtension::OpenShopScreen(*windows, item.get());
-    return windows->ScreenChange<ShopScreen>(false, [item](ShopScreen& screen) { screen.Init(item.get()); });
+    return ShopScreen::Of(*windows, item.get());
 }
 
 engine::Promise<void> MetaStoryOfferSteps::ZoomAndHand(MapObject* target)
