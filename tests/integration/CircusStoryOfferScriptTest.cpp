@@ -4,6 +4,7 @@
 // icon, follows the give hint to the tasks tab, gives the items and takes the
 // reward decoration the arena presents.
 
+#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int CIRCUS_OFFER = 911;
+// The first task asks two wheat.
+constexpr int WHEAT = 10;
+constexpr int WHEAT_GIVEN = 2;
 
 class CircusStoryOfferScriptTest : public ::testing::Test {
 protected:
@@ -24,10 +28,12 @@ protected:
         // The first task rewards the decoration; the circus tutorial, which would
         // take the window first, is seen.
         _server.Start({{"--scenario", "story-circus-decor"}, {}});
+        _wheat = ReadDataFile(_server.DataFolder() / "player.json")["items"].value(std::to_string(WHEAT), 0);
     }
 
     DevServerProcess _server;
     FarmScriptRun _run{"circus-story-offer"};
+    int _wheat = 0;
 };
 
 } // namespace
@@ -57,6 +63,7 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     EXPECT_EQ(sent[0]["task"], 1);
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["status"], "end");
+    EXPECT_EQ(record["items"].value(std::to_string(WHEAT), 0), _wheat - WHEAT_GIVEN) << "the items given are taken";
     EXPECT_TRUE(std::filesystem::exists(arena));
     EXPECT_TRUE(std::filesystem::exists(reward)) << "the reward decoration is presented";
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
