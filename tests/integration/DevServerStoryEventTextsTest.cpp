@@ -32,7 +32,8 @@ TEST(DevServerStoryEventTexts, EachStoryEventScenarioNamesItsThingsInEveryLangua
     for (const char* scenario : {"story-zoo", "story-zoo-done", "rewards-zoo-hints", "rewards-zoo-hint-incubator",
              "rewards-zoo-hint-young", "rewards-zoo-hint-family", "rewards-zoo-unlock-tutorial", "story-tortoise",
              "rewards-flower-car-order", "rewards-flower-island-end", "rewards-flower-mill-task", "story-tiger-final-animal",
-             "story-elephant-final-animal", "story-tiger-return"}) {
+             "story-elephant-final-animal", "story-tiger-return",
+             "story-elephant-building-reward"}) {
         SCOPED_TRACE(scenario);
         const Json patches
             = Json::parse(devserver_wire::ReadFile(server.DataFolder() / "scenarios" / (std::string(scenario) + ".json")));
