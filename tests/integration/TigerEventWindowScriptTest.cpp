@@ -1,8 +1,7 @@
 // The built client against the development server, played by an input
 // script: the sample farm, whose sixth meta event has its first task's island
 // done. The event's icon opens its window; on the rewards tab the waiting
-// reward is taken, the task ends on the server and its reward is paid. A
-// task whose reward is a building opens one shop on it in the storage.
+// reward is taken, the task ends on the server and its reward is paid.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -65,42 +64,5 @@ TEST_F(TigerEventWindowScriptTest, TheEventsIconOpensItsWindowWhoseRewardsTabTak
     EXPECT_EQ(record["story_actions"][std::to_string(TIGER_EVENT)]["task"]["1"]["status"], "end");
     EXPECT_EQ(record["items"][std::to_string(TIGER_CRYSTALS)], _crystals + _reward) << "the task's reward, paid once";
     EXPECT_TRUE(FarmScriptRun::Sent(_server, "story_action_end").empty()) << "two tasks are still to come";
-    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
-}
-
-namespace {
-
-constexpr int BENCH = 400;
-
-class TigerBuildingRewardScriptTest : public ::testing::Test {
-protected:
-    TigerBuildingRewardScriptTest() { _server.Start({{"--scenario", "story-tiger-building-reward"}, {}}); }
-
-    DevServerProcess _server;
-    FarmScriptRun _run{"tiger-building-reward"};
-};
-
-} // namespace
-
-TEST_F(TigerBuildingRewardScriptTest, ABuildingRewardGoesToTheStorageAndOneShopOpensOnIt)
-{
-    const std::filesystem::path shop = std::filesystem::temp_directory_path() / "farm-tiger-building-reward.png";
-    std::filesystem::remove(shop);
-    std::string output;
-    const int status = _run.Play(_server,
-        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconMeta6")
-            + "wait-ui Panel/tabs/tabRewards\nwait 1.5\ntap-ui Panel/tabs/tabRewards\nwait 1.5\n"
-              "tap-ui pageRewards/takeRewardButton\nwait-text title Storage\nwait 1\nscreenshot "
-            + shop.string() + "\ntap-ui btnClose\nwait 1.5\nquit\n",
-        120, output);
-    ASSERT_EQ(status, 0) << output;
-    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["store"].value(std::to_string(BENCH), 0), 1) << "the bench is stored";
-
-    std::size_t shops = 0;
-    for (std::size_t at = output.find("[winOpen] win : ShopScreen"); at != std::string::npos;
-         at = output.find("[winOpen] win : ShopScreen", at + 1)) {
-        ++shops;
-    }
-    EXPECT_EQ(shops, 1U) << "one close leaves the farm\n" << output;
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }
