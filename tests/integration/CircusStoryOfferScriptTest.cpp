@@ -21,6 +21,8 @@ constexpr int CIRCUS_OFFER = 911;
 // The first task asks two wheat.
 constexpr int WHEAT = 10;
 constexpr int WHEAT_GIVEN = 2;
+// The first task's decoration.
+constexpr int BENCH = 400;
 
 class CircusStoryOfferScriptTest : public ::testing::Test {
 protected:
@@ -65,6 +67,7 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["status"], "end");
     EXPECT_EQ(record["items"].value(std::to_string(WHEAT), 0), _wheat - WHEAT_GIVEN) << "the items given are taken";
+    EXPECT_EQ(record["store"].value(std::to_string(BENCH), 0), 1) << "the decoration waits in the storage";
     EXPECT_TRUE(std::filesystem::exists(arena));
     EXPECT_TRUE(std::filesystem::exists(reward)) << "the reward decoration is presented";
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;

@@ -3,7 +3,8 @@
 // with every task ended and a final reward, and the social group offers 603
 // (the player has not joined; its group is on "vk") and 604 (joined); a tiger
 // offer 605 whose task gives a building and extra items and buildings, and a
-// circus offer 606 whose task takes three wheat of the player's five.
+// circus offer 606 whose first task takes three wheat of the player's five and
+// gives a bench.
 
 #include "integration/DevServerFixture.h"
 
@@ -41,7 +42,7 @@ protected:
                 "1": {"status": "active", "its": {"id": 2, "cnt": 3}, "eid": 851,
                     "data": {"its": [{"id": 1, "cnt": 50}], "entity": [{"id": 400, "cnt": 2}, {"id": 401}]}}}})");
             player["story_actions"]["606"] = Json::parse(R"({"id": 606, "type": "circus", "tm": 2000000000, "task": {
-                "1": {"status": "active", "in_items": [{"id": 10, "cnt": 3}], "its": {"id": 1, "cnt": 60}},
+                "1": {"status": "active", "in_items": [{"id": 10, "cnt": 3}], "its": {"id": 1, "cnt": 60}, "eid": 400},
                 "2": {"status": "active", "in_items": [{"id": 10, "cnt": 3}]}}})");
             player["items"]["10"] = 5;
         });
@@ -99,6 +100,7 @@ TEST_F(DevServerStoryOfferTest, ACircusTaskTakesTheItemsHandedInAndIsRefusedWith
     const Json first = Command("story_action_task_end", {{"aid", CIRCUS}, {"task", 1}});
     ASSERT_FALSE(first.contains("error")) << first.dump();
     EXPECT_EQ(Changed(first)["items"][std::to_string(WHEAT)], 2);
+    EXPECT_EQ(Changed(first)["store"]["400"], 1) << "the decoration the arena presents";
 
     const Json before = Record();
     EXPECT_TRUE(Command("story_action_task_end", {{"aid", CIRCUS}, {"task", 2}}).contains("error")) << "two wheat left";

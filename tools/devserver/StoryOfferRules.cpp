@@ -13,7 +13,7 @@ namespace {
 constexpr const char* WorkshopType = "master";
 constexpr std::int64_t WorkshopStoreTask = 5;
 constexpr const char* CircusType = "circus";
-// The meta events whose task buildings the player places from the shop's store.
+// The events whose task buildings the player places from the shop's store.
 constexpr const char* TigerType = "tiger";
 constexpr const char* ElephantType = "elephant";
 
@@ -83,7 +83,8 @@ Json StoryOfferRules::EndTask(Json& record, const Json& request) const
     (*task)["status"] = "end";
     GiveItem(record, *task, "its");
     const auto building = IntegerField(*task, "eid");
-    const bool storesBuilding = type == TigerType || type == ElephantType || (type == WorkshopType && *taskId == WorkshopStoreTask);
+    const bool storesBuilding = type == TigerType || type == ElephantType || type == CircusType
+        || (type == WorkshopType && *taskId == WorkshopStoreTask);
     if (building && storesBuilding) {
         StoreBuilding(record, *building, 1);
     }
