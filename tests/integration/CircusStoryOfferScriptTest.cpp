@@ -2,8 +2,10 @@
 // script: the sample farm's circus offer, whose first task's island is done
 // and whose items the player holds. The player opens the circus from its HUD
 // icon, follows the give hint to the tasks tab, gives the items and takes the
-// reward decoration the arena presents.
+// reward decoration the arena presents. With every task done, the icon ends
+// the circus on the server instead of opening it.
 
+#include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
@@ -16,6 +18,11 @@
 namespace {
 
 constexpr int CIRCUS_OFFER = 911;
+// The first task asks two wheat.
+constexpr int WHEAT = 10;
+constexpr int WHEAT_GIVEN = 2;
+// The first task's decoration.
+constexpr int BENCH = 400;
 
 class CircusStoryOfferScriptTest : public ::testing::Test {
 protected:
@@ -24,10 +31,12 @@ protected:
         // The first task rewards the decoration; the circus tutorial, which would
         // take the window first, is seen.
         _server.Start({{"--scenario", "story-circus-decor"}, {}});
+        _wheat = ReadDataFile(_server.DataFolder() / "player.json")["items"].value(std::to_string(WHEAT), 0);
     }
 
     DevServerProcess _server;
     FarmScriptRun _run{"circus-story-offer"};
+    int _wheat = 0;
 };
 
 } // namespace
@@ -57,7 +66,30 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     EXPECT_EQ(sent[0]["task"], 1);
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["task"]["1"]["status"], "end");
+    EXPECT_EQ(record["items"].value(std::to_string(WHEAT), 0), _wheat - WHEAT_GIVEN) << "the items given are taken";
+    EXPECT_EQ(record["store"].value(std::to_string(BENCH), 0), 1) << "the decoration waits in the storage";
     EXPECT_TRUE(std::filesystem::exists(arena));
     EXPECT_TRUE(std::filesystem::exists(reward)) << "the reward decoration is presented";
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+TEST(CircusEventEndScriptTest, TheIconOfACircusWithEveryTaskDoneEndsItOnTheServerAndOpensNoWindow)
+{
+    // Both tasks were handed in; the final reward is twelve crystals.
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-circus-done"}, {}});
+    const int crystals = ReadDataFile(server.DataFolder() / "player.json")["items"].value("2", 0);
+    const FarmScriptRun run("circus-event-end");
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait 3\nquit\n", 90, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const auto ended = FarmScriptRun::Sent(server, "story_action_end");
+    ASSERT_EQ(ended.size(), 1U) << output;
+    EXPECT_EQ(ended[0]["id"], CIRCUS_OFFER);
+    EXPECT_EQ(output.find("[winOpen] win : StoryOfferCircusWindow"), std::string::npos) << output;
+    const auto record = FarmScriptRun::SavedRecord(server);
+    EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["id"], 0) << "the offer is over";
+    EXPECT_EQ(record["items"].value("2", 0), crystals + 12) << "the final reward";
 }

@@ -1,7 +1,10 @@
 // The development server's story offers: a workshop offer 601 with task 1
 // active, task 5 active with its building and task 2 waiting, a zoo offer 602
 // with every task ended and a final reward, and the social group offers 603
-// (the player has not joined; its group is on "vk") and 604 (joined).
+// (the player has not joined; its group is on "vk") and 604 (joined); a tiger
+// offer 605 whose task gives a building and extra items and buildings, and a
+// circus offer 606 whose first task takes three wheat of the player's five and
+// gives a bench.
 
 #include "integration/DevServerFixture.h"
 
@@ -15,6 +18,9 @@ constexpr int WORKSHOP = 601;
 constexpr int ZOO = 602;
 constexpr int SOCIAL = 603;
 constexpr int JOINED = 604;
+constexpr int TIGER = 605;
+constexpr int CIRCUS = 606;
+constexpr int WHEAT = 10;
 
 class DevServerStoryOfferTest : public DevServerMapTest {
 protected:
@@ -32,6 +38,13 @@ protected:
             player["action"]["604"] = player["action"]["603"];
             player["action"]["604"]["id"] = 604;
             player["action"]["604"]["stp"] = 1;
+            player["story_actions"]["605"] = Json::parse(R"({"id": 605, "type": "tiger", "tm": 2000000000, "task": {
+                "1": {"status": "active", "its": {"id": 2, "cnt": 3}, "eid": 851,
+                    "data": {"its": [{"id": 1, "cnt": 50}], "entity": [{"id": 400, "cnt": 2}, {"id": 401}]}}}})");
+            player["story_actions"]["606"] = Json::parse(R"({"id": 606, "type": "circus", "tm": 2000000000, "task": {
+                "1": {"status": "active", "in_items": [{"id": 10, "cnt": 3}], "its": {"id": 1, "cnt": 60}, "eid": 400},
+                "2": {"status": "active", "in_items": [{"id": 10, "cnt": 3}]}}})");
+            player["items"]["10"] = 5;
         });
         DevServerMapTest::SetUp();
     }
@@ -67,6 +80,31 @@ TEST_F(DevServerStoryOfferTest, OnlyAnActiveTaskEndsAndTheFifthWorkshopBuildingG
         EXPECT_TRUE(Command("story_action_task_end", c.Request).contains("error")) << c.Name;
         EXPECT_EQ(Record(), before) << c.Name << " changes nothing";
     }
+}
+
+TEST_F(DevServerStoryOfferTest, ATigerTaskStoresItsBuildingsAndPaysItsExtraItems)
+{
+    const int crystals = Crystals();
+    const int coins = Record()["items"].value("1", 0);
+    const Json ended = Command("story_action_task_end", {{"aid", TIGER}, {"task", 1}});
+    ASSERT_FALSE(ended.contains("error")) << ended.dump();
+    EXPECT_EQ(Crystals(), crystals + 3);
+    EXPECT_EQ(Record()["items"].value("1", 0), coins + 50) << "the extra items";
+    EXPECT_EQ(Changed(ended)["store"]["851"], 1) << "the task's building";
+    EXPECT_EQ(Changed(ended)["store"]["400"], 2) << "the extra buildings";
+    EXPECT_FALSE(Changed(ended)["store"].contains("401")) << "an entry without a count gives nothing";
+}
+
+TEST_F(DevServerStoryOfferTest, ACircusTaskTakesTheItemsHandedInAndIsRefusedWithoutThem)
+{
+    const Json first = Command("story_action_task_end", {{"aid", CIRCUS}, {"task", 1}});
+    ASSERT_FALSE(first.contains("error")) << first.dump();
+    EXPECT_EQ(Changed(first)["items"][std::to_string(WHEAT)], 2);
+    EXPECT_EQ(Changed(first)["store"]["400"], 1) << "the decoration the arena presents";
+
+    const Json before = Record();
+    EXPECT_TRUE(Command("story_action_task_end", {{"aid", CIRCUS}, {"task", 2}}).contains("error")) << "two wheat left";
+    EXPECT_EQ(Record(), before) << "a refusal changes nothing";
 }
 
 TEST_F(DevServerStoryOfferTest, AStoryOfferEndsOnlyOnceEveryTaskHasEnded)

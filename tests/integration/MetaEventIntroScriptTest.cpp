@@ -2,7 +2,8 @@
 // script: the sample farm with one meta event whose building stands on the
 // story offer plot before the event's introduction. The fifth event talks, opens
 // its window and stores its first step after the window's lines; the zoo event
-// brings its building in and talks before its window opens.
+// brings its building in and talks before its window opens. The tiger event,
+// its introduction seen, opens its window on the current task after loading.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -70,5 +71,22 @@ TEST_F(MetaEventIntroScriptTest, TheZooEventsStartTalksBeforeItsWindowAndStoresN
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(Stored("meta2_tutor", 1)) << "step 1 waits for the help screen's close\n" << output;
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+TEST_F(MetaEventIntroScriptTest, TheTigerEventSeenBeforeOpensItsWindowOnTheCurrentTaskAfterLoading)
+{
+    UseEvent("story-tiger-return");
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-meta6-return.png";
+    std::filesystem::remove(shot);
+    // No tap: the camera flies to the building and the window opens by itself,
+    // its first stage's lines spoken over it.
+    const std::string script = "wait-loaded\n" + TapLines(3)
+        + "wait-ui Panel/tabs/tabRewards\nwait 1\nscreenshot " + shot.string() + "\nquit\n";
+    std::string output;
+    const int status = _run.Play(_server, script, 120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winOpen] win : StoryOfferMeta6Window"), std::string::npos) << output;
+    EXPECT_TRUE(Stored("meta6_tutor", 2)) << "the first stage's lines are told once\n" << output;
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }

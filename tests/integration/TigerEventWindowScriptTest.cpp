@@ -48,6 +48,8 @@ TEST_F(TigerEventWindowScriptTest, TheEventsIconOpensItsWindowWhoseRewardsTabTak
         + hud_offers::TapIcon("panelLeft", "OfferIconMeta6") +
         "wait-ui Panel/tabs/tabRewards\nwait 1.5\nscreenshot " + window.string() + "\n"
         "tap-ui Panel/tabs/tabRewards\nwait 1.5\nscreenshot " + rewards.string() + "\n"
+        // Each reward shows a picture, its own or a stand-in named after it.
+        "check-window StoryOfferMeta6Window\n"
         "tap-ui pageRewards/takeRewardButton\nwait 3\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;

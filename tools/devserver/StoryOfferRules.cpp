@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* WorkshopType = "master";
 constexpr std::int64_t WorkshopStoreTask = 5;
+constexpr const char* CircusType = "circus";
+// The events whose task buildings the player places from the shop's store.
+constexpr const char* TigerType = "tiger";
+constexpr const char* ElephantType = "elephant";
 
 Json* StoryOffer(Json& record, const std::optional<std::int64_t>& offerId)
 {
@@ -24,6 +28,31 @@ void GiveItem(Json& record, const Json& owner, const char* key)
     const Json* item = ObjectField(owner, key);
     if (item != nullptr) {
         HeldItems::Add(record, IntegerField(*item, "id").value_or(0), IntegerField(*item, "cnt").value_or(0));
+    }
+}
+
+void StoreBuilding(Json& record, std::int64_t entityId, std::int64_t count)
+{
+    Json entry = Json::object();
+    entry["ent_id"] = entityId;
+    entry["cnt"] = count;
+    HeldItems::StoreEntities(record, Json::array({entry}));
+}
+
+// A tiger task's extra reward: its items are paid, its buildings stored.
+void GiveExtraReward(Json& record, const Json& task)
+{
+    const Json* extra = ObjectField(task, "data");
+    if (extra == nullptr) {
+        return;
+    }
+    HeldItems::AddAll(record, ArrayField(*extra, "its"), 1);
+    for (const Json& building : ArrayField(*extra, "entity")) {
+        const auto id = IntegerField(building, "id");
+        const auto count = IntegerField(building, "cnt");
+        if (id && count) {
+            StoreBuilding(record, *id, *count);
+        }
     }
 }
 
@@ -43,14 +72,24 @@ Json StoryOfferRules::EndTask(Json& record, const Json& request) const
     if (TextField(*task, "status") != "active") {
         return ErrorAnswer("story_action_task_end: the task is not active");
     }
+    const std::string type = TextField(*offer, "type");
+    const Json& handedIn = ArrayField(*task, "in_items");
+    if (type == CircusType && !HeldItems::HoldsAll(record, handedIn)) {
+        return ErrorAnswer("story_action_task_end: the player lacks the items the circus task takes");
+    }
+    if (type == CircusType) {
+        HeldItems::AddAll(record, handedIn, -1);
+    }
     (*task)["status"] = "end";
     GiveItem(record, *task, "its");
     const auto building = IntegerField(*task, "eid");
-    if (building && TextField(*offer, "type") == WorkshopType && *taskId == WorkshopStoreTask) {
-        Json entry = Json::object();
-        entry["ent_id"] = *building;
-        entry["cnt"] = 1;
-        HeldItems::StoreEntities(record, Json::array({entry}));
+    const bool storesBuilding = type == TigerType || type == ElephantType || type == CircusType
+        || (type == WorkshopType && *taskId == WorkshopStoreTask);
+    if (building && storesBuilding) {
+        StoreBuilding(record, *building, 1);
+    }
+    if (type == TigerType) {
+        GiveExtraReward(record, *task);
     }
     return ChangedOffers(record);
 }

@@ -2,7 +2,6 @@
 
 #include "Core/Locker.h"
 #include "Game.h"
-#include "GameLogger.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/Components/MapDeferredsComponent.h"
 #include "Map/MapBase.h"
@@ -23,7 +22,6 @@
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
-#include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "User/Map/UserMap.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
@@ -86,9 +84,9 @@ ShopScreen* MetaStoryOfferSteps::OpenFreeShop(const std::shared_ptr<Entity>& bui
     if (windows == nullptr || building == nullptr) {
         return nullptr;
     }
+    // One shop: a second request of it would stack a copy the player must close again.
     const auto item = ShopItemEntity::FakeShopItem(building);
-    WindowsControllerExtension::OpenShopScreen(*windows, item.get());
-    return windows->ScreenChange<ShopScreen>(false, [item](ShopScreen& screen) { screen.Init(item.get()); });
+    return ShopScreen::Of(*windows, item.get());
 }
 
 engine::Promise<void> MetaStoryOfferSteps::ZoomAndHand(MapObject* target)
@@ -111,25 +109,6 @@ engine::Promise<void> MetaStoryOfferSteps::ZoomAndHand(MapObject* target)
                 }
             });
         });
-}
-
-void MetaStoryOfferSteps::ShowFinal(std::string_view owner, const std::optional<ItemCount>& reward)
-{
-    const UserData* user = Game::User.get();
-    const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-    const auto* home = map != nullptr && map->IsHome() ? dynamic_cast<const MapHome*>(map) : nullptr;
-    const MapObject* upgrader = home != nullptr ? home->GetAnimalUpgrader() : nullptr;
-    const int needLevel = Game::Static != nullptr && Game::Static->Settings != nullptr
-        ? Game::Static->Settings->LEVEL_NEED_ANIMAL_UPGRADER
-        : 0;
-    if (user == nullptr || user->Level == nullptr || user->Level->Id < needLevel || upgrader == nullptr || !upgrader->IsBuilt() || !reward) {
-        return;
-    }
-    // The racing animals are not kept by the player model yet: the window opens
-    // on its own page and the animal waits there.
-    GameLogger::info("[" + std::string(owner) + "] The final reward " + std::to_string(reward->ItemId)
-        + " waits in the training base");
-    TrainingBaseWindow::OfWindow();
 }
 
 void MetaStoryOfferSteps::OpenTrainingBaseOnAnimal(const std::optional<ItemCount>& reward)

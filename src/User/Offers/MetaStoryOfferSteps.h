@@ -40,9 +40,6 @@ public:
     // The camera onto the building and a tutorial hand on it for a while;
     // resolved at once without a building.
     static engine::Promise<void> ZoomAndHand(MapObject* target);
-    // The racing animal of the final reward in the training base, when the
-    // player's home farm has one built and the level allows it.
-    static void ShowFinal(std::string_view owner, const std::optional<ItemCount>& reward);
     // On the home farm, a few frames on, the camera goes onto the event's
     // building at the map's standard zoom; elsewhere, or without the building, nothing moves.
     static void FocusEventBuilding();

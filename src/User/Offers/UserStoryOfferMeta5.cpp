@@ -195,7 +195,7 @@ engine::Promise<void> UserStoryOfferMeta5::CheckFinal()
 void UserStoryOfferMeta5::ShowFinal() const
 {
     GameLogger::warning("FINAL META 5");
-    MetaStoryOfferSteps::ShowFinal(ClassName(), Reward);
+    MetaStoryOfferSteps::OpenTrainingBaseOnAnimal(Reward);
 }
 
 engine::Promise<void> UserStoryOfferMeta5::ZoomAndHand(MapObject* target) { return MetaStoryOfferSteps::ZoomAndHand(target); }

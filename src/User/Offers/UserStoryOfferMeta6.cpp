@@ -143,7 +143,7 @@ engine::Promise<void> UserStoryOfferMeta6::CheckFinal()
     return SendEndQuery().Then([self](const std::shared_ptr<BaseApiResponse>&) { self->ShowFinal(); });
 }
 
-void UserStoryOfferMeta6::ShowFinal() const { MetaStoryOfferSteps::ShowFinal(ClassName(), Reward); }
+void UserStoryOfferMeta6::ShowFinal() const { MetaStoryOfferSteps::OpenTrainingBaseOnAnimal(Reward); }
 
 bool UserStoryOfferMeta6::WasTutor() const { return Tutor != nullptr && Tutor->WasTutor(); }
 

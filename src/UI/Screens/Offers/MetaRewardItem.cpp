@@ -2,6 +2,7 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/Meta6/Meta6WindowPageMain.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserStoryOfferAbstractTask.h"
@@ -44,6 +45,8 @@ void MetaRewardItem::SetState()
 void MetaRewardItem::LoadIcon()
 {
     if (engine::Image* icon = itemIcon.Get(); icon != nullptr && ShownTask() != nullptr) {
-        IconPlacer::LoadFromAssets(icon, IconPath()).Done();
+        // A reward without its picture is named by the reward's own name.
+        const std::string path = IconPath();
+        IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(REWARD_STAND_IN_KIND, ItemName(), path)).Done();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,7 @@ class UserStoryOfferAbstractTask;
 class MetaRewardItem : public engine::Component {
 public:
     static constexpr float HINT_MAX_WIDTH = 450.0f;
+    static constexpr std::string_view REWARD_STAND_IN_KIND = "meta_reward";
 
     void SetState();
     void LoadIcon();

@@ -234,8 +234,8 @@ void StoryOfferCircusWindow::DrawScroll()
         if (i >= OrderPersAnims.size() || OrderPersAnims[i].Get() == nullptr) {
             return;
         }
+        // The scroller places each page beside the last; only its scale is reset.
         engine::GameObject& page = simpleScrollSnap->AddPage(*pageTemplate);
-        page.GetTransform().SetLocalPosition({0, 0, 0});
         page.GetTransform().SetLocalScale({1, 1, 1});
         if (auto* item = page.GetComponent<StoryOfferCircusScrollItem>()) {
             item->SetData(tasks[i], OrderPersAnims[i].Get());

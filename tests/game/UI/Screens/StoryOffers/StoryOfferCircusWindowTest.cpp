@@ -1,6 +1,7 @@
 // The circus window on the game's window controller with the data folder's
-// templates: the give hint of the first task, shown once per player, and the
-// end case that a stream of player updates must not replay.
+// templates: the give hint of the first task, shown once per player, the
+// strip's page of each task, and the end case that a stream of player updates
+// must not replay.
 
 #include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
@@ -10,12 +11,15 @@
 #include "Static/Bank/UserBank.h"
 #include "UI/Screens/Offers/NewDecorRewardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
+#include "UI/Screens/StoryOffers/StoryOfferCircusScrollItem.h"
 #include "UI/Screens/StoryOffers/StoryOfferCircusWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferCircus.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,26 @@ TEST_F(StoryOfferCircusWindowTest, TheGiveHintShowsOnlyForTheFirstTaskWithItsIsl
         CloseAll();
         Game::User->Offers->RemoveOffer(Game::User->Offers->GetById(CIRCUS_OFFER, true));
     }
+}
+
+TEST_F(StoryOfferCircusWindowTest, EachTaskHasItsOwnPageOfTheStripInTaskOrder)
+{
+    Circus({"active", "", ""});
+    StoryOfferCircusWindow* window = StoryOfferCircusWindow::Of(nullptr);
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    ASSERT_EQ(window->scrollItems.size(), 3U);
+    float left = -1.0f;
+    for (std::size_t i = 0; i < window->scrollItems.size(); ++i) {
+        StoryOfferCircusScrollItem* item = window->scrollItems[i];
+        ASSERT_NE(item->Data(), nullptr);
+        EXPECT_EQ(item->Data()->Id, static_cast<int>(i) + 1);
+        // A page laid over another would show its lock over the other's character.
+        const float x = engine::RectTransform::Ensure(item->GetGameObject()).AnchoredPosition().x;
+        EXPECT_GT(x, left) << "page " << i + 1 << " stands right of the one before";
+        left = x;
+    }
+    CloseAll();
 }
 
 TEST_F(StoryOfferCircusWindowTest, AShortageOpensTheMissingResourcesForTheTaskAndSendsNothing)
