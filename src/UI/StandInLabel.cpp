@@ -236,7 +236,8 @@ void StandInLabel::ApplyTo(engine::GameObject& root)
         }
         const std::optional<engine::Sprite>& sprite = image->GetSprite();
         const std::optional<engine::SpriteStandIn> standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
-        if (standIn && !standIn->Label.empty()) {
+        // A tile that carries its name already tells what it stands for.
+        if (standIn && !standIn->Label.empty() && standIn->Name.empty()) {
             Show(*image, standIn->Fill, standIn->Label, sprite->Size);
         }
     }
