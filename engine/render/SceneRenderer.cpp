@@ -423,51 +423,61 @@ Rect SceneRenderer::InkOf(const UiDrawItem& item)
     return {box.x + (box.width - ink.x) * shareX, box.y + (box.height - ink.y) * shareY, ink.x, ink.y};
 }
 
-std::optional<Color> SceneRenderer::CaptionBackdrop(const Caption& caption, Rect box)
+std::optional<std::size_t> SceneRenderer::CaptionPanel(const Caption& caption)
+{
+    for (std::size_t panel = caption.Item; panel-- > 0;) {
+        const UiDrawItem& under = _uiItems[panel];
+        if (under.Type == UiDrawItem::Kind::Image && under.Tint.a > 0 && Holds(InkOf(under), caption.Tile)) {
+            return panel;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SceneRenderer::CaptionFits(const Caption& caption, std::size_t panel, Rect box)
 {
     const UiDrawItem& tile = _uiItems[caption.Item];
     if (box.x < 0 || box.y < 0 || box.XMax() > _renderer.Size().x || box.YMax() > _renderer.Size().y
-        || (tile.Clip && !Holds(ToOutput(*tile.Clip, _renderer.Size().y), box))) {
-        return std::nullopt;
-    }
-    const auto shows = [](const UiDrawItem& item) {
-        return item.Tint.a > 0 && (item.Type == UiDrawItem::Kind::Image || !item.Text.empty());
-    };
-    // The panel the tile lies on hides all drawn before it, and must hold the
-    // caption too, or the caption would hang off its edge.
-    std::size_t panel = caption.Item;
-    while (panel-- > 0) {
-        const UiDrawItem& under = _uiItems[panel];
-        if (under.Type == UiDrawItem::Kind::Image && shows(under) && Holds(InkOf(under), caption.Tile)) {
-            break;
-        }
-    }
-    if (panel > caption.Item || !Holds(InkOf(_uiItems[panel]), box)) {
-        return std::nullopt;
+        || (tile.Clip && !Holds(ToOutput(*tile.Clip, _renderer.Size().y), box)) || !Holds(InkOf(_uiItems[panel]), box)) {
+        return false;
     }
     for (std::size_t index = panel + 1; index < _uiItems.size(); ++index) {
-        if (index != caption.Item && shows(_uiItems[index]) && Overlap(InkOf(_uiItems[index]), box)) {
-            return std::nullopt;
+        const UiDrawItem& item = _uiItems[index];
+        const bool shows = item.Tint.a > 0 && (item.Type == UiDrawItem::Kind::Image || !item.Text.empty());
+        if (index != caption.Item && shows && Overlap(InkOf(item), box)) {
+            return false;
         }
     }
-    const UiDrawItem& under = _uiItems[panel];
-    const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(under.PicturePath);
-    return FlatFill(under, standIn ? standIn->Fill : Color::White());
+    return true;
 }
 
 void SceneRenderer::DrawCaptions()
 {
+    std::vector<Rect> drawn;
     for (const Caption& caption : _captions) {
+        const std::optional<std::size_t> panel = CaptionPanel(caption);
+        if (!panel) {
+            continue;
+        }
         const float size = std::clamp(caption.Tile.height * StandInCaptionShare, StandInLegiblePixels, StandInCaptionMost);
         const Vector2 ink = _renderer.MeasureText(caption.Name, size);
         if (ink.x > caption.Tile.width * StandInCaptionReach) {
             continue;
         }
-        const Rect box{caption.Tile.x + (caption.Tile.width - ink.x) / 2, caption.Tile.YMax() + StandInCaptionGap, ink.x, ink.y};
-        if (const std::optional<Color> backdrop = CaptionBackdrop(caption, box)) {
-            _renderer.DrawText(caption.Name, Vector2{box.x + box.width / 2, box.y}, size, StandInLabelColor(*backdrop),
-                TextAlign::Center);
+        // Centred under the tile, moved along as far as its panel's edge asks.
+        const Rect under = InkOf(_uiItems[*panel]);
+        const float centred = caption.Tile.x + (caption.Tile.width - ink.x) / 2;
+        const float x = ink.x <= under.width ? std::clamp(centred, under.x, under.XMax() - ink.x) : centred;
+        const Rect box{x, caption.Tile.YMax() + StandInCaptionGap, ink.x, ink.y};
+        if (!CaptionFits(caption, *panel, box)
+            || std::any_of(drawn.begin(), drawn.end(), [box](Rect other) { return Overlap(other, box); })) {
+            continue;
         }
+        drawn.push_back(box);
+        const UiDrawItem& backdrop = _uiItems[*panel];
+        const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(backdrop.PicturePath);
+        const Color colour = StandInLabelColor(FlatFill(backdrop, standIn ? standIn->Fill : Color::White()));
+        _renderer.DrawText(caption.Name, Vector2{box.x + box.width / 2, box.y}, size, colour, TextAlign::Center);
     }
 }
 

@@ -105,9 +105,12 @@ private:
     FittedLabel FitStandInLabel(std::string_view label, Rect output, float room);
     // What the item covers in output pixels: a text its glyphs only.
     Rect InkOf(const UiDrawItem& item);
-    // The colour of the panel the caption would lie on; none when it would
-    // leave that panel, the screen or the tile's mask, or meet anything else.
-    std::optional<Color> CaptionBackdrop(const Caption& caption, Rect box);
+    // The panel the tile lies on: the nearest picture drawn before it that
+    // holds it, which hides all drawn before it; none over nothing.
+    std::optional<std::size_t> CaptionPanel(const Caption& caption);
+    // Whether the caption's box lies on the panel, the screen and the tile's
+    // mask and meets nothing drawn over the panel but the tile.
+    bool CaptionFits(const Caption& caption, std::size_t panel, Rect box);
     void DrawCaptions();
     // A padlock within the square room at the middle of the tile, in the label's colour.
     void DrawPadlock(Rect output, float room, Color color);

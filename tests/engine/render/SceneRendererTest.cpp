@@ -433,6 +433,8 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     tile("Covered", panel, {350, 250}, 40, {Red, "SV", "Submarine valve"});
     uitest::MakeImage("Cover", panel, {350, 218}, {120, 20}, Green);
     tile("AtTheEdge", panel, {550, 20}, 40, {Red, "SP", "Submarine propeller"});
+    tile("AtTheSide", panel, {20, 150}, 40, {Red, "SF", "Submarine fuel"});
+    tile("Neighbour", panel, {110, 150}, 40, {Red, "PC", "Party coin"});
 
     engine::SceneRenderer scene(*Renderer);
     scene.DrawFrame(Color::Black());
@@ -450,6 +452,12 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     EXPECT_GT(image.CountWhere(white, {190, 272, 120, 20}), 20) << "its name under it, light on the dark panel";
     EXPECT_EQ(image.CountWhere(white, {390, 272, 120, 20}), 0) << "no name under a tile where a box lies";
     EXPECT_EQ(image.CountWhere(white, {590, 500, 120, 30}), 0) << "no name hanging off the panel";
+    // The side tile covers output pixels 100..140 across, 330..370 down: its
+    // name moves along to start at the panel's edge, and its neighbour's name,
+    // which would meet it, is left out.
+    EXPECT_GT(image.CountWhere(white, {100, 372, 60, 20}), 20) << "a name nudged onto the panel";
+    EXPECT_EQ(image.CountWhere(white, {60, 372, 40, 20}), 0);
+    EXPECT_EQ(image.CountWhere(white, {230, 372, 60, 20}), 0) << "no name over another";
 }
 
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
