@@ -37,6 +37,8 @@ constexpr float StandInLegiblePixels = 12;
 constexpr float StandInCaptionShare = 0.3f;
 constexpr float StandInCaptionMost = 14;
 constexpr float StandInCaptionReach = 2.6f;
+// Output pixels a caption may always reach, however small its tile: two short words.
+constexpr float StandInCaptionLeastReach = 96;
 constexpr float StandInCaptionGap = 1;
 constexpr int StandInCornerSteps = 4;
 // Output pixels beyond each edge within which a shape is still handed to the
@@ -451,33 +453,54 @@ bool SceneRenderer::CaptionFits(const Caption& caption, std::size_t panel, Rect 
     return true;
 }
 
+std::optional<SceneRenderer::PlacedCaption> SceneRenderer::PlaceCaption(const Caption& caption)
+{
+    const std::optional<std::size_t> panel = CaptionPanel(caption);
+    if (!panel) {
+        return std::nullopt;
+    }
+    const float size = std::clamp(caption.Tile.height * StandInCaptionShare, StandInLegiblePixels, StandInCaptionMost);
+    const Vector2 ink = _renderer.MeasureText(caption.Name, size);
+    if (ink.x > std::max(caption.Tile.width * StandInCaptionReach, StandInCaptionLeastReach)) {
+        return std::nullopt;
+    }
+    // Centred under the tile, moved along as far as its panel's edge asks.
+    const Rect under = InkOf(_uiItems[*panel]);
+    const float centred = caption.Tile.x + (caption.Tile.width - ink.x) / 2;
+    const float x = ink.x <= under.width ? std::clamp(centred, under.x, under.XMax() - ink.x) : centred;
+    const Rect box{x, caption.Tile.YMax() + StandInCaptionGap, ink.x, ink.y};
+    if (!CaptionFits(caption, *panel, box)) {
+        return std::nullopt;
+    }
+    const UiDrawItem& backdrop = _uiItems[*panel];
+    const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(backdrop.PicturePath);
+    return PlacedCaption{&caption, box, size, StandInLabelColor(FlatFill(backdrop, standIn ? standIn->Fill : Color::White()))};
+}
+
 void SceneRenderer::DrawCaptions()
 {
-    std::vector<Rect> drawn;
+    std::vector<PlacedCaption> placed;
     for (const Caption& caption : _captions) {
-        const std::optional<std::size_t> panel = CaptionPanel(caption);
-        if (!panel) {
-            continue;
+        const std::optional<PlacedCaption> one = PlaceCaption(caption);
+        const bool clear = one && std::none_of(placed.begin(), placed.end(), [&one](const PlacedCaption& other) {
+            return Overlap(other.Box, one->Box);
+        });
+        placed.push_back(clear ? *one : PlacedCaption{&caption, {}, 0, {}});
+    }
+    // A name goes under all its tiles of one size or none: a list of the same
+    // tiles named under some of them only would read as though the others differed.
+    const auto alike = [](const Caption& a, const Caption& b) {
+        return a.Name == b.Name && std::round(a.Tile.width) == std::round(b.Tile.width)
+            && std::round(a.Tile.height) == std::round(b.Tile.height);
+    };
+    for (const PlacedCaption& one : placed) {
+        const bool whole = std::all_of(placed.begin(), placed.end(), [&one, &alike](const PlacedCaption& other) {
+            return !alike(*other.Of, *one.Of) || other.Size > 0;
+        });
+        if (whole && one.Size > 0) {
+            _renderer.DrawText(one.Of->Name, Vector2{one.Box.x + one.Box.width / 2, one.Box.y}, one.Size, one.Colour,
+                TextAlign::Center);
         }
-        const float size = std::clamp(caption.Tile.height * StandInCaptionShare, StandInLegiblePixels, StandInCaptionMost);
-        const Vector2 ink = _renderer.MeasureText(caption.Name, size);
-        if (ink.x > caption.Tile.width * StandInCaptionReach) {
-            continue;
-        }
-        // Centred under the tile, moved along as far as its panel's edge asks.
-        const Rect under = InkOf(_uiItems[*panel]);
-        const float centred = caption.Tile.x + (caption.Tile.width - ink.x) / 2;
-        const float x = ink.x <= under.width ? std::clamp(centred, under.x, under.XMax() - ink.x) : centred;
-        const Rect box{x, caption.Tile.YMax() + StandInCaptionGap, ink.x, ink.y};
-        if (!CaptionFits(caption, *panel, box)
-            || std::any_of(drawn.begin(), drawn.end(), [box](Rect other) { return Overlap(other, box); })) {
-            continue;
-        }
-        drawn.push_back(box);
-        const UiDrawItem& backdrop = _uiItems[*panel];
-        const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(backdrop.PicturePath);
-        const Color colour = StandInLabelColor(FlatFill(backdrop, standIn ? standIn->Fill : Color::White()));
-        _renderer.DrawText(caption.Name, Vector2{box.x + box.width / 2, box.y}, size, colour, TextAlign::Center);
     }
 }
 

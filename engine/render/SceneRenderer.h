@@ -93,6 +93,13 @@ private:
         // The tile, in output pixels.
         Rect Tile;
     };
+    // Where a caption goes, how large and in what colour; size 0 for nowhere.
+    struct PlacedCaption {
+        const Caption* Of = nullptr;
+        Rect Box;
+        float Size = 0;
+        Color Colour;
+    };
     struct FittedLabel {
         float Size = 0;
         Rect Box;
@@ -111,6 +118,8 @@ private:
     // Whether the caption's box lies on the panel, the screen and the tile's
     // mask and meets nothing drawn over the panel but the tile.
     bool CaptionFits(const Caption& caption, std::size_t panel, Rect box);
+    // Under the tile, on its panel; none where it does not fit.
+    std::optional<PlacedCaption> PlaceCaption(const Caption& caption);
     void DrawCaptions();
     // A padlock within the square room at the middle of the tile, in the label's colour.
     void DrawPadlock(Rect output, float room, Color color);

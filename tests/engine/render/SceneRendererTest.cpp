@@ -417,7 +417,8 @@ TEST_F(SceneRendererTest, ALockTileDrawsAPadlockAndALargeTileKeepsItsCorners)
 
 // A short label stands for a name: the tile shows the name where it reads at
 // the tile's size, else keeps the label and puts the name under it, but only
-// on the tile's own panel and where nothing else is drawn.
+// on the tile's own panel, where nothing else is drawn, and under every tile
+// alike or none.
 TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
 {
     GameObject& canvas = uitest::MakeCanvas("Canvas");
@@ -435,6 +436,10 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     tile("AtTheEdge", panel, {550, 20}, 40, {Red, "SP", "Submarine propeller"});
     tile("AtTheSide", panel, {20, 150}, 40, {Red, "SF", "Submarine fuel"});
     tile("Neighbour", panel, {110, 150}, 40, {Red, "PC", "Party coin"});
+    // Two alike tiles, one with a box under it: neither is named.
+    tile("Twin", panel, {350, 150}, 40, {Red, "Eg", "Egg basket"});
+    tile("CoveredTwin", panel, {500, 150}, 40, {Red, "Eg", "Egg basket"});
+    uitest::MakeImage("TwinCover", panel, {500, 118}, {120, 20}, Green);
 
     engine::SceneRenderer scene(*Renderer);
     scene.DrawFrame(Color::Black());
@@ -458,6 +463,8 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     EXPECT_GT(image.CountWhere(white, {100, 372, 60, 20}), 20) << "a name nudged onto the panel";
     EXPECT_EQ(image.CountWhere(white, {60, 372, 40, 20}), 0);
     EXPECT_EQ(image.CountWhere(white, {230, 372, 60, 20}), 0) << "no name over another";
+    // The twin covers output pixels 430..470 across, 330..370 down.
+    EXPECT_EQ(image.CountWhere(white, {390, 372, 120, 20}), 0) << "a name under all alike tiles or none";
 }
 
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
