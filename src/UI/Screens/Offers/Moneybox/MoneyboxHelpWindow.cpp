@@ -5,6 +5,7 @@
 #include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -65,6 +66,9 @@ void MoneyboxHelpWindow::OnAwake()
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "selector")) {
         selector = &node->AddComponent<MoneyboxPageSelector>();
+        // A dot a page tells how many pages there are and which one shows.
+        selector->dot = CarouselHelpWindow::DotTemplate();
+        selector->dotParent = CarouselHelpWindow::DotRow(*node);
         // The arrows are the pages' only way on where a swipe is not at hand.
         const engine::Handle<MoneyboxPageSelector> paged(selector.Get());
         for (auto [name, step] : {std::pair{"btnNext", 1}, std::pair{"btnPrev", -1}}) {

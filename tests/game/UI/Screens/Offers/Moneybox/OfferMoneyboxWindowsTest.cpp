@@ -10,6 +10,7 @@
 #include "GameReloader.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCommonObjects.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxCoinWindow.h"
@@ -177,6 +178,9 @@ TEST_F(OfferMoneyboxWindowsTest, EachHelpWindowNamesTheBoxItsPagesFillAndShowsWh
         EXPECT_EQ(window->heading->GetText(), Utils::Localize(item.Heading));
         ASSERT_FALSE(window->counts.empty());
         EXPECT_EQ(window->counts.front()->GetText(), "+2");
+        // A dot a page between the arrows says how many pages there are.
+        ASSERT_TRUE(window->selector && window->selector->dotParent);
+        EXPECT_EQ(window->selector->dotParent->Children().size(), window->pages.size());
         // The helper is named as herself, not after the first page, whose title shows on the page.
         ASSERT_TRUE(window->person && window->person->GetSprite());
         const std::optional<engine::SpriteStandIn> helper = engine::SpriteStandIn::FromPath(window->person->GetSprite()->PicturePath);
