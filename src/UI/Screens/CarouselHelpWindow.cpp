@@ -86,6 +86,22 @@ CarouselHelpWindow* CarouselHelpWindow::OfSize(WindowsController* windows, const
             false, [&](CarouselHelpWindow& window) { window.InitSize(personPath, contents, width, height, personName); }, false);
 }
 
+void CarouselHelpWindow::AttachDots(MoneyboxPageSelector& pages, engine::GameObject* dots)
+{
+    pages.dot = WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
+    pages.dotParent = dots;
+    if (dots == nullptr) {
+        return;
+    }
+    auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.SetSpacing(12);
+}
+
 TutorCarouselAuto* CarouselHelpWindow::MakeCarousel(engine::GameObject& root, engine::GameObject* controls)
 {
     engine::GameObject* node = WindowLayout::Node(root, "carousel");
@@ -94,21 +110,11 @@ TutorCarouselAuto* CarouselHelpWindow::MakeCarousel(engine::GameObject& root, en
     }
     auto& pages = node->AddComponent<TutorCarouselAuto>();
     pages.panel = WindowTemplates::Load(PAGE_TEMPLATE, &AttachHelpPage);
-    pages.dot = WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
     if (engine::GameObject* area = WindowLayout::Node(*node, "pages")) {
         pages.panelParent = &engine::RectTransform::Ensure(*area);
     }
     if (controls != nullptr) {
-        pages.dotParent = WindowLayout::Node(*controls, "dots");
-        if (engine::GameObject* dots = pages.dotParent.Get()) {
-            auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
-            row.SetChildControlWidth(false);
-            row.SetChildControlHeight(false);
-            row.SetChildForceExpandWidth(false);
-            row.SetChildForceExpandHeight(false);
-            row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-            row.SetSpacing(12);
-        }
+        AttachDots(pages, WindowLayout::Node(*controls, "dots"));
         for (auto [name, target] : {std::pair{"btnNext", &pages.btnNext}, std::pair{"btnPrev", &pages.btnPrev}}) {
             engine::GameObject* arrow = WindowLayout::Node(*controls, name);
             *target = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr;

@@ -16,6 +16,7 @@ class GameObject;
 class Image;
 class VerticalLayoutGroup;
 } // namespace engine
+class MoneyboxPageSelector;
 class TutorCarouselAuto;
 class WindowsController;
 
@@ -45,6 +46,8 @@ public:
     // The run-time carousel on the node "carousel" below `root`: help pages
     // under its "pages", dots and arrows under `controls`; null without the node.
     static TutorCarouselAuto* MakeCarousel(engine::GameObject& root, engine::GameObject* controls);
+    // The help's dot per page, laid in a row on `dots`; no dots without the node.
+    static void AttachDots(MoneyboxPageSelector& pages, engine::GameObject* dots);
 
     void Init(const std::string& personPath, const std::vector<Page>& contents, const std::string& personName = {});
     void InitAutoSize(const std::string& personPath, const std::vector<Page>& contents);
