@@ -61,8 +61,14 @@ void MoneyboxHelpWindow::OnAwake()
     if (engine::GameObject* list = WindowLayout::Node(root, "pages")) {
         pages = list->Children();
     }
+    // A page shows one tile per source it names, so the counts run across
+    // the pages' tiles in the order of the contents.
     for (engine::GameObject* page : pages) {
-        counts.push_back(WindowLayout::TextAt(*page, "count"));
+        for (engine::GameObject* tile : page->Children()) {
+            if (engine::Handle<engine::Text> count = WindowLayout::TextAt(*tile, "count")) {
+                counts.push_back(count);
+            }
+        }
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "selector")) {
         selector = &node->AddComponent<MoneyboxPageSelector>();
