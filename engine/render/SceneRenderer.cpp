@@ -29,6 +29,17 @@ constexpr float StandInRounding = 0.2f;
 constexpr float StandInMostRounding = 18;
 // Room the label leaves on each side of a stand-in tile, as a share of it.
 constexpr float StandInLabelMargin = 0.1f;
+// The least output size a stand-in's whole name is drawn at: smaller, a tile
+// keeps its short label and its name goes under it.
+constexpr float StandInLegiblePixels = 12;
+// A caption's size, as a share of its tile's height, within the legible size
+// and this most; its widest reach, as a share of the tile's width.
+constexpr float StandInCaptionShare = 0.3f;
+constexpr float StandInCaptionMost = 14;
+constexpr float StandInCaptionReach = 2.6f;
+// Output pixels a caption may always reach, however small its tile: two short words.
+constexpr float StandInCaptionLeastReach = 96;
+constexpr float StandInCaptionGap = 1;
 constexpr int StandInCornerSteps = 4;
 // Output pixels beyond each edge within which a shape is still handed to the
 // renderer: more than the renderer's own margin, so all it would draw is kept.
@@ -124,6 +135,16 @@ VerticalAlign RowOf(TextAnchor anchor)
     }
 }
 
+bool Overlap(Rect a, Rect b)
+{
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+bool Holds(Rect outer, Rect inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(Renderer& renderer) : _renderer(renderer)
@@ -211,7 +232,9 @@ void SceneRenderer::DrawUi()
     // are; the list leaves out what lies wholly outside its masks.
     std::optional<Rect> clip;
     UiDrawList::CollectInto(_uiItems);
-    for (const UiDrawItem& item : _uiItems) {
+    _captions.clear();
+    for (std::size_t index = 0; index < _uiItems.size(); ++index) {
+        const UiDrawItem& item = _uiItems[index];
         if (item.Clip != clip) {
             clip = item.Clip;
             _renderer.SetClip(clip ? std::optional(ToOutput(*clip, _renderer.Size().y)) : std::nullopt);
@@ -219,12 +242,13 @@ void SceneRenderer::DrawUi()
         if (item.Type == UiDrawItem::Kind::Text) {
             DrawText(item);
         } else {
-            DrawImage(item);
+            DrawImage(item, index);
         }
     }
     if (clip) {
         _renderer.SetClip(std::nullopt);
     }
+    DrawCaptions();
 }
 
 void SceneRenderer::DrawSprite(const Renderable& sprite)
@@ -328,14 +352,14 @@ void SceneRenderer::DrawPendingFills()
     _fills.clear();
 }
 
-void SceneRenderer::DrawImage(const UiDrawItem& item)
+void SceneRenderer::DrawImage(const UiDrawItem& item, std::size_t index)
 {
     if (item.Image != nullptr) {
         _renderer.DrawImage(item.Image, ToOutput(item.ScreenRect, _renderer.Size().y), Shaded(item), -item.Rotation);
         return;
     }
     if (const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(item.PicturePath)) {
-        DrawStandIn(item, *standIn);
+        DrawStandIn(item, index, *standIn);
         return;
     }
     float height = _renderer.Size().y;
@@ -353,21 +377,40 @@ void SceneRenderer::DrawImage(const UiDrawItem& item)
     }
 }
 
-void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn)
+void SceneRenderer::DrawStandIn(const UiDrawItem& item, std::size_t index, const SpriteStandIn& standIn)
 {
     const Rect output = ToOutput(item.ScreenRect, _renderer.Size().y);
     // A blinking tile is its shape in white, label and all.
     const bool blink = item.Material == UiMaterial::WhiteBlink;
     const Color fill = blink ? Shaded(item) : FlatFill(item, standIn.Fill);
     _renderer.FillPolygon(StandInOutline(output, -item.Rotation), fill);
-    const std::string& label = standIn.Label;
-    if (label.empty() || blink) {
+    if (standIn.Label.empty() || blink) {
         return;
     }
     const float room = std::min(output.width, output.height) * (1 - 2 * StandInLabelMargin);
-    if (label == SpriteStandIn::LockSign) {
+    if (standIn.Label == SpriteStandIn::LockSign) {
         DrawPadlock(output, room, StandInLabelColor(fill));
         return;
+    }
+    FittedLabel fitted = FitStandInLabel(standIn.Name, output, room);
+    const bool named = !standIn.Name.empty() && fitted.Size >= StandInLegiblePixels;
+    if (!named) {
+        if (!standIn.Name.empty() && item.Rotation == 0) {
+            _captions.push_back({index, standIn.Name, output});
+        }
+        fitted = FitStandInLabel(standIn.Label, output, room);
+    }
+    if (fitted.Size < 1) {
+        return;
+    }
+    _renderer.DrawText(named ? standIn.Name : standIn.Label, fitted.Box, fitted.Size, StandInLabelColor(fill),
+        TextAlign::Center, VerticalAlign::Middle);
+}
+
+SceneRenderer::FittedLabel SceneRenderer::FitStandInLabel(std::string_view label, Rect output, float room)
+{
+    if (label.empty()) {
+        return {0, output};
     }
     const float largest = room * 0.5f;
     const Vector2 line = _renderer.MeasureText(label, largest);
@@ -387,12 +430,101 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, const SpriteStandIn& sta
     if (height > room) {
         broken *= room / height;
     }
-    const float size = std::max(oneLine, broken);
-    if (size < 1) {
-        return;
+    if (broken > oneLine) {
+        return {broken, Rect{output.x + (output.width - room) / 2, output.y, room, output.height}};
     }
-    const Rect box = broken > oneLine ? Rect{output.x + (output.width - room) / 2, output.y, room, output.height} : output;
-    _renderer.DrawText(label, box, size, StandInLabelColor(fill), TextAlign::Center, VerticalAlign::Middle);
+    return {oneLine, output};
+}
+
+Rect SceneRenderer::InkOf(const UiDrawItem& item)
+{
+    const Rect box = ToOutput(item.ScreenRect, _renderer.Size().y);
+    if (item.Type != UiDrawItem::Kind::Text) {
+        return box;
+    }
+    const Vector2 ink = _renderer.MeasureText(item.Text, item.FontSize, box.width);
+    const float shareX = ColumnOf(item.Alignment) == TextAlign::Left ? 0 : ColumnOf(item.Alignment) == TextAlign::Center ? 0.5f : 1;
+    const float shareY = RowOf(item.Alignment) == VerticalAlign::Top ? 0 : RowOf(item.Alignment) == VerticalAlign::Middle ? 0.5f : 1;
+    return {box.x + (box.width - ink.x) * shareX, box.y + (box.height - ink.y) * shareY, ink.x, ink.y};
+}
+
+std::optional<std::size_t> SceneRenderer::CaptionPanel(const Caption& caption)
+{
+    for (std::size_t panel = caption.Item; panel-- > 0;) {
+        const UiDrawItem& under = _uiItems[panel];
+        if (under.Type == UiDrawItem::Kind::Image && under.Tint.a > 0 && Holds(InkOf(under), caption.Tile)) {
+            return panel;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SceneRenderer::CaptionFits(const Caption& caption, std::size_t panel, Rect box)
+{
+    const UiDrawItem& tile = _uiItems[caption.Item];
+    if (box.x < 0 || box.y < 0 || box.XMax() > _renderer.Size().x || box.YMax() > _renderer.Size().y
+        || (tile.Clip && !Holds(ToOutput(*tile.Clip, _renderer.Size().y), box)) || !Holds(InkOf(_uiItems[panel]), box)) {
+        return false;
+    }
+    for (std::size_t index = panel + 1; index < _uiItems.size(); ++index) {
+        const UiDrawItem& item = _uiItems[index];
+        const bool shows = item.Tint.a > 0 && (item.Type == UiDrawItem::Kind::Image || !item.Text.empty());
+        if (index != caption.Item && shows && Overlap(InkOf(item), box)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<SceneRenderer::PlacedCaption> SceneRenderer::PlaceCaption(const Caption& caption)
+{
+    const std::optional<std::size_t> panel = CaptionPanel(caption);
+    if (!panel) {
+        return std::nullopt;
+    }
+    const float size = std::clamp(caption.Tile.height * StandInCaptionShare, StandInLegiblePixels, StandInCaptionMost);
+    const Vector2 ink = _renderer.MeasureText(caption.Name, size);
+    if (ink.x > std::max(caption.Tile.width * StandInCaptionReach, StandInCaptionLeastReach)) {
+        return std::nullopt;
+    }
+    // Centred under the tile, moved along as far as its panel's edge asks.
+    const Rect under = InkOf(_uiItems[*panel]);
+    const float centred = caption.Tile.x + (caption.Tile.width - ink.x) / 2;
+    const float x = ink.x <= under.width ? std::clamp(centred, under.x, under.XMax() - ink.x) : centred;
+    const Rect box{x, caption.Tile.YMax() + StandInCaptionGap, ink.x, ink.y};
+    if (!CaptionFits(caption, *panel, box)) {
+        return std::nullopt;
+    }
+    const UiDrawItem& backdrop = _uiItems[*panel];
+    const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(backdrop.PicturePath);
+    return PlacedCaption{&caption, box, size, StandInLabelColor(FlatFill(backdrop, standIn ? standIn->Fill : Color::White()))};
+}
+
+void SceneRenderer::DrawCaptions()
+{
+    std::vector<PlacedCaption> placed;
+    for (const Caption& caption : _captions) {
+        const std::optional<PlacedCaption> one = PlaceCaption(caption);
+        const bool clear = one && std::none_of(placed.begin(), placed.end(), [&one](const PlacedCaption& other) {
+            return Overlap(other.Box, one->Box);
+        });
+        placed.push_back(clear ? *one : PlacedCaption{&caption, {}, 0, {}});
+    }
+    // A name goes under all its tiles of one size or none: a list of the same
+    // tiles named under some of them only would read as though the others differed.
+    const auto alike = [](const Caption& a, const Caption& b) {
+        return a.Name == b.Name && std::round(a.Tile.width) == std::round(b.Tile.width)
+            && std::round(a.Tile.height) == std::round(b.Tile.height);
+    };
+    for (const PlacedCaption& one : placed) {
+        const bool whole = std::all_of(placed.begin(), placed.end(), [&one, &alike](const PlacedCaption& other) {
+            return !alike(*other.Of, *one.Of) || other.Size > 0;
+        });
+        if (whole && one.Size > 0) {
+            _renderer.DrawText(one.Of->Name, Vector2{one.Box.x + one.Box.width / 2, one.Box.y}, one.Size, one.Colour,
+                TextAlign::Center);
+        }
+    }
 }
 
 void SceneRenderer::DrawPadlock(Rect output, float room, Color color)

@@ -16,7 +16,10 @@
 // clipped exactly. The grey material is shown as a darkened tint, a sprite of
 // the white blink material as its white silhouette at the tint's alpha.
 // A UI sprite's stand-in is a rounded tile of its colour, tinted, with its
-// label fitted inside in a colour that reads on it.
+// label fitted inside in a colour that reads on it. A tile whose label is short
+// for a name shows the name instead where it reads; where it does not, the
+// name goes under the tile when that space lies on the tile's own panel and
+// nothing else is drawn there.
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
@@ -25,7 +28,10 @@
 #include "engine/scene/Renderable.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,8 +93,42 @@ private:
     void DimLabelsUnder(std::span<const Vector2> points, Color fill);
     void DrawPendingFills();
     void DrawLabels();
-    void DrawImage(const UiDrawItem& item);
-    void DrawStandIn(const UiDrawItem& item, const SpriteStandIn& standIn);
+    // A tile's name that its tile is too small for.
+    struct Caption {
+        // The tile's place in the frame's draw list.
+        std::size_t Item = 0;
+        std::string Name;
+        // The tile, in output pixels.
+        Rect Tile;
+    };
+    // Where a caption goes, how large and in what colour; size 0 for nowhere.
+    struct PlacedCaption {
+        const Caption* Of = nullptr;
+        Rect Box;
+        float Size = 0;
+        Color Colour;
+    };
+    struct FittedLabel {
+        float Size = 0;
+        Rect Box;
+    };
+
+    void DrawImage(const UiDrawItem& item, std::size_t index);
+    void DrawStandIn(const UiDrawItem& item, std::size_t index, const SpriteStandIn& standIn);
+    // The largest size the label fits the square room in the middle of the
+    // tile at, on one line or broken between words, and the box it is drawn in.
+    FittedLabel FitStandInLabel(std::string_view label, Rect output, float room);
+    // What the item covers in output pixels: a text its glyphs only.
+    Rect InkOf(const UiDrawItem& item);
+    // The panel the tile lies on: the nearest picture drawn before it that
+    // holds it, which hides all drawn before it; none over nothing.
+    std::optional<std::size_t> CaptionPanel(const Caption& caption);
+    // Whether the caption's box lies on the panel, the screen and the tile's
+    // mask and meets nothing drawn over the panel but the tile.
+    bool CaptionFits(const Caption& caption, std::size_t panel, Rect box);
+    // Under the tile, on its panel; none where it does not fit.
+    std::optional<PlacedCaption> PlaceCaption(const Caption& caption);
+    void DrawCaptions();
     // A padlock within the square room at the middle of the tile, in the label's colour.
     void DrawPadlock(Rect output, float room, Color color);
     void DrawText(const UiDrawItem& item);
@@ -101,6 +141,8 @@ private:
     DrawnLabels _drawnLabels;
     // The HUD's draw list, kept so a frame refills it instead of building one.
     std::vector<UiDrawItem> _uiItems;
+    // The names of the draw list's stand-ins, drawn once the list is.
+    std::vector<Caption> _captions;
 };
 
 } // namespace engine

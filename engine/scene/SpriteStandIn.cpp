@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view StandInPrefix = "standin:";
 // Eight hex digits of the colour, then a colon before the label.
 constexpr std::size_t StandInColourDigits = 8;
+// Parts the label from the name; no text a player reads holds it.
+constexpr char StandInNameSeparator = '\x1F';
 
 std::string StandInHex(Color color)
 {
@@ -42,7 +44,12 @@ std::optional<Color> StandInColour(std::string_view hex)
 
 std::string SpriteStandIn::Path() const
 {
-    return std::string(StandInPrefix) + StandInHex(Fill) + ":" + Label;
+    std::string path = std::string(StandInPrefix) + StandInHex(Fill) + ":" + Label;
+    if (!Name.empty()) {
+        path += StandInNameSeparator;
+        path += Name;
+    }
+    return path;
 }
 
 std::optional<SpriteStandIn> SpriteStandIn::FromPath(std::string_view path)
@@ -58,7 +65,12 @@ std::optional<SpriteStandIn> SpriteStandIn::FromPath(std::string_view path)
     if (!fill) {
         return std::nullopt;
     }
-    return SpriteStandIn{*fill, std::string(path.substr(StandInColourDigits + 1))};
+    const std::string_view text = path.substr(StandInColourDigits + 1);
+    const std::size_t separator = text.find(StandInNameSeparator);
+    if (separator == std::string_view::npos) {
+        return SpriteStandIn{*fill, std::string(text), {}};
+    }
+    return SpriteStandIn{*fill, std::string(text.substr(0, separator)), std::string(text.substr(separator + 1))};
 }
 
 Sprite SpriteStandIn::ToSprite(Vector2 size) const

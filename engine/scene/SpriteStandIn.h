@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -17,9 +18,19 @@ struct SpriteStandIn {
     // A label of this sign alone is drawn as a padlock: the font has no glyph for it.
     static constexpr std::string_view LockSign = "\xF0\x9F\x94\x92";
 
+    SpriteStandIn() = default;
+    SpriteStandIn(Color fill, std::string label, std::string name = {})
+        : Fill(fill), Label(std::move(label)), Name(std::move(name))
+    {
+    }
+
     // Kept to the byte, as pictures are.
     Color Fill = Color::White();
     std::string Label;
+    // The whole name a short label stands for (an item's "Submarine gear"
+    // behind "SG"): the tile shows it instead where it reads, else under the
+    // tile where nothing else is; empty when the label says it all.
+    std::string Name;
 
     // The picture path that names this stand-in.
     std::string Path() const;

@@ -135,13 +135,16 @@ engine::Color IconStandIn::ColorOf(std::string_view kind)
 engine::Sprite IconStandIn::SpriteOf(std::string_view kind, std::string_view name, std::string_view code)
 {
     std::string label = name.starts_with('@') ? std::string() : Letters(name);
+    // Letters alone do not tell "Submarine gear" from "Submarine valve": the
+    // tile keeps the name it abbreviates.
+    std::string whole = label.empty() || label == name ? std::string() : std::string(name);
     if (label.empty()) {
         label = Letters(code);
     }
     if (label.empty()) {
         label = "?";
     }
-    return engine::SpriteStandIn{ColorOf(kind), std::move(label)}.ToSprite({SIZE, SIZE});
+    return engine::SpriteStandIn{ColorOf(kind), std::move(label), std::move(whole)}.ToSprite({SIZE, SIZE});
 }
 
 engine::Sprite IconStandIn::PortraitOf(std::string_view kind, std::string_view name, std::string_view code)

@@ -25,9 +25,9 @@ public:
     // One fixed colour per kind; a kind without its own colour always gets the
     // same one of a small set.
     static engine::Color ColorOf(std::string_view kind);
-    // The tile of the kind labelled from the name; a name that did not
-    // localise ("@key") or has no letters is labelled from the code, and "?"
-    // when that has none either.
+    // The tile of the kind labelled from the name, which it carries whole; a
+    // name that did not localise ("@key") or has no letters is labelled from
+    // the code, and "?" when that has none either.
     static engine::Sprite SpriteOf(std::string_view kind, std::string_view name, std::string_view code);
     // A portrait's tile (a character, a guest): big enough for the name
     // whole, so it carries the name rather than its letters, with the same

@@ -37,7 +37,7 @@ struct Mark {
 
 // Names whose tile shows a sign; an empty sign is a frame or a back, which
 // says nothing.
-constexpr std::array<Mark, 38> MARKS{{
+constexpr std::array<Mark, 39> MARKS{{
     {"lock", StandInLabel::LOCK, {}},
     {"check", TICK, {}},
     {"done", TICK, {}},
@@ -65,6 +65,7 @@ constexpr std::array<Mark, 38> MARKS{{
     {"close", "X", {}},
     {"cancel", "X", {}},
     {"help", "?", {}},
+    {"alert", "!", {}},
     {"gear", "\xE2\x9A\x99", {}},
     {"frames", "", {}},
     {"tab", "", {}},
@@ -84,7 +85,7 @@ struct NamedMark {
     std::string_view Mark;
 };
 
-constexpr std::array<NamedMark, 18> NAMED_MARKS{{
+constexpr std::array<NamedMark, 20> NAMED_MARKS{{
     {"galka", "check"},
     {"galkaimg", "check"},
     {"tickicon", "check"},
@@ -103,6 +104,8 @@ constexpr std::array<NamedMark, 18> NAMED_MARKS{{
     {"coinicon", "coin"},
     {"crystal", "crystal"},
     {"gear", "gear"},
+    {"alarm", "alert"},
+    {"informer", "alert"},
 }};
 
 // A marker is small; a panel or a row named so is not one.
@@ -197,10 +200,18 @@ std::optional<StandInLabel::Shown> StandInLabel::OfCurrency(std::string_view cod
 
 namespace {
 
+// Whether the image shows nothing but its colour: no sprite, or a blank tile.
+bool IsPlain(const engine::Image& image)
+{
+    const std::optional<engine::Sprite>& sprite = image.GetSprite();
+    const std::optional<engine::SpriteStandIn> standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
+    return !sprite || (standIn && standIn->Label.empty());
+}
+
 // The mark a plain square stands for by its node's name; none for any other image.
 std::optional<std::string_view> MarkNamedBy(const engine::Image& image)
 {
-    if (image.GetSprite()) {
+    if (!IsPlain(image)) {
         return std::nullopt;
     }
     const engine::GameObject& node = image.GetGameObject();
@@ -236,7 +247,8 @@ void StandInLabel::ApplyTo(engine::GameObject& root)
         }
         const std::optional<engine::Sprite>& sprite = image->GetSprite();
         const std::optional<engine::SpriteStandIn> standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
-        if (standIn && !standIn->Label.empty()) {
+        // A tile that carries its name already tells what it stands for.
+        if (standIn && !standIn->Label.empty() && standIn->Name.empty()) {
             Show(*image, standIn->Fill, standIn->Label, sprite->Size);
         }
     }

@@ -39,6 +39,7 @@ public:
     static std::optional<Shown> OfCurrency(std::string_view code);
     // Every stand-in picture under the root, the root's own included, made to
     // show what its name stands for; a plain marker square named after a
-    // tick, a padlock or a currency ("galka", "lockIcon", "coin") shows its mark.
+    // tick, a padlock, a currency or an alert ("galka", "lockIcon", "coin",
+    // "informer") shows its mark.
     static void ApplyTo(engine::GameObject& root);
 };

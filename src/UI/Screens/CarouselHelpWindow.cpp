@@ -94,27 +94,38 @@ TutorCarouselAuto* CarouselHelpWindow::MakeCarousel(engine::GameObject& root, en
     }
     auto& pages = node->AddComponent<TutorCarouselAuto>();
     pages.panel = WindowTemplates::Load(PAGE_TEMPLATE, &AttachHelpPage);
-    pages.dot = WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
+    pages.dot = DotTemplate();
     if (engine::GameObject* area = WindowLayout::Node(*node, "pages")) {
         pages.panelParent = &engine::RectTransform::Ensure(*area);
     }
     if (controls != nullptr) {
-        pages.dotParent = WindowLayout::Node(*controls, "dots");
-        if (engine::GameObject* dots = pages.dotParent.Get()) {
-            auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
-            row.SetChildControlWidth(false);
-            row.SetChildControlHeight(false);
-            row.SetChildForceExpandWidth(false);
-            row.SetChildForceExpandHeight(false);
-            row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-            row.SetSpacing(12);
-        }
+        pages.dotParent = DotRow(*controls);
         for (auto [name, target] : {std::pair{"btnNext", &pages.btnNext}, std::pair{"btnPrev", &pages.btnPrev}}) {
             engine::GameObject* arrow = WindowLayout::Node(*controls, name);
             *target = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr;
         }
     }
     return &pages;
+}
+
+std::optional<engine::Template> CarouselHelpWindow::DotTemplate()
+{
+    return WindowTemplates::Load(DOT_TEMPLATE, &AttachHelpDot);
+}
+
+engine::GameObject* CarouselHelpWindow::DotRow(engine::GameObject& controls)
+{
+    engine::GameObject* dots = WindowLayout::Node(controls, "dots");
+    if (dots != nullptr && dots->GetComponent<engine::HorizontalLayoutGroup>() == nullptr) {
+        auto& row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+        row.SetChildControlWidth(false);
+        row.SetChildControlHeight(false);
+        row.SetChildForceExpandWidth(false);
+        row.SetChildForceExpandHeight(false);
+        row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        row.SetSpacing(12);
+    }
+    return dots;
 }
 
 void CarouselHelpWindow::OnAwake()

@@ -6,7 +6,9 @@
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +47,10 @@ public:
     // The run-time carousel on the node "carousel" below `root`: help pages
     // under its "pages", dots and arrows under `controls`; null without the node.
     static TutorCarouselAuto* MakeCarousel(engine::GameObject& root, engine::GameObject* controls);
+    // The help pages' dot, one a page: a toggle that shows its "on" picture on the current page.
+    static std::optional<engine::Template> DotTemplate();
+    // The node "dots" below `controls`, its dots laid out in a centred line; null without it.
+    static engine::GameObject* DotRow(engine::GameObject& controls);
 
     void Init(const std::string& personPath, const std::vector<Page>& contents, const std::string& personName = {});
     void InitAutoSize(const std::string& personPath, const std::vector<Page>& contents);

@@ -443,6 +443,58 @@ TEST_F(SceneRendererTest, ALockTileDrawsAPadlockAndALargeTileKeepsItsCorners)
     EXPECT_TRUE(NearInColour(image.At(351, 101), Color::Black())) << "still rounded";
 }
 
+// A short label stands for a name: the tile shows the name where it reads at
+// the tile's size, else keeps the label and puts the name under it, but only
+// on the tile's own panel, where nothing else is drawn, and under every tile
+// alike or none.
+TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    const auto tile = [&canvas](const char* name, GameObject& parent, engine::Vector2 centre, float side,
+                          engine::SpriteStandIn standIn) {
+        uitest::MakeImage(name, parent, centre, {side, side}).GetComponent<engine::Image>()->SetSprite(standIn.ToSprite());
+    };
+    tile("Letters", canvas, {100, 500}, 100, {Red, "Hu"});
+    tile("Named", canvas, {250, 500}, 100, {Red, "Hu", "Hull"});
+    // The panel spans 100..700 across and 100..400 up.
+    GameObject& panel = uitest::MakeImage("Panel", canvas, {400, 250}, {600, 300}, PanelBlue);
+    tile("Roomy", panel, {150, 250}, 40, {Red, "SG", "Submarine gear"});
+    tile("Covered", panel, {350, 250}, 40, {Red, "SV", "Submarine valve"});
+    uitest::MakeImage("Cover", panel, {350, 218}, {120, 20}, Green);
+    tile("AtTheEdge", panel, {550, 20}, 40, {Red, "SP", "Submarine propeller"});
+    tile("AtTheSide", panel, {20, 150}, 40, {Red, "SF", "Submarine fuel"});
+    tile("Neighbour", panel, {110, 150}, 40, {Red, "PC", "Party coin"});
+    // Two alike tiles, one with a box under it: neither is named.
+    tile("Twin", panel, {350, 150}, 40, {Red, "Eg", "Egg basket"});
+    tile("CoveredTwin", panel, {500, 150}, 40, {Red, "Eg", "Egg basket"});
+    uitest::MakeImage("TwinCover", panel, {500, 118}, {120, 20}, Green);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto letters = image.InkBounds(Red, {52, 72, 96, 56});
+    const auto named = image.InkBounds(Red, {202, 72, 96, 56});
+    ASSERT_TRUE(letters.has_value() && named.has_value());
+    EXPECT_GT(named->w, letters->w + 10) << "the tile reads \"Hull\", not \"Hu\"";
+
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    // The roomy tile covers output pixels 230..270 across, 230..270 down.
+    EXPECT_GT(image.CountWhere(white, {190, 272, 120, 20}), 20) << "its name under it, light on the dark panel";
+    EXPECT_EQ(image.CountWhere(white, {390, 272, 120, 20}), 0) << "no name under a tile where a box lies";
+    EXPECT_EQ(image.CountWhere(white, {590, 500, 120, 30}), 0) << "no name hanging off the panel";
+    // The side tile covers output pixels 100..140 across, 330..370 down: its
+    // name moves along to start at the panel's edge, and its neighbour's name,
+    // which would meet it, is left out.
+    EXPECT_GT(image.CountWhere(white, {100, 372, 60, 20}), 20) << "a name nudged onto the panel";
+    EXPECT_EQ(image.CountWhere(white, {60, 372, 40, 20}), 0);
+    EXPECT_EQ(image.CountWhere(white, {230, 372, 60, 20}), 0) << "no name over another";
+    // The twin covers output pixels 430..470 across, 330..370 down.
+    EXPECT_EQ(image.CountWhere(white, {390, 372, 120, 20}), 0) << "a name under all alike tiles or none";
+}
+
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
 // cuts a plain box: nothing of them shows beyond it.
 TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)

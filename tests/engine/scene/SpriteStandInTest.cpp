@@ -18,6 +18,11 @@ TEST(SpriteStandInTest, AStandInReadsBackFromItsPath)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Fill, tile.Fill);
     EXPECT_EQ(back->Label, tile.Label) << "colons and other scripts in the label are kept";
+    const auto named = engine::SpriteStandIn::FromPath(engine::SpriteStandIn{tile.Fill, "SG", "Submarine: gear"}.Path());
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->Label, "SG");
+    EXPECT_EQ(named->Name, "Submarine: gear") << "the name the label is short for comes back apart from it";
+    EXPECT_EQ(back->Name, "");
     const auto plain = engine::SpriteStandIn::FromPath(engine::SpriteStandIn{}.Path());
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Label, "");

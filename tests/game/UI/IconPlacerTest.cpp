@@ -32,6 +32,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -241,6 +242,24 @@ TEST(IconStandInTest, TheLabelIsTheFirstLettersOfTheName)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LabelOf(IconStandIn::SpriteOf("Common", c.Name, c.Code)), c.Expected) << c.Name << " / " << c.Code;
+    }
+}
+
+// Letters alone may not tell two names apart: the tile keeps the name they
+// are short for, and nothing when they are the name or it did not localise.
+TEST(IconStandInTest, AnIconKeepsTheNameItsLettersStandFor)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Submarine gear", "Submarine gear"},
+        {"Wheat", "Wheat"},
+        {"A", ""},
+        {"@item_22", ""},
+        {"", ""},
+    };
+    for (const auto& [name, kept] : cases) {
+        const auto standIn = StandInOf(IconStandIn::SpriteOf("Common", name, "Truffle"));
+        ASSERT_TRUE(standIn) << name;
+        EXPECT_EQ(standIn->Name, kept) << name;
     }
 }
 

@@ -115,6 +115,7 @@ TEST_F(StandInLabelTest, AWindowsTemplateShowsWhatItsTilesStandFor)
         {"name": "galka", "rect": {"size": [40, 40]}, "image": {"color": [0.2, 0.7, 0.2, 1]}},
         {"name": "_lockIcon", "rect": {"size": [50, 60]}, "image": {"color": [0.4, 0.4, 0.4, 1]}},
         {"name": "gear", "rect": {"size": [50, 50]}, "image": {"color": [0.4, 0.4, 0.4, 1]}},
+        {"name": "informer", "rect": {"size": [30, 30]}, "image": {"color": [0.9, 0.2, 0.15, 1], "rounded": true}},
         {"name": "lock", "rect": {"size": [400, 300]}, "image": {"color": [0.4, 0.4, 0.4, 1]}}]})");
     ASSERT_TRUE(builder);
     engine::GameObject& root = engine::Template("test", [&](engine::GameObject& made) {
@@ -128,10 +129,11 @@ TEST_F(StandInLabelTest, AWindowsTemplateShowsWhatItsTilesStandFor)
     EXPECT_EQ(HexOf(fill), HexOf(*StandInLabel::Of("crystal").Fill))
         << "a currency's colour, not the template's yellow of coins";
     EXPECT_EQ(LabelOf(*root.Find("back")), "(no stand-in)") << "a plain colour stays one";
-    // Blank squares where a tick, a padlock or a gear goes, named after it.
+    // Blank squares where a tick, a padlock, a gear or an alert goes, named after it.
     EXPECT_EQ(LabelOf(*root.Find("galka")), StandInLabel::Of("check").Label);
     EXPECT_EQ(LabelOf(*root.Find("_lockIcon")), std::string(StandInLabel::LOCK));
     EXPECT_EQ(LabelOf(*root.Find("gear")), "\xE2\x9A\x99") << "the settings' gear";
+    EXPECT_EQ(LabelOf(*root.Find("informer")), "!") << "an alert mark, not a blank red square";
     EXPECT_EQ(LabelOf(*root.Children().back()), "(no stand-in)") << "a panel is no marker, whatever its name";
     engine::Object::DestroyImmediate(&root);
 }

@@ -6,13 +6,29 @@
 #include "User/Communities/CommunitiesEmblem.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// One sign for each of the emblem icons, in icon order, none a currency's or
+// a score's mark; the font draws them all.
+constexpr std::array<std::string_view, 12> EMBLEM_SIGNS{{"\xE2\x99\xA5", "\xE2\x99\xA6", "\xE2\x99\xA3",
+    "\xE2\x99\xA0", "\xE2\x97\x8F", "\xE2\x96\xB2", "\xE2\x96\xA0", "\xE2\x9C\xBF", "\xE2\x98\x80",
+    "\xE2\x98\x82", "\xE2\x9A\x91", "\xE2\x99\x9B"}};
+
+std::string EmblemSign(int iconId)
+{
+    const std::size_t count = EMBLEM_SIGNS.size();
+    return std::string(EMBLEM_SIGNS[static_cast<std::size_t>((iconId % static_cast<int>(count) + static_cast<int>(count))) % count]);
+}
 
 void CommunityEmblemLoad(engine::Image* image, const std::string& path)
 {
@@ -58,10 +74,10 @@ void CommunityEmblemView::UpdateIconImage()
     if (Emblem == nullptr || !icon) {
         return;
     }
-    // An icon without art shows a tile naming the icon, still tinted with its colour.
+    // An icon without art shows a sign of its own, still tinted with its
+    // colour: an emblem is a picture, and "I6" would read as a code.
     const std::string path = Emblem->IconPath();
-    const std::string name = path.substr(path.rfind('/') + 1);
-    IconPlacer::LoadOrStandIn(icon.Get(), path, IconStandIn::SpriteOf(STAND_IN_KIND, name, name))
+    IconPlacer::LoadOrStandIn(icon.Get(), path, engine::SpriteStandIn{engine::Color::White(), EmblemSign(Emblem->IconId)}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE}))
         .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
 }
 

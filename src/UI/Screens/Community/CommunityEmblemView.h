@@ -5,8 +5,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
-#include <string_view>
-
 namespace engine {
 class GameObject;
 class Image;
@@ -15,9 +13,6 @@ class CommunitiesEmblem;
 
 class CommunityEmblemView : public engine::Component {
 public:
-    // The kind of an emblem icon's stand-in tile.
-    static constexpr std::string_view STAND_IN_KIND = "emblem";
-
     engine::Handle<engine::Image> back;
     engine::Handle<engine::Image> icon;
     // Not owned: the emblem of the community or search result shown.

@@ -19,6 +19,7 @@
 #include "UI/HUD/HudTutorConnectPanel.h"
 #include "UI/Screens/DeleteUidConfirmScreen.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Settings/SettingsLanguageWindow.h"
 #include "UI/Screens/Settings/SettingsNotifyWindow.h"
 #include "UI/Screens/Settings/SupportWebView.h"
@@ -37,6 +38,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <array>
@@ -113,6 +115,10 @@ engine::GameObject* FindSettingsNode(engine::GameObject& root, std::string_view 
     }
     return nullptr;
 }
+
+// Which login buttons show depends on the platform and the locale, so the
+// row lays out only the shown ones, centred, instead of keeping a place for each.
+constexpr float LOGIN_BUTTON_SPACING = 20;
 
 void PlaySettingsClick()
 {
@@ -344,6 +350,9 @@ void SettingsWindow::InitSwitch(
 
 void SettingsWindow::InitLoginButtons()
 {
+    if (engine::GameObject* container = Node("snButtonsContainer")) {
+        OfferViews::Line(*container, false, LOGIN_BUTTON_SPACING);
+    }
     for (const auto& [name, network] : LOGIN_NETWORKS) {
         OnClick(name, [this, network = std::string(network)] { OnSnLogin(network); });
     }
@@ -381,7 +390,9 @@ void SettingsWindow::ApplyLoginState(bool connected)
     }
     drawLogoutIcon();
     if (engine::GameObject* container = Node("snButtonsContainer")) {
-        engine::RectTransform::Ensure(*container).SetSizeDelta({943, connected ? 140.0f : 177.0f});
+        engine::RectTransform& row = engine::RectTransform::Ensure(*container);
+        row.SetSizeDelta({943, connected ? 140.0f : 177.0f});
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
     }
 }
 

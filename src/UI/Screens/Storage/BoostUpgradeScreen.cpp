@@ -9,6 +9,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Storage/SiloShedUpgradeItemView.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -29,6 +31,8 @@ namespace {
 
 constexpr int BOOST_UPGRADE_HOME_AREA = 1;
 constexpr std::string_view BOOST_KIND = "boost";
+// A level needs one to four items: the rows shown sit centred, whatever their number.
+constexpr float ROW_SPACING = 20;
 
 engine::RectTransform* BoostRect(const engine::GameObject& root, std::string_view name)
 {
@@ -72,6 +76,9 @@ void BoostUpgradeScreen::OnAwake()
     title = TrainLayout::Text(root, "title");
     textMain = TrainLayout::Text(root, "textMain");
     upgradeButton = TrainLayout::TextButton(root, "upgradeButton");
+    if (engine::GameObject* rows = TrainLayout::Node(root, "upgradeItems")) {
+        OfferViews::Line(*rows, false, ROW_SPACING);
+    }
     for (engine::GameObject* row : TrainLayout::Children(root, "upgradeItems")) {
         auto* view = row->GetComponent<SiloShedUpgradeItemView>();
         upgradeItems.emplace_back(view != nullptr ? view : &row->AddComponent<SiloShedUpgradeItemView>());
@@ -129,6 +136,9 @@ void BoostUpgradeScreen::Init(MapObjectSpeedupHouse& house)
         if (i < price.size()) {
             row->Init(price[i], this);
         }
+    }
+    if (engine::RectTransform* rows = BoostRect(GetGameObject(), "upgradeItems")) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rows);
     }
     SubscribePrice(price);
 }

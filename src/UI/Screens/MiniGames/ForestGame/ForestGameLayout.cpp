@@ -9,9 +9,12 @@
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
 
+#include "Utils/Utils.h"
+
 #include "engine/core/Color32.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PixelImage.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,11 +24,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr float CELL_W = ForestFieldCellView::WIDTH;
 constexpr float CELL_H = ForestFieldCellView::HEIGHT;
+// The key of a cell kind's name, followed by the look's name.
+constexpr std::string_view CELL_NAME_KEY = "forest_cell_";
 constexpr engine::Vector2 CONTENT{CELL_W * ForestGameFieldView::MAX_COLUMNS, CELL_H * ForestGameFieldView::NUM_ROWS};
 
 // A rectangle anchored and pivoted at the same point of its parent and of itself.
@@ -235,14 +241,22 @@ ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index)
 FieldCellType ForestGameLayout::Look(const std::string& name, engine::Color back, engine::Color middle,
     std::optional<engine::Color> front, const std::vector<engine::Color>& hp)
 {
+    // Shades alone do not tell a rock from a bush: whatever lies on top of a
+    // kind's ground, its face or a hit's mark, names the kind; cleared ground
+    // says nothing.
+    const bool cleared = name.ends_with("cleared");
+    const std::string label = cleared ? std::string() : Utils::Localize(std::string(CELL_NAME_KEY) + name);
+    const auto face = [&name, &label](const std::string& part, engine::Color color) {
+        return label.empty() ? Solid("forest_" + name + "_" + part, color) : engine::SpriteStandIn{color, label}.ToSprite();
+    };
     FieldCellType type;
     type.BackSprite = Solid("forest_" + name + "_back", back);
-    type.MiddleSprite = Solid("forest_" + name + "_middle", middle);
+    type.MiddleSprite = front ? Solid("forest_" + name + "_middle", middle) : face("middle", middle);
     if (front) {
-        type.FrontSprite = Solid("forest_" + name + "_front", *front);
+        type.FrontSprite = face("front", *front);
     }
     for (std::size_t i = 0; i < hp.size(); ++i) {
-        type.HpSprites.emplace_back(Solid("forest_" + name + "_hp" + std::to_string(i + 1), hp[i]));
+        type.HpSprites.emplace_back(face("hp" + std::to_string(i + 1), hp[i]));
     }
     return type;
 }

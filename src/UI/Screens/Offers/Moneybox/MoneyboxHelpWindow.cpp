@@ -5,6 +5,7 @@
 #include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -60,11 +61,20 @@ void MoneyboxHelpWindow::OnAwake()
     if (engine::GameObject* list = WindowLayout::Node(root, "pages")) {
         pages = list->Children();
     }
+    // A page shows one tile per source it names, so the counts run across
+    // the pages' tiles in the order of the contents.
     for (engine::GameObject* page : pages) {
-        counts.push_back(WindowLayout::TextAt(*page, "count"));
+        for (engine::GameObject* tile : page->Children()) {
+            if (engine::Handle<engine::Text> count = WindowLayout::TextAt(*tile, "count")) {
+                counts.push_back(count);
+            }
+        }
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "selector")) {
         selector = &node->AddComponent<MoneyboxPageSelector>();
+        // A dot a page tells how many pages there are and which one shows.
+        selector->dot = CarouselHelpWindow::DotTemplate();
+        selector->dotParent = CarouselHelpWindow::DotRow(*node);
         // The arrows are the pages' only way on where a swipe is not at hand.
         const engine::Handle<MoneyboxPageSelector> paged(selector.Get());
         for (auto [name, step] : {std::pair{"btnNext", 1}, std::pair{"btnPrev", -1}}) {

@@ -13,10 +13,14 @@
 #include "User/Communities/CommunitiesEmblem.h"
 #include "User/Racing/RacingCommunity.h"
 
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +70,13 @@ TEST_F(RacingCommunityEmblemPlaceTest, ATapStopsTheTrackAndShowsTheCommunitysCar
     Tap(Place->btnShowInfoPanel->GetGameObject());
     Frames(10);
     EXPECT_FLOAT_EQ(Scroll->Velocity().y, 0.0f);
+    // Without its art the emblem's icon is a sign of its own, not a code's letters.
+    ASSERT_TRUE(Place->emblem->icon && Place->emblem->icon->GetSprite());
+    const auto sign = engine::SpriteStandIn::FromPath(Place->emblem->icon->GetSprite()->PicturePath);
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->Label.empty());
+    EXPECT_TRUE(std::none_of(sign->Label.begin(), sign->Label.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
+        << sign->Label;
     auto* card = dynamic_cast<RacingCommunityEmblemHint*>(Builder->CurrentHint());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Community()->Cid, "9");

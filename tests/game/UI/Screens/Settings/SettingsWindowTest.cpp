@@ -23,11 +23,14 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,42 @@ TEST_F(SettingsWindowTest, AConnectedPlayerSeesOnlyTheLogoutButton)
     EXPECT_FALSE(Shown(*window, "autorizetext"));
     EXPECT_FALSE(Shown(*window, "btnGoogleSignInBigLogin"));
     EXPECT_TRUE(Find(*window, "inner")->ActiveSelf()) << "the inner picture is no network's icon";
+}
+
+// The platform and the locale pick which login buttons show: those shown sit
+// side by side in the middle of their row, with no place kept for the others.
+TEST_F(SettingsWindowTest, TheShownLoginButtonsSitCentredInTheirRow)
+{
+    SettingsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* row = Find(*window, "snButtonsContainer");
+    ASSERT_NE(row, nullptr);
+    const auto span = [](const engine::GameObject& node) {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(node)).WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    const auto [rowLeft, rowRight] = span(*row);
+    const float middle = (rowLeft + rowRight) * 0.5f;
+    const auto shownSpan = [&] {
+        std::vector<std::pair<float, float>> spans;
+        for (engine::GameObject* button : row->Children()) {
+            if (button->ActiveSelf()) {
+                spans.push_back(span(*button));
+            }
+        }
+        return spans;
+    };
+    const std::vector<std::pair<float, float>> shown = shownSpan();
+    ASSERT_GE(shown.size(), 2U);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GT(shown[i].first, shown[i - 1].second) << "button " << i << " overlaps the one before it";
+    }
+    EXPECT_NEAR(shown.front().first - middle, middle - shown.back().second, (rowRight - rowLeft) * 0.01f)
+        << "the buttons span " << shown.front().first << " to " << shown.back().second << " in a row centred at " << middle;
+    window->ApplyLoginState(true);
+    const std::vector<std::pair<float, float>> logout = shownSpan();
+    ASSERT_EQ(logout.size(), 1U);
+    EXPECT_NEAR((logout[0].first + logout[0].second) * 0.5f, middle, (rowRight - rowLeft) * 0.01f);
 }
 
 // The code login runs under "mscode", which has no icon of its own: the

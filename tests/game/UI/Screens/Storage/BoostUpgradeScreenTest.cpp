@@ -15,12 +15,15 @@
 
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,6 +148,33 @@ TEST_F(BoostUpgradeScreenTest, AMissingItemShowsItsCrystalPriceAndAnUnsoldOneNoB
         screen->Close();
         Frames(30);
         Give(4, -2);
+    }
+}
+
+// The layout holds four rows; a level needing fewer shows them side by side in the middle.
+TEST_F(BoostUpgradeScreenTest, TheRowsShownSitCentredWhateverTheirNumber)
+{
+    for (const auto& [entity, level] : {std::pair{PUMP, 2}, std::pair{WINDMILL, 1}}) {
+        SCOPED_TRACE(entity);
+        BoostUpgradeScreen* screen = Open(entity, level);
+        ASSERT_NE(screen, nullptr);
+        const auto span = [](const engine::GameObject& node) {
+            const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(node)).WorldCorners();
+            return std::pair{corners[0].x, corners[2].x};
+        };
+        const auto [left, right] = span(*screen->upgradeItems.front()->GetGameObject().Parent());
+        float from = right;
+        float to = left;
+        for (const auto& row : screen->upgradeItems) {
+            if (Shown(row.Get())) {
+                from = std::min(from, span(row->GetGameObject()).first);
+                to = std::max(to, span(row->GetGameObject()).second);
+            }
+        }
+        ASSERT_LT(from, to);
+        EXPECT_NEAR(from - left, right - to, (right - left) * 0.01f) << "rows from " << from << " to " << to;
+        screen->Close();
+        Frames(30);
     }
 }
 

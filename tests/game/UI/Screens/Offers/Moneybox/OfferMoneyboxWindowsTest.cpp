@@ -2,14 +2,17 @@
 // included), the bar's least tenth, the counter's number format and the pictures of the money held
 // by kind, the countdown that closes the window, and a purchase that ignores
 // count changes while it runs and closes the window when cancelled; the help
-// windows name the box their pages fill.
+// windows name the box their pages fill and show each source's amount on its
+// page, with a dot per page.
 
 #include "game/Static/Bank/BankFixture.h"
 #include "game/User/Offers/MoneyBoxFixture.h"
 
 #include "GameReloader.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCoinHelpWindow.h"
 #include "UI/Screens/Offers/Moneybox/MoneyboxCommonObjects.h"
 #include "UI/Screens/Offers/Moneybox/OfferMoneyboxCoinWindow.h"
@@ -177,6 +180,9 @@ TEST_F(OfferMoneyboxWindowsTest, EachHelpWindowNamesTheBoxItsPagesFillAndShowsWh
         EXPECT_EQ(window->heading->GetText(), Utils::Localize(item.Heading));
         ASSERT_FALSE(window->counts.empty());
         EXPECT_EQ(window->counts.front()->GetText(), "+2");
+        // A dot a page between the arrows says how many pages there are.
+        ASSERT_TRUE(window->selector && window->selector->dotParent);
+        EXPECT_EQ(window->selector->dotParent->Children().size(), window->pages.size());
         // The helper is named as herself, not after the first page, whose title shows on the page.
         ASSERT_TRUE(window->person && window->person->GetSprite());
         const std::optional<engine::SpriteStandIn> helper = engine::SpriteStandIn::FromPath(window->person->GetSprite()->PicturePath);
@@ -188,6 +194,46 @@ TEST_F(OfferMoneyboxWindowsTest, EachHelpWindowNamesTheBoxItsPagesFillAndShowsWh
             const std::optional<engine::SpriteStandIn> money = engine::SpriteStandIn::FromPath(unit->GetSprite()->PicturePath);
             EXPECT_EQ(money ? money->Label : "", StandInLabel::Of(item.Money).Label) << page->Name();
         }
+        window->Close();
+        Frames(30);
+    }
+}
+
+TEST_F(OfferMoneyboxWindowsTest, EachHelpPageShowsTheAmountsOfTheSourcesItsTitleNamesWithADotPerPage)
+{
+    struct Case {
+        MoneyboxHelpWindow* (*Open)(const std::string&, const std::vector<int>&, const std::vector<std::string>&);
+        std::vector<int> Contents;
+        std::vector<std::vector<std::string>> Pages;
+    };
+    const std::vector<Case> cases = {
+        // Characters' orders; then the order board's cars and the train.
+        {[](const std::string& person, const std::vector<int>& contents, const std::vector<std::string>& titles) {
+             return MoneyboxHelpWindow::Of(person, contents, titles);
+         },
+            {1, 2, 3}, {{"+1"}, {"+2", "+3"}}},
+        // Cows and chickens, goats and pigs, sheep and ducks.
+        {[](const std::string& person, const std::vector<int>& contents, const std::vector<std::string>& titles)
+                -> MoneyboxHelpWindow* { return MoneyboxCoinHelpWindow::Of(person, contents, titles); },
+            {1, 2, 3, 4, 5, 6}, {{"+1", "+2"}, {"+3", "+4"}, {"+5", "+6"}}},
+    };
+    for (const Case& item : cases) {
+        MoneyboxHelpWindow* window = item.Open("", item.Contents, {"first", "second", "third"});
+        Frames(2);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->ClassName());
+        ASSERT_EQ(window->pages.size(), item.Pages.size());
+        for (std::size_t i = 0; i < item.Pages.size(); ++i) {
+            std::vector<std::string> shown;
+            for (const engine::Handle<engine::Text>& count : window->counts) {
+                if (count && count->GetGameObject().IsChildOf(*window->pages[i])) {
+                    shown.push_back(count->GetText());
+                }
+            }
+            EXPECT_EQ(shown, item.Pages[i]) << window->pages[i]->Name();
+        }
+        ASSERT_TRUE(window->selector);
+        EXPECT_EQ(window->selector->toggles.size(), item.Pages.size()) << "a dot tells each page";
         window->Close();
         Frames(30);
     }
