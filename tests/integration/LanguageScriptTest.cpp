@@ -2,13 +2,16 @@
 // the settings' language window switches the interface to Portuguese, whose
 // texts the settings then show, and a second start on the same device comes
 // up in Portuguese with its tick on that language. A switch to Russian renames
-// at once what stays on screen: the map's objects and the HUD's offer icons.
+// at once what stays on screen: the map's objects, the HUD's offer icons and
+// the words the layouts name by key (the HUD's buttons, a pen's panel); the
+// academy's tutorial page reads Russian on a device set to Russian.
 
 #include "integration/DevServerProcess.h"
 #include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 
 #include "engine/json/Value.h"
+#include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,33 @@ TEST_F(LanguageScriptTest, ASwitchRenamesTheMapsObjectsAndTheOfferIconsOnScreen)
                                  "wait-text QuestsIcon/button/caption Задания\nquit\n",
         120, output);
     EXPECT_EQ(status, 0) << output;
+}
+
+TEST_F(LanguageScriptTest, TheLayoutsWordsFollowASwitchToRussian)
+{
+    std::string output;
+    int status = _run.Play(_server, "wait-loaded\nwait 1\n"
+                           "wait-text buttons/btnSettings/caption settings\n"
+                           "tap-ui buttons/btnSettings\n"
+                           "wait-text topButtonsContainer/langBtn Language\n"
+                           "tap-ui topButtonsContainer/langBtn\n"
+                           "wait-text buttonsContent/ru Русский\n"
+                           "tap-ui buttonsContent/ru\n"
+                           "wait-text buttons/btnSettings/caption настройки\n"
+                           "wait-text buttons/friendsButton/caption друзья\n"
+                           "tap-cell 17 73\n"
+                           "wait-text AnimalsPanel/feed/label Кормить\n"
+                           "wait-text AnimalsPanel/collect/label Собрать\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    // The tutorial opens over the farm at once, so its player comes with a device set to Russian.
+    const render_test::ScopedEnv russianDevice{"LC_ALL", "ru_RU.UTF-8"};
+    const FarmScriptRun::Played academy = FarmScriptRun::PlayScenario("buildings-academy-tutorial",
+        "wait-loaded\n"
+        "wait-text steps/step0/bubble/text Это академия. Исследования здесь делают вашу ферму лучше.\nquit\n",
+        120);
+    EXPECT_EQ(academy.Status, 0) << academy.Output;
 }
 
 } // namespace

@@ -587,9 +587,9 @@ TEST_F(SampleTextKeysTest, EveryKeyAWindowBuildsFromAPrefixHasItsEnglishText)
     EXPECT_EQ(Joined(Missing()), "");
 }
 
-// Captions stand for a picture the machine has no art for; every other
-// key-shaped text of a template is a key, and so is the word of a picture
-// without art.
+// A text that names its key ("@hud_shop") is a key; captions otherwise stand
+// for a picture the machine has no art for; every other key-shaped text of a
+// template is a key, and so is the word of a picture without art.
 TEST_F(SampleTextKeysTest, EveryKeyATemplateCarriesHasItsEnglishText)
 {
     int keys = 0;
@@ -600,8 +600,12 @@ TEST_F(SampleTextKeysTest, EveryKeyATemplateCarriesHasItsEnglishText)
         }
         engine::GameObject& root = engine::Template(path.stem().string(), *builder).Instantiate();
         for (auto* text : root.GetComponentsInChildren<engine::Text>(true)) {
-            if (text->GetGameObject().Name() != "caption" && IsKeyShaped(text->GetText())) {
-                Require(text->GetText());
+            const std::string& value = text->GetText();
+            if (value.starts_with('@') && value.size() > 1) {
+                Require(value.substr(1));
+                ++keys;
+            } else if (text->GetGameObject().Name() != "caption" && IsKeyShaped(value)) {
+                Require(value);
                 ++keys;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "Core/AssetsManager/AssetsLoader.h"
 #include "UI/StandInLabel.h"
+#include "UI/Utils/TextLocalizator.h"
 
 #include "engine/io/AppFolders.h"
 #include "engine/scene/Resources.h"
@@ -65,6 +66,7 @@ std::optional<engine::Template::Builder> WindowTemplates::ReadLayout(const std::
     return [layout = std::move(*layout)](engine::GameObject& root) {
         layout(root);
         StandInLabel::ApplyTo(root);
+        TextLocalizator::ApplyTo(root);
     };
 }
 

@@ -1,6 +1,7 @@
 // Small widgets on a stepped main loop: the mask bar's values, text and
 // padding, its animated change and what becomes of an interrupted one, the
-// timer title's ticks and end, and the text localiser.
+// timer title's ticks and end, and the text localiser, on its own and over a
+// layout's keys.
 
 #include "game/UI/WidgetFixture.h"
 
@@ -195,6 +196,45 @@ TEST_F(SmallWidgetsTest, TheLocaliserReplacesAKeyByItsTextWhenItStarts)
     node.AddComponent<TextLocalizator>();
     Frame();
     EXPECT_EQ(text.GetText(), "My farm");
+    Game::Localization.reset();
+}
+
+// A layout's "@key" shows the key's text when the template is built, on a
+// switched-off node too, and follows a language switch; words written by the
+// code since, and plain words of the layout, stay as they are.
+TEST_F(SmallWidgetsTest, ALayoutsKeysShowTheirTextsAndFollowALanguageSwitch)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts english{{"hud_shop", "shop"}, {"hud_chat", "chat"}};
+    const GameLocalization::Texts russian{{"hud_shop", "магазин"}, {"hud_chat", "чат"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&english);
+    auto& root = uitest::MakeBox("HudContent", *Canvas, {400, 300}, {400, 300});
+    const auto textAt = [&root](const char* name, const char* value) -> engine::Text& {
+        auto& text = uitest::MakeBox(name, root, {100, 100}, {100, 40}).AddComponent<engine::Text>();
+        text.SetText(value);
+        return text;
+    };
+    engine::Text& shop = textAt("shop", "@hud_shop");
+    engine::Text& hidden = textAt("hidden", "@hud_chat");
+    hidden.GetGameObject().SetActive(false);
+    engine::Text& written = textAt("written", "@hud_chat");
+    engine::Text& plain = textAt("plain", "x0");
+    TextLocalizator::ApplyTo(root);
+    EXPECT_EQ(shop.GetText(), "shop");
+    EXPECT_EQ(hidden.GetText(), "chat");
+    EXPECT_EQ(plain.GetText(), "x0");
+    written.SetText("3 new");
+    Frame();
+
+    Game::Localization->Load(&russian);
+    GameLocalization::OnChangeLocaleEvent.Invoke();
+    EXPECT_EQ(shop.GetText(), "магазин");
+    EXPECT_EQ(hidden.GetText(), "чат");
+    EXPECT_EQ(written.GetText(), "3 new") << "the code's words are the code's";
+    EXPECT_EQ(plain.GetText(), "x0");
+    engine::Object::DestroyImmediate(&root);
+    GameLocalization::OnChangeLocaleEvent.Invoke();
     Game::Localization.reset();
 }
 
