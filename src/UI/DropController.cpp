@@ -167,6 +167,28 @@ engine::Tween FlightLeg(engine::Handle<engine::GameObject> element, engine::Vect
         1.0f, duration);
 }
 
+// The packs fly on the HUD's canvas: a point of the screen is a point of its
+// world, not of the map camera's; without the canvas the camera's is taken.
+engine::Vector3 HudPointOfScreen(const engine::GameObject* hudLayer, engine::Vector2 screen)
+{
+    if (const auto* canvas = hudLayer != nullptr ? hudLayer->GetComponentInParent<engine::Canvas>(true) : nullptr) {
+        return canvas->ScreenToWorldPoint(screen);
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Vector3{screen.x, screen.y, 0};
+}
+
+// Where a point of the map stands on the HUD's canvas, seen through the map's camera.
+engine::Vector3 HudPointOfMap(const engine::GameObject* hudLayer, engine::Vector3 mapPoint)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return mapPoint;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(mapPoint);
+    return HudPointOfScreen(hudLayer, {screen.x, screen.y});
+}
+
 } // namespace
 
 DropController::DropController(std::shared_ptr<DropTargets> targets)
@@ -212,7 +234,8 @@ void DropController::DropItems(const std::vector<ItemCount>& items, const MapObj
     const auto* production = specialForProduction ? dynamic_cast<const MapObjectProduction*>(&mapObject) : nullptr;
     for (const ItemCount& pack : TakePuzzlesOut(items)) {
         if (production != nullptr) {
-            DropItems(pack, production->GetWorldContractsToPointWithRotation(), needUp, bonus);
+            DropItems(pack, HudPointOfMap(_targets->hudTopLayer.Get(), production->GetWorldContractsToPointWithRotation()),
+                needUp, bonus);
         } else {
             DropItems(pack, mapObject.PositionMax(), needUp, bonus);
         }
@@ -235,7 +258,7 @@ void DropController::DropItems(const ItemCount& itemCount, IsoCell position, boo
     // Without a map to hold the cell the packs start at the screen centre.
     const MapBase* map = Game::Map();
     const engine::Vector3 start = map != nullptr && map->TileMatrix
-        ? map->TileMatrix->GetCellCenterWorld(position)
+        ? HudPointOfMap(_targets->hudTopLayer.Get(), map->TileMatrix->GetCellCenterWorld(position))
         : StartOrScreenCentre({});
     DropItems(std::vector<ItemCount>{itemCount}, start, GetTargetPosition(*item), needUp, bonus);
 }
@@ -947,13 +970,7 @@ engine::Vector3 DropController::StartOrScreenCentre(engine::Vector3 worldPoint) 
         return worldPoint;
     }
     const engine::Vector2 centre{static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2};
-    // The packs fly on the HUD's canvas: the middle of the screen is a point of its world, not of the map's.
-    const engine::GameObject* layer = _targets->hudTopLayer.Get();
-    if (const auto* canvas = layer != nullptr ? layer->GetComponentInParent<engine::Canvas>(true) : nullptr) {
-        return canvas->ScreenToWorldPoint(centre);
-    }
-    engine::Camera* camera = engine::Camera::Main();
-    return camera != nullptr ? camera->ScreenToWorldPoint({centre.x, centre.y, 0}) : worldPoint;
+    return HudPointOfScreen(_targets->hudTopLayer.Get(), centre);
 }
 
 void DropController::AfterFrames(int frames, std::function<void()> action)

@@ -65,6 +65,9 @@ TEST_F(DevServerOfferPassTest, OnlyTheFirstFreeStepIsClaimedAndThePaidOneOnlyByI
     const Json bought = Command("payment", Google(PASS, "GPA.op.1"));
     ASSERT_FALSE(bought.contains("error")) << bought.dump();
     EXPECT_EQ(Record()["items"].value("30", 0), 2);
+    EXPECT_EQ(bought["payment"], Json::parse(R"([{"id": 2, "cnt": 10}, {"id": 30, "cnt": 2}])"))
+        << "the step's prizes are the payment's, for its reward window";
+    EXPECT_FALSE(Changed(bought).contains("items")) << "the client adds the payment to its counts itself";
     EXPECT_EQ(StepIds(), (std::vector<std::string>{"4", "5", "6", "7", "8", "9"})) << "topped up to six";
     EXPECT_EQ(Steps()["9"]["reward"], Json::parse(R"([{"id": 2, "cnt": 10}, {"id": 30, "cnt": 2}])"))
         << "a copy of the step taken";

@@ -1,7 +1,8 @@
 // The built client against the development server, played by an input script:
 // the stock sample's offer pass (offer 1406) from its HUD icon. Its first two
-// steps are free and taken with a tap each, the third is bought in the store;
-// once bought the track moves on, so the fourth step is taken next. A tap on a
+// steps are free and taken with a tap each, the third is bought in the store
+// and its prizes are confirmed by the payment's reward window; once bought the
+// track moves on, so the fourth step is taken next. A tap on a
 // prize's picture, or on a prize in a group's bubble, tells what it is.
 
 #include "integration/DevServerProcess.h"
@@ -32,7 +33,7 @@ std::string TakeStep(int view)
     return "tap-ui OfferPassWindow/Content/Panel/_offerItems/OPItem[" + std::to_string(view) + "]/_buyButton\n";
 }
 
-std::string TakeFreeStep(int view)
+std::string TakeStepAndItsReward(int view)
 {
     return TakeStep(view) + "wait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"
         "tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 4\n";
@@ -45,9 +46,9 @@ TEST(OfferPassTrackScriptTest, ABoughtStepLeavesTheTrackAndTheNextOneIsTakenAfte
     FarmScriptRun run{"offer-pass-track"};
     std::string output;
     const int status = run.Play(server,
-        OpenPass() + TakeFreeStep(1) + TakeFreeStep(2)
-            + "wait-text OfferPassWindow/Content/Panel/_offerItems/OPItem[3]/_buyButton $1.99\n" + TakeStep(3)
-            + "wait 6\n" + TakeFreeStep(4) + "quit\n",
+        OpenPass() + TakeStepAndItsReward(1) + TakeStepAndItsReward(2)
+            + "wait-text OfferPassWindow/Content/Panel/_offerItems/OPItem[3]/_buyButton $1.99\n" + TakeStepAndItsReward(3)
+            + TakeStepAndItsReward(4) + "quit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
 

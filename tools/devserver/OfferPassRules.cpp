@@ -77,11 +77,36 @@ void OfferPassRules::Credit(Json& record, std::int64_t position, Json& answer) c
         if (!first || IntegerField(offer["data"][std::to_string(*first)], "pos").value_or(0) != position) {
             continue;
         }
+        const Json step = offer["data"][std::to_string(*first)];
         Take(record, offer, std::to_string(*first));
         Json& user = RecordLookups::ChangedUser(answer, record);
         user["action"][key] = offer;
-        user["items"] = record["items"];
+        AddToPayment(step, answer);
+        if (!ArrayField(step, "entities").empty()) {
+            user["store"] = record["store"];
+        }
         return;
+    }
+}
+
+// The step's prizes are the payment's: the client adds them to its counts and
+// confirms the purchase with their reward window.
+void OfferPassRules::AddToPayment(const Json& step, Json& answer)
+{
+    Json& items = answer["payment"];
+    if (!items.is_array()) {
+        items = Json::array();
+    }
+    for (const Json& item : ArrayField(step, "reward")) {
+        items.push_back(item);
+    }
+    for (const Json& entity : ArrayField(step, "entities")) {
+        const std::int64_t id = IntegerField(entity, "ent_id").value_or(IntegerField(entity, "id").value_or(0));
+        if (id > 0) {
+            Json& counts = answer["payment_entities"];
+            const std::string key = std::to_string(id);
+            counts[key] = IntegerField(counts, key).value_or(0) + IntegerField(entity, "cnt").value_or(1);
+        }
     }
 }
 

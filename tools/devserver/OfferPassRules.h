@@ -22,11 +22,13 @@ public:
     static bool Serves(Json& record, const Json& request);
     Json TakeStep(Json& record, const Json& request) const;
     // A bought bank position takes the pass step it sells when that step is
-    // first; the changed offer and items join the answer.
+    // first; the changed offer joins the answer and the step's prizes its
+    // "payment", as for any bought position.
     void Credit(Json& record, std::int64_t position, Json& answer) const;
 
 private:
     static void Take(Json& record, Json& offer, const std::string& stepId);
+    static void AddToPayment(const Json& step, Json& answer);
 };
 
 } // namespace devserver

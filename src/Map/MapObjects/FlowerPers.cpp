@@ -153,9 +153,20 @@ engine::GameObject& FlowerPers::BuildingPlaceholder()
     if (container != nullptr && container->TileMatrix != nullptr) {
         MapPlaceholders::Fill(node.AddComponent<engine::ShapeRenderer>(), container->TileMatrix->Grid(),
             FLOWER_BUILDING_PLACEHOLDER_SIZE,
-            {MapPlaceholders::Shape::Box, FLOWER_BUILDING_PLACEHOLDER_BODY, BuildingAssetName()});
+            {MapPlaceholders::Shape::Box, FLOWER_BUILDING_PLACEHOLDER_BODY, Utils::Localize(BuildingAssetName())});
     }
     return node;
+}
+
+void FlowerPers::OnChangeLocale()
+{
+    MapObject::OnChangeLocale();
+    // Only the block standing in for the building carries a name.
+    engine::GameObject* building = Building();
+    auto* block = building != nullptr ? building->GetComponent<engine::ShapeRenderer>() : nullptr;
+    if (block != nullptr && !block->Label.empty()) {
+        block->Label = Utils::Localize(BuildingAssetName());
+    }
 }
 
 void FlowerPers::PlaceBuilding(engine::Vector3 localPosition)

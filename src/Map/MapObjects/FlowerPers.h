@@ -38,6 +38,7 @@ public:
     void UpdateContent() override;
     void OnClick() override;
     void PlaySoundOnClick() override;
+    void OnChangeLocale() override;
 
     virtual std::string OfferType() const { return "fw"; }
     virtual std::string AssetPath() const { return "Offers/Flowers/anims/prefab/"; }

@@ -6,9 +6,12 @@
 
 #include "game/Map/MapObjects/ServiceSceneFixture.h"
 
+#include "game/Localization/FakeLocalizationServices.h"
+
 #include "Core/Locker.h"
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
+#include "Localization/GameLocalization.h"
 #include "Map/MapObjects/Flower2Pers.h"
 #include "Map/MapObjects/Flower3Pers.h"
 #include "Map/MapObjects/Flower4Pers.h"
@@ -19,6 +22,8 @@
 #include "User/Offers/Flowers/UserOfferFlowers.h"
 #include "User/Offers/Flowers/UserOfferFlowers4.h"
 #include "User/Offers/UserOffers.h"
+
+#include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +112,27 @@ TEST_F(FlowerPersTest, TheRunningEventsHostStandsBesideItsBuildingAndATapOpensTh
 
     host.OnClick();
     EXPECT_EQ(offer->Queued, std::vector<bool>{true}) << "the event's window, queued";
+}
+
+TEST_F(FlowerPersTest, TheBlockStandingInForTheBuildingIsNamedInThePlayersLanguage)
+{
+    FakeLocalizationServices services;
+    GameLocalization::Texts texts{{"object_offer_fw_gazebo", "Gazebo"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    AddOffer("fw");
+    FlowerPers& host = Host<FlowerPers>();
+    engine::GameObject* building = host.Building();
+    ASSERT_NE(building, nullptr);
+    const auto* block = building->GetComponent<engine::ShapeRenderer>();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->Label, "Gazebo") << "its name, not its key";
+
+    texts["object_offer_fw_gazebo"] = "Caramanch\u00e3o";
+    Game::Localization->Load(&texts);
+    host.OnChangeLocale();
+    EXPECT_EQ(block->Label, "Caramanch\u00e3o") << "a new language names it again";
+    Game::Localization.reset();
 }
 
 TEST_F(FlowerPersTest, OneHostForTwoEventsAndItGoesWithItsOffer)

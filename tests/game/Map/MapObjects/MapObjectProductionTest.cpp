@@ -22,6 +22,7 @@
 #include "Utils/MapObjectLoader.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
@@ -153,6 +154,12 @@ protected:
         Frames(2);
     }
 
+    // Where a point of a flying view's world shows on screen.
+    static engine::Vector2 OnScreen(const engine::GameObject& view, engine::Vector3 point)
+    {
+        return view.GetComponentInParent<engine::Canvas>(true)->WorldToScreenPoint(point);
+    }
+
     MillPanels* Mill = nullptr;
     std::unique_ptr<DropController> Drops;
 };
@@ -186,14 +193,18 @@ TEST_F(MapObjectProductionTest, ARunContractIsCollectedByATapAndItsProductFliesT
 TEST_F(MapObjectProductionTest, AMillsProductLeavesItsExitAtOnceAndAPlainObjectsScattersFromItsFarCellAFrameLater)
 {
     ShowMillArt();
+    // The map is scrolled: the HUD's canvas and the map's camera see different worlds.
+    engine::Camera* camera = engine::Camera::Main();
+    camera->GetTransform().SetPosition({300, -200, 0});
     Run();
     Later(60);
     Production().OnClick();
     ASSERT_EQ(Drops->floatingItems.size(), 1u) << "the flour flies in the frame of the tap";
-    const engine::Vector3 exit = Production().GetWorldContractsToPointWithRotation();
-    const engine::Vector3 from = Drops->floatingItems.begin()->first->GetTransform().Position();
-    EXPECT_NEAR(from.x, exit.x, 1e-3f);
-    EXPECT_NEAR(from.y, exit.y, 1e-3f);
+    const engine::Vector3 exit = camera->WorldToScreenPoint(Production().GetWorldContractsToPointWithRotation());
+    const engine::GameObject& flour = *Drops->floatingItems.begin()->first;
+    const engine::Vector2 from = OnScreen(flour, flour.GetTransform().Position());
+    EXPECT_NEAR(from.x, exit.x, 0.5f) << "on screen where the mill's exit is";
+    EXPECT_NEAR(from.y, exit.y, 0.5f);
     Frames(200);
     ASSERT_TRUE(Drops->floatingItems.empty());
 
@@ -212,10 +223,9 @@ TEST_F(MapObjectProductionTest, AMillsProductLeavesItsExitAtOnceAndAPlainObjects
     EXPECT_EQ(HeldFlour(), milled) << "held back while it flies";
     const engine::GameObject& view = *Drops->floatingItems.begin()->first;
     const engine::GameObject& layer = *view.Parent();
-    const engine::Vector3 cell = layer.GetTransform().InverseTransformPoint(
-        Game::Map()->TileMatrix->GetCellCenterWorld(workshop.PositionMax()));
+    const engine::Vector3 cell = camera->WorldToScreenPoint(Game::Map()->TileMatrix->GetCellCenterWorld(workshop.PositionMax()));
     const float spread = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(layer)).Size().y / 8;
-    const engine::Vector3 start = view.GetTransform().LocalPosition();
+    const engine::Vector2 start = OnScreen(view, view.GetTransform().Position());
     // Within the scatter, give or take the frame it has flown.
     EXPECT_LE(std::abs(start.x - cell.x), spread + 40) << "around the centre of its far cell";
     EXPECT_LE(std::abs(start.y - cell.y), spread + 40);

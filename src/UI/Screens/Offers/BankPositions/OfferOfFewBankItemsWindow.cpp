@@ -103,7 +103,8 @@ void OfferOfFewBankItemsWindow::LoadPictures()
     }
     const engine::Handle<engine::Image> left = ribbonLeftImage;
     const engine::Handle<engine::Image> right = ribbonRightImage;
-    // Without the ribbon's art both ends show a plain ribbon rather than nothing.
+    // Without the ribbons' art both ends and the ribbon under the items show a
+    // plain ribbon rather than nothing.
     IconPlacer::LoadOrStandIn(ribbonLeftImage.Get(), std::string(PATH) + "ribbon_back",
         engine::SpriteStandIn{FEW_ITEMS_RIBBON_COLOR, ""}.ToSprite())
         .Done(
@@ -116,7 +117,8 @@ void OfferOfFewBankItemsWindow::LoadPictures()
                 }
             },
             [](const std::exception_ptr&) {});
-    IconPlacer::LoadFromAssets(ribbonDownImage.Get(), std::string(PATH) + "ribbon_down")
+    IconPlacer::LoadOrStandIn(ribbonDownImage.Get(), std::string(PATH) + "ribbon_down",
+        engine::SpriteStandIn{FEW_ITEMS_RIBBON_COLOR, ""}.ToSprite())
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 

@@ -52,6 +52,7 @@ TEST_F(OfferOfFewBankItemsWindowTest, TheProfitLineNamesTheSaleOnlyWhenThereIsOn
     EXPECT_EQ(plain->ribbonRightImage->GetSprite()->PicturePath, plain->ribbonLeftImage->GetSprite()->PicturePath);
     // Both ends in one colour: the right one is not left in the template's tint.
     EXPECT_EQ(plain->ribbonRightImage->GetColor(), plain->ribbonLeftImage->GetColor());
+    EXPECT_TRUE(plain->ribbonDownImage->GetSprite().has_value()) << "the ribbon under the items has its stand-in too";
     plain->Close();
     Frames(20);
 
