@@ -4,7 +4,8 @@
 // bubble opens the order panel and its send hands the two wheat over
 // ("guestorderend"); the server pays the
 // reward and lists the guest's next order for later. A screenshot shows the
-// waiting guest and the lottery postman.
+// waiting guest and the lottery postman. Without its art, the guest stands in
+// under the name of its order's character.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -56,6 +57,19 @@ TEST_F(GuestOrderScriptTest, TheDueGuestWaitsWithItsBubbleAndTheSentOrderIsPaidA
     ASSERT_TRUE(orders.contains("3")) << orders.dump();
     EXPECT_GT(orders["3"].value("tm", std::int64_t{0}), static_cast<std::int64_t>(std::time(nullptr)))
         << "the guest comes back later";
+}
+
+// Order 1's character is the catalogue's first, "guest_order_1".
+TEST_F(GuestOrderScriptTest, TheWaitingGuestIsNamedAfterItsOrdersCharacter)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-guest-name.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait-text MapObjectPersOrder_1 Granny\nscreenshot " + shot.string() + "\nquit\n", 60, output,
+        {"--size", "1280x720"});
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace

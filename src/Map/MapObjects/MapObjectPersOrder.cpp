@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Map/MapHome.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/PersOrders/PersOrder.h"
@@ -10,6 +11,7 @@
 #include "UI/IconStandIn.h"
 #include "UI/Utils/Util.h"
 #include "User/GameChecks.h"
+#include "User/Map/UserMapObject.h"
 #include "User/PersOrders/UserPersOrder.h"
 #include "User/PersOrders/UserPersOrders.h"
 #include "User/UserData.h"
@@ -92,7 +94,15 @@ void MapObjectPersOrder::SetUserPersOrder(MapPersOrderController* controller, st
 {
     Controller = controller;
     Order = std::move(order);
+    NameAfterCharacter();
     LoadLook(LOOK_PATH + std::to_string(CharacterNumber()));
+}
+
+void MapObjectPersOrder::NameAfterCharacter()
+{
+    if (UserMapObject != nullptr && Order != nullptr && Order->Source != nullptr) {
+        UserMapObject->Entity = Entity::GetFake(Order->Source->NameKey());
+    }
 }
 
 int MapObjectPersOrder::CharacterNumber() const

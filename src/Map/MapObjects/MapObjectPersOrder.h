@@ -34,7 +34,8 @@ public:
     void Init(IsoCell size, IsoObjectContainer* container) override;
     void PlaySoundOnClick() override;
 
-    // Keeps the order and its controller, and loads the look of the order's character.
+    // Keeps the order and its controller, names the guest after the order's
+    // character and loads that character's look.
     void SetUserPersOrder(MapPersOrderController* controller, std::shared_ptr<UserPersOrder> order);
     // The order's catalogue character, else the order's own id.
     int CharacterNumber() const;
@@ -55,4 +56,9 @@ protected:
     engine::Promise<MapObjectPanels::Panel> SpawnBubble() override;
     void FillBubble(engine::GameObject& bubble) override;
     PanelType TapPanel() const override { return PanelType::PersOrder; }
+
+private:
+    // The model-side entity is a stand-alone one whose model id is the
+    // character's name key, so that the guest's stand-in reads its name.
+    void NameAfterCharacter();
 };

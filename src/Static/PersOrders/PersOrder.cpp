@@ -4,10 +4,9 @@
 
 #include "Game.h"
 
-std::string PersOrder::Name() const
-{
-    return Game::Localize("guest_order_" + std::to_string(Id));
-}
+std::string PersOrder::NameKey() const { return "guest_order_" + std::to_string(Id); }
+
+std::string PersOrder::Name() const { return Game::Localize(NameKey()); }
 
 template <>
 struct engine::json::Mapping<PersOrder> {

@@ -7,7 +7,9 @@
 
 class PersOrder : public StaticCollectionItemCode {
 public:
-    // The localised "guest_order_{id}".
+    // "guest_order_{id}", the key of its name.
+    std::string NameKey() const;
+    // The localised name.
     std::string Name() const;
 };
 

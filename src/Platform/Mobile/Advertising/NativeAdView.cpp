@@ -37,11 +37,17 @@ void NativeAdText(engine::Text* text, const std::string& value)
 
 } // namespace
 
+NativeAdView& NativeAdView::Of(engine::GameObject& node)
+{
+    NativeAdView* view = node.GetComponent<NativeAdView>();
+    return view != nullptr ? *view : node.AddComponent<NativeAdView>();
+}
+
 void NativeAdView::Awake()
 {
     FindWidgets();
-    // The overlap watch runs from Init on.
-    SetWantsUpdates(false);
+    // The overlap watch runs from Init on; a window still hidden may have called it already.
+    SetWantsUpdates(_inited);
 }
 
 void NativeAdView::FindWidgets()
@@ -61,6 +67,8 @@ void NativeAdView::Init(const NativeAdWrapper& ad)
     if (_inited) {
         return;
     }
+    // Awake waits until the view is first shown; a hidden window fills it before that.
+    FindWidgets();
     for (engine::BoxCollider2D* collider : GetGameObject().GetComponentsInChildren<engine::BoxCollider2D>(true)) {
         _colliders.emplace_back(collider);
     }

@@ -15,6 +15,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class GameObject;
 class Image;
 class RectTransform;
 class Text;
@@ -24,6 +25,9 @@ class NativeAdView : public engine::Component {
 public:
     // Hits on this layer (the host scene's non-covering objects) never cover the advert.
     static constexpr int PASS_OVER_LAYER = 8;
+
+    // The node's advert view; made on it when its layout gave it none.
+    static NativeAdView& Of(engine::GameObject& node);
 
     // Only the first call fills the view.
     virtual void Init(const NativeAdWrapper& ad);

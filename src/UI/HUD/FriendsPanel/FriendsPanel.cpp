@@ -264,8 +264,7 @@ void FriendsPanel::UpdateNativeAd()
         admob->OnNativeAdShow(AD_NATIVE_BANNER_FRIENDS);
     }
     if (engine::GameObject* place = _nativeAd.Get()) {
-        NativeAdView* view = place->GetComponent<NativeAdView>();
-        (view != nullptr ? *view : place->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        NativeAdView::Of(*place).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }
 

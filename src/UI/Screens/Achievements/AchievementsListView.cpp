@@ -79,7 +79,6 @@ void AchievementsListView::ShowNativeAd(AchievementsScreen& screen)
     if (block != nullptr) {
         block->SetActive(true);
         block->SetAsLastSibling();
-        NativeAdView* view = block->GetComponent<NativeAdView>();
-        (view != nullptr ? *view : block->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        NativeAdView::Of(*block).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }

@@ -139,8 +139,7 @@ void BuyExpansionNewWindow::BindLayout()
     _storageImage = TrainLayout::Image(root, "_storageImage");
     _rightBuyButton = TrainLayout::TextIconButton(root, "_rightBuyButton");
     if (engine::GameObject* advert = TrainLayout::Node(root, "_nativeAd")) {
-        NativeAdView* view = advert->GetComponent<NativeAdView>();
-        _nativeAd = view != nullptr ? view : &advert->AddComponent<NativeAdView>();
+        _nativeAd = &NativeAdView::Of(*advert);
     }
     if (BasicButton* close = TrainLayout::PlainButton(root, "closeButton")) {
         close->onClick().Subscribe(_alive.Wrap([this](const engine::Unit&) { Close(); }));

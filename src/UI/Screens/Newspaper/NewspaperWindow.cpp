@@ -149,8 +149,7 @@ void NewspaperWindow::UpdateNativeAd()
     engine::GameObject* place = _nativeAd.Get();
     WindowLayout::SetActive(place, true);
     if (place != nullptr) {
-        NativeAdView* view = place->GetComponent<NativeAdView>();
-        (view != nullptr ? *view : place->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        NativeAdView::Of(*place).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }
 

@@ -111,8 +111,7 @@ void OfferInviteFriendsWindow2::OnAwake()
         progressBar->SetFillRect(Utils::GetChildComponentByName<engine::RectTransform>(*node, "fill"));
     }
     if (engine::GameObject* node = TrainLayout::Node(root, "_nativeAd")) {
-        auto* view = node->GetComponent<NativeAdView>();
-        _nativeAd = view != nullptr ? view : &node->AddComponent<NativeAdView>();
+        _nativeAd = &NativeAdView::Of(*node);
     }
     WindowLayout::AddCloser(*this);
 }

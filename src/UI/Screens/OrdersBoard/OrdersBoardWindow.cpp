@@ -967,8 +967,7 @@ void OrdersBoardWindow::CheckNativeAd()
         admob->OnNativeAdShow(UserAdType::AD_NATIVE_BANNER_ORDERS_BOARD);
     }
     if (_nativeAd) {
-        NativeAdView* view = _nativeAd->GetComponent<NativeAdView>();
-        (view != nullptr ? *view : _nativeAd->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        NativeAdView::Of(*_nativeAd).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }
 

@@ -70,8 +70,7 @@ void ProcessEnergyWindow::UpdateNativeAd()
         admob->OnNativeAdShow(AD_NATIVE_BANNER_ENERGY);
     }
     if (view != nullptr) {
-        NativeAdView* ad = view->GetComponent<NativeAdView>();
-        (ad != nullptr ? *ad : view->AddComponent<NativeAdView>()).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        NativeAdView::Of(*view).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "GameLogger.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "Platform/Mobile/Advertising/UserAdType.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Hints/HeaderTextHint.h"
@@ -325,6 +327,9 @@ void RatingWindow::UpdateNativeAd()
         admob->OnNativeAdShow(UserAdType::AD_NATIVE_BANNER_RATING);
     }
     WindowLayout::SetActive(_nativeAd.Get(), true);
+    if (engine::GameObject* place = _nativeAd.Get()) {
+        NativeAdView::Of(*place).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+    }
     // The advert takes the place of the two upper rows of the lower list.
     WindowLayout::SetActive(NodeOf(rightDown[0]), false);
     WindowLayout::SetActive(NodeOf(rightDown[1]), false);

@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "Platform/Mobile/Advertising/UserAdType.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
@@ -143,6 +145,9 @@ void SubmarineEndGameWindow::SetupNativeAd()
     }
     if (view != nullptr) {
         view->SetActive(shown);
+        if (shown) {
+            NativeAdView::Of(*view).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdmobAdvertising.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
+#include "Platform/Mobile/Advertising/NativeAdView.h"
+#include "Platform/Mobile/Advertising/NativeAdWrapper.h"
 #include "Platform/Mobile/Advertising/UserAdType.h"
 #include "Static/Items/Item.h"
 #include "Tutors/Events/SubmarineFirstRewardTutor.h"
@@ -484,6 +486,9 @@ void SubmarineMainWindow::SetupNativeAd()
     }
     if (engine::GameObject* view = _nativeAd.Get()) {
         view->SetActive(shown);
+        if (shown) {
+            NativeAdView::Of(*view).Init(NativeAdWrapper(AdmobAdvertising::NativeAd));
+        }
     }
     if (engine::RectTransform* tabs = _tabsContent.Get()) {
         const float shift = shown ? NATIVE_AD_SHIFT : 0;

@@ -121,3 +121,21 @@ TEST_F(NativeAdViewTest, BeforeInitNothingIsWatched)
     Frames(3);
     EXPECT_TRUE(Collider->Enabled());
 }
+
+TEST_F(NativeAdViewTest, AViewFilledWhileItsWindowIsHiddenShowsTheAdvertAndIsWatchedOnceShown)
+{
+    engine::GameObject& window = uitest::MakeBox("HiddenWindow", *Canvas, {200, 200}, {200, 100});
+    window.SetActive(false);
+    engine::GameObject& place = uitest::MakeImage("advert", window, {100, 50}, {200, 100});
+    uitest::MakeBox("adHeadline", place, {100, 50}, {100, 20}).AddComponent<engine::Text>();
+    engine::BoxCollider2D& collider = place.AddComponent<engine::BoxCollider2D>();
+    NativeAdView& view = NativeAdView::Of(place);
+    view.Init(NativeAdWrapper(Json{{"headline", "Grow more"}}));
+
+    window.SetActive(true);
+    EXPECT_EQ(place.Find("adHeadline")->GetComponent<engine::Text>()->GetText(), "Grow more");
+    Cover();
+    Frames(2);
+    EXPECT_FALSE(collider.Enabled()) << "the overlap watch runs once the window shows";
+    EXPECT_EQ(&NativeAdView::Of(place), &view) << "the node keeps its one view";
+}
