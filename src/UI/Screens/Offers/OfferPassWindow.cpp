@@ -481,8 +481,9 @@ void OfferPassWindow::RefreshBubble(const OfferPassItemGroup& group)
     if (container == nullptr || !_prizeHintPrefab) {
         return;
     }
+    // At once, not at the frame's end: the new group's row is laid out from the container's children.
     for (engine::GameObject* child : container->Children()) {
-        engine::Object::Destroy(child);
+        engine::Object::DestroyImmediate(child);
     }
     for (const SubjectCount& prize : group.Items) {
         engine::GameObject& made = _prizeHintPrefab->Instantiate(container);

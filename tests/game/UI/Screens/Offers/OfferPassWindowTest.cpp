@@ -295,6 +295,38 @@ TEST_F(OfferPassWindowTest, TheBubbleRowsItsPrizesInsideThePanelAndAClickElsewhe
     EXPECT_FALSE(window->_prizeHintObject->ActiveSelf());
 }
 
+// A second group's bubble holds its own prizes only, laid out and sized for them.
+TEST_F(OfferPassWindowTest, AnotherGroupsBubbleRowsOnlyItsOwnPrizes)
+{
+    const std::string two = R"([{"id": 1, "cnt": 5, "icon": "bag"}, {"id": 2, "cnt": 3, "icon": "bag"}])";
+    const std::string three
+        = R"([{"id": 1, "cnt": 5, "icon": "box"}, {"id": 2, "cnt": 3, "icon": "box"}, {"id": 51, "cnt": 1, "icon": "box"}])";
+    std::string data;
+    for (int id = 1; id <= 6; ++id) {
+        data += (id == 1 ? "" : ", ") + ("\"" + std::to_string(id) + "\": {\"reward\": " + (id == 2 ? three : two) + "}");
+    }
+    Pass->Update(nlohmann::ordered_json::parse(
+        R"({"id": 1406, "type": "op", "tm": )" + std::to_string(Now + 3600) + R"(, "data": {)" + data + "}}"));
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(2);
+    const auto groupOf = [&](std::size_t view) {
+        return window->_offerItems[view]->_layoutContainer->GetComponentsInChildren<OPPrizeItem>(true);
+    };
+    ASSERT_EQ(groupOf(0).size(), 1u);
+    ASSERT_EQ(groupOf(1).size(), 1u);
+    groupOf(0).front()->OnPointerClick();
+    Seconds(0.5f);
+    groupOf(1).front()->OnPointerClick();
+    Seconds(0.5f);
+    ASSERT_TRUE(window->BubbleShown());
+    const auto cells = window->_prizeHintContainer->Children();
+    ASSERT_EQ(cells.size(), 3u) << "the first group's prizes are gone";
+    const auto& first = engine::RectTransform::Ensure(*cells.front());
+    const auto& last = engine::RectTransform::Ensure(*cells.back());
+    EXPECT_FLOAT_EQ(first.AnchoredPosition().x, -last.AnchoredPosition().x) << "the row is centred";
+}
+
 TEST_F(OfferPassWindowTest, TheWindowClosesAtThePassEndOnceNothingPlays)
 {
     Steps({1, 2, 3, 4, 5, 6});
