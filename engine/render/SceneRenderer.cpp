@@ -232,7 +232,7 @@ void SceneRenderer::DrawUi()
     // are; the list leaves out what lies wholly outside its masks.
     std::optional<Rect> clip;
     UiDrawList::CollectInto(_uiItems);
-    _captions.clear();
+    _captionCount = 0;
     for (std::size_t index = 0; index < _uiItems.size(); ++index) {
         const UiDrawItem& item = _uiItems[index];
         if (item.Clip != clip) {
@@ -396,7 +396,13 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, std::size_t index, const
     const bool named = !standIn.Name.empty() && fitted.Size >= StandInLegiblePixels;
     if (!named) {
         if (!standIn.Name.empty() && item.Rotation == 0) {
-            _captions.push_back({index, standIn.Name, output});
+            if (_captionCount == _captions.size()) {
+                _captions.emplace_back();
+            }
+            Caption& caption = _captions[_captionCount++];
+            caption.Item = index;
+            caption.Name.assign(standIn.Name);
+            caption.Tile = output;
         }
         fitted = FitStandInLabel(standIn.Label, output, room);
     }
@@ -502,8 +508,10 @@ std::optional<SceneRenderer::PlacedCaption> SceneRenderer::PlaceCaption(const Ca
 
 void SceneRenderer::DrawCaptions()
 {
-    std::vector<PlacedCaption> placed;
-    for (const Caption& caption : _captions) {
+    std::vector<PlacedCaption>& placed = _placedCaptions;
+    placed.clear();
+    for (std::size_t i = 0; i < _captionCount; ++i) {
+        const Caption& caption = _captions[i];
         const std::optional<PlacedCaption> one = PlaceCaption(caption);
         const bool clear = one && std::none_of(placed.begin(), placed.end(), [&one](const PlacedCaption& other) {
             return Overlap(other.Box, one->Box);

@@ -141,8 +141,13 @@ private:
     DrawnLabels _drawnLabels;
     // The HUD's draw list, kept so a frame refills it instead of building one.
     std::vector<UiDrawItem> _uiItems;
-    // The names of the draw list's stand-ins, drawn once the list is.
+    // The names of the draw list's stand-ins, drawn once the list is: the
+    // first `_captionCount`, the rest kept so that a frame reuses their names'
+    // room instead of allocating.
     std::vector<Caption> _captions;
+    std::size_t _captionCount = 0;
+    // Where each of this frame's captions goes, kept for the same reason.
+    std::vector<PlacedCaption> _placedCaptions;
 };
 
 } // namespace engine
