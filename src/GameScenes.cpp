@@ -75,6 +75,8 @@ engine::Text& CountText(const char* name, engine::GameObject& parent, engine::Ve
     rect.SetAnchoredPosition(position);
     auto& text = object.AddComponent<engine::Text>();
     text.SetFontSize(36);
+    // A count only flies or rises over the map: the taps under it are the map's.
+    text.SetRaycastTarget(false);
     return text;
 }
 
@@ -88,6 +90,7 @@ void BuildCountView(ItemCountView& view)
     iconRect.SetSizeDelta({80, 80});
     iconRect.SetAnchoredPosition({-50, 0});
     view.icon = &icon.AddComponent<engine::Image>();
+    view.icon->SetRaycastTarget(false);
     view.count = &CountText("count", root, {50, 0});
 }
 

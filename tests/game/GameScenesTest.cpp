@@ -5,14 +5,17 @@
 // and so does its loading curtain while a map loads.
 // A window's backdrop and a full-screen window reach the screen's edges at
 // every screen shape.
-// Only the HUD's top layer, where rewards fly, draws over an open window.
+// Only the HUD's top layer, where rewards fly, draws over an open window, and
+// what flies there takes no tap from the map.
 
 #include "game/GameLoopFixture.h"
 
+#include "Core/BasePrefabs.h"
 #include "Core/Locker.h"
 #include "Game.h"
 #include "GameScenes.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/General/ItemCountView.h"
 #include "Tutors/TutorBegin/TutorSceneBase.h"
 #include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
@@ -238,6 +241,31 @@ TEST_F(GameScenesTest, OnlyTheHudsTopLayerIsDrawnOverAnOpenWindow)
         ASSERT_NE(at(window), items.end());
         ASSERT_NE(at(drawn), items.end()) << c.Name;
         EXPECT_EQ(at(drawn) > at(window), c.OverWindow) << c.Name;
+    }
+}
+
+// A harvest's count flies from the field to its counter over the map, and a
+// spend's count rises over it: a tap on the field under either is the map's.
+TEST_F(GameScenesTest, TheCountsThatFlyOverTheMapTakeNoTap)
+{
+    auto* hud = InMainScene<HUD>();
+    auto* windows = InMainScene<WindowsController>();
+    auto* prefabs = InMainScene<BasePrefabs>();
+    ASSERT_TRUE(hud != nullptr && hud->hudTopLayer && hud->floatingItemCountPrefab);
+    ASSERT_TRUE(windows != nullptr && prefabs != nullptr && prefabs->DropItemCount);
+    const engine::EventSystem* events = Events(*windows);
+    ASSERT_NE(events, nullptr);
+    const engine::Vector2 centre{640, 360};
+    for (const engine::Template* made : {&*prefabs->DropItemCount, &*hud->floatingItemCountPrefab}) {
+        engine::GameObject& count = made->Instantiate(hud->hudTopLayer.Get());
+        for (auto* view : count.GetComponentsInChildren<ItemCountView>(true)) {
+            view->SetItemCount(ItemCount(std::shared_ptr<Item>(), 2));
+        }
+        Frame();
+        for (const auto& hit : events->RaycastAll(centre)) {
+            EXPECT_FALSE(hit.GameObject()->IsChildOf(count)) << hit.GameObject()->Name() << " takes the tap";
+        }
+        engine::Object::Destroy(&count);
     }
 }
 
