@@ -80,18 +80,17 @@ engine::Text& CountText(const char* name, engine::GameObject& parent, engine::Ve
     return text;
 }
 
-// An item's icon with its count beside it.
+// An item's icon with its count beside it. The icon stands on the view's own
+// point: a count flying to its HUD counter lands its icon on the counter's.
 void BuildCountView(ItemCountView& view)
 {
     engine::GameObject& root = view.GetGameObject();
-    engine::RectTransform::Ensure(root).SetSizeDelta({200, 80});
+    engine::RectTransform::Ensure(root).SetSizeDelta({80, 80});
     engine::GameObject& icon = engine::GameObject::Create("icon", &root);
-    engine::RectTransform& iconRect = engine::RectTransform::Ensure(icon);
-    iconRect.SetSizeDelta({80, 80});
-    iconRect.SetAnchoredPosition({-50, 0});
+    engine::RectTransform::Ensure(icon).SetSizeDelta({80, 80});
     view.icon = &icon.AddComponent<engine::Image>();
     view.icon->SetRaycastTarget(false);
-    view.count = &CountText("count", root, {50, 0});
+    view.count = &CountText("count", root, {100, 0});
 }
 
 // The count that flies from a collected object to its HUD counter, with a

@@ -246,7 +246,8 @@ TEST_F(GameScenesTest, OnlyTheHudsTopLayerIsDrawnOverAnOpenWindow)
 
 // A harvest's count flies from the field to its counter over the map, and a
 // spend's count rises over it: a tap on the field under either is the map's.
-TEST_F(GameScenesTest, TheCountsThatFlyOverTheMapTakeNoTap)
+// Where a count lands, its icon lands: on its HUD counter's icon, not beside it.
+TEST_F(GameScenesTest, TheCountsThatFlyOverTheMapTakeNoTapAndLandTheirIconsOnTheirPoint)
 {
     auto* hud = InMainScene<HUD>();
     auto* windows = InMainScene<WindowsController>();
@@ -264,6 +265,12 @@ TEST_F(GameScenesTest, TheCountsThatFlyOverTheMapTakeNoTap)
         Frame();
         for (const auto& hit : events->RaycastAll(centre)) {
             EXPECT_FALSE(hit.GameObject()->IsChildOf(count)) << hit.GameObject()->Name() << " takes the tap";
+        }
+        for (auto* view : count.GetComponentsInChildren<ItemCountView>(true)) {
+            ASSERT_NE(view->icon, nullptr);
+            const engine::Vector3 icon = view->icon->GetTransform().Position();
+            EXPECT_NEAR(icon.x, count.GetTransform().Position().x, 0.01f);
+            EXPECT_NEAR(icon.y, count.GetTransform().Position().y, 0.01f);
         }
         engine::Object::Destroy(&count);
     }
