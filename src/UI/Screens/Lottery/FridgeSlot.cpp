@@ -65,8 +65,10 @@ int FridgeSlot::ItemId() const { return _item != nullptr ? _item->Id : -1; }
 void FridgeSlot::SetItem(std::shared_ptr<Item> item)
 {
     _item = std::move(item);
-    if (ItemCountView* view = itemCountView.Get()) {
-        view->SetItem(_item).Done();
+    for (ItemCountView* view : {itemCountView.Get(), fridgeItemView.Get()}) {
+        if (view != nullptr) {
+            view->SetItem(_item).Done();
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     engine::GameObject* fridgeMask = nullptr;
     engine::GameObject* fridgeItem = nullptr;
     engine::Handle<ItemCountView> itemCountView;
+    // The flying picture's own view: the slot keeps showing its item after the flight.
+    engine::Handle<ItemCountView> fridgeItemView;
     engine::Handle<MaskDrawer> maskDrawer;
 
     float animationTime = 1;

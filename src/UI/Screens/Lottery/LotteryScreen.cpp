@@ -49,8 +49,9 @@ void AttachFridgeSlot(engine::GameObject& root)
     slot.fridgeWin = TrainLayout::Node(root, "fridgeWin");
     slot.fridgeMask = TrainLayout::Node(root, "fridgeMask");
     slot.fridgeItem = TrainLayout::Node(root, "fridgeItem");
+    slot.itemCountView = TrainLayout::Cell(root, "slotItem");
     if (slot.fridgeItem != nullptr) {
-        slot.itemCountView = &TrainLayout::Cell(*slot.fridgeItem);
+        slot.fridgeItemView = &TrainLayout::Cell(*slot.fridgeItem);
     }
     if (slot.fridgeMask != nullptr) {
         auto& cover = slot.fridgeMask->AddComponent<MaskDrawer>();

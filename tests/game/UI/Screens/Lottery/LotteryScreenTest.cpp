@@ -307,6 +307,11 @@ TEST_F(LotteryScreenTest, OneTapOnEachCoverClaimsThePrizeOnceRevealsItAndTheLast
         EXPECT_EQ(slot->fridgeWin->ActiveSelf(), win);
         EXPECT_EQ(slot->fridgeShadow->ActiveSelf(), !win);
         EXPECT_FALSE(slot->fridgeMask->ActiveSelf());
+        // The winning picture flew to the middle; the slot still shows what it held.
+        EXPECT_EQ(slot->fridgeItem->ActiveSelf(), !win);
+        ASSERT_TRUE(slot->itemCountView);
+        EXPECT_TRUE(slot->itemCountView->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(slot->itemCountView->GetItemCount().GetItem(), slot->GetItem());
         if (!win) {
             // The shade's colour stands for its picture: faded in whole, it dims the item under it, never hides it.
             EXPECT_NEAR(slot->fridgeShadow->GetComponent<engine::Image>()->GetColor().a, SHADE_ALPHA, 0.01f);
