@@ -7,6 +7,7 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Academy/UserAcademyDataNode.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,7 @@ void AcademyUpgradePageElement::Awake()
     }
     bonusContent = WindowLayout::Node(root, "bonusContent");
     bonusPf = WindowTemplates::Load("Windows/AcademyBonusView", AttachBonusView);
+    noBonusText = WindowLayout::TextAt(root, "noBonusText");
 }
 
 void AcademyUpgradePageElement::SetIcon(const UserAcademyDataNode& userNode)
@@ -60,7 +62,13 @@ bool AcademyUpgradePageElement::HaveDelta(const AcademyTreeDataBonus& bonus, boo
 void AcademyUpgradePageElement::SetBonus(const UserAcademyDataNode& userNode, int level, bool current)
 {
     academyTreeDataLevel = LevelOf(userNode, level);
-    if (academyTreeDataLevel == nullptr || academyTreeDataLevel->Bonuses.empty()) {
+    const bool noBonus = academyTreeDataLevel == nullptr || academyTreeDataLevel->Bonuses.empty();
+    // A level the catalogue gives no bonus (level 0) would leave its half blank beside the next one's.
+    if (engine::Text* text = noBonusText.Get()) {
+        text->SetText(Utils::Localize("academy_no_bonus"));
+        text->GetGameObject().SetActive(noBonus && current);
+    }
+    if (noBonus) {
         return;
     }
     isCurrent = current;

@@ -33,6 +33,8 @@ public:
     engine::Handle<engine::RectTransform> entityRect;
     engine::Handle<engine::GameObject> bonusContent;
     std::optional<engine::Template> bonusPf;
+    // Said in place of the rows where the shown level has no bonus yet (before any research).
+    engine::Handle<engine::Text> noBonusText;
     bool isCurrent = false;
     bool isNext = false;
     const AcademyTreeDataLevel* academyTreeDataLevel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "IsoEngine/IsoTileMatrixAbstract.h"
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectAcademy.h"
@@ -19,6 +20,8 @@
 #include "Utils/Utils.h"
 
 #include "engine/core/Waits.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -36,6 +39,8 @@ namespace {
 constexpr engine::Color ACADEMY_TUTOR_CLEAR_BACK{0, 0, 0, 0};
 constexpr engine::Color ACADEMY_TUTOR_DARK_BACK{0, 0, 0, 154 / 255.0f};
 constexpr int ACADEMY_TUTOR_HIDDEN_SCROLL_CHILDREN = 2;
+// World units kept between the academy and the screen's edge in the first step.
+constexpr float ACADEMY_TUTOR_EDGE_MARGIN = 0.3f;
 
 // A whole tree element drawn on the page; it takes no taps, so a tap on it
 // reaches the page's back button as anywhere else.
@@ -177,7 +182,8 @@ void AcademyWindowTutor::AimAtAcademy()
         // so no place in the layout lies over the building at every screen size.
         const engine::Handle<AcademyWindowTutor> self(this);
         const engine::Handle<MapObject> building(academy);
-        camera->MoveTo(academy->PositionMax() + academyOffset, CAMERA_TIME, map->DefaultZoom()).Done([self, building] {
+        const float zoom = map->DefaultZoom();
+        camera->ZoomAndMove(zoom, AimKeepingWhole(*map, *academy, zoom), CAMERA_TIME).Done([self, building] {
             if (self && building) {
                 self->PointHandAt(*building);
             }
@@ -187,6 +193,33 @@ void AcademyWindowTutor::AimAtAcademy()
     if (backImage) {
         backImage->SetColor(ACADEMY_TUTOR_CLEAR_BACK);
     }
+}
+
+// The offset's aim, moved sideways only as far as keeps the building's touch
+// shape whole on a narrow screen, where the offset alone pushes it past the edge.
+engine::Vector3 AcademyWindowTutor::AimKeepingWhole(const MapBase& map, const MapObject& building, float zoom) const
+{
+    const IsoViewPort* viewPort = map.ViewPort.Get();
+    const engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
+    if (camera == nullptr || map.TileMatrix == nullptr) {
+        return {};
+    }
+    engine::Vector3 aim = map.TileMatrix->GetCellCenterWorld(building.PositionMax() + academyOffset);
+    const std::vector<engine::Collider2D*> shapes = building.GetGameObject().GetComponentsInChildren<engine::Collider2D>(true);
+    if (shapes.empty()) {
+        return aim;
+    }
+    float left = shapes.front()->Bounds().x;
+    float right = shapes.front()->Bounds().XMax();
+    for (const engine::Collider2D* shape : shapes) {
+        left = std::min(left, shape->Bounds().x);
+        right = std::max(right, shape->Bounds().XMax());
+    }
+    const float reach = zoom * camera->Aspect() - ACADEMY_TUTOR_EDGE_MARGIN;
+    if (right - left <= 2 * reach) {
+        aim.x = std::clamp(aim.x, right - reach, left + reach);
+    }
+    return aim;
 }
 
 void AcademyWindowTutor::PointHandAt(const MapObject& building)

@@ -26,6 +26,7 @@ class AcademyTreeElement;
 class AcademyUpgradeWindow;
 class AcademyWindow;
 class BasicButton;
+class MapBase;
 class MapObject;
 
 class AcademyWindowTutor : public AbstractWindow {
@@ -71,6 +72,7 @@ private:
     void ShowFarewell();
     void AimAtAcademy();
     // Rests the hand's foot on the building as the map now draws it.
+    engine::Vector3 AimKeepingWhole(const MapBase& map, const MapObject& building, float zoom) const;
     void PointHandAt(const MapObject& building);
     void PointHandAtPage(engine::RectTransform* target);
     void MoveHandFootTo(const engine::Vector3& target);
