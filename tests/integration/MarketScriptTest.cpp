@@ -98,4 +98,36 @@ TEST_F(MarketScriptTest, TheGoodsPriceIsRaisedOnTheSellPanel)
     EXPECT_EQ(slot["it"]["rcnt"], price);
 }
 
+// Held buttons repeat until the stack's bounds (half to twice its sell money of
+// 2 a sheaf): 6 of the 12 wheat top out at 24 coins, 10 sheaves (the largest
+// stack) carry that unit price to 40, and held down they bottom out at 10.
+TEST_F(MarketScriptTest, HeldPriceButtonsStopAtTheStacksBounds)
+{
+    constexpr const char* priceUp = "1012 373";
+    constexpr const char* priceDown = "826 373";
+    constexpr const char* countUp = "1012 300";
+    std::string output;
+    const int status = _run.Play(_server,
+        std::string("wait-loaded\nwait 1\n"
+                    "tap-cell 21 73\nwait 2\n"
+                    "tap-ui slots/slot2\nwait 1.5\n"
+                    "tap-ui SiloButton\nwait 0.5\n"
+                    "tap-ui SiloAndShedItemViewOld/btn\nwait 0.5\n"
+                    "wait-text sellingPanel/goldAmount/count 15\n")
+            + "press " + priceUp + "\nwait 5\nrelease " + priceUp + "\nwait 0.3\n"
+            + "wait-text sellingPanel/goldAmount/count 24\n"
+            + "press " + countUp + "\nwait 4\nrelease " + countUp + "\nwait 0.3\n"
+            + "wait-text sellingPanel/itemsAmount/count x10\nwait-text sellingPanel/goldAmount/count 40\n"
+            + "press " + priceDown + "\nwait 8\nrelease " + priceDown + "\nwait 0.3\n"
+            + "wait-text sellingPanel/goldAmount/count 10\n"
+            + "tap-ui sellingPanel/sellButton\nwait 1.5\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> put = FarmScriptRun::Sent(_server, "rsshopaddit");
+    ASSERT_EQ(put.size(), 1u) << output;
+    EXPECT_EQ(put[0]["cnt"].get<std::int64_t>(), 10) << put[0].dump();
+    EXPECT_EQ(put[0]["rcnt"].get<std::int64_t>(), 10) << put[0].dump();
+}
+
 } // namespace
