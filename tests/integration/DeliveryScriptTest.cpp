@@ -145,4 +145,38 @@ TEST_F(DeliveryRestScriptTest, TheRestingTruckIsFreedForADeliveryTicket)
     EXPECT_TRUE(render_test::Image(rest).Loaded());
 }
 
+// A hire sale runs for an hour and the truck wears its golden look for a day:
+// the plans show their discounts, the first is hired at its sale price (3
+// crystals instead of 5), and each window tells the look's time left.
+class DeliverySaleScriptTest : public DeliveryCarScriptTest {
+protected:
+    DeliverySaleScriptTest() : DeliveryCarScriptTest("delivery-sale", "delivery-car-sale-and-skin") {}
+};
+
+TEST_F(DeliverySaleScriptTest, TheFirstPlanIsHiredAtItsSalePrice)
+{
+    Start();
+    const int crystals = FarmScriptRun::SavedRecord(_server)["items"].value("2", 0);
+    const std::filesystem::path hire = std::filesystem::temp_directory_path() / "delivery-sale.png";
+    ASSERT_TRUE(Play("wait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\n"
+                     "wait-text Desc Hire the truck at a discount for a limited time!\n"
+                     "wait-text sale -40%\nwait-text money 3\nwait-text oldPrice 5\n"
+                     "screenshot " + hire.string() + "\n"));
+    const DeliveryChooseWindow* plans = Open<DeliveryChooseWindow>();
+    ASSERT_NE(plans, nullptr);
+    EXPECT_NE(plans->lifeTimer->GetText().find("Ends in "), std::string::npos) << plans->lifeTimer->GetText();
+    EXPECT_GT(plans->lifeTimer->GetText().size(), std::string("Ends in ").size()) << "the look's time follows";
+
+    ASSERT_TRUE(Play("tap-ui button\nwait 0.5\ntap-ui button\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("scarinit").empty(); }));
+    EXPECT_EQ(Sent("scarinit").front().value("offer", 0), 1) << Sent("scarinit").front().dump();
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("2", 0), crystals - 3);
+
+    ASSERT_TRUE(Play("tap-cell 14 76\nwait 2\n"));
+    const DeliveryChooseItemWindow* search = Open<DeliveryChooseItemWindow>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->lifeTime->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(render_test::Image(hire).Loaded());
+}
+
 } // namespace

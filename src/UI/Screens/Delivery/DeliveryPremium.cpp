@@ -41,5 +41,11 @@ std::string DeliveryPremium::TimeLeftText()
 {
     const std::shared_ptr<UserSkin> skin = PremiumSkin();
     const long long left = skin != nullptr ? skin->TimeLeft() : 0;
-    return left >= 1 ? Utils::Localize("premium_object_timeleft", {CharTime(left)}) : Utils::Localize("premium_object_timeleft_end");
+    if (left < 1) {
+        return Utils::Localize("premium_object_timeleft_end");
+    }
+    // The text also titles timer rows that show the time beside it, so it may hold no place for the time.
+    const std::string time = CharTime(left);
+    const std::string line = Utils::Localize("premium_object_timeleft", {time});
+    return line.find(time) != std::string::npos ? line : line + " " + time;
 }

@@ -78,6 +78,10 @@ void MarketSlotView::Awake()
     engine::GameObject& buttonNode = button != nullptr ? *button : root;
     auto* longClick = buttonNode.GetComponent<BasicButtonLongClickDisable>();
     slotButton = longClick != nullptr ? longClick : &buttonNode.AddComponent<BasicButtonLongClickDisable>();
+    // The tile's texts and icons are its face: a press darkens them in their own colours, never paints them
+    // white, and those colours are read at the first press, once the goods' icon has replaced the template's.
+    slotButton->ColorMultiply = true;
+    slotButton->GetGraphicOnFirstInteraction = true;
     emptyPanel = TrainLayout::Node(root, "emptyPanel");
     emptyText = TrainLayout::Text(root, "emptyText");
     soldPanel = TrainLayout::Node(root, "soldPanel");

@@ -25,8 +25,11 @@
 #include "UI/Screens/Delivery/DeliveryRestWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Delivery/UserDelivery.h"
+#include "User/Map/UserSkin.h"
+#include "User/Map/UserSkins.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/TextFormatting.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -126,6 +129,29 @@ TEST_F(DeliveryWindowsTest, APlanReadsItsDaysAndShowsTheSaleOnlyWhileOneRuns)
     EXPECT_EQ(onSale.sale->GetText(), "-30%");
     EXPECT_EQ(onSale.oldPrice->GetText(), "70");
     EXPECT_EQ(onSale.money->GetText(), "49");
+}
+
+// A truck in its timed premium look reads the look's time left under the
+// plans, and "premium_object_timeleft_end" once that time is up.
+TEST_F(DeliveryWindowsTest, APremiumTruckTellsTheTimeLeftOfItsLook)
+{
+    if (Game::User->Skins == nullptr) {
+        Game::User->Skins = std::make_shared<UserSkins>(*Game::User);
+    }
+    auto skin = std::make_shared<UserSkin>(0, GameTime::Now() + 2 * 3600 + 5 * 60);
+    Game::User->Skins->Skins.insert_or_assign("delivery", skin);
+    DeliveryChooseWindow* window = DeliveryChooseWindow::Of(*Windows, Car());
+    Frames(2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window->lifeTimer.Get()));
+    const std::string time = TextFormatting::GetCharNumericTime(skin->TimeLeft(), true, 2, true, false);
+    EXPECT_NE(window->lifeTimer->GetText().find(time), std::string::npos) << window->lifeTimer->GetText();
+    EXPECT_EQ(window->lifeTimer->GetText().rfind(Utils::Localize("premium_object_timeleft"), 0), 0U) << window->lifeTimer->GetText();
+
+    skin->EndTime = GameTime::Now();
+    Later(2);
+    EXPECT_EQ(window->lifeTimer->GetText(), Utils::Localize("premium_object_timeleft_end"));
+    Game::User->Skins->Skins.erase("delivery");
 }
 
 TEST_F(DeliveryWindowsTest, AConfirmedPlanClosesTheWindowAndAShortPriceSendsNothing)

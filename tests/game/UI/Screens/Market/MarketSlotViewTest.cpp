@@ -1,7 +1,7 @@
 // A market slot's looks: which panels an empty, selling and sold slot shows on
 // the own stall and on another's, a redraw that only follows a change of
 // look, another's sold slot greyed out until new goods come, and the press
-// that turns into the goods' hint.
+// that turns into the goods' hint; a tap's tint keeps the tile's own colours.
 
 #include "game/User/Map/MapFixture.h"
 
@@ -17,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/core/Unit.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -158,6 +161,33 @@ TEST_F(MarketSlotViewTest, APressHeldForTheHintDelayIsNoTap)
     EXPECT_FLOAT_EQ(View().slotButton->LongClickDisableTime, 0.5f);
     View().slotButton->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(taps, 1);
+}
+
+// A tap darkens the tile and brings it back in its own colours: dark labels
+// stay dark and the goods' icon keeps the colour it was placed with.
+TEST_F(MarketSlotViewTest, ATapLeavesTheTileInItsOwnColours)
+{
+    ASSERT_NE(Page, nullptr);
+    MarketSlotView& view = View();
+    view.Init(SlotOf(*Game::User->Market, WHEAT, false), nullptr);
+    Frames(2);
+    const engine::Color label = view.itemCount->GetColor();
+    const engine::Color icon = view.itemIcon->GetColor();
+    ASSERT_LT(label.r, 0.5f) << "the template's dark label";
+
+    engine::PointerEventData pointer;
+    view.slotButton->OnPointerDown(pointer);
+    Frames(12);
+    EXPECT_LT(view.itemCount->GetColor().r, label.r + 1e-4f) << "pressed: darker, never lighter";
+    view.slotButton->OnPointerUp(pointer);
+    view.slotButton->OnPointerClick(pointer);
+    Frames(12);
+    for (const auto& [name, now, before] : {std::tuple{"label", view.itemCount->GetColor(), label},
+             std::tuple{"icon", view.itemIcon->GetColor(), icon}}) {
+        EXPECT_NEAR(now.r, before.r, 1e-3f) << name;
+        EXPECT_NEAR(now.g, before.g, 1e-3f) << name;
+        EXPECT_NEAR(now.b, before.b, 1e-3f) << name;
+    }
 }
 
 } // namespace
