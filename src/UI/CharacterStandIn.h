@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view FOREST_GIRL = "forest_girl";
     static constexpr std::string_view DIVER = "diver";
     static constexpr std::string_view VENDOR = "vendor";
+    static constexpr std::string_view COOK = "cook";
 
     // Nothing when the skeleton loaded, the holder is gone or has its tile
     // already; else the character's named tile fills the holder, keeping its

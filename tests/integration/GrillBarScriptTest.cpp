@@ -3,6 +3,7 @@
 // (wheat, held in the silo) is chosen and cooked ("grillbar_order_end"), and the
 // server rests that slot. Headless screenshots of the board before and after.
 // The resting second order is sped up for its crystals ("grillbar_order_speedup").
+// Without their art the cook and the crystal price still show, clear of the board.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -10,6 +11,9 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/CharacterStandIn.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/GrillBar/GrillBarBoardElement.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GrillBar/UserGrillBar.h"
@@ -20,9 +24,13 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,6 +82,35 @@ TEST_F(GrillBarScriptTest, TheRestingOrdersSpeedUpIsPaidAndEndsItsRestAtOnce)
     EXPECT_EQ(Game::User->Items->Get(2, 1), crystals - 3);
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("grillbar_order_speedup").empty(); }));
     EXPECT_EQ(Sent("grillbar_order_speedup").front().value("slot_id", 0), 2);
+}
+
+// The cook has no skeleton here and the button no picture of its own.
+TEST_F(GrillBarScriptTest, TheCookAndTheCrystalPriceShowWithoutTheirArtAndTheBoardStandsClearOfTheCook)
+{
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\ntap-cell 37 64\nwait 2\ntap-ui btnContinue\nwait 1\ntap-ui element2/rotor/btn\nwait 1\n"));
+    GrillBarWindow* window = Open<GrillBarWindow>();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* tile = window->povar->Find(std::string(CharacterStandIn::NODE));
+    ASSERT_NE(tile, nullptr) << "a named tile stands in for the cook";
+    EXPECT_TRUE(tile->GetComponent<engine::Image>()->GetSprite().has_value());
+    const engine::Image* icon = window->buyBtn->Icon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->GetGameObject().ActiveInHierarchy()) << "the speed-up shows its price's icon";
+    EXPECT_TRUE(icon->GetSprite().has_value()) << "the crystal's picture";
+
+    const auto span = [](engine::GameObject& node) {
+        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
+        const auto [low, high] = std::minmax_element(
+            corners.begin(), corners.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
+        return std::pair{low->y, high->y};
+    };
+    const auto cook = span(*window->povar);
+    for (const auto& element : window->boardElements) {
+        const auto card = span(element->GetGameObject());
+        EXPECT_TRUE(card.second <= cook.first || card.first >= cook.second) << element->GetGameObject().Name();
+    }
 }
 
 } // namespace

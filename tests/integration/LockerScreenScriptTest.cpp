@@ -1,6 +1,7 @@
-// The locker of the story island's old gate, opened by a tester against the
-// development server: the screen stands its replay button, whose tap plays the
-// entry again from the start; replaying sends nothing.
+// The locker of the story island's old gate against the development server:
+// its rows tell a short need from a met one and stand clear of the gate's
+// picture; opened by a tester the screen stands its replay button, whose tap
+// plays the entry again from the start; replaying sends nothing.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -8,6 +9,8 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/General/ItemCountNeedView.h"
+#include "UI/Screens/Story/LockerItemTask.h"
 #include "UI/Screens/Story/LockerScreen.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -15,9 +18,12 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +58,47 @@ TEST_F(LockerScreenScriptTest, ATestersReplayButtonPlaysTheEntryAgain)
     ASSERT_TRUE(Play(*host, view, "wait 1\n"));
     EXPECT_FLOAT_EQ(screen->btnPart->Alpha(), 1);
     EXPECT_EQ(FarmScriptRun::Commands(_server).size(), sent);
+}
+
+// The gate wants the shovel, not held, and two wheat, of which twelve are held.
+class LockerRowsScriptTest : public ScreenScriptFixture {
+protected:
+    LockerRowsScriptTest() : ScreenScriptFixture("locker-rows", "story-locker") {}
+
+    // The lowest and highest screen height a node's rectangle covers.
+    static std::pair<float, float> Span(engine::GameObject& node)
+    {
+        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
+        const auto [low, high] = std::minmax_element(
+            corners.begin(), corners.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
+        return {low->y, high->y};
+    }
+};
+
+TEST_F(LockerRowsScriptTest, AShortNeedReadsRedBesideAMetOneAndTheRowsStandClearOfThePicture)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\n"
+        "tap-cell 6 4\nwait-ui btnFinish\nwait 2\n"));
+    LockerScreen* locker = Open<LockerScreen>();
+    ASSERT_NE(locker, nullptr);
+    ASSERT_GE(locker->LockerItems.size(), 2u);
+    const ItemCountNeedView& shovel = *locker->LockerItems[0]->needCount;
+    const ItemCountNeedView& wheat = *locker->LockerItems[1]->needCount;
+    EXPECT_EQ(shovel.count->GetText(), "0");
+    EXPECT_EQ(wheat.count->GetText(), "12");
+    EXPECT_EQ(shovel.count->GetColor(), ItemCountNeedView::SHORT_RED);
+    EXPECT_NE(wheat.count->GetColor(), ItemCountNeedView::SHORT_RED);
+
+    ASSERT_TRUE(locker->leftTopPartCanv);
+    const auto picture = Span(locker->leftTopPartCanv->GetGameObject());
+    for (const auto& row : {locker->LockerItems[0], locker->LockerItems[1]}) {
+        const auto card = Span(row->GetGameObject());
+        const float gap = std::max(picture.first - card.second, card.first - picture.second);
+        EXPECT_GE(gap, 20) << "a row keeps a margin from the gate's picture";
+    }
 }
 
 } // namespace

@@ -242,12 +242,6 @@ void EnergyContractWindow::RunContractIn(EnergySlotView& view)
 
 void EnergyContractWindow::SetFeedButtons()
 {
-    // A button beyond the pet's treats in the shop has nothing to feed.
-    for (std::size_t i = cookies.size(); i < tokenButtons.size(); ++i) {
-        if (ButtonTextIcon* unused = tokenButtons[i].Get()) {
-            unused->GetGameObject().SetActive(false);
-        }
-    }
     for (std::size_t i = 0; i < cookies.size() && i < tokenButtons.size(); ++i) {
         ButtonTextIcon* button = tokenButtons[i].Get();
         const std::optional<ItemFCount> price = cookies[i]->Price();
@@ -259,6 +253,9 @@ void EnergyContractWindow::SetFeedButtons()
             IconPlacer::LoadItemImage(button->Icon(), *feed).Done();
         }
         const int index = static_cast<int>(i);
+        // The label's colour tells whether the feed is held; the press tint would bleach it back to white.
+        button->AddToExcludeGraphic(button->TextField());
+        button->RefreshGraphicSettings();
         DrawFeedLabel(index);
         const std::string name = feed->Name();
         const std::string desc = Utils::Localize("panda_item_" + std::to_string(index + 1) + "_desc");
@@ -268,7 +265,10 @@ void EnergyContractWindow::SetFeedButtons()
         button->RemoveAllClickListeners();
         _subscriptions.Add(button->onClick().Subscribe([this, index](const engine::Unit&) {
             Feed(index);
-            DrawFeedLabel(index);
+            // Offers may share a feed item, so every label shows what is left of it.
+            for (std::size_t shown = 0; shown < cookies.size(); ++shown) {
+                DrawFeedLabel(static_cast<int>(shown));
+            }
         }));
     }
 }

@@ -37,7 +37,7 @@ public:
 
     std::string ClassName() const override { return "EnergyContractWindow"; }
     void Init(MapObjectProductionPet* pet);
-    // Feeds with offer `index`; the label of its button shows the new count.
+    // Feeds with offer `index` (a tap on its button also redraws every feed label).
     void Feed(int index);
     void SpeedUp(int index);
 

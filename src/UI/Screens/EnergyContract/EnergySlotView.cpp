@@ -219,6 +219,7 @@ void EnergySlotView::LoadHints()
     const std::string title = price != nullptr ? price->Name() : std::string();
     HintBuilder::SetupHintShower<HintDisplayClick, EnergyContractHint>("EnergyContractHint", help->GetGameObject(),
         [title](EnergyContractHint& hint) { hint.SetData({title, Utils::Localize("panda_rest_item_desc")}); })
+        .SetStaticOffset(HINT_OFFSET_X, HINT_OFFSET_Y)
         .SetPivotPosition(FixPosition::WidthAndHeight);
 }
 

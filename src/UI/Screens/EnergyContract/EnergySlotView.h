@@ -29,6 +29,9 @@ class UserSkin;
 class EnergySlotView : public engine::Component {
 public:
     static constexpr float BAR_TIME = 1.5f;
+    // The help hint opens beside its button, to the lower left.
+    static constexpr float HINT_OFFSET_X = -120;
+    static constexpr float HINT_OFFSET_Y = -60;
     // The stand-in kind of the pet's portrait.
     static constexpr const char* PET_KIND = "pet";
 

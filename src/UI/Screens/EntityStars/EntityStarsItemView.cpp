@@ -4,7 +4,7 @@
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HeaderTextHintData.h"
 #include "UI/Hints/HintBuilder.h"
-#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/HintDisplayMouseDownWithDelayClose.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "Utils/Utils.h"
 
@@ -80,7 +80,7 @@ void EntityStarsItemView::Init(int id, const EntityStar& starData, const std::st
 void EntityStarsItemView::LoadHint(const EntityStar& starData, const std::string& entityModelID)
 {
     const std::string desc = GetHintDesc(starData, entityModelID);
-    auto& display = HintBuilder::SetupHintShower<HintDisplayMouseDown, HeaderTextHint>(
+    auto& display = HintBuilder::SetupHintShower<HintDisplayMouseDownWithDelayClose, HeaderTextHint>(
         "HeaderTextHint", GetGameObject(), [desc](HeaderTextHint& hint) { hint.SetData(HeaderTextHintData(std::string(), desc, 450)); });
     display.SetPivotPosition(FixPosition::Height);
 }

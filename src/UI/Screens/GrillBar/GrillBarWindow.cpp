@@ -1,12 +1,16 @@
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 
 #include "Game.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/GrillBar/GrillBarBoardElement.h"
 #include "UI/Screens/GrillBar/GrillBarBubble.h"
 #include "UI/Screens/GrillBar/GrillBarHelpWindow.h"
@@ -15,6 +19,7 @@
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -24,6 +29,7 @@
 #include "engine/scene/TrackEntry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -85,6 +91,11 @@ void GrillBarWindow::OnAwake()
     for (engine::GameObject* node : TrainLayout::Children(root, "boardElements")) {
         boardElements.emplace_back(&node->AddComponent<GrillBarBoardElement>());
     }
+    // Both of the button's prices are crystals: its icon is the crystal's.
+    const std::shared_ptr<Item> crystal = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Money2() : nullptr;
+    if (ButtonTextIcon* button = buyBtn.Get(); button != nullptr && button->Icon() != nullptr && crystal != nullptr) {
+        IconPlacer::LoadItemImage(button->Icon(), *crystal).Done();
+    }
     TrainLayout::WireClose(*this, _subscriptions);
 }
 
@@ -100,6 +111,10 @@ void GrillBarWindow::Init()
     }
     if (engine::GameObject* cook = povar.Get()) {
         animationController = cook->GetComponentInChildren<engine::SkeletonGraphic>(true);
+        // Without the cook's skeleton a tile with the cook's name takes its place.
+        if (!animationController) {
+            CharacterStandIn::PlaceIfMissing({}, &engine::RectTransform::Ensure(*cook), CharacterStandIn::COOK);
+        }
     }
     if (IsNoSlotSelected()) {
         PlayIdle();

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/General/ItemCountNeedView.h"
 #include "UI/Screens/Story/LockerScreen.h"
 #include "UI/Screens/Story/StoryItemCountNeed.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -20,6 +21,10 @@ LockerItemTask& LockerItemTask::Attach(engine::GameObject& root)
 {
     auto& row = root.AddComponent<LockerItemTask>();
     row.Bind(root, "findButton");
+    // A short count reads red beside a met one, so "0/1" and "12/2" are told apart at a glance.
+    if (ItemCountNeedView* count = row.needCount.Get()) {
+        count->UseLayoutLooks();
+    }
     if (engine::GameObject* count = WindowLayout::Node(root, "needCount")) {
         if (count->Find("icon") != nullptr) {
             row.iconButton = WindowLayout::BasicButtonAt(*count, "icon");

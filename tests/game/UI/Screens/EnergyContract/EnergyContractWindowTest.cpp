@@ -143,6 +143,16 @@ TEST_F(EnergyContractWindowTest, APartlyFilledFreeSlotComesBeforeAnEarlierEmptyO
     EXPECT_FALSE(WasQueued("itembuy"));
 }
 
+TEST_F(EnergyContractWindowTest, AFeedButtonBeyondTheShopsOffersStaysAsTheLayoutHasIt)
+{
+    LoadPet();
+    EnergyContractWindow& window = Open();
+    ASSERT_EQ(window.cookies.size(), 2u);
+    ASSERT_EQ(window.tokenButtons.size(), 3u);
+    EXPECT_TRUE(window.tokenButtons[2]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(window.tokenButtons[2]->Text(), "x0") << "the layout's own label";
+}
+
 TEST_F(EnergyContractWindowTest, AContractWithoutInputOffersNoFeedingAndHoldsNothing)
 {
     LoadPet(252);

@@ -1,0 +1,74 @@
+// The production pet's energy window played by taps against the development
+// server: the player feeds the pet out of its treats, the emptied feed's label
+// stays red after the button's press and release, every feed button of the
+// layout keeps its place (the third sells bamboo for crystals), and the help
+// of a resting slot opens beside its button.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Hints/HintDisplayClick.h"
+#include "UI/Screens/EnergyContract/EnergyContractWindow.h"
+#include "UI/Screens/EnergyContract/EnergySlotView.h"
+
+#include "engine/core/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class EnergyContractFeedScriptTest : public ScreenScriptFixture {
+protected:
+    // The pet with two slots by the road, four treats held; a feed of the
+    // first button buys one bamboo for one treat, and two bamboo start a contract.
+    EnergyContractFeedScriptTest() : ScreenScriptFixture("energy-feed", "buildings-production-pet") {}
+
+    static constexpr const char* OPEN_PET = "wait-object pet_panda\ntap-object pet_panda\nwait-ui feed0\nwait 1\n";
+};
+
+TEST_F(EnergyContractFeedScriptTest, TheLastTreatFedLeavesItsLabelRedAndEveryFeedButtonInPlace)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OPEN_PET));
+    EnergyContractWindow* window = Open<EnergyContractWindow>();
+    ASSERT_NE(window, nullptr) << "a tap on the pet opens its energy window";
+    ASSERT_EQ(window->tokenButtons.size(), 3u);
+    EXPECT_EQ(window->cookies.size(), 3u) << "the shop sells bamboo for one treat, five treats and a crystal";
+    for (const auto& button : window->tokenButtons) {
+        EXPECT_TRUE(button->GetGameObject().ActiveInHierarchy()) << button->GetGameObject().Name();
+    }
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 0.6\n"
+                                         "tap-ui feed0\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("contrstrt").size() == 2; }));
+    EXPECT_EQ(Sent("itembuy").size(), 4u);
+    const ButtonTextIcon& treats = *window->tokenButtons[0];
+    EXPECT_EQ(treats.Text(), "x0");
+    EXPECT_EQ(treats.TextField()->GetColor(), (engine::Color{1, 0.46f, 0.46f, 1})) << "the release tint leaves the red";
+    EXPECT_EQ(window->tokenButtons[1]->TextField()->GetColor(), (engine::Color{1, 0.46f, 0.46f, 1}))
+        << "the five-treat feed is out of treats too";
+    EXPECT_EQ(window->tokenButtons[2]->TextField()->GetColor(), (engine::Color{1, 1, 1, 1})) << "crystals are held";
+}
+
+TEST_F(EnergyContractFeedScriptTest, ARestingSlotsHelpOpensToTheLowerLeftOfItsButton)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, std::string(OPEN_PET) + "tap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 1\n"
+                                             "tap-ui slot0/_helpBtn\nwait 0.5\n"));
+    EnergyContractWindow* window = Open<EnergyContractWindow>();
+    ASSERT_NE(window, nullptr);
+    EnergySlotView& slot = *window->_energySlots.at(0);
+    ASSERT_TRUE(slot.IsFull()) << "two treats filled the first slot";
+    const auto* display = slot.GetGameObject().Find("_helpBtn")->GetComponent<HintDisplayClick>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_FLOAT_EQ(display->StaticOffset.x, -120);
+    EXPECT_FLOAT_EQ(display->StaticOffset.y, -60);
+}
+
+} // namespace
