@@ -118,7 +118,10 @@ TEST_P(AirshipFairSpeedUpScriptTest, TheAwayAirshipComesBackForWhatThePlayerPays
     std::filesystem::remove(away);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\nscreenshot " + away.string() + "\n" + paid.Taps + "wait 2\nquit\n", 90,
+        // The ticket box reads the tickets held over the one the speed-up takes.
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\nwait-text _ticketItemCount 1/1\nscreenshot " + away.string() + "\n"
+            + paid.Taps + "wait 2\nquit\n",
+        90,
         output, {"--seed", "5", "--fixed-step", "33"});
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[winOpen] win : AirshipWindow"), std::string::npos) << output;
