@@ -5,9 +5,16 @@
 #include "game/UI/Screens/Airship/AirshipWindowFixture.h"
 
 #include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButtonLongClickDisable.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayClick.h"
+#include "UI/Hints/HintTemplates.h"
+#include "UI/Hints/HintsList.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/Airship/AirshipBox.h"
 #include "UI/Screens/Airship/AirshipMainContent.h"
 #include "UI/Screens/Airship/AirshipRatingContent.h"
@@ -22,6 +29,7 @@
 #include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -176,6 +184,35 @@ TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
     ASSERT_NE(button->Icon()->GetSprite(), std::nullopt);
     ASSERT_NE(price->icon->GetSprite(), std::nullopt) << "a blank tile beside the crystal button";
     EXPECT_EQ(price->icon->GetSprite()->PicturePath, button->Icon()->GetSprite()->PicturePath);
+}
+
+// A press on a box's icon searches where the goods come from until the hint
+// shows: both share one delay, 0.3 s unless the player's settings give another.
+TEST_F(AirshipWindowTest, TheBoxIconsHintAppearsWhenAPressStopsCountingAsItsTap)
+{
+    auto& hud = engine::GameObject::Create("Hints", Canvas);
+    auto& list = hud.AddComponent<HintsList>();
+    HintTemplates::FillList(list);
+    auto& builder = hud.AddComponent<HintBuilder>();
+    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
+    Hud->builder = &builder;
+    Room({1});
+    TutorialSeen(true);
+    for (const float setting : {0.0f, 0.8f}) {
+        Game::User->Settings->Set("lng_clk_a", setting, false);
+        AirshipWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        AirshipBox& box = *window->MainContent()->Boxes()[0].Get();
+        const float delay = setting == 0.0f ? AirshipBox::HINT_APPEAR_DELAY_CONST : setting;
+        EXPECT_FLOAT_EQ(box.itemImageButton->LongClickDisableTime, delay);
+        engine::PointerEventData click;
+        box.itemImage->GetGameObject().GetComponent<HintDisplayClick>()->OnPointerClick(click);
+        auto* hint = dynamic_cast<ItemProductionHint*>(builder.CurrentHint());
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FLOAT_EQ(hint->AppearDelay(), delay) << "setting " << setting;
+        Windows->CloseAllScreens();
+        Frames(250);
+    }
 }
 
 TEST(AirshipLoadGlowTest, TheGlowHidesAtBothEndsOfTheBar)
