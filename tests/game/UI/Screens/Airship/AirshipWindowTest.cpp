@@ -2,6 +2,7 @@
 // fair's end, loading and the send lock, the load bar's glow, and the rating
 // table's rows, cups and scroll.
 
+#include "game/UI/Hints/GameHintBuilder.h"
 #include "game/UI/Screens/Airship/AirshipWindowFixture.h"
 
 #include "Static/Items/Item.h"
@@ -9,11 +10,8 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
-#include "UI/HUD/HUD.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
-#include "UI/Hints/HintTemplates.h"
-#include "UI/Hints/HintsList.h"
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/Airship/AirshipBox.h"
 #include "UI/Screens/Airship/AirshipMainContent.h"
@@ -29,7 +27,6 @@
 #include "User/UserItems.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -190,12 +187,7 @@ TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
 // shows: both share one delay, 0.3 s unless the player's settings give another.
 TEST_F(AirshipWindowTest, TheBoxIconsHintAppearsWhenAPressStopsCountingAsItsTap)
 {
-    auto& hud = engine::GameObject::Create("Hints", Canvas);
-    auto& list = hud.AddComponent<HintsList>();
-    HintTemplates::FillList(list);
-    auto& builder = hud.AddComponent<HintBuilder>();
-    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
-    Hud->builder = &builder;
+    HintBuilder& builder = test::GameHintBuilder(Canvas, *Hud);
     Room({1});
     TutorialSeen(true);
     for (const float setting : {0.0f, 0.8f}) {
