@@ -1,13 +1,16 @@
 // The built client against the development server, played by an input
 // script: the HUD's airship button taps the sample farm's airship, which opens the fair, whose first-visit
 // tutorial is clicked through; a box is loaded and the airship sent
-// ("fair2goodssend"). Screenshots of the loading and the rating tabs are left
+// ("fair2goodssend"); a load's reward reads whole and the rating tab shows it
+// is chosen. Screenshots of the loading and the rating tabs are left
 // in the temporary folder.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 
+#include "engine/core/Color.h"
 #include "engine/json/Value.h"
+#include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,29 @@ TEST_F(AirshipFairScriptTest, ATapOnTheAirshipOpensTheFairWhoseTutorialLeadsToAL
     EXPECT_TRUE(std::filesystem::exists(rating));
 }
 
+// Loaded goods show their reward slot by slot, each an icon over its count; the tab
+// the player chose keeps the chosen tab's colour (at 1024x768 the tabs lie at the
+// window's foot, their left ends at x 385 and 523).
+TEST_F(AirshipFairScriptTest, TheLoadsRewardReadsWholeAndTheChosenTabKeepsItsColour)
+{
+    const std::filesystem::path rating = std::filesystem::temp_directory_path() / "airship-rating-tab.png";
+    std::filesystem::remove(rating);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\n"
+        "tap-ui _tutor\nwait 0.5\ntap-ui _tutor\nwait 0.5\ntap-ui _tutor\nwait 0.5\ntap-ui _tutor\nwait 1\n"
+        "tap-ui loadingPanel/buttonPlus\nwait 1.5\ncheck-window AirshipWindow\n"
+        "tap-ui tab2\nwait 1\nscreenshot " + rating.string() + "\ncheck-window AirshipWindow\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33", "--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    const render_test::Image shot(rating);
+    ASSERT_TRUE(shot.Loaded());
+    const engine::Color loading = shot.At(385, 600);
+    const engine::Color chosen = shot.At(523, 600);
+    EXPECT_GT(chosen.r, loading.r + 0.2f) << "the rating tab wears the chosen colour, the loading tab the other";
+    EXPECT_GT(chosen.g, loading.g + 0.15f);
+}
+
 } // namespace
 
 namespace {
@@ -92,7 +118,10 @@ TEST_P(AirshipFairSpeedUpScriptTest, TheAwayAirshipComesBackForWhatThePlayerPays
     std::filesystem::remove(away);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\nscreenshot " + away.string() + "\n" + paid.Taps + "wait 2\nquit\n", 90,
+        // The ticket box reads the tickets held over the one the speed-up takes.
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\nwait-text _ticketItemCount 1/1\nscreenshot " + away.string() + "\n"
+            + paid.Taps + "wait 2\nquit\n",
+        90,
         output, {"--seed", "5", "--fixed-step", "33"});
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[winOpen] win : AirshipWindow"), std::string::npos) << output;

@@ -8,6 +8,7 @@
 #include "UI/FastSearch/ItemsProductionFastSearchController.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Airship/AirshipMainContent.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -161,7 +162,13 @@ void AirshipBox::SetHint()
         engine::Object::Destroy(old);
     }
     const int halfHeight = static_cast<int>(engine::RectTransform::Ensure(*icon).Size().y) / 2;
-    HintBuilder::ItemProductionHint(*icon, Order->NeedItem)
+    // It shows when a press has lasted too long to count as the icon's tap.
+    const float delay = HintAppearDelay();
+    HintBuilder::SetupOnClick<ItemProductionHint>(*icon,
+        [item = Order->NeedItem, delay](ItemProductionHint& hint) {
+            hint.SetAppearDelay(delay);
+            hint.SetData(item);
+        })
         .SetPosition(DisplayPosition::TransformGlobal)
         .SetDisplayPivot(0.5f, 0)
         .SetStaticOffset(0, static_cast<float>(halfHeight))

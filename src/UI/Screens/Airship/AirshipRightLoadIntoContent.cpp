@@ -28,6 +28,18 @@ std::string AirshipBarText(const engine::Slider& bar)
         + std::to_string(static_cast<int>(std::nearbyint(bar.MaxValue())));
 }
 
+// The slot's row holds its icon and count as one cell and places it: in the
+// middle, or at the top when the bonus line and count show beneath it.
+engine::HorizontalLayoutGroup* RewardRow(engine::GameObject& slot)
+{
+    engine::GameObject* row = WindowLayout::Node(slot, "row");
+    if (row == nullptr) {
+        return nullptr;
+    }
+    auto* group = row->GetComponent<engine::HorizontalLayoutGroup>();
+    return group != nullptr ? group : &engine::HorizontalLayoutGroup::AddCentredRow(*row, 0);
+}
+
 } // namespace
 
 AirshipRightLoadIntoContent::~AirshipRightLoadIntoContent()
@@ -65,8 +77,7 @@ void AirshipRightLoadIntoContent::BindLayout()
             break;
         }
         _rewardItems.emplace_back(&TrainLayout::Cell(*node));
-        auto* layout = node->GetComponent<engine::HorizontalLayoutGroup>();
-        _rewardItemsLayout.emplace_back(layout != nullptr ? layout : &node->AddComponent<engine::HorizontalLayoutGroup>());
+        _rewardItemsLayout.emplace_back(RewardRow(*node));
         _rewardExtraText.push_back(WindowLayout::TextAt(*node, "extra"));
         _rewardLines.emplace_back(WindowLayout::Node(*node, "line"));
     }

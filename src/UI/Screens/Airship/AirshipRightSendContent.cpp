@@ -45,6 +45,10 @@ void AirshipRightSendContent::BindLayout()
     _ticketButton = WindowLayout::IconButtonAt(root, "_ticketButton");
     _moneyItemCount = TrainLayout::Cell(root, "_moneyItemCount");
     _ticketItemCount = TrainLayout::Cell(root, "_ticketItemCount");
+    // The tickets held over the one a speed-up takes.
+    if (ItemCountView* tickets = _ticketItemCount.Get()) {
+        tickets->CountStyle = ItemCountStyle::SLASH;
+    }
 }
 
 void AirshipRightSendContent::Init()

@@ -19,7 +19,17 @@ void AirshipWindowTab::Init(int id, const std::string& text, std::function<void(
         IconPlacer::LoadFromAssets(_image.Get(), imagePath, true, true).Done();
     }
     _click.Dispose();
-    if (auto* button = GetGameObject().GetComponent<BasicButton>(); button != nullptr && onClick) {
+    auto* button = GetGameObject().GetComponent<BasicButton>();
+    if (button == nullptr) {
+        return;
+    }
+    // The background's colour is the tab's state: a press tints only the rest,
+    // over its own colours so the caption stays readable, and its release
+    // cannot put back the colour the tab had before.
+    button->ColorMultiply = true;
+    button->AddToExcludeGraphic(_background.Get());
+    button->RefreshGraphicSettings();
+    if (onClick) {
         _click = button->onClick().Subscribe([onClick](const engine::Unit&) { onClick(); });
     }
 }

@@ -230,8 +230,8 @@ void PuzzleProgressView::UpdateState()
     if (state == PuzzlePictureViewEnum::Progress) {
         SetSlider(owned, puzzle.PuzzlesInPicture, 0.5f).Done();
         WindowLayout::SetText(_cupText, _nextSkin->Reward ? std::to_string(_nextSkin->Reward->Count) : std::string());
-        ShowRewardOnCup();
     }
+    ShowRewardPictures();
     std::string title = _nextSkin->Level->Name();
     if (state != PuzzlePictureViewEnum::Complete) {
         title += "\n" + std::to_string(choice->NextNumber) + "/" + std::to_string(choice->MaxNumber);
@@ -247,14 +247,20 @@ void PuzzleProgressView::UpdateState()
     }
 }
 
-void PuzzleProgressView::ShowRewardOnCup()
+void PuzzleProgressView::ShowRewardPictures()
 {
-    // The cup wears what the picture pays, so the count on it says of what.
-    BasicButton* cup = _cupBtn.Get();
-    engine::Image* picture = cup != nullptr ? cup->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    // The cup and the take button wear what the picture pays, so their counts say of what.
     const std::shared_ptr<Item> item = _nextSkin->Reward ? _nextSkin->Reward->GetItem() : nullptr;
-    if (picture != nullptr && item != nullptr) {
-        IconPlacer::LoadItemImage(picture, *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    if (item == nullptr) {
+        return;
+    }
+    BasicButton* cup = _cupBtn.Get();
+    ButtonTextIcon* take = _takeBtn.Get();
+    for (engine::Image* picture : {cup != nullptr ? cup->GetGameObject().GetComponent<engine::Image>() : nullptr,
+             take != nullptr ? take->Icon() : nullptr}) {
+        if (picture != nullptr) {
+            IconPlacer::LoadItemImage(picture, *item).Done([](const auto&) {}, [](const std::exception_ptr&) {});
+        }
     }
 }
 

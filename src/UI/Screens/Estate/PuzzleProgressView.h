@@ -93,7 +93,7 @@ protected:
 
 private:
     void UpdateState();
-    void ShowRewardOnCup();
+    void ShowRewardPictures();
     void OnButtonShowUpdated();
     UserMapLevelsComponent* MapLevelsComponent();
 

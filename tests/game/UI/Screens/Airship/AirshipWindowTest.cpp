@@ -2,12 +2,17 @@
 // fair's end, loading and the send lock, the load bar's glow, and the rating
 // table's rows, cups and scroll.
 
+#include "game/UI/Hints/GameHintBuilder.h"
 #include "game/UI/Screens/Airship/AirshipWindowFixture.h"
 
 #include "Static/Items/Item.h"
+#include "UI/ControlElements/BasicButtonLongClickDisable.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayClick.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/Airship/AirshipBox.h"
 #include "UI/Screens/Airship/AirshipMainContent.h"
 #include "UI/Screens/Airship/AirshipRatingContent.h"
@@ -176,6 +181,30 @@ TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
     ASSERT_NE(button->Icon()->GetSprite(), std::nullopt);
     ASSERT_NE(price->icon->GetSprite(), std::nullopt) << "a blank tile beside the crystal button";
     EXPECT_EQ(price->icon->GetSprite()->PicturePath, button->Icon()->GetSprite()->PicturePath);
+}
+
+// A press on a box's icon searches where the goods come from until the hint
+// shows: both share one delay, 0.3 s unless the player's settings give another.
+TEST_F(AirshipWindowTest, TheBoxIconsHintAppearsWhenAPressStopsCountingAsItsTap)
+{
+    HintBuilder& builder = test::GameHintBuilder(Canvas, *Hud);
+    Room({1});
+    TutorialSeen(true);
+    for (const float setting : {0.0f, 0.8f}) {
+        Game::User->Settings->Set("lng_clk_a", setting, false);
+        AirshipWindow* window = Open();
+        ASSERT_NE(window, nullptr);
+        AirshipBox& box = *window->MainContent()->Boxes()[0].Get();
+        const float delay = setting == 0.0f ? AirshipBox::HINT_APPEAR_DELAY_CONST : setting;
+        EXPECT_FLOAT_EQ(box.itemImageButton->LongClickDisableTime, delay);
+        engine::PointerEventData click;
+        box.itemImage->GetGameObject().GetComponent<HintDisplayClick>()->OnPointerClick(click);
+        auto* hint = dynamic_cast<ItemProductionHint*>(builder.CurrentHint());
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FLOAT_EQ(hint->AppearDelay(), delay) << "setting " << setting;
+        Windows->CloseAllScreens();
+        Frames(250);
+    }
 }
 
 TEST(AirshipLoadGlowTest, TheGlowHidesAtBothEndsOfTheBar)

@@ -2,6 +2,7 @@
 // out or sends the player to the help, and renews its orders at the time
 // mark, pacing the asks when the answer's mark has passed already.
 
+#include "game/UI/Hints/GameHintBuilder.h"
 #include "game/UI/Screens/RewardWindowFixture.h"
 
 #include "Core/GameTime.h"
@@ -11,12 +12,9 @@
 #include "Network/Queries/ServerObjects/Estate2/ServerEstateRestorer.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
-#include "UI/HUD/HUD.h"
 #include "UI/Hints/Estate2RestorerHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClickWithDelayHide.h"
-#include "UI/Hints/HintTemplates.h"
-#include "UI/Hints/HintsList.h"
 #include "UI/Screens/Estate/EstateRestorerWindow.h"
 #include "UI/Screens/Estate/EstateRestorerWindowElement.h"
 #include "UI/Screens/Estate/RestorerHelpWindow.h"
@@ -34,7 +32,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -179,12 +176,7 @@ TEST_F(EstateRestorerWindowTest, ObjectOrdersHeldComeFirstAndAnUnheldOrOneWithou
 
 TEST_F(EstateRestorerWindowTest, ALockedRowsHintButtonAndPreviewShowItsLockTextAndPicture)
 {
-    auto& hud = engine::GameObject::Create("Hints", Canvas);
-    auto& list = hud.AddComponent<HintsList>();
-    HintTemplates::FillList(list);
-    auto& builder = hud.AddComponent<HintBuilder>();
-    builder.Setup(&list, &engine::RectTransform::Ensure(engine::GameObject::Create("hintPlane", &hud)));
-    Hud->builder = &builder;
+    HintBuilder& builder = test::GameHintBuilder(Canvas, *Hud);
     Apply(R"({"tm": 1700000600, "orders": {
         "1": {"in_items": [{"id": 10, "cnt": 3}], "out_entity": [{"ent_id": 990, "cnt": 1}], "need_items": [{"id": 10, "cnt": 9}],
               "lock_desc": "lock_1", "lock_icon": "statue_lock"}}})");

@@ -230,10 +230,13 @@ TEST_F(PuzzleProgressViewBubbleTest, TheNextSkinFollowsTheBoughtLevelsAndItsPict
         if (c.state == PuzzlePictureViewEnum::Progress) {
             EXPECT_EQ(view._progressText->GetText(), std::to_string(c.pieces) + "/9");
             EXPECT_EQ(view._cupText->GetText(), std::to_string(SKIN_REWARD));
-            Frames(2);
-            ASSERT_TRUE(cup.GetSprite().has_value()) << "the cup shows the reward it counts";
-            EXPECT_NE(cup.GetSprite()->PicturePath, bareCup);
         }
+        Frames(2);
+        ASSERT_TRUE(cup.GetSprite().has_value()) << "the cup shows the reward it counts";
+        EXPECT_NE(cup.GetSprite()->PicturePath, bareCup);
+        const engine::Image& takeIcon = *view._takeBtn->Icon();
+        ASSERT_TRUE(takeIcon.GetSprite().has_value()) << "the take button shows the reward it gives";
+        EXPECT_EQ(takeIcon.GetSprite()->PicturePath, cup.GetSprite()->PicturePath);
         EXPECT_EQ(view._takeBtn->GetGameObject().ActiveSelf(), c.state == PuzzlePictureViewEnum::TakeReward);
     }
 }
