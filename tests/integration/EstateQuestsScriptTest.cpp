@@ -14,6 +14,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
 #include "UI/Screens/Estate/EstateQuestsScreen.h"
+#include "UI/Screens/Estate/EstateQuestsScreenItem.h"
 #include "UI/Screens/Estate/EstateSkinSelector.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Estate/UserMapLevelsComponent.h"
@@ -23,6 +24,7 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,8 @@ namespace {
 class EstateQuestsScriptTest : public EstateGateFixture {
 protected:
     static constexpr int HALL = 1;
+    // The estate's experience the hall's quest gives.
+    static constexpr int QUEST_REWARD = 10;
 
     // The first estate's hall at level 2, with a quest that waits for its level 3.
     EstateQuestsScriptTest() : EstateGateFixture("estate-quests", "account-estate-speed-up") {}
@@ -67,6 +71,9 @@ TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNex
     const std::filesystem::path carousel = std::filesystem::temp_directory_path() / "estate-quests-carousel.png";
     ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui QuestsIcon/button\nwait 2\nscreenshot " + carousel.string() + "\n"));
     ASSERT_TRUE(Open(true)) << "the quests icon opens the carousel";
+    const EstateQuestsScreen* screen = ScreenScriptFixture::Open<EstateQuestsScreen>();
+    ASSERT_NE(screen->CurrentItem, nullptr);
+    EXPECT_EQ(screen->CurrentItem->TextCost->GetText(), std::to_string(QUEST_REWARD)) << "the card tells what the quest gives";
 
     const std::filesystem::path strip = std::filesystem::temp_directory_path() / "estate-skin-strip.png";
     ASSERT_TRUE(Play(*host, view, "tap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\nscreenshot " + strip.string() + "\n"));

@@ -8,10 +8,13 @@
 
 #include "Static/Items/ItemCount.h"
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
+#include "UI/StandInLabel.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/Handle.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 
@@ -163,6 +166,19 @@ TEST_F(EstateLevelSliderTest, ARewardWithoutItemsStartsNoLevelUp)
     EXPECT_FALSE(Game::Locker->IsLockedByKey(EstateLevelSlider::LOCK_KEY));
     EXPECT_EQ(Count(ESTATE_EXP), 7);
     EXPECT_FALSE(Bar().RewardPromise.IsPending()) << "settled by the drop";
+}
+
+// The bar's icon counts the estate's experience: the coins' sign beside the
+// HUD's coin counter would say the bar fills with coins.
+TEST_F(EstateLevelSliderTest, TheIconStandsInForTheEstatesExperienceNotForCoins)
+{
+    Wake(5, 10);
+    const std::optional<engine::Sprite>& sprite = Bar().CoinIcon->GetSprite();
+    ASSERT_TRUE(sprite.has_value());
+    const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+    ASSERT_TRUE(standIn.has_value());
+    EXPECT_EQ(standIn->Label, Utils::Localize("stand_in_estate_exp"));
+    EXPECT_NE(standIn->Label, StandInLabel::Of("coins").Label);
 }
 
 } // namespace

@@ -252,3 +252,50 @@ TEST_F(EstateRestorerWindowTest, TheOrdersRenewAtTheMarkAndAnAnswerAlreadyDueWai
 }
 
 } // namespace
+
+namespace {
+
+// Whether two boxes share more than their edges, in world units.
+bool Overlap(const engine::GameObject& a, const engine::GameObject& b)
+{
+    const auto* ra = a.GetComponent<engine::RectTransform>();
+    const auto* rb = b.GetComponent<engine::RectTransform>();
+    if (ra == nullptr || rb == nullptr) {
+        return false;
+    }
+    const auto ca = ra->WorldCorners();
+    const auto cb = rb->WorldCorners();
+    return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
+}
+
+} // namespace
+
+// The words of a row stay clear of its price and hint buttons, and the
+// restorer's picture says whose it is while it has no art.
+TEST_F(EstateRestorerWindowTest, ARowsTextsStayClearOfItsButtonsAndThePictureNamesTheRestorer)
+{
+    Apply(R"({"tm": 1700000600, "orders": {
+        "1": {"in_items": [{"id": 10, "cnt": 4}], "out_items": [{"id": 1, "cnt": 30}]},
+        "2": {"in_items": [{"id": 10, "cnt": 3}], "out_entity": [{"ent_id": 990, "cnt": 1}], "need_items": [{"id": 10, "cnt": 9}],
+              "lock_desc": "lock_1"}}})");
+    EstateRestorerWindow* window = Open();
+    std::vector<EstateRestorerWindowElement*> rows = Rows(window->itemContent);
+    const std::vector<EstateRestorerWindowElement*> entities = Rows(window->entContent);
+    rows.insert(rows.end(), entities.begin(), entities.end());
+    ASSERT_EQ(rows.size(), 2u);
+    for (const EstateRestorerWindowElement* row : rows) {
+        const engine::GameObject& price = row->btn->GetGameObject();
+        // The price's icon stands half out of its button, over the row.
+        const std::vector<const engine::GameObject*> buttons{&price, price.Find("icon"), row->hintBtn.Get()};
+        for (const engine::GameObject* button : buttons) {
+            ASSERT_NE(button, nullptr);
+            for (const engine::Text* text : {row->itemName.Get(), row->itemDesc.Get()}) {
+                EXPECT_FALSE(Overlap(text->GetGameObject(), *button)) << text->GetGameObject().Name() << " under " << button->Name();
+            }
+        }
+        EXPECT_FALSE(Overlap(*row->hintBtn, row->btn->GetGameObject())) << "the hint button over the price";
+    }
+    const auto* label = window->babkaImage->Find("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), Utils::Localize("pers_restorer_estate"));
+}
