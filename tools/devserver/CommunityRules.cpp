@@ -34,6 +34,9 @@ Json& MemberObject(Json& parent, const std::string& key)
 
 // Kept beside a community's record, never sent.
 constexpr const char* InvitedKey = "_invited";
+// The role a player made from the sample takes in the community the record
+// names; a scenario sets it, elder without one.
+constexpr const char* SampleRoleKey = "_sample_role";
 
 std::string UidOf(const Json& record)
 {
@@ -118,6 +121,7 @@ Json PublicView(const Json& community)
 {
     Json view = community;
     view.erase(InvitedKey);
+    view.erase(SampleRoleKey);
     return view;
 }
 
@@ -146,8 +150,8 @@ Json* CommunityRules::Own(const Json& record, int* role) const
     Json* community = own != nullptr ? Community(TextField(*own, "id")) : nullptr;
     const std::string uid = UidOf(record);
     if (community != nullptr && !uid.empty() && !MemberObject(*community, "prtusers").contains(uid)) {
-        // A player made from the sample, whose record names the community, is one of its elders.
-        MemberObject(*community, "prtusers")[uid] = Json{{"p", RoleElder}};
+        // A player made from the sample, whose record names the community, is one of its members.
+        MemberObject(*community, "prtusers")[uid] = Json{{"p", IntegerField(*community, SampleRoleKey).value_or(RoleElder)}};
         MemberObject(*community, "users")[uid] = Profile(record);
         (*community)["cnt"] = Members(*community);
     }
