@@ -7,6 +7,7 @@
 
 #include "integration/ScreenScriptFixture.h"
 
+#include "UI/Screens/Community/CommunityEditParticipantBubbleView.h"
 #include "UI/Screens/Community/CommunityEditView.h"
 #include "UI/Screens/Community/CommunityInfoView.h"
 #include "UI/Screens/Community/CommunityRolesView.h"
@@ -17,6 +18,8 @@
 #include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +62,12 @@ TEST_P(CommunityRolesScriptTest, TheLeaderRaisesAnElderFromTheMembersBubbleAndEd
     ASSERT_EQ(RoleOf("9001"), CommunityParticipantRole::ROLE_ELDER);
 
     ASSERT_TRUE(Play(*screen.Host, view,
-        "tap-ui contentInfo/searchScroll/content/CommunityParticipantContent[1]\nwait 0.5\nscreenshot " + Shot("bubble")
-            + "\ntap-ui editParticipantBubble/btnEdit\nwait 1\ncheck-window CommunityWindow\nscreenshot " + Shot("roles") + "\n"));
+        "tap-ui contentInfo/searchScroll/content/CommunityParticipantContent[1]\nwait 0.5\nscreenshot " + Shot("bubble") + "\n"));
+    const auto top = [](engine::Component& part) { return engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners()[1].y; };
+    const auto bottom = [](engine::Component& part) { return engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners()[0].y; };
+    ASSERT_TRUE(Shown(window->editParticipantBubble.Get()));
+    EXPECT_LE(top(*window->editParticipantBubble), bottom(*window->title)) << "the first member's bubble leaves the title clear";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui editParticipantBubble/btnEdit\nwait 1\ncheck-window CommunityWindow\nscreenshot " + Shot("roles") + "\n"));
     ASSERT_TRUE(Shown(window->contentRoles.Get())) << "the leader's Change role opens the roles of the member";
     EXPECT_EQ(window->contentRoles->Participant->Uid(), "9001");
 
