@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -42,13 +41,7 @@ protected:
         return member != nullptr ? member->Role : CommunityParticipantRole::ROLE_REMOVED;
     }
 
-    std::string Shot(const std::string& what) const
-    {
-        const ScreenSize size = GetParam();
-        return (std::filesystem::temp_directory_path()
-                   / ("community_" + what + "_" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png"))
-            .string();
-    }
+    std::string Shot(const std::string& what) const { return GetParam().Shot("community_" + what); }
 };
 
 TEST_P(CommunityRolesScriptTest, TheLeaderRaisesAnElderFromTheMembersBubbleAndEditsTheCommunity)

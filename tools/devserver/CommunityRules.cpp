@@ -22,6 +22,7 @@ constexpr std::size_t MaxNameLength = 30;
 constexpr std::size_t MaxTextLength = 500;
 constexpr std::int64_t FreeRequestSeconds = 8 * 3600;
 constexpr std::int64_t MaxRequestCount = 50;
+constexpr std::int64_t RequestWaitSeconds = 86400;
 // The object under the key, made when missing or of another kind.
 Json& MemberObject(Json& parent, const std::string& key)
 {
@@ -460,7 +461,8 @@ Json CommunityRules::AskToEnter(Json& record, const Json& request) const
         return ErrorAnswer("cmmntsndrqst: the player's level is below the community's minimum");
     }
     const std::string uid = UidOf(record);
-    MemberObject(*community, "prtusers")[uid] = Json{{"p", 0}, {"r", _clock()}, {"r_ttl", 86400}};
+    // "r_ttl" is the moment until which the player may not ask again.
+    MemberObject(*community, "prtusers")[uid] = Json{{"p", 0}, {"r", _clock()}, {"r_ttl", _clock() + RequestWaitSeconds}};
     MemberObject(*community, "users")[uid] = Profile(record);
     return Json::object();
 }
