@@ -11,9 +11,16 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/Community/CommunityEditEmblemView.h"
+#include "UI/Screens/Community/CommunityEditView.h"
+#include "UI/Screens/Community/CommunityEmblemIconItem.h"
+#include "UI/Screens/Community/CommunityEmblemSelector.h"
+#include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/Screens/Community/CommunityInfoView.h"
 #include "UI/Screens/Community/CommunitySearchView.h"
 #include "UI/Screens/Community/CommunityWindow.h"
+#include "User/Communities/CommunitiesEmblem.h"
 #include "User/Communities/UserCommunity.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -21,6 +28,7 @@
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +83,35 @@ TEST_F(CommunityWindowScriptTest, ThePlayerSearchesThenCreatesACommunityWithTwoT
     EXPECT_TRUE(render_test::Image(search).Loaded());
     EXPECT_TRUE(render_test::Image(form).Loaded());
     EXPECT_TRUE(render_test::Image(info).Loaded());
+}
+
+TEST_F(CommunityWindowScriptTest, TheEmblemShowsItsChosenPicturesInTheirColoursAndTheRowsTellThePicturesApart)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "community_emblem_editor.png";
+    ASSERT_TRUE(Play(*host, view,
+        "wait 1\ntap-object Community\nwait 2\ntap-ui bookmark_0\nwait 1\ntap-ui btnChangeEmblem\nwait 1\n"));
+    CommunityWindow* window = Open<CommunityWindow>();
+    ASSERT_NE(window, nullptr);
+    CommunityEditEmblemView& editor = *window->contentEditEmblem;
+    ASSERT_TRUE(Shown(&editor));
+    const CommunitiesEmblem& emblem = *editor.Emblem;
+    const CommunityEmblemView& preview = *editor.emblemView;
+    EXPECT_EQ(preview.icon->GetColor(), emblem.IconColorValue()) << "the icon wears its colour once its picture is placed";
+    EXPECT_EQ(preview.back->GetColor(), emblem.BackColorValue());
+
+    ASSERT_TRUE(Play(*host, view, "tap-ui backSelector/btnNext\nwait 1\ncheck-window CommunityWindow\nscreenshot " + shot.string() + "\n"));
+    EXPECT_EQ(preview.back->GetColor(), emblem.BackColorValue()) << "a newly chosen background still shows, in its colour";
+    EXPECT_FALSE(IconPlacer::FoundNoArt(*preview.back));
+    for (const CommunityEmblemSelector* row : {editor.backSelector.Get(), editor.iconSelector.Get()}) {
+        for (const auto& picture : row->icons) {
+            ASSERT_TRUE(picture);
+            EXPECT_FALSE(IconPlacer::FoundNoArt(*picture->img)) << row->Prefix << picture->Index << " is a blank tile";
+        }
+    }
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 } // namespace

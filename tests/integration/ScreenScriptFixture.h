@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ struct ScreenSize {
     static std::string Name(const ::testing::TestParamInfo<ScreenSize>& info)
     {
         return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+    }
+    // A screenshot's file in the temporary folder, named for what it shows at this size.
+    std::string Shot(const std::string& what) const
+    {
+        return (std::filesystem::temp_directory_path() / (what + "_" + std::to_string(Width) + "x" + std::to_string(Height) + ".png"))
+            .string();
     }
 };
 

@@ -22,6 +22,7 @@ constexpr std::size_t MaxNameLength = 30;
 constexpr std::size_t MaxTextLength = 500;
 constexpr std::int64_t FreeRequestSeconds = 8 * 3600;
 constexpr std::int64_t MaxRequestCount = 50;
+constexpr std::int64_t RequestWaitSeconds = 86400;
 // The object under the key, made when missing or of another kind.
 Json& MemberObject(Json& parent, const std::string& key)
 {
@@ -34,6 +35,9 @@ Json& MemberObject(Json& parent, const std::string& key)
 
 // Kept beside a community's record, never sent.
 constexpr const char* InvitedKey = "_invited";
+// The role a player made from the sample takes in the community the record
+// names; a scenario sets it, elder without one.
+constexpr const char* SampleRoleKey = "_sample_role";
 
 std::string UidOf(const Json& record)
 {
@@ -118,6 +122,7 @@ Json PublicView(const Json& community)
 {
     Json view = community;
     view.erase(InvitedKey);
+    view.erase(SampleRoleKey);
     return view;
 }
 
@@ -146,8 +151,8 @@ Json* CommunityRules::Own(const Json& record, int* role) const
     Json* community = own != nullptr ? Community(TextField(*own, "id")) : nullptr;
     const std::string uid = UidOf(record);
     if (community != nullptr && !uid.empty() && !MemberObject(*community, "prtusers").contains(uid)) {
-        // A player made from the sample, whose record names the community, is one of its elders.
-        MemberObject(*community, "prtusers")[uid] = Json{{"p", RoleElder}};
+        // A player made from the sample, whose record names the community, is one of its members.
+        MemberObject(*community, "prtusers")[uid] = Json{{"p", IntegerField(*community, SampleRoleKey).value_or(RoleElder)}};
         MemberObject(*community, "users")[uid] = Profile(record);
         (*community)["cnt"] = Members(*community);
     }
@@ -456,7 +461,8 @@ Json CommunityRules::AskToEnter(Json& record, const Json& request) const
         return ErrorAnswer("cmmntsndrqst: the player's level is below the community's minimum");
     }
     const std::string uid = UidOf(record);
-    MemberObject(*community, "prtusers")[uid] = Json{{"p", 0}, {"r", _clock()}, {"r_ttl", 86400}};
+    // "r_ttl" is the moment until which the player may not ask again.
+    MemberObject(*community, "prtusers")[uid] = Json{{"p", 0}, {"r", _clock()}, {"r_ttl", _clock() + RequestWaitSeconds}};
     MemberObject(*community, "users")[uid] = Profile(record);
     return Json::object();
 }

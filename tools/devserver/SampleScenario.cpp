@@ -26,6 +26,22 @@ bool Patched(const Json& target, const Json& patch, const std::string& what, Jso
     return true;
 }
 
+// The object under `key` patched by the scenario's list there; false, with the
+// reason, for a patch that fails or leaves no object.
+bool PatchedObject(const Json& target, const Json& scenario, const char* key, const char* what,
+    const std::filesystem::path& path, Json& result, std::string& error)
+{
+    const std::string where = path.string() + " \"" + key + "\"";
+    if (!Patched(target, scenario.value(key, Json::array()), where, result, error)) {
+        return false;
+    }
+    if (!result.is_object()) {
+        error = path.string() + ": \"" + key + "\" leaves " + what + " no object";
+        return false;
+    }
+    return true;
+}
+
 // The web game's farm of "web_farm": the code its web game has shown, the
 // network and the record, the new players' record with the farm's own patches.
 bool WebFarmOf(const Json& scenario, const Json& playerTemplate, const std::string& where, Json& farm, std::string& error)
@@ -88,19 +104,11 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
         return false;
     }
     Json neighbours;
-    if (!Patched(data.Neighbours(), scenario->value("neighbours", Json::array()), path.string() + " \"neighbours\"", neighbours, error)) {
-        return false;
-    }
-    if (!neighbours.is_object()) {
-        error = path.string() + ": \"neighbours\" leaves the neighbours no object";
-        return false;
-    }
+    Json communities;
     Json server;
-    if (!Patched(data.ServerSettings(), scenario->value("server", Json::array()), path.string() + " \"server\"", server, error)) {
-        return false;
-    }
-    if (!server.is_object()) {
-        error = path.string() + ": \"server\" leaves the settings no object";
+    if (!PatchedObject(data.Neighbours(), *scenario, "neighbours", "the neighbours", path, neighbours, error)
+        || !PatchedObject(data.Communities(), *scenario, "communities", "the communities", path, communities, error)
+        || !PatchedObject(data.ServerSettings(), *scenario, "server", "the settings", path, server, error)) {
         return false;
     }
     const Json statics = scenario->value("static", Json::object());
@@ -126,6 +134,7 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     data.PlayerTemplate() = std::move(player);
     data.WebFarm() = std::move(webFarm);
     data.Neighbours() = std::move(neighbours);
+    data.Communities() = std::move(communities);
     data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));

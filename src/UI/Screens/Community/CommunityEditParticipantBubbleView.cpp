@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -105,7 +106,7 @@ void CommunityEditParticipantBubbleView::Init(std::shared_ptr<CommunityParticipa
     if (ButtonText* kick = btnKick.Get()) {
         kick->SetButtonEnabled(me != nullptr && me->CanKick(Participant->Role));
     }
-    GetGameObject().GetTransform().SetPosition(rect.GetGameObject().GetTransform().Position());
+    PlaceBeside(rect);
     if (UserView* card = userView.Get()) {
         card->Init(member, UserView::UserDisplayOptions::All);
     }
@@ -116,6 +117,23 @@ void CommunityEditParticipantBubbleView::Init(std::shared_ptr<CommunityParticipa
     _watching = true;
     _outsideWatch = ObservableUtils::DoWhenMouseDownOutsideOfRectOrNotOverUI(
         &engine::RectTransform::Ensure(GetGameObject()), nullptr, [this] { Hide(); });
+}
+
+void CommunityEditParticipantBubbleView::PlaceBeside(const engine::RectTransform& row)
+{
+    // Level with the row's top, so the first rows leave the window's title
+    // clear, and lifted where the last rows would push it out of the frame.
+    engine::Transform& transform = GetGameObject().GetTransform();
+    transform.SetPosition(row.GetGameObject().GetTransform().Position());
+    const engine::RectTransform& own = engine::RectTransform::Ensure(GetGameObject());
+    float shift = row.WorldCorners()[1].y - own.WorldCorners()[1].y;
+    if (engine::GameObject* parent = GetGameObject().Parent()) {
+        const float frameBottom = engine::RectTransform::Ensure(*parent).WorldCorners()[0].y;
+        shift = std::max(shift, frameBottom - own.WorldCorners()[0].y);
+    }
+    engine::Vector3 position = transform.Position();
+    position.y += shift;
+    transform.SetPosition(position);
 }
 
 void CommunityEditParticipantBubbleView::UpdateOnline(const UserData* user)

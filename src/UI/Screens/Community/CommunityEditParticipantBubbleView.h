@@ -46,6 +46,7 @@ protected:
 
 private:
     void Setup();
+    void PlaceBeside(const engine::RectTransform& row);
 
     engine::CompositeDisposable _clicks;
     engine::Disposable _outsideWatch;

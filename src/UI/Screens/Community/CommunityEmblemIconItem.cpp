@@ -1,6 +1,7 @@
 #include "UI/Screens/Community/CommunityEmblemIconItem.h"
 
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Communities/CommunitiesEmblem.h"
 
@@ -21,7 +22,7 @@ void CommunityEmblemIconItem::Init(const std::string& prefix, int index)
 {
     Index = index;
     if (img) {
-        IconPlacer::LoadFromAssets(img.Get(), CommunitiesEmblem::GetBackPath(prefix, index))
+        IconPlacer::LoadOrStandIn(img.Get(), CommunitiesEmblem::GetBackPath(prefix, index), CommunityEmblemView::StandIn(prefix, index))
             .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
 }

@@ -20,7 +20,7 @@ CommunityEmblemSelector* CommunityEmblemSelector::On(engine::GameObject* node)
         return nullptr;
     }
     auto& selector = node->AddComponent<CommunityEmblemSelector>();
-    selector.snap = WindowLayout::CarouselAt(*node, "snap");
+    selector.snap = WindowLayout::ClippedCarouselAt(*node, "snap");
     selector.btnPrev = WindowLayout::BasicButtonAt(*node, "btnPrev");
     selector.btnNext = WindowLayout::BasicButtonAt(*node, "btnNext");
     if (engine::PageScroller* pager = selector.snap.Get()) {

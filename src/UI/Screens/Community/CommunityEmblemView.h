@@ -4,6 +4,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -20,10 +24,16 @@ public:
 
     // The view on the node, made with its children "back" and "icon"; null without the node.
     static CommunityEmblemView* On(engine::GameObject* node);
+    // What a background ("back_") or an icon ("icon_") of that number shows
+    // while it has no art: a sign of its own, so the pictures tell apart.
+    static engine::Sprite StandIn(std::string_view prefix, int index);
 
     void Init(const CommunitiesEmblem* emblem);
     void UpdateBackImage();
     void UpdateIconImage();
     void UpdateBackColor();
     void UpdateIconColor();
+
+private:
+    void Place(engine::Image* image, const std::string& path, engine::Sprite standIn, void (CommunityEmblemView::*tint)());
 };
