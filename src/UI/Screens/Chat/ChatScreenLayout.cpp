@@ -170,14 +170,24 @@ void ChatLabel(engine::GameObject* button, const std::string& key)
     }
 }
 
+TabPanel& TabBarOf(engine::GameObject& tabs, bool onlyChosen)
+{
+    auto& panel = tabs.AddComponent<TabPanel>();
+    for (engine::GameObject* node : tabs.Children()) {
+        ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
+        // A press tints a tab over its own colours, so its title stays readable.
+        tab->ColorMultiply = true;
+        panel.buttons.emplace_back(tab);
+    }
+    // Its buttons came after its awakening.
+    panel.activateOnlyChosen = onlyChosen;
+    panel.Init();
+    return panel;
+}
+
 void AttachChatLabels(engine::GameObject& root)
 {
-    if (engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel")) {
-        int index = 0;
-        for (engine::GameObject* tab : tabs->Children()) {
-            ChatLabel(tab, "hint_chat_bm_" + std::to_string(index++));
-        }
-    }
+    ChatScreenLayout::LabelTabs(root, [](int index, const engine::GameObject&) { return "hint_chat_bm_" + std::to_string(index); });
     ChatLabel(WindowLayout::Node(root, "buttonWrite"), "chat_write_message");
     ChatLabel(WindowLayout::Node(root, "buttonSend"), "chat_send");
     // A press tints the input's buttons over their own colours, so their labels stay readable.
@@ -255,17 +265,26 @@ TabPanel* ChatScreenLayout::InactiveTabBar(engine::GameObject& root)
     if (auto* existing = tabs->GetComponent<TabPanel>()) {
         return existing;
     }
-    auto& panel = tabs->AddComponent<TabPanel>();
-    for (engine::GameObject* node : tabs->Children()) {
-        ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
-        // A press tints a tab over its own colours, so its title stays readable.
-        tab->ColorMultiply = true;
-        panel.buttons.emplace_back(tab);
+    // The bar offers the tabs not shown; the shown one stands in the linked bar.
+    TabPanel& panel = TabBarOf(*tabs, false);
+    if (engine::GameObject* chosen = WindowLayout::Node(root, "activeTabPanel")) {
+        panel.linkedPanels.emplace_back(&TabBarOf(*chosen, true));
     }
-    // The bar offers the tabs not shown; its buttons came after its awakening.
-    panel.activateOnlyChosen = false;
-    panel.Init();
     return &panel;
+}
+
+void ChatScreenLayout::LabelTabs(engine::GameObject& root, const std::function<std::string(int, const engine::GameObject&)>& key)
+{
+    for (const char* bar : {"inactiveTabPanel", "activeTabPanel"}) {
+        engine::GameObject* tabs = WindowLayout::Node(root, bar);
+        if (tabs == nullptr) {
+            continue;
+        }
+        int index = 0;
+        for (engine::GameObject* tab : tabs->Children()) {
+            ChatLabel(tab, key(index++, *tab));
+        }
+    }
 }
 
 engine::ScrollRect* ChatScreenLayout::ListAt(engine::GameObject& owner, const char* name)
