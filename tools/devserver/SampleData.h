@@ -51,6 +51,7 @@ public:
     // The communities the server starts with by id, "communities.json" (optional):
     // each a community record; empty without the file.
     const Json& Communities() const { return _communities; }
+    Json& Communities() { return _communities; }
     // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
     const Json& Newspaper() const { return _newspaper; }
     // A web game's farm that has shown its code for a phone, from a scenario ("code",

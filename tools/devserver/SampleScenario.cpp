@@ -26,6 +26,20 @@ bool Patched(const Json& target, const Json& patch, const std::string& what, Jso
     return true;
 }
 
+// The records by id under `key` ("neighbours", "communities") with the scenario's patches; they stay an object.
+bool PatchedRecords(const Json& records, const Json& scenario, const std::string& key, const std::string& where, Json& result,
+    std::string& error)
+{
+    if (!Patched(records, scenario.value(key, Json::array()), where + " \"" + key + "\"", result, error)) {
+        return false;
+    }
+    if (!result.is_object()) {
+        error = where + ": \"" + key + "\" leaves the " + key + " no object";
+        return false;
+    }
+    return true;
+}
+
 // The web game's farm of "web_farm": the code its web game has shown, the
 // network and the record, the new players' record with the farm's own patches.
 bool WebFarmOf(const Json& scenario, const Json& playerTemplate, const std::string& where, Json& farm, std::string& error)
@@ -88,11 +102,11 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
         return false;
     }
     Json neighbours;
-    if (!Patched(data.Neighbours(), scenario->value("neighbours", Json::array()), path.string() + " \"neighbours\"", neighbours, error)) {
+    if (!PatchedRecords(data.Neighbours(), *scenario, "neighbours", path.string(), neighbours, error)) {
         return false;
     }
-    if (!neighbours.is_object()) {
-        error = path.string() + ": \"neighbours\" leaves the neighbours no object";
+    Json communities;
+    if (!PatchedRecords(data.Communities(), *scenario, "communities", path.string(), communities, error)) {
         return false;
     }
     Json server;
@@ -126,6 +140,7 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     data.PlayerTemplate() = std::move(player);
     data.WebFarm() = std::move(webFarm);
     data.Neighbours() = std::move(neighbours);
+    data.Communities() = std::move(communities);
     data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));
