@@ -2,7 +2,8 @@
 // in the sample community, each reached with a tap on its tab: the shown tab
 // stands in the bar, the message input belongs to the messages tab alone, the
 // notifications tab switched off says so and nothing else, and the journal's
-// rows show their players' pictures. Headless screenshots of every tab.
+// rows show their players' pictures; the item request window offers no fish
+// tab while the fish storage is still to mend. Headless screenshots of every tab.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -12,6 +13,7 @@
 #include "UI/Screens/Chat/ChatJournalContent.h"
 #include "UI/Screens/Chat/ChatJournalItemView.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
+#include "UI/Screens/Chat/ChatRequestItemWindow.h"
 #include "UI/Screens/Chat/ChatScreen.h"
 #include "UI/Screens/Chat/NewMessageView.h"
 #include "UI/ControlElements/BasicButton.h"
@@ -87,5 +89,28 @@ TEST_P(ChatTabsScriptTest, EachTabStandsInTheBarAndShowsOnlyItsOwnParts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ChatTabsScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}), ScreenSize::Name);
+
+// A fish storage still to mend holds no fish to ask for.
+class ChatRequestTabsScriptTest : public ScreenScriptFixture {
+protected:
+    ChatRequestTabsScriptTest() : ScreenScriptFixture("chat-request-tabs", "buildings-fish-storage") {}
+};
+
+TEST_F(ChatRequestTabsScriptTest, TheItemRequestWindowOffersNoFishTabWhileTheFishStorageIsToMend)
+{
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 3\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"));
+    ASSERT_NE(Open<ChatRequestItemWindow>(), nullptr) << "the free request button opens the item request window";
+    EXPECT_TRUE(view.UiElementScreenRect("activeTabPanel/silo").has_value()) << "the silo's goods come first";
+    EXPECT_TRUE(view.UiElementScreenRect("inactiveTabPanel/shed").has_value());
+    for (const char* bar : {"activeTabPanel/fish", "inactiveTabPanel/fish"}) {
+        EXPECT_FALSE(view.UiElementScreenRect(bar).has_value()) << bar;
+    }
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui inactiveTabPanel/shed\nwait 1\ncheck-window ChatRequestItemWindow\n"));
+    EXPECT_TRUE(view.UiElementScreenRect("activeTabPanel/shed").has_value());
+    EXPECT_FALSE(view.UiElementScreenRect("activeTabPanel/fish").has_value()) << "nor does it come back with another tab";
+}
 
 } // namespace
