@@ -361,6 +361,13 @@ engine::Rect SeenBox(const engine::UiDrawItem& item)
     return item.Type == engine::UiDrawItem::Kind::Text ? GlyphBox(item) : item.ScreenRect;
 }
 
+// What of the item a player sees: a text's glyphs, cut by the masks above it.
+engine::Rect ShownBox(const engine::UiDrawItem& item)
+{
+    const engine::Rect seen = SeenBox(item);
+    return item.Clip ? SightIntersection(seen, *item.Clip) : seen;
+}
+
 // Something drawn, smaller than the box, is on it (an overlay
 // drawn after its content counts what lies under it too), or something drawn
 // after it covers a tenth of it.
@@ -420,7 +427,8 @@ void CheckTexts(const std::vector<SightItem>& texts, std::vector<std::string>& f
             faults.push_back("the text " + texts[i].Path + " shows \"" + item.Text + "\"");
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const engine::Rect over = SightIntersection(GlyphBox(item), GlyphBox(*texts[j].Item));
+            // What a list's mask cuts away lies over nothing.
+            const engine::Rect over = SightIntersection(ShownBox(item), ShownBox(*texts[j].Item));
             if (over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH && !IsShadowOf(item, *texts[j].Item, over)) {
                 faults.push_back("the texts " + texts[i].Path + " \"" + item.Text + "\" and " + texts[j].Path + " \""
                     + texts[j].Item->Text + "\" are drawn over one another");
@@ -623,13 +631,6 @@ const SightItem* PanelFrom(
         }
     }
     return nullptr;
-}
-
-// What of the item a player sees: a text's glyphs, cut by the masks above it.
-engine::Rect ShownBox(const engine::UiDrawItem& item)
-{
-    const engine::Rect seen = SeenBox(item);
-    return item.Clip ? SightIntersection(seen, *item.Clip) : seen;
 }
 
 // The topmost box drawn under the point before the item at `index`.

@@ -15,6 +15,8 @@ template <>
 struct engine::json::Mapping<CommunityBySearch> {
     using T = CommunityBySearch;
     static constexpr auto Fields = std::make_tuple(
+        // A search lists its results under their ids; a notice's community carries its own.
+        Field("id", &T::Id),
         Field("cnt", &T::Count),
         Field("nm", &T::Name),
         Field("tp", &T::Type),

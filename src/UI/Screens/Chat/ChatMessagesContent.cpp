@@ -337,7 +337,7 @@ bool ChatMessagesContent::CanNotAddThisMessageToChat(const std::shared_ptr<UserM
     const bool shown = std::any_of(_items.begin(), _items.end(),
         [&message](const engine::Handle<ChatBaseMessageView>& view) { return view && view->Message == message; });
     if (shown) {
-        GameLogger::error("Adding a message the chat already holds!");
+        GameLogger::error("Пытаемся добавить в чат сообщение, которое там уже есть!");
     }
     return shown;
 }

@@ -53,6 +53,8 @@ void ChatNotificationsContent::Init(
         _leverClick = switchButton->onClick().Subscribe([this](engine::Unit) { OnLeverClick(); });
     }
     UpdateLeverView();
+    // Switched off, the list is never filled: the empty label must not wait for a fill.
+    CheckThereIsNotItems();
     SetupEvents();
     Refresh();
 }

@@ -139,14 +139,8 @@ void ChatRequestItemWindow::OnAwake()
     selectedItemContainer = WindowLayout::Node(root, "selectedItemContainer");
     scrollViewAdvanced = AddRequestGrid(WindowLayout::Node(root, "ScrollViewAdvanced"));
     inactiveTabPanel = ChatScreenLayout::InactiveTabBar(root);
-    if (TabPanel* tabs = inactiveTabPanel.Get()) {
-        for (const auto& tab : tabs->buttons) {
-            // Each tab is named after its storage's title key.
-            if (ButtonTextIcon* button = tab.Get()) {
-                button->SetText(Utils::Localize(button->GetGameObject().Name()));
-            }
-        }
-    }
+    // Each tab is named after its storage's title key.
+    ChatScreenLayout::LabelTabs(root, [](int, const engine::GameObject& tab) { return tab.Name(); });
     WindowLayout::AddCloser(*this);
 }
 

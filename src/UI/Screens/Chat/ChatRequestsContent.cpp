@@ -85,7 +85,7 @@ void ChatRequestsContent::Init(std::shared_ptr<UserChat> chat, RequestViewFactor
         ? Game::Static->CommunitiesData->ChatRequestItem()
         : nullptr;
     if (_ticketItem == nullptr) {
-        GameLogger::error("No coupon set for ChatRequestItem");
+        GameLogger::error("Не задан купон для ChatRequestItem");
     }
     _chatRequestLocalize = Utils::Localize("chat_request");
     WindowLayout::SetText(isEmptyLabel, Utils::Localize("chat_item_requests_empty"));

@@ -5,6 +5,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/TabPanel.h"
 #include "UI/General/ScrollViewDynamic.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/Chat/ChatJournalContent.h"
 #include "UI/Screens/Chat/ChatJournalItemView.h"
 #include "UI/Screens/Chat/ChatMessageViewType.h"
@@ -22,7 +23,9 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -30,6 +33,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +55,8 @@ Scroll* ChatListAt(engine::GameObject& owner, const char* name)
     scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
     scroll.SetInertia(false);
     scroll.SetViewport(&engine::RectTransform::Ensure(*node));
+    // Cards scrolled past the list's edges would lie over the header and the tab's buttons.
+    node->AddComponent<engine::RectMask2D>();
     engine::GameObject* content = WindowLayout::Node(*node, "content");
     if (content == nullptr) {
         content = &engine::GameObject::Create("content", node);
@@ -170,14 +176,24 @@ void ChatLabel(engine::GameObject* button, const std::string& key)
     }
 }
 
+TabPanel& TabBarOf(engine::GameObject& tabs, bool onlyChosen)
+{
+    auto& panel = tabs.AddComponent<TabPanel>();
+    for (engine::GameObject* node : tabs.Children()) {
+        ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
+        // A press tints a tab over its own colours, so its title stays readable.
+        tab->ColorMultiply = true;
+        panel.buttons.emplace_back(tab);
+    }
+    // Its buttons came after its awakening.
+    panel.activateOnlyChosen = onlyChosen;
+    panel.Init();
+    return panel;
+}
+
 void AttachChatLabels(engine::GameObject& root)
 {
-    if (engine::GameObject* tabs = WindowLayout::Node(root, "inactiveTabPanel")) {
-        int index = 0;
-        for (engine::GameObject* tab : tabs->Children()) {
-            ChatLabel(tab, "hint_chat_bm_" + std::to_string(index++));
-        }
-    }
+    ChatScreenLayout::LabelTabs(root, [](int index, const engine::GameObject&) { return "hint_chat_bm_" + std::to_string(index); });
     ChatLabel(WindowLayout::Node(root, "buttonWrite"), "chat_write_message");
     ChatLabel(WindowLayout::Node(root, "buttonSend"), "chat_send");
     // A press tints the input's buttons over their own colours, so their labels stay readable.
@@ -199,6 +215,23 @@ void AttachChatBubble(engine::GameObject& root)
     node->SetActive(false);
 }
 
+// There is no art for the notifications' pictures: tiles named in the player's
+// language, on backs of one colour per kind.
+void AttachNotificationPictures(NotificationViewFactory& factory)
+{
+    const auto picture = [](std::string_view kind, const char* key) {
+        return IconStandIn::SpriteOf(kind, Utils::Localize(key), kind);
+    };
+    factory.treeImage = picture("chat_tree_help", "stand_in_wish_tree");
+    factory.trainImage = picture("chat_train_help", "stand_in_train");
+    factory.startImage = picture("chat_race_task", "stand_in_race");
+    const auto back = [](float r, float g, float b) { return engine::SpriteStandIn{engine::Color{r, g, b, 1}, {}}.ToSprite(); };
+    factory.treeBack = back(0.82f, 0.92f, 0.76f);
+    factory.trainBack = back(0.8f, 0.87f, 0.95f);
+    factory.startBack = back(0.98f, 0.88f, 0.74f);
+    factory.goodsBack = back(0.93f, 0.86f, 0.7f);
+}
+
 void AttachChatFactories(engine::GameObject& root)
 {
     if (root.GetComponent<MessageViewFactory>() == nullptr) {
@@ -218,9 +251,11 @@ void AttachChatFactories(engine::GameObject& root)
     }
     if (root.GetComponent<NotificationViewFactory>() == nullptr) {
         auto& factory = root.AddComponent<NotificationViewFactory>();
-        factory.myTemplate = ChatViewTemplate<ChatMessageViewType::MyMessage>("MyMessage");
-        factory.friendTemplate = ChatViewTemplate<ChatMessageViewType::FriendMessage>("FriendMessage");
-        factory.systemTemplate = ChatViewTemplate<ChatMessageViewType::SystemMessage>("SystemMessage");
+        // Notifications are never pinned nor pooled: cards of their own, with a picture by kind and a count.
+        factory.myTemplate = ChatViewTemplate<ChatMessageViewType::MyMessage>("MyNotification");
+        factory.friendTemplate = ChatViewTemplate<ChatMessageViewType::FriendMessage>("FriendNotification");
+        factory.systemTemplate = ChatViewTemplate<ChatMessageViewType::SystemMessage>("Notice");
+        AttachNotificationPictures(factory);
         factory.systemRequestTemplate = ChatViewTemplate<ChatMessageViewType::None>("NoticeRequest");
         factory.systemInviteTemplate = ChatViewTemplate<ChatMessageViewType::None>("NoticeInvite");
     }
@@ -255,17 +290,26 @@ TabPanel* ChatScreenLayout::InactiveTabBar(engine::GameObject& root)
     if (auto* existing = tabs->GetComponent<TabPanel>()) {
         return existing;
     }
-    auto& panel = tabs->AddComponent<TabPanel>();
-    for (engine::GameObject* node : tabs->Children()) {
-        ButtonTextIcon* tab = WindowLayout::IconButtonAt(*node, node->Name());
-        // A press tints a tab over its own colours, so its title stays readable.
-        tab->ColorMultiply = true;
-        panel.buttons.emplace_back(tab);
+    // The bar offers the tabs not shown; the shown one stands in the linked bar.
+    TabPanel& panel = TabBarOf(*tabs, false);
+    if (engine::GameObject* chosen = WindowLayout::Node(root, "activeTabPanel")) {
+        panel.linkedPanels.emplace_back(&TabBarOf(*chosen, true));
     }
-    // The bar offers the tabs not shown; its buttons came after its awakening.
-    panel.activateOnlyChosen = false;
-    panel.Init();
     return &panel;
+}
+
+void ChatScreenLayout::LabelTabs(engine::GameObject& root, const std::function<std::string(int, const engine::GameObject&)>& key)
+{
+    for (const char* bar : {"inactiveTabPanel", "activeTabPanel"}) {
+        engine::GameObject* tabs = WindowLayout::Node(root, bar);
+        if (tabs == nullptr) {
+            continue;
+        }
+        int index = 0;
+        for (engine::GameObject* tab : tabs->Children()) {
+            ChatLabel(tab, key(index++, *tab));
+        }
+    }
 }
 
 engine::ScrollRect* ChatScreenLayout::ListAt(engine::GameObject& owner, const char* name)

@@ -4,6 +4,9 @@
 // their view templates. Each part is added only where its node lacks it, so a
 // template builder that brings its own parts keeps them.
 
+#include <functional>
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -18,8 +21,11 @@ public:
     static constexpr const char* VIEWS = "Windows/Chat/";
 
     static void Attach(engine::GameObject& root);
-    // The node "inactiveTabPanel" as a bar of the tabs not shown, a tab per child; null without the node.
+    // The node "inactiveTabPanel" as a bar of the tabs not shown, a tab per child, linked to the bar
+    // "activeTabPanel" of the shown tab when the layout has one; null without the node.
     static TabPanel* InactiveTabBar(engine::GameObject& root);
+    // Writes the localised text of key(index, tab) on every tab of both bars.
+    static void LabelTabs(engine::GameObject& root, const std::function<std::string(int, const engine::GameObject&)>& key);
     // The node as a list laid out downwards from the top of its child "content"; null without the node.
     static engine::ScrollRect* ListAt(engine::GameObject& owner, const char* name);
 };

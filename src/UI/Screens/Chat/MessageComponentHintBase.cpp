@@ -13,7 +13,7 @@
 void MessageComponentHintBase::Init(ChatUserGotoBubble* bubble, std::shared_ptr<UserData> user)
 {
     if (!hintButton || !hintPosition) {
-        GameLogger::error(GetGameObject().Name() + " has fields left unset");
+        GameLogger::error(GetGameObject().Name() + " имеет не иницициализированные поля");
         return;
     }
     _gotoBubble = bubble;

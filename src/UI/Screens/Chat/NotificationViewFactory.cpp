@@ -128,7 +128,7 @@ ChatBaseMessageView* NotificationViewFactory::CreateFriendNotificationView(
 {
     const auto community = NotificationCommunity();
     if (community == nullptr) {
-        throw std::logic_error("No community!");
+        throw std::logic_error("Нет сообщества!");
     }
     const auto [sender, role, name, user] = MessageViewFactory::GetParticipantData(notification->uid1);
     const std::string text
@@ -155,7 +155,7 @@ ChatBaseMessageView* NotificationViewFactory::CreateMyNotificationView(
 {
     const auto community = NotificationCommunity();
     if (community == nullptr) {
-        throw std::logic_error("No community!");
+        throw std::logic_error("Нет сообщества!");
     }
     const auto [sender, role, name, user] = MessageViewFactory::GetParticipantData(notification->uid1);
     ChatBaseMessageView* view = InstantiateView(

@@ -506,6 +506,26 @@ TEST_F(WindowSightCheckTest, AListsRowPastItsViewIsOutOfPlaceUnlessAMaskCutsIt)
     }
 }
 
+TEST_F(WindowSightCheckTest, ARowsTextCutByItsListsMaskLiesOverNoTextBesideTheList)
+{
+    // The row hangs half over the list's top edge, under the title just above the list.
+    const std::string node = R"({"name": "panel", "rect": {"size": [500, 400]}, "image": {"color": [0.96, 0.9, 0.74, 1]},
+        "children": [{"name": "title", "rect": {"position": [0, 120], "size": [300, 60]}, "text": {"value": "Notices", "size": 30}},
+        {"name": "list", "rect": {"size": [300, 200]}, "children": [{"name": "content", "rect": {"size": [300, 200]},
+        "children": [{"name": "row", "rect": {"position": [0, 100], "size": [300, 80]}, "text": {"value": "Eggs", "size": 30}}]}]}]})";
+    for (const bool masked : {false, true}) {
+        const auto makeList = [masked](engine::GameObject& window) {
+            engine::GameObject* list = window.Find("panel/list");
+            ASSERT_NE(list, nullptr);
+            list->AddComponent<engine::ScrollRect>().SetContent(&engine::RectTransform::Ensure(*window.Find("panel/list/content")));
+            if (masked) {
+                list->AddComponent<engine::RectMask2D>();
+            }
+        };
+        EXPECT_EQ(FoundIn(FaultsWith(node, makeList), "over one another"), !masked) << (masked ? "masked" : "unmasked");
+    }
+}
+
 TEST_F(WindowSightCheckTest, AWindowsBoxWithTheHudDrawnOverItLiesUnderTheHud)
 {
     const std::string panel = R"({"name": "Panel", "rect": {"size": [400, 300]}, "image": {"color": [0.5, 0.3, 0.2, 1]}})";

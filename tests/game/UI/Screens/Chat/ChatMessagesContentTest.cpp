@@ -235,7 +235,7 @@ TEST_F(ChatMessagesContentTest, AMessageShownTwiceIsRefusedAndLogged)
     EXPECT_EQ(list.Items().size(), 3u);
     const auto errors = log.Texts(engine::LogLevel::Error);
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
-        return line.find("Adding a message the chat already holds!") != std::string::npos;
+        return line.find("Пытаемся добавить в чат сообщение, которое там уже есть!") != std::string::npos;
     })) << "logged";
 }
 

@@ -139,7 +139,7 @@ TEST_F(ChatRequestsContentTest, TheTicketButtonShowsOnlyWithTicketsAndReadsTheir
         if (c.text != nullptr) {
             EXPECT_EQ(tab.btnTicketRequest->Text(), c.text);
         }
-        const bool logged = std::find(Logged.begin(), Logged.end(), "No coupon set for ChatRequestItem") != Logged.end();
+        const bool logged = std::find(Logged.begin(), Logged.end(), "Не задан купон для ChatRequestItem") != Logged.end();
         EXPECT_EQ(logged, !c.catalogued);
         engine::Object::DestroyImmediate(&tab.GetGameObject());
     }
