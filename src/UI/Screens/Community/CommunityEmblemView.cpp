@@ -76,9 +76,18 @@ void CommunityEmblemView::UpdateIconImage()
     }
     // An icon without art shows a sign of its own, still tinted with its
     // colour: an emblem is a picture, and "I6" would read as a code.
+    // Placing a stand-in clears the tint, so the colour goes on again once the
+    // picture is there, whichever came.
     const std::string path = Emblem->IconPath();
+    engine::Handle<CommunityEmblemView> self(this);
     IconPlacer::LoadOrStandIn(icon.Get(), path, engine::SpriteStandIn{engine::Color::White(), EmblemSign(Emblem->IconId)}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE}))
-        .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
+        .Done(
+            [self](const std::optional<engine::Sprite>&) {
+                if (CommunityEmblemView* view = self.Get()) {
+                    view->UpdateIconColor();
+                }
+            },
+            [](const std::exception_ptr&) {});
 }
 
 void CommunityEmblemView::UpdateBackColor()
