@@ -26,6 +26,20 @@ bool Patched(const Json& target, const Json& patch, const std::string& what, Jso
     return true;
 }
 
+// A section of the scenario patched over the document, which must stay an object.
+bool PatchedObject(const Json& target, const Json& scenario, const std::string& section, const std::string& where,
+    const std::string& noun, Json& result, std::string& error)
+{
+    if (!Patched(target, scenario.value(section, Json::array()), where + " \"" + section + "\"", result, error)) {
+        return false;
+    }
+    if (!result.is_object()) {
+        error = where + ": \"" + section + "\" leaves the " + noun + " no object";
+        return false;
+    }
+    return true;
+}
+
 // The web game's farm of "web_farm": the code its web game has shown, the
 // network and the record, the new players' record with the farm's own patches.
 bool WebFarmOf(const Json& scenario, const Json& playerTemplate, const std::string& where, Json& farm, std::string& error)
@@ -88,19 +102,11 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
         return false;
     }
     Json neighbours;
-    if (!Patched(data.Neighbours(), scenario->value("neighbours", Json::array()), path.string() + " \"neighbours\"", neighbours, error)) {
-        return false;
-    }
-    if (!neighbours.is_object()) {
-        error = path.string() + ": \"neighbours\" leaves the neighbours no object";
-        return false;
-    }
+    Json newspaper;
     Json server;
-    if (!Patched(data.ServerSettings(), scenario->value("server", Json::array()), path.string() + " \"server\"", server, error)) {
-        return false;
-    }
-    if (!server.is_object()) {
-        error = path.string() + ": \"server\" leaves the settings no object";
+    if (!PatchedObject(data.Neighbours(), *scenario, "neighbours", path.string(), "neighbours", neighbours, error)
+        || !PatchedObject(data.Newspaper(), *scenario, "newspaper", path.string(), "newspaper", newspaper, error)
+        || !PatchedObject(data.ServerSettings(), *scenario, "server", path.string(), "settings", server, error)) {
         return false;
     }
     const Json statics = scenario->value("static", Json::object());
@@ -126,6 +132,7 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     data.PlayerTemplate() = std::move(player);
     data.WebFarm() = std::move(webFarm);
     data.Neighbours() = std::move(neighbours);
+    data.Newspaper() = std::move(newspaper);
     data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));
