@@ -54,6 +54,7 @@ public:
     Json& Communities() { return _communities; }
     // The newspaper the server starts with, "newspaper.json" (optional); empty without the file.
     const Json& Newspaper() const { return _newspaper; }
+    Json& Newspaper() { return _newspaper; }
     // A web game's farm that has shown its code for a phone, from a scenario ("code",
     // "sn" and its "record"); empty without one.
     const Json& WebFarm() const { return _webFarm; }

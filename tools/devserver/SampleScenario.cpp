@@ -105,9 +105,11 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     }
     Json neighbours;
     Json communities;
+    Json newspaper;
     Json server;
     if (!PatchedObject(data.Neighbours(), *scenario, "neighbours", "the neighbours", path, neighbours, error)
         || !PatchedObject(data.Communities(), *scenario, "communities", "the communities", path, communities, error)
+        || !PatchedObject(data.Newspaper(), *scenario, "newspaper", "the newspaper", path, newspaper, error)
         || !PatchedObject(data.ServerSettings(), *scenario, "server", "the settings", path, server, error)) {
         return false;
     }
@@ -135,6 +137,7 @@ bool SampleScenario::Apply(SampleData& data, const std::filesystem::path& folder
     data.WebFarm() = std::move(webFarm);
     data.Neighbours() = std::move(neighbours);
     data.Communities() = std::move(communities);
+    data.Newspaper() = std::move(newspaper);
     data.ServerSettings() = std::move(server);
     for (auto& [file, patched] : files) {
         data.ReplaceFile(file, std::move(patched));

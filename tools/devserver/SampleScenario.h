@@ -2,9 +2,9 @@
 // A named sample scenario: the file "scenarios/<name>.json" of the data
 // folder, holding JSON patches (RFC 6902) over the record new players start
 // with ("player"), over the neighbours' records ("neighbours"), over the
-// communities the server starts with ("communities"), over static
-// files by name ("static") and over the "server" command's settings
-// ("server"), and a web game's farm with the code it has shown ("web_farm",
+// communities the server starts with ("communities"), over the newspaper
+// ("newspaper"), over static files by name ("static") and over the "server"
+// command's settings ("server"), and a web game's farm with the code it has shown ("web_farm",
 // its own patches over the new players' record), so that a player of the
 // local server reaches what the stock sample's player does not.
 //

@@ -11,12 +11,17 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace {
+
+constexpr engine::Color GDPR_ICON_FILL{0.31f, 0.5f, 0.8f, 1};
 
 void GdprPlaceWindowLayer(bool front)
 {
@@ -81,7 +86,9 @@ void GDPRWindow::Init()
     WindowLayout::SetText(title, Utils::Localize("gdpr_title"));
     WindowLayout::SetText(desc, Utils::Localize("gdpr_desc"));
     if (engine::Image* picture = icon.Get()) {
-        IconPlacer::LoadFromAssets(picture, ICON, false).Done();
+        // Without its art a padlock tile tells what the window is about.
+        IconPlacer::LoadOrStandIn(picture, ICON, engine::SpriteStandIn{GDPR_ICON_FILL, std::string(engine::SpriteStandIn::LockSign)}.ToSprite())
+            .Done([](const std::optional<engine::Sprite>&) {}, [](const std::exception_ptr&) {});
     }
     GdprWireButton(term1, Utils::Localize("gdpr_term1"), [] { GdprOpenTerm(true); });
     GdprWireButton(term2, Utils::Localize("gdpr_term2"), [] { GdprOpenTerm(false); });

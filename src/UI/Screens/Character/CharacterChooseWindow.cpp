@@ -122,12 +122,15 @@ void CharacterChooseWindow::OnAwake()
     if (selector) {
         selector->GetGameObject().SetActive(false);
     }
+    WindowLayout::AddCloser(*this);
 }
 
 void CharacterChooseWindow::Init(bool haveCharacter, bool needCloseBtn)
 {
     _initialHaveCharacter = haveCharacter;
     _needCloseBtn = needCloseBtn;
+    // Only a rename may be left without a choice; the first start has to choose.
+    WindowLayout::SetActive(WindowLayout::Node(GetGameObject(), "btnClose"), needCloseBtn);
     if (!needCloseBtn) {
         WatchLogin();
     }

@@ -7,6 +7,7 @@
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserData.h"
+#include "Utils/Utf8.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -226,7 +227,8 @@ std::string ChooseNameWindow::FieldText() const
 
 bool ChooseNameWindow::Refused(const std::string& name) const
 {
-    return name.size() < MIN_NAME_LENGTH || (_isDefaultNameInitial && name == _defaultName && _lockClose);
+    // Letters, not bytes: a name of one Cyrillic letter is still too short.
+    return Utf8::CodePoints(name).size() < MIN_NAME_LENGTH || (_isDefaultNameInitial && name == _defaultName && _lockClose);
 }
 
 void ChooseNameWindow::ChooseBtn()

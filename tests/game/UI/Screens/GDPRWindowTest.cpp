@@ -7,6 +7,8 @@
 #include "Platform/SystemBrowser.h"
 #include "UI/Screens/GDPRWindow.h"
 
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +50,8 @@ TEST_F(GDPRWindowTest, TheLinksLeaveItOpenAndAcceptingResolvesAndPutsTheLayerBac
     EXPECT_EQ(Position(), 3) << "in front";
     EXPECT_EQ(TextOf(*window, "title"), "gdpr_title");
     EXPECT_EQ(TextOf(*window, "AcceptBtn/text"), "gdpr_btn");
+    ASSERT_TRUE(window->icon);
+    EXPECT_TRUE(window->icon->GetSprite().has_value()) << "without its art the picture's place is not left blank";
 
     Tap(*window, "term1");
     Tap(*window, "term2");

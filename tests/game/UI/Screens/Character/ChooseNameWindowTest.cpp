@@ -48,7 +48,9 @@ TEST_F(ChooseNameWindowTest, ANameOfTwoCharactersOrMoreIsHandedBackAsTyped)
         const char* Typed;
         bool Accepted;
     };
-    for (const Case& item : {Case{"", false}, Case{"A", false}, Case{"Bo", true}, Case{" Zed von Farm ", true}}) {
+    // Letters are counted, not bytes: one Cyrillic letter is two bytes and still one letter.
+    for (const Case& item : {Case{"", false}, Case{"A", false}, Case{"Bo", true}, Case{" Zed von Farm ", true},
+             Case{"\xD0\xAF", false}, Case{"\xD0\xAF\xD0\xBD", true}}) {
         ChooseNameWindow* window = OpenWith("", true, false);
         ASSERT_NE(window, nullptr) << item.Typed;
         EXPECT_EQ(window->inputField->GetText(), "Ann") << "no default: the player's own name";

@@ -4,8 +4,10 @@
 
 #include "game/User/Communities/CommunityFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Static/Items/Items.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/Screens/Newspaper/NewspaperAuction.h"
 #include "Localization/GameLocalization.h"
 #include "UI/Screens/Newspaper/NewspaperCommunityUserView.h"
@@ -13,6 +15,7 @@
 #include "UI/Screens/Newspaper/NewspaperWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
+#include "User/Communities/CommunitiesEmblem.h"
 #include "User/DropBox/UserDropBox.h"
 #include "User/GameChecks.h"
 #include "User/Newspaper/UserNewspaper.h"
@@ -190,6 +193,33 @@ TEST_F(NewspaperWindowTest, LeaderEntriesJoinThePlayersNamesAndCountAMissingScor
     EXPECT_EQ(TextOf(clan->scoreValue), "newspaper_window_score 12");
     EXPECT_TRUE(Shown(user));
     EXPECT_TRUE(Shown(clan));
+}
+
+TEST_F(NewspaperWindowTest, EmblemsWithoutTheirArtKeepThePaletteColours)
+{
+    // Background 18 in colour 2, icon 6 in colour 5: without art the icon's sign
+    // must still wear colour 5, or every emblem reads as the same white square.
+    // Pictures come a frame later, as in the game.
+    AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
+    NewspaperWindow& window = Open(R"({"community_leader": {"cmmnt": {"id": "c3", "nm": "Farmers", "img": "18:2:6:5"}}, )"
+                                   R"("auction": {"cost": 20, "show_cmmnt": {"id": "c4", "nm": "Growers", "img": "3:1:2:4"}}})");
+    Frames(5);
+    struct Case {
+        const char* Name;
+        const CommunityEmblemView* View;
+        int BackColor;
+        int IconColor;
+    };
+    const auto* clan = Entry(window, "sngleClan");
+    ASSERT_NE(clan, nullptr);
+    for (const Case& c : {Case{"leader", clan->emblem.Get(), 2, 5}, Case{"advert", window.auction->clanEmblem.Get(), 1, 4}}) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(c.View != nullptr && c.View->back && c.View->icon);
+        ASSERT_TRUE(c.View->icon->GetSprite().has_value()) << "a sign stands in for the icon";
+        EXPECT_EQ(c.View->back->GetColor(), CommunitiesEmblem::ColorAt(c.BackColor));
+        EXPECT_EQ(c.View->icon->GetColor(), CommunitiesEmblem::ColorAt(c.IconColor));
+    }
+    AssetsManager::Create().Loader.reset();
 }
 
 TEST_F(NewspaperWindowTest, MoreEarlierLeadersThanEntriesFillEveryEntryAndLeaveTheRestOut)
