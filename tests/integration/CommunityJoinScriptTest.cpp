@@ -61,7 +61,11 @@ TEST_P(CommunityJoinScriptTest, ARequestIsSentOnceAndAnInvitationOnlyCommunitySe
     // The server keeps the request a day: the list's row opened again tells how long.
     ASSERT_TRUE(Play(*screen.Host, view, closeBox + "tap-ui btn_back\nwait 1\ntap-ui " + row + "[2]\nwait 1\ntap-ui contentInfo/btn_enter\nwait 1\n"));
     EXPECT_EQ(Sent("cmmntsndrqst").size(), 1U) << "a standing request is not sent again";
-    EXPECT_EQ(BoxText().rfind("Your request was turned down. You may ask again in 23", 0), 0U) << BoxText();
+    // A day less the moment since the request: "1d" within its first second, "23h 59m" after.
+    const std::string wait = BoxText();
+    const std::string told = "Your request was turned down. You may ask again in ";
+    EXPECT_EQ(wait.rfind(told, 0), 0U) << wait;
+    EXPECT_TRUE(wait == told + "1d." || wait.rfind(told + "23", 0) == 0) << wait;
 
     ASSERT_TRUE(Play(*screen.Host, view, closeBox + "tap-ui btn_back\nwait 1\ntap-ui " + row + "[3]\nwait 1\n"));
     ASSERT_EQ(window->contentInfo->Community->Name, "Lakeside Club");
