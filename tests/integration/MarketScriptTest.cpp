@@ -164,4 +164,33 @@ TEST_F(MarketNeighbourStallScriptTest, ASoldOrTooHighStackIsNotBought)
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// With the free promotion spent and the test partner serving the market's two
+// advert points, the goods window takes the wheat off or promotes it for a
+// watched video: the command carries the advert and no crystal is taken.
+TEST(MarketAdvertScriptTest, TheGoodsWindowActsForAWatchedVideo)
+{
+    constexpr int SAMPLE_CRYSTALS = 25;
+    struct Case {
+        const char* button;
+        const char* action;
+    };
+    for (const Case c : {Case{"btnRemoveWatchAd", "rsshopclnslot"}, Case{"btnTeletypeWatchAd", "rsshopadadd"}}) {
+        SCOPED_TRACE(c.button);
+        DevServerProcess server;
+        server.Start({{"--scenario", "market-adverts"}, {}});
+        const FarmScriptRun run(std::string("market-advert-") + c.action);
+        std::string output;
+        const int status = run.Play(server,
+            std::string("wait-loaded\nwait 1\ntap-cell 21 73\nwait 2\ntap-ui slots/slot0\nwait 1.5\n") + "tap-ui " + c.button
+                + "\nwait 7\ntap-ui closeButton\nwait 2\nquit\n",
+            120, output);
+        ASSERT_EQ(status, 0) << output;
+
+        const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, c.action);
+        ASSERT_EQ(sent.size(), 1u) << output;
+        EXPECT_GT(sent[0].value("adp_id", 0), 0) << sent[0].dump();
+        EXPECT_EQ(FarmScriptRun::SavedRecord(server)["items"].value("2", 0), SAMPLE_CRYSTALS) << "a video, not crystals";
+    }
+}
+
 } // namespace

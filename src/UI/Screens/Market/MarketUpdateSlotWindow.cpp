@@ -112,7 +112,8 @@ void MarketUpdateSlotWindow::OnAwake()
     teletypeChecker = TrainLayout::Node(root, "teletypeChecker");
     // The free advert's tick box says what a tap on it does.
     if (const engine::GameObject* box = TrainLayout::Node(root, "btnTeletypeFree")) {
-        SetUpdateText(TrainLayout::Text(*box, "freeText"), Utils::Localize("market_free_advert"));
+        _freeText = TrainLayout::Text(*box, "freeText");
+        SetUpdateText(_freeText, Utils::Localize("market_free_advert"));
     }
     TrainLayout::WireClose(*this, _subscriptions);
 }
@@ -211,6 +212,7 @@ void MarketUpdateSlotWindow::OnTimer()
     ShowUpdatePart(btnRemoveWatchAd, removeAdvert);
     TrackAdvertSeen(removeAdvert, _wasAdvertRemove, UserAdType::AD_REWARD_MARKET_REMOVE);
     const UserMarket* market = Slot->Market;
+    ShowUpdatePart(_freeText, !Slot->WithPromotion() && market != nullptr && market->IsTTFreeAdAvailable());
     if (Slot->WithPromotion()) {
         SetUpdateText(time, TextFormatting::GetNumericTime(Slot->PromoteTimeLeft(), true, true));
         ShowUpdatePart(time, true);

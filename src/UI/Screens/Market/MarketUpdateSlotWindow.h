@@ -58,6 +58,8 @@ private:
     void WireButtons();
     void ClearAndClose(const AdOptions* advert);
 
+    // The free box's own label: it offers the free promotion only while one is due.
+    engine::Handle<engine::Text> _freeText;
     bool _wasAdvertRemove = false;
     bool _wasAdvertWatch = false;
     engine::CompositeDisposable _subscriptions;

@@ -13,6 +13,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Market/MarketUpdateSlotWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Market/UserMarket.h"
 #include "User/Market/UserMarketSlot.h"
@@ -124,6 +125,9 @@ TEST_F(MarketUpdateSlotWindowTest, ThePaidOfferTurnsFreeWhenTheWaitEnds)
     MarketUpdateSlotWindow* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window->btnTeletypeBuy.Get()));
+    const engine::Text* freeLabel = TrainLayout::Text(window->btnTeletypeFree->GetGameObject(), "freeText");
+    ASSERT_NE(freeLabel, nullptr);
+    EXPECT_FALSE(freeLabel->GetGameObject().ActiveSelf()) << "nothing free to offer yet";
     Tap(*window->btnTeletypeFree);
     Frames(2);
     EXPECT_TRUE(Queued.empty()) << "no free promotion: the free button does nothing";
@@ -131,6 +135,7 @@ TEST_F(MarketUpdateSlotWindowTest, ThePaidOfferTurnsFreeWhenTheWaitEnds)
     Game::User->Market->FreeAdTime = GameTime::Now();
     Frames(55);
     EXPECT_FALSE(Shown(window->btnTeletypeBuy.Get())) << "the next tick offers the free promotion";
+    EXPECT_TRUE(freeLabel->GetGameObject().ActiveSelf()) << "the box now says it is free";
     EXPECT_FALSE(Shown(window->time.Get()));
 
     Tap(*window->btnTeletypeBuy);
