@@ -2,17 +2,20 @@
 // server: the player feeds the pet out of its treats, the emptied feed's label
 // stays red after the button's press and release, every feed button of the
 // layout keeps its place (the third sells bamboo for crystals), and the help
-// of a resting slot opens beside its button.
+// of a resting slot opens beside its button; each feed's treat flies over the
+// HUD in its own shape.
 
 #include "integration/ScreenScriptFixture.h"
 
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/Screens/EnergyContract/EnergyContractWindow.h"
 #include "UI/Screens/EnergyContract/EnergySlotView.h"
 
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +62,14 @@ TEST_F(EnergyContractFeedScriptTest, ARestingSlotsHelpOpensToTheLowerLeftOfItsBu
 {
     Screen screen = LoadAt({1280, 720});
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*screen.Host, view, std::string(OPEN_PET) + "tap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 1\n"
-                                             "tap-ui slot0/_helpBtn\nwait 0.5\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, std::string(OPEN_PET) + "tap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 0.3\n"));
+    const engine::GameObject* layer = Game::HUD ? Game::HUD->hudTopLayer.Get() : nullptr;
+    ASSERT_NE(layer, nullptr);
+    const engine::GameObject* flying = layer->Find("feedFly");
+    ASSERT_NE(flying, nullptr) << "the treat flies over the HUD";
+    EXPECT_TRUE(flying->GetComponent<engine::Image>()->PreserveAspect()) << "the treat keeps its shape";
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\ntap-ui slot0/_helpBtn\nwait 0.5\n"));
+    EXPECT_EQ(layer->Find("feedFly"), nullptr) << "the flight ends after a second";
     EnergyContractWindow* window = Open<EnergyContractWindow>();
     ASSERT_NE(window, nullptr);
     EnergySlotView& slot = *window->_energySlots.at(0);

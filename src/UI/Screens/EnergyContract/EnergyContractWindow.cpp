@@ -376,6 +376,7 @@ void EnergyContractWindow::PlayFeedAnimation(int index)
     engine::GameObject& flying = engine::GameObject::Create("feedFly", &GetGameObject());
     auto& image = flying.AddComponent<engine::Image>();
     image.SetSprite(button->Icon()->GetSprite());
+    image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     auto& group = flying.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);
