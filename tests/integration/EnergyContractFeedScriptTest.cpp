@@ -3,7 +3,7 @@
 // stays red after the button's press and release, every feed button of the
 // layout keeps its place (the third sells bamboo for crystals), and the help
 // of a resting slot opens beside its button; each feed's treat flies over the
-// HUD in its own shape.
+// HUD in its own shape; a crystal ends a slot's rest.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -78,6 +78,26 @@ TEST_F(EnergyContractFeedScriptTest, ARestingSlotsHelpOpensToTheLowerLeftOfItsBu
     ASSERT_NE(display, nullptr);
     EXPECT_FLOAT_EQ(display->StaticOffset.x, -120);
     EXPECT_FLOAT_EQ(display->StaticOffset.y, -60);
+}
+
+// The pet rests two minutes after a contract; a crystal wakes it at once.
+TEST_F(EnergyContractFeedScriptTest, ACrystalEndsTheRestAndTheSlotIsEmptyAgain)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, std::string(OPEN_PET) + "tap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 2\n"));
+    EnergyContractWindow* window = Open<EnergyContractWindow>();
+    ASSERT_NE(window, nullptr);
+    EnergySlotView& slot = *window->_energySlots.at(0);
+    ASSERT_TRUE(slot.IsFull());
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("contrstrt").empty(); }));
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui slot0/_speedUpBtn\nwait 2\n"));
+    EXPECT_EQ(slot.FillProgress, 0) << "the rest is over: the slot is empty";
+    EXPECT_FALSE(slot.GetGameObject().Find("_speedUpBtn")->ActiveSelf());
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("contrendforce").empty(); }));
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("2", -1), 24) << "one of the 25 crystals paid: " << Sent("contrendforce").front().dump();
 }
 
 } // namespace
