@@ -3,7 +3,8 @@
 // stays red after the button's press and release, every feed button of the
 // layout keeps its place (the third sells bamboo for crystals), and the help
 // of a resting slot opens beside its button; each feed's treat flies over the
-// HUD in its own shape; a crystal ends a slot's rest.
+// HUD in its own shape; a crystal ends a slot's rest; a skin shows its time
+// left and raises each contract's energy.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -16,11 +17,14 @@
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,6 +102,52 @@ TEST_F(EnergyContractFeedScriptTest, ACrystalEndsTheRestAndTheSlotIsEmptyAgain)
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("contrendforce").empty(); }));
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("2", -1), 24) << "one of the 25 crystals paid: " << Sent("contrendforce").front().dump();
+}
+
+// The same pet wearing a golden skin for two hours, its "score" 25 %: each
+// contract's 5 energy grow to ceil(6.25) = 7, and each slot tells +1.
+class EnergyContractSkinScriptTest : public ScreenScriptFixture {
+protected:
+    EnergyContractSkinScriptTest() : ScreenScriptFixture("energy-skin", "buildings-pet-skin") {}
+
+    static bool Overlap(engine::GameObject& a, engine::GameObject& b)
+    {
+        const auto box = [](engine::GameObject& node) {
+            const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
+            engine::Vector2 low{corners[0].x, corners[0].y};
+            engine::Vector2 high = low;
+            for (const auto& corner : corners) {
+                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+                high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+            }
+            return std::pair{low, high};
+        };
+        const auto [aLow, aHigh] = box(a);
+        const auto [bLow, bHigh] = box(b);
+        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+    }
+};
+
+TEST_F(EnergyContractSkinScriptTest, TheSkinsTimeLeftShowsAndItsBonusRaisesEachContractsEnergy)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-object pet_panda_1\ntap-object pet_panda_1\nwait-ui feed0\nwait 1\n"));
+    EnergyContractWindow* window = Open<EnergyContractWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->skinTimer->GetGameObject().ActiveInHierarchy());
+    const std::string left = window->skinTimer->GetText();
+    EXPECT_EQ(left.rfind("Ends in ", 0), 0u) << left;
+    EXPECT_GT(left.size(), std::string("Ends in ").size()) << "the time left follows: " << left;
+    EnergySlotView& slot = *window->_energySlots.at(0);
+    EXPECT_EQ(slot._skinBonus->GetText(), "+1");
+    EXPECT_FALSE(Overlap(slot._skinBonus->GetGameObject(), *slot.GetGameObject().Find("petPicture")))
+        << "the bonus stands clear of the pet's picture";
+    const int before = window->userEnergyAmount;
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui feed0\nwait 0.6\ntap-ui feed0\nwait 1\n"));
+    EXPECT_EQ(window->userEnergyAmount, before + 7);
+    EXPECT_EQ(window->playerEnergy->GetText(), std::to_string(before + 7));
 }
 
 } // namespace
