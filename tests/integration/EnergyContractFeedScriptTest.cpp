@@ -7,6 +7,7 @@
 // left and raises each contract's energy.
 
 #include "integration/ScreenScriptFixture.h"
+#include "integration/UiBoxes.h"
 
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/HUD/HUD.h"
@@ -17,14 +18,11 @@
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -109,23 +107,6 @@ TEST_F(EnergyContractFeedScriptTest, ACrystalEndsTheRestAndTheSlotIsEmptyAgain)
 class EnergyContractSkinScriptTest : public ScreenScriptFixture {
 protected:
     EnergyContractSkinScriptTest() : ScreenScriptFixture("energy-skin", "buildings-pet-skin") {}
-
-    static bool Overlap(engine::GameObject& a, engine::GameObject& b)
-    {
-        const auto box = [](engine::GameObject& node) {
-            const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
-            engine::Vector2 low{corners[0].x, corners[0].y};
-            engine::Vector2 high = low;
-            for (const auto& corner : corners) {
-                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-                high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-            }
-            return std::pair{low, high};
-        };
-        const auto [aLow, aHigh] = box(a);
-        const auto [bLow, bHigh] = box(b);
-        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
-    }
 };
 
 TEST_F(EnergyContractSkinScriptTest, TheSkinsTimeLeftShowsAndItsBonusRaisesEachContractsEnergy)
@@ -141,7 +122,7 @@ TEST_F(EnergyContractSkinScriptTest, TheSkinsTimeLeftShowsAndItsBonusRaisesEachC
     EXPECT_GT(left.size(), std::string("Ends in ").size()) << "the time left follows: " << left;
     EnergySlotView& slot = *window->_energySlots.at(0);
     EXPECT_EQ(slot._skinBonus->GetText(), "+1");
-    EXPECT_FALSE(Overlap(slot._skinBonus->GetGameObject(), *slot.GetGameObject().Find("petPicture")))
+    EXPECT_FALSE(ui_boxes::Overlap(slot._skinBonus->GetGameObject(), *slot.GetGameObject().Find("petPicture")))
         << "the bonus stands clear of the pet's picture";
     const int before = window->userEnergyAmount;
 

@@ -8,6 +8,7 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
+#include "integration/UiBoxes.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -26,11 +27,9 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,16 +99,8 @@ TEST_F(GrillBarScriptTest, TheCookAndTheCrystalPriceShowWithoutTheirArtAndTheBoa
     EXPECT_TRUE(icon->GetGameObject().ActiveInHierarchy()) << "the speed-up shows its price's icon";
     EXPECT_TRUE(icon->GetSprite().has_value()) << "the crystal's picture";
 
-    const auto span = [](engine::GameObject& node) {
-        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
-        const auto [low, high] = std::minmax_element(
-            corners.begin(), corners.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
-        return std::pair{low->y, high->y};
-    };
-    const auto cook = span(*window->povar);
     for (const auto& element : window->boardElements) {
-        const auto card = span(element->GetGameObject());
-        EXPECT_TRUE(card.second <= cook.first || card.first >= cook.second) << element->GetGameObject().Name();
+        EXPECT_GE(ui_boxes::VerticalGap(*window->povar, element->GetGameObject()), 0) << element->GetGameObject().Name();
     }
 }
 

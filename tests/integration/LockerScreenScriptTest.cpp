@@ -7,6 +7,7 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
+#include "integration/UiBoxes.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -19,12 +20,10 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,15 +64,6 @@ TEST_F(LockerScreenScriptTest, ATestersReplayButtonPlaysTheEntryAgain)
 class LockerRowsScriptTest : public ScreenScriptFixture {
 protected:
     LockerRowsScriptTest() : ScreenScriptFixture("locker-rows", "story-locker") {}
-
-    // The lowest and highest screen height a node's rectangle covers.
-    static std::pair<float, float> Span(engine::GameObject& node)
-    {
-        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
-        const auto [low, high] = std::minmax_element(
-            corners.begin(), corners.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
-        return {low->y, high->y};
-    }
 };
 
 TEST_F(LockerRowsScriptTest, AShortNeedReadsRedBesideAMetOneAndTheRowsStandClearOfThePicture)
@@ -94,10 +84,8 @@ TEST_F(LockerRowsScriptTest, AShortNeedReadsRedBesideAMetOneAndTheRowsStandClear
     EXPECT_NE(wheat.count->GetColor(), ItemCountNeedView::SHORT_RED);
 
     ASSERT_TRUE(locker->leftTopPartCanv);
-    const auto picture = Span(locker->leftTopPartCanv->GetGameObject());
     for (const auto& row : {locker->LockerItems[0], locker->LockerItems[1]}) {
-        const auto card = Span(row->GetGameObject());
-        const float gap = std::max(picture.first - card.second, card.first - picture.second);
+        const float gap = ui_boxes::VerticalGap(locker->leftTopPartCanv->GetGameObject(), row->GetGameObject());
         EXPECT_GE(gap, 20) << "a row keeps a margin from the gate's picture";
     }
 }
