@@ -3,7 +3,8 @@
 // (wheat, held in the silo) is chosen and cooked ("grillbar_order_end"), and the
 // server rests that slot. Headless screenshots of the board before and after.
 // The resting second order is sped up for its crystals ("grillbar_order_speedup").
-// Without their art the cook and the crystal price still show, clear of the board.
+// Without their art the cook, the crystal price and the bubble's reward still
+// show, the cook clear of the board.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -15,6 +16,7 @@
 #include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/GrillBar/GrillBarBoardElement.h"
+#include "UI/Screens/GrillBar/GrillBarBubble.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GrillBar/UserGrillBar.h"
@@ -102,6 +104,12 @@ TEST_F(GrillBarScriptTest, TheCookAndTheCrystalPriceShowWithoutTheirArtAndTheBoa
     for (const auto& element : window->boardElements) {
         EXPECT_GE(ui_boxes::VerticalGap(*window->povar, element->GetGameObject()), 0) << element->GetGameObject().Name();
     }
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui element4/rotor/btn\nwait 1\n"));
+    engine::GameObject* reward = window->bubble->GetGameObject().Find("Energy/rewardIcon");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->ActiveInHierarchy());
+    EXPECT_TRUE(reward->GetComponent<engine::Image>()->GetSprite().has_value()) << "the bubble shows what the +1 is";
 }
 
 } // namespace
