@@ -3,17 +3,20 @@
 // (wheat, held in the silo) is chosen and cooked ("grillbar_order_end"), and the
 // server rests that slot. Headless screenshots of the board before and after.
 // The resting second order is sped up for its crystals ("grillbar_order_speedup").
-// Without their art the cook and the crystal price still show, clear of the board.
+// Without their art the cook, the crystal price and the bubble's reward still
+// show, the cook clear of the board.
 
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
+#include "integration/UiBoxes.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/GrillBar/GrillBarBoardElement.h"
+#include "UI/Screens/GrillBar/GrillBarBubble.h"
 #include "UI/Screens/GrillBar/GrillBarWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/GrillBar/UserGrillBar.h"
@@ -26,11 +29,9 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,17 +101,15 @@ TEST_F(GrillBarScriptTest, TheCookAndTheCrystalPriceShowWithoutTheirArtAndTheBoa
     EXPECT_TRUE(icon->GetGameObject().ActiveInHierarchy()) << "the speed-up shows its price's icon";
     EXPECT_TRUE(icon->GetSprite().has_value()) << "the crystal's picture";
 
-    const auto span = [](engine::GameObject& node) {
-        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
-        const auto [low, high] = std::minmax_element(
-            corners.begin(), corners.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
-        return std::pair{low->y, high->y};
-    };
-    const auto cook = span(*window->povar);
     for (const auto& element : window->boardElements) {
-        const auto card = span(element->GetGameObject());
-        EXPECT_TRUE(card.second <= cook.first || card.first >= cook.second) << element->GetGameObject().Name();
+        EXPECT_GE(ui_boxes::VerticalGap(*window->povar, element->GetGameObject()), 0) << element->GetGameObject().Name();
     }
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui element4/rotor/btn\nwait 1\n"));
+    engine::GameObject* reward = window->bubble->GetGameObject().Find("Energy/rewardIcon");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->ActiveInHierarchy());
+    EXPECT_TRUE(reward->GetComponent<engine::Image>()->GetSprite().has_value()) << "the bubble shows what the +1 is";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The locker of the story island's old gate against the development server:
 // its rows tell a short need from a met one and stand clear of the gate's
-// picture; opened by a tester the screen stands its replay button, whose tap
+// picture; a row's price buys what lacks into the island on a second tap;
+// opened by a tester the screen stands its replay button, whose tap
 // plays the entry again from the start; replaying sends nothing.
 
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
+#include "integration/UiBoxes.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
@@ -18,12 +20,10 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,15 +64,6 @@ TEST_F(LockerScreenScriptTest, ATestersReplayButtonPlaysTheEntryAgain)
 class LockerRowsScriptTest : public ScreenScriptFixture {
 protected:
     LockerRowsScriptTest() : ScreenScriptFixture("locker-rows", "story-locker") {}
-
-    // The lowest and highest screen height a node's rectangle covers.
-    static std::pair<float, float> Span(engine::GameObject& node)
-    {
-        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
-        const auto [low, high] = std::minmax_element(
-            corners.begin(), corners.end(), [](const engine::Vector3& a, const engine::Vector3& b) { return a.y < b.y; });
-        return {low->y, high->y};
-    }
 };
 
 TEST_F(LockerRowsScriptTest, AShortNeedReadsRedBesideAMetOneAndTheRowsStandClearOfThePicture)
@@ -93,12 +84,39 @@ TEST_F(LockerRowsScriptTest, AShortNeedReadsRedBesideAMetOneAndTheRowsStandClear
     EXPECT_NE(wheat.count->GetColor(), ItemCountNeedView::SHORT_RED);
 
     ASSERT_TRUE(locker->leftTopPartCanv);
-    const auto picture = Span(locker->leftTopPartCanv->GetGameObject());
     for (const auto& row : {locker->LockerItems[0], locker->LockerItems[1]}) {
-        const auto card = Span(row->GetGameObject());
-        const float gap = std::max(picture.first - card.second, card.first - picture.second);
+        const float gap = ui_boxes::VerticalGap(locker->leftTopPartCanv->GetGameObject(), row->GetGameObject());
         EXPECT_GE(gap, 20) << "a row keeps a margin from the gate's picture";
     }
+}
+
+// The sunken track wants twenty wheat, twelve held: the row sells the eight
+// missing on a second tap, bought into the island's stock.
+class LockerBuyScriptTest : public ScreenScriptFixture {
+protected:
+    LockerBuyScriptTest() : ScreenScriptFixture("locker-buy", "story-locker-train") {}
+};
+
+TEST_F(LockerBuyScriptTest, TheSecondTapOnARowsPriceBuysWhatLacksAndTheRowIsDone)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\nwait 6\n"
+        "tap-cell 6 4\nwait-ui slot2/element/buyFastButton\nwait 2\n"
+        "tap-ui slot2/element/buyFastButton\nwait 1.5\n"));
+    LockerScreen* locker = Open<LockerScreen>();
+    ASSERT_NE(locker, nullptr);
+    const LockerItemTask& wheat = *locker->LockerItems[1];
+    EXPECT_FALSE(wheat.IsDone.Value()) << "one tap only shows its hint";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui slot2/element/buyFastButton\nwait 0.3\ntap-ui slot2/element/buyFastButton\nwait 1\n"));
+    EXPECT_TRUE(wheat.IsDone.Value());
+    EXPECT_EQ(wheat.needCount->count->GetText(), "20");
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
+    const engine::json::Value bought = Sent("itembuy").front();
+    EXPECT_EQ(bought.value("area", 0), 101) << "into the island's stock: " << bought.dump();
+    ASSERT_EQ(bought["buys"].size(), 1u);
+    EXPECT_EQ(bought["buys"][0].value("cnt", 0), 8);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ std::string ProcessPanelTexts::UseTimeLeft(std::int64_t left)
     if (left <= 0) {
         return Game::Localize("premium_object_timeleft_end");
     }
-    return Game::Localize("premium_object_timeleft") + " " + TextFormatting::GetCharNumericTime(left, true, 2, true, false);
+    return Game::Localize("premium_object_timeleft", {TextFormatting::GetCharNumericTime(left, true, 2, true, false)});
 }
 
 void ProcessPanelTexts::PlaySoundSpeedUp()

@@ -138,12 +138,16 @@ void EnergyContractWindow::Init(MapObjectProductionPet* pet)
             cookies = Game::User->Shop->GetAllByItem(*input);
         }
     }
+    const std::size_t slotCount = model != nullptr ? model->Slots.size() : 0;
     for (std::size_t i = 0; i < _energySlots.size(); ++i) {
         if (EnergySlotView* view = _energySlots[i].Get()) {
             const int index = static_cast<int>(i);
             view->Init(index, model, [this, index] { SpeedUp(index); });
+            // A view beyond the pet's slots could never be fed: a pet of fewer slots does not show it.
+            view->GetGameObject().SetActive(i < slotCount);
         }
     }
+    CentreShownSlots(slotCount);
     TakeNextSlot();
     while (currentSlot && HoldsInput()) {
         if (SoundManager* sound = Game::Sound.Get()) {
@@ -166,6 +170,23 @@ void EnergyContractWindow::Init(MapObjectProductionPet* pet)
         }
     }
     DrawSkinTimer();
+}
+
+// The views left stay in the middle of the window: their row moves by half the room the hidden ones leave.
+void EnergyContractWindow::CentreShownSlots(std::size_t shown)
+{
+    if (shown == 0 || shown >= _energySlots.size() || !_energySlots[0] || !_energySlots[1]) {
+        return;
+    }
+    const float step = engine::RectTransform::Ensure(_energySlots[1]->GetGameObject()).AnchoredPosition().x
+        - engine::RectTransform::Ensure(_energySlots[0]->GetGameObject()).AnchoredPosition().x;
+    engine::GameObject* row = _energySlots[0]->GetGameObject().Parent();
+    if (row == nullptr) {
+        return;
+    }
+    engine::RectTransform& rect = engine::RectTransform::Ensure(*row);
+    const engine::Vector2 at = rect.AnchoredPosition();
+    rect.SetAnchoredPosition({at.x + step * static_cast<float>(_energySlots.size() - shown) / 2, at.y});
 }
 
 EnergySlotView* EnergyContractWindow::NextSlot() const
@@ -355,6 +376,7 @@ void EnergyContractWindow::PlayFeedAnimation(int index)
     engine::GameObject& flying = engine::GameObject::Create("feedFly", &GetGameObject());
     auto& image = flying.AddComponent<engine::Image>();
     image.SetSprite(button->Icon()->GetSprite());
+    image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     auto& group = flying.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);

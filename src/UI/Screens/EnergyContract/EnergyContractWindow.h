@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ private:
     void PlayFeedAnimation(int index);
     void ShowFloating(const std::string& key);
     void DrawSkinTimer();
+    // `shown` views of a row laid out for more stay centred.
+    void CentreShownSlots(std::size_t shown);
 
     engine::CompositeDisposable _subscriptions;
     bool _skinTicking = false;

@@ -1,6 +1,9 @@
 #include "UI/Screens/GrillBar/GrillBarBubble.h"
 
 #include "Game.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/ItemCount.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "User/GrillBar/UserGrillBar.h"
 #include "User/UserData.h"
@@ -11,9 +14,11 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,6 +50,7 @@ void GrillBarBubble::Awake()
     bubbleDesc = TrainLayout::Text(root, "bubbleDesc");
     bubbleEnergyCount = TrainLayout::Text(root, "bubbleEnergyCount");
     bubbleTimer = TrainLayout::Text(root, "bubbleTimer");
+    _rewardIcon = TrainLayout::Image(root, "rewardIcon");
 }
 
 void GrillBarBubble::OnDestroy() { timer.Dispose(); }
@@ -108,6 +114,10 @@ void GrillBarBubble::WriteReward()
     const std::optional<ItemCount> reward = bar != nullptr ? bar->GetOutItems(index) : std::nullopt;
     if (engine::Text* energy = bubbleEnergyCount.Get()) {
         energy->SetText("+" + std::to_string(reward ? reward->Count : 0));
+    }
+    const std::shared_ptr<Item> item = reward ? reward->GetItem() : nullptr;
+    if (engine::Image* icon = _rewardIcon.Get(); icon != nullptr && item != nullptr) {
+        IconPlacer::LoadItemImage(icon, *item).Done();
     }
 }
 

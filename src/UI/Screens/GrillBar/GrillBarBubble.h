@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class VerticalLayoutGroup;
 } // namespace engine
@@ -43,4 +44,7 @@ protected:
 private:
     void SetParts(bool alignUpper, bool timerShown, bool energyShown, const char* descKey);
     void WriteReward();
+
+    // What the reward is, beside its count.
+    engine::Handle<engine::Image> _rewardIcon;
 };

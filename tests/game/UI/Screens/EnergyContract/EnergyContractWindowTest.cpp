@@ -160,6 +160,11 @@ TEST_F(EnergyContractWindowTest, AContractWithoutInputOffersNoFeedingAndHoldsNot
     EXPECT_TRUE(window.cookies.empty());
     EXPECT_EQ(View(window, 0).Capacity, 0);
     EXPECT_EQ(window.currentSlot.Get(), nullptr);
+    EXPECT_TRUE(View(window, 1).GetGameObject().ActiveSelf());
+    EXPECT_FALSE(View(window, 2).GetGameObject().ActiveSelf()) << "the pet has two slots: no third view";
+    const auto worldX = [&window](int index) { return View(window, index).GetGameObject().GetTransform().Position().x; };
+    const float middle = window.GetGameObject().GetTransform().Position().x;
+    EXPECT_NEAR((worldX(0) + worldX(1)) / 2, middle, 1) << "the two views stand in the middle";
 }
 
 TEST_F(EnergyContractWindowTest, TheSkinsLabelRoundsHalfToEvenWhileItsGrantRoundsUp)
