@@ -1,7 +1,9 @@
 // The academy's tutorial on its sample scenario against the development
 // server, at the two screen sizes the client is played at: its first page
 // brings the camera to the academy, which stands whole on the screen beside
-// the page's words, however narrow the screen. A screenshot is kept.
+// the page's words, however narrow the screen; its research page puts its
+// button over the research window's own, clear of the cost's caption.
+// Screenshots are kept.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -9,6 +11,8 @@
 #include "IsoEngine/IsoViewPort.h"
 #include "Map/MapBase.h"
 #include "Map/MapObjects/MapObjectAcademy.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/Screens/Academy/AcademyUpgradeWindow.h"
 #include "UI/Screens/Academy/AcademyWindowTutor.h"
 
 #include "engine/scene/Camera.h"
@@ -18,14 +22,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
 class AcademyTutorialScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     AcademyTutorialScriptTest() : ScreenScriptFixture("academy-tutorial", "buildings-academy-tutorial") {}
+
+    std::filesystem::path Shot(const std::string& what) const
+    {
+        const ScreenSize size = GetParam();
+        return std::filesystem::temp_directory_path()
+            / ("academy-tutorial-" + what + "-" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
+    }
 };
 
 TEST_P(AcademyTutorialScriptTest, TheFirstPageShowsTheAcademyWhole)
@@ -33,9 +50,7 @@ TEST_P(AcademyTutorialScriptTest, TheFirstPageShowsTheAcademyWhole)
     const ScreenSize size = GetParam();
     const Screen screen = LoadAt(size);
     GameInputScriptView view;
-    const std::filesystem::path shot = std::filesystem::temp_directory_path()
-        / ("academy-tutorial-" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
-    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui AcademyWindowTutor\nwait 2\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui AcademyWindowTutor\nwait 2\nscreenshot " + Shot("academy").string() + "\n"));
     ASSERT_NE(Open<AcademyWindowTutor>(), nullptr);
 
     const MapBase* map = Game::Map();
@@ -56,6 +71,30 @@ TEST_P(AcademyTutorialScriptTest, TheFirstPageShowsTheAcademyWhole)
             EXPECT_LE(onScreen.y, static_cast<float>(size.Height));
         }
     }
+}
+
+// Three taps on the pages lead to the research page over the research window.
+TEST_P(AcademyTutorialScriptTest, TheResearchPagesButtonLiesOverTheWindowsOwn)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait-ui AcademyWindowTutor\nwait 2\ntap 100 100\nwait 2\ntap 100 100\nwait 2\ntap 100 100\nwait 2.5\nscreenshot "
+            + Shot("research").string() + "\n"));
+    const AcademyWindowTutor* tutor = Open<AcademyWindowTutor>();
+    const AcademyUpgradeWindow* research = Open<AcademyUpgradeWindow>();
+    ASSERT_TRUE(tutor && research);
+    ASSERT_GT(tutor->steps.size(), static_cast<std::size_t>(AcademyWindowTutor::RESEARCH_STEP));
+    engine::GameObject* step = tutor->steps[AcademyWindowTutor::RESEARCH_STEP].Get();
+    ASSERT_TRUE(step != nullptr && step->ActiveSelf());
+    const ButtonText* copy = step->GetComponentInChildren<ButtonText>(true);
+    ASSERT_TRUE(copy && research->researchBtn && research->costText);
+    const std::optional<engine::Rect> over = GameInputScriptView::ScreenRect(copy->GetGameObject());
+    const std::optional<engine::Rect> own = GameInputScriptView::ScreenRect(research->researchBtn->GetGameObject());
+    const std::optional<engine::Rect> caption = GameInputScriptView::ScreenRect(research->costText->GetGameObject());
+    ASSERT_TRUE(over && own && caption);
+    EXPECT_TRUE(own->Contains(over->Center())) << "the page's button stands apart from the window's";
+    EXPECT_FALSE(Overlap(*over, *caption)) << "the page's button covers the cost's caption";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AcademyTutorialScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
