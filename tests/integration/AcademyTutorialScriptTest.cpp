@@ -1,9 +1,10 @@
 // The academy's tutorial on its sample scenario against the development
 // server, at the two screen sizes the client is played at: its first page
 // brings the camera to the academy, which stands whole on the screen beside
-// the page's words, however narrow the screen; its research page puts its
-// button over the research window's own, clear of the cost's caption.
-// Screenshots are kept.
+// the page's words, however narrow the screen; the words of its later pages
+// lie clear of the texts of the academy's windows beneath them, and its
+// research page puts its button over the research window's own, clear of the
+// cost's caption. Screenshots are kept.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -13,17 +14,21 @@
 #include "Map/MapObjects/MapObjectAcademy.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Academy/AcademyUpgradeWindow.h"
+#include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/Screens/Academy/AcademyWindowTutor.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +36,31 @@ namespace {
 bool Overlap(const engine::Rect& a, const engine::Rect& b)
 {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+// The page's own words (its banner and bubble; its copies of the windows' parts
+// lie over their originals on purpose) drawn over a text of the window beneath.
+std::vector<std::string> TextsOver(engine::GameObject& page, const engine::GameObject& window)
+{
+    std::vector<const engine::Text*> own;
+    for (const char* part : {"group", "bubble"}) {
+        if (const engine::GameObject* node = WindowLayout::Node(page, part)) {
+            for (const engine::Text* words : node->GetComponentsInChildren<engine::Text>(false)) {
+                own.push_back(words);
+            }
+        }
+    }
+    std::vector<std::string> over;
+    for (const engine::Text* words : own) {
+        const std::optional<engine::Rect> top = GameInputScriptView::ScreenRect(words->GetGameObject());
+        for (const engine::Text* below : window.GetComponentsInChildren<engine::Text>(false)) {
+            const std::optional<engine::Rect> under = GameInputScriptView::ScreenRect(below->GetGameObject());
+            if (top && under && !below->GetText().empty() && Overlap(*top, *under)) {
+                over.push_back("\"" + words->GetText() + "\" over \"" + below->GetText() + "\"");
+            }
+        }
+    }
+    return over;
 }
 
 class AcademyTutorialScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
@@ -95,6 +125,30 @@ TEST_P(AcademyTutorialScriptTest, TheResearchPagesButtonLiesOverTheWindowsOwn)
     ASSERT_TRUE(over && own && caption);
     EXPECT_TRUE(own->Contains(over->Center())) << "the page's button stands apart from the window's";
     EXPECT_FALSE(Overlap(*over, *caption)) << "the page's button covers the cost's caption";
+}
+
+TEST_P(AcademyTutorialScriptTest, ThePagesWordsLieClearOfTheWindowsTexts)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    const auto step = [](int index) -> engine::GameObject* {
+        const AcademyWindowTutor* tutor = Open<AcademyWindowTutor>();
+        return tutor != nullptr && tutor->steps.size() > static_cast<std::size_t>(index) ? tutor->steps[static_cast<std::size_t>(index)].Get()
+                                                                                        : nullptr;
+    };
+    const std::pair<int, std::string> pages[] = {{1, "tap 100 100\nwait 2.5\n"}, {2, "tap 100 100\nwait 2.5\n"},
+        {4, "tap 100 100\nwait 2.5\ntap-ui research\nwait 4\n"}, {5, "tap 100 100\nwait 2.5\n"}};
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui AcademyWindowTutor\nwait 2\n"));
+    for (const auto& [index, toThePage] : pages) {
+        SCOPED_TRACE("page " + std::to_string(index));
+        ASSERT_TRUE(Play(*screen.Host, view, toThePage + "screenshot " + Shot("page-" + std::to_string(index)).string() + "\n"));
+        engine::GameObject* page = step(index);
+        ASSERT_TRUE(page != nullptr && page->ActiveSelf());
+        const AbstractWindow* beneath = Open<AcademyUpgradeWindow>();
+        beneath = beneath != nullptr ? beneath : Open<AcademyWindow>();
+        ASSERT_NE(beneath, nullptr);
+        EXPECT_EQ(TextsOver(*page, beneath->GetGameObject()), std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AcademyTutorialScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
