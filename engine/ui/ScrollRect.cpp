@@ -210,6 +210,11 @@ void ScrollRect::Move(float deltaTime)
         return;
     }
     Canvas::ForceUpdateCanvases();
+    // A view scaled to nothing (a panel growing in from zero) has no bounds to hold the content to.
+    const Vector3 scale = Viewport().LossyScale();
+    if (scale.x == 0 || scale.y == 0) {
+        return;
+    }
     Vector2 offset = CalculateOffset({});
     if (!_dragging && deltaTime > 0 && (offset != Vector2{} || _velocity != Vector2{})) {
         Vector2 position = content->AnchoredPosition();

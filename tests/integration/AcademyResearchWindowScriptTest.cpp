@@ -8,6 +8,7 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "GameInputScriptView.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Academy/AcademyUpgradeWindow.h"
 #include "UI/Screens/Academy/AcademyWindow.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -86,6 +87,30 @@ TEST_P(AcademyResearchWindowScriptTest, TheWheatResearchReadsWholeOverTheTree)
             + "\ncheck-window AcademyUpgradeWindow\n"));
     EXPECT_EQ(research->CurrentPage(), 3);
     EXPECT_TRUE(render_test::Image(Shot("first")).Loaded());
+}
+
+// Two researches spend the three tokens; the third step's two are bought for
+// crystals with a double tap, after which the step can be researched.
+TEST_P(AcademyResearchWindowScriptTest, MissingTokensAreOfferedForCrystalsAndBought)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    const std::string research = "tap-ui nodeBtn\nwait-ui AcademyUpgradeWindow\nwait 1\ntap-ui researchBtn\nwait 3.5\n";
+    ASSERT_TRUE(Play(*screen.Host, view,
+        TO_THE_WHEAT_RESEARCH + "tap-ui researchBtn\nwait 3.5\n" + research + "tap-ui nodeBtn\nwait-ui AcademyUpgradeWindow\nwait 1\n"
+            + "screenshot " + Shot("tokens-short").string() + "\ncheck-window AcademyUpgradeWindow\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("academyupd").size() == 2; }));
+    AcademyUpgradeWindow* window = Open<AcademyUpgradeWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->tokenText && window->buyTokenBtn && window->enothtoken);
+    EXPECT_EQ(window->tokenText->GetText(), "0/3");
+    EXPECT_TRUE(window->buyTokenBtn->GetGameObject().ActiveSelf()) << "short of tokens, the crystals' price shows";
+    EXPECT_FALSE(window->enothtoken->ActiveSelf()) << "no mark says the tokens suffice";
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui buyTokenBtn\nwait 0.5\ntap-ui buyTokenBtn\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
+    EXPECT_EQ(window->tokenText->GetText(), "3/3");
+    EXPECT_TRUE(window->enothtoken->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AcademyResearchWindowScriptTest,

@@ -92,6 +92,20 @@ TEST_F(ScrollTest, ElasticContentResistsBeyondTheEdgeAndComesBack)
     EXPECT_EQ(Scroll->Velocity(), Vector2());
 }
 
+// A panel that grows in from nothing scales its list to zero for a frame:
+// the list's content stays on the page it was put on.
+TEST_F(ScrollTest, AViewScaledToNothingLeavesItsContentWhereItWas)
+{
+    Scroll->SetHorizontalNormalizedPosition(0.5f);
+    ASSERT_NEAR(ContentX(), -200, 1e-3f);
+    RectTransform& view = Scroll->Viewport();
+    view.SetLocalScale({0, 0, 0});
+    RunFrames(10);
+    view.SetLocalScale({1, 1, 1});
+    RunFrames(10);
+    EXPECT_NEAR(ContentX(), -200, 1e-3f);
+}
+
 TEST_F(ScrollTest, InertiaSlowsByTheDecelerationRateEachSecond)
 {
     Scroll->SetVelocity({-500, 0});

@@ -117,6 +117,9 @@ void AcademyWindow::BindLayout()
              std::pair{&animalsBtn, "animalsBtn"}, std::pair{&industryBtn, "industryBtn"}}) {
         *field = WindowLayout::BasicButtonAt(root, name);
         if (BasicButton* button = field->Get()) {
+            // A press tints the tab over its own colours: a plain tint leaves the dark label white on the light face.
+            button->ColorMultiply = true;
+            button->RefreshGraphicSettings();
             auto* category = button->GetGameObject().GetComponent<AcademyCategoryBtn>();
             categories.push_back(category != nullptr ? category : &button->GetGameObject().AddComponent<AcademyCategoryBtn>());
         }

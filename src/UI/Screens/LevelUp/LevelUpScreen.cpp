@@ -119,7 +119,7 @@ void LevelUpScreen::OnAwake()
     if (engine::GameObject* panel = WindowLayout::Node(root, "newLevelWindow")) {
         newLevelWindow = &engine::RectTransform::Ensure(*panel);
     }
-    scrollSnap = WindowLayout::CarouselAt(root, "pages");
+    scrollSnap = WindowLayout::ClippedCarouselAt(root, "pages");
     if (scrollSnap) {
         content = scrollSnap->GetGameObject().Find("content");
     }
