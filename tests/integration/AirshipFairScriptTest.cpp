@@ -150,6 +150,37 @@ INSTANTIATE_TEST_SUITE_P(EveryPayment, AirshipFairSpeedUpScriptTest,
 
 namespace {
 
+// The fair's advert (point 10) served by the test partner while the airship is away.
+class AirshipFairAdvertScriptTest : public ::testing::Test {
+protected:
+    AirshipFairAdvertScriptTest() { _server.Start({{"--scenario", "attractions-fair-away-advert"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-advert"};
+};
+
+// The watched advert is reported as the fair's point, whose answer brings the airship home
+// to be loaded again; its button was reported seen once, as it showed.
+TEST_F(AirshipFairAdvertScriptTest, TheWatchedAdvertBringsTheAirshipHome)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\ncheck-window AirshipWindow\nwait 2\n"
+        "tap-ui _advButton\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\nkey Escape\n"
+        "wait-ui loadingPanel/buttonPlus\nwait 1\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33"});
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<engine::json::Value> watched = FarmScriptRun::Sent(_server, "adprtntr");
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    ASSERT_EQ(watched.size(), 1u) << ::testing::PrintToString(commands);
+    EXPECT_EQ(watched[0].value("id", 0), 110) << "the test partner's record: " << watched[0].dump();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "fair2speedup"), 0) << "the advert alone brings it home";
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["fair2"]["data"]["users"]["1"].value("gtm", -1), 0);
+    const std::vector<engine::json::Value> seen = FarmScriptRun::Logs(_server, "ad_win_seen");
+    ASSERT_EQ(seen.size(), 1u) << "once for its one showing, not once a refresh";
+    EXPECT_EQ(seen[0].value("ad_id", 0), 10) << seen[0].dump();
+}
+
 class AirshipFairUpgradeScriptTest : public ::testing::Test {
 protected:
     AirshipFairUpgradeScriptTest() { _server.Start({{"--scenario", "attractions-fair-away"}, {}}); }

@@ -312,6 +312,17 @@ Json FairRules::SpeedUp(Json& record, const Json& request) const
     return Answer(record, FairSelfPart(*call->Room, call->Slot, *call->Self));
 }
 
+void FairRules::AdvertSpeedUp(Json& record, Json& answer) const
+{
+    std::string error;
+    const std::optional<FairCall> call = RunningFair(record, _clock(), error);
+    if (!call) {
+        return;
+    }
+    (*call->Self)["gtm"] = 0;
+    RecordLookups::ChangedUser(answer, record)["fair2"] = FairSelfPart(*call->Room, call->Slot, *call->Self);
+}
+
 Json FairRules::AddCapacity(Json& record, const Json& request) const
 {
     std::string error;

@@ -44,6 +44,10 @@ public:
     Json Send(Json& record, const Json& request) const;
     // Brings the flying airship back for a ticket, for crystals ("c") or free ("tp") when it costs nothing.
     Json SpeedUp(Json& record, const Json& request) const;
+    // The fair's rewarded advert point, whose watched advert brings the flying airship back.
+    static constexpr std::int64_t ADVERT_POINT = 10;
+    // Once that advert is watched: the flight ends, and the answer carries the player's room.
+    void AdvertSpeedUp(Json& record, Json& answer) const;
     // Buys the next capacity; "k" names it as the capacity above the starting one.
     Json AddCapacity(Json& record, const Json& request) const;
     // The final prize by place, once, after the fair's end.
