@@ -181,6 +181,31 @@ TEST_F(AirshipFairAdvertScriptTest, TheWatchedAdvertBringsTheAirshipHome)
     EXPECT_EQ(seen[0].value("ad_id", 0), 10) << seen[0].dump();
 }
 
+// The fair under the player's festive airship skin, two days left, whose coins grow by half.
+class AirshipFairSkinScriptTest : public ::testing::Test {
+protected:
+    AirshipFairSkinScriptTest() { _server.Start({{"--scenario", "buildings-airship-skin"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-skin"};
+};
+
+// The skin's header names it with its own countdown; two units of wheat (4 coins each) show their
+// 8 coins and, below the bonus line, the 12 the send pays, which the server pays too.
+TEST_F(AirshipFairSkinScriptTest, TheSkinsHeaderAndBonusShowAndTheSendPaysTheBonus)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text timerTitlePanel/title Airship fair: festive airship\n"
+        "tap-ui loadingPanel/buttonPlus\nwait 0.3\ntap-ui loadingPanel/buttonPlus\n"
+        "wait-text _rewardPanel/reward1/extra 12\nwait 1\ncheck-window AirshipWindow\n"
+        "tap-ui _sendButton\nwait 3\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33", "--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(FarmScriptRun::Sent(_server, "fair2goodssend").size(), 1u) << ::testing::PrintToString(FarmScriptRun::Commands(_server));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("1", -1), 1500 + 12);
+}
+
 class AirshipFairUpgradeScriptTest : public ::testing::Test {
 protected:
     AirshipFairUpgradeScriptTest() { _server.Start({{"--scenario", "attractions-fair-away"}, {}}); }
