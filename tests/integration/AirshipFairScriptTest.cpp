@@ -206,6 +206,46 @@ TEST_F(AirshipFairSkinScriptTest, TheSkinsHeaderAndBonusShowAndTheSendPaysTheBon
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("1", -1), 1500 + 12);
 }
 
+// The airship still to build wants a permit (item 956) the player lacks, which a build pack
+// (offer 621, bank position 1702) sells.
+class AirshipBuyOfferScriptTest : public ::testing::Test {
+protected:
+    AirshipBuyOfferScriptTest() { _server.Start({{"--scenario", "buildings-airship-offer"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-offer"};
+};
+
+// The pack slides out from under the purchase window (at 1024x768 its panel stands right of the
+// window, at x 835); bought, the permit builds the airship from the window that now shows alone.
+TEST_F(AirshipBuyOfferScriptTest, ThePackBesideThePurchaseSellsThePermitThatBuildsTheAirship)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "airship-buy-offer.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text _rightPanel/_rightTitle Fly today\nwait 1\n"
+        "screenshot " + shot.string() + "\ncheck-window AirshipBuyWindow\n"
+        "tap-ui _rightPanel/_rightBuyButton\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"
+        "tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 2\n"
+        "wait-ui OfferBankPackBonusWindow/Content/Panel/closeButton\ntap-ui OfferBankPackBonusWindow/Content/Panel/closeButton\nwait 2\n"
+        "tap-ui btnAirship\nwait-ui AirshipBuyWindow/Content/_mainPanel/face/buyButton\nwait 1\n"
+        "tap-ui AirshipBuyWindow/Content/_mainPanel/face/buyButton\nwait 2\nquit\n",
+        90, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    const render_test::Image opened(shot);
+    ASSERT_TRUE(opened.Loaded());
+    const engine::Color pack = opened.At(835, 260);
+    EXPECT_TRUE(pack.r > 0.9f && pack.g > 0.78f && pack.b > 0.6f && pack.b < 0.8f)
+        << "the pack's panel, not the map: " << pack.r << " " << pack.g << " " << pack.b;
+    const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(_server, "payment");
+    ASSERT_EQ(payments.size(), 1U) << ::testing::PrintToString(FarmScriptRun::Commands(_server));
+    EXPECT_EQ(payments[0]["pos"], 1702);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["maps"]["1"]["objects"]["1031"].value("l", 0), 2) << "built with the permit";
+    EXPECT_EQ(record["items"].value("956", -1), 0) << "the permit was spent on it";
+}
+
 class AirshipFairUpgradeScriptTest : public ::testing::Test {
 protected:
     AirshipFairUpgradeScriptTest() { _server.Start({{"--scenario", "attractions-fair-away"}, {}}); }
