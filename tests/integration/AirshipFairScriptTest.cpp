@@ -206,6 +206,31 @@ TEST_F(AirshipFairSkinScriptTest, TheSkinsHeaderAndBonusShowAndTheSendPaysTheBon
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("1", -1), 1500 + 12);
 }
 
+// The skin runs out while the fair's window is open (its skin ends 15 s after the server starts,
+// on the clock, so the run keeps the clock's pace): the window closes and opens again with the
+// plain title.
+TEST(AirshipFairSkinEndingScriptTest, TheWindowReopensWithThePlainTitleWhenTheSkinEnds)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "buildings-airship-skin-ending"}, {}});
+    const FarmScriptRun run{"airship-skin-ending"};
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text timerTitlePanel/title Airship fair: festive airship\n"
+        "wait-text AirshipWindow/Content/Panel/title Airship\nwait 1\ncheck-window AirshipWindow\nquit\n",
+        60, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    const auto opened = [&output] {
+        std::size_t count = 0;
+        for (std::size_t at = output.find("[winOpen] win : AirshipWindow"); at != std::string::npos;
+             at = output.find("[winOpen] win : AirshipWindow", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(opened(), 2u) << "opened by the tap, then again once the skin ended";
+}
+
 // The airship still to build wants a permit (item 956) the player lacks, which a build pack
 // (offer 621, bank position 1702) sells.
 class AirshipBuyOfferScriptTest : public ::testing::Test {
