@@ -150,6 +150,127 @@ INSTANTIATE_TEST_SUITE_P(EveryPayment, AirshipFairSpeedUpScriptTest,
 
 namespace {
 
+// The fair's advert (point 10) served by the test partner while the airship is away.
+class AirshipFairAdvertScriptTest : public ::testing::Test {
+protected:
+    AirshipFairAdvertScriptTest() { _server.Start({{"--scenario", "attractions-fair-away-advert"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-advert"};
+};
+
+// The watched advert is reported as the fair's point, whose answer brings the airship home
+// to be loaded again; its button was reported seen once, as it showed.
+TEST_F(AirshipFairAdvertScriptTest, TheWatchedAdvertBringsTheAirshipHome)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait 2\ncheck-window AirshipWindow\nwait 2\n"
+        "tap-ui _advButton\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\nkey Escape\n"
+        "wait-ui loadingPanel/buttonPlus\nwait 1\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33"});
+    ASSERT_EQ(status, 0) << output;
+    const std::vector<engine::json::Value> watched = FarmScriptRun::Sent(_server, "adprtntr");
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
+    ASSERT_EQ(watched.size(), 1u) << ::testing::PrintToString(commands);
+    EXPECT_EQ(watched[0].value("id", 0), 110) << "the test partner's record: " << watched[0].dump();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "fair2speedup"), 0) << "the advert alone brings it home";
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["fair2"]["data"]["users"]["1"].value("gtm", -1), 0);
+    const std::vector<engine::json::Value> seen = FarmScriptRun::Logs(_server, "ad_win_seen");
+    ASSERT_EQ(seen.size(), 1u) << "once for its one showing, not once a refresh";
+    EXPECT_EQ(seen[0].value("ad_id", 0), 10) << seen[0].dump();
+}
+
+// The fair under the player's festive airship skin, two days left, whose coins grow by half.
+class AirshipFairSkinScriptTest : public ::testing::Test {
+protected:
+    AirshipFairSkinScriptTest() { _server.Start({{"--scenario", "buildings-airship-skin"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-skin"};
+};
+
+// The skin's header names it with its own countdown; two units of wheat (4 coins each) show their
+// 8 coins and, below the bonus line, the 12 the send pays, which the server pays too.
+TEST_F(AirshipFairSkinScriptTest, TheSkinsHeaderAndBonusShowAndTheSendPaysTheBonus)
+{
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text timerTitlePanel/title Airship fair: festive airship\n"
+        "tap-ui loadingPanel/buttonPlus\nwait 0.3\ntap-ui loadingPanel/buttonPlus\n"
+        "wait-text _rewardPanel/reward1/extra 12\nwait 1\ncheck-window AirshipWindow\n"
+        "tap-ui _sendButton\nwait 3\nquit\n",
+        90, output, {"--seed", "5", "--fixed-step", "33", "--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(FarmScriptRun::Sent(_server, "fair2goodssend").size(), 1u) << ::testing::PrintToString(FarmScriptRun::Commands(_server));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("1", -1), 1500 + 12);
+}
+
+// The skin runs out while the fair's window is open (its skin ends 15 s after the server starts,
+// on the clock, so the run keeps the clock's pace): the window closes and opens again with the
+// plain title.
+TEST(AirshipFairSkinEndingScriptTest, TheWindowReopensWithThePlainTitleWhenTheSkinEnds)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "buildings-airship-skin-ending"}, {}});
+    const FarmScriptRun run{"airship-skin-ending"};
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text timerTitlePanel/title Airship fair: festive airship\n"
+        "wait-text AirshipWindow/Content/Panel/title Airship\nwait 1\ncheck-window AirshipWindow\nquit\n",
+        60, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    const auto opened = [&output] {
+        std::size_t count = 0;
+        for (std::size_t at = output.find("[winOpen] win : AirshipWindow"); at != std::string::npos;
+             at = output.find("[winOpen] win : AirshipWindow", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(opened(), 2u) << "opened by the tap, then again once the skin ended";
+}
+
+// The airship still to build wants a permit (item 956) the player lacks, which a build pack
+// (offer 621, bank position 1702) sells.
+class AirshipBuyOfferScriptTest : public ::testing::Test {
+protected:
+    AirshipBuyOfferScriptTest() { _server.Start({{"--scenario", "buildings-airship-offer"}, {}}); }
+
+    DevServerProcess _server;
+    FarmScriptRun _run{"airship-offer"};
+};
+
+// The pack slides out from under the purchase window (at 1024x768 its panel stands right of the
+// window, at x 835); bought, the permit builds the airship from the window that now shows alone.
+TEST_F(AirshipBuyOfferScriptTest, ThePackBesideThePurchaseSellsThePermitThatBuildsTheAirship)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "airship-buy-offer.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const int status = _run.Play(_server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text _rightPanel/_rightTitle Fly today\nwait 1\n"
+        "screenshot " + shot.string() + "\ncheck-window AirshipBuyWindow\n"
+        "tap-ui _rightPanel/_rightBuyButton\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"
+        "tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 2\n"
+        "wait-ui OfferBankPackBonusWindow/Content/Panel/closeButton\ntap-ui OfferBankPackBonusWindow/Content/Panel/closeButton\nwait 2\n"
+        "tap-ui btnAirship\nwait-ui AirshipBuyWindow/Content/_mainPanel/face/buyButton\nwait 1\n"
+        "tap-ui AirshipBuyWindow/Content/_mainPanel/face/buyButton\nwait 2\nquit\n",
+        90, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    const render_test::Image opened(shot);
+    ASSERT_TRUE(opened.Loaded());
+    const engine::Color pack = opened.At(835, 260);
+    EXPECT_TRUE(pack.r > 0.9f && pack.g > 0.78f && pack.b > 0.6f && pack.b < 0.8f)
+        << "the pack's panel, not the map: " << pack.r << " " << pack.g << " " << pack.b;
+    const std::vector<engine::json::Value> payments = FarmScriptRun::Sent(_server, "payment");
+    ASSERT_EQ(payments.size(), 1U) << ::testing::PrintToString(FarmScriptRun::Commands(_server));
+    EXPECT_EQ(payments[0]["pos"], 1702);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["maps"]["1"]["objects"]["1031"].value("l", 0), 2) << "built with the permit";
+    EXPECT_EQ(record["items"].value("956", -1), 0) << "the permit was spent on it";
+}
+
 class AirshipFairUpgradeScriptTest : public ::testing::Test {
 protected:
     AirshipFairUpgradeScriptTest() { _server.Start({{"--scenario", "attractions-fair-away"}, {}}); }

@@ -96,18 +96,61 @@ Json AdvertPartnerRules::Watched(Json& record, const Json& request) const
     if (IsShowReport(request)) {
         return Json::object();
     }
-    const Offer offer = OfferOf(record, IntegerField(request, "id"));
+    Offer offer = OfferOf(record, IntegerField(request, "id"));
+    if (offer.Partner == nullptr) {
+        offer = EffectOfferOf(record, IntegerField(request, "id"));
+    }
     if (offer.Partner == nullptr) {
         return Json{{"ad", {{"error", "1"}}}};
     }
-    const Json items = (*offer.Partner)["reward"]["items"];
+    const PointEffect* effect = EffectOf(record, offer);
+    const Json* reward = ObjectField(*offer.Partner, "reward");
+    const Json items = reward != nullptr ? ArrayField(*reward, "items") : Json::array();
     HeldItems::AddAll(record, items, 1);
     // "cnt" holds the views left, so a view takes one off.
     (*offer.Point)["cnt"] = std::max<std::int64_t>(IntegerField(*offer.Point, "cnt").value_or(0) - 1, 0);
     Json answer = Withdraw(record, offer);
+    if (effect != nullptr) {
+        (*effect)(record, answer);
+    }
     // Shown only, in the received-items window: the counts come with "items".
     answer["drop"] = Json::array({Json{{"action", "adprtntr"}, {"drop", items}, {"show", true}}});
     return answer;
+}
+
+AdvertPartnerRules::Offer AdvertPartnerRules::EffectOfferOf(Json& record, std::optional<std::int64_t> partnerId) const
+{
+    auto points = record.find("adverts");
+    if (!partnerId || points == record.end() || !points->is_object()) {
+        return {};
+    }
+    for (const auto& [key, effect] : _pointEffects) {
+        auto point = points->find(key);
+        if (point == points->end() || !point->is_object() || !point->contains("partners") || !(*point)["partners"].is_array()) {
+            continue;
+        }
+        for (Json& partner : (*point)["partners"]) {
+            if (partner.is_object() && IntegerField(partner, "id") == partnerId && IsPartnerOffering(partner)) {
+                return {&*point, &partner};
+            }
+        }
+    }
+    return {};
+}
+
+const AdvertPartnerRules::PointEffect* AdvertPartnerRules::EffectOf(const Json& record, const Offer& offer) const
+{
+    const Json* points = ObjectField(record, "adverts");
+    if (points == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [key, point] : points->items()) {
+        if (&point == offer.Point) {
+            const auto found = _pointEffects.find(key);
+            return found != _pointEffects.end() ? &found->second : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 Json AdvertPartnerRules::Cancel(Json& record, const Json& request) const

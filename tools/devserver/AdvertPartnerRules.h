@@ -15,12 +15,15 @@
 // offering partner of the point of the building level's "advert_id": it cuts
 // the level's "advert_time" seconds off the construction (ending it when that
 // is all that is left, or without an "advert_time") and withdraws that partner
-// as a watched advert does.
+// as a watched advert does. A point may do more once its advert is watched
+// (the fair's point ends the airship's flight): such a point's partner offers
+// it while available, even with no reward items.
 
 #include "tools/devserver/JsonFields.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +38,11 @@ public:
         : _entities(std::move(entities)), _clock(std::move(clock))
     {
     }
+
+    // What a watched advert of the point does besides paying its partner's
+    // items: it changes the record and adds what changed to the answer.
+    using PointEffect = std::function<void(Json& record, Json& answer)>;
+    void SetPointEffect(std::int64_t pointId, PointEffect effect) { _pointEffects[std::to_string(pointId)] = std::move(effect); }
 
     Json Watched(Json& record, const Json& request) const;
     Json Cancel(Json& record, const Json& request) const;
@@ -66,9 +74,14 @@ private:
     std::int64_t EndAfterCut(std::int64_t end, const Json& level) const;
     // The partner stops offering; the answer carries the point and the items.
     static Json Withdraw(Json& record, const Offer& offer);
+    // The partner of that id, still available, of a point with an effect; or none.
+    Offer EffectOfferOf(Json& record, std::optional<std::int64_t> partnerId) const;
+    // The effect of the offer's point, or none.
+    const PointEffect* EffectOf(const Json& record, const Offer& offer) const;
 
     Json _entities;
     Clock _clock;
+    std::map<std::string, PointEffect> _pointEffects;
 };
 
 } // namespace devserver

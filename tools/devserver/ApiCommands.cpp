@@ -178,6 +178,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
               return player != nullptr ? &player->Record : nullptr;
           })
 {
+    _advertPartnerRules.SetPointEffect(
+        FairRules::ADVERT_POINT, [this](Json& record, Json& answer) { _fairRules.AdvertSpeedUp(record, answer); });
     AddUnique({
         {"server", {false, [this](CommandCall& call) { return Server(call); }}},
         {"info", {true, [this](CommandCall& call) { return Info(call); }}},

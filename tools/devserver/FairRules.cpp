@@ -3,6 +3,7 @@
 #include "tools/devserver/HeldItems.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -109,6 +110,7 @@ bool IsFairProduct(const Json& item)
 
 FairRules::FairRules(Catalogue catalogue, Clock clock)
     : _fair(catalogue.Fair)
+    , _items(catalogue.Items)
     , _crystals(RecordLookups::ItemIdByCode(catalogue.Items, "Money2"))
     , _coins(RecordLookups::ItemIdByCode(catalogue.Items, "Money1"))
     , _ticket(RecordLookups::ItemIdByCode(catalogue.Items, "ticket_fair"))
@@ -163,6 +165,39 @@ Json FairRules::NewRoom(const Json& record, std::int64_t windowId, std::int64_t 
         {"ch", FairChannel(roomId)},
         {"data", {{"plrs", FairRoomSize}, {"users", {{"1", std::move(self)}, {"2", std::move(rival)}}}}},
         {"orders", std::move(orders)}};
+}
+
+Json FairRules::WithSkinBonus(const Json& record, const Json& prize) const
+{
+    Json merged = Json::array();
+    for (const Json& entry : prize) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&entry](const Json& kept) { return kept["id"] == entry["id"]; });
+        if (same == merged.end()) {
+            merged.push_back(entry);
+        } else {
+            (*same)["cnt"] = IntegerField(*same, "cnt").value_or(0) + IntegerField(entry, "cnt").value_or(0);
+        }
+    }
+    const Json* owned = ObjectField(record, "skins");
+    const Json* skin = owned != nullptr ? ObjectField(*owned, "airship") : nullptr;
+    const Json* skins = ObjectField(_items, "skins");
+    const Json* item = skin != nullptr && skins != nullptr && IntegerField(*skin, "tm").value_or(0) > _clock()
+        ? ObjectField(*skins, std::to_string(IntegerField(*skin, "item").value_or(0)))
+        : nullptr;
+    if (item == nullptr) {
+        return merged;
+    }
+    for (Json& entry : merged) {
+        float percent = 0;
+        for (const Json& buff : ArrayField(*item, "data")) {
+            if (TextField(buff, "type") == "item" && IntegerField(buff, "item") == IntegerField(entry, "id")) {
+                percent += static_cast<float>(IntegerField(buff, "prc").value_or(0));
+            }
+        }
+        // In single precision, as the client counts the bonus it shows.
+        entry["cnt"] = static_cast<std::int64_t>(std::floor((percent / 100.0f + 1.0f) * static_cast<float>(IntegerField(entry, "cnt").value_or(0))));
+    }
+    return merged;
 }
 
 Json FairRules::Answer(const Json& record, Json room)
@@ -235,7 +270,7 @@ Json FairRules::Send(Json& record, const Json& request) const
         return Answer(record, FairSelfPart(*call->Room, call->Slot, *call->Self));
     }
     HeldItems::AddAll(record, paid, -1);
-    HeldItems::AddAll(record, prize, 1);
+    HeldItems::AddAll(record, WithSkinBonus(record, prize), 1);
     Json& self = *call->Self;
     for (const Json& entry : goods) {
         Json& sent = self["g"][std::to_string(IntegerField(entry, "id").value_or(0))];
@@ -310,6 +345,17 @@ Json FairRules::SpeedUp(Json& record, const Json& request) const
     HeldItems::Add(record, _crystals, -paid);
     (*call->Self)["gtm"] = 0;
     return Answer(record, FairSelfPart(*call->Room, call->Slot, *call->Self));
+}
+
+void FairRules::AdvertSpeedUp(Json& record, Json& answer) const
+{
+    std::string error;
+    const std::optional<FairCall> call = RunningFair(record, _clock(), error);
+    if (!call) {
+        return;
+    }
+    (*call->Self)["gtm"] = 0;
+    RecordLookups::ChangedUser(answer, record)["fair2"] = FairSelfPart(*call->Room, call->Slot, *call->Self);
 }
 
 Json FairRules::AddCapacity(Json& record, const Json& request) const

@@ -105,7 +105,7 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         {"buildings-airship", {
             {"airship_buy", "AirshipBuyWindow", "tap-ui btnAirship\n", 0},
             {"airship", "AirshipWindow",
-                "tap-ui _mainPanel/buyButton\n"
+                "tap-ui _mainPanel/face/buyButton\n"
                 "wait 3\n"
                 "tap-ui btnAirship\n",
                 0},
