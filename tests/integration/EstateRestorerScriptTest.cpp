@@ -30,6 +30,8 @@ TEST(EstateRestorerScriptTest, HisExchangesFirstOrderTakesItsItemsAndPaysWhatItG
         "wait-loaded\nwait 1\npinch 640 360 600 100 1\nwait 1\npinch 640 360 600 100 1\nwait 1\n"
         "drag-cells 21 70 24 67 0.5\nwait 1\ntap-cell 12 83\n"
         "wait-ui itemContent/EstateRestorerWindowElement/btn\nwait 1\n"
+        // The locked bench order tells what the bench is.
+        "wait-text entContent/EstateRestorerWindowElement/itemDesc A wooden bench to sit on among the flowers.\n"
         "tap-ui itemContent/EstateRestorerWindowElement/btn\nwait 3\nquit\n",
         90, output);
     ASSERT_EQ(status, 0) << output;
