@@ -7,7 +7,7 @@
 // of the series after the postman's rest. While he rests, a tap shows his
 // rest panel, whose speed-up (a double tap) pays crystals; giving a series up
 // asks first; a series out of time shows its missed orders red; a complete one
-// brings its reward window.
+// opens its present, then brings its reward window.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -149,8 +149,9 @@ TEST_F(EstatePostmanSeriesScriptTest, ACompleteSeriesBringsItsRewardWindowWhoseT
     Start("account-postman-series-complete");
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 1\n" + TAP_POSTMAN + "wait-ui YouGotItemsNewWindow/Content/Panel/getRwdBtn\nwait 1\n"
-            + Screenshot("reward") + "tap-ui YouGotItemsNewWindow/Content/Panel/getRwdBtn\nwait 3\nquit\n",
+        "wait-loaded\nwait 1\n" + TAP_POSTMAN + "wait-ui EstatePostmanRewardWindow/Content/_rewardPresentContainer/present\n"
+            + Screenshot("present") + "check-window EstatePostmanRewardWindow\n"
+            + "wait-ui YouGotItemsNewWindow/Content/Panel/getRwdBtn\nwait 1\n" + Screenshot("reward") + "tap-ui YouGotItemsNewWindow/Content/Panel/getRwdBtn\nwait 3\nquit\n",
         90, output);
     ASSERT_EQ(status, 0) << output;
 
@@ -160,6 +161,7 @@ TEST_F(EstatePostmanSeriesScriptTest, ACompleteSeriesBringsItsRewardWindowWhoseT
     EXPECT_EQ(record["items"].value(std::to_string(POSTMAN_COINS), -1), 1600);
     EXPECT_EQ(record["items"].value(std::to_string(POSTMAN_EXPERIENCE), -1), 160);
     EXPECT_FALSE(record["estate2"]["orders"].value("end", true)) << "the next series";
+    EXPECT_TRUE(std::filesystem::exists(Shot("present"))) << "the present shows before the reward";
     EXPECT_TRUE(std::filesystem::exists(Shot("reward")));
 }
 

@@ -3,8 +3,9 @@
 // the HUD's pass button, and the take button of the threshold the sample's
 // cups have reached sends "estate2_battlepass" for it; the HUD's book button
 // opens the book on the kitchen's picture. The pass button carries a mark
-// while a prize waits. Headless screenshots of the strip
-// at the reached panel and at its end, and of the book.
+// while a prize waits; a prize of objects takes the player home to the shop.
+// Headless screenshots of the strip at the reached panel and at its end, of
+// the book and of the shop.
 
 #include "integration/EstateGateFixture.h"
 
@@ -12,6 +13,7 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "Map/MapBase.h"
 #include "Map/MapEstate2.h"
 #include "Static/Areas/Areas.h"
 #include "UI/HUD/HUD.h"
@@ -19,6 +21,7 @@
 #include "UI/Screens/Estate/EstateTreasuryWindow.h"
 #include "UI/Screens/Estate/PuzzleBookWindow.h"
 #include "UI/Screens/Estate/PuzzleProgressView.h"
+#include "UI/Screens/Shop/ShopScreen.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -132,6 +135,34 @@ TEST_F(EstateTreasuryScriptTest, TheBookButtonOpensTheBookOnTheKitchensPicture)
         << "the kitchen's next skin waits for the yard puzzle, none of its pieces held";
     EXPECT_FALSE(book->_puzzleView2->GetGameObject().ActiveSelf()) << "one picture in the room";
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+class EstateTreasuryBenchScriptTest : public EstateGateFixture {
+protected:
+    // The pass's last threshold: two benches, then the way home.
+    static constexpr int BENCH_THRESHOLD = 3;
+    static constexpr int BENCH = 400;
+
+    EstateTreasuryBenchScriptTest() : EstateGateFixture("estate-treasury-bench", "account-estate-treasury-bench") {}
+};
+
+// Taking a threshold of objects flies them to the shop, takes the player home
+// and opens the shop on them.
+TEST_F(EstateTreasuryBenchScriptTest, TheBenchesThresholdTakesThePlayerHomeToTheShopOnTheBench)
+{
+    engine::EngineHost& host = EnterThroughTheGate([] { return dynamic_cast<MapEstate2*>(Game::Map()) != nullptr; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Play(host, _view, "tap-ui btnEstatePass\nwait 6\ntap-ui EstateTreasuryElement/_takeRewardButton\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("estate2_battlepass").empty(); }));
+    EXPECT_EQ(Sent("estate2_battlepass").front().value("tid", -1), BENCH_THRESHOLD);
+    ASSERT_TRUE(RunUntil([] { return Game::Map() != nullptr && Game::Map()->IsFarm() && FullyLoaded(); }))
+        << "the threshold asks for the farm";
+    ASSERT_TRUE(RunUntil([] { return Open<ShopScreen>() != nullptr; })) << "the shop opens on the benches at home";
+    const std::filesystem::path shop = std::filesystem::temp_directory_path() / "estate-treasury-bench-shop.png";
+    ASSERT_TRUE(Play(host, _view, "wait 1\nscreenshot " + shop.string() + "\n"));
+    const engine::json::Value saved = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(saved["store"].value(std::to_string(BENCH), 0), 2) << saved["store"].dump();
+    EXPECT_TRUE(render_test::Image(shop).Loaded());
 }
 
 } // namespace

@@ -168,7 +168,7 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
         {"ChooseFarmWindow",
             "asks which farm to keep when an account that a second device's farm signed in with signs in here: two devices' sessions, and a census run plays one device"},
         {"EstatePostmanRewardWindow",
-            "the postman's present after the last order of a series: the window is only the present's opening animation and closes when it ends; this machine has no art for it, so it closes in the frame it opens, before the received items"},
+            "the postman's present after the last order of a series: the window is only the present's opening animation and closes by itself when it ends, before the received items; EstatePostmanScriptTest reads it whole while it plays"},
         {"GDPRWindow",
             "stands before the farm is first shown, for a server that asks for consent (devserver --consent on); a census session starts once the map is shown"},
         {"MobileCodeDeviceWindow",

@@ -27,7 +27,7 @@
 namespace {
 
 // The description's colour on a locked order.
-constexpr engine::Color LOCKED_DESC_COLOR{0.45f, 0.42f, 0.4f, 1};
+constexpr engine::Color LOCKED_DESC_COLOR{0.36f, 0.34f, 0.32f, 1};
 
 void IgnoreSprite(engine::Promise<std::optional<engine::Sprite>> load)
 {

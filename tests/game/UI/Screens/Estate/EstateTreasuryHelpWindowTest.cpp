@@ -9,10 +9,12 @@
 #include "UI/Screens/Estate/EstateTreasuryHelpPage.h"
 #include "UI/Screens/Estate/EstateTreasuryHelpWindow.h"
 #include "UI/Screens/Estate/RestorerHelpWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/LogRecorder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -50,6 +52,26 @@ TEST_F(EstateTreasuryHelpWindowTest, OpensAtTheAskedPageWithEveryPageNumberedFro
         }
         window->Close();
         Frame();
+    }
+}
+
+// The page arrows stand beside the butler's picture, not over its edge.
+TEST_F(EstateTreasuryHelpWindowTest, TheArrowsStandClearOfTheButlersPicture)
+{
+    EstateTreasuryHelpWindow* window = EstateTreasuryHelpWindow::Of(*Windows, EstateTreasuryHelpWindow::PAGE_POSTMAN);
+    ASSERT_NE(window, nullptr);
+    Frame();
+    engine::GameObject& root = window->GetGameObject();
+    const engine::GameObject* butler = WindowLayout::Node(root, "_persImage");
+    ASSERT_NE(butler, nullptr);
+    const auto picture = butler->GetComponent<engine::RectTransform>()->WorldCorners();
+    for (const char* name : {"btnPrev", "btnNext"}) {
+        const engine::GameObject* arrow = WindowLayout::Node(root, name);
+        ASSERT_NE(arrow, nullptr) << name;
+        const auto box = arrow->GetComponent<engine::RectTransform>()->WorldCorners();
+        const bool apart = box[2].x <= picture[0].x || box[0].x >= picture[2].x || box[2].y <= picture[0].y
+            || box[0].y >= picture[2].y;
+        EXPECT_TRUE(apart) << name;
     }
 }
 
