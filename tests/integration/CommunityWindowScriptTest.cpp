@@ -75,6 +75,7 @@ TEST_F(CommunityWindowScriptTest, ThePlayerSearchesThenCreatesACommunityWithTwoT
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmntinit").empty(); })) << "two taps on create send the community";
     EXPECT_EQ(Sent("cmmntinit").front().value("name", ""), "green acres");
     EXPECT_EQ(Sent("cmmntinit").front().value("desc", ""), "we grow");
+    EXPECT_EQ(Sent("cmmntinit").front().value("level", -1), 1) << "a new community asks for the lowest level a community needs";
     ASSERT_TRUE(RunUntil([window] { return Shown(window->contentInfo.Get()); })) << "the new community's info view";
     EXPECT_EQ(window->contentInfo->Community->Name, "green acres");
 
