@@ -61,7 +61,11 @@ TEST_P(CommunityJoinScriptTest, ARequestIsSentOnceAndAnInvitationOnlyCommunitySe
     // The server keeps the request a day: the list's row opened again tells how long.
     ASSERT_TRUE(Play(*screen.Host, view, closeBox + "tap-ui btn_back\nwait 1\ntap-ui " + row + "[2]\nwait 1\ntap-ui contentInfo/btn_enter\nwait 1\n"));
     EXPECT_EQ(Sent("cmmntsndrqst").size(), 1U) << "a standing request is not sent again";
-    EXPECT_EQ(BoxText().rfind("Your request was turned down. You may ask again in 23", 0), 0U) << BoxText();
+    const std::string again = "Your request was turned down. You may ask again in ";
+    const std::string told = BoxText();
+    ASSERT_EQ(told.rfind(again, 0), 0U) << told;
+    const std::string left = told.substr(again.size());
+    EXPECT_TRUE(left == "1d." || left.rfind("23", 0) == 0) << "a day, less the moments since asking: " << told;
 
     ASSERT_TRUE(Play(*screen.Host, view, closeBox + "tap-ui btn_back\nwait 1\ntap-ui " + row + "[3]\nwait 1\n"));
     ASSERT_EQ(window->contentInfo->Community->Name, "Lakeside Club");
