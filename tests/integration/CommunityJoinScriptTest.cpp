@@ -2,7 +2,8 @@
 // against the development server: a community that takes requests asks the
 // server ("cmmntsndrqst") and says the request was sent, after which it tells
 // how long until the player may ask again; one that takes members by
-// invitation only says so and sends nothing. Both read whole at both sizes.
+// invitation only says so and sends nothing; one open to everyone is joined
+// with its members' levels. Both read whole at both sizes.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -10,7 +11,10 @@
 #include "UI/Screens/Community/CommunityInfoView.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/InfoScreen.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "User/Communities/CommunityParticipant.h"
 #include "User/Communities/UserCommunity.h"
+#include "User/UserData.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -73,6 +77,16 @@ TEST_P(CommunityJoinScriptTest, ARequestIsSentOnceAndAnInvitationOnlyCommunitySe
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui contentInfo/btn_enter\nwait 1\nscreenshot " + Shot("invitation") + "\n"));
     EXPECT_EQ(BoxText(), "This community takes new members by invitation only.");
     EXPECT_TRUE(Sent("cmmntenter").empty());
+
+    // Valley Growers takes everyone: joined, its members keep the levels their farms show.
+    ASSERT_TRUE(Play(*screen.Host, view, closeBox + "tap-ui btn_back\nwait 1\ntap-ui " + row + "[1]\nwait 1\ntap-ui contentInfo/btn_enter\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmntenter").empty(); }));
+    ASSERT_TRUE(RunUntil([window] { return window->contentInfo->Community != nullptr && window->contentInfo->Community->IsCurrentUserCommunity(); }));
+    const auto mira = window->contentInfo->Community->GetParticipantByUid("9001");
+    ASSERT_NE(mira, nullptr);
+    ASSERT_NE(mira->User(), nullptr);
+    ASSERT_NE(mira->User()->Level, nullptr) << "a level the catalogue knows, so that her card shows it";
+    EXPECT_EQ(mira->User()->Level->Id, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, CommunityJoinScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
