@@ -59,7 +59,7 @@ TEST_P(CommunityJoinScriptTest, ARequestIsSentOnceAndAnInvitationOnlyCommunitySe
 
     ASSERT_TRUE(Play(*screen.Host, view, "check-window CommunityWindow\nscreenshot " + Shot("request") + "\ntap-ui contentInfo/btn_enter\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmntsndrqst").empty(); }));
-    EXPECT_EQ(Sent("cmmntsndrqst").front().value("id", ""), "8");
+    EXPECT_EQ(Sent("cmmntsndrqst").front().value("id", ""), "21");
     EXPECT_EQ(BoxText(), "The leaders will look at your request soon.");
 
     // The server keeps the request a day: the list's row opened again tells how long.
