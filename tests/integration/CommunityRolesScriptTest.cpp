@@ -3,7 +3,7 @@
 // where a new role saved reaches the server ("cmmntrole") and the info view
 // comes back with the member's new rank; the leader's edit button opens the
 // community's own form, whose save sends the changed entry ("cmmntupd").
-// Each screen reads whole at both screen sizes.
+// The trophies and each screen read whole at both screen sizes.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -72,6 +72,9 @@ TEST_P(CommunityRolesScriptTest, TheLeaderRaisesAnElderFromTheMembersBubbleAndEd
         << "the server's answer makes Mira a co-leader";
     EXPECT_TRUE(Shown(window->contentInfo.Get())) << "the roles give way to the info view";
 
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "tap-ui bookmark_1\nwait 1\ncheck-window CommunityWindow\nscreenshot " + Shot("trophies") + "\ntap-ui bookmark_0\nwait 1\n"));
+    EXPECT_TRUE(Shown(window->contentInfo.Get()));
     ASSERT_TRUE(Play(*screen.Host, view,
         "tap-ui contentInfo/btn_edit\nwait 1\ncheck-window CommunityWindow\nscreenshot " + Shot("edit")
             + "\ntap-ui contentEdit/type_res/btnRight\ntap-ui btn_back\nwait 1\n"));

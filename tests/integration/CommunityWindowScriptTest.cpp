@@ -22,6 +22,8 @@
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "User/Communities/CommunitiesEmblem.h"
 #include "User/Communities/UserCommunity.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -75,8 +77,10 @@ TEST_F(CommunityWindowScriptTest, ThePlayerSearchesThenCreatesACommunityWithTwoT
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmntinit").empty(); })) << "two taps on create send the community";
     EXPECT_EQ(Sent("cmmntinit").front().value("name", ""), "green acres");
     EXPECT_EQ(Sent("cmmntinit").front().value("desc", ""), "we grow");
+    EXPECT_EQ(Sent("cmmntinit").front().value("level", -1), 1) << "a new community asks for the lowest level a community needs";
     ASSERT_TRUE(RunUntil([window] { return Shown(window->contentInfo.Get()); })) << "the new community's info view";
     EXPECT_EQ(window->contentInfo->Community->Name, "green acres");
+    EXPECT_EQ(Game::User->Items->Get(2, 1), 1000) << "the price is paid in the crystals the form asks for";
 
     const std::filesystem::path info = std::filesystem::temp_directory_path() / "n154_community_info.png";
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + info.string() + "\n"));

@@ -12,6 +12,12 @@ namespace {
 class DevServerChatPinTest : public DevServerMapTest {
 protected:
     DevServerChatPinTest() { Command("info", Json::object()); }
+    // Crystals enough to found a community.
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["items"]["2"] = 2000; });
+        DevServerMapTest::SetUp();
+    }
 
     // The player leaves the sample community, where it is an elder, and founds one it leads.
     std::string FoundOwnCommunity()

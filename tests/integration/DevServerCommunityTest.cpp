@@ -17,6 +17,13 @@ namespace {
 class DevServerCommunityTest : public DevServerMapTest {
 protected:
     DevServerCommunityTest() { Command("info", Json::object()); }
+    // Enough crystals to found a community.
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["items"]["2"] = CRYSTALS; });
+        DevServerMapTest::SetUp();
+    }
+    static constexpr int CRYSTALS = 2000;
 };
 
 TEST_F(DevServerCommunityTest, AMembersMessageIsStoredAndReachesEveryMemberOnceByTheChannel)
@@ -67,7 +74,7 @@ TEST_F(DevServerCommunityTest, LeavingEnteringAndFoundingFollowTheCommunitysRule
     const Json founded = Command("cmmntinit", {{"name", "Ours"}, {"desc", "New"}, {"img", "1:2:3:4"}, {"type", 3},
                                                  {"level", 2}, {"lang", "en"}, {"prt", 1}});
     ASSERT_FALSE(founded.contains("error")) << founded.dump();
-    EXPECT_EQ(Changed(founded)["items"]["1"], 500) << "1,000 coins paid";
+    EXPECT_EQ(Changed(founded)["items"]["2"], CRYSTALS - 1000) << "1,000 crystals paid";
     const std::string id = founded["global"]["cmmnt"]["id"];
     EXPECT_EQ(founded["global"]["cmmnt"]["prtusers"][Player.Uid]["p"], 1) << "the founder leads";
     EXPECT_TRUE(Command("cmmntinit", {{"name", "Twice"}, {"img", "1:2:3:4"}, {"type", 1}}).contains("error"));

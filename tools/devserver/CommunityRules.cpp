@@ -303,7 +303,7 @@ Json CommunityRules::Init(Json& record, const Json& request) const
     if (!IsEmblem(emblem) || type < TypeEveryone || type > TypeInvite) {
         return ErrorAnswer("cmmntinit: the emblem or the type is not valid");
     }
-    if (LevelOf(record) < IntegerField(_catalogue.Settings, "LEVEL_NEED_COMMUNITY").value_or(0)) {
+    if (LevelOf(record) < IntegerField(_catalogue.Settings, "level_need_community").value_or(0)) {
         return ErrorAnswer("cmmntinit: the player's level is too low");
     }
     const bool second = IntegerField(request, "price").value_or(1) == 2;

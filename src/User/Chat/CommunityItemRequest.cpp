@@ -15,7 +15,7 @@ CommunityItemRequest::CommunityItemRequest(
     : UserCommonMessage(&record), Uid(std::move(uid)), TokenRequestId(tokenRequestId)
 {
     if (TokenRequestId < 0) {
-        GameLogger::error("Got tokenRequestId < 0, though the neighbourhood's base item request was agreed to carry 0.");
+        GameLogger::error("Пришел tokenRequestId < 0, а договаривались, что будет 0 для базового запроса предметов в соседстве.");
         TokenRequestId = 0;
     }
     Update(record);
@@ -30,7 +30,7 @@ void CommunityItemRequest::Update(const ChatMessageRequestServer& record)
         ItemCount = ::ItemCount(*record.item, *record.cnt);
     }
     if (ItemCount && ItemCount->Count == 0) {
-        GameLogger::error("The request asks for 0 items");
+        GameLogger::error("В запросе заказали 0 предметов");
     }
     if (record.data) {
         CollectedCount = SumOfGifts(*record.data);

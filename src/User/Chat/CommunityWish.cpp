@@ -22,7 +22,7 @@ std::string CommunityWish::Text() const
     case ::UserWishType::Train:
         return Game::Localize("chat_message_request_train");
     default:
-        GameLogger::error("CommunityWish.Text: unknown UserWishType");
+        GameLogger::error("CommunityWish.Text: Неизвестный UserWishType");
         return {};
     }
 }

@@ -82,7 +82,7 @@ void UserChat::UpdateRequests(const RequestsRecord* records)
         for (const auto& [key, record] : tokens) {
             const std::optional<std::int32_t> token = TokenOf(key);
             if (!token) {
-                GameLogger::error("debug: a community request came without a token");
+                GameLogger::error("debug: пришел запрос в сообщество без токена");
                 continue;
             }
             const std::string pair = uid + ":" + std::to_string(*token);

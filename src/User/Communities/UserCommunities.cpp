@@ -260,7 +260,15 @@ engine::Promise<std::shared_ptr<UserCommunity>> UserCommunities::GetCommunityInf
         engine::Promise<void> shown = wait;
         shown.Resolve();
         return community;
-    });
+    })
+        .Catch([wait](const std::exception_ptr& error) -> std::shared_ptr<UserCommunity> {
+            // The indicator swallows every touch: a refused command takes it down too.
+            engine::Promise<void> shown = wait;
+            if (shown.IsPending()) {
+                shown.Resolve();
+            }
+            std::rethrow_exception(error);
+        });
 }
 
 engine::Promise<bool> UserCommunities::RequestAnswer(int action, const std::string& uid)

@@ -18,9 +18,13 @@
 
 #include "Static/Items/Item.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,7 +138,12 @@ TEST_F(ChatMessagesTest, WishesAreEqualBySenderAndKindAndAnUnknownKindHasNoText)
     EXPECT_FALSE(mine.EqualsTo(&trainWish));
     EXPECT_FALSE(mine.EqualsTo(&message));
     EXPECT_EQ(mine.Text(), "Help my trees");
+    std::vector<std::string> logged;
+    const int sink = engine::Log::AddSink([&logged](engine::LogLevel, std::string_view text) { logged.emplace_back(text); });
     EXPECT_EQ(CommunityWish(none, "u7").Text(), "");
+    engine::Log::RemoveSink(sink);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "CommunityWish.Text: Неизвестный UserWishType"), logged.end())
+        << ::testing::PrintToString(logged);
 }
 
 } // namespace

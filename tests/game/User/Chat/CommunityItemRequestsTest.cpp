@@ -63,10 +63,28 @@ TEST_F(CommunityItemRequestsTest, ATokenThatIsNoNumberIsLoggedAndAddsNothing)
     Enter(NOW - 1000);
     Requests(R"({"u7": {"free": {"stm": 1, "item": 20, "cnt": 3}}})");
     EXPECT_TRUE(Chat().ItemRequests.empty());
-    EXPECT_NE(std::find(Logged.begin(), Logged.end(), "debug: a community request came without a token"), Logged.end())
+    EXPECT_NE(std::find(Logged.begin(), Logged.end(), "debug: пришел запрос в сообщество без токена"), Logged.end())
         << ::testing::PrintToString(Logged);
     EXPECT_EQ(Updated, 1);
     EXPECT_EQ(New, 0);
+}
+
+TEST_F(CommunityItemRequestsTest, ANegativeTokenAndAnEmptyCountAreLoggedInTheServersAgreedWords)
+{
+    struct Case {
+        const char* requests;
+        const char* logged;
+    };
+    for (const Case& c : {Case{R"({"u42": {"-1": {"stm": 1, "item": 20, "cnt": 3}}})",
+                              "Пришел tokenRequestId < 0, а договаривались, что будет 0 для базового запроса предметов в соседстве."},
+             Case{R"({"u42": {"0": {"stm": 1, "item": 20, "cnt": 0}}})", "В запросе заказали 0 предметов"}}) {
+        Logged.clear();
+        Chat().ItemRequests.clear();
+        Requests(c.requests);
+        EXPECT_NE(std::find(Logged.begin(), Logged.end(), c.logged), Logged.end()) << ::testing::PrintToString(Logged);
+        ASSERT_EQ(Chat().ItemRequests.size(), 1U) << c.requests;
+        EXPECT_EQ(Chat().ItemRequests.front()->TokenRequestId, 0) << "kept as the free request";
+    }
 }
 
 TEST_F(CommunityItemRequestsTest, OthersRequestsBeforeTheEntryAreDroppedButTheOwnAreKept)

@@ -5,13 +5,18 @@
 #include "game/User/Communities/CommunityFixture.h"
 
 #include "Static/Communities/CommunitiesData.h"
+#include "UI/ControlElements/Loader.h"
+#include "UI/HUD/HUD.h"
 #include "User/Chat/CommunityInvite.h"
 #include "User/Chat/UserMessage.h"
 #include "User/Communities/CommunityBySearch.h"
 #include "User/Communities/UserCommunity.h"
 
+#include "engine/scene/GameObject.h"
+
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -152,6 +157,23 @@ TEST_F(UserCommunitiesTest, MemberEntriesAddChangeAndRemoveParticipants)
     ASSERT_EQ(Chat().Requests.size(), 1u);
     EXPECT_EQ(Chat().Requests[0]->SenderId(), "u9");
     EXPECT_EQ(community->GetParticipantByUid("u7")->Role, CommunityParticipantRole::ROLE_PAWN) << "not mentioned: stays";
+}
+
+TEST_F(UserCommunitiesTest, ACommunityThatCannotBeAskedForTakesItsWaitIndicatorDown)
+{
+    engine::GameObject& hud = engine::GameObject::Create("HUD");
+    Game::HUD = &hud.AddComponent<HUD>();
+    Loader& loader = engine::GameObject::Create("loader", &hud).AddComponent<Loader>();
+    loader.GetGameObject().SetActive(false);
+    Manager().LockNewRequestsQueue();
+    bool refused = false;
+    Communities().GetCommunityInfo("c9").Done([](const auto&) {}, [&refused](const std::exception_ptr&) { refused = true; });
+    Settle(60);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(loader.IsShowing()) << "the touch-swallowing indicator would stay up for good";
+    Manager().UnlockNewRequestsQueue();
+    Game::HUD = {};
+    engine::Object::DestroyImmediate(&hud);
 }
 
 TEST_F(UserCommunitiesTest, SearchResultsAreOrderedByTheirIndexAndCarryTheirEmblems)
