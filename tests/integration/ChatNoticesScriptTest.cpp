@@ -5,7 +5,8 @@
 // given to the player, like help grouped on one card, and a declined request
 // reaches the server ("cmmntrqst") and leaves the list; the notifications tab
 // shows each kind's picture and the group's count; the requests tab lists the
-// members' wishes, and a tree help reaches the server ("frndobjhelp"). Headless screenshots.
+// members' wishes, a tree help reaches the server ("frndobjhelp") and a train
+// help opens the member's train ("frndtraininfo"). Headless screenshots.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -19,6 +20,7 @@
 #include "UI/Screens/Chat/MessageComponentCount.h"
 #include "UI/Screens/Chat/MessageComponentImage.h"
 #include "UI/Screens/Chat/MessageComponentItemHint.h"
+#include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "User/Chat/CommunityInvite.h"
 #include "User/Chat/CommunityItemRequest.h"
 #include "User/Chat/CommunityNotice.h"
@@ -159,7 +161,7 @@ TEST_F(ChatNoticesScriptTest, TheNotificationsTabShowsEachKindsPictureAndGroupsL
     ASSERT_TRUE(Play("check-window ChatScreen\n"));
 }
 
-TEST_F(ChatNoticesScriptTest, TheRequestsTabListsTheMembersWishesAndATreeHelpReachesTheServer)
+TEST_F(ChatNoticesScriptTest, TheRequestsTabListsTheMembersWishesWhoseHelpButtonsReachTheServer)
 {
     const Cards& cards = OpenTab({1280, 720}, ChatScreen::BM_ITEM_REQUESTS, "requests");
     EXPECT_EQ(CardsOf<CommunityItemRequest>(cards), 1) << "the sample's open item request";
@@ -172,6 +174,12 @@ TEST_F(ChatNoticesScriptTest, TheRequestsTabListsTheMembersWishesAndATreeHelpRea
     EXPECT_EQ(helped.value("fid", ""), "9001") << helped.dump();
     EXPECT_EQ(helped.value("areaid", 0), 1) << helped.dump();
     EXPECT_FALSE(_view.UiElementScreenRect("TreeRequest").has_value()) << "the helped wish leaves the list";
+
+    ASSERT_TRUE(Play("tap-ui TrainRequest/trainHelp\nwait 3\n"));
+    const engine::json::Value train = TheOneSent("frndtraininfo");
+    ASSERT_TRUE(train.is_object()) << "one look at the member's train";
+    EXPECT_EQ(train.value("fid", ""), "9002") << train.dump();
+    EXPECT_NE(Open<TrainOrdersScreen>(), nullptr) << "Oleg's train opens to be helped";
 }
 
 } // namespace
