@@ -17,6 +17,7 @@
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
 #include "UI/Screens/Chat/ChatRequestsContent.h"
 #include "UI/Screens/Chat/ChatScreen.h"
+#include "UI/Screens/Chat/MessageComponentAvatar.h"
 #include "UI/Screens/Chat/MessageComponentCount.h"
 #include "UI/Screens/Chat/MessageComponentImage.h"
 #include "UI/Screens/Chat/MessageComponentItemHint.h"
@@ -126,6 +127,13 @@ TEST_F(ChatNoticesScriptTest, TheNoticesTabListsWhatWaitsForThePlayerAndADecline
     EXPECT_EQ(count->Count, 2);
     ASSERT_TRUE(count->label);
     EXPECT_EQ(count->label->GetText(), "x2");
+    for (const auto& card : cards) {
+        if (card && std::dynamic_pointer_cast<CommunityRequest>(card->Message) != nullptr) {
+            const auto* face = card->GetComponent<MessageComponentAvatar>();
+            ASSERT_NE(face, nullptr) << "a join request shows who asks";
+            EXPECT_TRUE(face->avatar && face->avatar->GetSprite().has_value());
+        }
+    }
     EXPECT_EQ(ShownNodes(cards, "pinButton"), 0) << "notices are not pinned";
     EXPECT_EQ(ShownNodes(cards, "toCommunityContainer"), 0);
     ASSERT_TRUE(Play("check-window ChatScreen\n"));
