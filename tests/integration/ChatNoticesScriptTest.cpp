@@ -21,6 +21,7 @@
 #include "UI/Screens/Chat/MessageComponentCount.h"
 #include "UI/Screens/Chat/MessageComponentImage.h"
 #include "UI/Screens/Chat/MessageComponentItemHint.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "User/Chat/CommunityInvite.h"
 #include "User/Chat/CommunityItemRequest.h"
@@ -145,6 +146,14 @@ TEST_F(ChatNoticesScriptTest, TheNoticesTabListsWhatWaitsForThePlayerAndADecline
     EXPECT_EQ(answered.value("r", 0), 2) << answered.dump();
     ASSERT_TRUE(UntilAnswered([&cards] { return CardsOf<CommunityRequest>(cards) == 0; })) << "the answered request leaves the list";
     EXPECT_EQ(CardsOf<CommunityInvite>(cards), 1);
+
+    // A member cannot join another community: the box says so, and its one button closes it.
+    ASSERT_TRUE(Play("tap-ui NoticeInvite/btnAccept\nwait 1\ncheck-window InfoScreen\n"));
+    ASSERT_NE(Open<InfoScreen>(), nullptr);
+    ASSERT_TRUE(Play("tap-ui btn0\nwait 1\n"));
+    EXPECT_EQ(Open<InfoScreen>(), nullptr) << "the box's ok closes it";
+    EXPECT_EQ(CardsOf<CommunityInvite>(cards), 0) << "an answered invitation leaves the list";
+    EXPECT_TRUE(Sent("cmmntinvt").empty());
 }
 
 TEST_F(ChatNoticesScriptTest, TheNotificationsTabShowsEachKindsPictureAndGroupsLikeHelp)
