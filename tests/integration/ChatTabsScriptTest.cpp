@@ -3,7 +3,8 @@
 // stands in the bar, the message input belongs to the messages tab alone, the
 // notifications tab switched off says so and nothing else, and the journal's
 // rows show their players' pictures; the item request window offers no fish
-// tab while the fish storage is still to mend. Headless screenshots of every tab.
+// tab while the fish storage is still to mend, and without tickets an advert
+// ends the free request's wait. Headless screenshots of every tab.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -108,8 +109,12 @@ constexpr char REQUEST_TABS[] = "chat-request-tabs";
 constexpr char FISH_STORAGE_SCENARIO[] = "buildings-fish-storage";
 // Without a community every tab explains itself, and the messages tab greets with a way to the community house.
 using ChatWithoutCommunityScriptTest = ChatOnScenario<WITHOUT_COMMUNITY, NO_COMMUNITY_SCENARIO>;
+constexpr char REQUEST_ADVERT[] = "chat-request-advert";
+constexpr char REQUEST_ADVERT_SCENARIO[] = "chat-item-request-advert";
 // A fish storage still to mend holds no fish to ask for.
 using ChatRequestTabsScriptTest = ChatOnScenario<REQUEST_TABS, FISH_STORAGE_SCENARIO>;
+// Without tickets, a free request still waiting can be hurried with an advert.
+using ChatRequestAdvertScriptTest = ChatOnScenario<REQUEST_ADVERT, REQUEST_ADVERT_SCENARIO>;
 
 TEST_F(ChatWithoutCommunityScriptTest, EveryTabReadsWholeAndTheGreetingOffersTheCommunityHouse)
 {
@@ -134,6 +139,18 @@ TEST_F(ChatRequestTabsScriptTest, TheItemRequestWindowOffersNoFishTabWhileTheFis
     ASSERT_TRUE(Play("tap-ui inactiveTabPanel/shed\nwait 1\ncheck-window ChatRequestItemWindow\n"));
     EXPECT_TRUE(_view.UiElementScreenRect("activeTabPanel/shed").has_value());
     EXPECT_FALSE(_view.UiElementScreenRect("activeTabPanel/fish").has_value()) << "nor does it come back with another tab";
+}
+
+TEST_F(ChatRequestAdvertScriptTest, AnAdvertEndsTheWaitOfTheFreeRequestAndOpensTheRequestWindow)
+{
+    ASSERT_TRUE(Play("wait 1\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"
+                     "tap-ui itemView\nwait 1\ntap-ui btnRequest\nwait 3\n"));
+    EXPECT_FALSE(_view.UiElementScreenRect("btnTicketRequest").has_value()) << "no tickets";
+    ASSERT_TRUE(_view.UiElementScreenRect("btnAdvertisementRequest").has_value()) << "the free request waits";
+    ASSERT_TRUE(Play("tap-ui btnAdvertisementRequest\nwait 8\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnt_request_speedup").empty(); }));
+    EXPECT_EQ(Sent("cmmnt_request_speedup").front().value("adp_id", 0), 12) << "the communities' request point";
+    EXPECT_NE(Open<ChatRequestItemWindow>(), nullptr) << "the wait over, the request window opens for a free request";
 }
 
 } // namespace
