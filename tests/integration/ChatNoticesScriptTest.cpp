@@ -4,7 +4,9 @@
 // the notices tab lists the invitation with its notice, the request and the help
 // given to the player, like help grouped on one card, and a declined request
 // reaches the server ("cmmntrqst") and leaves the list; the notifications tab
-// shows each kind's picture and the group's count. Headless screenshots.
+// shows each kind's picture and the group's count; the requests tab lists the
+// members' wishes, a tree help reaches the server ("frndobjhelp") and a train
+// help opens the member's train ("frndtraininfo"). Headless screenshots.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -13,14 +15,20 @@
 #include "UI/Screens/Chat/ChatBaseMessageView.h"
 #include "UI/Screens/Chat/ChatMyNoticeContent.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
+#include "UI/Screens/Chat/ChatRequestsContent.h"
 #include "UI/Screens/Chat/ChatScreen.h"
+#include "UI/Screens/Chat/MessageComponentAvatar.h"
 #include "UI/Screens/Chat/MessageComponentCount.h"
 #include "UI/Screens/Chat/MessageComponentImage.h"
 #include "UI/Screens/Chat/MessageComponentItemHint.h"
+#include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/Train/TrainOrdersScreen.h"
 #include "User/Chat/CommunityInvite.h"
+#include "User/Chat/CommunityItemRequest.h"
 #include "User/Chat/CommunityNotice.h"
 #include "User/Chat/CommunityNotification.h"
 #include "User/Chat/CommunityRequest.h"
+#include "User/Chat/CommunityWish.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
@@ -71,7 +79,7 @@ protected:
         }
         return shown;
     }
-    // The cards of the notices or the notifications tab, the chat opened from the HUD on it on a screen of
+    // The cards of the notices, the item requests or the notifications tab, the chat opened from the HUD on it on a screen of
     // that size, with a screenshot named after it; none when the chat did not open.
     const Cards& OpenTab(ScreenSize size, int tab, const std::string& shot)
     {
@@ -81,11 +89,24 @@ protected:
         const bool played = ScreenScriptFixture::Play(*_screen.Host, _view,
             "wait 1\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab" + std::to_string(tab) + "\nwait 1\nscreenshot " + shotFile + "\n");
         const ChatScreen* chat = played ? Open<ChatScreen>() : nullptr;
-        if (chat == nullptr || !chat->chatMyNoticesContent || !chat->chatNotificationsContent) {
+        if (chat == nullptr || !chat->chatMyNoticesContent || !chat->chatRequestsContent || !chat->chatNotificationsContent) {
             ADD_FAILURE() << "the HUD's chat button opens the chat with its tabs";
             return none;
         }
-        return tab == ChatScreen::BM_MY_NOTICES ? chat->chatMyNoticesContent->Items() : chat->chatNotificationsContent->Items();
+        switch (tab) {
+        case ChatScreen::BM_MY_NOTICES: return chat->chatMyNoticesContent->Items();
+        case ChatScreen::BM_ITEM_REQUESTS: return chat->chatRequestsContent->Items();
+        default: return chat->chatNotificationsContent->Items();
+        }
+    }
+    // The one command of that name a tap sent, once the server has it; null when none or more came.
+    engine::json::Value TheOneSent(const std::string& action)
+    {
+        if (!UntilAnswered([this, &action] { return !Sent(action).empty(); })) {
+            return nullptr;
+        }
+        const std::vector<engine::json::Value> sent = Sent(action);
+        return sent.size() == 1 ? sent.front() : nullptr;
     }
     ::testing::AssertionResult Play(const std::string& script) { return ScreenScriptFixture::Play(*_screen.Host, _view, script); }
 
@@ -107,18 +128,32 @@ TEST_F(ChatNoticesScriptTest, TheNoticesTabListsWhatWaitsForThePlayerAndADecline
     EXPECT_EQ(count->Count, 2);
     ASSERT_TRUE(count->label);
     EXPECT_EQ(count->label->GetText(), "x2");
+    for (const auto& card : cards) {
+        if (card && std::dynamic_pointer_cast<CommunityRequest>(card->Message) != nullptr) {
+            const auto* face = card->GetComponent<MessageComponentAvatar>();
+            ASSERT_NE(face, nullptr) << "a join request shows who asks";
+            EXPECT_TRUE(face->avatar && face->avatar->GetSprite().has_value());
+        }
+    }
     EXPECT_EQ(ShownNodes(cards, "pinButton"), 0) << "notices are not pinned";
     EXPECT_EQ(ShownNodes(cards, "toCommunityContainer"), 0);
     ASSERT_TRUE(Play("check-window ChatScreen\n"));
 
     ASSERT_TRUE(Play("tap-ui NoticeRequest/btnDeny\nwait 2\n"));
-    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmntrqst").empty(); }));
-    const std::vector<engine::json::Value> answered = Sent("cmmntrqst");
-    ASSERT_EQ(answered.size(), 1u);
-    EXPECT_EQ(answered.front().value("ruid", ""), "9003") << answered.front().dump();
-    EXPECT_EQ(answered.front().value("r", 0), 2) << answered.front().dump();
+    const engine::json::Value answered = TheOneSent("cmmntrqst");
+    ASSERT_TRUE(answered.is_object()) << "one answer to the request";
+    EXPECT_EQ(answered.value("ruid", ""), "9003") << answered.dump();
+    EXPECT_EQ(answered.value("r", 0), 2) << answered.dump();
     ASSERT_TRUE(UntilAnswered([&cards] { return CardsOf<CommunityRequest>(cards) == 0; })) << "the answered request leaves the list";
     EXPECT_EQ(CardsOf<CommunityInvite>(cards), 1);
+
+    // A member cannot join another community: the box says so, and its one button closes it.
+    ASSERT_TRUE(Play("tap-ui NoticeInvite/btnAccept\nwait 1\ncheck-window InfoScreen\n"));
+    ASSERT_NE(Open<InfoScreen>(), nullptr);
+    ASSERT_TRUE(Play("tap-ui btn0\nwait 1\n"));
+    EXPECT_EQ(Open<InfoScreen>(), nullptr) << "the box's ok closes it";
+    EXPECT_EQ(CardsOf<CommunityInvite>(cards), 0) << "an answered invitation leaves the list";
+    EXPECT_TRUE(Sent("cmmntinvt").empty());
 }
 
 TEST_F(ChatNoticesScriptTest, TheNotificationsTabShowsEachKindsPictureAndGroupsLikeHelp)
@@ -141,6 +176,27 @@ TEST_F(ChatNoticesScriptTest, TheNotificationsTabShowsEachKindsPictureAndGroupsL
     EXPECT_NE(item->GetComponent<MessageComponentItemHint>(), nullptr) << "a press on the given item tells of it";
     EXPECT_EQ(ShownNodes(cards, "pinButton"), 0);
     ASSERT_TRUE(Play("check-window ChatScreen\n"));
+}
+
+TEST_F(ChatNoticesScriptTest, TheRequestsTabListsTheMembersWishesWhoseHelpButtonsReachTheServer)
+{
+    const Cards& cards = OpenTab({1280, 720}, ChatScreen::BM_ITEM_REQUESTS, "requests");
+    EXPECT_EQ(CardsOf<CommunityItemRequest>(cards), 1) << "the sample's open item request";
+    EXPECT_EQ(CardsOf<CommunityWish>(cards), 2) << "Mira's wish tree and Oleg's train";
+    ASSERT_TRUE(Play("check-window ChatScreen\n"));
+
+    ASSERT_TRUE(Play("tap-ui TreeRequest/treeHelp\nwait 2\n"));
+    const engine::json::Value helped = TheOneSent("frndobjhelp");
+    ASSERT_TRUE(helped.is_object()) << "one help for the tree";
+    EXPECT_EQ(helped.value("fid", ""), "9001") << helped.dump();
+    EXPECT_EQ(helped.value("areaid", 0), 1) << helped.dump();
+    EXPECT_FALSE(_view.UiElementScreenRect("TreeRequest").has_value()) << "the helped wish leaves the list";
+
+    ASSERT_TRUE(Play("tap-ui TrainRequest/trainHelp\nwait 3\n"));
+    const engine::json::Value train = TheOneSent("frndtraininfo");
+    ASSERT_TRUE(train.is_object()) << "one look at the member's train";
+    EXPECT_EQ(train.value("fid", ""), "9002") << train.dump();
+    EXPECT_NE(Open<TrainOrdersScreen>(), nullptr) << "Oleg's train opens to be helped";
 }
 
 } // namespace

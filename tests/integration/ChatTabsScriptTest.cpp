@@ -3,7 +3,8 @@
 // stands in the bar, the message input belongs to the messages tab alone, the
 // notifications tab switched off says so and nothing else, and the journal's
 // rows show their players' pictures; the item request window offers no fish
-// tab while the fish storage is still to mend. Headless screenshots of every tab.
+// tab while the fish storage is still to mend, and without tickets an advert
+// ends the free request's wait. Headless screenshots of every tab.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -90,27 +91,66 @@ TEST_P(ChatTabsScriptTest, EachTabStandsInTheBarAndShowsOnlyItsOwnParts)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ChatTabsScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}), ScreenSize::Name);
 
-// A fish storage still to mend holds no fish to ask for.
-class ChatRequestTabsScriptTest : public ScreenScriptFixture {
+// The game loaded at 1024x768 for a scenario's player, played through scripts.
+template <const char* Name, const char* Scenario>
+class ChatOnScenario : public ScreenScriptFixture {
 protected:
-    ChatRequestTabsScriptTest() : ScreenScriptFixture("chat-request-tabs", "buildings-fish-storage") {}
+    ChatOnScenario() : ScreenScriptFixture(Name, Scenario) {}
+    void SetUp() override { _screen = LoadAt({1024, 768}); }
+    ::testing::AssertionResult Play(const std::string& script) { return ScreenScriptFixture::Play(*_screen.Host, _view, script); }
+
+    Screen _screen;
+    GameInputScriptView _view;
 };
+
+constexpr char WITHOUT_COMMUNITY[] = "chat-without-community";
+constexpr char NO_COMMUNITY_SCENARIO[] = "account-no-community";
+constexpr char REQUEST_TABS[] = "chat-request-tabs";
+constexpr char FISH_STORAGE_SCENARIO[] = "buildings-fish-storage";
+// Without a community every tab explains itself, and the messages tab greets with a way to the community house.
+using ChatWithoutCommunityScriptTest = ChatOnScenario<WITHOUT_COMMUNITY, NO_COMMUNITY_SCENARIO>;
+constexpr char REQUEST_ADVERT[] = "chat-request-advert";
+constexpr char REQUEST_ADVERT_SCENARIO[] = "chat-item-request-advert";
+// A fish storage still to mend holds no fish to ask for.
+using ChatRequestTabsScriptTest = ChatOnScenario<REQUEST_TABS, FISH_STORAGE_SCENARIO>;
+// Without tickets, a free request still waiting can be hurried with an advert.
+using ChatRequestAdvertScriptTest = ChatOnScenario<REQUEST_ADVERT, REQUEST_ADVERT_SCENARIO>;
+
+TEST_F(ChatWithoutCommunityScriptTest, EveryTabReadsWholeAndTheGreetingOffersTheCommunityHouse)
+{
+    ASSERT_TRUE(Play("wait 1\ntap-ui chatButton\nwait 2\ncheck-window ChatScreen\n"));
+    EXPECT_TRUE(_view.UiElementScreenRect("toCommunityButton").has_value()) << "the greeting leads to the community house";
+    EXPECT_FALSE(_view.UiElementScreenRect("buttonWrite").has_value()) << "no one to write to";
+    for (const char* tab : {"tab1", "tab2", "tab3", "tab4"}) {
+        EXPECT_TRUE(Play(std::string("tap-ui inactiveTabPanel/") + tab + "\nwait 1\ncheck-window ChatScreen\n"))
+            << tab;
+    }
+}
 
 TEST_F(ChatRequestTabsScriptTest, TheItemRequestWindowOffersNoFishTabWhileTheFishStorageIsToMend)
 {
-    Screen screen = LoadAt({1024, 768});
-    GameInputScriptView view;
-    ASSERT_TRUE(Play(*screen.Host, view,
-        "wait 3\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"));
+    ASSERT_TRUE(Play("wait 3\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"));
     ASSERT_NE(Open<ChatRequestItemWindow>(), nullptr) << "the free request button opens the item request window";
-    EXPECT_TRUE(view.UiElementScreenRect("activeTabPanel/silo").has_value()) << "the silo's goods come first";
-    EXPECT_TRUE(view.UiElementScreenRect("inactiveTabPanel/shed").has_value());
+    EXPECT_TRUE(_view.UiElementScreenRect("activeTabPanel/silo").has_value()) << "the silo's goods come first";
+    EXPECT_TRUE(_view.UiElementScreenRect("inactiveTabPanel/shed").has_value());
     for (const char* bar : {"activeTabPanel/fish", "inactiveTabPanel/fish"}) {
-        EXPECT_FALSE(view.UiElementScreenRect(bar).has_value()) << bar;
+        EXPECT_FALSE(_view.UiElementScreenRect(bar).has_value()) << bar;
     }
-    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui inactiveTabPanel/shed\nwait 1\ncheck-window ChatRequestItemWindow\n"));
-    EXPECT_TRUE(view.UiElementScreenRect("activeTabPanel/shed").has_value());
-    EXPECT_FALSE(view.UiElementScreenRect("activeTabPanel/fish").has_value()) << "nor does it come back with another tab";
+    ASSERT_TRUE(Play("tap-ui inactiveTabPanel/shed\nwait 1\ncheck-window ChatRequestItemWindow\n"));
+    EXPECT_TRUE(_view.UiElementScreenRect("activeTabPanel/shed").has_value());
+    EXPECT_FALSE(_view.UiElementScreenRect("activeTabPanel/fish").has_value()) << "nor does it come back with another tab";
+}
+
+TEST_F(ChatRequestAdvertScriptTest, AnAdvertEndsTheWaitOfTheFreeRequestAndOpensTheRequestWindow)
+{
+    ASSERT_TRUE(Play("wait 1\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"
+                     "tap-ui itemView\nwait 1\ntap-ui btnRequest\nwait 3\n"));
+    EXPECT_FALSE(_view.UiElementScreenRect("btnTicketRequest").has_value()) << "no tickets";
+    ASSERT_TRUE(_view.UiElementScreenRect("btnAdvertisementRequest").has_value()) << "the free request waits";
+    ASSERT_TRUE(Play("tap-ui btnAdvertisementRequest\nwait 8\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnt_request_speedup").empty(); }));
+    EXPECT_EQ(Sent("cmmnt_request_speedup").front().value("adp_id", 0), 12) << "the communities' request point";
+    EXPECT_NE(Open<ChatRequestItemWindow>(), nullptr) << "the wait over, the request window opens for a free request";
 }
 
 } // namespace

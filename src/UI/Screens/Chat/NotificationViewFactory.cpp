@@ -17,7 +17,7 @@
 #include "UI/Screens/Chat/MessageComponentOnlineRole.h"
 #include "UI/Screens/Chat/MessageViewFactory.h"
 #include "UI/Screens/Community/CommunityWindow.h"
-#include "UI/Screens/InfoScreenExtensions.h"
+#include "UI/Screens/Community/InfoScreenCommunityExtensions.h"
 #include "UI/Utils/FloatingText.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Chat/CommunityInvite.h"
@@ -55,10 +55,11 @@ std::shared_ptr<Item> CatalogueItem(int id)
     return Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(id) : nullptr;
 }
 
+// A closable box over the chat with one green "ok" that closes it.
 void InfoBox(const std::string& title, const std::string& text)
 {
     if (WindowsController* windows = Game::Windows()) {
-        InfoScreenExtensions::OpenInfoWindow(*windows, title, text, true, std::nullopt, true);
+        InfoScreenCommunityExtensions::OfMessage(*windows, title, text);
     }
 }
 
