@@ -2,6 +2,7 @@
 
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
@@ -30,9 +31,13 @@ void ChooseFarmSessionPanel::Init(const std::string& deviceText, const std::stri
     WindowLayout::SetText(_session, sessionText);
     WindowLayout::SetText(_playerName, playerName);
     WindowLayout::SetText(_level, std::to_string(playerLevel));
-    // A missing picture leaves the avatar empty.
-    if (engine::Image* avatar = _avatar.Get(); avatar != nullptr && !playerAvatarUrl.empty()) {
-        IconPlacer::LoadTexture(avatar, playerAvatarUrl).Catch([](const std::exception_ptr&) {});
+    // The player's initials stand until the picture comes, and for good without one.
+    if (engine::Image* avatar = _avatar.Get()) {
+        avatar->SetSprite(IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, playerName, playerName));
+        avatar->SetColor(engine::Color::White());
+        if (!playerAvatarUrl.empty()) {
+            IconPlacer::LoadTexture(avatar, playerAvatarUrl, nullptr, false).Catch([](const std::exception_ptr&) {});
+        }
     }
     if (_chooseButton != nullptr && onClick) {
         _chooseButton->onClick().Subscribe([onClick = std::move(onClick)](const engine::Unit&) { onClick(); });

@@ -333,6 +333,12 @@ void CharacterChooseWindow::OnDestroy()
 {
     textFlash.Kill();
     textAlpha.Kill();
+    // The first start showed the login panel for this window only.
+    if (!_needCloseBtn) {
+        if (HUD* hud = Game::HUD.Get()) {
+            hud->HideInitLogin();
+        }
+    }
     _loginWatch.Clear();
     AbstractWindow::OnDestroy();
 }

@@ -198,6 +198,13 @@ void CustomizeCharacterWindow::SetVisual(bool male)
 
 void CustomizeCharacterWindow::OnAvatarLoaded(bool male)
 {
+    // Here the avatar keeps what was tried on and worn: only a gender switch
+    // and "no" dress it from the pack again.
+    engine::GameObject* place = (male ? maleChar : femaleChar).Get();
+    if (::PersBuilder* builder = place != nullptr ? place->GetComponentInChildren<::PersBuilder>(true) : nullptr) {
+        builder->needUpdates = false;
+        builder->ResetToPack(builder->CurrentPack());
+    }
     const UserCharacter* character = UserCharacter::Current();
     if (character != nullptr && character->IsMale() == male) {
         SetVisual(male);

@@ -3,22 +3,71 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "User/Character/UserClothesPack.h"
 #include "User/UserCharacter.h"
 #include "User/UserData.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
 #include "Utils/AnimationController/AnimationControllerFactory.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <exception>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+constexpr float TRIED_ON_INSET = 16;
+constexpr float TRIED_ON_FONT_SIZE = 26;
+constexpr float TRIED_ON_BODY_SHARE = 0.62f;
+
+// The part of a figure drawn without art (its body names whom it stands for)
+// that wears the group: the head its headwear, the body everything else; none
+// on a skeleton with art.
+engine::GameObject* PersStandInPart(engine::GameObject* character, const std::string& group)
+{
+    if (character == nullptr || character->Find("body/caption") == nullptr) {
+        return nullptr;
+    }
+    return character->Find(group == UserClothesPack::HEAD ? UserClothesPack::HEAD : UserClothesPack::BODY);
+}
+
+// The garment's line over the part, made once: all of the head, the top of
+// the body, above the figure's own caption.
+engine::Text& PersStandInCaption(engine::GameObject& part)
+{
+    if (engine::GameObject* made = part.Find("triedOn")) {
+        if (auto* text = made->GetComponent<engine::Text>()) {
+            return *text;
+        }
+    }
+    engine::GameObject& caption = engine::GameObject::Create("triedOn", &part);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(caption);
+    rect.SetAnchors({0, part.Name() == UserClothesPack::HEAD ? 0.0f : TRIED_ON_BODY_SHARE}, {1, 1});
+    rect.SetSizeDelta({-TRIED_ON_INSET, -TRIED_ON_INSET});
+    rect.SetAnchoredPosition({0, 0});
+    auto& text = caption.AddComponent<engine::Text>();
+    text.SetFontSize(TRIED_ON_FONT_SIZE);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color{0.25f, 0.16f, 0.08f, 1});
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+} // namespace
 
 void PersBuilder::Init(engine::GameObject& character)
 {
     if (!_animController) {
         _animController = &AnimationControllerFactory::CreateAnimationController(character);
+        _character = &character;
     }
 }
 
@@ -46,6 +95,7 @@ void PersBuilder::ResetToPack(std::shared_ptr<const UserClothesPack> pack)
     bootsSkin.clear();
     fistsSkin.clear();
     fullSkin.clear();
+    ClearTriedOnWithoutArt();
     AddSkin(UserClothesPack::CLOTHES,
         _currentPack != nullptr ? _currentPack->Get(UserClothesPack::CLOTHES) : std::string(DefaultSkinName));
     controller->UpdateSkin();
@@ -61,7 +111,9 @@ void PersBuilder::ResetToCurrent()
 
 void PersBuilder::AddSkin(const std::string& icon)
 {
-    AddSkin(UserClothesPack::GetGroupFromItem(icon), UserClothesPack::GetClothesNameFromItem(icon));
+    const std::string group = UserClothesPack::GetGroupFromItem(icon);
+    AddSkin(group, UserClothesPack::GetClothesNameFromItem(icon));
+    ShowTriedOnWithoutArt(group, icon);
 }
 
 void PersBuilder::AddSkin(const std::string& group, const std::string& name)
@@ -98,6 +150,30 @@ void PersBuilder::SetPart(const std::string& name, const std::string& folder, st
     }
     controller->AddSkin(slot);
     controller->UpdateSkin();
+}
+
+void PersBuilder::ShowTriedOnWithoutArt(const std::string& group, const std::string& icon)
+{
+    engine::GameObject* part = PersStandInPart(_character.Get(), group);
+    if (part == nullptr) {
+        return;
+    }
+    std::string code = icon;
+    if (code.starts_with(UserClothesPack::IMG_PATH)) {
+        code.erase(0, std::string_view(UserClothesPack::IMG_PATH).size());
+    }
+    const std::string name = UserClothesPack::GetClothesNameFromItem(code);
+    const std::shared_ptr<Item> item = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Get(code) : nullptr;
+    PersStandInCaption(*part).SetText(name == DefaultSkinName ? std::string() : item != nullptr ? item->Name() : Utils::Localize(code));
+}
+
+void PersBuilder::ClearTriedOnWithoutArt()
+{
+    for (const char* group : {UserClothesPack::HEAD, UserClothesPack::BODY}) {
+        if (engine::GameObject* part = PersStandInPart(_character.Get(), group)) {
+            PersStandInCaption(*part).SetText({});
+        }
+    }
 }
 
 std::string PersBuilder::HeySound()

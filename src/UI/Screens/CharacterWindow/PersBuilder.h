@@ -53,8 +53,13 @@ protected:
 
 private:
     void SetPart(const std::string& name, const std::string& folder, std::string& slot);
+    // A figure drawn without art writes the garment tried on over its part, as
+    // the art would show it; the default garment leaves the part as it was.
+    void ShowTriedOnWithoutArt(const std::string& group, const std::string& icon);
+    void ClearTriedOnWithoutArt();
 
     engine::Handle<AbstractAnimationController> _animController;
+    engine::Handle<engine::GameObject> _character;
     std::shared_ptr<const UserClothesPack> _currentPack;
     engine::Disposable _packSubscription;
 };

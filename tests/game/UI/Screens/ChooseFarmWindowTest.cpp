@@ -1,6 +1,7 @@
 // The farm choice on real templates: keeping the device's farm, taking the
 // account's farm only through the confirmation's "yes", a close without a
-// choice, the account farm's elapsed time, and the help over the window.
+// choice, the account farm's elapsed time, the players' initials where a
+// picture is missing, and the help over the window.
 
 #include "game/UI/Screens/Character/CharacterWindowsFixture.h"
 
@@ -11,6 +12,9 @@
 #include "UI/Screens/ChooseFarmWindow.h"
 #include "UI/Screens/InfoScreen.h"
 #include "Utils/Utils.h"
+
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,23 @@ TEST_F(ChooseFarmWindowTest, KeepingTheDeviceFarmAnswersOnceAfterTheWindowHasClo
     TapChoose(window->_currentSessionPanel.Get());
     Frames(5);
     EXPECT_EQ(Calls, (std::vector<std::string>{"local-after-close"}));
+}
+
+TEST_F(ChooseFarmWindowTest, FarmsWithoutAPictureShowTheirPlayersInitials)
+{
+    // The device's player has no picture; the account's picture cannot be fetched here.
+    Account.avatar = "https://127.0.0.1/avatars/bob.png";
+    ChooseFarmWindow* window = OpenChoice();
+    ASSERT_NE(window, nullptr);
+    for (const ChooseFarmSessionPanel* panel : {window->_currentSessionPanel.Get(), window->_fbSessionPanel.Get()}) {
+        ASSERT_TRUE(panel != nullptr && panel->_avatar);
+        const engine::Image& avatar = *panel->_avatar;
+        ASSERT_TRUE(avatar.GetSprite().has_value()) << "not an empty box";
+        const auto standIn = engine::SpriteStandIn::FromPath(avatar.GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn.has_value());
+        EXPECT_FALSE(standIn->Label.empty()) << "the player's initials";
+        EXPECT_GT(avatar.GetColor().a, 0.0f);
+    }
 }
 
 TEST_F(ChooseFarmWindowTest, TheAccountFarmIsTakenOnlyThroughYes)

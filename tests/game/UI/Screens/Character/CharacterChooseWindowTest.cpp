@@ -13,6 +13,7 @@
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,18 @@ TEST_F(CharacterChooseWindowTest, TheRenameFlowShowsTheCharacterAndSavesOnlyOnDo
     EXPECT_FALSE(Character().IsMale());
     EXPECT_EQ(QueuedCount("uname"), 2);
     EXPECT_FALSE(LoginPanelShown()) << "only the first start shows it";
+}
+
+TEST_F(CharacterChooseWindowTest, TheFirstStartsChoiceTakesTheLoginPanelAwayWithIt)
+{
+    CharacterChooseWindow::Of(false, false, false).Done();
+    CharacterChooseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(LoginPanelShown());
+    // Gone some other way than through the name window (a reload, say).
+    engine::Object::Destroy(&window->GetGameObject());
+    Frames(60);
+    EXPECT_FALSE(LoginPanelShown()) << "slid out";
 }
 
 TEST_F(CharacterChooseWindowTest, WithoutACharacterTheRenameFlowAsksOnlyForTheName)

@@ -8,6 +8,8 @@
 
 #include "Localization/GameLocalization.h"
 #include "Static/GameLevels/GameLevels.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
 #include "Static/Shop/ShopBookmark.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Character/CharacterChooseWindow.h"
@@ -16,13 +18,16 @@
 #include "UI/Screens/CharacterWindow/CharacterShopItemView.h"
 #include "UI/Screens/CharacterWindow/CharacterShopView.h"
 #include "UI/Screens/CharacterWindow/CustomizeCharacterWindow.h"
+#include "UI/Screens/CharacterWindow/PersBuilder.h"
 #include "UI/WindowsSystem/Components/WindowsControllerExtension.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/GameChecks.h"
 #include "User/GameChecksWindows.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserItems.h"
 
 #include "engine/json/Mapper.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +241,11 @@ TEST_F(CustomizeCharacterWindowTest, UnownedClothesGoIntoTheCartAndSlideThePanel
     EXPECT_TRUE(CartGroups().empty()) << "the owned garment replaces the group's entry";
     EXPECT_EQ(Character().CurrentPack()->Get("head"), "6");
     EXPECT_EQ(QueuedCount("uname"), 1);
+    // Worn, it stays on the avatar rather than giving way to the pack's outfit alone.
+    ASSERT_TRUE(CustomizeCharacterWindow::PersBuilder);
+    const engine::Handle<engine::Text> worn = WindowLayout::TextAt(CustomizeCharacterWindow::PersBuilder->GetGameObject(), "triedOn");
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->GetText(), Game::Static->Items->Get("girl_6_head")->Name());
 
     TapView(*heads, "img/clothes/girl_def_head");
     EXPECT_EQ(Character().CurrentPack()->Get("head"), UserClothesPack::DEF_CLOTHES) << "the base item takes it off";

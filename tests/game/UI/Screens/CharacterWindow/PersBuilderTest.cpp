@@ -1,14 +1,20 @@
 // Dressing an avatar: the pack's full outfit with its "def" fallback, garments
-// tried on by icon path or group, and following the pack only when asked to.
+// tried on by icon path or group (written over a figure without art), and
+// following the pack only when asked to.
 
 #include "game/User/CharacterFixture.h"
 
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/Screens/CharacterWindow/PersBuilder.h"
 #include "User/Character/UserClothesPack.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/scene/SkeletonData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +144,45 @@ TEST_F(PersBuilderTest, NothingHappensBeforeInitAndTheHeySoundFollowsThePlayer)
             EXPECT_TRUE(number >= 1 && number <= 3) << sound;
         }
     }
+}
+
+TEST_F(PersBuilderTest, AFigureWithoutArtWritesTheGarmentTriedOnOverItsPart)
+{
+    // The figure a missing skeleton leaves: a head and a body that names whom it stands for.
+    engine::GameObject& frame = engine::GameObject::Create("frame");
+    engine::GameObject& figure = engine::GameObject::Create("figure", &frame);
+    for (const char* part : {"head", "body"}) {
+        engine::GameObject::Create(part, &figure).AddComponent<engine::Image>();
+    }
+    engine::GameObject::Create("caption", figure.Find("body")).AddComponent<engine::Text>().SetText("Boy");
+    auto& builder = frame.AddComponent<PersBuilder>();
+    builder.Init(figure);
+    builder.ResetToPack(std::make_shared<UserClothesPack>());
+    const auto triedOn = [&figure](const char* part) {
+        const engine::GameObject* line = figure.Find(std::string(part) + "/triedOn");
+        const auto* text = line != nullptr ? line->GetComponent<engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : std::string();
+    };
+    struct Case {
+        const char* Icon;
+        const char* Part;
+        std::string Shown;
+    };
+    for (const Case& c : {Case{"guy_5_head", "head", Game::Static->Items->Get("guy_5_head")->Name()},
+             Case{"img/clothes/guy_def_head", "head", ""}, Case{"girl_pirate_clothes", "body",
+             Game::Static->Items->Get("girl_pirate_clothes")->Name()}}) {
+        builder.AddSkin(c.Icon);
+        EXPECT_EQ(triedOn(c.Part), c.Shown) << c.Icon;
+    }
+    EXPECT_EQ(figure.Find("body/caption")->GetComponent<engine::Text>()->GetText(), "Boy") << "its own caption stays";
+    builder.ResetToPack(std::make_shared<UserClothesPack>());
+    EXPECT_EQ(triedOn("body"), "") << "dressed from the pack again";
+
+    // A skeleton with art shows the garment itself.
+    PersBuilder& drawn = Avatar();
+    drawn.ResetToPack(std::make_shared<UserClothesPack>());
+    drawn.AddSkin("guy_5_head");
+    EXPECT_EQ(drawn.GetGameObject().GetComponentInChildren<engine::Text>(true), nullptr);
 }
 
 } // namespace
