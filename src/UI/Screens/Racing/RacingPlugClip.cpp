@@ -171,7 +171,7 @@ void RacingPlugClip::ShowLate(std::string& first, std::string& second)
     first += LINE_BREAK + TimeLeftText(*coming);
     _lateUpdater.Dispose();
     if (racingWindow) {
-        _lateUpdater = racingWindow->OnTimerEvent.Subscribe([this] { LateUpdate(); });
+        _lateUpdater = racingWindow->OnTimerEvent.Subscribe([this] { UpdateLateText(); });
     }
     second = Utils::Localize("racing_plug_desc_pause");
     SetShown(text2, true);
@@ -213,11 +213,11 @@ void RacingPlugClip::ShowSchedule(std::string& first, std::string& second)
     first = TimeLeftText(*coming);
     _pauseUpdater.Dispose();
     if (racingWindow) {
-        _pauseUpdater = racingWindow->OnTimerEvent.Subscribe([this] { PauseUpdate(); });
+        _pauseUpdater = racingWindow->OnTimerEvent.Subscribe([this] { UpdatePauseText(); });
     }
 }
 
-void RacingPlugClip::LateUpdate()
+void RacingPlugClip::UpdateLateText()
 {
     std::string first = Utils::Localize("racing_plug_desc_late_comin");
     if (const std::shared_ptr<EventSchedule> coming = ComingSchedule()) {
@@ -226,7 +226,7 @@ void RacingPlugClip::LateUpdate()
     WindowLayout::SetText(text, first);
 }
 
-void RacingPlugClip::PauseUpdate()
+void RacingPlugClip::UpdatePauseText()
 {
     if (NearestSchedule != nullptr) {
         WindowLayout::SetText(text, TimeLeftText(*NearestSchedule));

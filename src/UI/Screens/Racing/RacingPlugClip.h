@@ -55,8 +55,8 @@ private:
     void ShowNoCommunity(std::string& first);
     void ShowLate(std::string& first, std::string& second);
     void ShowSchedule(std::string& first, std::string& second);
-    void LateUpdate();
-    void PauseUpdate();
+    void UpdateLateText();
+    void UpdatePauseText();
     // Shows the button with its text and the one action it has.
     void Offer(const engine::Handle<ButtonText>& button, const char* key, engine::Disposable& click, void (RacingPlugClip::*action)());
 
