@@ -298,6 +298,23 @@ TEST_F(AirshipFairUpgradeScriptTest, TheUpgradeWindowBuysTheNextCapacityOnceTheA
     EXPECT_EQ(saved["items"].value("2", -1), 25 - 8) << "the server took the capacity's price";
 }
 
+// The fair over with the player second in the room: the reward window shows the place's cup
+// and chest, and its take brings the second place's 6 crystals.
+TEST(AirshipFairSecondPlaceScriptTest, TheSecondPlacesRewardShowsItsCupAndPaysItsCrystals)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "buildings-airship-ended-second"}, {}});
+    const FarmScriptRun run{"airship-second"};
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\ntap-ui btnAirship\nwait-text _getButton Take\nwait 1\ncheck-window AirshipRewardWindow\n"
+        "tap-ui _getButton\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\nquit\n",
+        60, output, {"--seed", "5", "--fixed-step", "33", "--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    ASSERT_EQ(FarmScriptRun::Sent(server, "fair2rwrd").size(), 1u) << ::testing::PrintToString(FarmScriptRun::Commands(server));
+    EXPECT_EQ(FarmScriptRun::SavedRecord(server)["items"].value("2", -1), 25 + 6);
+}
+
 class AirshipFairJoinScriptTest : public ::testing::Test {
 protected:
     // The room's fair is over with its prize not taken, while the sample's fair window still runs.

@@ -54,6 +54,8 @@ constexpr float PUZZLE_COLLECT_LIST_TAIL = 0.2f;
 constexpr float PUZZLE_COLLECT_BURST_TIME = 0.5f;
 constexpr float PUZZLE_COLLECT_TITLE_FADE = 0.2f;
 constexpr float PUZZLE_COLLECT_STEP_TAIL = 0.1f;
+constexpr float PUZZLE_COLLECT_STAND_IN_DROP = 400.0f;
+constexpr float PUZZLE_COLLECT_STAND_IN_DROP_TIME = 0.6f;
 
 using PuzzleCollectPieces = std::vector<std::pair<int, engine::Handle<PuzzlePart>>>;
 
@@ -195,6 +197,7 @@ void PuzzleCollectWindow::OnAwake()
         viewport->AddComponent<engine::RectMask2D>();
     }
     _lootBoxContainer = WindowLayout::Node(root, "_lootBoxContainer");
+    _lootBoxStandIn = WindowLayout::Node(root, "lootBoxStandIn");
     if (engine::GameObject* burst = WindowLayout::Node(root, "_explosionParticle")) {
         auto* effect = burst->GetComponent<engine::ParticleSystem>();
         _explosionParticle = effect != nullptr ? effect : &burst->AddComponent<engine::ParticleSystem>();
@@ -266,6 +269,7 @@ void PuzzleCollectWindow::HideAll()
     WindowLayout::SetActive(_title ? &_title->GetGameObject() : nullptr, false);
     WindowLayout::SetActive(_okBtn ? &_okBtn->GetGameObject() : nullptr, false);
     WindowLayout::SetActive(_itemsViewport.Get(), false);
+    WindowLayout::SetActive(_lootBoxStandIn.Get(), false);
 }
 
 engine::Promise<void> PuzzleCollectWindow::LoadPuzzles()
@@ -338,8 +342,27 @@ engine::Promise<void> PuzzleCollectWindow::LoadLootBox()
 
 engine::Promise<void> PuzzleCollectWindow::DropLootBox()
 {
-    AbstractAnimationController* animation = _animation.Get();
-    return animation != nullptr ? animation->Play("st_0") : engine::Promise<void>::Resolved();
+    if (AbstractAnimationController* animation = _animation.Get()) {
+        return animation->Play("st_0");
+    }
+    engine::GameObject* standIn = _lootBoxStandIn.Get();
+    if (standIn == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    // The stand-in falls into place as the box's drop would.
+    standIn->SetActive(true);
+    engine::Handle<engine::Transform> dropped(&standIn->GetTransform());
+    dropped->SetLocalPosition({0, PUZZLE_COLLECT_STAND_IN_DROP, 0});
+    engine::Tween::To([dropped] { return dropped ? dropped->LocalPosition().y : 0.0f; },
+        [dropped](float y) {
+            if (dropped) {
+                dropped->SetLocalPosition({0, y, 0});
+            }
+        },
+        0.0f, PUZZLE_COLLECT_STAND_IN_DROP_TIME)
+        .SetEase(engine::Ease::OutBounce)
+        .SetLink(LifeToken());
+    return Utils::Wait(PUZZLE_COLLECT_STAND_IN_DROP_TIME);
 }
 
 engine::Promise<void> PuzzleCollectWindow::DropPuzzlesAndBlow()
@@ -352,6 +375,7 @@ engine::Promise<void> PuzzleCollectWindow::DropPuzzlesAndBlow()
 void PuzzleCollectWindow::BlowLootBox()
 {
     PuzzleCollectPlay(&SoundManager::PlaySoundBlowLootBox);
+    WindowLayout::SetActive(_lootBoxStandIn.Get(), false);
     if (engine::ParticleSystem* burst = _explosionParticle.Get()) {
         burst->GetGameObject().SetActive(true);
         burst->Clear();

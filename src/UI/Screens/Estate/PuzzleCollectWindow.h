@@ -114,6 +114,8 @@ private:
     bool IsComplete(const PuzzleItem& puzzle) const;
 
     engine::Handle<AbstractAnimationController> _animation;
+    // The layout's box that drops and bursts in place of the animation while it has no art.
+    engine::Handle<engine::GameObject> _lootBoxStandIn;
     std::vector<ItemCount> _puzzles;
     std::map<int, std::vector<std::pair<int, engine::Handle<PuzzlePart>>>> _puzzlesGOAndPoses;
     std::map<int, engine::Handle<PuzzlePictureView>> _pictures;

@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,18 @@ TEST_F(AirshipSmallWindowsTest, TheHelpPagesLimitTheirArrowsAndShrinkThePrizePic
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(outside->ActiveIndex(), 0) << "a page past the dots draws nothing";
     EXPECT_EQ(outside->firstTitle->GetText(), "");
+}
+
+// The page arrows stand clear of the pilot beside the pages, so neither covers the other.
+TEST_F(AirshipSmallWindowsTest, TheHelpArrowsStandClearOfThePilot)
+{
+    AirshipHelpWindow* window = AirshipHelpWindow::Of(*Windows, 0);
+    ASSERT_NE(window, nullptr);
+    const auto pilot = engine::RectTransform::Ensure(window->pers->GetGameObject()).WorldCorners();
+    for (const auto& arrow : window->navButtons) {
+        const auto corners = engine::RectTransform::Ensure(arrow->GetGameObject()).WorldCorners();
+        EXPECT_TRUE(corners[2].x <= pilot[0].x || corners[0].x >= pilot[2].x) << arrow->GetGameObject().Name();
+    }
 }
 
 } // namespace

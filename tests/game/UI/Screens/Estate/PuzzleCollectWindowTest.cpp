@@ -297,6 +297,26 @@ TEST_F(PuzzleCollectWindowTest, TheLootBoxDropsAndBurstsBeforeThePicturesShow)
     EXPECT_EQ(plays, (std::vector<std::string>{"st_0", "st_1"}));
     EXPECT_FALSE(box->GetGameObject().ActiveSelf());
     EXPECT_FALSE(viewportBeforeBurst);
+    EXPECT_FALSE(Shown(*window, "lootBoxStandIn")) << "the animation needs no stand-in";
+}
+
+// Without the box's animation its stand-in drops in its place and goes at the
+// burst, before the pictures show.
+TEST_F(PuzzleCollectWindowTest, WithoutItsArtTheBoxsStandInDropsAndGoesAtTheBurst)
+{
+    const auto picture = Picture(61, 4);
+    PuzzleCollectWindow* window = Open({ItemCount(picture, 3)});
+    ASSERT_NE(window, nullptr);
+    bool dropped = false;
+    bool shownWithPictures = false;
+    ASSERT_TRUE(RunSequence(*window, [&] {
+        const bool box = Shown(*window, "lootBoxStandIn");
+        dropped = dropped || box;
+        shownWithPictures = shownWithPictures || (box && Shown(*window, "_itemsViewport"));
+    }));
+    EXPECT_TRUE(dropped) << "the box stands in while it drops";
+    EXPECT_FALSE(shownWithPictures);
+    EXPECT_FALSE(Shown(*window, "lootBoxStandIn"));
 }
 
 // More pieces owned than the picture has, or fewer than were won: only the
