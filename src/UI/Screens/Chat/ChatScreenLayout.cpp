@@ -99,6 +99,11 @@ void AttachChatMessages(engine::GameObject& root)
         messages.chatContent = scroll->Content();
     }
     if (engine::GameObject* pinned = WindowLayout::Node(*node, "pinned")) {
+        // The pinned message hangs from the list's top edge, in the room the list's viewport leaves it.
+        auto& layout = pinned->AddComponent<engine::VerticalLayoutGroup>();
+        layout.SetChildControlHeight(false);
+        layout.SetChildForceExpandHeight(false);
+        pinned->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
         messages.pinnedMessageContainer = &engine::RectTransform::Ensure(*pinned);
     }
     messages.lastMsgContainer = WindowLayout::Node(*node, "lastMsgContainer");
