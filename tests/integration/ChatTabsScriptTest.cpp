@@ -74,6 +74,10 @@ TEST_P(ChatTabsScriptTest, EachTabStandsInTheBarAndShowsOnlyItsOwnParts)
     ASSERT_NE(notifications, nullptr);
     EXPECT_TRUE(Shown(notifications->disabledLabel)) << "the sample player's notifications are off";
     EXPECT_FALSE(Shown(notifications->isEmptyLabel)) << "off, the list is not said to be empty over the switched-off text";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui chatNotificationsContent/lever\nwait 1\n"));
+    EXPECT_FALSE(Shown(notifications->disabledLabel)) << "switched on";
+    EXPECT_TRUE(Shown(notifications->isEmptyLabel)) << "the sample community has no notifications";
+    ASSERT_TRUE(Play(*screen.Host, view, "check-window ChatScreen\n"));
 
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui inactiveTabPanel/tab2\nwait 1\n"));
     const ChatJournalContent* journal = chat->chatJournalContent.Get();
