@@ -148,7 +148,8 @@ TEST_F(ChatRequestTabsScriptTest, TheItemRequestWindowOffersNoFishTabWhileTheFis
 TEST_F(ChatRequestAdvertScriptTest, AnAdvertEndsTheWaitOfTheFreeRequestAndOpensTheRequestWindow)
 {
     ASSERT_TRUE(Play("wait 1\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"
-                     "tap-ui itemView\nwait 1\ntap-ui btnRequest\nwait 3\n"));
+                     "tap-ui itemView\nwait 1\ntap-ui btnRequest\nwait 3\ncheck-window ChatScreen\n"))
+        << "the tapped free button, now waiting, reads on its grey";
     EXPECT_FALSE(_view.UiElementScreenRect("btnTicketRequest").has_value()) << "no tickets";
     ASSERT_TRUE(_view.UiElementScreenRect("btnAdvertisementRequest").has_value()) << "the free request waits";
     ASSERT_TRUE(Play("tap-ui btnAdvertisementRequest\nwait 8\n"));
