@@ -13,6 +13,7 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/Chat/ChatBaseMessageView.h"
+#include "UI/Screens/Chat/ChatMessagesContent.h"
 #include "UI/Screens/Chat/ChatMyNoticeContent.h"
 #include "UI/Screens/Chat/ChatNotificationsContent.h"
 #include "UI/Screens/Chat/ChatRequestsContent.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,7 +81,7 @@ protected:
         }
         return shown;
     }
-    // The cards of the notices, the item requests or the notifications tab, the chat opened from the HUD on it on a screen of
+    // The cards of the messages, the notices, the item requests or the notifications tab, the chat opened from the HUD on it on a screen of
     // that size, with a screenshot named after it; none when the chat did not open.
     const Cards& OpenTab(ScreenSize size, int tab, const std::string& shot)
     {
@@ -89,13 +91,15 @@ protected:
         const bool played = ScreenScriptFixture::Play(*_screen.Host, _view,
             "wait 1\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab" + std::to_string(tab) + "\nwait 1\nscreenshot " + shotFile + "\n");
         const ChatScreen* chat = played ? Open<ChatScreen>() : nullptr;
-        if (chat == nullptr || !chat->chatMyNoticesContent || !chat->chatRequestsContent || !chat->chatNotificationsContent) {
+        if (chat == nullptr || !chat->chatMessagesContent || !chat->chatMyNoticesContent || !chat->chatRequestsContent
+            || !chat->chatNotificationsContent) {
             ADD_FAILURE() << "the HUD's chat button opens the chat with its tabs";
             return none;
         }
         switch (tab) {
         case ChatScreen::BM_MY_NOTICES: return chat->chatMyNoticesContent->Items();
         case ChatScreen::BM_ITEM_REQUESTS: return chat->chatRequestsContent->Items();
+        case ChatScreen::BM_MESSAGES: return chat->chatMessagesContent->Items();
         default: return chat->chatNotificationsContent->Items();
         }
     }
@@ -197,6 +201,22 @@ TEST_F(ChatNoticesScriptTest, TheRequestsTabListsTheMembersWishesWhoseHelpButton
     ASSERT_TRUE(train.is_object()) << "one look at the member's train";
     EXPECT_EQ(train.value("fid", ""), "9002") << train.dump();
     EXPECT_NE(Open<TrainOrdersScreen>(), nullptr) << "Oleg's train opens to be helped";
+}
+
+TEST_F(ChatNoticesScriptTest, ThePinnedMessageStandsAboveTheMessagesUnderTheHeader)
+{
+    _screen = LoadAt({1280, 720});
+    ASSERT_TRUE(Play("wait 1\ntap-ui chatButton\nwait 2\n")) << "the chat opens on the messages";
+    const ChatScreen* chat = Open<ChatScreen>();
+    ASSERT_TRUE(chat != nullptr && chat->chatMessagesContent);
+    const ChatBaseMessageView* pinned = chat->chatMessagesContent->PinnedMessageView();
+    ASSERT_NE(pinned, nullptr) << "the community's pinned message";
+    const std::optional<engine::Rect> header = _view.UiElementScreenRect("communityContent");
+    const std::optional<engine::Rect> shown = _view.UiElementScreenRect("pinned/FriendMessagePinned");
+    ASSERT_TRUE(header && shown);
+    const float overlap = std::min(shown->YMax(), header->YMax()) - std::max(shown->y, header->y);
+    EXPECT_LE(overlap, 1.0f) << "the pinned message lies clear of the header";
+    ASSERT_TRUE(Play("check-window ChatScreen\n"));
 }
 
 } // namespace

@@ -74,6 +74,10 @@ TEST_P(ChatTabsScriptTest, EachTabStandsInTheBarAndShowsOnlyItsOwnParts)
     ASSERT_NE(notifications, nullptr);
     EXPECT_TRUE(Shown(notifications->disabledLabel)) << "the sample player's notifications are off";
     EXPECT_FALSE(Shown(notifications->isEmptyLabel)) << "off, the list is not said to be empty over the switched-off text";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui chatNotificationsContent/lever\nwait 1\n"));
+    EXPECT_FALSE(Shown(notifications->disabledLabel)) << "switched on";
+    EXPECT_TRUE(Shown(notifications->isEmptyLabel)) << "the sample community has no notifications";
+    ASSERT_TRUE(Play(*screen.Host, view, "check-window ChatScreen\n"));
 
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui inactiveTabPanel/tab2\nwait 1\n"));
     const ChatJournalContent* journal = chat->chatJournalContent.Get();
@@ -144,7 +148,8 @@ TEST_F(ChatRequestTabsScriptTest, TheItemRequestWindowOffersNoFishTabWhileTheFis
 TEST_F(ChatRequestAdvertScriptTest, AnAdvertEndsTheWaitOfTheFreeRequestAndOpensTheRequestWindow)
 {
     ASSERT_TRUE(Play("wait 1\ntap-ui chatButton\nwait 2\ntap-ui inactiveTabPanel/tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"
-                     "tap-ui itemView\nwait 1\ntap-ui btnRequest\nwait 3\n"));
+                     "tap-ui itemView\nwait 1\ntap-ui btnRequest\nwait 3\ncheck-window ChatScreen\n"))
+        << "the tapped free button, now waiting, reads on its grey";
     EXPECT_FALSE(_view.UiElementScreenRect("btnTicketRequest").has_value()) << "no tickets";
     ASSERT_TRUE(_view.UiElementScreenRect("btnAdvertisementRequest").has_value()) << "the free request waits";
     ASSERT_TRUE(Play("tap-ui btnAdvertisementRequest\nwait 8\n"));

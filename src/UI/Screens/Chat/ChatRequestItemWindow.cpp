@@ -17,6 +17,7 @@
 #include "UI/IconPlacer.h"
 #include "UI/Screens/Chat/ChatRequestItemWindowItem.h"
 #include "UI/Screens/Chat/ChatScreenLayout.h"
+#include "UI/Screens/Chat/MessageViewLayout.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -135,7 +136,13 @@ void ChatRequestItemWindow::OnAwake()
     itemCount = WindowLayout::TextAt(root, "itemCount");
     btnMinus = WindowLayout::BasicButtonAt(root, "btnMinus");
     btnPlus = WindowLayout::BasicButtonAt(root, "btnPlus");
-    btnRequest = WindowLayout::ButtonAt(root, "btnRequest");
+    // A press tints the count's buttons over their own colours, so their signs stay readable.
+    for (BasicButton* step : {btnMinus.Get(), btnPlus.Get()}) {
+        if (step != nullptr) {
+            step->ColorMultiply = true;
+        }
+    }
+    btnRequest = MessageViewLayout::LabelledButtonAt(root, "btnRequest");
     selectedItemContainer = WindowLayout::Node(root, "selectedItemContainer");
     scrollViewAdvanced = AddRequestGrid(WindowLayout::Node(root, "ScrollViewAdvanced"));
     inactiveTabPanel = ChatScreenLayout::InactiveTabBar(root);

@@ -99,10 +99,15 @@ void AttachChatMessages(engine::GameObject& root)
         messages.chatContent = scroll->Content();
     }
     if (engine::GameObject* pinned = WindowLayout::Node(*node, "pinned")) {
+        // The pinned message hangs from the list's top edge, in the room the list's viewport leaves it.
+        auto& layout = pinned->AddComponent<engine::VerticalLayoutGroup>();
+        layout.SetChildControlHeight(false);
+        layout.SetChildForceExpandHeight(false);
+        pinned->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
         messages.pinnedMessageContainer = &engine::RectTransform::Ensure(*pinned);
     }
     messages.lastMsgContainer = WindowLayout::Node(*node, "lastMsgContainer");
-    messages.btnScrollDown = WindowLayout::ButtonAt(*node, "btnScrollDown");
+    messages.btnScrollDown = MessageViewLayout::LabelledButtonAt(*node, "btnScrollDown");
 }
 
 void AttachChatJournal(engine::GameObject& root)
@@ -115,7 +120,7 @@ void AttachChatJournal(engine::GameObject& root)
     journal.scroll = ChatListAt<engine::ScrollRect>(*node, "scroll");
     journal.startNameText = WindowLayout::TextAt(*node, "startNameText");
     journal.txt_player = WindowLayout::TextAt(*node, "txt_player");
-    journal.btn_removed = WindowLayout::ButtonAt(*node, "btn_removed");
+    journal.btn_removed = MessageViewLayout::LabelledButtonAt(*node, "btn_removed");
     journal.btn_info = WindowLayout::BasicButtonAt(*node, "btn_info");
     journal.itemTemplate = WindowTemplates::Load(std::string(ChatScreenLayout::VIEWS) + "JournalItem",
         [](engine::GameObject& item) { ChatJournalItemView::Attach(item); });
@@ -162,9 +167,9 @@ void AttachChatRequests(engine::GameObject& root)
         requests.content = &content->GetGameObject();
     }
     requests.isEmptyLabel = WindowLayout::TextAt(*node, "isEmptyLabel");
-    requests.btnFreeRequest = WindowLayout::ButtonAt(*node, "btnFreeRequest");
-    requests.btnTicketRequest = WindowLayout::ButtonAt(*node, "btnTicketRequest");
-    requests.btnAdvertisementRequest = WindowLayout::ButtonAt(*node, "btnAdvertisementRequest");
+    requests.btnFreeRequest = MessageViewLayout::LabelledButtonAt(*node, "btnFreeRequest");
+    requests.btnTicketRequest = MessageViewLayout::LabelledButtonAt(*node, "btnTicketRequest");
+    requests.btnAdvertisementRequest = MessageViewLayout::LabelledButtonAt(*node, "btnAdvertisementRequest");
 }
 
 // The tabs' and the input's buttons carry the player's language.

@@ -72,7 +72,7 @@ void AttachRequestParts(engine::GameObject& root)
     }
     auto& request = root.AddComponent<MessageComponentRequestController>();
     request.box = WindowLayout::Node(root, "box");
-    request.button = WindowLayout::ButtonAt(root, "requestButton");
+    request.button = MessageViewLayout::LabelledButtonAt(root, "requestButton");
     request.txtHaveCount = WindowLayout::TextAt(root, "txtHaveCount");
     request.progress = &Ensure<engine::Slider>(*progress);
     request.progressText = WindowLayout::TextAt(root, "progressText");
@@ -133,15 +133,15 @@ void AttachButtons(engine::GameObject& root)
     }
     if (WindowLayout::Node(root, "btnAccept") != nullptr) {
         auto& answer = root.AddComponent<MessageComponentCommunityRequestButtons>();
-        answer.btnDeny = WindowLayout::ButtonAt(root, "btnDeny");
-        answer.btnVisit = WindowLayout::ButtonAt(root, "btnVisit");
-        answer.btnAccept = WindowLayout::ButtonAt(root, "btnAccept");
+        answer.btnDeny = MessageViewLayout::LabelledButtonAt(root, "btnDeny");
+        answer.btnVisit = MessageViewLayout::LabelledButtonAt(root, "btnVisit");
+        answer.btnAccept = MessageViewLayout::LabelledButtonAt(root, "btnAccept");
     }
     if (WindowLayout::Node(root, "treeHelp") != nullptr) {
-        root.AddComponent<MessageComponentTreeHelp>().button = WindowLayout::ButtonAt(root, "treeHelp");
+        root.AddComponent<MessageComponentTreeHelp>().button = MessageViewLayout::LabelledButtonAt(root, "treeHelp");
     }
     if (WindowLayout::Node(root, "trainHelp") != nullptr) {
-        root.AddComponent<MessageComponentTrainHelp>().button = WindowLayout::ButtonAt(root, "trainHelp");
+        root.AddComponent<MessageComponentTrainHelp>().button = MessageViewLayout::LabelledButtonAt(root, "trainHelp");
     }
 }
 
@@ -160,7 +160,7 @@ ChatBaseMessageView& MessageViewLayout::Attach(engine::GameObject& root, ChatMes
     view.timeText = WindowLayout::TextAt(root, "timeText");
     view.toCommunityContainer = RectAt(root, "toCommunityContainer");
     if (WindowLayout::Node(root, "toCommunityButton") != nullptr) {
-        view.toCommunityButton = WindowLayout::ButtonAt(root, "toCommunityButton");
+        view.toCommunityButton = MessageViewLayout::LabelledButtonAt(root, "toCommunityButton");
     }
     AttachPictures(root);
     AttachSenderParts(root);
@@ -173,4 +173,13 @@ ChatBaseMessageView& MessageViewLayout::Attach(engine::GameObject& root, ChatMes
         copy.textMesh = view.text;
     }
     return view;
+}
+
+ButtonText* MessageViewLayout::LabelledButtonAt(engine::GameObject& root, const char* name)
+{
+    ButtonText* button = WindowLayout::ButtonAt(root, name);
+    if (button != nullptr) {
+        button->ColorMultiply = true;
+    }
+    return button;
 }
