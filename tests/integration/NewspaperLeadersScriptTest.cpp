@@ -28,7 +28,7 @@ TEST_F(NewspaperLeadersScriptTest, ListedLeadersOpenTheirCommunityAndTheirFarm)
     ASSERT_TRUE(Play(*screen.Host, view,
         "wait 1\ntap-ui btnNews\nwait-text communityLeader/clans0/clanUserName Green Valley\n"
         "wait-text communityLeader/clans2/clanUserName Valley Growers\n"
-        "wait-text userLeader/users0/clanUserName Ann Lee\nwait-text userLeader/users2/clanUserName Oleg Brook\n"
+        "wait-text userLeader/users0/clanUserName Mira Hill\nwait-text userLeader/users1/clanUserName Oleg Brook\n"
         "screenshot " + shot.string() + "\ncheck-window NewspaperWindow\n"));
 
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui communityLeader/clans2/button\nwait 2\n"));
@@ -42,7 +42,7 @@ TEST_F(NewspaperLeadersScriptTest, ListedLeadersOpenTheirCommunityAndTheirFarm)
     EXPECT_EQ(Sent("cmmntinfo").back().value("id", ""), "9030");
     ASSERT_TRUE(UntilAnswered([] { return Open<CommunityWindow>() != nullptr; })) << "Green Valley's window opens";
 
-    ASSERT_TRUE(Play(*screen.Host, view, "key Escape\nwait 1\ntap-ui userLeader/users1/button\nwait 3\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "key Escape\nwait 1\ntap-ui userLeader/users0/button\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("frndinfo").empty(); })) << "the farmer row answers the tap";
     EXPECT_EQ(Sent("frndinfo").front().value("fid", ""), "9001") << "Mira Hill's farm";
     EXPECT_EQ(Open<NewspaperWindow>(), nullptr) << "the visit closes the newspaper";
