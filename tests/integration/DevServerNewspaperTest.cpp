@@ -34,7 +34,7 @@ TEST_F(DevServerNewspaperTest, TheNewspaperCarriesTheSampleLeadersAndAnAuctionEn
     const std::int64_t before = WallSecondsNow();
     const Json newspaper = Command("newspaper", Json::object())["global"]["newspaper"];
     EXPECT_EQ(newspaper["community_old_leaders"].size(), 2u);
-    EXPECT_EQ(newspaper["user_leader"]["user"]["fn"], "Ann");
+    EXPECT_EQ(newspaper["user_leader"]["user"]["fn"], "Mira") << "a farmer the server knows, whose farm a tap visits";
     const std::int64_t end = newspaper["auction"].value("etm", std::int64_t{0});
     EXPECT_LE(end, before + AUCTION_LENGTH);
     EXPECT_GT(end, before + AUCTION_LENGTH - 120) << "the end counts from the server's start";

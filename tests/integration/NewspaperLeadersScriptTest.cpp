@@ -1,7 +1,7 @@
 // The newspaper's leader columns on a paper of earlier leaders only, against
 // the development server: every leader is listed in the server's order, a tap
-// on a listed community opens that community ("cmmntinfo") and a tap on a
-// listed farmer visits the farmer's farm ("frndinfo").
+// on a listed community or on the advertised one opens that community
+// ("cmmntinfo") and a tap on a listed farmer visits the farmer's farm ("frndinfo").
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -28,7 +28,7 @@ TEST_F(NewspaperLeadersScriptTest, ListedLeadersOpenTheirCommunityAndTheirFarm)
     ASSERT_TRUE(Play(*screen.Host, view,
         "wait 1\ntap-ui btnNews\nwait-text communityLeader/clans0/clanUserName Green Valley\n"
         "wait-text communityLeader/clans2/clanUserName Valley Growers\n"
-        "wait-text userLeader/users0/clanUserName Ann Lee\nwait-text userLeader/users2/clanUserName Oleg Brook\n"
+        "wait-text userLeader/users0/clanUserName Mira Hill\nwait-text userLeader/users1/clanUserName Oleg Brook\n"
         "screenshot " + shot.string() + "\ncheck-window NewspaperWindow\n"));
 
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui communityLeader/clans2/button\nwait 2\n"));
@@ -36,7 +36,13 @@ TEST_F(NewspaperLeadersScriptTest, ListedLeadersOpenTheirCommunityAndTheirFarm)
     EXPECT_EQ(Sent("cmmntinfo").front().value("id", ""), "7");
     ASSERT_TRUE(UntilAnswered([] { return Open<CommunityWindow>() != nullptr; })) << "Valley Growers' window opens";
 
-    ASSERT_TRUE(Play(*screen.Host, view, "key Escape\nwait 1\ntap-ui userLeader/users1/button\nwait 3\n"));
+    // The advertised community is one the server knows too: its window opens, no error.
+    ASSERT_TRUE(Play(*screen.Host, view, "key Escape\nwait 1\ntap-ui auction/adBtn\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("cmmntinfo").size() >= 2; })) << "the advert answers the tap";
+    EXPECT_EQ(Sent("cmmntinfo").back().value("id", ""), "9030");
+    ASSERT_TRUE(UntilAnswered([] { return Open<CommunityWindow>() != nullptr; })) << "Green Valley's window opens";
+
+    ASSERT_TRUE(Play(*screen.Host, view, "key Escape\nwait 1\ntap-ui userLeader/users0/button\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("frndinfo").empty(); })) << "the farmer row answers the tap";
     EXPECT_EQ(Sent("frndinfo").front().value("fid", ""), "9001") << "Mira Hill's farm";
     EXPECT_EQ(Open<NewspaperWindow>(), nullptr) << "the visit closes the newspaper";
