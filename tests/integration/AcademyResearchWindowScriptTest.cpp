@@ -111,6 +111,18 @@ TEST_P(AcademyResearchWindowScriptTest, MissingTokensAreOfferedForCrystalsAndBou
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
     EXPECT_EQ(window->tokenText->GetText(), "3/3");
     EXPECT_TRUE(window->enothtoken->ActiveSelf());
+
+    // The third research fills the node: its window shows the full bar, inset alike on both ends.
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "tap-ui researchBtn\nwait 3.5\ntap-ui nodeBtn\nwait-ui AcademyUpgradeWindow\nwait 1\nscreenshot " + Shot("full").string()
+            + "\ncheck-window AcademyUpgradeWindow\n"));
+    window = Open<AcademyUpgradeWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->progressBar && window->progressBar->GetGameObject().Parent() != nullptr);
+    const std::optional<engine::Rect> bar = GameInputScriptView::ScreenRect(window->progressBar->GetGameObject());
+    const std::optional<engine::Rect> back = GameInputScriptView::ScreenRect(*window->progressBar->GetGameObject().Parent());
+    ASSERT_TRUE(bar && back);
+    EXPECT_NEAR(bar->x - back->x, back->XMax() - bar->XMax(), 1.0f) << "the full bar stops short of one end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AcademyResearchWindowScriptTest,

@@ -21,6 +21,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,14 @@ TEST_P(AcademyTutorialScriptTest, ThePagesWordsLieClearOfTheWindowsTexts)
         beneath = beneath != nullptr ? beneath : Open<AcademyWindow>();
         ASSERT_NE(beneath, nullptr);
         EXPECT_EQ(TextsOver(*page, beneath->GetGameObject()), std::vector<std::string>{});
+    }
+    // The last page's character stands whole above the screen's bottom edge.
+    const AcademyWindowTutor* tutor = Open<AcademyWindowTutor>();
+    ASSERT_TRUE(tutor != nullptr && tutor->persPosition2);
+    for (const engine::Graphic* part : tutor->persPosition2->GetGameObject().GetComponentsInChildren<engine::Graphic>(false)) {
+        const std::optional<engine::Rect> shown = GameInputScriptView::ScreenRect(part->GetGameObject());
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_LE(shown->YMax(), static_cast<float>(GetParam().Height) + 1.0f) << part->GetGameObject().Name() << " runs off the bottom";
     }
 }
 
