@@ -28,6 +28,7 @@ constexpr engine::Color COINS_FILL{0.98f, 0.82f, 0.25f, 1};
 constexpr engine::Color CRYSTALS_FILL{0.62f, 0.38f, 0.90f, 1};
 constexpr engine::Color ENERGY_FILL{0.26f, 0.66f, 0.92f, 1};
 constexpr engine::Color EXPERIENCE_FILL{0.40f, 0.68f, 0.30f, 1};
+constexpr engine::Color CUP_FILL{0.75f, 0.80f, 0.95f, 1};
 
 struct Mark {
     std::string_view Name;
@@ -194,6 +195,14 @@ std::optional<StandInLabel::Shown> StandInLabel::OfCurrency(std::string_view cod
     }
     if (code == Item::ISLAND_ENERGY) {
         return Of("energy");
+    }
+    // The estates' bar items look as their HUD bars draw them, so what flies
+    // to a bar is what the bar shows.
+    if (code == Item::EXP_DEF_ITEM) {
+        return Shown{Of("estate exp").Label, EXPERIENCE_FILL};
+    }
+    if (code == Item::ESTATE_CUP) {
+        return Shown{Of("cup").Label, CUP_FILL};
     }
     return std::nullopt;
 }

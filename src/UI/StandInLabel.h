@@ -34,8 +34,8 @@ public:
     // The key of the word a named tile shows; none for a mark, a frame or a
     // short sign shown as it stands.
     static std::optional<std::string> KeyOf(std::string_view label);
-    // The tile of one of the base currencies ("Money1", "Money2", "Exp"), its
-    // fill always set; none for any other item.
+    // The tile of one of the base currencies ("Money1", "Money2", "Exp") or of
+    // the estates' bar items, its fill always set; none for any other item.
     static std::optional<Shown> OfCurrency(std::string_view code);
     // Every stand-in picture under the root, the root's own included, made to
     // show what its name stands for; a plain marker square named after a

@@ -92,6 +92,21 @@ TEST_F(EstateQuestsScriptTest, TheQuestsIconTheCentredCardAndApplyBuyTheHallsNex
     EXPECT_TRUE(render_test::Image(strip).Loaded());
 }
 
+// Russian runs longest: the strip's Apply still holds its word whole.
+TEST_F(EstateQuestsScriptTest, TheSkinStripReadsWholeInRussian)
+{
+    render_test::ScopedEnv language{"LC_ALL", "ru_RU.UTF-8"};
+    engine::EngineHost& host = EnterThroughTheGate([] { return dynamic_cast<MapEstate*>(Game::Map()) != nullptr; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Play(host, _view, "wait 3\n"));
+    if (Open(true)) {
+        ASSERT_TRUE(Play(host, _view, "tap-ui EstateQuestsScreen/Content/btnClose\nwait 1\n"));
+        ASSERT_TRUE(RunUntil([] { return !Open(true); }));
+    }
+    EXPECT_TRUE(Play(host, _view,
+        "tap-ui QuestsIcon/button\nwait 2\ntap-ui EstateQuestsScreenItem/Panel/Button\nwait 2\ncheck-window EstateSkinSelector\n"));
+}
+
 } // namespace
 
 namespace {

@@ -102,6 +102,9 @@ TEST_F(StandInLabelTest, EachCurrencyHasItsOwnSignAndColour)
     EXPECT_EQ(StandInLabel::OfCurrency(Item::MONEY1)->Label, coins.Label);
     EXPECT_EQ(StandInLabel::OfCurrency(Item::MONEY2)->Label, crystals.Label);
     EXPECT_FALSE(StandInLabel::OfCurrency("Corn"));
+    // As the HUD's estate bars draw them, so a flight lands on its own picture.
+    EXPECT_EQ(StandInLabel::OfCurrency(Item::EXP_DEF_ITEM)->Label, StandInLabel::Of("estate exp").Label);
+    EXPECT_EQ(StandInLabel::OfCurrency(Item::ESTATE_CUP)->Label, StandInLabel::Of("cup").Label);
     EXPECT_FALSE(StandInLabel::Of("chest").Fill) << "only currencies change a tile's colour";
 }
 

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Network/Logs/ServerLogs.h"
+#include "Static/Entities/EntityEstate.h"
 #include "Static/Entities/EntityEstateLevel.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Floating/Estate/EstateTimerBubble.h"
@@ -13,6 +14,7 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Estate/UserMapEstateBubbleComponent.h"
 #include "User/Estate/UserMapLevelsComponent.h"
+#include "User/Map/UserMapObjectEstate.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/FrameStreams.h"
@@ -111,10 +113,20 @@ void EstateSpeedUpScreen::LoadImage()
             loaded->SetPreserveAspect(true);
         }
     };
-    // Without the level's art its tile carries the level's name.
+    // Without the level's art its tile names what the build finishes: the level the object owns.
     IconPlacer::LoadOrStandIn(image, level->SpedupImagePath(),
-        IconStandIn::PortraitOf(EstateSkinSelectorItem::STAND_IN_KIND, level->Name(), level->SpedupImagePath()))
+        IconStandIn::PortraitOf(EstateSkinSelectorItem::STAND_IN_KIND, BuiltLevelName(*level), level->SpedupImagePath()))
         .Done([show](auto&&) { show(); }, [show](const std::exception_ptr&) { show(); });
+}
+
+std::string EstateSpeedUpScreen::BuiltLevelName(const EntityEstateLevel& shown) const
+{
+    UserMapLevelsComponent* levels = Levels();
+    UserMapObjectEstate* object = Bubble != nullptr ? Bubble->EstateUserMapObject() : nullptr;
+    const EntityEstate* entity = object != nullptr ? object->EstateEntity() : nullptr;
+    const std::shared_ptr<EntityEstateLevel> built
+        = levels != nullptr && entity != nullptr ? entity->GetEstateLevel(levels->GetObjectRealLevel(*object)) : nullptr;
+    return built != nullptr ? built->Name() : shown.Name();
 }
 
 void EstateSpeedUpScreen::Timer()

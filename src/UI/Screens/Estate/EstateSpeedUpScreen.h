@@ -19,6 +19,7 @@ class Image;
 class Text;
 } // namespace engine
 class BasicButton;
+class EntityEstateLevel;
 class MapObjectEstateBubbleComponent;
 class UserMapLevelsComponent;
 class WindowsController;
@@ -65,6 +66,7 @@ protected:
 
 private:
     UserMapLevelsComponent* Levels() const;
+    std::string BuiltLevelName(const EntityEstateLevel& shown) const;
     void Timer();
 
     engine::Disposable _timer;

@@ -23,12 +23,15 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -91,6 +94,7 @@ protected:
     static void Tap(const engine::Handle<BasicButton>& button) { button->Button()->OnClick().OnNext(engine::Unit{}); }
     static bool Shown(const engine::Handle<BasicButton>& button) { return button->GetGameObject().ActiveSelf(); }
     static std::string Label(const engine::Handle<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
+    std::shared_ptr<EntityEstateLevel> Built(int level) const { return _model->EstateEntity()->GetEstateLevel(level); }
 
     UserMapLevelsComponent* Levels = nullptr;
     std::unique_ptr<MapObjectEstateBubbleComponent> Bubble;
@@ -105,6 +109,19 @@ private:
     MapObject* _owner = nullptr;
     engine::Disposable _logs;
 };
+
+// The picture shows the build finished: without its art its tile names the
+// level being built, not the one the object still shows.
+TEST_F(EstateSpeedUpScreenTest, ThePicturesTileNamesTheLevelBeingBuilt)
+{
+    EstateSpeedUpScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Image && screen->Image->GetSprite().has_value());
+    const std::optional<engine::SpriteStandIn> tile = engine::SpriteStandIn::FromPath(screen->Image->GetSprite()->PicturePath);
+    ASSERT_TRUE(tile.has_value());
+    EXPECT_EQ(tile->Label, Built(2)->Name());
+    EXPECT_NE(tile->Label, Built(1)->Name()) << "level 1 is still shown while the build runs";
+}
 
 TEST_F(EstateSpeedUpScreenTest, WithoutAnAdvertThePriceButtonConfirmsOnASecondTapWithinASecond)
 {
