@@ -80,10 +80,8 @@ TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThen
 
 TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayForIt)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
     GameInputScriptView view;
     ASSERT_TRUE(Play(*host, view,
         "wait 1\ntap-ui btnRacing\nwait 2\ntap-ui slot_9\nwait 1\n"
