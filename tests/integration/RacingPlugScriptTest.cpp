@@ -5,6 +5,7 @@
 
 #include "integration/ScreenScriptFixture.h"
 
+#include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 
@@ -28,6 +29,10 @@ TEST_F(RacingPlugScriptTest, WithoutACommunityThePlugInvitesToOneAndItsButtonOpe
         "wait-text contentPlug/text Join a community to take part in the races.\n"
         "wait 1\nwait-text contentPlug/text Join a community to take part in the races.\n"
         "check-window RacingWindow\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->communityEmblem);
+    EXPECT_FALSE(window->communityEmblem->GetGameObject().ActiveSelf()) << "no community, no emblem frame";
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui contentPlug/enterBtn\nwait 2\n"));
     EXPECT_EQ(Open<RacingWindow>(), nullptr) << "the plug closes the racing window";
     EXPECT_NE(Open<CommunityWindow>(), nullptr) << "the community house opens its window";
