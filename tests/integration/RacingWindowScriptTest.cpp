@@ -2,7 +2,8 @@
 // HUD's racing button opens the racing window on the tasks tab, a tap on a
 // board slot and on take sends the task ("cmmnttskinit"), and the rating
 // bookmark shows the rating tab, where the community's emblem opens its card.
-// Headless screenshots of both tabs and the card.
+// Headless screenshots of both tabs and the card. A board slot still resting
+// shows its wait, and two taps on its speed-up pay crystals for it ("cmmnttskup").
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -75,6 +76,28 @@ TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThen
     EXPECT_FALSE(shown->btn_visit->GetGameObject().ActiveSelf()) << "no visit to the player's own community";
     // Its details ask the server again; the answer must not keep the player's record alive at exit.
     ASSERT_TRUE(Play(*host, view, "tap-ui btn_details\nwait 2\n"));
+}
+
+TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayForIt)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view,
+        "wait 1\ntap-ui btnRacing\nwait 2\ntap-ui slot_9\nwait 1\n"
+        "wait-text unavailable_task_title Task on its way\n"
+        "tap-ui speedupButton\nwait 0.5\ntap-ui speedupButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskup").empty(); })) << "the second tap pays for the slot";
+    const engine::json::Value sent = Sent("cmmnttskup").front();
+    EXPECT_EQ(sent.value("id", 0), 9);
+    // 15 minutes of the league's 10-minute cooldown at 5 crystals, less the seconds of the start.
+    EXPECT_GE(sent.value("c", 0), 7);
+    EXPECT_LE(sent.value("c", 0), 8);
+    EXPECT_FALSE(sent.contains("ticket")) << "no race ticket is held";
+    ASSERT_TRUE(Play(*host, view, "wait 2\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot, available now, shows its task";
 }
 
 } // namespace

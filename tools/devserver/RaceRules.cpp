@@ -155,6 +155,16 @@ Json RaceRules::Join(Json& record, const Json& request) const
     const std::string sport = std::to_string(IntegerField(*race.Races, "typeid").value_or(1));
     const std::int64_t level = IntegerField(animals[animalId].value("type", Json::object()).value(sport, Json::object()), "lvl").value_or(1);
     Json& community = *race.Community;
+    // A member who joins races in the community's race from now on: its record names the race.
+    if (TextField(*race.Own, "rid").empty()) {
+        (*race.Own)["rid"] = TextField(*race.Races, "id");
+    }
+    if (!community["ru"].is_array()) {
+        community["ru"] = Json::array();
+    }
+    if (!Contains(community["ru"], race.Uid)) {
+        community["ru"].push_back(race.Uid);
+    }
     if (!community["au"].is_array()) {
         community["au"] = Json::array();
     }

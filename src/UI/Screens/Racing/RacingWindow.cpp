@@ -223,6 +223,8 @@ void RacingWindow::Init(bool needTutor)
     if (btnInfo) {
         _clicks.Add(btnInfo->onClick().Subscribe([this](engine::Unit) { ShowTutor(); }));
     }
+    // Without a community there is no emblem to show: no empty frame in the top bar.
+    WindowLayout::SetActive(communityEmblem ? &communityEmblem->GetGameObject() : nullptr, Community != nullptr);
     if (Community == nullptr) {
         for (const auto& bookmark : bookmarks) {
             WindowLayout::SetActive(bookmark ? &bookmark->GetGameObject() : nullptr, false);

@@ -1,0 +1,34 @@
+// The racing window's rewards tab against the development server, for a
+// community of two racing in the first league while the top league has five
+// markers for two: the tab lists the league's three markers with their offers
+// and, below them, two locked rows telling that a higher league adds them.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "UI/Screens/Racing/RacingRewardContent.h"
+#include "UI/Screens/Racing/RacingWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RacingRewardsScriptTest : public ScreenScriptFixture {
+protected:
+    RacingRewardsScriptTest() : ScreenScriptFixture("racing-rewards", "racing-rewards-locked-rows") {}
+};
+
+TEST_F(RacingRewardsScriptTest, TheRewardsTabAddsALockedRowForEachMarkerOfTheTopLeagueBeyondTheOwn)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_3\nwait 1\n"
+        "wait-text scrollContent/RacingRewardItemEmptyLeague[2]/text A higher league adds this marker's reward.\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->rewardContent);
+    EXPECT_EQ(window->rewardContent->all.size(), 5u) << "three markers of the league, two locked ones";
+    EXPECT_EQ(window->rewardContent->Skip, "||") << "one empty choice per marker of the own league";
+}
+
+} // namespace
