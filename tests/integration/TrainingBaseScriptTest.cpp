@@ -6,17 +6,25 @@
 // the race hat the player holds; the first opening presents it once, under
 // the input lock, and stores it ("flash" with "rc_1_1" 1). The first-visit
 // lesson is already behind the sample player and stays so.
+// On "training-base-item-price" the pony's next running level costs coins,
+// crystals and eggs the player lacks: both currencies pass, the eggs' shortfall
+// opens the missing-resources alert, and buying there sends the training.
 
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
 
 #include "Game.h"
+#include "Static/Areas/Areas.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 #include "User/UserSettings.h"
 #include "Utils/Gestures/PointerInputState.h"
 
@@ -28,6 +36,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +89,68 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     EXPECT_TRUE(render_test::Image(buy).Loaded());
     EXPECT_TRUE(render_test::Image(speedUp).Loaded());
     EXPECT_TRUE(render_test::Image(clothes).Loaded());
+}
+
+class TrainingBaseItemPriceScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int PONY = 2;
+    static constexpr int RUNNING = 1;
+    static constexpr int EGG = 20;
+    static constexpr int EGG_PRICE = 5;
+
+    TrainingBaseItemPriceScriptTest() : ScreenScriptFixture("training-base-item-price", "training-base-item-price") {}
+
+    static std::vector<const TrainingBaseItemPrice*> ShownPriceCells()
+    {
+        std::vector<const TrainingBaseItemPrice*> cells;
+        const auto* train = dynamic_cast<const TrainingBaseStateTrain*>(Open<TrainingBaseWindow>()->trainingBaseStateTrain.Get());
+        if (train == nullptr) {
+            return cells;
+        }
+        for (const auto& cell : train->trainingBaseItemPrices) {
+            if (cell && cell->GetGameObject().ActiveInHierarchy()) {
+                cells.push_back(cell.Get());
+            }
+        }
+        return cells;
+    }
+};
+
+TEST_F(TrainingBaseItemPriceScriptTest, TheEggsShortfallOpensTheAlertWhoseBuySendsTheTraining)
+{
+    const ScreenSize size{1280, 720};
+    Screen screen = LoadAt(size);
+    GameInputScriptView view;
+    const std::string prices = size.Shot("training-base-item-prices");
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\npinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 2\ntap-ui pony/button\nwait 1\n"
+        "screenshot " + prices + "\n"));
+    ASSERT_NE(Open<TrainingBaseWindow>(), nullptr);
+    const std::vector<const TrainingBaseItemPrice*> cells = ShownPriceCells();
+    ASSERT_EQ(cells.size(), 3U) << "coins, crystals and eggs";
+    for (const TrainingBaseItemPrice* cell : cells) {
+        EXPECT_FLOAT_EQ(cell->GetGameObject().GetTransform().LocalScale().x, TrainingBaseItemPrice::SMALL_SCALE);
+    }
+    // The sample player holds 1,500 coins, 25 crystals and 3 eggs on the home farm.
+    const int eggs = Game::User->Items->GetCount(EGG, false, Areas::FARM);
+    ASSERT_EQ(eggs, 3);
+    for (const TrainingBaseItemPrice* currency : {cells[0], cells[1]}) {
+        ASSERT_NE(currency->itemPrice, nullptr);
+        EXPECT_TRUE(currency->itemPrice->GetGameObject().ActiveInHierarchy()) << "the player can pay it";
+    }
+    ASSERT_NE(cells[2]->itemPriceNotMoneyNotEnough, nullptr);
+    EXPECT_TRUE(cells[2]->itemPriceNotMoneyNotEnough->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(cells[2]->itemPriceNotMoneyNotEnough->count->GetText(), std::to_string(eggs) + "/" + std::to_string(EGG_PRICE));
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui trainButton\nwait 1.5\ncheck-window ResourcesAlertWindow\n"));
+    EXPECT_TRUE(Sent("raceanimupgr").empty()) << "the training waits for the eggs";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceanimupgr").empty(); }));
+    EXPECT_FALSE(Sent("itembuy").empty());
+    EXPECT_EQ(Sent("raceanimupgr").front().value("id", 0), PONY);
+    EXPECT_EQ(Sent("raceanimupgr").front().value("type", 0), RUNNING);
+    ASSERT_TRUE(RunUntil([] { return Game::User->Animals->GetById(PONY)->UpgradeTimeLeft() > 0; }));
+    EXPECT_EQ(Game::User->Items->GetCount(EGG, false, Areas::FARM), 0) << "only the two missing eggs were bought";
 }
 
 } // namespace

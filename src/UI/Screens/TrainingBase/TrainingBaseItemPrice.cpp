@@ -1,6 +1,7 @@
 #include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
 
 #include "Game.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/General/ItemCountView.h"
 #include "User/UserData.h"
@@ -12,9 +13,6 @@
 #include <string>
 
 namespace {
-
-// The main area, flying items not counted.
-constexpr int PRICE_MAIN_AREA = 0;
 
 void PriceShow(const engine::Handle<ItemCountView>& view, bool shown)
 {
@@ -36,7 +34,7 @@ void TrainingBaseItemPrice::SetItemPrice(const ItemCount& price, bool isNotMoney
 {
     Hide();
     const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
-    const int have = items != nullptr ? items->GetCount(price.ItemId, false, PRICE_MAIN_AREA) : 0;
+    const int have = items != nullptr ? items->GetCount(price.ItemId, false, Areas::FARM) : 0;
     const bool enough = have >= price.Count;
     const engine::Handle<ItemCountView>& shown = isNotMoney ? (enough ? itemPriceNotMoney : itemPriceNotMoneyNotEnough)
                                                             : (enough ? itemPrice : itemPriceNotEnough);

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameLogger.h"
+#include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "Static/Racing/AnimalData.h"
 #include "Static/Racing/AnimalLevel.h"
@@ -37,7 +38,8 @@
 namespace {
 
 constexpr float TRAIN_PROGRESS_TIME = 0.5f;
-constexpr int TRAIN_MAIN_AREA = 0;
+// The checks read area 0 as the current one; the counts are held on the home farm.
+constexpr int TRAIN_CURRENT_AREA = 0;
 
 engine::GameObject* TrainNodeOf(const engine::Component* component)
 {
@@ -287,14 +289,14 @@ void TrainingBaseStateTrain::OnTrainingButton()
             items.push_back(price);
         }
     }
-    if (Game::Checks->EnoughItems(items, 1, TRAIN_MAIN_AREA, true, false)) {
+    if (Game::Checks->EnoughItems(items, 1, TRAIN_CURRENT_AREA, true, false)) {
         SendTraining();
         return;
     }
     std::vector<ItemCount> missing;
     const UserItems* held = Game::User != nullptr ? Game::User->Items.get() : nullptr;
     for (const ItemCount& price : items) {
-        const int have = held != nullptr ? held->GetCount(price.ItemId, false, TRAIN_MAIN_AREA) : 0;
+        const int have = held != nullptr ? held->GetCount(price.ItemId, false, Areas::FARM) : 0;
         if (have < price.Count) {
             missing.emplace_back(price.ItemId, price.Count - have);
         }
