@@ -19,6 +19,8 @@
 #include "GameInputScriptView.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintBase.h"
+#include "UI/Hints/HintBuilder.h"
 #include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
@@ -31,10 +33,12 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,25 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     // The horse wears the race hat the player holds: its running bonus shows.
     const std::filesystem::path clothes = std::filesystem::temp_directory_path() / "training-base-clothes.png";
     ASSERT_TRUE(Play(*host, view, "tap-ui horse/button\nwait 1\nscreenshot " + clothes.string() + "\nwait-text totalBonusText +5%\n"));
+    // Held on, the hat's picture names the hat after a moment; let go, the name goes.
+    const std::optional<engine::Vector2> hat = view.UiElementTapPoint("trainingBaseClothes/slot0/clothesItem");
+    ASSERT_TRUE(hat.has_value());
+    const std::string at = std::to_string(static_cast<int>(hat->x)) + " " + std::to_string(static_cast<int>(hat->y));
+    const auto nameAlpha = [] {
+        const HintBase* hint = HintBuilder::Current() != nullptr ? HintBuilder::Current()->CurrentHint() : nullptr;
+        const engine::CanvasGroup* group = hint != nullptr ? hint->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+        return group != nullptr ? group->Alpha() : -1.0f;
+    };
+    ASSERT_TRUE(Play(*host, view, "press " + at + "\nwait 0.1\n"));
+    EXPECT_EQ(nameAlpha(), 0.0f) << "the name waits a moment";
+    const std::filesystem::path named = std::filesystem::temp_directory_path() / "training-base-clothes-hint.png";
+    ASSERT_TRUE(Play(*host, view, "wait 0.8\nwait-text ItemDescriptionHintBubble/resultName Race hat\nscreenshot " + named.string() + "\n"));
+    EXPECT_GT(nameAlpha(), 0.0f);
+    const std::optional<engine::Vector2> name = view.UiElementTapPoint("ItemDescriptionHintBubble");
+    ASSERT_TRUE(name.has_value());
+    EXPECT_NEAR(name->x, hat->x, 40.0f) << "centred on the picture";
+    ASSERT_TRUE(Play(*host, view, "release " + at + "\nwait 0.5\n"));
+    EXPECT_FALSE(view.UiElementTapPoint("ItemDescriptionHintBubble/resultName").has_value());
     EXPECT_TRUE(Game::User->Settings->WasAnimalUpgraderTutor2()) << "the lesson is not shown again";
     EXPECT_TRUE(render_test::Image(buy).Loaded());
     EXPECT_TRUE(render_test::Image(speedUp).Loaded());
