@@ -16,6 +16,7 @@
 
 #include "Game.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Racing/AnimalLevel.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/General/ItemCountView.h"
@@ -137,6 +138,13 @@ protected:
         }
         return cells;
     }
+    // From the farm to the pony's running training, the eggs bought in the alert.
+    ::testing::AssertionResult StartPonyTraining(engine::EngineHost& host, GameInputScriptView& view, const std::string& shot)
+    {
+        const std::string open = "wait 1\npinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 2\ntap-ui pony/button\nwait 1\n";
+        const std::string buy = "tap-ui trainButton\nwait 1.5\ntap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\n";
+        return Play(host, view, open + buy + "screenshot " + shot + "\n");
+    }
 };
 
 TEST_F(TrainingBaseItemPriceScriptTest, TheEggsShortfallOpensTheAlertWhoseBuySendsTheTraining)
@@ -175,5 +183,51 @@ TEST_F(TrainingBaseItemPriceScriptTest, TheEggsShortfallOpensTheAlertWhoseBuySen
     ASSERT_TRUE(RunUntil([] { return Game::User->Animals->GetById(PONY)->UpgradeTimeLeft() > 0; }));
     EXPECT_EQ(Game::User->Items->GetCount(EGG, false, Areas::FARM), 0) << "only the two missing eggs were bought";
 }
+
+// The running training ends either way a player has: two taps on the price
+// finish it for its crystals, or the cancel's "yes" stops it; both leave the
+// speed-up view for the train view.
+struct TrainingEndCase {
+    const char* name;
+    const char* script;
+    const char* command;
+    int level;
+};
+
+class TrainingBaseTrainingEndScriptTest : public TrainingBaseItemPriceScriptTest,
+                                          public ::testing::WithParamInterface<TrainingEndCase> {};
+
+TEST_P(TrainingBaseTrainingEndScriptTest, TheSpeedUpViewSendsItsCommandAndGivesWayToTheTrainView)
+{
+    const TrainingEndCase& c = GetParam();
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    const std::string shot = (std::filesystem::temp_directory_path() / (std::string("training-base-speed-up-") + c.name + ".png")).string();
+    ASSERT_TRUE(StartPonyTraining(*screen.Host, view, shot));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceanimupgr").empty(); }));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui buttonForceUpgradePrice\n" + std::string(c.script)));
+    ASSERT_TRUE(UntilAnswered([this, &c] { return !Sent(c.command).empty(); }));
+    const engine::json::Value sent = Sent(c.command).front();
+    EXPECT_EQ(sent.value("id", 0), PONY);
+    EXPECT_EQ(sent.value("type", 0), RUNNING);
+    if (std::string(c.command) == "raceanimforce") {
+        // 4 crystals finish the whole 15 minutes; a few seconds gone still round up to 4.
+        EXPECT_EQ(sent.value("c", 0), 4);
+    }
+    ASSERT_TRUE(RunUntil([] { return Game::User->Animals->GetById(PONY)->UpgradeTimeLeft() == 0; }));
+    ASSERT_TRUE(RunUntil([] {
+        const TrainingBaseWindow* window = Open<TrainingBaseWindow>();
+        return window != nullptr && window->currentTrainingBaseState == window->trainingBaseStateTrain;
+    }));
+    EXPECT_FALSE(view.UiElementTapPoint("buttonForceUpgradePrice").has_value());
+    EXPECT_EQ(Game::User->Animals->GetById(PONY)->GetProperty(RUNNING)->Level, c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrainingEnds, TrainingBaseTrainingEndScriptTest,
+    ::testing::Values(TrainingEndCase{"force", "tap-ui buttonForceUpgradePrice\nwait 0.3\ntap-ui buttonForceUpgradePrice\nwait 2\n",
+                          "raceanimforce", 2},
+        TrainingEndCase{"cancel", "tap-ui buttonCancelUpgrade\nwait 1\ntap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 2\n",
+            "raceanimupgrcalcel", 1}),
+    [](const ::testing::TestParamInfo<TrainingEndCase>& info) { return std::string(info.param.name); });
 
 } // namespace
