@@ -115,6 +115,23 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     EXPECT_TRUE(render_test::Image(clothes).Loaded());
 }
 
+// The help button opens the tips over the base; while their pictures have no
+// art, each is named for its step in a word or two, not by the step's sentence
+// that stands under it.
+TEST_F(TrainingBaseScriptTest, TheHelpTipsNameTheirPicturesByTheirSteps)
+{
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\npinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return Open<TrainingBaseWindow>() != nullptr && Open<TrainingBaseWindow>()->TutorPromise.IsResolved(); }));
+    const std::string shot = (std::filesystem::temp_directory_path() / "training-base-tips.png").string();
+    ASSERT_TRUE(Play(*screen.Host, view,
+        // A tile reads as the letters of its name: "Sports", "Train", "Speed up".
+        "tap-ui helpButton\nwait 2\nwait-text tutorImage0 Sp\nwait-text tutorImage1 Tr\nwait-text tutorImage2 SU\n"
+        "screenshot " + shot + "\ncheck-window TrainingBaseTipWindow\ntap-ui buttonOkClose\nwait 1\n"));
+    EXPECT_NE(Open<TrainingBaseWindow>(), nullptr);
+}
+
 class TrainingBaseItemPriceScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int PONY = 2;
