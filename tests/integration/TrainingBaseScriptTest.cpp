@@ -247,4 +247,31 @@ INSTANTIATE_TEST_SUITE_P(TrainingEnds, TrainingBaseTrainingEndScriptTest,
             "raceanimupgrcalcel", 1}),
     [](const ::testing::TestParamInfo<TrainingEndCase>& info) { return std::string(info.param.name); });
 
+// "buildings-upgrader-tutorial-2": the first visit of the grown base plays its
+// lesson, three continues long, on the horse; its end hands the horse's
+// running row back to the train view.
+class TrainingBaseLessonScriptTest : public ScreenScriptFixture {
+protected:
+    TrainingBaseLessonScriptTest() : ScreenScriptFixture("training-base-lesson", "buildings-upgrader-tutorial-2") {}
+};
+
+TEST_F(TrainingBaseLessonScriptTest, ThreeContinuesEndTheLessonAndTheHorsesRunningRowShows)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const std::string shot = (std::filesystem::temp_directory_path() / "training-base-lesson.png").string();
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 3\ntap-object AnimalUpgrader\nwait 2\n"));
+    ASSERT_NE(Open<TrainingBaseWindow>(), nullptr);
+    const char* const steps[][2] = {{"animal_tutor_text_1", "tutor_continue"}, {"animal_tutor_text_2", "tutor_continue"},
+        {"animal_tutor_text_3", "tutor_end"}};
+    const char* const texts[] = {"tutorStepTextField", "tutorStep2TextField", "tutorStepTextField"};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_TRUE(Play(*screen.Host, view, std::string("wait-text ") + texts[i] + " " + Game::Localize(steps[i][0]) + "\n"
+            + "wait-text continueButton " + Game::Localize(steps[i][1]) + "\nscreenshot " + shot + "\ntap-ui continueButton\nwait 1\n"));
+    }
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-text fromPercentField 1%\nwait-text toPercentField 2%\nwait-ui trainButton\n"));
+    EXPECT_FALSE(view.UiElementTapPoint("continueButton").has_value());
+}
+
 } // namespace
