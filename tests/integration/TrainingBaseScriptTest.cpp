@@ -16,9 +16,12 @@
 
 #include "Game.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Racing/AnimalLevel.h"
 #include "GameInputScriptView.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintBase.h"
+#include "UI/Hints/HintBuilder.h"
 #include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
@@ -31,10 +34,12 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,10 +90,46 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     // The horse wears the race hat the player holds: its running bonus shows.
     const std::filesystem::path clothes = std::filesystem::temp_directory_path() / "training-base-clothes.png";
     ASSERT_TRUE(Play(*host, view, "tap-ui horse/button\nwait 1\nscreenshot " + clothes.string() + "\nwait-text totalBonusText +5%\n"));
+    // Held on, the hat's picture names the hat after a moment; let go, the name goes.
+    const std::optional<engine::Vector2> hat = view.UiElementTapPoint("trainingBaseClothes/slot0/clothesItem");
+    ASSERT_TRUE(hat.has_value());
+    const std::string at = std::to_string(static_cast<int>(hat->x)) + " " + std::to_string(static_cast<int>(hat->y));
+    const auto nameAlpha = [] {
+        const HintBase* hint = HintBuilder::Current() != nullptr ? HintBuilder::Current()->CurrentHint() : nullptr;
+        const engine::CanvasGroup* group = hint != nullptr ? hint->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+        return group != nullptr ? group->Alpha() : -1.0f;
+    };
+    ASSERT_TRUE(Play(*host, view, "press " + at + "\nwait 0.1\n"));
+    EXPECT_EQ(nameAlpha(), 0.0f) << "the name waits a moment";
+    const std::filesystem::path named = std::filesystem::temp_directory_path() / "training-base-clothes-hint.png";
+    ASSERT_TRUE(Play(*host, view, "wait 0.8\nwait-text ItemDescriptionHintBubble/resultName Race hat\nscreenshot " + named.string() + "\n"));
+    EXPECT_GT(nameAlpha(), 0.0f);
+    const std::optional<engine::Vector2> name = view.UiElementTapPoint("ItemDescriptionHintBubble");
+    ASSERT_TRUE(name.has_value());
+    EXPECT_NEAR(name->x, hat->x, 40.0f) << "centred on the picture";
+    ASSERT_TRUE(Play(*host, view, "release " + at + "\nwait 0.5\n"));
+    EXPECT_FALSE(view.UiElementTapPoint("ItemDescriptionHintBubble/resultName").has_value());
     EXPECT_TRUE(Game::User->Settings->WasAnimalUpgraderTutor2()) << "the lesson is not shown again";
     EXPECT_TRUE(render_test::Image(buy).Loaded());
     EXPECT_TRUE(render_test::Image(speedUp).Loaded());
     EXPECT_TRUE(render_test::Image(clothes).Loaded());
+}
+
+// The help button opens the tips over the base; while their pictures have no
+// art, each is named for its step in a word or two, not by the step's sentence
+// that stands under it.
+TEST_F(TrainingBaseScriptTest, TheHelpTipsNameTheirPicturesByTheirSteps)
+{
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\npinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return Open<TrainingBaseWindow>() != nullptr && Open<TrainingBaseWindow>()->TutorPromise.IsResolved(); }));
+    const std::string shot = (std::filesystem::temp_directory_path() / "training-base-tips.png").string();
+    ASSERT_TRUE(Play(*screen.Host, view,
+        // A tile reads as the letters of its name: "Sports", "Train", "Speed up".
+        "tap-ui helpButton\nwait 2\nwait-text tutorImage0 Sp\nwait-text tutorImage1 Tr\nwait-text tutorImage2 SU\n"
+        "screenshot " + shot + "\ncheck-window TrainingBaseTipWindow\ntap-ui buttonOkClose\nwait 1\n"));
+    EXPECT_NE(Open<TrainingBaseWindow>(), nullptr);
 }
 
 class TrainingBaseItemPriceScriptTest : public ScreenScriptFixture {
@@ -113,6 +154,13 @@ protected:
             }
         }
         return cells;
+    }
+    // From the farm to the pony's running training, the eggs bought in the alert.
+    ::testing::AssertionResult StartPonyTraining(engine::EngineHost& host, GameInputScriptView& view, const std::string& shot)
+    {
+        const std::string open = "wait 1\npinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 2\ntap-ui pony/button\nwait 1\n";
+        const std::string buy = "tap-ui trainButton\nwait 1.5\ntap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait 2\n";
+        return Play(host, view, open + buy + "screenshot " + shot + "\n");
     }
 };
 
@@ -151,6 +199,79 @@ TEST_F(TrainingBaseItemPriceScriptTest, TheEggsShortfallOpensTheAlertWhoseBuySen
     EXPECT_EQ(Sent("raceanimupgr").front().value("type", 0), RUNNING);
     ASSERT_TRUE(RunUntil([] { return Game::User->Animals->GetById(PONY)->UpgradeTimeLeft() > 0; }));
     EXPECT_EQ(Game::User->Items->GetCount(EGG, false, Areas::FARM), 0) << "only the two missing eggs were bought";
+}
+
+// The running training ends either way a player has: two taps on the price
+// finish it for its crystals, or the cancel's "yes" stops it; both leave the
+// speed-up view for the train view.
+struct TrainingEndCase {
+    const char* name;
+    const char* script;
+    const char* command;
+    int level;
+};
+
+class TrainingBaseTrainingEndScriptTest : public TrainingBaseItemPriceScriptTest,
+                                          public ::testing::WithParamInterface<TrainingEndCase> {};
+
+TEST_P(TrainingBaseTrainingEndScriptTest, TheSpeedUpViewSendsItsCommandAndGivesWayToTheTrainView)
+{
+    const TrainingEndCase& c = GetParam();
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    const std::string shot = (std::filesystem::temp_directory_path() / (std::string("training-base-speed-up-") + c.name + ".png")).string();
+    ASSERT_TRUE(StartPonyTraining(*screen.Host, view, shot));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceanimupgr").empty(); }));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui buttonForceUpgradePrice\n" + std::string(c.script)));
+    ASSERT_TRUE(UntilAnswered([this, &c] { return !Sent(c.command).empty(); }));
+    const engine::json::Value sent = Sent(c.command).front();
+    EXPECT_EQ(sent.value("id", 0), PONY);
+    EXPECT_EQ(sent.value("type", 0), RUNNING);
+    if (std::string(c.command) == "raceanimforce") {
+        // 4 crystals finish the whole 15 minutes; a few seconds gone still round up to 4.
+        EXPECT_EQ(sent.value("c", 0), 4);
+    }
+    ASSERT_TRUE(RunUntil([] { return Game::User->Animals->GetById(PONY)->UpgradeTimeLeft() == 0; }));
+    ASSERT_TRUE(RunUntil([] {
+        const TrainingBaseWindow* window = Open<TrainingBaseWindow>();
+        return window != nullptr && window->currentTrainingBaseState == window->trainingBaseStateTrain;
+    }));
+    EXPECT_FALSE(view.UiElementTapPoint("buttonForceUpgradePrice").has_value());
+    EXPECT_EQ(Game::User->Animals->GetById(PONY)->GetProperty(RUNNING)->Level, c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrainingEnds, TrainingBaseTrainingEndScriptTest,
+    ::testing::Values(TrainingEndCase{"force", "tap-ui buttonForceUpgradePrice\nwait 0.3\ntap-ui buttonForceUpgradePrice\nwait 2\n",
+                          "raceanimforce", 2},
+        TrainingEndCase{"cancel", "tap-ui buttonCancelUpgrade\nwait 1\ntap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 2\n",
+            "raceanimupgrcalcel", 1}),
+    [](const ::testing::TestParamInfo<TrainingEndCase>& info) { return std::string(info.param.name); });
+
+// "buildings-upgrader-tutorial-2": the first visit of the grown base plays its
+// lesson, three continues long, on the horse; its end hands the horse's
+// running row back to the train view.
+class TrainingBaseLessonScriptTest : public ScreenScriptFixture {
+protected:
+    TrainingBaseLessonScriptTest() : ScreenScriptFixture("training-base-lesson", "buildings-upgrader-tutorial-2") {}
+};
+
+TEST_F(TrainingBaseLessonScriptTest, ThreeContinuesEndTheLessonAndTheHorsesRunningRowShows)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const std::string shot = (std::filesystem::temp_directory_path() / "training-base-lesson.png").string();
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 3\ntap-object AnimalUpgrader\nwait 2\n"));
+    ASSERT_NE(Open<TrainingBaseWindow>(), nullptr);
+    const char* const steps[][2] = {{"animal_tutor_text_1", "tutor_continue"}, {"animal_tutor_text_2", "tutor_continue"},
+        {"animal_tutor_text_3", "tutor_end"}};
+    const char* const texts[] = {"tutorStepTextField", "tutorStep2TextField", "tutorStepTextField"};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_TRUE(Play(*screen.Host, view, std::string("wait-text ") + texts[i] + " " + Game::Localize(steps[i][0]) + "\n"
+            + "wait-text continueButton " + Game::Localize(steps[i][1]) + "\nscreenshot " + shot + "\ntap-ui continueButton\nwait 1\n"));
+    }
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-text fromPercentField 1%\nwait-text toPercentField 2%\nwait-ui trainButton\n"));
+    EXPECT_FALSE(view.UiElementTapPoint("continueButton").has_value());
 }
 
 } // namespace

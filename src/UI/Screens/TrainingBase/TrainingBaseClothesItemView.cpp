@@ -5,6 +5,8 @@
 #include "Static/Items/Items.h"
 #include "Static/Racing/SportType.h"
 #include "Static/StaticData.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
@@ -46,6 +48,7 @@ void TrainingBaseClothesItemView::UpdateItem(int currentItemId)
         WindowLayout::SetActive(ClothesNodeOf(clothesItem.Get()), false);
         WindowLayout::SetActive(ClothesNodeOf(unknownItem.Get()), true);
         WindowLayout::SetActive(textContainer.Get(), false);
+        DestroyHint();
         _currentItemId = currentItemId;
         return;
     }
@@ -58,6 +61,7 @@ void TrainingBaseClothesItemView::UpdateItem(int currentItemId)
         if (clothesItem && item != nullptr) {
             IconPlacer::LoadItemImage(clothesItem.Get(), *item).Done();
         }
+        SetHint(item);
     }
     WindowLayout::SetActive(textContainer.Get(), true);
     const UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr;
@@ -75,4 +79,28 @@ void TrainingBaseClothesItemView::UpdateItem(int currentItemId)
         WindowLayout::SetText(itemText, "0/1");
     }
     _currentItemId = currentItemId;
+}
+
+void TrainingBaseClothesItemView::SetHint(const std::shared_ptr<Item>& item)
+{
+    DestroyHint();
+    engine::Image* picture = clothesItem.Get();
+    if (picture == nullptr || item == nullptr) {
+        return;
+    }
+    _currentHint = &HintBuilder::SetupOnMouseEnterOrDownHint<ItemDescriptionHintBubble>(picture->GetGameObject(),
+        [item](ItemDescriptionHintBubble& hint) {
+            hint.SetAppearDelay(HINT_DELAY);
+            hint.SetData(item);
+        })
+                        .SetRelativePosition(RelativePosition::Bottom())
+                        .SetDelayAppear(true);
+}
+
+void TrainingBaseClothesItemView::DestroyHint()
+{
+    if (HintDisplayBase* hint = _currentHint.Get()) {
+        engine::Object::Destroy(hint);
+    }
+    _currentHint = nullptr;
 }

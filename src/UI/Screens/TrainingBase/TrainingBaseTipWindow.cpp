@@ -17,11 +17,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+#include <string>
+
 namespace {
 
 // The colours of the tips' pictures while they have no art.
 constexpr const char* HELP_PERS_KIND = "helper";
 constexpr const char* TIP_KIND = "training_tip";
+// Short names of the steps the pictures stand over (the sport, the price, the speed-up);
+// a picture beyond them is named by its step's text.
+constexpr std::array<const char*, 3> TIP_PICTURE_NAMES{"animal_tutor_pname", "tr_b_tr_btn", "speed_up_raw"};
+
+std::string TipPictureName(std::size_t index)
+{
+    return index < TIP_PICTURE_NAMES.size() ? Utils::Localize(TIP_PICTURE_NAMES[index])
+                                            : Utils::Localize("tr_b_tt_" + std::to_string(index + 2));
+}
 
 } // namespace
 
@@ -87,7 +99,7 @@ void TrainingBaseTipWindow::Init()
             // Each picture stands over the step after the first, which the bubble tells.
             const std::string picture = "tutor_" + std::to_string(i + 1);
             IconPlacer::LoadOrStandIn(tutorImages[i].Get(), std::string(HelpPath) + picture,
-                IconStandIn::SpriteOf(TIP_KIND, Utils::Localize("tr_b_tt_" + std::to_string(i + 2)), picture))
+                IconStandIn::SpriteOf(TIP_KIND, TipPictureName(i), picture))
                 .Done();
         }
     }

@@ -195,6 +195,10 @@ void TrainingBaseTutor::EndOfTutor()
     if (Game::User != nullptr && Game::User->Settings != nullptr) {
         Game::User->Settings->SetWasAnimalUpgraderTutor2(true);
     }
+    // The steps showed the training row for any animal; the view decides again what it shows.
+    if (TrainingBaseWindow* window = trainingBaseWindow.Get()) {
+        window->OnChangedSelectedSport();
+    }
     engine::Object::Destroy(&GetGameObject());
 }
 

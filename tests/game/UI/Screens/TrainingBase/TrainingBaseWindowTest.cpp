@@ -516,6 +516,28 @@ TEST_F(TrainingBaseWindowTest, TheFirstVisitTutorialNeedsThreeContinuesShowingOn
     EXPECT_TRUE(Shown(*window, "trainingBaseSports"));
 }
 
+// The lesson shows the training row whatever the animal's level; its end gives
+// the row back to the train view, which hides it at the top level.
+TEST_F(TrainingBaseWindowTest, AfterTheFirstVisitTutorialAnAnimalAtItsTopShowsNoTrainingRow)
+{
+    Game::User->Settings->Set(TUTOR_KEY, 0, false);
+    UseAnimals(Animals(1), R"({"1": {"b": true, "type": {"1": {"lvl": 2}}}})");
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    TrainingBaseTutor* tutor = window->trainingBaseTutor.Get();
+    ASSERT_NE(tutor, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        tutor->continueButton->onClick().OnNext(engine::Unit{});
+        Frames(2);
+    }
+    ASSERT_TRUE(Game::User->Settings->WasAnimalUpgraderTutor2());
+    EXPECT_TRUE(Shown(*window, "trainingDescField"));
+    EXPECT_EQ(TextOf(*window, "trainingDescField"), Game::Localize("tr_b_tr_max"));
+    for (const char* row : {"trainButton", "arrow", "fromPercentField", "toPercentField", "trainingTimeField"}) {
+        EXPECT_FALSE(Shown(*window, row)) << row;
+    }
+}
+
 TEST_F(TrainingBaseWindowTest, ATutorialClosedHalfwayStaysUnstoredAndRunsAgainAtTheNextOpening)
 {
     Game::User->Settings->Set(TUTOR_KEY, 0, false);
