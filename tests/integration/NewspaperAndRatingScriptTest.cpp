@@ -9,8 +9,12 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Newspaper/NewspaperWindow.h"
+#include "UI/Screens/Rating/RatingItemView.h"
 #include "UI/Screens/Rating/RatingWindow.h"
+#include "User/UserData.h"
+#include "User/Rating/UserRating.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -21,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,7 +54,30 @@ TEST_F(NewspaperAndRatingScriptTest, TheHudOpensTheNewspaperWhereABidGoesOutThen
     const std::filesystem::path ratingShot = std::filesystem::temp_directory_path() / "c160_rating.png";
     ASSERT_TRUE(Play(*host, view, "tap-ui btnClose\nwait 2\ntap-ui btnRating\nwait 2\nscreenshot " + ratingShot.string() + "\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("inforatings").empty(); })) << "the rating button asks for the ratings";
-    EXPECT_NE(Open<RatingWindow>(), nullptr) << "the ratings open";
+    RatingWindow* ratings = Open<RatingWindow>();
+    ASSERT_NE(ratings, nullptr) << "the ratings open";
+    // Only other players' rows lead to a farm: the player's own row has no farm button.
+    int visitable = 0;
+    int own = 0;
+    std::vector<const RatingItemView*> rows;
+    for (const auto& row : ratings->rightTop) {
+        rows.push_back(row.Get());
+    }
+    for (const auto& row : ratings->rightDown) {
+        rows.push_back(row.Get());
+    }
+    for (const RatingItemView* row : rows) {
+        if (row == nullptr || !row->GetGameObject().ActiveSelf() || row->User == nullptr || row->User->User == nullptr) {
+            continue;
+        }
+        const bool mine = row->User->User->Uid() == Game::User->Uid();
+        own += mine ? 1 : 0;
+        ASSERT_TRUE(row->toUserButton);
+        EXPECT_EQ(row->toUserButton->GetGameObject().ActiveSelf(), !mine) << row->User->User->Uid();
+        visitable += row->toUserButton->GetGameObject().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(own, 1) << "the player stands in the list";
+    EXPECT_GT(visitable, 0);
     EXPECT_TRUE(std::filesystem::exists(newspaperShot));
     EXPECT_TRUE(std::filesystem::exists(ratingShot));
 }

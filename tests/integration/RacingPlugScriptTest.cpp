@@ -4,15 +4,21 @@
 // community house, which opens the community window. A member whose community
 // races without them is offered to take part: the animal chosen at the training
 // base joins the race ("cmmntraceinit"), and the window opens again on the tasks.
+// Between two races the plug counts down to the next one and offers the
+// training base to train the animal in the pause.
 
 #include "integration/ScreenScriptFixture.h"
 
 #include "UI/Screens/Community/CommunityEmblemView.h"
 #include "UI/Screens/Community/CommunityWindow.h"
+#include "UI/Screens/Racing/RacingPlugClip.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
+#include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -66,6 +72,29 @@ TEST_F(RacingJoinScriptTest, TakePartJoinsWithTheChosenAnimalAndOpensTheTasks)
     EXPECT_EQ(window->CurrentBookmark, RacingWindow::BOOKMARK_TASKS);
     ASSERT_TRUE(window->tasksContent);
     EXPECT_TRUE(window->tasksContent->GetGameObject().ActiveSelf()) << "the new member's tasks, not the plug";
+}
+
+class RacingPauseScriptTest : public ScreenScriptFixture {
+protected:
+    RacingPauseScriptTest() : ScreenScriptFixture("racing-pause", "racing-pause") {}
+};
+
+TEST_F(RacingPauseScriptTest, BetweenRacesThePlugCountsDownToTheNextAndItsButtonOpensTheTrainingBase)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui buttons/btnRacing\nwait 2\nwait-text contentPlug/text2 Use the pause to train your animal.\n"
+        "check-window RacingWindow\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->plugClip && window->plugClip->text);
+    const std::string countdown = window->plugClip->text->GetText();
+    EXPECT_EQ(countdown.rfind("The next race starts in 01:", 0), 0u) << countdown;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
+    EXPECT_EQ(window->plugClip->text->GetText().rfind("The next race starts in 01:", 0), 0u) << "the countdown stays its text";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui contentPlug/upgBtn\nwait-ui TrainingBaseWindow\n"));
+    EXPECT_NE(Open<TrainingBaseWindow>(), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The community race on the sample farm against the development server: the
 // HUD's racing button opens the racing window on the tasks tab, a tap on a
 // board slot and on take sends the task ("cmmnttskinit"), and the rating
-// bookmark shows the rating tab, where the community's emblem opens its card.
+// bookmark shows the rating tab with each community's animal in its lane,
+// where the community's emblem opens its card.
 // Headless screenshots of both tabs and the card. A board slot still resting
 // shows its wait, and two taps on its speed-up pay crystals for it ("cmmnttskup").
 
@@ -15,6 +16,8 @@
 #include "Map/MapBase.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/RacingCommunityEmblemHint.h"
+#include "UI/Screens/Racing/RacingRatingClip.h"
+#include "UI/Screens/Racing/RacingRatingItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "User/Racing/RacingCommunity.h"
@@ -26,11 +29,13 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +69,17 @@ TEST_F(RacingWindowScriptTest, TheRacingButtonOpensTheTasksWhereATaskIsTakenThen
     ASSERT_TRUE(Play(*host, view, "tap-ui bookmark_1\nwait 1\nscreenshot " + rating.string() + "\n"));
     EXPECT_EQ(window->CurrentBookmark, RacingWindow::BOOKMARK_RATING);
     EXPECT_TRUE(window->ratingContent && window->ratingContent->ActiveInHierarchy());
+    // Every lane shows its community's animal, here the tile naming it.
+    ASSERT_TRUE(window->ratingClip);
+    std::vector<engine::Handle<RacingRatingItemView>> lanes = window->ratingClip->OtherCommunities;
+    lanes.push_back(window->ratingClip->MyCommunityClip);
+    EXPECT_EQ(lanes.size(), 3u);
+    for (const auto& lane : lanes) {
+        ASSERT_TRUE(lane && lane->animalAnimContainer);
+        const auto* picture = lane->animalAnimContainer->GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->GetSprite()) << "the animal of " << lane->Community->Name;
+    }
 
     // The own community's emblem beside the track opens its card.
     const std::filesystem::path card = std::filesystem::temp_directory_path() / "a155_racing_card.png";

@@ -1,5 +1,9 @@
 #include "UI/Screens/Racing/RacingRatingItemView.h"
 
+#include "UI/Screens/Racing/RacingLaneArt.h"
+#include "UI/Utils/RectFitter.h"
+#include "Utils/AnimationController/AbstractAnimationController.h"
+
 #include "Game.h"
 #include "UI/Screens/Racing/RacingRatingThresholdClip.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
@@ -26,6 +30,8 @@ namespace {
 constexpr float SCORE_ZERO_BELOW_X = 125;
 // A scroll step smaller than this is not worth following.
 constexpr float SCROLL_FOLLOW_STEP = 0.1f;
+constexpr const char* ANIMAL_IDLE = "idle";
+constexpr float ANIMAL_FIT_BORDER = 40;
 
 } // namespace
 
@@ -83,10 +89,53 @@ engine::Promise<> RacingRatingItemView::Init(
         }
     }
     CreateThresholds();
-    // The lane has no art of its own to wait for here: it is ready at once,
-    // so the start scroll and the linking always take place.
-    AnimalPromise = engine::Promise<>::Resolved();
+    AnimalPromise = engine::Promise<>();
+    LoadArt();
+    // The lane runs at once, whether or not its art arrives, so the start
+    // scroll and the linking always take place.
     return engine::Promise<>::Resolved();
+}
+
+void RacingRatingItemView::LoadArt()
+{
+    const engine::Handle<RacingRatingItemView> self(this);
+    if (animalAnimContainer) {
+        RacingLaneArt::LoadAnimal(*animalAnimContainer, AnimalId, TypeId).Done([self](const engine::Handle<AbstractAnimationController>& made) {
+            RacingRatingItemView* lane = self.Get();
+            if (lane == nullptr) {
+                return;
+            }
+            if (made) {
+                lane->animalAnim = made;
+                made->Pause();
+                RectFitter::FitRectTransformScale(&engine::RectTransform::Ensure(made->GetGameObject()),
+                    &engine::RectTransform::Ensure(*lane->animalAnimContainer), ANIMAL_FIT_BORDER);
+            }
+            if (lane->animal) {
+                lane->animal->SetAsLastSibling();
+            }
+            lane->AnimalPromise.Resolve();
+        });
+    } else {
+        AnimalPromise.Resolve();
+    }
+    RacingLaneArt::LoadBackground(GetGameObject(), TypeId).Done([self](const engine::Handle<engine::GameObject>& made) {
+        RacingRatingItemView* lane = self.Get();
+        if (lane == nullptr || !made) {
+            return;
+        }
+        lane->AnimalPromise.Then([self, made] {
+            RacingRatingItemView* standing = self.Get();
+            engine::GameObject* back = made.Get();
+            if (standing == nullptr || back == nullptr) {
+                return;
+            }
+            engine::GameObject* front = RacingLaneArt::PlaceFront(standing->GetGameObject(), *back);
+            if (!standing->IsMine) {
+                RacingLaneArt::Grey(*back, front);
+            }
+        }).Done();
+    });
 }
 
 void RacingRatingItemView::CreateThresholds()
@@ -233,6 +282,11 @@ int RacingRatingItemView::Refresh(int startX, engine::ScrollRect* scroll)
     }
     CommunityTween.Kill();
     const engine::Handle<RacingRatingItemView> self(this);
+    AnimalPromise.Then([self] {
+        if (RacingRatingItemView* lane = self.Get(); lane != nullptr && lane->animalAnim) {
+            lane->animalAnim->Play(ANIMAL_IDLE, true).Done([] {}, [](const std::exception_ptr&) {});
+        }
+    }).Done();
     const engine::Handle<engine::ScrollRect> follow(scroll);
     CommunityTween = engine::Tween::To(
         [self] { return self ? self->AnimalX() : 0.0f; },
@@ -251,6 +305,9 @@ int RacingRatingItemView::Refresh(int startX, engine::ScrollRect* scroll)
     CommunityTween.OnComplete([self] {
         if (RacingRatingItemView* live = self.Get()) {
             live->CommunityTween = engine::Tween();
+            if (live->animalAnim) {
+                live->animalAnim->Pause();
+            }
         }
     });
     return static_cast<int>(target);

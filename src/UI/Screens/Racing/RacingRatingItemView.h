@@ -21,6 +21,7 @@ class RectTransform;
 class ScrollRect;
 class Text;
 } // namespace engine
+class AbstractAnimationController;
 class RacingCommunity;
 class RacingRatingThresholdClip;
 class UserSettings;
@@ -51,6 +52,7 @@ public:
     std::optional<RacingThreshold> nextThreshold;
     int lastIndex = 0;
     engine::Promise<> AnimalPromise;
+    engine::Handle<AbstractAnimationController> animalAnim;
     engine::Tween CommunityTween;
     // The player's lane: markers show and passing them is remembered.
     bool IsMine = false;
@@ -73,6 +75,8 @@ public:
     void UpdateAnimal(int currentScoreValue);
     void OnUpdateLocalTween();
 
+    // The race type's background and the animal; the front goes over the animal once it stands.
+    void LoadArt();
     float AnimalX() const;
     void SetAnimalX(float x);
 

@@ -37,6 +37,11 @@ RacingRewardItemClip* RacingRewardItemClip::On(engine::GameObject* node)
     slot.count = WindowLayout::TextAt(*node, "count");
     slot.frameImage = WindowLayout::ImageAt(*node, "frameImage");
     slot.button = WindowLayout::BasicButtonAt(*node, node->Name());
+    if (slot.button && slot.frameImage) {
+        // The frame's colour is the mark: the press tint must not fade it back to white.
+        slot.button->AddToExcludeGraphic(slot.frameImage.Get());
+        slot.button->RefreshGraphicSettings();
+    }
     return &slot;
 }
 

@@ -1,12 +1,7 @@
 #include "UI/Screens/Rating/RacingInternalRatingItemView.h"
 
-#include "Core/AssetsManager/AssetsManager.h"
 #include "Game.h"
-#include "Static/Racing/AnimalAnimationTypes.h"
-#include "Static/Racing/AnimalData.h"
-#include "Static/Racing/AnimalsData.h"
-#include "Static/StaticData.h"
-#include "UI/IconStandIn.h"
+#include "UI/Screens/Racing/RacingLaneArt.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/AllUsers.h"
 #include "User/Communities/UserCommunity.h"
@@ -19,7 +14,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -31,7 +25,6 @@
 
 namespace {
 
-constexpr const char* LANE_BACKGROUND_PATH = "img/racing/rating/image_container_";
 constexpr const char* LANE_IDLE = "idle";
 constexpr float LANE_ANIMAL_SCALE = 0.8f;
 
@@ -113,81 +106,39 @@ void RacingInternalRatingItemView::LoadName()
 
 void RacingInternalRatingItemView::LoadBackground()
 {
-    AssetsManager* assets = AssetsManager::Instance();
-    const auto type = AnimalAnimationTypes::TYPES.find(TypeId);
-    if (assets == nullptr || type == AnimalAnimationTypes::TYPES.end()) {
-        return;
-    }
     engine::Handle<RacingInternalRatingItemView> self(this);
     const bool grey = Community == nullptr || !Community->IsCurrentUserCommunity();
-    assets->Create(LANE_BACKGROUND_PATH + std::string(type->second), &GetGameObject())
-        .Done(
-            [self, grey](const engine::Handle<engine::GameObject>& made) {
-                RacingInternalRatingItemView* lane = self.Get();
-                engine::GameObject* back = made.Get();
-                if (lane == nullptr || back == nullptr) {
-                    return;
-                }
-                back->SetAsFirstSibling();
-                back->GetTransform().SetLocalPosition({0, 0, 0});
-                back->GetTransform().SetLocalScale({1, 1, 1});
-                engine::GameObject* front = WindowLayout::Node(*back, "front");
-                if (front == nullptr) {
-                    return;
-                }
-                // The front stands over the animal, so it goes to the lane's top.
-                front->SetParent(&lane->GetGameObject());
-                front->SetAsLastSibling();
-                if (grey) {
-                    Utils::SetEnabled(back, false, true);
-                    Utils::SetEnabled(front, false, true);
-                }
-            },
-            [](const std::exception_ptr&) {});
+    RacingLaneArt::LoadBackground(GetGameObject(), TypeId).Done([self, grey](const engine::Handle<engine::GameObject>& made) {
+        RacingInternalRatingItemView* lane = self.Get();
+        engine::GameObject* back = made.Get();
+        if (lane == nullptr || back == nullptr) {
+            return;
+        }
+        // A background without a front is left as it is.
+        if (engine::GameObject* front = RacingLaneArt::PlaceFront(lane->GetGameObject(), *back); front != nullptr && grey) {
+            RacingLaneArt::Grey(*back, front);
+        }
+    });
 }
 
 void RacingInternalRatingItemView::LoadAnimal()
 {
-    AssetsManager* assets = AssetsManager::Instance();
-    const std::shared_ptr<AnimalData> data = Participant != nullptr && Game::Static != nullptr && Game::Static->AnimalsData != nullptr
-        ? Game::Static->AnimalsData->Get(Participant->AnimalId)
-        : nullptr;
-    if (assets == nullptr || data == nullptr || !animalAnimContainer) {
+    if (Participant == nullptr || !animalAnimContainer) {
         return;
     }
     engine::Handle<RacingInternalRatingItemView> self(this);
-    assets->CreateSpineGraphic(data->GetAnimationPath(TypeId), animalAnimContainer.Get(), LANE_IDLE, true, data->GetSkinNames(TypeId, {}))
-        .Done(
-            [self, data](const engine::Handle<AbstractAnimationController>& made) {
-                RacingInternalRatingItemView* lane = self.Get();
-                if (lane != nullptr && !made) {
-                    lane->ShowAnimalStandIn(*data);
-                }
-                if (lane == nullptr || !made) {
-                    return;
-                }
-                lane->animalAnim = made;
-                made->GetGameObject().GetTransform().SetLocalScale({LANE_ANIMAL_SCALE, LANE_ANIMAL_SCALE, LANE_ANIMAL_SCALE});
-                made->Pause();
-                lane->_animalReady = true;
-                lane->AnimalPromise.Resolve();
-            },
-            [self, data](const std::exception_ptr&) {
-                if (RacingInternalRatingItemView* lane = self.Get()) {
-                    lane->ShowAnimalStandIn(*data);
-                }
-            });
-}
-
-void RacingInternalRatingItemView::ShowAnimalStandIn(const AnimalData& data)
-{
-    // An animal without art shows a tile naming it in its lane.
-    engine::Image* picture = animalAnimContainer ? animalAnimContainer->GetGameObject().GetComponent<engine::Image>() : nullptr;
-    if (picture != nullptr && !picture->GetSprite()) {
-        picture->SetSprite(IconStandIn::SpriteOf(ANIMAL_STAND_IN_KIND, data.Nickname(), data.ModelId));
-        picture->SetColor({1, 1, 1, 1});
-        picture->SetPreserveAspect(true);
-    }
+    RacingLaneArt::LoadAnimal(animalAnimContainer->GetGameObject(), Participant->AnimalId, TypeId)
+        .Done([self](const engine::Handle<AbstractAnimationController>& made) {
+            RacingInternalRatingItemView* lane = self.Get();
+            if (lane == nullptr || !made) {
+                return;
+            }
+            lane->animalAnim = made;
+            made->GetGameObject().GetTransform().SetLocalScale({LANE_ANIMAL_SCALE, LANE_ANIMAL_SCALE, LANE_ANIMAL_SCALE});
+            made->Pause();
+            lane->_animalReady = true;
+            lane->AnimalPromise.Resolve();
+        });
 }
 
 float RacingInternalRatingItemView::GetXByScore() const

@@ -19,7 +19,6 @@ class ScrollRect;
 class Text;
 } // namespace engine
 class AbstractAnimationController;
-class AnimalData;
 class RacingCommunity;
 class RacingParticipant;
 
@@ -33,8 +32,6 @@ public:
     static constexpr float DURATION = 7;
     static constexpr int MAX_SCORE = 700;
     static constexpr int LEAGUE_SHIFT = 5;
-    // The kind of a race animal's stand-in tile.
-    static constexpr std::string_view ANIMAL_STAND_IN_KIND = "race_animal";
 
     // The lane on that node, made once from its children; null without the node.
     static RacingInternalRatingItemView* On(engine::GameObject* node);
@@ -72,7 +69,6 @@ private:
     void LoadName();
     void LoadBackground();
     void LoadAnimal();
-    void ShowAnimalStandIn(const AnimalData& data);
     void SetAnimalX(float x);
     int ParticipantScore() const;
 

@@ -308,11 +308,14 @@ void RatingWindow::getStartI()
 void RatingWindow::InitRatingItem(RatingItemView& row, std::shared_ptr<UserRating> line)
 {
     row.Init(line);
-    if (IsOwnOrFake(*line)) {
-        row.ResetOnGoToUserButton();
-    } else {
+    const bool visitable = !IsOwnOrFake(*line);
+    if (visitable) {
         row.SetOnGoToUserButton(*this);
+    } else {
+        row.ResetOnGoToUserButton();
     }
+    // A row that leads nowhere shows no farm button rather than one that does nothing.
+    WindowLayout::SetActive(row.toUserButton ? &row.toUserButton->GetGameObject() : nullptr, visitable);
 }
 
 void RatingWindow::UpdateNativeAd()
