@@ -18,6 +18,10 @@
 #include "Static/Areas/Areas.h"
 #include "Static/Racing/AnimalLevel.h"
 #include "GameInputScriptView.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/IconPlacer.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateBuy.h"
+#include "UI/Screens/TrainingBase/TrainingBaseStateLock.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Hints/HintBase.h"
@@ -35,6 +39,8 @@
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +84,10 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
         return false;
     }));
     ASSERT_TRUE(Play(*host, view, "tap-ui goat/button\nwait 1\nscreenshot " + buy.string() + "\n"));
+    const auto* buyView = dynamic_cast<TrainingBaseStateBuy*>(Open<TrainingBaseWindow>()->trainingBaseStateBuy.Get());
+    ASSERT_NE(buyView, nullptr);
+    ASSERT_NE(buyView->buyButtonPrice->Icon(), nullptr);
+    EXPECT_FALSE(IconPlacer::FoundNoArt(*buyView->buyButtonPrice->Icon())) << "the price shows what it is paid in";
     ASSERT_TRUE(Play(*host, view, "tap-ui buyButtonPrice\nwait 0.3\ntap-ui buyButtonPrice\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("raceaniminit").empty(); }));
     EXPECT_EQ(Sent("raceaniminit").front().value("id", 0), GOAT);
@@ -109,6 +119,14 @@ TEST_F(TrainingBaseScriptTest, TheGoatIsBoughtFromTheUpgraderBuildingAndStartsTr
     EXPECT_NEAR(name->x, hat->x, 40.0f) << "centred on the picture";
     ASSERT_TRUE(Play(*host, view, "release " + at + "\nwait 0.5\n"));
     EXPECT_FALSE(view.UiElementTapPoint("ItemDescriptionHintBubble/resultName").has_value());
+    // The slot still to come shows the lock head, faded to a fifth.
+    ASSERT_TRUE(Play(*host, view, "tap-ui placeholder/button\nwait 1\n"));
+    const auto* lockView = dynamic_cast<TrainingBaseStateLock*>(Open<TrainingBaseWindow>()->trainingBaseStateLock.Get());
+    ASSERT_NE(lockView, nullptr);
+    const engine::Image& lockHead = *lockView->animalLockImage;
+    EXPECT_TRUE(lockHead.GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(lockHead.GetSprite().has_value()) << "a picture, not a blank tile";
+    EXPECT_FLOAT_EQ(lockHead.GetColor().a, TrainingBaseStateLock::LOCK_ALPHA);
     EXPECT_TRUE(Game::User->Settings->WasAnimalUpgraderTutor2()) << "the lesson is not shown again";
     EXPECT_TRUE(render_test::Image(buy).Loaded());
     EXPECT_TRUE(render_test::Image(speedUp).Loaded());

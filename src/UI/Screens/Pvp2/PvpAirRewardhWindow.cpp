@@ -7,6 +7,7 @@
 #include "UI/HUD/HUD.h"
 #include "UI/Screens/Airship/AirshipWindow.h"
 #include "UI/Screens/Pvp2/PvpRatingWindow.h"
+#include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/PvP/UserPVP.h"
@@ -24,9 +25,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 namespace {
+
+constexpr const char* SCORE_COUNTER_PATH = "Windows/PvpScoreCounter";
 
 // The load's score: each order's points times the units on board.
 int LoadScore(const UserPVPPlayer& player)
@@ -134,10 +138,12 @@ void PvpAirRewardhWindow::Collect()
             ::HUD* hud = Game::HUD.Get();
             engine::GameObject* layer = hud != nullptr ? hud->hudTopLayer.Get() : nullptr;
             engine::GameObject* target = rating != nullptr ? rating->coinsContent.Get() : nullptr;
-            if (drops != nullptr && layer != nullptr && target != nullptr) {
+            const std::optional<engine::Template> counterLayout = WindowTemplates::Load(SCORE_COUNTER_PATH);
+            if (drops != nullptr && layer != nullptr && target != nullptr && counterLayout) {
                 // The score counter flies from the screen's centre to the rating's score.
-                engine::GameObject& counter = engine::GameObject::Create("PvpScoreCounter", layer);
-                counter.AddComponent<engine::Text>().SetText(std::to_string(score));
+                engine::GameObject& counter = counterLayout->Instantiate(layer);
+                counter.SetName("PvpScoreCounter");
+                WindowLayout::SetText(WindowLayout::TextAt(counter, "count"), std::to_string(score));
                 const engine::Vector3 centre{static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2, 0};
                 drops->DropClip(counter, centre, target->GetTransform().Position()).Done([] {}, [](const std::exception_ptr&) {});
             }

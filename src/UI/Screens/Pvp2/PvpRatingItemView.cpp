@@ -10,6 +10,7 @@
 #include "UI/General/UserView.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/Screens/Pvp2/PvpRatingClip.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/PvP/UserPVP.h"
 #include "User/PvP/UserPVPOffer.h"
@@ -21,6 +22,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -139,6 +141,10 @@ void PvpRatingItemView::Init(std::shared_ptr<UserPVPPlayer> player, std::shared_
         if (ButtonTextIcon* money = btnSpeedMoney.Get()) {
             _moneyClick = money->onClick().Subscribe(onSelf(&PvpRatingItemView::onSpeedMoneyClick));
         }
+        // Under the track, after both lists, the bubble is drawn over the other players' rows.
+        if (PvpRatingClip* track = parent.Get(); track != nullptr && bubble) {
+            bubble->SetParent(&track->GetGameObject(), true);
+        }
     } else {
         WindowLayout::SetActive(btnSpeed ? &btnSpeed->GetGameObject() : nullptr, false);
         if (UserBack) {
@@ -225,6 +231,10 @@ void PvpRatingItemView::refreshBubble()
     }
     WindowLayout::SetText(bubbleTimer,
         Utils::Localize("pvp_airship_timer_text", {TextFormatting::GetNumericTime(Player->AirshipTimeLeft(), true, true)}));
+    // The row may have scrolled since the bubble last stood at its button.
+    if (bubble && btnSpeed) {
+        bubble->GetTransform().SetPosition(btnSpeed->GetGameObject().GetTransform().Position());
+    }
     const std::shared_ptr<Item> ticket = FairTicket();
     const int owned = ticket != nullptr && Game::User != nullptr && Game::User->Items != nullptr
         ? Game::User->Items->GetCount(ticket->Id, false, TICKET_AREA)

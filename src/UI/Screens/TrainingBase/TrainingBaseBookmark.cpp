@@ -48,8 +48,7 @@ void TrainingBaseBookmark::UpdateState()
     const std::string code = known ? Animal->Data->ModelId : std::string("lock");
     const std::string head = std::string(TrainingBaseWindow::HeadsPath) + code;
     // A head without art names its animal, or the slot still to come.
-    const engine::Sprite standIn = IconStandIn::SpriteOf(
-        TRAINING_BASE_HEAD_KIND, known ? Animal->Data->Nickname() : Game::Localize("training_base_slot_locked"), code);
+    const engine::Sprite standIn = known ? IconStandIn::SpriteOf(TRAINING_BASE_HEAD_KIND, Animal->Data->Nickname(), code) : LockedStandIn();
     for (const auto* image : {&activeBookmarkHeadImage, &inactiveBookmarkHeadImage}) {
         if (*image) {
             IconPlacer::LoadOrStandIn(image->Get(), head, standIn).Done();
@@ -68,6 +67,11 @@ void TrainingBaseBookmark::UpdateState()
         BookmarkShow(activeTrainingImage, true);
         BookmarkShow(inactiveTrainingImage, true);
     }
+}
+
+engine::Sprite TrainingBaseBookmark::LockedStandIn()
+{
+    return IconStandIn::SpriteOf(TRAINING_BASE_HEAD_KIND, Game::Localize("training_base_slot_locked"), "lock");
 }
 
 void TrainingBaseBookmark::Enable() { SetLook(true); }

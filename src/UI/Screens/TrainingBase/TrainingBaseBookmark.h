@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 #include <memory>
 
@@ -43,6 +44,8 @@ public:
     void Enable();
     void Disable();
     void PlaySoundClickNavi();
+    // The head of the slot still to come, while it has no art.
+    static engine::Sprite LockedStandIn();
 
 private:
     void SetLook(bool selected);

@@ -88,9 +88,10 @@ void TrainingBaseStateBuy::UpdateState()
         TextFormatting::CheckAsianStringPrice(*price, data.Price, "buy_for");
         const std::shared_ptr<Item> item = data.Price.GetItem();
         const std::string icon = item != nullptr ? item->Icon() : std::string();
-        if (icon != _lastPriceIcon && price->Icon() != nullptr) {
+        if (item != nullptr && icon != _lastPriceIcon && price->Icon() != nullptr) {
             _lastPriceIcon = icon;
-            IconPlacer::LoadFromAssets(price->Icon(), icon).Done();
+            // A currency without art still shows what the price is paid in.
+            IconPlacer::LoadItemImage(price->Icon(), *item).Done();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/TrainingBase/TrainingBaseBookmark.h"
 #include "UI/Screens/TrainingBase/TrainingBaseBubble.h"
 #include "UI/Screens/TrainingBase/TrainingBaseClothes.h"
 #include "UI/Screens/TrainingBase/TrainingBaseWindow.h"
@@ -44,7 +45,7 @@ void TrainingBaseStateLock::UpdateState()
     WindowLayout::SetText(lockDescField, Utils::Localize("tr_b_lock_desc"));
     if (engine::Image* lock = animalLockImage.Get()) {
         engine::Handle<engine::Image> image(lock);
-        IconPlacer::LoadFromAssets(lock, std::string(TrainingBaseWindow::HeadsPath) + "lock")
+        IconPlacer::LoadOrStandIn(lock, std::string(TrainingBaseWindow::HeadsPath) + "lock", TrainingBaseBookmark::LockedStandIn())
             .Done([image](const std::optional<engine::Sprite>&) {
                 if (image) {
                     image->SetColor({1, 1, 1, LOCK_ALPHA});
