@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int COINS = 1;
+constexpr int COIN_ITEM = 1;
 constexpr int WHEAT = 10;
 constexpr int CORN = 11;
 // The box's 30 coins, and the sale of 4 corn at 3 coins and 3 wheat at 2.
@@ -63,11 +63,11 @@ TEST_F(SawMillWindowScriptTest, GoodsWithoutRoomWaitInTheSawmillUntilTheyAreSold
 {
     engine::EngineHost& host = StartOnTheFarm();
     GameInputScriptView view;
-    const int coins = Held(COINS);
+    const int coins = Held(COIN_ITEM);
     const int wheat = Held(WHEAT);
 
     ASSERT_TRUE(Play(host, view, "wait 1\ntap-cell 19 69\nwait 2\n"));
-    ASSERT_TRUE(UntilAnswered([&] { return Saved(COINS) == coins + BOX_COINS; })) << "the server opened the box";
+    ASSERT_TRUE(UntilAnswered([&] { return Saved(COIN_ITEM) == coins + BOX_COINS; })) << "the server opened the box";
     const engine::json::Value kept = FarmScriptRun::SavedRecord(_server)["sawmillitems"];
     EXPECT_EQ(kept.value(std::to_string(CORN), 0), 4) << kept.dump();
     EXPECT_EQ(kept.value(std::to_string(WHEAT), 0), 3) << kept.dump();
@@ -88,13 +88,13 @@ TEST_F(SawMillWindowScriptTest, GoodsWithoutRoomWaitInTheSawmillUntilTheyAreSold
     ASSERT_NE(Open<SawMillWindow>(), nullptr) << "the player comes back to the same window";
 
     ASSERT_TRUE(Play(host, view, "tap-ui sellButton\nwait 2\n"));
-    ASSERT_TRUE(UntilAnswered([&] { return Saved(COINS) == coins + BOX_COINS + SALE; })) << "the server paid the sale";
+    ASSERT_TRUE(UntilAnswered([&] { return Saved(COIN_ITEM) == coins + BOX_COINS + SALE; })) << "the server paid the sale";
     const std::vector<engine::json::Value> sent = Sent("woodclrstore");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().value("clear_type", 0), 1) << sent.front().dump();
     EXPECT_FALSE(sent.front().contains("its")) << sent.front().dump();
     EXPECT_EQ(Open<SawMillWindow>(), nullptr);
-    EXPECT_EQ(Held(COINS), coins + BOX_COINS + SALE) << "the client pays what the server paid";
+    EXPECT_EQ(Held(COIN_ITEM), coins + BOX_COINS + SALE) << "the client pays what the server paid";
     EXPECT_TRUE(Game::User->UserSawmillStorage->StoredItems().empty());
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
