@@ -199,14 +199,14 @@ void AcademyWindowTutor::AimAtAcademy()
 // shape whole on a narrow screen, where the offset alone pushes it past the edge.
 engine::Vector3 AcademyWindowTutor::AimKeepingWhole(const MapBase& map, const MapObject& building, float zoom) const
 {
-    const IsoViewPort* viewPort = map.ViewPort.Get();
-    const engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
-    if (camera == nullptr || map.TileMatrix == nullptr) {
+    if (map.TileMatrix == nullptr) {
         return {};
     }
     engine::Vector3 aim = map.TileMatrix->GetCellCenterWorld(building.PositionMax() + academyOffset);
+    const IsoViewPort* viewPort = map.ViewPort.Get();
+    const engine::Camera* camera = viewPort != nullptr ? viewPort->Camera() : nullptr;
     const std::vector<engine::Collider2D*> shapes = building.GetGameObject().GetComponentsInChildren<engine::Collider2D>(true);
-    if (shapes.empty()) {
+    if (camera == nullptr || shapes.empty()) {
         return aim;
     }
     float left = shapes.front()->Bounds().x;

@@ -71,8 +71,8 @@ private:
     void ShowTreeResult();
     void ShowFarewell();
     void AimAtAcademy();
-    // Rests the hand's foot on the building as the map now draws it.
     engine::Vector3 AimKeepingWhole(const MapBase& map, const MapObject& building, float zoom) const;
+    // Rests the hand's foot on the building as the map now draws it.
     void PointHandAt(const MapObject& building);
     void PointHandAtPage(engine::RectTransform* target);
     void MoveHandFootTo(const engine::Vector3& target);
