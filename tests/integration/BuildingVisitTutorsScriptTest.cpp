@@ -45,7 +45,8 @@ TEST(BuildingVisitTutorsScriptTest, EachScenarioThinksAloudInWordsAndTheFeatures
         {"tutorials-train", "The railway station is open! Tap it to load the train with orders.", "tap-object RailwayStation",
             "TrainOrdersScreen", "wait-ui TrainOrdersScreen", "tutor_train"},
         {"tutorials-racing", "Join the races and win prizes!", "tap-ui btnRacing", "RacingWindow",
-            "wait-text infoText Here you can read how the race works", "tutor_racing"},
+            // The bubble stands clear of the window's texts.
+            "wait-text infoText Here you can read how the race works\ncheck-window RacingWindow", "tutor_racing"},
         {"tutorials-notifications", "Turn on notifications to know when your goods are ready.", "tap-ui buttons/btnSettings",
             "SettingsWindow", "wait-text Panel/headerText Settings", "tutor_notif"},
     };

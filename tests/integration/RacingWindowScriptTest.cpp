@@ -18,8 +18,10 @@
 #include "UI/Hints/RacingCommunityEmblemHint.h"
 #include "UI/Screens/Racing/RacingRatingClip.h"
 #include "UI/Screens/Racing/RacingRatingItemView.h"
+#include "UI/Screens/Racing/RacingTaskNewItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Racing/RacingCommunity.h"
 #include "User/Racing/RacingTask.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -99,8 +101,17 @@ TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayFor
     Screen screen = LoadAt({1280, 720});
     engine::EngineHost* host = screen.Host.get();
     GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui btnRacing\nwait 2\ntap-ui slot_2\nwait 1.5\ntap-ui slot_9\nwait 1.5\n"));
+    // A tapped slot keeps the colour of its task's weight (2: green) once the press has faded.
+    {
+        RacingWindow* shown = Open<RacingWindow>();
+        ASSERT_NE(shown, nullptr);
+        engine::GameObject* tapped = WindowLayout::Node(shown->GetGameObject(), "slot_2");
+        const auto* slot = tapped != nullptr ? tapped->GetComponent<RacingTaskNewItemView>() : nullptr;
+        ASSERT_TRUE(slot != nullptr && slot->colorBack);
+        EXPECT_EQ(slot->colorBack->GetColor(), engine::Color(0, 1, 0, 1));
+    }
     ASSERT_TRUE(Play(*host, view,
-        "wait 1\ntap-ui btnRacing\nwait 2\ntap-ui slot_9\nwait 1\n"
         "wait-text unavailable_task_title Task on its way\n"
         "tap-ui speedupButton\nwait 0.5\ntap-ui speedupButton\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskup").empty(); })) << "the second tap pays for the slot";

@@ -25,6 +25,16 @@ void RacingTaskItemView::Bind()
     award = WindowLayout::TextAt(root, "award");
     colorPin = WindowLayout::ImageAt(root, "colorPin");
     button = WindowLayout::BasicButtonAt(root, root.Name());
+    KeepColour(back);
+    KeepColour(colorPin);
+}
+
+void RacingTaskItemView::KeepColour(const engine::Handle<engine::Image>& image)
+{
+    if (button && image) {
+        button->AddToExcludeGraphic(image.Get());
+        button->RefreshGraphicSettings();
+    }
 }
 
 void RacingTaskItemView::Init(std::shared_ptr<RacingTask> task, RacingWindow* window)

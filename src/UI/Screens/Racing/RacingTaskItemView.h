@@ -43,4 +43,6 @@ public:
 protected:
     // Finds the base fields below the view's root.
     void Bind();
+    // The view colours this picture itself: the button's press tint leaves it alone.
+    void KeepColour(const engine::Handle<engine::Image>& image);
 };

@@ -52,6 +52,7 @@ RacingTaskNewItemView* RacingTaskNewItemView::On(engine::GameObject* node)
     auto& view = node->AddComponent<RacingTaskNewItemView>();
     view.Bind();
     view.colorBack = WindowLayout::ImageAt(*node, "colorBack");
+    view.KeepColour(view.colorBack);
     view.removed = WindowLayout::Node(*node, "removed");
     view.timeContent = WindowLayout::Node(*node, "timeContent");
     view.time = WindowLayout::TextAt(*node, "time");

@@ -407,14 +407,14 @@ void RacingTasksContentView::Refresh()
                 live->onSelectTaskItem(first->Task, first);
             }
         });
-    } else {
-        if (CurrentTask.Value() != nullptr && CurrentTask.Value()->IsRemoved()) {
-            CurrentTask.SetValue(nullptr);
-        }
-        UpdateTarget();
-        UpdateButtons();
-        UpdateFlowerRibbon();
+    } else if (CurrentTask.Value() != nullptr && CurrentTask.Value()->IsRemoved()) {
+        CurrentTask.SetValue(nullptr);
     }
+    // Drawn now also while the selection waits for the next frame, so that the
+    // panel's parts never stand over one another as laid out.
+    UpdateTarget();
+    UpdateButtons();
+    UpdateFlowerRibbon();
     if (!inited) {
         _needScrollToActive = false;
     }
