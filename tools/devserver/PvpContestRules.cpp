@@ -220,7 +220,8 @@ Json PvpContestRules::AddCapacity(Json& record, const Json& request) const
     const std::int64_t step = Setting("buy_cnt");
     const std::int64_t capacity = IntegerField(*call.Entry, "c").value_or(0);
     const std::int64_t bought = step > 0 ? (capacity - Setting("capacity")) / step : 0;
-    if (step < 1 || IntegerField(request, "k").value_or(-1) != bought) {
+    // The client leaves "k" out for the first purchase.
+    if (step < 1 || IntegerField(request, "k").value_or(0) != bought) {
         return ErrorAnswer("fairaddcpct: \"k\" is not the purchases made");
     }
     const std::int64_t price = Setting("buy_money2") + bought * Setting("incprice");
