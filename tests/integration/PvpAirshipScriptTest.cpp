@@ -67,3 +67,28 @@ TEST(PvpAirshipScriptTest, TheCapacityButtonBuysMorePlacesAndRaisesItsPrice)
 }
 
 } // namespace
+
+namespace {
+
+// A contest still to come: its information window's button signs the player
+// up ("fairinit" with the window's id) and closes, and the airship tells of
+// the contest again at the next tap, with no error on the way.
+TEST(PvpAirshipScriptTest, SigningUpForAContestStillToComeClosesTheInformationWindow)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "attractions-fair-ahead"}, {}});
+    const FarmScriptRun run("pvp-sign-up");
+    std::string output;
+    ASSERT_EQ(run.Play(server,
+                  "wait-loaded\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPEnterInfoWindow\nwait 1\n"
+                  "tap-ui PVPEnterInfoWindow/Content/Panel/btn\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPEnterInfoWindow\nquit\n",
+                  40, output),
+        0)
+        << output;
+    EXPECT_EQ(output.find("Query Error"), std::string::npos) << output;
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "fairinit");
+    ASSERT_EQ(sent.size(), 1U) << ::testing::PrintToString(FarmScriptRun::Commands(server));
+    EXPECT_EQ(sent[0].value("tid", 0), 1) << sent[0].dump();
+}
+
+} // namespace

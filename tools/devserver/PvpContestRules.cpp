@@ -83,8 +83,12 @@ Json PvpContestRules::Enter(Json& record, const Json& request) const
             continue;
         }
         const std::int64_t end = IntegerField(window, "etime").value_or(0);
-        if (IntegerField(window, "stime").value_or(0) > now || end <= now) {
-            return ErrorAnswer("fairinit: the contest window is not running");
+        if (end <= now) {
+            return ErrorAnswer("fairinit: the contest window is over");
+        }
+        // A window still to come takes the sign-up; its room opens when it starts.
+        if (IntegerField(window, "stime").value_or(0) > now) {
+            return RecordLookups::ChangedSections(record, {"items"});
         }
         const std::string roomId = "dev_pvp_" + std::to_string(windowId);
         if (TextField(record.value("fair", Json::object()), "id") != roomId) {
