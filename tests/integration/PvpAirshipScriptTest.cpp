@@ -1,7 +1,9 @@
 // The contest's loading window against the development server, its tutorial
 // already seen: the HUD's airship button opens the rating, whose load button
 // opens the airship; a plus puts one egg on board, the load bar grows from
-// its left end, and the send button sends the egg ("fairgoodssend").
+// its left end, and the send button sends the egg ("fairgoodssend"); the
+// capacity button buys five more places ("fairaddcpct", its first purchase
+// without "k") and raises its own price.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -43,6 +45,50 @@ TEST(PvpAirshipScriptTest, OneEggOnBoardFillsTheBarFromItsLeftEndAndIsSent)
     const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "fairgoodssend");
     ASSERT_EQ(sent.size(), 1U) << ::testing::PrintToString(FarmScriptRun::Commands(server));
     EXPECT_EQ(sent[0]["goods"].size(), 1U) << sent[0].dump();
+}
+
+TEST(PvpAirshipScriptTest, TheCapacityButtonBuysMorePlacesAndRaisesItsPrice)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "attractions-fair-loading"}, {}});
+    const FarmScriptRun run("pvp-airship-capacity");
+    std::string output;
+    ASSERT_EQ(run.Play(server,
+                  "wait-loaded\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPRatingWindow\nwait 1\n"
+                  "tap-ui btnLoad\nwait-ui PVPAirshipWindow\nwait-text AddCapasity/text More room for 10\n"
+                  "tap-ui AddCapasity\nwait-text Capasity 0/15\nwait-text AddCapasity/text More room for 15\nquit\n",
+                  40, output),
+        0)
+        << output;
+    EXPECT_EQ(output.find("Query Error"), std::string::npos) << output;
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "fairaddcpct");
+    ASSERT_EQ(sent.size(), 1U) << ::testing::PrintToString(FarmScriptRun::Commands(server));
+    EXPECT_FALSE(sent[0].contains("k")) << "no purchase made yet: " << sent[0].dump();
+}
+
+} // namespace
+
+namespace {
+
+// A contest still to come: its information window's button signs the player
+// up ("fairinit" with the window's id) and closes, and the airship tells of
+// the contest again at the next tap, with no error on the way.
+TEST(PvpAirshipScriptTest, SigningUpForAContestStillToComeClosesTheInformationWindow)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "attractions-fair-ahead"}, {}});
+    const FarmScriptRun run("pvp-sign-up");
+    std::string output;
+    ASSERT_EQ(run.Play(server,
+                  "wait-loaded\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPEnterInfoWindow\nwait 1\n"
+                  "tap-ui PVPEnterInfoWindow/Content/Panel/btn\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPEnterInfoWindow\nquit\n",
+                  40, output),
+        0)
+        << output;
+    EXPECT_EQ(output.find("Query Error"), std::string::npos) << output;
+    const std::vector<engine::json::Value> sent = FarmScriptRun::Sent(server, "fairinit");
+    ASSERT_EQ(sent.size(), 1U) << ::testing::PrintToString(FarmScriptRun::Commands(server));
+    EXPECT_EQ(sent[0].value("tid", 0), 1) << sent[0].dump();
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // the own row's speed-up button opens its bubble over the button, drawn above
 // the other players' rows. With the airship landed, its reward window's
 // button collects the load ("fairordend"), whose score flies to the header as
-// a starred counter.
+// a starred counter. With the contest over and its prize taken, the window
+// shows the final standing.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -63,6 +64,23 @@ TEST(PvpRatingScriptTest, TheCollectedLoadsScoreFliesAsAStarredCounterToTheHeade
     const std::vector<std::string> commands = FarmScriptRun::Commands(server);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "fairordend"), 1) << ::testing::PrintToString(commands);
     EXPECT_TRUE(std::filesystem::exists(shot)) << "the counter showed the load's score";
+}
+
+TEST(PvpRatingScriptTest, AContestAlreadyOverShowsItsFinalStanding)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "attractions-fair-finished"}, {}});
+    const FarmScriptRun run("pvp-rating-over");
+    std::string output;
+    ASSERT_EQ(run.Play(server,
+                  "wait-loaded\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPRatingWindow\nwait 1\n"
+                  "wait-text PVPRatingWindow/Content/Panel/title The airship fair\n"
+                  "wait-text myScroll/content/PvpRatingItemView/userScore 12\n"
+                  "wait-text otherPlayerScroll/content/PvpRatingItemView/userScore 30\n"
+                  "check-window PvpRatingWindow\nquit\n",
+                  40, output),
+        0)
+        << output;
 }
 
 } // namespace

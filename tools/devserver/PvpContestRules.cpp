@@ -83,8 +83,12 @@ Json PvpContestRules::Enter(Json& record, const Json& request) const
             continue;
         }
         const std::int64_t end = IntegerField(window, "etime").value_or(0);
-        if (IntegerField(window, "stime").value_or(0) > now || end <= now) {
-            return ErrorAnswer("fairinit: the contest window is not running");
+        if (end <= now) {
+            return ErrorAnswer("fairinit: the contest window is over");
+        }
+        // A window still to come takes the sign-up; its room opens when it starts.
+        if (IntegerField(window, "stime").value_or(0) > now) {
+            return RecordLookups::ChangedSections(record, {"items"});
         }
         const std::string roomId = "dev_pvp_" + std::to_string(windowId);
         if (TextField(record.value("fair", Json::object()), "id") != roomId) {
@@ -220,7 +224,8 @@ Json PvpContestRules::AddCapacity(Json& record, const Json& request) const
     const std::int64_t step = Setting("buy_cnt");
     const std::int64_t capacity = IntegerField(*call.Entry, "c").value_or(0);
     const std::int64_t bought = step > 0 ? (capacity - Setting("capacity")) / step : 0;
-    if (step < 1 || IntegerField(request, "k").value_or(-1) != bought) {
+    // The client leaves "k" out for the first purchase.
+    if (step < 1 || IntegerField(request, "k").value_or(0) != bought) {
         return ErrorAnswer("fairaddcpct: \"k\" is not the purchases made");
     }
     const std::int64_t price = Setting("buy_money2") + bought * Setting("incprice");

@@ -113,9 +113,8 @@ void PvpRatingWindow::Init()
         tutor->PvP().Check(this, nullptr);
     }
     PvpOffer = contest->Offer;
-    if (PvpOffer->TimeLeft() <= 0) {
-        return;
-    }
+    // A contest already over still shows its final standing, without a clock or a load button.
+    const bool running = PvpOffer->TimeLeft() > 0;
     if (UserView* view = topUserView.Get()) {
         view->Init(Game::User, UserView::UserDisplayOptions::All);
     }
@@ -143,11 +142,13 @@ void PvpRatingWindow::Init()
     WindowLayout::SetText(info2place, Utils::Localize("pvp_place", {"2"}));
     WindowLayout::SetText(info3place, Utils::Localize("pvp_place", {"3"}));
     TimerListener.Dispose();
-    TimerListener = engine::FrameStreams::Interval(1.0f, [self] {
-        if (PvpRatingWindow* window = self.Get()) {
-            window->OnTimer();
-        }
-    });
+    if (running) {
+        TimerListener = engine::FrameStreams::Interval(1.0f, [self] {
+            if (PvpRatingWindow* window = self.Get()) {
+                window->OnTimer();
+            }
+        });
+    }
     _contestUpdated.Dispose();
     _contestUpdated = contest->Updated.Subscribe([self] {
         if (PvpRatingWindow* window = self.Get(); window != nullptr && window->ratingContent) {
@@ -156,7 +157,12 @@ void PvpRatingWindow::Init()
     });
     onPlayerUpdate();
     OnBookmarkClick(BOOKMARK_RATING);
-    OnTimer();
+    if (running) {
+        OnTimer();
+        return;
+    }
+    WindowLayout::SetActive(timeContent.Get(), false);
+    WindowLayout::SetActive(coinsContent.Get(), false);
 }
 
 void PvpRatingWindow::onPlayerUpdate()
