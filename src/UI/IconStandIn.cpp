@@ -132,7 +132,7 @@ engine::Color IconStandIn::ColorOf(std::string_view kind)
     return STAND_IN_OTHER_COLORS[StandInKindHash(kind) % STAND_IN_OTHER_COLORS.size()];
 }
 
-engine::Sprite IconStandIn::SpriteOf(std::string_view kind, std::string_view name, std::string_view code)
+engine::SpriteStandIn IconStandIn::TileOf(std::string_view kind, std::string_view name, std::string_view code)
 {
     std::string label = name.starts_with('@') ? std::string() : Letters(name);
     // Letters alone do not tell "Submarine gear" from "Submarine valve": the
@@ -144,7 +144,19 @@ engine::Sprite IconStandIn::SpriteOf(std::string_view kind, std::string_view nam
     if (label.empty()) {
         label = "?";
     }
-    return engine::SpriteStandIn{ColorOf(kind), std::move(label), std::move(whole)}.ToSprite({SIZE, SIZE});
+    return engine::SpriteStandIn{ColorOf(kind), std::move(label), std::move(whole)};
+}
+
+engine::Sprite IconStandIn::SpriteOf(std::string_view kind, std::string_view name, std::string_view code)
+{
+    return TileOf(kind, name, code).ToSprite({SIZE, SIZE});
+}
+
+engine::Sprite IconStandIn::LettersOf(std::string_view kind, std::string_view name, std::string_view code)
+{
+    engine::SpriteStandIn tile = TileOf(kind, name, code);
+    tile.Name.clear();
+    return tile.ToSprite({SIZE, SIZE});
 }
 
 engine::Sprite IconStandIn::PortraitOf(std::string_view kind, std::string_view name, std::string_view code)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteStandIn.h"
 
 #include <string>
 #include <string_view>
@@ -29,8 +30,14 @@ public:
     // name that did not localise ("@key") or has no letters is labelled from
     // the code, and "?" when that has none either.
     static engine::Sprite SpriteOf(std::string_view kind, std::string_view name, std::string_view code);
+    // The same tile with the letters only, for a view that writes the name
+    // beside it: the name twice would read as two things.
+    static engine::Sprite LettersOf(std::string_view kind, std::string_view name, std::string_view code);
     // A portrait's tile (a character, a guest): big enough for the name
     // whole, so it carries the name rather than its letters, with the same
     // fall-backs to the code and "?".
     static engine::Sprite PortraitOf(std::string_view kind, std::string_view name, std::string_view code);
+
+private:
+    static engine::SpriteStandIn TileOf(std::string_view kind, std::string_view name, std::string_view code);
 };

@@ -58,9 +58,12 @@ void UserView::FillAvatar(const UserData* player, UserDisplayOptions options)
         return;
     }
     std::optional<engine::Sprite> standIn = Game::BasePrefabs ? Game::BasePrefabs->DefaultAvatar : std::nullopt;
-    // Without a default picture the player shows the initials of the name.
+    // Without a default picture the player shows the initials of the name,
+    // and the name itself unless the view writes it beside the picture.
     if (!standIn && player != nullptr) {
-        standIn = IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, player->FullName(), player->Uid());
+        const bool namedBeside = userName && ContainsOption(options, UserDisplayOptions::Name);
+        standIn = namedBeside ? IconStandIn::LettersOf(IconStandIn::PLAYER_KIND, player->FullName(), player->Uid())
+                              : IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, player->FullName(), player->Uid());
     }
     avatar->SetSprite(standIn);
     ColorUtils::SetColor(*avatar, {}, {}, {}, 1.0f);

@@ -116,11 +116,20 @@ TEST_F(UserViewTest, WithoutADefaultPictureAPlayerShowsTheInitialsOfTheName)
 {
     Game::BasePrefabs->DefaultAvatar.reset();
     Player->SetFirstName("Anna");
-    View->Init(Player, Options::All);
+    View->Init(Player, Options::Level);
     ASSERT_TRUE(View->avatar->GetSprite());
     const auto standIn = engine::SpriteStandIn::FromPath(View->avatar->GetSprite()->PicturePath);
     ASSERT_TRUE(standIn);
     EXPECT_EQ(standIn->Label, "AS") << Player->FullName();
+    EXPECT_EQ(standIn->Name, Player->FullName()) << "a view that does not write the name keeps it on the tile";
+
+    // A view that writes the name beside its picture keeps only the initials there:
+    // the name drawn twice would read as two players.
+    View->Init(Player, Options::All);
+    const auto beside = engine::SpriteStandIn::FromPath(View->avatar->GetSprite()->PicturePath);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->Label, "AS");
+    EXPECT_TRUE(beside->Name.empty()) << beside->Name;
 }
 
 TEST_F(UserViewTest, ACachedAvatarShowsAtOnceWithoutTheIndicator)
