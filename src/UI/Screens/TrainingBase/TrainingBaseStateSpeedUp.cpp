@@ -159,14 +159,13 @@ void TrainingBaseStateSpeedUp::OnSpeedUpButton()
         return;
     }
     engine::Handle<TrainingBaseWindow> host(window);
-    animals->AnimalForceUpgrade(*animal).Done(
-        [host, animal] {
-            animal->SetUpgraded();
-            if (TrainingBaseWindow* alive = host.Get()) {
-                alive->OnSpeedUpUpgradeState();
-            }
-        },
-        [](const std::exception_ptr&) {});
+    // A speed-up that cannot be sent changes nothing and is reported as unhandled.
+    animals->AnimalForceUpgrade(*animal).Done([host, animal] {
+        animal->SetUpgraded();
+        if (TrainingBaseWindow* alive = host.Get()) {
+            alive->OnSpeedUpUpgradeState();
+        }
+    });
     _speedUpWasClicked = true;
     engine::Handle<TrainingBaseStateSpeedUp> self(this);
     engine::Waits::Seconds(SPEED_UP_GUARD).Done([self] {

@@ -44,6 +44,8 @@
 
 #include "engine/json/Mapper.h"
 
+#include "engine/core/Promise.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -349,6 +351,28 @@ TEST_F(TrainingBaseWindowTest, ASpeedUpSendsOnceInHalfASecond)
     EXPECT_TRUE(speedUp->SpeedUpWasClicked());
     Frames(40);
     EXPECT_FALSE(speedUp->SpeedUpWasClicked());
+}
+
+// A speed-up that cannot be sent (the queue closed for a reload) leaves the
+// view as it was and is reported as an unhandled failure, not dropped unseen.
+TEST_F(TrainingBaseWindowTest, ASpeedUpThatCannotBeSentIsReportedAndChangesNothing)
+{
+    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true, "type": {"2": {"lvl": 2, "tm": 1700003600}}}})");
+    TrainingBaseSports::LastSelectedSportIndex = 1;
+    TrainingBaseWindow* window = Opened();
+    ASSERT_NE(window, nullptr);
+    auto* speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
+    ASSERT_NE(speedUp, nullptr);
+    int reported = 0;
+    const engine::Disposable watch = engine::UnhandledPromiseRejection().Subscribe(
+        [&reported](int, const std::string&, const std::exception_ptr&) { ++reported; });
+    Game::Network->QueryManager->LockNewRequestsQueue();
+    speedUp->OnSpeedUpButton();
+    Frames(2);
+    Game::Network->QueryManager->UnlockNewRequestsQueue();
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(QueuedCount("raceanimforce"), 0);
+    EXPECT_EQ(window->currentTrainingBaseState.Get(), window->trainingBaseStateSpeedUp.Get()) << "the view stays";
 }
 
 TEST_F(TrainingBaseWindowTest, TheTrainViewScalesItsPricesAndSaysWhenASportIsAtItsTopOrUnavailable)
