@@ -2,6 +2,9 @@
 
 #include "Game.h"
 #include "Map/MapObjects/MapObjectFeatures.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
@@ -42,6 +45,16 @@ int LoadScore(const UserPVPPlayer& player)
         }
     }
     return score;
+}
+
+// Where the collected score flies: the rating's score, or the HUD's experience.
+engine::Vector3 ScoreTarget(const DropController& drops, const PvpRatingWindow* rating)
+{
+    if (rating != nullptr && rating->coinsContent) {
+        return rating->coinsContent->GetTransform().Position();
+    }
+    const std::shared_ptr<Item> experience = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->Exp() : nullptr;
+    return experience != nullptr ? drops.GetTargetPosition(*experience) : engine::Vector3{};
 }
 
 } // namespace
@@ -137,15 +150,15 @@ void PvpAirRewardhWindow::Collect()
             DropController* drops = DropController::Instance();
             ::HUD* hud = Game::HUD.Get();
             engine::GameObject* layer = hud != nullptr ? hud->hudTopLayer.Get() : nullptr;
-            engine::GameObject* target = rating != nullptr ? rating->coinsContent.Get() : nullptr;
             const std::optional<engine::Template> counterLayout = WindowTemplates::Load(SCORE_COUNTER_PATH);
-            if (drops != nullptr && layer != nullptr && target != nullptr && counterLayout) {
-                // The score counter flies from the screen's centre to the rating's score.
+            if (drops != nullptr && layer != nullptr && counterLayout) {
+                // The score counter flies from the screen's centre to the rating's score,
+                // or to the HUD's experience once the rating is gone.
                 engine::GameObject& counter = counterLayout->Instantiate(layer);
                 counter.SetName("PvpScoreCounter");
                 WindowLayout::SetText(WindowLayout::TextAt(counter, "count"), std::to_string(score));
                 const engine::Vector3 centre{static_cast<float>(engine::Screen::Width()) / 2, static_cast<float>(engine::Screen::Height()) / 2, 0};
-                drops->DropClip(counter, centre, target->GetTransform().Position()).Done([] {}, [](const std::exception_ptr&) {});
+                drops->DropClip(counter, centre, ScoreTarget(*drops, rating)).Done([] {}, [](const std::exception_ptr&) {});
             }
             own->resetAirship();
             if (rating != nullptr) {

@@ -4,6 +4,10 @@
 
 #include "game/UI/Screens/Pvp2/PvpRoomFixture.h"
 
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/DropController.h"
+#include "UI/DropTargets.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/Pvp2/PvpAirRewardhWindow.h"
 #include "UI/Screens/Pvp2/PvpRatingClip.h"
 #include "UI/Screens/Pvp2/PvpRatingItemView.h"
@@ -11,6 +15,7 @@
 #include "User/PvP/UserPVPOrder.h"
 #include "User/PvP/UserPVPPlayer.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -145,6 +150,37 @@ TEST_F(PvpRatingWindowTest, TheWindowClosesAtTheTickAfterTheContestEnds)
     SetNow(ROOM_NOW + 600);
     Frames(80);
     EXPECT_FALSE(closed.IsPending());
+}
+
+// A contest that ends under the open reward window closes the rating beneath
+// it: the collected score then flies to the HUD's experience instead.
+TEST_F(PvpRatingWindowTest, WithoutItsRatingTheCollectedScoreFliesToTheHudsExperience)
+{
+    Flying(0);
+    engine::GameObject& hudObject = engine::GameObject::Create("HUD");
+    HUD& hud = hudObject.AddComponent<HUD>();
+    hud.hudTopLayer = &engine::GameObject::Create("hudTopLayer", &hudObject);
+    Game::HUD = &hud;
+    auto targets = std::make_shared<DropTargets>();
+    targets->hudTopLayer = hud.hudTopLayer;
+    engine::GameObject& experience = engine::GameObject::Create("ExpIcon", &hudObject);
+    const engine::Vector3 icon{-300, 250, 0};
+    experience.GetTransform().SetPosition(icon);
+    targets->Register("ExpIcon", experience);
+    DropController drops(targets);
+
+    ASSERT_TRUE(PvpAirRewardhWindow::Of(*Windows, Game::User->PVP->Offer, nullptr).has_value());
+    Frame();
+    auto* window = Windows->GetOpenWindow<PvpAirRewardhWindow>();
+    ASSERT_TRUE(window != nullptr && window->btn);
+    window->btn->onClick().OnNext(engine::Unit{});
+    ASSERT_TRUE(RunUntil([&hud] { return hud.hudTopLayer->Find("PvpScoreCounter") != nullptr; }, "the score counter"));
+    const engine::GameObject* counter = hud.hudTopLayer->Find("PvpScoreCounter");
+    const float start = (counter->GetTransform().Position() - icon).Magnitude();
+    Frames(20);
+    ASSERT_TRUE(hud.hudTopLayer->Find("PvpScoreCounter") != nullptr);
+    EXPECT_LT((counter->GetTransform().Position() - icon).Magnitude(), start) << "on its way to the experience";
+    Game::HUD = {};
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
     {
         Game::Static = std::make_shared<StaticData>();
         Game::Static->LoadWithCrc(*test::AnswerPart({{"items.json", R"({"items": {
-            "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"},
+            "1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}, "3": {"id": 3, "#id": "Exp"},
             "20": {"id": 20, "#id": "Egg"}, "21": {"id": 21, "#id": "Milk"}, "30": {"id": 30, "#id": "ticket_fair"}}})"}}));
         auto settings = std::make_shared<PVPOfferFair>();
         settings->CapacityDefault = 10;
