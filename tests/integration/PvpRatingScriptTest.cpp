@@ -29,11 +29,14 @@ TEST(PvpRatingScriptTest, TheSpeedUpBubbleCoversItsButtonAndStandsAboveTheOtherR
     server.Start({{"--scenario", "attractions-fair-flying"}, {}});
     const FarmScriptRun run("pvp-rating-bubble");
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pvp-rating-bubble.png";
+    const std::filesystem::path closed = std::filesystem::temp_directory_path() / "pvp-rating-bubble-closed.png";
     std::filesystem::remove(shot);
+    std::filesystem::remove(closed);
     std::string output;
     ASSERT_EQ(run.Play(server,
                   "wait-loaded\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPRatingWindow\nwait 2\n"
-                  "tap-ui btnSpeed\nwait 1\nscreenshot " + shot.string() + "\ncheck-window PvpRatingWindow\nquit\n",
+                  "tap-ui btnSpeed\nwait 1\nscreenshot " + shot.string() + "\ncheck-window PvpRatingWindow\n"
+                  "tap 1000 287\nwait 1\nscreenshot " + closed.string() + "\nquit\n",
                   60, output),
         0)
         << output;
@@ -43,6 +46,10 @@ TEST(PvpRatingScriptTest, TheSpeedUpBubbleCoversItsButtonAndStandsAboveTheOtherR
     // row begins at y 286, under the bubble's lower edge.
     EXPECT_TRUE(IsBubble(image.At(1095, 243))) << "the bubble covers its button whole, its texts clear of the button's";
     EXPECT_TRUE(IsBubble(image.At(1000, 287))) << "no other row is drawn over the bubble";
+    // A tap on the bubble beside its price closes it.
+    const render_test::Image after(closed);
+    ASSERT_TRUE(after.Loaded());
+    EXPECT_FALSE(IsBubble(after.At(1000, 287))) << "the bubble's back closes it";
 }
 
 TEST(PvpRatingScriptTest, TheCollectedLoadsScoreFliesAsAStarredCounterToTheHeader)
