@@ -41,8 +41,8 @@ bool Cover(const engine::Rect& a, const engine::Rect& b)
 
 // The entry window's steps, the board, the car and the pass button, up to the track's first hint.
 const std::string TO_THE_FIRST_HINT =
-    "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
-    "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+    "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 1\n"
+    "tap-ui-until FarmerPassEnterWindow/Content/Panel/BtnOk FarmerPassBoardTutor\nwait 2\n"
     "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
     "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 1\ntap-ui boardCarClicker\n"
     "wait-ui FarmerPassBoardTutor2\nwait 2\ntap-ui FarmerPassBoardTutor2/Content/farmerPassButton\n"
@@ -98,8 +98,8 @@ TEST_P(FarmerPassHintLayoutScriptTest, TheCarStepShowsTheCarUnderItsButton)
     const Screen screen = LoadAt(GetParam());
     GameInputScriptView view;
     ASSERT_TRUE(Play(*screen.Host, view,
-        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
-        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 1\n"
+        "tap-ui-until FarmerPassEnterWindow/Content/Panel/BtnOk FarmerPassBoardTutor\nwait 2\n"
         "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\ntap-ui card0/selectButton\nwait 2\n"
         "tap-ui sendOrderButton\nwait-ui FarmerPassBoardTutor1\nwait 2\n"));
     const std::optional<engine::Rect> button = view.UiElementScreenRect("boardCarClicker");
@@ -135,8 +135,8 @@ TEST_F(FarmerPassHintLayoutScriptTest, TheTutorialsOrdersWindowShowsNoOffersPane
     const Screen screen = LoadAt({1280, 720});
     GameInputScriptView view;
     ASSERT_TRUE(Play(*screen.Host, view,
-        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\n"
-        "wait 2\ntap-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait-ui FarmerPassBoardTutor\nwait 2\n"
+        "wait-ui FarmerPassEnterWindow/Content/Panel/BtnOk\nwait 1\n"
+        "tap-ui-until FarmerPassEnterWindow/Content/Panel/BtnOk FarmerPassBoardTutor\nwait 2\n"
         "tap-ui boardWindowOpener\nwait-ui OrdersBoardWindow\nwait 2\n"));
     const OrdersBoardWindow* orders = Open<OrdersBoardWindow>();
     ASSERT_NE(orders, nullptr);
