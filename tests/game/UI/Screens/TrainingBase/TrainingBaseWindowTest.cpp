@@ -364,12 +364,14 @@ TEST_F(TrainingBaseWindowTest, ASpeedUpThatCannotBeSentIsReportedAndChangesNothi
     auto* speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
     ASSERT_NE(speedUp, nullptr);
     int reported = 0;
-    const engine::Disposable watch = engine::UnhandledPromiseRejection().Subscribe(
+    engine::Disposable watch = engine::UnhandledPromiseRejection().Subscribe(
         [&reported](int, const std::string&, const std::exception_ptr&) { ++reported; });
     Game::Network->QueryManager->LockNewRequestsQueue();
     speedUp->OnSpeedUpButton();
     Frames(2);
     Game::Network->QueryManager->UnlockNewRequestsQueue();
+    // The watch counts into this test's frame: it must not outlive it.
+    watch.Dispose();
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(QueuedCount("raceanimforce"), 0);
     EXPECT_EQ(window->currentTrainingBaseState.Get(), window->trainingBaseStateSpeedUp.Get()) << "the view stays";
