@@ -130,6 +130,16 @@ protected:
         Frames(10);
         return Open<TrainingBaseWindow>();
     }
+    // The trained animal's second sport is in training, so the base opens on its speed-up view.
+    void OpenedOnTrainedSport(TrainingBaseWindow*& window, TrainingBaseStateSpeedUp*& speedUp)
+    {
+        UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true, "type": {"2": {"lvl": 2, "tm": 1700003600}}}})");
+        TrainingBaseSports::LastSelectedSportIndex = 1;
+        window = Opened();
+        ASSERT_NE(window, nullptr);
+        speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
+        ASSERT_NE(speedUp, nullptr);
+    }
     static std::vector<int> Ids(const TrainingBaseWindow& window)
     {
         std::vector<int> ids;
@@ -338,12 +348,9 @@ TEST_F(TrainingBaseWindowTest, TheTrainedSportShowsSpeedUpOtherSportsTrainAndABo
 
 TEST_F(TrainingBaseWindowTest, ASpeedUpSendsOnceInHalfASecond)
 {
-    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true, "type": {"2": {"lvl": 2, "tm": 1700003600}}}})");
-    TrainingBaseSports::LastSelectedSportIndex = 1;
-    TrainingBaseWindow* window = Opened();
-    ASSERT_NE(window, nullptr);
-    auto* speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
-    ASSERT_NE(speedUp, nullptr);
+    TrainingBaseWindow* window = nullptr;
+    TrainingBaseStateSpeedUp* speedUp = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenedOnTrainedSport(window, speedUp));
     speedUp->OnSpeedUpButton();
     speedUp->OnSpeedUpButton();
     Frames(2);
@@ -357,12 +364,9 @@ TEST_F(TrainingBaseWindowTest, ASpeedUpSendsOnceInHalfASecond)
 // view as it was and is reported as an unhandled failure, not dropped unseen.
 TEST_F(TrainingBaseWindowTest, ASpeedUpThatCannotBeSentIsReportedAndChangesNothing)
 {
-    UseAnimals(TRAINED_ANIMAL, R"({"1": {"b": true, "type": {"2": {"lvl": 2, "tm": 1700003600}}}})");
-    TrainingBaseSports::LastSelectedSportIndex = 1;
-    TrainingBaseWindow* window = Opened();
-    ASSERT_NE(window, nullptr);
-    auto* speedUp = dynamic_cast<TrainingBaseStateSpeedUp*>(window->trainingBaseStateSpeedUp.Get());
-    ASSERT_NE(speedUp, nullptr);
+    TrainingBaseWindow* window = nullptr;
+    TrainingBaseStateSpeedUp* speedUp = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenedOnTrainedSport(window, speedUp));
     int reported = 0;
     engine::Disposable watch = engine::UnhandledPromiseRejection().Subscribe(
         [&reported](int, const std::string&, const std::exception_ptr&) { ++reported; });
