@@ -68,8 +68,8 @@ void EstateSpeedUpScreen::Init(
     const std::optional<ItemCount> price = userBubble != nullptr ? userBubble->GetSpeedUpMoney() : std::nullopt;
     WindowLayout::SetText(titleText, Utils::Localize(WINDOW_TITLE));
     WindowLayout::SetText(descText, Utils::Localize(WINDOW_DESC));
-    WindowLayout::SetText(
-        buttonText, Utils::Localize(WINDOW_SPEED_UP) + " " + std::to_string(price ? price->Count : 0));
+    // The text holds the place of the count itself; appending it left a double blank.
+    WindowLayout::SetText(buttonText, Utils::Localize(WINDOW_SPEED_UP, {std::to_string(price ? price->Count : 0)}));
     WindowLayout::SetText(buttonTextAd, Utils::Localize(WINDOW_SPEED_UP));
 
     // The action runs before the close, so an opener's shortage window opens over the right stack.

@@ -154,7 +154,7 @@ void PartyForestChestView::DrawSpeedUp()
         return;
     }
     const ItemCount& price = _chest->SpeedupItems.front();
-    btnSpeedup->SetText(Game::Localize("speed_up") + " " + std::to_string(price.Count));
+    TextFormatting::CheckAsianStringPrice(*btnSpeedup, price, "speed_up");
     btnSpeedup->SetOnDoubleClick([this] { OnSpeedUpClick(); });
     _wasSpeedUp = price.Count;
 }

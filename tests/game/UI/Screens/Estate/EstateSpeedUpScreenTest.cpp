@@ -3,10 +3,12 @@
 // second tap within a second, the time left of the day and the close once the
 // build is gone.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/Screens/ScriptedAdverts.h"
 #include "game/User/Ad/AdvertFixture.h"
 
 #include "Core/GameTime.h"
+#include "Localization/GameLocalization.h"
 #include "Map/Components/MapObjectEstateBubbleComponent.h"
 #include "Map/MapObject.h"
 #include "Network/Queries/Operations/IOperation.h"
@@ -46,6 +48,10 @@ protected:
     EstateSpeedUpScreenTest() : AdvertFixture(std::make_unique<test::ScriptedAdverts>(), true)
     {
         Game::User->RegisterData = std::make_shared<UserRegisterData>(Game::User.get(), "me");
+        GameLocalization::Texts texts{
+            {"speed_up", "Hurry @1"}, {"es_entity_900_1", "Old hall"}, {"es_entity_900_2", "Swept hall"}};
+        Game::Localization = std::make_shared<GameLocalization>(_services);
+        Game::Localization->Load(&texts);
         UseNetwork();
         _logs = Manager().OnAddOperation.Subscribe([this](const std::shared_ptr<IOperation>& operation) {
             if (operation->RequestObject()->Write().value("act", "") == "ad_win_seen") {
@@ -77,7 +83,11 @@ protected:
         _owner->UserMapObject = _model;
         Bubble = MapObjectAbstractComponent::CreateComponent<MapObjectEstateBubbleComponent>(*_owner);
     }
-    ~EstateSpeedUpScreenTest() override { _logs.Dispose(); }
+    ~EstateSpeedUpScreenTest() override
+    {
+        _logs.Dispose();
+        Game::Localization.reset();
+    }
 
     // The screen may be gone once closed: its closes are counted instead.
     EstateSpeedUpScreen* Open(bool withActions = true)
@@ -104,6 +114,7 @@ protected:
     int Closes = 0;
 
 private:
+    FakeLocalizationServices _services;
     std::unique_ptr<UserMapEstate> _estate;
     std::shared_ptr<UserMapObjectEstate> _model;
     MapObject* _owner = nullptr;
@@ -132,7 +143,7 @@ TEST_F(EstateSpeedUpScreenTest, WithoutAnAdvertThePriceButtonConfirmsOnASecondTa
     EXPECT_FALSE(Shown(screen->buttonAd));
     EXPECT_EQ(Seen, 0);
     EXPECT_EQ(Label(screen->timerText), "00:30:00");
-    EXPECT_NE(Label(screen->buttonText).find(" 5"), std::string::npos) << "half the hour left: half the price";
+    EXPECT_EQ(Label(screen->buttonText), "Hurry 5") << "half the hour left: half the price, in the text's own place";
 
     Tap(screen->button);
     EXPECT_EQ(Paid, 0) << "one tap only arms it";
