@@ -32,6 +32,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,32 @@ TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayFor
     RacingWindow* window = Open<RacingWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot, available now, shows its task";
+}
+
+// Every kind of task on the sample board, the dynamic ones (feeding, dynamite)
+// included, is named on its card in words, never by its text's key.
+TEST_F(RacingWindowScriptTest, EveryOpenSlotsCardNamesItsTaskInWords)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui buttons/btnRacing\nwait 2\n"));
+    ASSERT_NE(Open<RacingWindow>(), nullptr);
+    for (int slot = 1; slot <= 12; ++slot) {
+        ASSERT_TRUE(Play(*host, view, "tap-ui slot_" + std::to_string(slot) + "\nwait 1\n"));
+        const RacingTasksContentView* tasks = Open<RacingWindow>()->tasksContent.Get();
+        ASSERT_NE(tasks, nullptr);
+        if (!tasks->task_desc->ActiveSelf()) {
+            continue; // a resting slot shows its wait, not its task
+        }
+        for (const engine::Text* text : {tasks->task_desk_title.Get(), tasks->task_desk_nomenclature.Get()}) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->GetText().empty()) << "slot " << slot;
+            EXPECT_EQ(text->GetText().find('@'), std::string::npos) << "slot " << slot << ": " << text->GetText();
+        }
+    }
+    const std::string shot = (std::filesystem::temp_directory_path() / "racing_dynamic_task_card.png").string();
+    ASSERT_TRUE(Play(*host, view, "tap-ui slot_6\nwait 1\nscreenshot " + shot + "\n"));
 }
 
 } // namespace
