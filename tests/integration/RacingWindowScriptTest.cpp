@@ -21,6 +21,13 @@
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingWindow.h"
+#include "UI/Screens/Community/CommunityWindow.h"
+#include "UI/Screens/Rating/InternalRatingWindow.h"
+#include "UI/Screens/Rating/RacingInternalRatingItemView.h"
+#include "UI/Screens/Community/CommunityEmblemView.h"
+#include "UI/Screens/Racing/RacingCommunityEmblemPlace.h"
+#include "User/Communities/CommunitiesEmblem.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Racing/RacingCommunity.h"
 #include "User/Racing/RacingTask.h"
@@ -152,6 +159,53 @@ TEST_F(RacingWindowScriptTest, EveryOpenSlotsCardNamesItsTaskInWords)
     }
     const std::string shot = (std::filesystem::temp_directory_path() / "racing_dynamic_task_card.png").string();
     ASSERT_TRUE(Play(*host, view, "tap-ui slot_6\nwait 1\nscreenshot " + shot + "\n"));
+}
+
+// The track shows each community of the race under its own emblem; a rival's
+// card names its members by the names the server knows and visits it.
+TEST_F(RacingWindowScriptTest, EachCommunityShowsItsEmblemAndARivalsCardLeadsToItsMembersAndItsHouse)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    const std::string track = (std::filesystem::temp_directory_path() / "racing_track_emblems.png").string();
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_1\nwait 1.5\nscreenshot " + track + "\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->ratingClip);
+    RacingRatingClip& clip = *window->ratingClip;
+    ASSERT_TRUE(clip.myEmblem && clip.myEmblem->emblem && clip.myEmblem->emblem->Emblem);
+    EXPECT_EQ(clip.myEmblem->emblem->Emblem->BackId, 18) << "the player's community keeps its own emblem on the track";
+    ASSERT_EQ(clip.OtherEmblems.size(), 2u);
+    std::vector<int> backs{clip.myEmblem->emblem->Emblem->BackId};
+    for (const auto& place : clip.OtherEmblems) {
+        ASSERT_TRUE(place && place->emblem && place->emblem->Emblem);
+        backs.push_back(place->emblem->Emblem->BackId);
+    }
+    EXPECT_NE(backs[0], backs[1]);
+    EXPECT_NE(backs[1], backs[2]);
+    EXPECT_NE(backs[0], backs[2]);
+
+    // The leading rival, Hill Farmers: its card's details list its member by name.
+    const auto rival = GameInputScriptView::ScreenRect(clip.OtherEmblems.front()->btnShowInfoPanel->GetGameObject());
+    ASSERT_TRUE(rival.has_value());
+    const std::string at = std::to_string(static_cast<int>(rival->Center().x)) + " " + std::to_string(static_cast<int>(rival->Center().y));
+    ASSERT_TRUE(Play(*host, view, "tap " + at + "\nwait 1\ntap-ui btn_details\nwait 2\n"));
+    ASSERT_FALSE(Sent("cmmntraceinfo").empty());
+    EXPECT_EQ(Sent("cmmntraceinfo").back().value("id", ""), "8");
+    const InternalRatingWindow* members = Open<InternalRatingWindow>();
+    ASSERT_NE(members, nullptr) << "the details open the community's members";
+    std::vector<std::string> names;
+    for (const auto& row : members->all) {
+        if (row && row->uname) {
+            names.push_back(row->uname->GetText());
+        }
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Tom"});
+
+    ASSERT_TRUE(Play(*host, view, "key Escape\nwait 1\ntap " + at + "\nwait 1\ntap-ui btn_visit\nwait 2\n"));
+    ASSERT_FALSE(Sent("cmmntinfo").empty());
+    EXPECT_EQ(Sent("cmmntinfo").back().value("id", ""), "8");
+    ASSERT_TRUE(UntilAnswered([] { return Open<CommunityWindow>() != nullptr; })) << "the visit opens Hill Farmers' house";
 }
 
 } // namespace
