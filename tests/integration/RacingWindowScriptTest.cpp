@@ -208,4 +208,31 @@ TEST_F(RacingWindowScriptTest, EachCommunityShowsItsEmblemAndARivalsCardLeadsToI
     ASSERT_TRUE(UntilAnswered([] { return Open<CommunityWindow>() != nullptr; })) << "the visit opens Hill Farmers' house";
 }
 
+class RacingFlowerExpiredScriptTest : public ScreenScriptFixture {
+protected:
+    RacingFlowerExpiredScriptTest() : ScreenScriptFixture("racing-flower-expired", "racing-flower-task-expired") {}
+};
+
+// A flower task past its relay time is removed for the community once, and its
+// slot then shows a plain task in its weight's colour.
+TEST_F(RacingFlowerExpiredScriptTest, TheExpiredFlowerTaskIsRemovedOnceAndItsSlotTurnsPlain)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskgldel").empty(); })) << "the expired flower task is removed";
+    const engine::json::Value sent = Sent("cmmnttskgldel").front();
+    EXPECT_EQ(sent.value("id", 0), 3);
+    EXPECT_EQ(sent.value("uniq_id", ""), "dev_flower_3");
+    const std::string shot = (std::filesystem::temp_directory_path() / "racing_flower_expired.png").string();
+    ASSERT_TRUE(Play(*host, view, "wait 4\ntap-ui buttons/btnRacing\nwait 2\nscreenshot " + shot + "\n"));
+    EXPECT_EQ(Sent("cmmnttskgldel").size(), 1u) << "the server's answer ends the flower task for good";
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* node = WindowLayout::Node(window->GetGameObject(), "slot_3");
+    const auto* slot = node != nullptr ? node->GetComponent<RacingTaskNewItemView>() : nullptr;
+    ASSERT_TRUE(slot != nullptr && slot->colorBack);
+    EXPECT_EQ(slot->colorBack->GetColor(), RacingTask::COLORS[0]) << "slot 3's task weighs 0";
+}
+
 } // namespace

@@ -304,10 +304,11 @@ Json RaceRules::RemoveGlobalTask(Json& record, const Json& request) const
     if (slot == nullptr || IntegerField(*slot, "relay").value_or(0) < 1 || relayEnd < 1 || relayEnd > _clock()) {
         return ErrorAnswer("cmmnttskgldel: no flower task past its relay time");
     }
+    // Zeroed, not dropped: a key the answer leaves out keeps the client's old value.
     Json& emptied = board[slotKey];
-    for (const char* key : {"relay", "relay_tm", "id"}) {
-        emptied.erase(key);
-    }
+    emptied["relay"] = 0;
+    emptied["relay_tm"] = 0;
+    emptied.erase("id");
     return Answer(record);
 }
 
