@@ -235,4 +235,23 @@ TEST_F(RacingFlowerExpiredScriptTest, TheExpiredFlowerTaskIsRemovedOnceAndItsSlo
     EXPECT_EQ(slot->colorBack->GetColor(), RacingTask::COLORS[0]) << "slot 3's task weighs 0";
 }
 
+class RacingTaskDoneScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTaskDoneScriptTest() : ScreenScriptFixture("racing-task-done", "racing-task-done") {}
+};
+
+// The player's own task reported at its count is ended once, and its points
+// count for the community.
+TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskend").empty(); })) << "the done task is ended";
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 70\n"));
+    EXPECT_EQ(Sent("cmmnttskend").size(), 1u);
+    const RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->place);
+    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "70 points tie Hill Farmers, who came later: " << window->place->GetText();
+}
+
 } // namespace
