@@ -21,6 +21,13 @@
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
 #include "UI/Screens/Racing/RacingWindow.h"
+#include "UI/Screens/Community/CommunityWindow.h"
+#include "UI/Screens/Rating/InternalRatingWindow.h"
+#include "UI/Screens/Rating/RacingInternalRatingItemView.h"
+#include "UI/Screens/Community/CommunityEmblemView.h"
+#include "UI/Screens/Racing/RacingCommunityEmblemPlace.h"
+#include "User/Communities/CommunitiesEmblem.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Racing/RacingCommunity.h"
 #include "User/Racing/RacingTask.h"
@@ -32,6 +39,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +133,125 @@ TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayFor
     RacingWindow* window = Open<RacingWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot, available now, shows its task";
+}
+
+// Every kind of task on the sample board, the dynamic ones (feeding, dynamite)
+// included, is named on its card in words, never by its text's key.
+TEST_F(RacingWindowScriptTest, EveryOpenSlotsCardNamesItsTaskInWords)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui buttons/btnRacing\nwait 2\n"));
+    ASSERT_NE(Open<RacingWindow>(), nullptr);
+    for (int slot = 1; slot <= 12; ++slot) {
+        ASSERT_TRUE(Play(*host, view, "tap-ui slot_" + std::to_string(slot) + "\nwait 1\n"));
+        const RacingTasksContentView* tasks = Open<RacingWindow>()->tasksContent.Get();
+        ASSERT_NE(tasks, nullptr);
+        if (!tasks->task_desc->ActiveSelf()) {
+            continue; // a resting slot shows its wait, not its task
+        }
+        for (const engine::Text* text : {tasks->task_desk_title.Get(), tasks->task_desk_nomenclature.Get()}) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->GetText().empty()) << "slot " << slot;
+            EXPECT_EQ(text->GetText().find('@'), std::string::npos) << "slot " << slot << ": " << text->GetText();
+        }
+    }
+    const std::string shot = (std::filesystem::temp_directory_path() / "racing_dynamic_task_card.png").string();
+    ASSERT_TRUE(Play(*host, view, "tap-ui slot_6\nwait 1\nscreenshot " + shot + "\n"));
+}
+
+// The track shows each community of the race under its own emblem; a rival's
+// card names its members by the names the server knows and visits it.
+TEST_F(RacingWindowScriptTest, EachCommunityShowsItsEmblemAndARivalsCardLeadsToItsMembersAndItsHouse)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    const std::string track = (std::filesystem::temp_directory_path() / "racing_track_emblems.png").string();
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui buttons/btnRacing\nwait 2\ntap-ui bookmark_1\nwait 1.5\nscreenshot " + track + "\n"));
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->ratingClip);
+    RacingRatingClip& clip = *window->ratingClip;
+    ASSERT_TRUE(clip.myEmblem && clip.myEmblem->emblem && clip.myEmblem->emblem->Emblem);
+    EXPECT_EQ(clip.myEmblem->emblem->Emblem->BackId, 18) << "the player's community keeps its own emblem on the track";
+    ASSERT_EQ(clip.OtherEmblems.size(), 2u);
+    std::vector<int> backs{clip.myEmblem->emblem->Emblem->BackId};
+    for (const auto& place : clip.OtherEmblems) {
+        ASSERT_TRUE(place && place->emblem && place->emblem->Emblem);
+        backs.push_back(place->emblem->Emblem->BackId);
+    }
+    EXPECT_NE(backs[0], backs[1]);
+    EXPECT_NE(backs[1], backs[2]);
+    EXPECT_NE(backs[0], backs[2]);
+
+    // The leading rival, Hill Farmers: its card's details list its member by name.
+    const auto rival = GameInputScriptView::ScreenRect(clip.OtherEmblems.front()->btnShowInfoPanel->GetGameObject());
+    ASSERT_TRUE(rival.has_value());
+    const std::string at = std::to_string(static_cast<int>(rival->Center().x)) + " " + std::to_string(static_cast<int>(rival->Center().y));
+    ASSERT_TRUE(Play(*host, view, "tap " + at + "\nwait 1\ntap-ui btn_details\nwait 2\n"));
+    ASSERT_FALSE(Sent("cmmntraceinfo").empty());
+    EXPECT_EQ(Sent("cmmntraceinfo").back().value("id", ""), "8");
+    const InternalRatingWindow* members = Open<InternalRatingWindow>();
+    ASSERT_NE(members, nullptr) << "the details open the community's members";
+    std::vector<std::string> names;
+    for (const auto& row : members->all) {
+        if (row && row->uname) {
+            names.push_back(row->uname->GetText());
+        }
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Tom"});
+
+    ASSERT_TRUE(Play(*host, view, "key Escape\nwait 1\ntap " + at + "\nwait 1\ntap-ui btn_visit\nwait 2\n"));
+    ASSERT_FALSE(Sent("cmmntinfo").empty());
+    EXPECT_EQ(Sent("cmmntinfo").back().value("id", ""), "8");
+    ASSERT_TRUE(UntilAnswered([] { return Open<CommunityWindow>() != nullptr; })) << "the visit opens Hill Farmers' house";
+}
+
+class RacingFlowerExpiredScriptTest : public ScreenScriptFixture {
+protected:
+    RacingFlowerExpiredScriptTest() : ScreenScriptFixture("racing-flower-expired", "racing-flower-task-expired") {}
+};
+
+// A flower task past its relay time is removed for the community once, and its
+// slot then shows a plain task in its weight's colour.
+TEST_F(RacingFlowerExpiredScriptTest, TheExpiredFlowerTaskIsRemovedOnceAndItsSlotTurnsPlain)
+{
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost* host = screen.Host.get();
+    GameInputScriptView view;
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskgldel").empty(); })) << "the expired flower task is removed";
+    const engine::json::Value sent = Sent("cmmnttskgldel").front();
+    EXPECT_EQ(sent.value("id", 0), 3);
+    EXPECT_EQ(sent.value("uniq_id", ""), "dev_flower_3");
+    const std::string shot = (std::filesystem::temp_directory_path() / "racing_flower_expired.png").string();
+    ASSERT_TRUE(Play(*host, view, "wait 4\ntap-ui buttons/btnRacing\nwait 2\nscreenshot " + shot + "\n"));
+    EXPECT_EQ(Sent("cmmnttskgldel").size(), 1u) << "the server's answer ends the flower task for good";
+    RacingWindow* window = Open<RacingWindow>();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* node = WindowLayout::Node(window->GetGameObject(), "slot_3");
+    const auto* slot = node != nullptr ? node->GetComponent<RacingTaskNewItemView>() : nullptr;
+    ASSERT_TRUE(slot != nullptr && slot->colorBack);
+    EXPECT_EQ(slot->colorBack->GetColor(), RacingTask::COLORS[0]) << "slot 3's task weighs 0";
+}
+
+class RacingTaskDoneScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTaskDoneScriptTest() : ScreenScriptFixture("racing-task-done", "racing-task-done") {}
+};
+
+// The player's own task reported at its count is ended once, and its points
+// count for the community.
+TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskend").empty(); })) << "the done task is ended";
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 70\n"));
+    EXPECT_EQ(Sent("cmmnttskend").size(), 1u);
+    const RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->place);
+    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "70 points tie Hill Farmers, who came later: " << window->place->GetText();
 }
 
 } // namespace

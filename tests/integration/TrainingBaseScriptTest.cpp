@@ -265,6 +265,35 @@ INSTANTIATE_TEST_SUITE_P(TrainingEnds, TrainingBaseTrainingEndScriptTest,
             "raceanimupgrcalcel", 1}),
     [](const ::testing::TestParamInfo<TrainingEndCase>& info) { return std::string(info.param.name); });
 
+// The horse races on the sample farm: the notice that it is in the race stands
+// between the sport tabs and the level bars, over neither.
+class TrainingBaseInRaceScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    TrainingBaseInRaceScriptTest() : ScreenScriptFixture("training-base-in-race") {}
+};
+
+TEST_P(TrainingBaseInRaceScriptTest, TheInRaceNoticeLiesOverNeitherTheTabsNorTheLevelBars)
+{
+    Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\npinch 640 360 600 100 1\nwait 1\ntap-object AnimalUpgrader\nwait 10\n"
+        "wait-text titleBubbleFieldVariant2 " + Game::Localize("tr_b_tr_bubble_5") + "\nscreenshot " + GetParam().Shot("training-base-in-race") + "\n"));
+    const std::optional<engine::Rect> notice = view.UiElementScreenRect("trainingBaseBubble");
+    ASSERT_TRUE(notice.has_value());
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+    };
+    for (const char* other : {"maxProgressBar", "currentProgressBar", "sport0", "sport3"}) {
+        const std::optional<engine::Rect> shown = view.UiElementScreenRect(other);
+        ASSERT_TRUE(shown.has_value()) << other;
+        EXPECT_TRUE(apart(*notice, *shown)) << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, TrainingBaseInRaceScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    [](const ::testing::TestParamInfo<ScreenSize>& info) { return "at" + ScreenSize::Name(info); });
+
 // "buildings-upgrader-tutorial-2": the first visit of the grown base plays its
 // lesson, three continues long, on the horse; its end hands the horse's
 // running row back to the train view.

@@ -119,7 +119,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _fairRules({CatalogueFile(data, "fair2.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _pvpContestRules({CatalogueFile(data, "fair.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _raceRules({CatalogueFile(data, "races_leagues.json"), CatalogueFile(data, "race_animals.json"),
-                     CatalogueFile(data, "items.json"), data.Neighbours()},
+                     CatalogueFile(data, "items.json"), data.Neighbours(), data.Communities()},
           SecondsNow)
     , _raceAnimalRules(CatalogueFile(data, "race_animals.json"), SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)

@@ -78,6 +78,7 @@ RaceRules::RaceRules(Catalogue catalogue, Clock clock)
     : _leagues(catalogue.Leagues)
     , _animals(catalogue.Animals)
     , _neighbours(catalogue.Neighbours)
+    , _communities(catalogue.Communities)
     , _crystals(RecordLookups::ItemIdByCode(catalogue.Items, "Money2"))
     , _ticket(RecordLookups::ItemIdByCode(catalogue.Items, "ticket_race"))
     , _clock(std::move(clock))
@@ -303,10 +304,11 @@ Json RaceRules::RemoveGlobalTask(Json& record, const Json& request) const
     if (slot == nullptr || IntegerField(*slot, "relay").value_or(0) < 1 || relayEnd < 1 || relayEnd > _clock()) {
         return ErrorAnswer("cmmnttskgldel: no flower task past its relay time");
     }
+    // Zeroed, not dropped: a key the answer leaves out keeps the client's old value.
     Json& emptied = board[slotKey];
-    for (const char* key : {"relay", "relay_tm", "id"}) {
-        emptied.erase(key);
-    }
+    emptied["relay"] = 0;
+    emptied["relay_tm"] = 0;
+    emptied.erase("id");
     return Answer(record);
 }
 
@@ -361,7 +363,9 @@ Json RaceRules::MemberInfo(const Json& record, const std::string& uid) const
 {
     const Json own = record.value("info", Json::object());
     const Json* neighbour = ObjectField(_neighbours, uid);
-    const Json* known = TextField(own, "uid") == uid ? &own : neighbour != nullptr ? ObjectField(*neighbour, "info") : nullptr;
+    const Json* known = TextField(own, "uid") == uid ? &own
+        : neighbour != nullptr                     ? ObjectField(*neighbour, "info")
+                                                   : CommunityMember(uid);
     if (known == nullptr) {
         return {{"uid", uid}, {"fn", uid}};
     }
@@ -372,6 +376,21 @@ Json RaceRules::MemberInfo(const Json& record, const std::string& uid) const
         }
     }
     return info;
+}
+
+const Json* RaceRules::CommunityMember(const std::string& uid) const
+{
+    if (!_communities.is_object()) {
+        return nullptr;
+    }
+    for (const auto& [cid, community] : _communities.items()) {
+        const Json* users = community.is_object() ? ObjectField(community, "users") : nullptr;
+        const Json* member = users != nullptr ? ObjectField(*users, uid) : nullptr;
+        if (member != nullptr) {
+            return ObjectField(*member, "info");
+        }
+    }
+    return nullptr;
 }
 
 Json RaceRules::GenerateReward(Json& record, const Json&) const

@@ -26,6 +26,7 @@ public:
         const Json& Animals; // "race_animals.json"
         const Json& Items;   // "items.json"
         const Json& Neighbours; // "neighbours.json": the other players' profiles by uid
+        const Json& Communities; // "communities.json": the communities with their members' profiles
     };
 
     RaceRules(Catalogue catalogue, Clock clock);
@@ -64,12 +65,16 @@ private:
     static Json& OwnTasks(Race& race);
     static Json Answer(const Json& record);
     // A member's "info" as the server knows the player: the caller's own, a
-    // sample neighbour's, else only the uid for a name.
+    // sample neighbour's, a member's of a sample community, else only the uid
+    // for a name.
     Json MemberInfo(const Json& record, const std::string& uid) const;
+    // The profile of a member of one of the server's communities, or null.
+    const Json* CommunityMember(const std::string& uid) const;
 
     const Json& _leagues;
     const Json& _animals;
     const Json& _neighbours;
+    const Json& _communities;
     std::int64_t _crystals;
     std::int64_t _ticket;
     Clock _clock;

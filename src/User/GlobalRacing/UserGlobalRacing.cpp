@@ -321,7 +321,10 @@ engine::Promise<void> UserGlobalRacing::Init(int animalId)
     }
     auto operation = std::make_shared<RacingInitOperation>(active->Id, animalId);
     return queries->RequestPromise(std::move(operation), true).Then([this](const std::shared_ptr<BaseApiResponse>& answer) {
-        // The new race replaces whatever the last one left.
+        // The new race replaces whatever the last one left, also on screens still holding its board.
+        if (const auto mine = MyRacingCommunity()) {
+            mine->ClearCommunityData();
+        }
         ClearOldData();
         ApplyRacingAnswer(answer.get());
     });

@@ -81,6 +81,27 @@ TEST_F(UserGlobalRacingCommandsTest, ARewardCountForAPlayerOutsideTheRaceSendsNo
     EXPECT_TRUE(Mine()->ResultRewardTaken);
 }
 
+// A screen may still hold the community of the last race: joining the new one
+// empties its board, so no slot of the old race can be taken.
+TEST_F(UserGlobalRacingCommandsTest, JoiningARaceEmptiesTheBoardOfTheCommunityItReplaces)
+{
+    ApplyRaces(R"({"time": {"1": {"id": 1, "type": 1, "stime": 1699990000, "etime": 1700003600}}})");
+    const auto held = Mine();
+    ASSERT_NE(held, nullptr);
+    held->AdditionalSlotCount = 2;
+    bool joined = false;
+    Racing().Init(1).Then([&joined] { joined = true; }).Catch([](const std::exception_ptr&) {});
+    ASSERT_TRUE(RunUntil([&joined] { return joined; }, "the join's answer"));
+    EXPECT_EQ(SentCommands("cmmntraceinit").front()["tid"], 1);
+    EXPECT_TRUE(Racing().All.empty()) << "the join's answer brings no community here";
+    EXPECT_EQ(held->AdditionalSlotCount, 0);
+    for (const auto& slot : held->AllNew) {
+        EXPECT_EQ(slot->TaskType, 0);
+        EXPECT_EQ(slot->Relay, 0);
+        EXPECT_TRUE(slot->UniqueId.empty());
+    }
+}
+
 TEST_F(UserGlobalRacingCommandsTest, ExpiredFlowerTasksAreRemovedOneAfterAnother)
 {
     ASSERT_NE(Mine(), nullptr);
