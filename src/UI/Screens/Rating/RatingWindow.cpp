@@ -38,16 +38,6 @@ constexpr int RATING_HINT_WIDTH = 650;
 // Prize chests without art, one colour for all.
 constexpr std::string_view RATING_PRIZE_KIND = "prize";
 
-// A prize chest without art names the place it rewards.
-void ShowPrizeBoxStandIn(engine::GameObject* box, int place)
-{
-    auto* image = box != nullptr ? box->GetComponent<engine::Image>() : nullptr;
-    if (image != nullptr && !image->GetSprite()) {
-        const std::string name = Utils::Localize("pvp_place", {std::to_string(place)});
-        image->SetSprite(IconStandIn::PortraitOf(RATING_PRIZE_KIND, name, std::to_string(place)));
-        image->SetPreserveAspect(true);
-    }
-}
 constexpr int PAGES = 3;
 constexpr std::array<std::string_view, PAGES> BOOKMARK_LABELS{"rating_bookmark_train", "rating_bookmark_car", "rating_bookmark_fair"};
 
@@ -76,6 +66,17 @@ std::vector<std::string> PrizeNumbers(int place)
         return {"30", "5", "3"};
     default:
         return {"0", "0", "0"};
+    }
+}
+
+// A prize chest without art names its crystals; the tiles stand in place order.
+void ShowPrizeBoxStandIn(engine::GameObject* box, int place)
+{
+    auto* image = box != nullptr ? box->GetComponent<engine::Image>() : nullptr;
+    if (image != nullptr && !image->GetSprite()) {
+        const std::string name = Utils::Localize("rating_prize_box", {PrizeNumbers(place).front()});
+        image->SetSprite(IconStandIn::PortraitOf(RATING_PRIZE_KIND, name, std::to_string(place)));
+        image->SetPreserveAspect(true);
     }
 }
 
