@@ -11,9 +11,10 @@
 #include "integration/HudOfferIcons.h"
 
 #include "Game.h"
-#include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineExitGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -80,6 +81,33 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
     EXPECT_TRUE(render_test::Image(run).Loaded());
     EXPECT_TRUE(render_test::Image(end).Loaded());
+}
+
+// The back key asks whether to leave, as the run's close button does: the run
+// pauses under the exit window, a second press of the key closes that window
+// and the dive goes on; the exit window's Exit ends it and sends the result.
+TEST_F(SubmarineRunScriptTest, TheBackKeyPausesTheRunUnderTheExitWindowAndItsExitSendsTheResult)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        "drag 700 400 560 460 0.5\nwait 1\nkey Escape\nwait 1\n"));
+    const SubmarineGameWindow* run = Open<SubmarineGameWindow>();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->GameController(), nullptr);
+    ASSERT_NE(Open<SubmarineExitGameWindow>(), nullptr) << "the back key asks whether to leave the run";
+    EXPECT_TRUE(run->GameController()->IsPaused());
+
+    ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\n"));
+    EXPECT_EQ(Open<SubmarineExitGameWindow>(), nullptr) << "the back key closes the exit window";
+    EXPECT_FALSE(run->GameController()->IsPaused()) << "and the dive goes on";
+    EXPECT_TRUE(Sent("submarine_map_end").empty());
+
+    ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\ntap-ui exitBtn\n"));
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "Exit ends the run";
+    EXPECT_EQ(Sent("submarine_map_end").size(), 1u);
 }
 
 } // namespace
