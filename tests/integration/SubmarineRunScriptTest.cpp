@@ -110,6 +110,11 @@ TEST_F(SubmarineRunScriptTest, TheBackKeyPausesTheRunUnderTheExitWindowAndItsExi
     ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\ntap-ui exitBtn\n"));
     ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "Exit ends the run";
     EXPECT_EQ(Sent("submarine_map_end").size(), 1u);
+    // Beyond the room's best, the end window blinks its record badge.
+    EXPECT_TRUE(Play(host, view, "wait 2.5\ncheck-window SubmarineEndGameWindow\n"));
+    const SubmarineEndGameWindow* end = SubmarineEndGameWindow::Current();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->newRecord && end->newRecord->ActiveInHierarchy()) << "a dive past the room's best is a record";
 }
 
 class SubmarineRunNoAdsScriptTest : public ScreenScriptFixture {
