@@ -7,15 +7,18 @@
 
 #include "integration/ScreenScriptFixture.h"
 
+#include "integration/DevServerWire.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
 #include "Game.h"
-#include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/SubmarineExitGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
+#include "UI/Screens/Offers/IADWindowNew.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/core/Random.h"
@@ -80,6 +83,71 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
     EXPECT_TRUE(render_test::Image(run).Loaded());
     EXPECT_TRUE(render_test::Image(end).Loaded());
+}
+
+// The back key asks whether to leave, as the run's close button does: the run
+// pauses under the exit window, a second press of the key closes that window
+// and the dive goes on; the exit window's Exit ends it and sends the result.
+TEST_F(SubmarineRunScriptTest, TheBackKeyPausesTheRunUnderTheExitWindowAndItsExitSendsTheResult)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        "drag 700 400 560 460 0.5\nwait 1\nkey Escape\nwait 1\n"));
+    const SubmarineGameWindow* run = Open<SubmarineGameWindow>();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->GameController(), nullptr);
+    ASSERT_NE(Open<SubmarineExitGameWindow>(), nullptr) << "the back key asks whether to leave the run";
+    EXPECT_TRUE(run->GameController()->IsPaused());
+
+    ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\n"));
+    EXPECT_EQ(Open<SubmarineExitGameWindow>(), nullptr) << "the back key closes the exit window";
+    EXPECT_FALSE(run->GameController()->IsPaused()) << "and the dive goes on";
+    EXPECT_TRUE(Sent("submarine_map_end").empty());
+
+    ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\ntap-ui exitBtn\n"));
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "Exit ends the run";
+    EXPECT_EQ(Sent("submarine_map_end").size(), 1u);
+    // Beyond the room's best, the end window blinks its record badge.
+    EXPECT_TRUE(Play(host, view, "wait 2.5\ncheck-window SubmarineEndGameWindow\n"));
+    const SubmarineEndGameWindow* end = SubmarineEndGameWindow::Current();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->newRecord && end->newRecord->ActiveInHierarchy()) << "a dive past the room's best is a record";
+}
+
+class SubmarineRunNoAdsScriptTest : public ScreenScriptFixture {
+protected:
+    // The dive's player holds a no-ads offer and an interstitial advert point.
+    SubmarineRunNoAdsScriptTest() : ScreenScriptFixture("submarine-run-no-ads", "minigames-submarine-dive-no-ads") {}
+
+    // The answer to the dive's result carries the advert, whose no-ads window comes first.
+    void PushAdvertWithTheResult() const
+    {
+        const devserver_wire::Json keys{{"keys", {{"show_adv", {{"id", 3}, {"aid", 601}}}}}, {"in_response", "submarine_map_end"}};
+        devserver_wire::Post(_server.HttpPort(), "/devserver/next_answer", keys.dump());
+    }
+};
+
+// The no-ads window that the result's answer opens is closed before the end
+// window shows, which would otherwise stand over it.
+TEST_F(SubmarineRunNoAdsScriptTest, TheEndWindowWaitsForTheNoAdsWindowTheResultsAnswerOpens)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    PushAdvertWithTheResult();
+    ASSERT_TRUE(Play(host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        "drag 700 400 560 460 0.5\nwait 1\n"));
+    ASSERT_TRUE(RunUntil([] { return Open<IADWindowNew>() != nullptr; })) << "the result's answer opens the no-ads window";
+    ASSERT_EQ(Sent("submarine_map_end").size(), 1u);
+    ASSERT_TRUE(Play(host, view, "wait 2\n"));
+    EXPECT_EQ(SubmarineEndGameWindow::Current(), nullptr) << "the end window waits while the no-ads window is open";
+
+    ASSERT_TRUE(Play(host, view, "tap-ui Panel/_closeButton\nwait 1\n"));
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "and opens once it has closed";
 }
 
 } // namespace

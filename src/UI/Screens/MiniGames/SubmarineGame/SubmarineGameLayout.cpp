@@ -53,6 +53,14 @@ engine::GameObject& RunBlock(const std::string& name, engine::GameObject* parent
     return object;
 }
 
+// A plain shape drawn from a picture of its own colour, so that it turns
+// with its object and fades as a picture does.
+engine::GameObject& PlainShape(engine::GameObject& piece)
+{
+    piece.GetComponent<engine::Image>()->SetSprite(engine::SpriteStandIn{engine::Color::White(), ""}.ToSprite());
+    return piece;
+}
+
 // A piece of the dive without art shows a tile lettered after what it is,
 // as the client's other pictures without art do.
 engine::GameObject& LabelPiece(engine::GameObject& piece, std::string_view code)
@@ -165,15 +173,18 @@ void BuildRunCatapult(engine::GameObject& scroll, SubmarineGameLayout& L)
     L.Catapult = &object.AddComponent<SubmarineGameCatapult>();
     L.Catapult->_gameView = L.View;
     L.View->_catapult = L.Catapult;
+    // The pieces stand under the submarine, which rests on the top part; the
+    // piston reaches out of the top part's left end and grows as it is drawn.
+    const float middle = 100;
     for (int level = 1; level <= 3; ++level) {
-        L.Catapult->_stoyki.push_back(&LabelPiece(RunBlock("stoyka" + std::to_string(level), &object, {0, -40}, {60.0f + 20 * level, 80}, {0.4f, 0.3f, 0.2f, 1}), "catapult"));
-        L.Catapult->_dula.push_back(&RunBlock("dulo" + std::to_string(level), &object, {0, 20}, {140, 30}, {0.5f, 0.5f, 0.55f, 1}));
+        L.Catapult->_stoyki.push_back(&LabelPiece(RunBlock("stoyka" + std::to_string(level), &object, {middle, 30}, {60.0f + 20 * level, 80}, {0.4f, 0.3f, 0.2f, 1}), "catapult"));
+        L.Catapult->_dula.push_back(&RunBlock("dulo" + std::to_string(level), &object, {middle, 85}, {140, 30}, {0.5f, 0.5f, 0.55f, 1}));
     }
-    engine::GameObject& topPart = RunBlock("top", &object, {0, 60}, {160, 20}, {0.6f, 0.4f, 0.2f, 1});
+    engine::GameObject& topPart = PlainShape(RunBlock("top", &object, {middle, 110}, {160, 20}, {0.6f, 0.4f, 0.2f, 1}));
     L.Catapult->_topObject = &topPart.GetTransform();
-    L.Catapult->_piston = &SubmarineGameLayout::Rect(RunBlock("piston", &topPart, {-80, 0}, {192, 16}, {0.8f, 0.8f, 0.8f, 1}, {1, 0.5f}), {-80, 0}, {192, 16}, {1, 0.5f});
+    L.Catapult->_piston = &SubmarineGameLayout::Rect(PlainShape(RunBlock("piston", &topPart, {0, 10}, {192, 16}, {0.8f, 0.8f, 0.8f, 1}, {1, 0.5f})), {0, 10}, {192, 16}, {1, 0.5f});
     engine::GameObject& dots = engine::GameObject::Create("dotTraceContainer", &object);
-    SubmarineGameLayout::Rect(dots, {0, 120}, {0, 0});
+    SubmarineGameLayout::Rect(dots, {middle, 180}, {0, 0});
     dots.AddComponent<engine::CanvasGroup>();
     for (int i = 0; i < 12; ++i) {
         RunBlock("dot" + std::to_string(i), &dots, {0, 0}, {10, 10}, {1, 1, 1, 1});
@@ -184,8 +195,7 @@ void BuildRunCatapult(engine::GameObject& scroll, SubmarineGameLayout& L)
 void BuildRunPlayer(engine::GameObject& scroll, SubmarineGameLayout& L)
 {
     // A soft patch of darker sand, not a black bar: the shadow grows opaque as the submarine nears the bed.
-    engine::GameObject& shadow = RunBlock("shadow", &scroll, {0, SubmarineGameLayout::BOTTOM_Y + 20}, {60, 12}, {0.55f, 0.45f, 0.3f, 0.5f});
-    shadow.GetComponent<engine::Image>()->SetSprite(engine::SpriteStandIn{engine::Color::White(), ""}.ToSprite());
+    engine::GameObject& shadow = PlainShape(RunBlock("shadow", &scroll, {0, SubmarineGameLayout::BOTTOM_Y + 20}, {60, 12}, {0.55f, 0.45f, 0.3f, 0.5f}));
     engine::GameObject& containerObject = engine::GameObject::Create("playerContainer", &scroll);
     SubmarineGameLayout::Rect(containerObject, {0, 0}, {0, 0}, {0, 0});
     L.PlayerContainer = &containerObject.AddComponent<SubmarineGamePlayerContainer>();

@@ -1,6 +1,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 
 #include "Core/Controllers/SubmarineEventController.h"
+#include "Core/Locker.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "IsoEngine/IsoObjectContainer.h"
@@ -23,6 +24,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -166,6 +168,18 @@ void SubmarineGameWindow::Back()
     if (_gameController != nullptr) {
         _gameController->OnExitClick();
     }
+}
+
+void SubmarineGameWindow::Update()
+{
+    const WindowsController* windows = Controller.Get();
+    const bool current = windows != nullptr && windows->CurrentScreen.Value().Get() == this;
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const bool locked = Game::Locker != nullptr && Game::Locker->IsLocked();
+    if (current && _wasCurrent && !IsOpening() && !locked && events != nullptr && events->IsBackKeyDown()) {
+        Back();
+    }
+    _wasCurrent = current;
 }
 
 void SubmarineGameWindow::BindTapButton(std::function<void()> onPress, std::function<void()> onRelease)

@@ -94,6 +94,8 @@ public:
 protected:
     void OnAwake() override;
     void OnDestroy() override;
+    // The back key, which the window controller ignores for a window it may not close.
+    void Update() override;
     // The play area under the window; a variant of the run builds its own kinds.
     virtual SubmarineGameLayout BuildLayout();
     // Registers the window as the open run, binds its close button and keeps the run's map and config.
@@ -114,6 +116,8 @@ private:
     engine::Tween _tapFade;
     engine::CompositeDisposable _clicks;
     bool _tapButtonShown = false;
+    // On top at the last frame: a key that closed the exit window above must not reopen it.
+    bool _wasCurrent = false;
     int _coins = 0;
     int _battery = 0;
     int _distance = 0;

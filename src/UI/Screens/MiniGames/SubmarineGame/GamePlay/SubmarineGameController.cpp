@@ -11,6 +11,8 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineExitGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
+#include "UI/Screens/Offers/IADWindowNew.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "Core/Controllers/SubmarineEventController.h"
 #include "Core/Sound/SoundManager.h"
@@ -34,6 +36,15 @@ namespace {
 
 constexpr int LAUNCH_PLATEAU_STEPS = 15;
 constexpr float PISTON_DRAW = SubmarineGameController::MAX_PISTON_WIDTH - SubmarineGameController::MIN_PISTON_WIDTH;
+
+// The no-ads window that the result's answer may open comes before the end
+// window, which would otherwise stand over it.
+engine::Promise<void> NoAdsWindowClosed()
+{
+    const WindowsController* windows = Game::Windows();
+    const IADWindowNew* window = windows != nullptr ? windows->GetOpenWindow<IADWindowNew>() : nullptr;
+    return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+}
 
 } // namespace
 
@@ -418,7 +429,7 @@ void SubmarineGameController::AfterCrash()
     result.UsedMiddlePatterns = _usedMiddlePatterns;
     result.UsedBottomPatterns = _usedBottomPatterns;
     engine::Handle<SubmarineGameController> self(this);
-    SubmarineEventController::MapEnd(result).Done([self, isNewRecord] {
+    SubmarineEventController::MapEnd(result).Then([] { return NoAdsWindowClosed(); }).Done([self, isNewRecord] {
         SubmarineGameController* controller = self.Get();
         if (controller == nullptr) {
             return;
