@@ -24,8 +24,10 @@
 #include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -80,6 +82,40 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
     EXPECT_TRUE(render_test::Image(run).Loaded());
     EXPECT_TRUE(render_test::Image(end).Loaded());
+}
+
+// Map 2 opens with patterns 4 and 5, whose "rand" and "rand_2" cells are
+// filled from the map's "prob" and "prob_2" tables: the dive meets the kinds
+// that only those tables name, and no placeholder reaches the wire.
+TEST_F(SubmarineRunScriptTest, ADiveFillsItsPatternsDrawnCellsFromTheMapsTables)
+{
+    engine::Random::Seed(163);
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path run = std::filesystem::temp_directory_path() / "n163_drawn.png";
+    ASSERT_TRUE(Play(*host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        "drag 1300 540 1100 620 0.5\nwait 1\nscreenshot " + run.string() + "\n"));
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "the crash ends the run";
+    const auto ended = Sent("submarine_map_end");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].value("patterns", "").rfind("4,5,", 0), 0u) << ended[0].dump();
+
+    const std::set<std::string> tableOnly{"boost", "part_2", "part_3", "fish", "geyser", "bonus"};
+    const std::set<std::string> allowed{"coin", "battery", "boost", "part_1", "part_2", "part_3", "fish", "geyser", "bonus"};
+    int drawn = 0;
+    const auto generated = nlohmann::json::parse(ended[0].value("generated", "{}"));
+    for (const auto& [type, count] : generated.items()) {
+        EXPECT_TRUE(allowed.count(type)) << type << " is no kind of map 2's tables: " << ended[0].dump();
+        if (tableOnly.count(type)) {
+            drawn += count.get<int>();
+        }
+    }
+    EXPECT_GT(drawn, 0) << "kinds only the tables name were placed: " << ended[0].dump();
+    EXPECT_TRUE(render_test::Image(run).Loaded());
 }
 
 } // namespace

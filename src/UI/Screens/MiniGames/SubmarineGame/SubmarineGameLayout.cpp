@@ -387,10 +387,18 @@ void SubmarineGameLayout::AddDefaultPatterns() const
         AddPattern(1, 800, false, {{"coin", {100, START_Y}}, {"coin", {300, START_Y}}});
         AddPattern(2, 900, false, {{"coin", {100, START_Y + 150}}, {"battery", {400, START_Y + 150}}, {"part_1", {700, START_Y + 250}}});
         AddPattern(3, 700, false, {{"coin", {100, START_Y - 150}}, {"coin", {250, START_Y - 100}}, {"coin", {400, START_Y - 50}}});
+        // "rand" and "rand_2" cells take their kinds from the map's two tables,
+        // so the map decides where fish, boosts and bonuses turn up.
+        AddPattern(4, 900, false, {{"rand", {100, START_Y}}, {"rand", {250, START_Y + 60}}, {"rand", {400, START_Y + 120}},
+            {"rand_2", {650, START_Y + 200}}, {"coin", {800, START_Y}}});
+        AddPattern(5, 900, false, {{"coin", {100, START_Y - 100}}, {"rand", {250, START_Y - 100}},
+            {"rand_2", {450, START_Y - 160}}, {"rand", {600, START_Y - 100}}, {"rand", {750, START_Y - 40}}});
+        AddPattern(6, 800, false, {{"rand_2", {150, START_Y + 160}}, {"rand", {400, START_Y}}, {"rand", {550, START_Y}},
+            {"rand", {700, START_Y}}});
     }
     if (Controller->_bottomGamePatterns.empty()) {
-        for (std::int32_t id = 1; id <= 3; ++id) {
-            AddPattern(id, 600, true, {{"coin", {100, 120}}});
-        }
+        AddPattern(1, 600, true, {{"coin", {100, 120}}});
+        AddPattern(2, 600, true, {{"coin", {100, 120}}, {"rand", {350, 100}}});
+        AddPattern(3, 600, true, {{"rand", {200, 100}}, {"coin", {450, 120}}});
     }
 }
