@@ -317,6 +317,8 @@ void BuildRunRuler(engine::GameObject& view, engine::GameObject& scroll, Submari
     });
     L.Controller->RightPlayerTemplate.emplace("Items/RightPlayerPlace", [](engine::GameObject& root) {
         auto& card = RunPlayerCard<SubmarineGameRightPlayerPlace>(root);
+        // Placed by its right edge, so that the card and its cup stay on screen.
+        card._rectTransform->SetPivot({1, 0.5f});
         card._arrow_1 = &RunMark("arrow_1", root, {-20, 95}, {30, 40}, {0.95f, 0.75f, 0.2f, 1});
         card._arrow_2 = &RunMark("arrow_2", root, {-20, 95}, {30, 40}, {0.8f, 0.8f, 0.85f, 1});
         card._arrow_3 = &RunMark("arrow_3", root, {-20, 95}, {30, 40}, {0.75f, 0.45f, 0.25f, 1});
