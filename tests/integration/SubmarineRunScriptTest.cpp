@@ -38,18 +38,26 @@ protected:
     // nothing to upgrade the upgrade's tutorial, the first-reward one's
     // condition, stays quiet.
     SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run", "minigames-submarine-dive") {}
+
+    // A full-HD headless screen whose pointer reaches the game, the farm loaded.
+    void Start(unsigned seed)
+    {
+        engine::Random::Seed(seed);
+        _host = render_test::StartHeadlessHost(_application, 1920, 1080);
+        _pointer = _host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        Load();
+    }
+
+    std::unique_ptr<engine::EngineHost> _host;
+    engine::Disposable _pointer;
 };
 
 TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTheEndWindow)
 {
-    engine::Random::Seed(162);
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    Start(162);
     GameInputScriptView view;
     const std::filesystem::path lobby = std::filesystem::temp_directory_path() / "n162_lobby.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
+    ASSERT_TRUE(Play(*_host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
     ASSERT_NE(Open<SubmarineMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
     const auto files = Sent("getfiles");
     ASSERT_FALSE(files.empty());
@@ -60,7 +68,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     EXPECT_EQ(names, (std::vector<std::string>{"submarine.json", "submarine_settings.json", "submarine_maps.json"}));
 
     const std::filesystem::path run = std::filesystem::temp_directory_path() / "n162_run.png";
-    ASSERT_TRUE(Play(*host, view,
+    ASSERT_TRUE(Play(*_host, view,
         "tap-ui startButton\nwait 2\n"
         "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
@@ -76,7 +84,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
         EXPECT_TRUE(ended[0].contains(key)) << key << " in " << ended[0].dump();
     }
     const std::filesystem::path end = std::filesystem::temp_directory_path() / "n162_end.png";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
+    ASSERT_TRUE(Play(*_host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
     EXPECT_EQ(Open<SubmarineGameWindow>(), nullptr) << "the end window's button closes the run";
     EXPECT_NE(Open<SubmarineMainWindow>(), nullptr) << "and reopens the lobby";
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
@@ -89,14 +97,10 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
 // that only those tables name, and no placeholder reaches the wire.
 TEST_F(SubmarineRunScriptTest, ADiveFillsItsPatternsDrawnCellsFromTheMapsTables)
 {
-    engine::Random::Seed(163);
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    Start(163);
     GameInputScriptView view;
     const std::filesystem::path run = std::filesystem::temp_directory_path() / "n163_drawn.png";
-    ASSERT_TRUE(Play(*host, view,
+    ASSERT_TRUE(Play(*_host, view,
         "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
         "drag 1300 540 1100 620 0.5\nwait 1\nscreenshot " + run.string() + "\n"));
     ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "the crash ends the run";

@@ -220,6 +220,8 @@ void BuildRunItemTemplates(SubmarineGameLayout& L)
     items.push_back({"bonus", RunItemTemplate<SubmarineGameBonus>("Items/bonus", {0.3f, 1, 0.8f, 1})});
     items.push_back({"boost", RunItemTemplate<SubmarineGameBoost>("Items/boost", {0.9f, 0.2f, 0.9f, 1},
                                   [](engine::GameObject& root, SubmarineGameBoost& boost) {
+                                      // "Bo" would read as the bonus beside it; it pulls like a magnet.
+                                      LabelPiece(root, "magnet");
                                       engine::GameObject& area = engine::GameObject::Create("affectCollider", &root);
                                       boost._affectCollider = &area.AddComponent<engine::CircleCollider2D>();
                                   })});
