@@ -252,9 +252,13 @@ void BuildRunItemTemplates(SubmarineGameLayout& L)
         SubmarineGameLayout::Rect(root, {0, 0}, {80, 80});
         auto& badge = root.AddComponent<SubmarineGameBoostHelperItem>();
         badge._canvasGroup = &root.AddComponent<engine::CanvasGroup>();
+        // The count reads beside the icon, which sits at the badge's corner.
         engine::GameObject& text = engine::GameObject::Create("text", &root);
-        SubmarineGameLayout::Rect(text, {60, 0}, {80, 40});
+        SubmarineGameLayout::Rect(text, {40, 0}, {120, 50}, {0, 0.5f});
         badge._text = &text.AddComponent<engine::Text>();
+        badge._text->SetFontSize(36);
+        badge._text->SetAlignment(engine::TextAnchor::MiddleLeft);
+        badge._text->SetRaycastTarget(false);
     });
 }
 
