@@ -27,8 +27,10 @@
 #include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -39,18 +41,26 @@ protected:
     // nothing to upgrade the upgrade's tutorial, the first-reward one's
     // condition, stays quiet.
     SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run", "minigames-submarine-dive") {}
+
+    // A full-HD headless screen whose pointer reaches the game, the farm loaded.
+    void Start(unsigned seed)
+    {
+        engine::Random::Seed(seed);
+        _host = render_test::StartHeadlessHost(_application, 1920, 1080);
+        _pointer = _host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        Load();
+    }
+
+    std::unique_ptr<engine::EngineHost> _host;
+    engine::Disposable _pointer;
 };
 
 TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTheEndWindow)
 {
-    engine::Random::Seed(162);
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    Start(162);
     GameInputScriptView view;
     const std::filesystem::path lobby = std::filesystem::temp_directory_path() / "n162_lobby.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
+    ASSERT_TRUE(Play(*_host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\nscreenshot " + lobby.string() + "\n"));
     ASSERT_NE(Open<SubmarineMainWindow>(), nullptr) << "a tap on the icon opens the lobby";
     const auto files = Sent("getfiles");
     ASSERT_FALSE(files.empty());
@@ -61,7 +71,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     EXPECT_EQ(names, (std::vector<std::string>{"submarine.json", "submarine_settings.json", "submarine_maps.json"}));
 
     const std::filesystem::path run = std::filesystem::temp_directory_path() / "n162_run.png";
-    ASSERT_TRUE(Play(*host, view,
+    ASSERT_TRUE(Play(*_host, view,
         "tap-ui startButton\nwait 2\n"
         "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
@@ -77,7 +87,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
         EXPECT_TRUE(ended[0].contains(key)) << key << " in " << ended[0].dump();
     }
     const std::filesystem::path end = std::filesystem::temp_directory_path() / "n162_end.png";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
+    ASSERT_TRUE(Play(*_host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
     EXPECT_EQ(Open<SubmarineGameWindow>(), nullptr) << "the end window's button closes the run";
     EXPECT_NE(Open<SubmarineMainWindow>(), nullptr) << "and reopens the lobby";
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
@@ -148,6 +158,34 @@ TEST_F(SubmarineRunNoAdsScriptTest, TheEndWindowWaitsForTheNoAdsWindowTheResults
 
     ASSERT_TRUE(Play(host, view, "tap-ui Panel/_closeButton\nwait 1\n"));
     ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "and opens once it has closed";
+// Map 2 opens with patterns 4 and 5, whose "rand" and "rand_2" cells are
+// filled from the map's "prob" and "prob_2" tables: the dive meets the kinds
+// that only those tables name, and no placeholder reaches the wire.
+TEST_F(SubmarineRunScriptTest, ADiveFillsItsPatternsDrawnCellsFromTheMapsTables)
+{
+    Start(163);
+    GameInputScriptView view;
+    const std::filesystem::path run = std::filesystem::temp_directory_path() / "n163_drawn.png";
+    ASSERT_TRUE(Play(*_host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        "drag 1300 540 1100 620 0.5\nwait 1\nscreenshot " + run.string() + "\n"));
+    ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "the crash ends the run";
+    const auto ended = Sent("submarine_map_end");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].value("patterns", "").rfind("4,5,", 0), 0u) << ended[0].dump();
+
+    const std::set<std::string> tableOnly{"boost", "part_2", "part_3", "fish", "geyser", "bonus"};
+    const std::set<std::string> allowed{"coin", "battery", "boost", "part_1", "part_2", "part_3", "fish", "geyser", "bonus"};
+    int drawn = 0;
+    const auto generated = nlohmann::json::parse(ended[0].value("generated", "{}"));
+    for (const auto& [type, count] : generated.items()) {
+        EXPECT_TRUE(allowed.count(type)) << type << " is no kind of map 2's tables: " << ended[0].dump();
+        if (tableOnly.count(type)) {
+            drawn += count.get<int>();
+        }
+    }
+    EXPECT_GT(drawn, 0) << "kinds only the tables name were placed: " << ended[0].dump();
+    EXPECT_TRUE(render_test::Image(run).Loaded());
 }
 
 } // namespace

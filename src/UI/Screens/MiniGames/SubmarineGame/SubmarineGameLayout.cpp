@@ -230,6 +230,8 @@ void BuildRunItemTemplates(SubmarineGameLayout& L)
     items.push_back({"bonus", RunItemTemplate<SubmarineGameBonus>("Items/bonus", {0.3f, 1, 0.8f, 1})});
     items.push_back({"boost", RunItemTemplate<SubmarineGameBoost>("Items/boost", {0.9f, 0.2f, 0.9f, 1},
                                   [](engine::GameObject& root, SubmarineGameBoost& boost) {
+                                      // "Bo" would read as the bonus beside it; it pulls like a magnet.
+                                      LabelPiece(root, "magnet");
                                       engine::GameObject& area = engine::GameObject::Create("affectCollider", &root);
                                       boost._affectCollider = &area.AddComponent<engine::CircleCollider2D>();
                                   })});
@@ -260,9 +262,13 @@ void BuildRunItemTemplates(SubmarineGameLayout& L)
         SubmarineGameLayout::Rect(root, {0, 0}, {80, 80});
         auto& badge = root.AddComponent<SubmarineGameBoostHelperItem>();
         badge._canvasGroup = &root.AddComponent<engine::CanvasGroup>();
+        // The count reads beside the icon, which sits at the badge's corner.
         engine::GameObject& text = engine::GameObject::Create("text", &root);
-        SubmarineGameLayout::Rect(text, {60, 0}, {80, 40});
+        SubmarineGameLayout::Rect(text, {40, 0}, {120, 50}, {0, 0.5f});
         badge._text = &text.AddComponent<engine::Text>();
+        badge._text->SetFontSize(36);
+        badge._text->SetAlignment(engine::TextAnchor::MiddleLeft);
+        badge._text->SetRaycastTarget(false);
     });
 }
 
@@ -327,6 +333,8 @@ void BuildRunRuler(engine::GameObject& view, engine::GameObject& scroll, Submari
     });
     L.Controller->RightPlayerTemplate.emplace("Items/RightPlayerPlace", [](engine::GameObject& root) {
         auto& card = RunPlayerCard<SubmarineGameRightPlayerPlace>(root);
+        // Placed by its right edge, so that the card and its cup stay on screen.
+        card._rectTransform->SetPivot({1, 0.5f});
         card._arrow_1 = &RunMark("arrow_1", root, {-20, 95}, {30, 40}, {0.95f, 0.75f, 0.2f, 1});
         card._arrow_2 = &RunMark("arrow_2", root, {-20, 95}, {30, 40}, {0.8f, 0.8f, 0.85f, 1});
         card._arrow_3 = &RunMark("arrow_3", root, {-20, 95}, {30, 40}, {0.75f, 0.45f, 0.25f, 1});
@@ -397,10 +405,18 @@ void SubmarineGameLayout::AddDefaultPatterns() const
         AddPattern(1, 800, false, {{"coin", {100, START_Y}}, {"coin", {300, START_Y}}});
         AddPattern(2, 900, false, {{"coin", {100, START_Y + 150}}, {"battery", {400, START_Y + 150}}, {"part_1", {700, START_Y + 250}}});
         AddPattern(3, 700, false, {{"coin", {100, START_Y - 150}}, {"coin", {250, START_Y - 100}}, {"coin", {400, START_Y - 50}}});
+        // "rand" and "rand_2" cells take their kinds from the map's two tables,
+        // so the map decides where fish, boosts and bonuses turn up.
+        AddPattern(4, 900, false, {{"rand", {100, START_Y}}, {"rand", {250, START_Y + 60}}, {"rand", {400, START_Y + 120}},
+            {"rand_2", {650, START_Y + 200}}, {"coin", {800, START_Y}}});
+        AddPattern(5, 900, false, {{"coin", {100, START_Y - 100}}, {"rand", {250, START_Y - 100}},
+            {"rand_2", {450, START_Y - 160}}, {"rand", {600, START_Y - 100}}, {"rand", {750, START_Y - 40}}});
+        AddPattern(6, 800, false, {{"rand_2", {150, START_Y + 160}}, {"rand", {400, START_Y}}, {"rand", {550, START_Y}},
+            {"rand", {700, START_Y}}});
     }
     if (Controller->_bottomGamePatterns.empty()) {
-        for (std::int32_t id = 1; id <= 3; ++id) {
-            AddPattern(id, 600, true, {{"coin", {100, 120}}});
-        }
+        AddPattern(1, 600, true, {{"coin", {100, 120}}});
+        AddPattern(2, 600, true, {{"coin", {100, 120}}, {"rand", {350, 100}}});
+        AddPattern(3, 600, true, {{"rand", {200, 100}}, {"coin", {450, 120}}});
     }
 }

@@ -1,5 +1,6 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameRightPlayerPlacesContainer.h"
 
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameDistanceMarkContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGamePlayerContainer.h"
@@ -73,8 +74,15 @@ void SubmarineGameRightPlayerPlacesContainer::UpdateXY()
     if (current == nullptr || _gameView == nullptr) {
         return;
     }
-    const SubmarineGamePlayerContainer* player = _gameView->PlayerContainer();
-    const float playerY = player != nullptr ? _gameView->ScreenPoint(player->GetTransform().Position()).y : 0;
+    // The submarine's own height: the container's origin stays on the sea bed
+    // while the figure inside it dives, and a card measured from it would sit
+    // below the screen.
+    const SubmarineGamePlayerContainer* container = _gameView->PlayerContainer();
+    const engine::Component* submarine = _gameView->Player();
+    if (submarine == nullptr) {
+        submarine = container;
+    }
+    const float playerY = submarine != nullptr ? _gameView->ScreenPoint(submarine->GetTransform().Position()).y : 0;
     const float y = std::min(playerY - PLAYER_OFFSET_Y, _gameView->ScreenHeight() - MAX_HEIGHT_OFFSET_Y);
     engine::Vector3 at = _gameView->WorldPoint({_gameView->ScreenWidth() - OFFSET_X, y});
     at.z = 0;

@@ -143,6 +143,32 @@ TEST_F(SubmarineGameDistanceMarksTest, TheRightEdgeAnnouncesTheWeakestFirstAndTh
     EXPECT_EQ(Right().All().size(), 2u);
 }
 
+// The card rides 125 below the submarine on screen, never higher than 500
+// below the top, 50 from the right edge: it must be on screen wherever the
+// submarine dives.
+TEST_F(SubmarineGameDistanceMarksTest, TheRightEdgeCardFollowsTheSubmarinesHeightOnScreen)
+{
+    Players({{1, 300}});
+    Init();
+    Right().OnEnterFrame();
+    SubmarineGameRightPlayerPlace* card = Right().CurPlaceClip();
+    ASSERT_NE(card, nullptr);
+    const float height = View->ScreenHeight();
+    struct Case {
+        float rise;
+        const char* what;
+    };
+    for (const Case& c : {Case{0, "at the start"}, Case{-300, "deep down"}, Case{400, "near the surface"}}) {
+        View->PlayerContainer()->GetTransform().SetLocalPosition({0, c.rise, 0});
+        Right().OnEnterFrame();
+        const float submarine = View->ScreenPoint(View->Player()->GetTransform().Position()).y;
+        const engine::Vector2 at = View->ScreenPoint(card->GetTransform().Position());
+        EXPECT_FLOAT_EQ(at.x, View->ScreenWidth() - 50) << c.what;
+        EXPECT_FLOAT_EQ(at.y, std::min(submarine - 125, height - 500)) << c.what;
+        EXPECT_GT(at.y, 0) << c.what << ": on screen";
+    }
+}
+
 TEST_F(SubmarineGameDistanceMarksTest, WithoutRoomPlayersThereAreNoCardsAtAll)
 {
     Players({});
