@@ -31,7 +31,8 @@ engine::Tween FadeSegment(engine::Handle<engine::Image> image, float alpha, floa
 
 void UpgradeBar::Awake()
 {
-    for (engine::Image* image : GetGameObject().GetComponentsInChildren<engine::Image>()) {
+    // Inactive ones too: a bar woken as its window opens wakes before its segments are active.
+    for (engine::Image* image : GetGameObject().GetComponentsInChildren<engine::Image>(true)) {
         if (&image->GetGameObject() == &GetGameObject()) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include "Core/Controllers/SubmarineEventController.h"
 #include "Game.h"
 #include "GameLogger.h"
+#include "Network/Logs/ServerLogs.h"
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
 #include "Static/Shop/ShopItemItem.h"
@@ -101,8 +102,19 @@ void SubmarineMainWindowFuel::UpdateBankPos()
         _userBankPos = nullptr;
         return;
     }
-    if (me->BankPos != _userBankPos) {
-        _userBankPos = me->BankPos;
+    if (me->BankPos == _userBankPos) {
+        return;
+    }
+    _userBankPos = me->BankPos;
+    _logParams = _userBankPos != nullptr
+        ? std::optional(ServerLogsParams::OfWindow(_window).AddBankItems({_userBankPos->Id}))
+        : std::nullopt;
+}
+
+void SubmarineMainWindowFuel::OnEnable()
+{
+    if (_logParams) {
+        ServerLogs::SendBankLogs(_logParams);
     }
 }
 

@@ -3,6 +3,8 @@
 // fuel packs with the player's bank position; while the timed fuel offer runs,
 // its three positions take the place of the free fuel and two packs.
 
+#include "Network/Logs/ServerLogsParams.h"
+
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
 #include "engine/scene/Component.h"
@@ -56,6 +58,8 @@ public:
     std::shared_ptr<UserOfferSubmarineFuel> OfferBuyItems;
 
 protected:
+    // The shown bank position is logged each time the tab comes up.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -68,6 +72,7 @@ private:
 
     SubmarineMainWindow* _window = nullptr;
     std::shared_ptr<UserBankItem> _userBankPos;
+    std::optional<ServerLogsParams> _logParams;
     bool _refreshInProgress = false;
     bool _offerLayout = false;
     engine::CompositeDisposable _subscriptions;

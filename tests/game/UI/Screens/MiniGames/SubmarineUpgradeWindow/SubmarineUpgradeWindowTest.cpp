@@ -7,12 +7,14 @@
 #include "Static/MiniGames/SubmarineElement.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/General/ItemCountView.h"
+#include "UI/General/UpgradeBar.h"
 #include "UI/Screens/MiniGames/SubmarineUpgradeWindow/SubmarineUpgradeItemClip.h"
 #include "UI/Screens/MiniGames/SubmarineUpgradeWindow/SubmarineUpgradeWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -92,6 +94,25 @@ TEST_F(SubmarineUpgradeWindowTest, ARowShowsItsNextLevelAndCostOrTheMaximumAtThe
     window->Rows()[1]->Init(window->Rows()[1]->ElementLevel, [&asked](SubmarineUpgradeItemClip&) { asked = true; });
     Tap(*window->Rows()[1]->button);
     EXPECT_FALSE(asked);
+}
+
+TEST_F(SubmarineUpgradeWindowTest, ARowsBarLightsOnePipForEveryLevelAboveTheFirst)
+{
+    Room(R"("upgrd": {"1": 3, "2": 2}, "next_map": 3)");
+    SubmarineUpgradeWindow* window = Open(&Accept);
+    ASSERT_NE(window, nullptr);
+    Frames(30);
+    for (const auto& [row, lit] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{2, 0}}) {
+        const UpgradeBar* bar = window->Rows()[static_cast<std::size_t>(row)]->upgradeBar.Get();
+        ASSERT_NE(bar, nullptr) << row;
+        ASSERT_EQ(bar->Segments().size(), 5u) << "the row's own pips, row " << row;
+        for (std::size_t pip = 0; pip < bar->Segments().size(); ++pip) {
+            const engine::Image* segment = bar->Segments()[pip].Get();
+            ASSERT_NE(segment, nullptr);
+            EXPECT_TRUE(segment->GetGameObject().IsChildOf(bar->GetGameObject())) << "row " << row << " pip " << pip;
+            EXPECT_FLOAT_EQ(segment->GetColor().a, static_cast<int>(pip) < lit ? 1.0f : 0.0f) << "row " << row << " pip " << pip;
+        }
+    }
 }
 
 TEST_F(SubmarineUpgradeWindowTest, TheListScrollsOnceToTheFirstAffordableRowWithinItsRange)
