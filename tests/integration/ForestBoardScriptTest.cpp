@@ -14,6 +14,10 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Static/Areas/Areas.h"
+#include "UI/General/ItemCountView.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintMiniGameBox.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestChestUnlockWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "User/UserData.h"
@@ -96,6 +100,48 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
     ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot /tmp/c164_board_after.png\n"));
     EXPECT_EQ(Sent("forest_map_gen").size(), 1u) << "the way past column 16 asks for one new stretch";
     EXPECT_TRUE(render_test::Image(board).Loaded());
+}
+
+// The "?" of a chest's dialog lists what the chest holds, and the hint goes with
+// the dialog; holding a boost's button names the boost.
+TEST_F(ForestBoardScriptTest, TheChestsQuestionMarkListsItsContentsAndHoldingABoostNamesIt)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\n"));
+    ASSERT_NE(Open<ForestMainWindow>(), nullptr);
+
+    ASSERT_TRUE(Play(*host, view, "tap 885 607\nwait 1\ntap-ui ForestChestUnlockWindow/Content/Panel/helpBtn\nwait 1\n"
+                                  "screenshot /tmp/c164_chest_hint.png\n"));
+    ASSERT_NE(Open<ForestChestUnlockWindow>(), nullptr);
+    const HintBuilder* hints = HintBuilder::Current();
+    ASSERT_NE(hints, nullptr);
+    const auto* box = dynamic_cast<const HintMiniGameBox*>(hints->CurrentHint());
+    ASSERT_NE(box, nullptr) << "the question mark opens the chest's contents";
+    ASSERT_EQ(box->Entries().size(), 1u);
+    const auto* entry = box->Entries().front() ? box->Entries().front()->GetComponent<ItemCountView>() : nullptr;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetItemCount().ItemId, LOLLIPOP);
+    EXPECT_EQ(entry->GetItemCount().Count, 9);
+    const auto inside = GameInputScriptView::ScreenRect(entry->GetGameObject());
+    const auto around = GameInputScriptView::ScreenRect(box->GetGameObject());
+    ASSERT_TRUE(inside && around);
+    EXPECT_TRUE(inside->y >= around->y && inside->y + inside->height <= around->y + around->height)
+        << "the chest's items sit inside the hint's box";
+
+    ASSERT_TRUE(Play(*host, view, "tap-ui ForestChestUnlockWindow/Content/Panel/closeButton\nwait 1\n"));
+    EXPECT_EQ(Open<ForestChestUnlockWindow>(), nullptr);
+    EXPECT_EQ(dynamic_cast<const HintMiniGameBox*>(hints->CurrentHint()), nullptr) << "the hint closes with its dialog";
+
+    ASSERT_TRUE(Play(*host, view, "press 715 845\nwait 1.5\n"));
+    const auto* named = dynamic_cast<const ItemProductionHint*>(hints->CurrentHint());
+    EXPECT_NE(named, nullptr) << "holding the secateurs' button names them";
+    ASSERT_TRUE(Play(*host, view, "release 715 845\nwait 1\n"));
+    EXPECT_EQ(dynamic_cast<const ItemProductionHint*>(hints->CurrentHint()), nullptr);
+    EXPECT_TRUE(Sent("forest_map_clean").empty()) << "a press and release uses no boost";
 }
 
 } // namespace

@@ -62,8 +62,10 @@ TEST_F(ForestTutorScriptTest, TheFirstLobbyGreetsThenTheKeysTabExplainsKeysEachS
     EXPECT_TRUE(RunUntil([] { return Open<ForestGameAnimTutorWindow>() != nullptr; }));
     ASSERT_NE(Open<ForestGameAnimTutorWindow>(), nullptr) << "the animated tutorial follows the greeting";
 
-    const std::string close = "ForestGameAnimTutorWindow/Content/Panel/closeButton";
-    ASSERT_TRUE(Play(*host, view, "wait-ui " + close + "\ntap-ui " + close + "\nwait-ui bookmark2\nwait 1\ntap-ui bookmark2\n"));
+    // "Tap to continue": a tap on its picture, not only its close button, ends it.
+    ASSERT_TRUE(Play(*host, view, "wait-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 4\ntap 960 450\nwait 1\n"));
+    EXPECT_EQ(Open<ForestGameAnimTutorWindow>(), nullptr) << "the tap it asks for closes the animated tutorial";
+    ASSERT_TRUE(Play(*host, view, "wait-ui bookmark2\nwait 1\ntap-ui bookmark2\n"));
     EXPECT_TRUE(RunUntil([] { return LineText() == Utils::Localize("forest_tut_keys"); }));
     EXPECT_EQ(LineText(), Utils::Localize("forest_tut_keys"));
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + keysShot.string() + "\n"));

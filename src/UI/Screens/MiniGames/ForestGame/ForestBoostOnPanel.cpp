@@ -4,6 +4,9 @@
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameController.h"
@@ -53,6 +56,7 @@ void ForestBoostOnPanel::Init(int index, std::shared_ptr<Item> boostItem, ::Fore
                 }
             });
     }
+    SetupHint();
     OnUpdate();
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         _subscriptions.Add(Game::User->Items->OnDropFinishEvent.Subscribe([this](const ItemCount& dropped) {
@@ -60,6 +64,31 @@ void ForestBoostOnPanel::Init(int index, std::shared_ptr<Item> boostItem, ::Fore
                 Punch(*this);
             }
         }));
+    }
+}
+
+// Holding the button tells what the boost is; a drag that starts the boost closes it.
+void ForestBoostOnPanel::SetupHint()
+{
+    if (_item == nullptr) {
+        return;
+    }
+    const std::shared_ptr<Item> item = _item;
+    HintDisplayMouseDown& display = HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(
+        GetGameObject(), [item](ItemProductionHint& hint) { hint.SetData(item); }, nullptr, "ItemProductionHint");
+    display.SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(0.8f, 0.6f)
+        .SetDelayAppear(true)
+        .SetDelayHide(false);
+    _hint = &display;
+}
+
+void ForestBoostOnPanel::EnableHint(bool enabled)
+{
+    if (HintDisplayMouseDown* hint = _hint.Get()) {
+        hint->ShowHint.SetValue(false);
+        hint->SetEnabled(enabled);
     }
 }
 
@@ -122,6 +151,7 @@ void ForestBoostOnPanel::OnDrag(engine::PointerEventData& eventData)
     if (!_isDragging && startPoint && eventData.Position.x - startPoint->x > DELTA_X_TO_STAGE && CanUse() && CanPlay()) {
         _isDragging = true;
         OnStartUse(eventData);
+        EnableHint(false);
     }
 }
 
@@ -137,6 +167,7 @@ void ForestBoostOnPanel::OnEndDrag(engine::PointerEventData& eventData)
     }
     _isDragging = false;
     startPoint.reset();
+    EnableHint(true);
 }
 
 void ForestBoostOnPanel::OnPointerClick(engine::PointerEventData&)

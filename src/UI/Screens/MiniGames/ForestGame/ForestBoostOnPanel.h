@@ -6,6 +6,7 @@
 #include "engine/core/Disposable.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 class BasicButton;
 class ForestGame;
+class HintDisplayMouseDown;
 class Item;
 
 namespace engine {
@@ -59,8 +61,11 @@ private:
     ::ForestGame* _game = nullptr;
     bool _isDragging = false;
     bool _isLocked = false;
+    engine::Handle<HintDisplayMouseDown> _hint;
     engine::CompositeDisposable _subscriptions;
 
     bool CanPlay() const;
+    void SetupHint();
+    void EnableHint(bool enabled);
     void Click();
 };

@@ -5,6 +5,9 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayClick.h"
+#include "UI/Hints/HintMiniGameBox.h"
 #include "UI/IconPlacer.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
@@ -19,6 +22,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -82,6 +86,22 @@ void ForestChestUnlockWindow::Draw()
             }
         }
     }
+    DrawHint();
+}
+
+// The "?" shows what the chest holds.
+void ForestChestUnlockWindow::DrawHint()
+{
+    BasicButton* help = helpBtn.Get();
+    if (help == nullptr) {
+        return;
+    }
+    const std::vector<ItemCount> contents = _fieldCell != nullptr ? _fieldCell->OutItems.value_or(std::vector<ItemCount>{})
+                                                                  : std::vector<ItemCount>{};
+    HintDisplayClick& display = HintBuilder::SetupOnClick<HintMiniGameBox>(help->GetGameObject(),
+        [contents](HintMiniGameBox& hint) { hint.SetData(HintMiniGameBoxData(contents, nullptr)); }, nullptr, "HintMiniGameBox");
+    display.SetPosition(DisplayPosition::TransformGlobal).SetDisplayPivot(0.5f, 0).SetDelayAppear(false).SetDelayHide(false);
+    _hint = &display;
 }
 
 void ForestChestUnlockWindow::OnBtnClick()
@@ -108,6 +128,9 @@ void ForestChestUnlockWindow::Close()
     }
     _closing = true;
     AbstractWindow::Close();
+    if (HintDisplayClick* hint = _hint.Get()) {
+        engine::Object::Destroy(hint);
+    }
     // Closed unopened: the chest is given up, unless its settling is already on the way.
     if (!_wasOpen && _fieldCell != nullptr && !_fieldCell->IsQuerySended()) {
         if (IForestGameData* data = DataOf(_cellView.Get())) {

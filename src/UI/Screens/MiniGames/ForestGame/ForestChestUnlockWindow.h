@@ -11,6 +11,7 @@ class BasicButton;
 class ButtonTextIcon;
 class ForestFieldCell;
 class ForestFieldCellView;
+class HintDisplayClick;
 
 namespace engine {
 class Text;
@@ -43,7 +44,9 @@ private:
     int _needMoney2 = 0;
     bool _wasOpen = false;
     bool _closing = false;
+    engine::Handle<HintDisplayClick> _hint;
     engine::CompositeDisposable _clicks;
 
     void Draw();
+    void DrawHint();
 };

@@ -3,6 +3,7 @@
 #include "Core/Controllers/ForestEventController.h"
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "Utils/AnimationController/AbstractAnimationController.h"
@@ -30,6 +31,10 @@ void ForestGameAnimTutorWindow::OnAwake()
         animation = holder->GetComponentInChildren<AbstractAnimationController>(true);
     }
     TrainLayout::WireClose(*this, _clicks);
+    // The tap its "tap to continue" asks for, anywhere on the window.
+    if (BasicButton* tap = TrainLayout::PlainButton(root, "continueButton")) {
+        _clicks.Add(tap->onClick().Subscribe([this](engine::Unit) { Close(); }));
+    }
 }
 
 void ForestGameAnimTutorWindow::Init()

@@ -6,6 +6,7 @@
 #include "game/UI/Screens/MiniGames/ForestGame/ForestBoardHost.h"
 #include "game/UI/FloatingTextHud.h"
 
+#include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestTrollInfoClip.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/CombinationBuilder.h"
@@ -355,6 +356,9 @@ TEST_F(ForestBoardTest, ABoostStartsOnlyOnceAPressIsDraggedMoreThan50UnitsToTheR
     ForestBoostOnPanel& button = *Layout.Boosts[0];
     button.Init(0, Boost(1), Layout.Game);
     const ForestGameMouseController& mouse = *Controller().MouseController;
+    // Holding the button asks for the boost's hint; a drag that starts the boost puts it away.
+    auto* hint = button.GetGameObject().GetComponent<HintDisplayMouseDown>();
+    ASSERT_NE(hint, nullptr) << "the button names its boost while held";
     struct Case {
         float Dx;
         float Dy;
@@ -364,15 +368,20 @@ TEST_F(ForestBoardTest, ABoostStartsOnlyOnceAPressIsDraggedMoreThan50UnitsToTheR
         SCOPED_TRACE(c.Dx);
         engine::PointerEventData press;
         press.Position = {500, 200};
+        hint->OnPointerDown(press);
         button.OnBeginDrag(press);
         engine::PointerEventData moved = press;
         moved.Position = {press.Position.x + c.Dx, press.Position.y + c.Dy};
         button.OnDrag(moved);
         EXPECT_EQ(mouse.CurrentBoost() != nullptr, c.Starts);
         EXPECT_EQ(button.IsDragging(), c.Starts);
+        EXPECT_EQ(hint->ShowHint.Value(), !c.Starts);
+        EXPECT_EQ(hint->Enabled(), !c.Starts);
         button.OnEndDrag(moved);
         EXPECT_EQ(mouse.CurrentBoost(), nullptr) << "a release off the board ends the drag";
         EXPECT_FALSE(button.IsDragging());
+        EXPECT_FALSE(hint->ShowHint.Value());
+        EXPECT_TRUE(hint->Enabled()) << "the next hold names the boost again";
     }
     EXPECT_TRUE(Data.Used.empty());
     Game::User.reset();
