@@ -152,10 +152,6 @@ TEST_F(DevServerForestMovesTest, BoostsLowerReachableGrassAndAreTaken)
     EXPECT_EQ(FieldOf(lowered)["cell"]["0"]["1"], Cell(4, 1));
     EXPECT_EQ(Changed(lowered)["items"][std::to_string(BOOST_1)], 1);
 
-    const Json cleared = Clean(1, 3, BOOST_3);
-    ASSERT_FALSE(cleared.contains("error")) << cleared.dump();
-    EXPECT_EQ(FieldOf(cleared)["cell"]["1"]["3"], Cell(1, 0)) << "the third boost clears strong grass at once";
-
     ExpectRefused({
         {"rock", "forest_map_clean", {{"c", 0}, {"r", 2}, {"item_id", BOOST_1}}},
         {"grass out of reach", "forest_map_clean", {{"c", 5}, {"r", 1}, {"item_id", BOOST_1}}},
@@ -167,9 +163,55 @@ TEST_F(DevServerForestMovesTest, BoostsLowerReachableGrassAndAreTaken)
         {"a boost never held", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", BOOST_2}}},
         {"no boost of the event", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", CRYSTALS}}},
         {"no row", "forest_map_clean", {{"c", 0}, {"item_id", BOOST_1}}},
+        {"the third boost on grass", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", BOOST_3}}},
     });
     EXPECT_EQ(Field()["cell"]["0"]["1"], Cell(4, 1));
     EXPECT_EQ(Items()[std::to_string(BOOST_1)], 1);
+    EXPECT_EQ(Items()[std::to_string(BOOST_3)], 1);
+}
+
+// The second and third boosts are played on an empty cell and work the cells
+// around it, as the board plays them.
+class DevServerForestAreaBoostsTest : public DevServerForestMovesTest {
+protected:
+    void SetUp() override
+    {
+        EditEntry([](Json& entry, Json& player) {
+            entry["cell"]["7"]["1"] = Cell(1, 0);
+            player["items"][std::to_string(BOOST_2)] = 1;
+        });
+        DevServerForestMovesTest::SetUp();
+    }
+};
+
+TEST_F(DevServerForestAreaBoostsTest, TheThirdClearsTheGrassAroundAndTheSecondCutsAlongItsColumn)
+{
+    const Json poisoned = Clean(0, 5, BOOST_3);
+    ASSERT_FALSE(poisoned.contains("error")) << poisoned.dump();
+    const Json& cells = FieldOf(poisoned)["cell"];
+    EXPECT_EQ(cells["1"]["4"], Cell(1, 0)) << "strong grass up-right is cleared at once";
+    EXPECT_EQ(cells["1"]["5"], Cell(1, 0));
+    EXPECT_EQ(cells["0"]["4"]["reward"]["type"], 3) << "the troll beside it stays";
+    EXPECT_EQ(cells["1"]["3"], Cell(4, 2)) << "two rows away is out of its reach";
+    EXPECT_EQ(Changed(poisoned)["items"][std::to_string(BOOST_3)], 0);
+
+    // Up from column 1's bottom: through the cleared cell, into the strong grass, which stops it.
+    const Json mown = Clean(1, 5, BOOST_2);
+    ASSERT_FALSE(mown.contains("error")) << mown.dump();
+    EXPECT_EQ(FieldOf(mown)["cell"]["1"]["3"], Cell(4, 1));
+    EXPECT_EQ(FieldOf(mown)["cell"]["1"]["2"], Cell(4, 2));
+    EXPECT_EQ(Changed(mown)["items"][std::to_string(BOOST_2)], 0);
+}
+
+TEST_F(DevServerForestAreaBoostsTest, AnAreaBoostOnGrassOrOutOfReachIsRefused)
+{
+    ExpectRefused({
+        {"the second boost on grass", "forest_map_clean", {{"c", 0}, {"r", 1}, {"item_id", BOOST_2}}},
+        {"the second boost on a rock", "forest_map_clean", {{"c", 0}, {"r", 2}, {"item_id", BOOST_2}}},
+        {"an empty cell out of reach", "forest_map_clean", {{"c", 7}, {"r", 1}, {"item_id", BOOST_3}}},
+    });
+    EXPECT_EQ(Items()[std::to_string(BOOST_2)], 1);
+    EXPECT_EQ(Items()[std::to_string(BOOST_3)], 1);
 }
 
 TEST_F(DevServerForestMovesTest, AClearedCellsRewardIsSettledOnce)

@@ -66,7 +66,7 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
 
     // The board opens on column 16 eighth from its left edge (offset -1350): column 13's
     // lollipop sits at (1035, 398) counted from the top, the grass of column 15 in the
-    // middle row at (1335, 502), the secateurs' button at (715, 845).
+    // middle row at (1335, 502), the secateurs' button at (260, 315).
     ASSERT_TRUE(Play(*host, view, "tap 1035 398\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_map_reward").empty(); }));
     const auto rewards = Sent("forest_map_reward");
@@ -87,7 +87,7 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
     EXPECT_EQ(Open<ForestChestUnlockWindow>(), nullptr);
 
     // Each clear moves the board a column on, so the next grass comes to the same place.
-    ASSERT_TRUE(Play(*host, view, "drag 715 845 1335 502 0.6\nwait 2\ndrag 715 845 1335 502 0.6\nwait 3\n"));
+    ASSERT_TRUE(Play(*host, view, "drag 260 315 1335 502 0.6\nwait 2\ndrag 260 315 1335 502 0.6\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return Sent("forest_map_clean").size() >= 2; }));
     const auto cleans = Sent("forest_map_clean");
     ASSERT_EQ(cleans.size(), 2u);
@@ -142,6 +142,77 @@ TEST_F(ForestBoardScriptTest, TheChestsQuestionMarkListsItsContentsAndHoldingABo
     ASSERT_TRUE(Play(*host, view, "release 715 845\nwait 1\n"));
     EXPECT_EQ(dynamic_cast<const ItemProductionHint*>(hints->CurrentHint()), nullptr);
     EXPECT_TRUE(Sent("forest_map_clean").empty()) << "a press and release uses no boost";
+}
+
+// The forest tools scenario's field: the middle row cleared over the first
+// three columns, a troll there on column 1 wishing for two of item 10 (the
+// player holds 12); column 0 a bush of 2 hit points, grass, the cleared way,
+// grass over a lollipop and a rock; column 2 bushes above and below the way.
+// One of each boost.
+class ForestToolsScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int LOLLIPOP = 1611;
+    static constexpr int LAWNMOWER = 1613;
+    static constexpr int POISON = 1614;
+    static constexpr int WISH = 10;
+
+    ForestToolsScriptTest() : ScreenScriptFixture("forest-tools", "minigames-forest-tools") {}
+
+    // The stored cell of the server's field.
+    engine::json::Value StoredCell(int column, int row) const
+    {
+        return FarmScriptRun::SavedRecord(_server)["mini_games"]["forest"]["Data"]["players"]["1"]["cell"]
+                                                  [std::to_string(column)][std::to_string(row)];
+    }
+    int StoredType(int column, int row) const { return StoredCell(column, row).value("type", -1); }
+};
+
+TEST_F(ForestToolsScriptTest, BoostsDraggedRightOntoTheFirstColumnsAndTheTrollsTreatReachTheServersField)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\n"));
+    ASSERT_NE(Open<ForestMainWindow>(), nullptr);
+
+    // The board stands at offset 0: cell (c, r) centres at (435 + 150c, 292 + 105r);
+    // the boosts wait left of it, the lawnmower's button at (260, 501), the poison's at (260, 689).
+    ASSERT_TRUE(Play(*host, view, "drag 260 501 435 502 0.6\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return StoredType(0, 2) == 1; })) << "the lawnmower cut up and down column 0";
+    const auto mown = Sent("forest_map_clean");
+    ASSERT_EQ(mown.size(), 1u);
+    EXPECT_EQ(mown[0].value("c", -1), 0);
+    EXPECT_EQ(mown[0].value("r", -1), 3);
+    EXPECT_EQ(mown[0].value("item_id", 0), LAWNMOWER);
+    EXPECT_EQ(StoredCell(0, 1).value("hp", -1), 1) << "the strong bush took one hit and stopped it";
+    EXPECT_EQ(StoredType(0, 4), 1);
+
+    // The lollipop the lawnmower uncovered is taken with a tap.
+    ASSERT_TRUE(Play(*host, view, "tap 435 607\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Saved(LOLLIPOP) == 3; })) << "the server paid the uncovered lollipop";
+
+    ASSERT_TRUE(Play(*host, view, "drag 260 689 735 502 0.6\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return StoredType(2, 2) == 1; })) << "the poison cleared the bush above";
+    const auto poisoned = Sent("forest_map_clean");
+    ASSERT_EQ(poisoned.size(), 2u);
+    EXPECT_EQ(poisoned[1].value("c", -1), 2);
+    EXPECT_EQ(poisoned[1].value("item_id", 0), POISON);
+    for (const auto& [column, row] : {std::pair{1, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}}) {
+        EXPECT_EQ(StoredType(column, row), 1) << column << " " << row;
+    }
+
+    // The troll's panel opens on a tap; its button hands over the treat.
+    const std::string treated = (std::filesystem::temp_directory_path() / "forest_troll_panel.png").string();
+    ASSERT_TRUE(Play(*host, view, "tap 585 502\nwait 1\nscreenshot " + treated + "\ntap-ui trollInfoClip/btn\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Saved(LOLLIPOP) == 8; })) << "the troll's five lollipops were paid";
+    EXPECT_EQ(Saved(WISH), 10) << "for two of its wish";
+    const auto rewards = Sent("forest_map_reward");
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[1].value("c", -1), 1);
+    EXPECT_EQ(rewards[1].value("r", -1), 3);
+    EXPECT_TRUE(render_test::Image(treated).Loaded());
 }
 
 } // namespace

@@ -93,9 +93,9 @@ TEST_F(ForestLobbyScriptTest, TheLobbyTakesFreeKeysStartsAContractSavesTheContes
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_save_res").empty(); }));
     EXPECT_EQ(BatchSizes("forest_save_res"), std::vector<std::size_t>{1}) << "the result goes alone";
 
-    // Back on the board the secateurs' button sits at (715, 845), the grass of
+    // Back on the board the secateurs' button sits at (260, 315), the grass of
     // column 15 in the middle row at (1335, 502).
-    ASSERT_TRUE(Play(*host, view, "tap-ui bookmark1\nwait 1\ndrag 715 845 1335 502 0.6\nwait 3\n"));
+    ASSERT_TRUE(Play(*host, view, "tap-ui bookmark1\nwait 1\ndrag 260 315 1335 502 0.6\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_map_clean").empty(); }));
     const auto cleans = Sent("forest_map_clean");
     ASSERT_EQ(cleans.size(), 1u);

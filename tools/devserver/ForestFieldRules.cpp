@@ -121,6 +121,53 @@ bool ForestReachable(Json& entry, std::int64_t column, std::int64_t row)
     return ForestReach(entry, last)[local * ForestFieldRules::ROWS + (row - 1)];
 }
 
+// Lowers a grass cell by the hit (to 0 for a clearing one), emptying it at 0;
+// other cells are left as they are.
+void ForestHit(Json* cell, bool clears)
+{
+    const int type = ForestCellType(cell);
+    if (cell == nullptr || (type != FOREST_GRASS_1 && type != FOREST_GRASS_2)) {
+        return;
+    }
+    const std::int64_t hp = clears ? 0 : std::max<std::int64_t>(0, IntegerField(*cell, "hp").value_or(0) - 1);
+    (*cell)["hp"] = hp;
+    if (hp < 1) {
+        (*cell)["type"] = FOREST_EMPTY;
+    }
+}
+
+// The second boost runs along the column from the cell, up and then down: a
+// rock or the field's end stops it, and so does grass too strong to cut
+// through (more than 1 hit point), after taking its hit.
+void ForestMow(Json& entry, std::int64_t column, std::int64_t row)
+{
+    for (const int step : {-1, 1}) {
+        for (std::int64_t at = row + step; at >= 1 && at <= ForestFieldRules::ROWS; at += step) {
+            Json* cell = ForestCell(entry, column, at);
+            if (cell == nullptr || ForestCellType(cell) == FOREST_ROCK) {
+                break;
+            }
+            const bool passes = IntegerField(*cell, "hp").value_or(0) <= 1;
+            ForestHit(cell, false);
+            if (!passes) {
+                break;
+            }
+        }
+    }
+}
+
+// The third boost clears the grass of the eight cells around the cell.
+void ForestPoison(Json& entry, std::int64_t column, std::int64_t row)
+{
+    for (std::int64_t dc = -1; dc <= 1; ++dc) {
+        for (std::int64_t dr = -1; dr <= 1; ++dr) {
+            if (dc != 0 || dr != 0) {
+                ForestHit(ForestCell(entry, column + dc, row + dr), true);
+            }
+        }
+    }
+}
+
 } // namespace
 
 ForestFieldRules::ForestFieldRules(const Json& settings, Clock clock) : _clock(std::move(clock))
@@ -230,9 +277,10 @@ Json ForestFieldRules::Clean(Json& record, const Json& request) const
     if (entry == nullptr || !column || !row || !itemId) {
         return ErrorAnswer("forest_map_clean needs the player's field and \"c\", \"r\", \"item_id\"");
     }
-    const bool lowers = itemId == SettingsItem("boost_1") || itemId == SettingsItem("boost_2");
-    const bool clears = itemId == SettingsItem("boost_3");
-    if (!lowers && !clears) {
+    const bool cuts = itemId == SettingsItem("boost_1");
+    const bool mows = itemId == SettingsItem("boost_2");
+    const bool poisons = itemId == SettingsItem("boost_3");
+    if (!cuts && !mows && !poisons) {
         return ErrorAnswer("forest_map_clean: the item is no boost of the event");
     }
     if (HeldItems::Count(record, *itemId) < 1) {
@@ -240,16 +288,26 @@ Json ForestFieldRules::Clean(Json& record, const Json& request) const
     }
     Json* cell = ForestCell(*entry, *column, *row);
     const int type = ForestCellType(cell);
-    if (cell == nullptr || (type != FOREST_GRASS_1 && type != FOREST_GRASS_2)) {
-        return ErrorAnswer("forest_map_clean names no grass cell of the field");
+    if (cell == nullptr) {
+        return ErrorAnswer("forest_map_clean names no cell of the field");
+    }
+    // The first boost works the grass it is put on; the others are put on an
+    // empty cell and work the cells around it.
+    if (cuts && type != FOREST_GRASS_1 && type != FOREST_GRASS_2) {
+        return ErrorAnswer("forest_map_clean: the first boost needs a grass cell");
+    }
+    if (!cuts && type != FOREST_EMPTY) {
+        return ErrorAnswer("forest_map_clean: this boost needs an empty cell");
     }
     if (!ForestReachable(*entry, *column, *row)) {
         return ErrorAnswer("forest_map_clean: the cell is out of the player's reach");
     }
-    const std::int64_t hp = clears ? 0 : std::max<std::int64_t>(0, IntegerField(*cell, "hp").value_or(0) - 1);
-    (*cell)["hp"] = hp;
-    if (hp < 1) {
-        (*cell)["type"] = FOREST_EMPTY;
+    if (cuts) {
+        ForestHit(cell, false);
+    } else if (mows) {
+        ForestMow(*entry, *column, *row);
+    } else {
+        ForestPoison(*entry, *column, *row);
     }
     HeldItems::Add(record, *itemId, -1);
     return Answer(record);

@@ -14,9 +14,12 @@
 // - "forest_map_gen" makes the first 24 columns ("last_coll" 23) of a player
 //   without a field, and otherwise the next 8; it is refused outside the
 //   room's play time and while no reachable cell stands past column 16.
-// - "forest_map_clean" ("c", "r", "item_id") takes one boost: the first and
-//   second lower a reachable grass cell's hit points by 1, the third to 0;
-//   at 0 the cell is empty.
+// - "forest_map_clean" ("c", "r", "item_id") takes one boost played on a
+//   reachable cell: the first lowers that grass cell's hit points by 1; the
+//   second and third are played on an empty cell, the second lowering by 1
+//   the grass up and down its column until a rock or grass of more than 1
+//   hit point (which takes the hit), the third clearing the grass of the
+//   eight cells around it. Grass at 0 is empty.
 // - "forest_map_reward" ("c", "r", "del") settles an empty reachable cell's
 //   reward: takes its "in_items" and pays its "out_items", or with "del" 1
 //   gives it up for nothing.

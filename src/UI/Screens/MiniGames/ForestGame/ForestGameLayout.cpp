@@ -92,11 +92,13 @@ BasicButton& MakeButton(engine::GameObject& object)
     return object.AddComponent<BasicButton>();
 }
 
+constexpr engine::Color CLEARED_GROUND{0.62f, 0.5f, 0.32f, 1};
+
 std::vector<FieldCellType> CellLooks()
 {
     const auto look = ForestGameLayout::Look;
     return {
-        look("cleared", {0.62f, 0.5f, 0.32f, 1}, {0.68f, 0.56f, 0.37f, 1}, std::nullopt, {}),
+        look("cleared", CLEARED_GROUND, {0.68f, 0.56f, 0.37f, 1}, std::nullopt, {}),
         look("rock", {0.62f, 0.62f, 0.66f, 1}, {0.78f, 0.78f, 0.82f, 1}, engine::Color{0.5f, 0.5f, 0.54f, 1}, {}),
         look("grass", {0.3f, 0.62f, 0.25f, 1}, {0.38f, 0.72f, 0.3f, 1}, std::nullopt, {{0.5f, 0.8f, 0.35f, 1}}),
         look("bush", {0.14f, 0.42f, 0.16f, 1}, {0.2f, 0.5f, 0.2f, 1}, engine::Color{0.1f, 0.34f, 0.12f, 1},
@@ -107,6 +109,9 @@ std::vector<FieldCellType> CellLooks()
 void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
 {
     TopLeft(root, {0, 0}, {CELL_W, CELL_H});
+    // The cell takes taps itself: a hit that clears it hides its ground, and
+    // the reward it uncovers must still be tapped.
+    Picture(root, {1, 1, 1, 0}, true);
     auto& view = parts.Cell ? parts.Cell(root) : root.AddComponent<ForestFieldCellView>();
     engine::GameObject& content = engine::GameObject::Create("content", &root);
     view.content = &TopLeft(content, {0, 0}, {CELL_W, CELL_H});
@@ -174,10 +179,12 @@ void BuildLeafs(engine::GameObject& root)
     Picture(root, {0.35f, 0.75f, 0.3f, 0.8f});
 }
 
+// The ground under the cells, which a cell cleared by a hit shows: the cleared
+// cells' own colour, so every cleared cell looks alike.
 void BuildBackTile(engine::GameObject& root)
 {
     TopLeft(root, {0, 0}, ForestGameLayout::BOARD);
-    Picture(root, {0.16f, 0.3f, 0.14f, 1});
+    Picture(root, CLEARED_GROUND);
 }
 
 ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
@@ -215,19 +222,35 @@ ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
     return clip;
 }
 
-ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index)
+// Where a boost button and its parts sit: in a row under the board (the
+// party's tools), or in a column left of it (the event's boosts).
+struct BoostPlace {
+    engine::Vector2 Step;
+    engine::Vector2 Size;
+    engine::Vector2 Image;
+    engine::Vector2 Count;
+    engine::Vector2 Buy;
+};
+
+constexpr BoostPlace BOOST_ROW{{230, 0}, {200, 120}, {-30, 0}, {55, -30}, {55, 25}};
+// A boost starts once it is dragged to the right, so the event's buttons wait
+// left of the board's first column, where every cell lies to their right.
+constexpr BoostPlace BOOST_COLUMN{{0, -187}, {180, 150}, {-30, 12}, {45, -50}, {50, 40}};
+constexpr float BOOST_COLUMN_GAP = 10;
+
+ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index, const BoostPlace& place)
 {
-    TopLeft(root, {static_cast<float>(index) * 230.0f, 0}, {200, 120});
+    TopLeft(root, place.Step * static_cast<float>(index), place.Size);
     Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
     auto& panel = root.AddComponent<ForestBoostOnPanel>();
     engine::GameObject& image = engine::GameObject::Create("image", &root);
-    Centred(image, {-30, 0}, {100, 100});
+    Centred(image, place.Image, {100, 100});
     panel.image = &Picture(image, {1, 1, 1, 1});
     engine::GameObject& count = engine::GameObject::Create("countText", &root);
-    Centred(count, {55, -30}, {80, 40});
+    Centred(count, place.Count, {80, 40});
     panel.countText = &Label(count, "", 28, {0.25f, 0.15f, 0.05f, 1});
     engine::GameObject& buy = engine::GameObject::Create("btnBuy", &root);
-    Centred(buy, {55, 25}, {70, 50});
+    Centred(buy, place.Buy, {70, 50});
     Picture(buy, {0.28f, 0.64f, 0.28f, 1}, true);
     panel.btnBuy = &MakeButton(buy);
     engine::GameObject& plus = engine::GameObject::Create("text", &buy);
@@ -265,13 +288,15 @@ engine::Template ForestGameLayout::BoostTemplate(int index)
 {
     return engine::Template("Panels/ForestBoostOnPanel", [index](engine::GameObject& root) {
         root.SetName("boost" + std::to_string(index + 1));
-        BuildBoostButton(root, index);
+        BuildBoostButton(root, index, BOOST_ROW);
     });
 }
 
 ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vector2 at)
 {
-    return Build(parent, at, Parts{});
+    Parts parts;
+    parts.BoostsLeftOfBoard = true;
+    return Build(parent, at, parts);
 }
 
 ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vector2 at, const Parts& parts)
@@ -316,13 +341,20 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     L.Field->inactiveLayer = &TopLeft(inactive, {0, 0}, CONTENT);
     engine::GameObject& effects = engine::GameObject::Create("effectsContainer", &content);
     L.View->effectsContainer = &TopLeft(effects, {0, 0}, CONTENT);
-    L.TrollInfo = &BuildTrollInfo(content);
+    // Over the scroll area rather than in it: the panel of a troll in the middle
+    // row reaches below the board, where the area's mask would cut it.
+    L.TrollInfo = &BuildTrollInfo(viewObject);
     L.View->trollInfoClip = L.TrollInfo;
 
     engine::GameObject& boosts = engine::GameObject::Create("boostPanel", &parent);
-    TopLeft(boosts, {at.x + 255, at.y - BOARD.y - 20}, {690, 120});
+    const BoostPlace& place = parts.BoostsLeftOfBoard ? BOOST_COLUMN : BOOST_ROW;
+    if (parts.BoostsLeftOfBoard) {
+        TopLeft(boosts, {at.x - BOOST_COLUMN.Size.x - BOOST_COLUMN_GAP, at.y}, {BOOST_COLUMN.Size.x, BOARD.y});
+    } else {
+        TopLeft(boosts, {at.x + 255, at.y - BOARD.y - 20}, {690, 120});
+    }
     for (int i = 0; i < parts.BoostCount; ++i) {
-        L.Boosts.push_back(&BuildBoostButton(engine::GameObject::Create("boost" + std::to_string(i + 1), &boosts), i));
+        L.Boosts.push_back(&BuildBoostButton(engine::GameObject::Create("boost" + std::to_string(i + 1), &boosts), i, place));
     }
     return L;
 }

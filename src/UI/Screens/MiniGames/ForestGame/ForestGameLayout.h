@@ -1,9 +1,9 @@
 #pragma once
 // The forest board built under a parent rectangle: the game view with its
 // scroll area, content, background tiles, field of cell views, overlay and
-// effects layers and troll panel, the cell looks and templates, and the three
-// boost buttons under the board. The board is 8 columns of 150 by 5 rows of
-// 105 units; its top-left corner is the parent's `at` point.
+// effects layers and troll panel, the cell looks and templates, and the boost
+// buttons. The board is 8 columns of 150 by 5 rows of 105 units; its top-left
+// corner is the parent's `at` point.
 
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/FieldCellType.h"
 
@@ -40,8 +40,11 @@ struct ForestGameLayout {
         // One look per cell kind, kind 1 first.
         std::vector<FieldCellType> Looks;
         int BoostCount = 3;
+        // In a column left of the board rather than in a row under it.
+        bool BoostsLeftOfBoard = false;
     };
 
+    // The forest event's board, its boosts left of it.
     static ForestGameLayout Build(engine::GameObject& parent, engine::Vector2 at);
     static ForestGameLayout Build(engine::GameObject& parent, engine::Vector2 at, const Parts& parts);
     // A look of one cell kind drawn in plain colours.

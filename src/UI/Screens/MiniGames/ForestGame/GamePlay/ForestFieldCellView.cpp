@@ -8,6 +8,7 @@
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/CombinationBuilder.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameController.h"
@@ -34,6 +35,7 @@ namespace {
 using AnimHandle = engine::Handle<AbstractAnimationController>;
 
 constexpr float HP_FADE_TIME = 0.3f;
+constexpr std::string_view TROLL_STAND_IN_KIND = "forest_troll";
 constexpr float TOP_FADE_TIME = 0.3f;
 
 float GroupAlpha(const engine::GameObject& object)
@@ -350,7 +352,11 @@ void ForestFieldCellView::UpdateItem()
 void ForestFieldCellView::DrawTroll(int variant)
 {
     AssetsManager* assets = AssetsManager::Instance();
-    if (assets == nullptr || FieldCell == nullptr || itemClip == nullptr) {
+    if (FieldCell == nullptr || itemClip == nullptr) {
+        return;
+    }
+    if (assets == nullptr) {
+        ShowTrollStandIn();
         return;
     }
     const std::string path = std::string(ANIM_FOLDER) + "mg_forest_troll_" + std::to_string(FieldCell->TrollType());
@@ -360,6 +366,9 @@ void ForestFieldCellView::DrawTroll(int variant)
             AbstractAnimationController* controller = troll.Get();
             ForestFieldCellView* view = self.Get();
             if (controller == nullptr) {
+                if (view != nullptr) {
+                    view->ShowTrollStandIn();
+                }
                 return;
             }
             if (view == nullptr || !view->ItemShown() || view->_trollAnim.Get() != nullptr) {
@@ -371,6 +380,18 @@ void ForestFieldCellView::DrawTroll(int variant)
             controller->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
             view->_trollAnim = troll;
         });
+}
+
+void ForestFieldCellView::ShowTrollStandIn()
+{
+    // Without its animation a troll would leave its cell blank: a named tile stands in.
+    if (FieldCell == nullptr || !FieldCell->IsTroll() || !ItemShown() || itemImage == nullptr) {
+        return;
+    }
+    const std::string code = "forest_troll_" + std::to_string(FieldCell->TrollType());
+    itemImage->SetSprite(IconStandIn::SpriteOf(TROLL_STAND_IN_KIND, Game::Localize("forest_troll"), code));
+    itemImage->SetEnabled(true);
+    engine::RectTransform::Ensure(itemImage->GetGameObject()).SetSizeDelta(ITEM_SIZE);
 }
 
 void ForestFieldCellView::DestroyTroll()

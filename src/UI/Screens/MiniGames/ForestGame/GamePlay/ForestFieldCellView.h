@@ -117,6 +117,7 @@ private:
     engine::Promise<void> UpdateHp(bool instant);
     void UpdateItem();
     void DrawTroll(int variant);
+    void ShowTrollStandIn();
     void DestroyTroll();
     void UpdateTrollInfoBubble();
     void UpdateTop(bool instant);

@@ -319,6 +319,24 @@ TEST_F(ForestBoardTest, FlowersStayWhileTheViewKeepsItsServerColumn)
     }
 }
 
+TEST_F(ForestBoardTest, ATrollWithoutItsAnimationShowsATileAndTheTileGoesWithTheTroll)
+{
+    Feed(ClearedTo(4));
+    Reward(2, 2, ForestRewardType::TROLL_1, {ItemCount(Prize, 1)});
+    Data.Field()->OnUserUpdate();
+    Open();
+    ForestFieldCellView* troll = View(2, 2);
+    ASSERT_TRUE(troll->itemClip->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(troll->itemImage->Enabled()) << "no skeleton to show, so the tile stands in";
+    EXPECT_TRUE(troll->itemImage->GetSprite().has_value());
+    EXPECT_EQ(engine::RectTransform::Ensure(troll->itemImage->GetGameObject()).SizeDelta(), ForestFieldCellView::ITEM_SIZE);
+
+    troll->FieldCell->ClearReward();
+    troll->FieldCell->SetDirty();
+    Data.Field()->OnUserUpdate();
+    EXPECT_FALSE(troll->itemClip->GetGameObject().ActiveSelf()) << "a treated troll leaves nothing behind";
+}
+
 TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTheLower)
 {
     Feed({"", "", "....", "....", ""});
