@@ -4,6 +4,8 @@
 // each window: the competitions tab (its result saved in the batch) and the
 // room reward, the pass rewards, the global rating reward and the items bought
 // back. Headless screenshots of the competitions tab and the room reward.
+// Bought in the store instead, the pass closes its window and its premium
+// reward is taken at once.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -112,6 +114,33 @@ TEST_F(SubmarineEventEndScriptTest, TheIconTakesTheRoomPassRatingRewardsAndTheEn
     EXPECT_FALSE(record["mini_games"]["submarine"].contains("Data")) << "the player has left the room";
     EXPECT_TRUE(render_test::Image(competitionsShot).Loaded());
     EXPECT_TRUE(render_test::Image(rewardShot).Loaded());
+}
+
+TEST_F(SubmarineEventEndScriptTest, ThePassBoughtInTheStoreClosesItsWindowAndTakesItsPremiumReward)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE)));
+    ASSERT_TRUE(Shows<MiniGameRoomRewardWindow>(*host, view));
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui container/okButton\nwait 1\n"));
+    ASSERT_TRUE(Shows<MiniGamePassMainPremiumWindow>(*host, view));
+    ASSERT_TRUE(Play(*host, view,
+        "wait-text MiniGamePassMainPremiumWindow/Content/Panel/buyButton $3.99\n"
+        "tap-ui MiniGamePassMainPremiumWindow/Content/Panel/buyButton\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("payment").empty(); }));
+    EXPECT_EQ(Sent("payment")[0].value("pos", 0), 1502) << "the room's pass position is paid";
+
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_threshold_reward").empty(); }))
+        << "the bought pass takes the premium rewards that are due";
+    EXPECT_EQ(Open<MiniGamePassMainPremiumWindow>(), nullptr) << "the purchase closes the pass's window";
+    ASSERT_TRUE(Shows<YouGotItemsWindow>(*host, view)) << "the premium reward is shown";
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const engine::json::Value& me = record["mini_games"]["submarine"]["Data"]["players"]["1"];
+    EXPECT_EQ(me.value("prm", 0), 1) << me.dump();
+    EXPECT_EQ(me["prm_thr"]["1"].value("end", 0), 1) << "the first premium step is taken: " << me.dump();
 }
 
 } // namespace

@@ -477,6 +477,8 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                      _purchaseRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _offerPassRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                      _forestKeyRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _submarineEventRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
+                     _forestRewardRules.Credit(record, IntegerField(request, "pos").value_or(0), answer);
                  }
                  return answer;
              });

@@ -281,6 +281,17 @@ Json MiniGameRewardRules::SaveRes(Json& record, const Json&) const
     return Answer(record, {});
 }
 
+void MiniGameRewardRules::Credit(Json& record, std::int64_t position, Json& answer) const
+{
+    Json* room = Room(record, _eventType);
+    Json* me = room != nullptr ? OwnEntry(*room, record) : nullptr;
+    if (me == nullptr || position == 0 || Int(*me, "prm_pos") != position || Int(*me, "prm") > 0) {
+        return;
+    }
+    (*me)["prm"] = 1;
+    answer["global"][_eventType] = _event.Section(record);
+}
+
 std::int64_t MiniGameRewardRules::FuelItem() const
 {
     const Json fuel = _settings.value("fuel_item", Json::object()).value("data", Json::object());

@@ -47,6 +47,9 @@ public:
     Json Rating(Json& record, const Json& request) const;
     // The competition result the lobby saves on each showing: acknowledged while in a room.
     Json SaveRes(Json& record, const Json& request) const;
+    // A store payment for the room's premium pass position ("prm_pos") opens
+    // the pass ("prm" 1) and puts the event's section into the payment's answer.
+    void Credit(Json& record, std::int64_t position, Json& answer) const;
 
     // The answer of an accepted command: the named sections and the event's section.
     Json Answer(const Json& record, std::initializer_list<const char*> sections) const;

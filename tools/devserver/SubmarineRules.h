@@ -49,6 +49,8 @@ public:
     // The room's players by score for the rating "type", at any time.
     Json Rating(Json& record, const Json& request) const;
     Json SaveRes(Json& record, const Json& request) const;
+    // A store payment for the room's premium pass opens it.
+    void Credit(Json& record, std::int64_t position, Json& answer) const { _rewards.Credit(record, position, answer); }
 
 private:
     Catalogue _catalogue;
