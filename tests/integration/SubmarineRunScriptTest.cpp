@@ -158,6 +158,8 @@ TEST_F(SubmarineRunNoAdsScriptTest, TheEndWindowWaitsForTheNoAdsWindowTheResults
 
     ASSERT_TRUE(Play(host, view, "tap-ui Panel/_closeButton\nwait 1\n"));
     ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "and opens once it has closed";
+}
+
 // Map 2 opens with patterns 4 and 5, whose "rand" and "rand_2" cells are
 // filled from the map's "prob" and "prob_2" tables: the dive meets the kinds
 // that only those tables name, and no placeholder reaches the wire.
