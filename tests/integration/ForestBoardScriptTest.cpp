@@ -136,10 +136,10 @@ TEST_F(ForestBoardScriptTest, TheChestsQuestionMarkListsItsContentsAndHoldingABo
     EXPECT_EQ(Open<ForestChestUnlockWindow>(), nullptr);
     EXPECT_EQ(dynamic_cast<const HintMiniGameBox*>(hints->CurrentHint()), nullptr) << "the hint closes with its dialog";
 
-    ASSERT_TRUE(Play(*host, view, "press 715 845\nwait 1.5\n"));
+    ASSERT_TRUE(Play(*host, view, "press 260 313\nwait 1.5\n"));
     const auto* named = dynamic_cast<const ItemProductionHint*>(hints->CurrentHint());
     EXPECT_NE(named, nullptr) << "holding the secateurs' button names them";
-    ASSERT_TRUE(Play(*host, view, "release 715 845\nwait 1\n"));
+    ASSERT_TRUE(Play(*host, view, "release 260 313\nwait 1\n"));
     EXPECT_EQ(dynamic_cast<const ItemProductionHint*>(hints->CurrentHint()), nullptr);
     EXPECT_TRUE(Sent("forest_map_clean").empty()) << "a press and release uses no boost";
 }
