@@ -14,6 +14,8 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudCenterTaskNotify.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/RacingCommunityEmblemHint.h"
 #include "UI/Screens/Racing/RacingRatingClip.h"
@@ -252,6 +254,23 @@ TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount
     const RacingWindow* window = Open<RacingWindow>();
     ASSERT_TRUE(window != nullptr && window->place);
     EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "70 points tie Hill Farmers, who came later: " << window->place->GetText();
+}
+
+class RacingTaskFailedScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTaskFailedScriptTest() : ScreenScriptFixture("racing-task-failed", "racing-task-failed") {}
+};
+
+// The task the player took last ran out while away: the load tells so.
+TEST_F(RacingTaskFailedScriptTest, TheLoadTellsThatTheLastTaskFailed)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
+    const HudCenterTaskNotify* notice = Game::HUD != nullptr ? Game::HUD->CenterTaskNotify() : nullptr;
+    ASSERT_TRUE(notice != nullptr && notice->desc);
+    EXPECT_TRUE(notice->GetGameObject().ActiveSelf());
+    EXPECT_EQ(notice->desc->GetText(), Game::Localize("racing_notifi_filed", {"Egg"}));
 }
 
 } // namespace
