@@ -273,4 +273,26 @@ TEST_F(RacingTaskFailedScriptTest, TheLoadTellsThatTheLastTaskFailed)
     EXPECT_EQ(notice->desc->GetText(), Game::Localize("racing_notifi_filed", {"Egg"}));
 }
 
+class RacingOverScriptTest : public ScreenScriptFixture {
+protected:
+
+    RacingOverScriptTest() : ScreenScriptFixture("racing-over", "racing-over-uncounted") {}
+};
+
+// After the race the race button counts the result, shows it, and its prize
+// is taken before the race window opens again.
+TEST_F(RacingOverScriptTest, TheRaceButtonCountsTheResultThenThePrizeIsTakenAndTheWindowOpens)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait-ui RacingResultRewardWindow\nwait 1\ncheck-window RacingResultRewardWindow\n"));
+    EXPECT_EQ(Sent("cmmntgenrwrd").size(), 1u);
+    EXPECT_EQ(Open<RacingWindow>(), nullptr) << "the result comes before the race window";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui btn\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"));
+    EXPECT_EQ(Sent("cmmntrwrd").size(), 1u);
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 3\n"));
+    EXPECT_NE(Open<RacingWindow>(), nullptr) << "the race window follows the prize";
+    EXPECT_EQ(Sent("cmmntgenrwrd").size(), 1u) << "a counted race is not counted again";
+}
+
 } // namespace
