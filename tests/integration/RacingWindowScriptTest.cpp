@@ -295,4 +295,26 @@ TEST_F(RacingOverScriptTest, TheRaceButtonCountsTheResultThenThePrizeIsTakenAndT
     EXPECT_EQ(Sent("cmmntgenrwrd").size(), 1u) << "a counted race is not counted again";
 }
 
+class RacingTasksUsedScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTasksUsedScriptTest() : ScreenScriptFixture("racing-tasks-used", "racing-tasks-used") {}
+};
+
+// With every allowed task done, an open slot offers one more slot, which two
+// taps on its price buy; the slot's task can then be taken.
+TEST_F(RacingTasksUsedScriptTest, TwoTapsOnTheOfferBuyOneMoreTaskSlot)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 2\ntap-ui buttons/btnRacing\nwait 2\ntap-ui slot_2\nwait 1\nwait-text available_count_count 0/3\n"
+        "wait-ui count_expired_btn_add\ntap-ui count_expired_btn_add\nwait 0.5\ntap-ui count_expired_btn_add\nwait 2\n"
+        "wait-text available_count_count 1/4\n"));
+    EXPECT_EQ(Sent("cmmnttskbuy").size(), 1u);
+    const RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->tasksContent);
+    EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot's task shows again";
+    EXPECT_FALSE(window->tasksContent->count_expired->ActiveSelf());
+}
+
 } // namespace
