@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -196,13 +197,14 @@ TEST_F(RacingWindowScriptTest, EachCommunityShowsItsEmblemAndARivalsCardLeadsToI
     EXPECT_EQ(Sent("cmmntraceinfo").back().value("id", ""), "8");
     const InternalRatingWindow* members = Open<InternalRatingWindow>();
     ASSERT_NE(members, nullptr) << "the details open the community's members";
-    std::vector<std::string> names;
+    // Each member's points add up to the community's 70 on the track.
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& row : members->all) {
-        if (row && row->uname) {
-            names.push_back(row->uname->GetText());
+        if (row && row->uname && row->score) {
+            rows.emplace_back(row->uname->GetText(), row->score->GetText());
         }
     }
-    EXPECT_EQ(names, std::vector<std::string>{"Tom"});
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Tom", "70"}}));
 
     ASSERT_TRUE(Play(*host, view, "key Escape\nwait 1\ntap " + at + "\nwait 1\ntap-ui btn_visit\nwait 2\n"));
     ASSERT_FALSE(Sent("cmmntinfo").empty());
