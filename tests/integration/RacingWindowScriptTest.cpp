@@ -14,6 +14,8 @@
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
+#include "UI/HUD/HUD.h"
+#include "UI/HUD/HudCenterTaskNotify.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/RacingCommunityEmblemHint.h"
 #include "UI/Screens/Racing/RacingRatingClip.h"
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -194,13 +197,14 @@ TEST_F(RacingWindowScriptTest, EachCommunityShowsItsEmblemAndARivalsCardLeadsToI
     EXPECT_EQ(Sent("cmmntraceinfo").back().value("id", ""), "8");
     const InternalRatingWindow* members = Open<InternalRatingWindow>();
     ASSERT_NE(members, nullptr) << "the details open the community's members";
-    std::vector<std::string> names;
+    // Each member's points add up to the community's 70 on the track.
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& row : members->all) {
-        if (row && row->uname) {
-            names.push_back(row->uname->GetText());
+        if (row && row->uname && row->score) {
+            rows.emplace_back(row->uname->GetText(), row->score->GetText());
         }
     }
-    EXPECT_EQ(names, std::vector<std::string>{"Tom"});
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Tom", "70"}}));
 
     ASSERT_TRUE(Play(*host, view, "key Escape\nwait 1\ntap " + at + "\nwait 1\ntap-ui btn_visit\nwait 2\n"));
     ASSERT_FALSE(Sent("cmmntinfo").empty());
@@ -252,6 +256,67 @@ TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount
     const RacingWindow* window = Open<RacingWindow>();
     ASSERT_TRUE(window != nullptr && window->place);
     EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "70 points tie Hill Farmers, who came later: " << window->place->GetText();
+}
+
+class RacingTaskFailedScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTaskFailedScriptTest() : ScreenScriptFixture("racing-task-failed", "racing-task-failed") {}
+};
+
+// The task the player took last ran out while away: the load tells so.
+TEST_F(RacingTaskFailedScriptTest, TheLoadTellsThatTheLastTaskFailed)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
+    const HudCenterTaskNotify* notice = Game::HUD != nullptr ? Game::HUD->CenterTaskNotify() : nullptr;
+    ASSERT_TRUE(notice != nullptr && notice->desc);
+    EXPECT_TRUE(notice->GetGameObject().ActiveSelf());
+    EXPECT_EQ(notice->desc->GetText(), Game::Localize("racing_notifi_filed", {"Egg"}));
+}
+
+class RacingOverScriptTest : public ScreenScriptFixture {
+protected:
+
+    RacingOverScriptTest() : ScreenScriptFixture("racing-over", "racing-over-uncounted") {}
+};
+
+// After the race the race button counts the result, shows it, and its prize
+// is taken before the race window opens again.
+TEST_F(RacingOverScriptTest, TheRaceButtonCountsTheResultThenThePrizeIsTakenAndTheWindowOpens)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait-ui RacingResultRewardWindow\nwait 1\ncheck-window RacingResultRewardWindow\n"));
+    EXPECT_EQ(Sent("cmmntgenrwrd").size(), 1u);
+    EXPECT_EQ(Open<RacingWindow>(), nullptr) << "the result comes before the race window";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui btn\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\n"));
+    EXPECT_EQ(Sent("cmmntrwrd").size(), 1u);
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\ntap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 3\n"));
+    EXPECT_NE(Open<RacingWindow>(), nullptr) << "the race window follows the prize";
+    EXPECT_EQ(Sent("cmmntgenrwrd").size(), 1u) << "a counted race is not counted again";
+}
+
+class RacingTasksUsedScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTasksUsedScriptTest() : ScreenScriptFixture("racing-tasks-used", "racing-tasks-used") {}
+};
+
+// With every allowed task done, an open slot offers one more slot, which two
+// taps on its price buy; the slot's task can then be taken.
+TEST_F(RacingTasksUsedScriptTest, TwoTapsOnTheOfferBuyOneMoreTaskSlot)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 2\ntap-ui buttons/btnRacing\nwait 2\ntap-ui slot_2\nwait 1\nwait-text available_count_count 0/3\n"
+        "wait-ui count_expired_btn_add\ntap-ui count_expired_btn_add\nwait 0.5\ntap-ui count_expired_btn_add\nwait 2\n"
+        "wait-text available_count_count 1/4\n"));
+    EXPECT_EQ(Sent("cmmnttskbuy").size(), 1u);
+    const RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->tasksContent);
+    EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot's task shows again";
+    EXPECT_FALSE(window->tasksContent->count_expired->ActiveSelf());
 }
 
 } // namespace

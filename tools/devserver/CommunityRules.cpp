@@ -118,11 +118,16 @@ std::int64_t SumOfGifts(const std::string& data)
 }
 
 // What the players see of a community: everything but the server's own notes.
+// Keys that begin with "_" are the server's own (invitations, sample roles,
+// sample race tasks): never sent.
 Json PublicView(const Json& community)
 {
-    Json view = community;
-    view.erase(InvitedKey);
-    view.erase(SampleRoleKey);
+    Json view = Json::object();
+    for (const auto& [key, value] : community.items()) {
+        if (!key.starts_with('_')) {
+            view[key] = value;
+        }
+    }
     return view;
 }
 

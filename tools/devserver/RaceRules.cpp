@@ -17,6 +17,8 @@ constexpr int BOARD_SLOTS = 12;
 constexpr std::int64_t FINAL_REWARD_COINS = 300;
 // The catalogue spells the league's cooldown with a Cyrillic first letter.
 constexpr const char* COOLDOWN_KEY = "сooldown";
+// A sample community's members' race tasks, which only the race's details send.
+constexpr const char* RIVAL_TASKS_KEY = "_race_tasks";
 
 Json& ObjectMember(Json& parent, const char* key)
 {
@@ -355,7 +357,7 @@ Json RaceRules::CommunityInfo(Json& record, const Json& request) const
     }
     Json info = {{"id", cid}, {"users", std::move(users)}};
     const bool own = cid == TextField(*race.Own, "id");
-    info["tasks"] = own ? race.Own->value("tasks", Json::object()) : Json{{"data", Json::object()}};
+    info["tasks"] = own ? race.Own->value("tasks", Json::object()) : RivalTasks(cid);
     return Json{{"global", {{"cmmnt", std::move(info)}}}};
 }
 
@@ -376,6 +378,13 @@ Json RaceRules::MemberInfo(const Json& record, const std::string& uid) const
         }
     }
     return info;
+}
+
+Json RaceRules::RivalTasks(const std::string& cid) const
+{
+    const Json* community = _communities.is_object() ? ObjectField(_communities, cid) : nullptr;
+    const Json* tasks = community != nullptr ? ObjectField(*community, RIVAL_TASKS_KEY) : nullptr;
+    return tasks != nullptr ? *tasks : Json{{"data", Json::object()}};
 }
 
 const Json* RaceRules::CommunityMember(const std::string& uid) const

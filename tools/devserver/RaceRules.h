@@ -68,6 +68,8 @@ private:
     // sample neighbour's, a member's of a sample community, else only the uid
     // for a name.
     Json MemberInfo(const Json& record, const std::string& uid) const;
+    // Another community's members' tasks as the sample community keeps them; none without.
+    Json RivalTasks(const std::string& cid) const;
     // The profile of a member of one of the server's communities, or null.
     const Json* CommunityMember(const std::string& uid) const;
 
