@@ -1,9 +1,9 @@
 // The built client against the development server, played by an input
 // script: with both mini-game rooms' first pass prizes taken, each lobby's
 // contest tab lists its room. The forest's rows show the bare score under
-// their prize titles, the submarine's the distance dived; both tables read
-// whole, cut off at their box. Screenshots of both tables are left in the
-// temporary folder.
+// their prize titles and the player's own level, the submarine's the distance
+// dived; both tables read whole, cut off at their box. Screenshots of both
+// tables are left in the temporary folder.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -42,6 +42,7 @@ TEST_P(MiniGameContestTablesScriptTest, EachLobbysContestTabListsItsRoomWithItsO
     const int status = _run.Play(_server,
         "wait-loaded\nwait 1\n" + ContestTab(hud_offers::FOREST)
             + "wait-text itemsContainer/ForestTopUserClip[2]/distanceText 30\n"
+              "wait-text itemsContainer/ForestTopUserClip[1]/levelText 3\n"
               "wait-text itemsContainer/ForestTopTitleClip[2]/titleText Keen foragers\n"
               "wait 2\nscreenshot " + forest.string() + "\ncheck-window ForestMainWindow\n"
               "key Escape\nwait 2\n" + ContestTab(hud_offers::SUBMARINE)
