@@ -19,11 +19,15 @@
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestTopTitleClip.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestTopUserClip.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/StandInLabel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +40,8 @@ constexpr const char* LOBBY_PAGES[] = {"gameContent", "keysContent", "ratingCont
 constexpr engine::Vector2 BOARD_AT{100, -40};
 constexpr float BOOKMARK_STEP = 230;
 constexpr float ROW_WIDTH = 1300;
+// The table's rows are pale: their words are dark.
+constexpr engine::Color ROW_TEXT_COLOR{0.25f, 0.15f, 0.05f, 1};
 
 template <class C>
 C* LayoutAdd(engine::GameObject* node)
@@ -144,6 +150,7 @@ engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::V
     rect.SetAnchoredPosition(at);
     auto& text = node.AddComponent<engine::Text>();
     text.SetFontSize(28);
+    text.SetColor(ROW_TEXT_COLOR);
     return text;
 }
 
@@ -156,6 +163,15 @@ engine::Image& LayoutRowImage(engine::GameObject& row, const char* name, engine:
     return node.AddComponent<engine::Image>();
 }
 
+// A row's picture that keeps a labelled tile until its art comes, as a player's face without a photo.
+engine::Image& LayoutRowPicture(engine::GameObject& row, const char* name, engine::Vector2 at, float size, engine::Color fill)
+{
+    engine::Image& image = LayoutRowImage(row, name, at, size);
+    image.SetSprite(engine::SpriteStandIn{engine::Color::White(), StandInLabel::Of(name).Label}.ToSprite());
+    image.SetColor(fill);
+    return image;
+}
+
 engine::Template LayoutUserRow()
 {
     return engine::Template("Panels/ForestTopUserClip", [](engine::GameObject& root) {
@@ -164,7 +180,11 @@ engine::Template LayoutUserRow()
         row.backImage = root.GetComponent<engine::Image>();
         row.cupImage = &LayoutRowImage(root, "cupImage", {-580, 0}, 70);
         row.placeText = &LayoutRowText(root, "placeText", {-580, 0}, {80, 60});
-        row.avatar = &LayoutRowImage(root, "avatar", {-470, 0}, 80);
+        row.place2Text = &LayoutRowText(root, "place2Text", {-580, 0}, {80, 60});
+        // The place stands on its cup.
+        row.placeText->SetAlignment(engine::TextAnchor::MiddleCenter);
+        row.place2Text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        row.avatar = &LayoutRowPicture(root, "avatar", {-470, 0}, 80, {0.8f, 0.85f, 0.95f, 1});
         row.nameText = &LayoutRowText(root, "nameText", {-180, 12}, {420, 44});
         row.levelText = &LayoutRowText(root, "levelText", {-180, -26}, {420, 34});
         row.distanceText = &LayoutRowText(root, "distanceText", {420, 0}, {300, 60});
@@ -184,6 +204,8 @@ engine::Template LayoutTitleRow()
         engine::RectTransform::Ensure(items).SetAnchoredPosition({420, 0});
         for (int i = 0; i < MiniGameTopTitleClip::MAX_ITEMS; ++i) {
             engine::GameObject& entry = engine::GameObject::Create("item" + std::to_string(i), &items);
+            // Shown only when a prize fills it.
+            entry.SetActive(false);
             engine::RectTransform::Ensure(entry).SetAnchoredPosition({static_cast<float>(i - 1) * 110, 0});
             LayoutRowImage(entry, "icon", {0, 0}, 70);
             LayoutRowText(entry, "count", {20, -28}, {80, 30});
@@ -193,12 +215,27 @@ engine::Template LayoutTitleRow()
     });
 }
 
+// The table scrolls up and down inside its box, which cuts the rows off at its edges.
+void LayoutTableScroll(engine::GameObject* view, engine::GameObject* rows)
+{
+    if (view == nullptr || rows == nullptr) {
+        return;
+    }
+    view->AddComponent<engine::RectMask2D>();
+    auto& scroll = view->AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetViewport(&engine::RectTransform::Ensure(*view));
+    scroll.SetContent(&engine::RectTransform::Ensure(*rows));
+}
+
 void LayoutCompetitions(ForestMainWindowCompetitions& rating)
 {
     engine::GameObject& root = rating.GetGameObject();
     rating.tableContainer = TrainLayout::Node(root, "tableContainer");
     rating.scrollContainer = TrainLayout::Node(root, "scrollContainer");
     rating.itemsContainer = TrainLayout::Node(root, "itemsContainer");
+    LayoutTableScroll(rating.scrollContainer.Get(), rating.itemsContainer.Get());
     rating.worldTopButton = TrainLayout::TextButton(root, "worldTopButton");
     rating.capContainer = TrainLayout::Node(root, "capContainer");
     rating.capText = TrainLayout::Text(root, "capText");
