@@ -117,6 +117,25 @@ TEST_F(SubmarineRunScriptTest, TheBackKeyPausesTheRunUnderTheExitWindowAndItsExi
     EXPECT_TRUE(end->newRecord && end->newRecord->ActiveInHierarchy()) << "a dive past the room's best is a record";
 }
 
+// A pause in the moment between the catapult's release and the flight, the
+// back key pressed at once, still lets the submarine fly once the exit window
+// is closed.
+TEST_F(SubmarineRunScriptTest, ALaunchPausedBeforeTheFlightFliesOnAfterThePause)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        "drag 700 400 560 460 0.5\nkey Escape\nwait 1\n"));
+    const SubmarineGameWindow* run = Open<SubmarineGameWindow>();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(Open<SubmarineExitGameWindow>(), nullptr);
+    ASSERT_TRUE(Play(host, view, "tap-ui cancelBtn\nwait 1.5\n"));
+    EXPECT_FALSE(run->GameController()->IsPreLaunching()) << "the submarine has left the catapult";
+    EXPECT_GT(run->GameController()->CurDistanceMeters(), 0);
+}
+
 class SubmarineRunNoAdsScriptTest : public ScreenScriptFixture {
 protected:
     // The dive's player holds a no-ads offer and an interstitial advert point.
