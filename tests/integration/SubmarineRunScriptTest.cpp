@@ -33,6 +33,14 @@
 
 namespace {
 
+// Opens the lobby from the HUD's icon, starts a dive and throws the
+// submarine; `then` follows the catapult's release.
+std::string DiveScript(const std::string& then)
+{
+    return "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
+        + "drag 700 400 560 460 0.5\n" + then;
+}
+
 class SubmarineRunScriptTest : public ScreenScriptFixture {
 protected:
     // Fuel for two dives and the run's tutorials behind the player; with
@@ -93,9 +101,7 @@ TEST_F(SubmarineRunScriptTest, TheBackKeyPausesTheRunUnderTheExitWindowAndItsExi
     const Screen screen = LoadAt({1280, 720});
     engine::EngineHost& host = *screen.Host;
     GameInputScriptView view;
-    ASSERT_TRUE(Play(host, view,
-        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
-        "drag 700 400 560 460 0.5\nwait 1\nkey Escape\nwait 1\n"));
+    ASSERT_TRUE(Play(host, view, DiveScript("wait 1\nkey Escape\nwait 1\n")));
     const SubmarineGameWindow* run = Open<SubmarineGameWindow>();
     ASSERT_NE(run, nullptr);
     ASSERT_NE(run->GameController(), nullptr);
@@ -125,9 +131,7 @@ TEST_F(SubmarineRunScriptTest, ALaunchPausedBeforeTheFlightFliesOnAfterThePause)
     const Screen screen = LoadAt({1280, 720});
     engine::EngineHost& host = *screen.Host;
     GameInputScriptView view;
-    ASSERT_TRUE(Play(host, view,
-        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
-        "drag 700 400 560 460 0.5\nkey Escape\nwait 1\n"));
+    ASSERT_TRUE(Play(host, view, DiveScript("key Escape\nwait 1\n")));
     const SubmarineGameWindow* run = Open<SubmarineGameWindow>();
     ASSERT_NE(run, nullptr);
     ASSERT_NE(Open<SubmarineExitGameWindow>(), nullptr);
@@ -157,9 +161,7 @@ TEST_F(SubmarineRunNoAdsScriptTest, TheEndWindowWaitsForTheNoAdsWindowTheResults
     engine::EngineHost& host = *screen.Host;
     GameInputScriptView view;
     PushAdvertWithTheResult();
-    ASSERT_TRUE(Play(host, view,
-        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
-        "drag 700 400 560 460 0.5\nwait 1\n"));
+    ASSERT_TRUE(Play(host, view, DiveScript("wait 1\n")));
     ASSERT_TRUE(RunUntil([] { return Open<IADWindowNew>() != nullptr; })) << "the result's answer opens the no-ads window";
     ASSERT_EQ(Sent("submarine_map_end").size(), 1u);
     ASSERT_TRUE(Play(host, view, "wait 2\n"));
