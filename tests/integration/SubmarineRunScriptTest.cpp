@@ -75,6 +75,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
         "screenshot " + run.string() + "\n"));
     ASSERT_NE(Open<SubmarineGameWindow>(), nullptr) << "start plays the run full screen";
+    EXPECT_TRUE(Game::IsAtMiniGame) << "the farm's sounds know a run is on screen";
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_map_start").empty(); }));
     EXPECT_EQ(Sent("submarine_map_start").front().value("id", 0), 2) << Sent("submarine_map_start").front().dump();
 
@@ -87,6 +88,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     const std::filesystem::path end = std::filesystem::temp_directory_path() / "n162_end.png";
     ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
     EXPECT_EQ(Open<SubmarineGameWindow>(), nullptr) << "the end window's button closes the run";
+    EXPECT_FALSE(Game::IsAtMiniGame);
     EXPECT_NE(Open<SubmarineMainWindow>(), nullptr) << "and reopens the lobby";
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
     EXPECT_TRUE(render_test::Image(run).Loaded());
