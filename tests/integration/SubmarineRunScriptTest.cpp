@@ -13,7 +13,9 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineEndGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineExitGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
@@ -25,6 +27,8 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,12 +39,34 @@
 
 namespace {
 
-class SubmarineRunScriptTest : public ScreenScriptFixture {
+// A game at 1280x720 in which a test plays a dive as a player does.
+class DiveScriptFixture : public ScreenScriptFixture {
+protected:
+    using ScreenScriptFixture::ScreenScriptFixture;
+
+    // Loads the game, opens the lobby from the HUD's icon, starts a dive and
+    // throws the submarine, then plays `then`: the run window, or null.
+    const SubmarineGameWindow* Dive(const std::string& then)
+    {
+        _screen = LoadAt({1280, 720});
+        const std::string script = "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE)
+            + "wait 3\ntap-ui startButton\nwait 2\ndrag 700 400 560 460 0.5\n" + then;
+        return Play(*_screen.Host, _view, script) ? Open<SubmarineGameWindow>() : nullptr;
+    }
+    // Plays on in the same dive.
+    bool Then(const std::string& script) { return Play(*_screen.Host, _view, script); }
+
+private:
+    Screen _screen;
+    GameInputScriptView _view;
+};
+
+class SubmarineRunScriptTest : public DiveScriptFixture {
 protected:
     // Fuel for two dives and the run's tutorials behind the player; with
     // nothing to upgrade the upgrade's tutorial, the first-reward one's
     // condition, stays quiet.
-    SubmarineRunScriptTest() : ScreenScriptFixture("submarine-run", "minigames-submarine-dive") {}
+    SubmarineRunScriptTest() : DiveScriptFixture("submarine-run", "minigames-submarine-dive") {}
 
     // A full-HD headless screen whose pointer reaches the game, the farm loaded.
     void Start(unsigned seed)
@@ -77,6 +103,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
         "screenshot " + run.string() + "\n"));
     ASSERT_NE(Open<SubmarineGameWindow>(), nullptr) << "start plays the run full screen";
+    EXPECT_TRUE(Game::IsAtMiniGame) << "the farm's sounds know a run is on screen";
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_map_start").empty(); }));
     EXPECT_EQ(Sent("submarine_map_start").front().value("id", 0), 2) << Sent("submarine_map_start").front().dump();
 
@@ -89,6 +116,7 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
     const std::filesystem::path end = std::filesystem::temp_directory_path() / "n162_end.png";
     ASSERT_TRUE(Play(*_host, view, "wait 2\nscreenshot " + end.string() + "\ntap-ui okBtn\nwait 3\n"));
     EXPECT_EQ(Open<SubmarineGameWindow>(), nullptr) << "the end window's button closes the run";
+    EXPECT_FALSE(Game::IsAtMiniGame);
     EXPECT_NE(Open<SubmarineMainWindow>(), nullptr) << "and reopens the lobby";
     EXPECT_TRUE(render_test::Image(lobby).Loaded());
     EXPECT_TRUE(render_test::Image(run).Loaded());
@@ -100,37 +128,66 @@ TEST_F(SubmarineRunScriptTest, TheIconOpensTheLobbyAndARunEndsWithItsResultAndTh
 // and the dive goes on; the exit window's Exit ends it and sends the result.
 TEST_F(SubmarineRunScriptTest, TheBackKeyPausesTheRunUnderTheExitWindowAndItsExitSendsTheResult)
 {
-    const Screen screen = LoadAt({1280, 720});
-    engine::EngineHost& host = *screen.Host;
-    GameInputScriptView view;
-    ASSERT_TRUE(Play(host, view,
-        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
-        "drag 700 400 560 460 0.5\nwait 1\nkey Escape\nwait 1\n"));
-    const SubmarineGameWindow* run = Open<SubmarineGameWindow>();
+    const SubmarineGameWindow* run = Dive("wait 1\nkey Escape\nwait 1\n");
     ASSERT_NE(run, nullptr);
     ASSERT_NE(run->GameController(), nullptr);
     ASSERT_NE(Open<SubmarineExitGameWindow>(), nullptr) << "the back key asks whether to leave the run";
     EXPECT_TRUE(run->GameController()->IsPaused());
 
-    ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\n"));
+    ASSERT_TRUE(Then("key Escape\nwait 1\n"));
     EXPECT_EQ(Open<SubmarineExitGameWindow>(), nullptr) << "the back key closes the exit window";
     EXPECT_FALSE(run->GameController()->IsPaused()) << "and the dive goes on";
     EXPECT_TRUE(Sent("submarine_map_end").empty());
 
-    ASSERT_TRUE(Play(host, view, "key Escape\nwait 1\ntap-ui exitBtn\n"));
+    ASSERT_TRUE(Then("key Escape\nwait 1\ntap-ui exitBtn\n"));
     ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "Exit ends the run";
     EXPECT_EQ(Sent("submarine_map_end").size(), 1u);
     // Beyond the room's best, the end window blinks its record badge.
-    EXPECT_TRUE(Play(host, view, "wait 2.5\ncheck-window SubmarineEndGameWindow\n"));
+    EXPECT_TRUE(Then("wait 2.5\ncheck-window SubmarineEndGameWindow\n"));
     const SubmarineEndGameWindow* end = SubmarineEndGameWindow::Current();
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->newRecord && end->newRecord->ActiveInHierarchy()) << "a dive past the room's best is a record";
 }
 
-class SubmarineRunNoAdsScriptTest : public ScreenScriptFixture {
+// A pause in the moment between the catapult's release and the flight, the
+// back key pressed at once, still lets the submarine fly once the exit window
+// is closed.
+TEST_F(SubmarineRunScriptTest, ALaunchPausedBeforeTheFlightFliesOnAfterThePause)
+{
+    const SubmarineGameWindow* run = Dive("key Escape\nwait 1\n");
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(Open<SubmarineExitGameWindow>(), nullptr);
+    ASSERT_TRUE(Then("tap-ui cancelBtn\nwait 1.5\n"));
+    EXPECT_FALSE(run->GameController()->IsPreLaunching()) << "the submarine has left the catapult";
+    EXPECT_GT(run->GameController()->CurDistanceMeters(), 0);
+}
+
+// Held down, the tap button keeps the submarine up for seconds: far beyond the
+// first screen the surface and every layer of the sea bed still cross the
+// middle of the screen, their tiles moved on as they left it.
+TEST_F(SubmarineRunScriptTest, TheSurfaceAndTheSeaBedGoOnFarBeyondTheFirstScreen)
+{
+    const SubmarineGameWindow* run = Dive("wait 1.2\npress 1173 613\nwait 2.5\nrelease 1173 613\n");
+    ASSERT_NE(run, nullptr);
+    const SubmarineGameView& dive = *run->Layout.View;
+    ASSERT_GT(std::fabs(dive.HorizontalScrollPosition()), 2 * dive.ScreenWidth()) << "the hold kept the submarine going";
+    const float middle = dive.ScreenWidth() / 2;
+    const SubmarineGameBackContainer& back = *run->Layout.Back;
+    for (const engine::RectTransform* layer : {back._layer_0, back._waterLine, back._layer_1, back._layer_2}) {
+        bool crossed = false;
+        for (engine::GameObject* tile : layer->GetGameObject().Children()) {
+            const auto& rect = engine::RectTransform::Ensure(*tile);
+            const float left = dive.ScreenX(rect.WorldCorners()[0].x);
+            crossed = crossed || (left <= middle && dive.FarCornerScreenX(rect) >= middle);
+        }
+        EXPECT_TRUE(crossed) << layer->GetGameObject().Name() << " has a tile across the middle of the screen";
+    }
+}
+
+class SubmarineRunNoAdsScriptTest : public DiveScriptFixture {
 protected:
     // The dive's player holds a no-ads offer and an interstitial advert point.
-    SubmarineRunNoAdsScriptTest() : ScreenScriptFixture("submarine-run-no-ads", "minigames-submarine-dive-no-ads") {}
+    SubmarineRunNoAdsScriptTest() : DiveScriptFixture("submarine-run-no-ads", "minigames-submarine-dive-no-ads") {}
 
     // The answer to the dive's result carries the advert, whose no-ads window comes first.
     void PushAdvertWithTheResult() const
@@ -144,19 +201,14 @@ protected:
 // window shows, which would otherwise stand over it.
 TEST_F(SubmarineRunNoAdsScriptTest, TheEndWindowWaitsForTheNoAdsWindowTheResultsAnswerOpens)
 {
-    const Screen screen = LoadAt({1280, 720});
-    engine::EngineHost& host = *screen.Host;
-    GameInputScriptView view;
     PushAdvertWithTheResult();
-    ASSERT_TRUE(Play(host, view,
-        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\ntap-ui startButton\nwait 2\n"
-        "drag 700 400 560 460 0.5\nwait 1\n"));
+    ASSERT_NE(Dive("wait 1\n"), nullptr);
     ASSERT_TRUE(RunUntil([] { return Open<IADWindowNew>() != nullptr; })) << "the result's answer opens the no-ads window";
     ASSERT_EQ(Sent("submarine_map_end").size(), 1u);
-    ASSERT_TRUE(Play(host, view, "wait 2\n"));
+    ASSERT_TRUE(Then("wait 2\n"));
     EXPECT_EQ(SubmarineEndGameWindow::Current(), nullptr) << "the end window waits while the no-ads window is open";
 
-    ASSERT_TRUE(Play(host, view, "tap-ui Panel/_closeButton\nwait 1\n"));
+    ASSERT_TRUE(Then("tap-ui Panel/_closeButton\nwait 1\n"));
     ASSERT_TRUE(RunUntil([] { return SubmarineEndGameWindow::Current() != nullptr; })) << "and opens once it has closed";
 }
 

@@ -150,7 +150,8 @@ void BuildRunBackground(engine::GameObject& scroll, SubmarineGameLayout& L)
         return &rect;
     };
     L.Back->_layer_0 = layer("layer_0", 0, 60, {0.75f, 0.65f, 0.4f, 1});
-    L.Back->_waterLine = &SubmarineGameLayout::Rect(RunBlock("waterLine", &backObject, {0, SubmarineGameLayout::TOP_Y}, {1920, 80}, {0.6f, 0.85f, 1, 1}, {0, 0}), {0, SubmarineGameLayout::TOP_Y}, {1920, 80}, {0, 0});
+    // Tiled like the sea bed, so that the surface goes on as the world scrolls.
+    L.Back->_waterLine = layer("waterLine", SubmarineGameLayout::TOP_Y, 80, {0.6f, 0.85f, 1, 1});
     L.Back->_layer_1 = layer("layer_1", 60, 120, {0.2f, 0.45f, 0.4f, 1});
     L.Back->_layer_2 = layer("layer_2", 180, 80, {0.15f, 0.35f, 0.35f, 1});
     engine::GameObject& colliders = engine::GameObject::Create("Colliders", &backObject);
@@ -211,8 +212,11 @@ void BuildRunPlayer(engine::GameObject& scroll, SubmarineGameLayout& L)
     L.Figure->_upgradedBoxCollider = &upgraded.AddComponent<engine::BoxCollider2D>();
     L.Figure->_upgradedBoxCollider->SetSize({240, 120});
     L.PlayerContainer->_player = L.Figure;
-    L.PlayerContainer->_splashAnimIn = &RunBlock("splashIn", &scroll, {0, 0}, {120, 60}, {1, 1, 1, 0.8f});
-    L.PlayerContainer->_splashAnimOut = &RunBlock("splashOut", &scroll, {0, 0}, {120, 60}, {0.9f, 0.95f, 1, 0.8f});
+    // The splashes are placed 270 units under the surface, where their animation's
+    // origin lies; the foam that stands in for them is drawn above that point, at the surface.
+    const engine::Vector2 splashPivot{0.5f, -3.5f};
+    L.PlayerContainer->_splashAnimIn = &PlainShape(RunBlock("splashIn", &scroll, {0, 0}, {120, 60}, {1, 1, 1, 0.8f}, splashPivot));
+    L.PlayerContainer->_splashAnimOut = &PlainShape(RunBlock("splashOut", &scroll, {0, 0}, {120, 60}, {0.9f, 0.95f, 1, 0.8f}, splashPivot));
     L.PlayerContainer->_splashAnimIn->SetActive(false);
     L.PlayerContainer->_splashAnimOut->SetActive(false);
 }

@@ -148,6 +148,8 @@ void SubmarineGameWindow::Init(std::shared_ptr<SubmarineGameMap> map, std::share
 void SubmarineGameWindow::PrepareRun(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config)
 {
     Instance = this;
+    // The farm's vehicle sounds keep quiet while a run is on screen.
+    Game::IsAtMiniGame = true;
     if (BasicButton* close = _btnClose.Get()) {
         _clicks.Add(close->onClick().Subscribe([this](const engine::Unit&) { Back(); }));
     }
@@ -285,6 +287,7 @@ void SubmarineGameWindow::OnDestroy()
 {
     if (Instance.Get() == this) {
         Instance = nullptr;
+        Game::IsAtMiniGame = false;
     }
     _tapFade.Kill();
     _clicks.Clear();

@@ -150,10 +150,17 @@ void SubmarineGameController::OnLaunch()
     engine::Handle<SubmarineGameController> self(this);
     _gameView->Catapult()->OnLaunch().Done([self, n] {
         SubmarineGameController* controller = self.Get();
-        if (controller == nullptr || !controller->IsPreLaunching()) {
+        if (controller == nullptr) {
             return;
         }
-        controller->ChangeState(SubmarineGameState::LAUNCHING);
+        // Paused in the moment before the flight, the run flies once the pause ends.
+        if (controller->IsPaused() && controller->_tmpState == SubmarineGameState::PRE_LAUNCHING) {
+            controller->_tmpState = SubmarineGameState::LAUNCHING;
+        } else if (controller->IsPreLaunching()) {
+            controller->ChangeState(SubmarineGameState::LAUNCHING);
+        } else {
+            return;
+        }
         // A flat throw has no apex to pass: taps are allowed at once.
         if (n == 0) {
             controller->PassHalf();
