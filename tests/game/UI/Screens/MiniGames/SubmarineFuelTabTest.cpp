@@ -3,12 +3,11 @@
 // the speed-up's bank referrer and the fuel packs' growing icons.
 
 #include "game/Core/Controllers/SubmarineEventFixture.h"
+#include "game/Static/Contracts/OneFarmContract.h"
 #include "game/UI/Hints/GameHintBuilder.h"
 
 #include "Network/Queries/ServerObjects/Offers/OfferBuyTimePositionData.h"
 #include "Static/Bank/UserBank.h"
-#include "Static/Contracts/Contracts.h"
-#include "Static/Contracts/FarmContract.h"
 #include "Static/GameLevels/GameLevel.h"
 #include "Static/StaticData.h"
 #include "UI/HUD/HUD.h"
@@ -142,18 +141,14 @@ TEST_F(SubmarineFuelTabTest, ATicketTurnsBackToItsExchangeAtZeroAndItsTimerWaits
 
 TEST_F(SubmarineFuelTabTest, ANeededItemHintsWhereItIsMadeOrFromWhichLevelItsContractOpens)
 {
-    const auto contract = std::make_shared<FarmContract>();
-    contract->Id = 900;
-    contract->SetResult(ItemCount(COIN, 1));
-    Game::Static->Contracts = std::make_shared<Contracts>();
-    (*Game::Static->Contracts->All)[contract->Id] = contract;
+    // The player is at level 5; the coins' contract opens at 5 or 6.
     Game::User->Level = std::make_shared<GameLevel>();
     Game::User->Level->Id = 5;
     auto& hud = engine::GameObject::Create("Hud").AddComponent<HUD>();
     test::GameHintBuilder(&hud.GetGameObject(), hud);
     Game::HUD = &hud;
     for (const bool available : {true, false}) {
-        contract->MinPlayerLevel = available ? 5 : 6;
+        test::OneFarmContract(COIN, available ? 5 : 6);
         Room(R"("next_map": 2, "slot": {)" + Slot(1, 0) + "}");
         SubmarineFuelTicketItem& ticket = *OpenFuel().GetItems()[0];
         ASSERT_EQ(ticket.itemsContainer->ChildCount(), 1u);
