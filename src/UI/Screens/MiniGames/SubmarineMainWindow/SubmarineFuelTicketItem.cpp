@@ -9,7 +9,11 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
+#include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -74,6 +78,24 @@ void SubmarineFuelTicketItem::Init(SubmarineMainWindow* window, std::shared_ptr<
     UpdateState();
 }
 
+// Where the item is made, or from which level its contract opens while it is still closed.
+void SubmarineFuelTicketItem::SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item)
+{
+    const auto contract = Game::Static != nullptr && Game::Static->Contracts != nullptr
+        ? Game::Static->Contracts->GetFirstByResultItem(item.get())
+        : nullptr;
+    HintDisplayMouseDown& display = contract == nullptr || contract->IsAvailable()
+        ? HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(
+              view, [item](ItemProductionHint& hint) { hint.SetData(item); }, nullptr, "ItemProductionHint")
+        : HintBuilder::SetupOnMouseEnterOrDownHint<HeaderTextHint>(view, [level = contract->MinPlayerLevel](HeaderTextHint& hint) {
+              hint.SetData(HeaderTextHintData(Utils::Localize("need_level_desc", {std::to_string(level)}), {}, NEED_HINT_WIDTH));
+          });
+    display.SetPosition(DisplayPosition::Mouse)
+        .SetPivotPosition(FixPosition::WidthAndHeight)
+        .SetDisplayOffset(0.8f, 0.6f)
+        .SetDelayHide(true);
+}
+
 std::int64_t SubmarineFuelTicketItem::GetTimeLeft() const { return UserFuelSlot != nullptr ? UserFuelSlot->TimeLeft() : 0; }
 
 void SubmarineFuelTicketItem::DrawNeedsAndFuel()
@@ -95,12 +117,7 @@ void SubmarineFuelTicketItem::DrawNeedsAndFuel()
             ItemCountView& cell = TrainLayout::Cell(view);
             cell.SetItemCount(cost);
             if (const auto item = cost.GetItem()) {
-                HintBuilder::SetupOnMouseEnterOrDownHint<ItemProductionHint>(
-                    view, [item](ItemProductionHint& hint) { hint.SetData(item); }, nullptr, "ItemProductionHint")
-                    .SetPosition(DisplayPosition::Mouse)
-                    .SetPivotPosition(FixPosition::WidthAndHeight)
-                    .SetDisplayOffset(0.8f, 0.6f)
-                    .SetDelayHide(true);
+                SetupNeedHint(view, item);
             }
         }
     }

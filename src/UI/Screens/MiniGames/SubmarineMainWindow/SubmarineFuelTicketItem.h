@@ -14,6 +14,7 @@
 
 class BasicButton;
 class ButtonTextIcon;
+class Item;
 class ItemCountView;
 class SubmarineMainWindow;
 class UserMiniGameBarigaSlot;
@@ -33,6 +34,7 @@ public:
     static constexpr float AFTER_START_WAIT = 0.5f;
     static constexpr const char* SPEED_UP_REF = "diamonds_submarine_fuel_speed";
     static constexpr const char* NEED_TEMPLATE_PATH = "Windows/SubmarineUpgradePartView";
+    static constexpr int NEED_HINT_WIDTH = 450;
 
     using SlotAction = std::function<engine::Promise<void>(const std::shared_ptr<UserMiniGameBarigaSlot>&)>;
 
@@ -69,6 +71,7 @@ protected:
 
 private:
     void DrawNeedsAndFuel();
+    static void SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item);
     void DrawSpeedUpPrice();
     void ShowState(bool animate);
 

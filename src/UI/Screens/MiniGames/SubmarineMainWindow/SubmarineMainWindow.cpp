@@ -317,11 +317,11 @@ void SubmarineMainWindow::Init(int needBookmark)
     if (SubmarineMainWindowFuel* fuel = fuelPanel.Get()) {
         fuel->Init(*this);
     }
-    if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
-        rewards->Init(*this);
-    }
     if (SubmarineMainWindowCompetitions* competitions = competitionsContent.Get()) {
         competitions->Init(*this);
+    }
+    if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
+        rewards->Init(*this);
     }
     OnTimer();
     CheckRewardAlarm();

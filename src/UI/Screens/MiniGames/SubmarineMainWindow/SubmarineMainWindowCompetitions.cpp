@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -114,11 +115,13 @@ void SubmarineMainWindowCompetitions::DrawCap()
         _subscriptions.Add(button->onClick().Subscribe(
             [](const engine::Unit&) { MiniGameCapDetailedWindow::Of(SubmarineEventController::Current()); }));
     }
+    // The diver and the contest's picture, each named for what it shows while its art is missing.
+    const std::string diver = Utils::Localize("stand_in_diver");
     const std::string contest = Utils::Localize("submarine_main_bm_3");
-    for (const auto& [image, name] : {std::pair{capPersImage.Get(), "fuel_pers"}, std::pair{capImage.Get(), "submarine_cap"}}) {
+    for (const auto& [image, name, shows] : {std::tuple{capPersImage.Get(), "fuel_pers", &diver}, std::tuple{capImage.Get(), "submarine_cap", &contest}}) {
         if (image != nullptr) {
             const std::string path = SubmarineMainWindow::IMAGE_PATH() + name;
-            IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(SUBMARINE_CAP_KIND, contest, path))
+            IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(SUBMARINE_CAP_KIND, *shows, path))
                 .Done([](const auto&...) {}, [](const std::exception_ptr&) {});
         }
     }

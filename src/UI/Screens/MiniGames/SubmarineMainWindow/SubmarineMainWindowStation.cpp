@@ -185,7 +185,9 @@ engine::Promise<void> SubmarineMainWindowStation::DrawProgressBar()
     }
     if (progress.Need == 0) {
         _progressTween.Kill();
-        bar->SetValueWithoutNotify(bar->MaxValue());
+        // A slider from 0 to 0 draws empty: nothing left to reach is drawn full, as one of one.
+        bar->SetMaxValue(1);
+        bar->SetValueWithoutNotify(1);
         if (engine::Text* text = progressText.Get()) {
             text->GetGameObject().SetActive(false);
         }
@@ -301,6 +303,7 @@ void SubmarineMainWindowStation::DrawButtons()
         _clicks.Add(upgrade->onClick().Subscribe([this](const engine::Unit&) { OnUpgradeClick(); }));
     }
     StationWrite(countingTf, Utils::Localize("submarine_game_counting"));
+    UpdateCoins();
     UpdateStartButton();
     UpdateUpgradeButton();
     CheckButtons();
@@ -316,6 +319,17 @@ void SubmarineMainWindowStation::UpdateStartButton()
     const int need = _win != nullptr && _win->CurMap != nullptr ? _win->CurMap->FuelNeed : 0;
     text->SetText(std::to_string(owned) + "/" + std::to_string(need));
     text->SetColor(owned >= need ? enoughMaterial : needMaterial);
+}
+
+// The coins the run's coins fly to, counted where they land.
+void SubmarineMainWindowStation::UpdateCoins()
+{
+    BasicButton* button = coinsBtn.Get();
+    engine::Text* text = button != nullptr ? button->GetGameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
+    const auto coin = SubmarineEventController::CoinItem();
+    if (text != nullptr && coin != nullptr) {
+        text->SetText(coin->Name() + ": " + std::to_string(StationOwned(coin)));
+    }
 }
 
 void SubmarineMainWindowStation::UpdateUpgradeButton()
@@ -393,7 +407,10 @@ void SubmarineMainWindowStation::AddListeners()
     _listeners.Add(GlobalMiniGames::SubmarineElementUpgrade.Subscribe([this](UserOfferMiniGame*) { OnElementUpgraded(); }));
     if (UserItems* items = Game::User != nullptr ? Game::User->Items.get() : nullptr) {
         _listeners.Add(items->OnDropFinishEvent.Subscribe([this](const ItemCount& item) { OnItemFlightFinished(item); }));
-        _listeners.Add(items->Updated.Subscribe([this] { UpdateStartButton(); }));
+        _listeners.Add(items->Updated.Subscribe([this] {
+            UpdateStartButton();
+            UpdateCoins();
+        }));
         _listeners.Add(items->OnAllDropFinishEvent.Subscribe([this] { UpdateUpgradeButton(); }));
     }
 }

@@ -75,6 +75,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UpdateCoins();
     void BuildRows();
     engine::Promise<void> DrawProgressBar();
     engine::Promise<void> AnimateProgress(int end, float duration);

@@ -3,9 +3,18 @@
 // the speed-up's bank referrer and the fuel packs' growing icons.
 
 #include "game/Core/Controllers/SubmarineEventFixture.h"
+#include "game/Static/Contracts/OneFarmContract.h"
+#include "game/UI/Hints/GameHintBuilder.h"
 
 #include "Network/Queries/ServerObjects/Offers/OfferBuyTimePositionData.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/GameLevels/GameLevel.h"
+#include "Static/StaticData.h"
+#include "UI/HUD/HUD.h"
+#include "UI/Hints/HeaderTextHint.h"
+#include "UI/Hints/HintDisplayMouseDown.h"
+#include "UI/Hints/ItemProductionHint.h"
+#include "Utils/Utils.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountView.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineFuelFreeItemClip.h"
@@ -128,6 +137,37 @@ TEST_F(SubmarineFuelTabTest, ATicketTurnsBackToItsExchangeAtZeroAndItsTimerWaits
     Frames(30);
     EXPECT_FLOAT_EQ(ticket.exchangeSide->Alpha(), 1) << "faded in";
     EXPECT_FALSE(ticket.timerSide->GetGameObject().ActiveSelf()) << "faded out and put away";
+}
+
+TEST_F(SubmarineFuelTabTest, ANeededItemHintsWhereItIsMadeOrFromWhichLevelItsContractOpens)
+{
+    // The player is at level 5; the coins' contract opens at 5 or 6.
+    Game::User->Level = std::make_shared<GameLevel>();
+    Game::User->Level->Id = 5;
+    auto& hud = engine::GameObject::Create("Hud").AddComponent<HUD>();
+    test::GameHintBuilder(&hud.GetGameObject(), hud);
+    Game::HUD = &hud;
+    for (const bool available : {true, false}) {
+        test::OneFarmContract(COIN, available ? 5 : 6);
+        Room(R"("next_map": 2, "slot": {)" + Slot(1, 0) + "}");
+        SubmarineFuelTicketItem& ticket = *OpenFuel().GetItems()[0];
+        ASSERT_EQ(ticket.itemsContainer->ChildCount(), 1u);
+        auto* display = ticket.itemsContainer->Children()[0]->GetComponent<HintDisplayMouseDown>();
+        ASSERT_NE(display, nullptr) << "available " << available;
+        display->ShowHint.SetValue(true);
+        Frames(10);
+        auto* header = dynamic_cast<HeaderTextHint*>(display->Current());
+        if (available) {
+            EXPECT_NE(dynamic_cast<ItemProductionHint*>(display->Current()), nullptr) << "an available contract tells where the item is made";
+        } else {
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->header->GetText(), Utils::Localize("need_level_desc", {"6"}));
+        }
+        display->ShowHint.SetValue(false);
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
+    Game::HUD = {};
 }
 
 TEST_F(SubmarineFuelTabTest, ASpeedUpWithoutCrystalsRecordsItsBankReferrerAndSendsNothing)

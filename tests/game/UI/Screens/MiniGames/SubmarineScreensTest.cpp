@@ -237,6 +237,9 @@ TEST_F(SubmarineScreensTest, TheStationsBarMovesToTheScoreUnlessLockedAndIsFullW
     EXPECT_FLOAT_EQ(station.progressBar->MaxValue(), 20);
     EXPECT_FLOAT_EQ(station.progressBar->Value(), 15) << "first lobby: moved to the score";
     EXPECT_EQ(station.progressText->GetText(), "15/20");
+    const engine::Text* coins = station.coinsBtn->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->GetText().ends_with(": 25")) << "the coins held, where the run's coins land: " << coins->GetText();
 
     // After a run the reopened lobby keeps the old value until the progress is updated.
     lobby->Close();
@@ -253,14 +256,26 @@ TEST_F(SubmarineScreensTest, TheStationsBarMovesToTheScoreUnlessLockedAndIsFullW
     EXPECT_FALSE(SubmarineMainWindow::LockUpdateProgress);
 }
 
-TEST_F(SubmarineScreensTest, WithNoThresholdLeftTheBarIsFullItsTextAndHolderHidden)
+TEST_F(SubmarineScreensTest, WithNothingToReachTheBarIsDrawnFullWithoutItsText)
 {
-    Room(R"("thr": {"1": {"cnt": 10, "end": 1}}, "next_map": 2)");
-    SubmarineMainWindowStation& station = *OpenLobby(SubmarineMainWindow::BM_STATION)->stationContent;
-    Frames(60);
-    EXPECT_FLOAT_EQ(station.progressBar->Value(), station.progressBar->MaxValue());
-    EXPECT_FALSE(Shown(station.progressText.Get()));
-    EXPECT_FALSE(Shown(station.progressContainer.Get()));
+    struct Case {
+        const char* what;
+        const char* thresholds;
+        bool holder;
+    };
+    for (const Case& c : {Case{"no threshold left", R"({"1": {"cnt": 10, "end": 1}})", false},
+             Case{"the first threshold at 0, not yet taken", R"({"1": {"cnt": 0, "end": 0, "its": [{"id": 1, "cnt": 5}]}, "2": {"cnt": 60, "its": [{"id": 1, "cnt": 5}]}})", true}}) {
+        Room(std::string(R"("thr": )") + c.thresholds + R"(, "next_map": 2)");
+        SubmarineMainWindow* lobby = OpenLobby(SubmarineMainWindow::BM_STATION);
+        SubmarineMainWindowStation& station = *lobby->stationContent;
+        Frames(60);
+        EXPECT_FLOAT_EQ(station.progressBar->Value(), station.progressBar->MaxValue()) << c.what;
+        EXPECT_FLOAT_EQ(station.progressBar->NormalizedValue(), 1) << c.what;
+        EXPECT_FALSE(Shown(station.progressText.Get())) << c.what;
+        EXPECT_EQ(Shown(station.progressContainer.Get()), c.holder) << c.what;
+        lobby->Close();
+        Frames(40);
+    }
 }
 
 TEST_F(SubmarineScreensTest, StartWithTooLittleFuelOpensTheFuelTabAndSendsNothing)
