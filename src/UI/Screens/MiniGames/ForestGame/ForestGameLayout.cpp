@@ -132,15 +132,19 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
     view.itemImage = &Picture(picture, {1, 1, 1, 1});
     item.SetActive(false);
     view.frontImage = layer("front", {22, -18}, {CELL_W - 44, CELL_H - 36}, false);
-    view.flowersImage = layer("flowers", {96, -10}, {36, 28}, false);
-    view.flowersImage->SetSprite(Solid("forest_flowers", {0.95f, 0.85f, 0.3f, 1}));
+    // A hit's mark covers the reward picture whole: what grass hides is seen
+    // only once it is cut.
+    const engine::Vector2 itemCorner{(CELL_W - ForestFieldCellView::ITEM_SIZE.x) / 2, -1};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& hp = engine::GameObject::Create("hp" + std::to_string(i + 1), &content);
-        TopLeft(hp, {30, -24}, {CELL_W - 60, CELL_H - 48});
+        TopLeft(hp, itemCorner, {ForestFieldCellView::ITEM_SIZE.x, CELL_H - 2});
         hp.AddComponent<engine::CanvasGroup>();
         view.HpImages.push_back(&Picture(hp, {1, 1, 1, 1}));
         hp.SetActive(false);
     }
+    // Over the grass's mark, which would hide them.
+    view.flowersImage = layer("flowers", {96, -10}, {36, 28}, false);
+    view.flowersImage->SetSprite(Solid("forest_flowers", {0.95f, 0.85f, 0.3f, 1}));
     engine::GameObject& top = engine::GameObject::Create("topClip", &root);
     view.topClip = &Centred(top, {0, 0}, {CELL_W, CELL_H});
     view.topClip->SetAnchors({0, 1}, {0, 1});

@@ -304,6 +304,25 @@ TEST_F(ForestBoardTest, HitsShowTheHpLeftAndClearTheGround)
     EXPECT_TRUE(cleared->content->GetGameObject().ActiveSelf()) << "a cleared cell plays nothing";
 }
 
+TEST_F(ForestBoardTest, AWorkableGrassCoversTheRewardInItsGroundWhole)
+{
+    Feed(ClearedTo(2));
+    Reward(1, 1, ForestRewardType::TROLL_1, {ItemCount(Prize, 1)});
+    Data.Field()->OnUserUpdate();
+    Open();
+    ForestFieldCellView* grass = View(1, 1);
+    ASSERT_TRUE(grass->FieldCell->IsCanUse());
+    ASSERT_TRUE(grass->itemClip->GetGameObject().ActiveSelf()) << "the reward lies in the ground";
+    ASSERT_TRUE(grass->HpImages[0]->GetGameObject().ActiveSelf());
+    const auto mark = engine::RectTransform::Ensure(grass->HpImages[0]->GetGameObject()).WorldCorners();
+    const auto reward = engine::RectTransform::Ensure(grass->itemImage->GetGameObject()).WorldCorners();
+    // Corners run bottom-left, top-left, top-right, bottom-right.
+    EXPECT_LE(mark[0].x, reward[0].x);
+    EXPECT_LE(mark[0].y, reward[0].y);
+    EXPECT_GE(mark[2].x, reward[2].x);
+    EXPECT_GE(mark[2].y, reward[2].y);
+}
+
 TEST_F(ForestBoardTest, FlowersStayWhileTheViewKeepsItsServerColumn)
 {
     Feed(ClearedTo(2));
