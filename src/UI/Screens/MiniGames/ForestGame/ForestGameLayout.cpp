@@ -127,6 +127,9 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
     view.itemClip = &Centred(item, {0, 0}, ForestFieldCellView::ITEM_SIZE);
     view.itemClip->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     item.AddComponent<engine::CanvasGroup>();
+    // The chest's picture is larger than the holder: kept inside it, a buried
+    // chest stays under its grass like any reward.
+    item.AddComponent<engine::RectMask2D>();
     engine::GameObject& picture = engine::GameObject::Create("image", &item);
     Centred(picture, {0, 0}, ForestFieldCellView::ITEM_SIZE);
     view.itemImage = &Picture(picture, {1, 1, 1, 1});
@@ -334,7 +337,7 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     engine::GameObject& cells = engine::GameObject::Create("cellsLayer", &fieldObject);
     L.Field->cellsLayer = &TopLeft(cells, {0, 0}, CONTENT);
     L.Field->cellTypes = parts.Looks.empty() ? CellLooks() : parts.Looks;
-    L.Field->chestSprites = {Solid("forest_chest", {0.72f, 0.45f, 0.15f, 1})};
+    L.Field->chestSprites = {engine::SpriteStandIn{{0.72f, 0.45f, 0.15f, 1}, Utils::Localize("stand_in_chest")}.ToSprite()};
     L.Field->cellTemplate.emplace(
         "Panels/ForestFieldCellView", [parts](engine::GameObject& root) { BuildCell(root, parts); });
     L.Field->trollHelpBubble.emplace("Panels/ForestTrollHelpBubble", BuildTrollBubble);
