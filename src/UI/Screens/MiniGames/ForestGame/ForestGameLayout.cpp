@@ -127,20 +127,27 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
     view.itemClip = &Centred(item, {0, 0}, ForestFieldCellView::ITEM_SIZE);
     view.itemClip->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     item.AddComponent<engine::CanvasGroup>();
+    // The chest's picture is larger than the holder: kept inside it, a buried
+    // chest stays under its grass like any reward.
+    item.AddComponent<engine::RectMask2D>();
     engine::GameObject& picture = engine::GameObject::Create("image", &item);
     Centred(picture, {0, 0}, ForestFieldCellView::ITEM_SIZE);
     view.itemImage = &Picture(picture, {1, 1, 1, 1});
     item.SetActive(false);
     view.frontImage = layer("front", {22, -18}, {CELL_W - 44, CELL_H - 36}, false);
-    view.flowersImage = layer("flowers", {96, -10}, {36, 28}, false);
-    view.flowersImage->SetSprite(Solid("forest_flowers", {0.95f, 0.85f, 0.3f, 1}));
+    // A hit's mark covers the reward picture whole: what grass hides is seen
+    // only once it is cut.
+    const engine::Vector2 itemCorner{(CELL_W - ForestFieldCellView::ITEM_SIZE.x) / 2, -1};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& hp = engine::GameObject::Create("hp" + std::to_string(i + 1), &content);
-        TopLeft(hp, {30, -24}, {CELL_W - 60, CELL_H - 48});
+        TopLeft(hp, itemCorner, {ForestFieldCellView::ITEM_SIZE.x, CELL_H - 2});
         hp.AddComponent<engine::CanvasGroup>();
         view.HpImages.push_back(&Picture(hp, {1, 1, 1, 1}));
         hp.SetActive(false);
     }
+    // Over the grass's mark, which would hide them.
+    view.flowersImage = layer("flowers", {96, -10}, {36, 28}, false);
+    view.flowersImage->SetSprite(Solid("forest_flowers", {0.95f, 0.85f, 0.3f, 1}));
     engine::GameObject& top = engine::GameObject::Create("topClip", &root);
     view.topClip = &Centred(top, {0, 0}, {CELL_W, CELL_H});
     view.topClip->SetAnchors({0, 1}, {0, 1});
@@ -330,7 +337,7 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     engine::GameObject& cells = engine::GameObject::Create("cellsLayer", &fieldObject);
     L.Field->cellsLayer = &TopLeft(cells, {0, 0}, CONTENT);
     L.Field->cellTypes = parts.Looks.empty() ? CellLooks() : parts.Looks;
-    L.Field->chestSprites = {Solid("forest_chest", {0.72f, 0.45f, 0.15f, 1})};
+    L.Field->chestSprites = {engine::SpriteStandIn{{0.72f, 0.45f, 0.15f, 1}, Utils::Localize("stand_in_chest")}.ToSprite()};
     L.Field->cellTemplate.emplace(
         "Panels/ForestFieldCellView", [parts](engine::GameObject& root) { BuildCell(root, parts); });
     L.Field->trollHelpBubble.emplace("Panels/ForestTrollHelpBubble", BuildTrollBubble);

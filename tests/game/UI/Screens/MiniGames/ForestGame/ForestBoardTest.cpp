@@ -17,9 +17,12 @@
 #include "User/UserItems.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -303,6 +306,44 @@ TEST_F(ForestBoardTest, HitsShowTheHpLeftAndClearTheGround)
     EXPECT_TRUE(nothing.IsResolved());
     EXPECT_EQ(cleared->ShownHp(), 0);
     EXPECT_TRUE(cleared->content->GetGameObject().ActiveSelf()) << "a cleared cell plays nothing";
+}
+
+// The part of a picture on screen: its rectangle within every masking holder above it.
+std::array<engine::Vector3, 4> ShownCorners(const engine::GameObject& picture)
+{
+    auto shown = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(picture)).WorldCorners();
+    for (engine::Transform* up = picture.GetTransform().Parent(); up != nullptr; up = up->Parent()) {
+        if (up->GetGameObject().GetComponent<engine::RectMask2D>() == nullptr) {
+            continue;
+        }
+        const auto mask = engine::RectTransform::Ensure(up->GetGameObject()).WorldCorners();
+        shown[0] = {std::max(shown[0].x, mask[0].x), std::max(shown[0].y, mask[0].y), 0};
+        shown[2] = {std::min(shown[2].x, mask[2].x), std::min(shown[2].y, mask[2].y), 0};
+    }
+    return shown;
+}
+
+TEST_F(ForestBoardTest, AWorkableGrassCoversTheRewardInItsGroundWhole)
+{
+    Feed(ClearedTo(2));
+    Reward(1, 1, ForestRewardType::TROLL_1, {ItemCount(Prize, 1)});
+    Reward(1, 3, ForestRewardType::CHEST, {ItemCount(Prize, 1)});
+    Data.Field()->OnUserUpdate();
+    Open();
+    for (const int row : {1, 3}) {
+        SCOPED_TRACE(row);
+        ForestFieldCellView* grass = View(1, row);
+        ASSERT_TRUE(grass->FieldCell->IsCanUse());
+        ASSERT_TRUE(grass->itemClip->GetGameObject().ActiveSelf()) << "the reward lies in the ground";
+        ASSERT_TRUE(grass->HpImages[0]->GetGameObject().ActiveSelf());
+        const auto mark = engine::RectTransform::Ensure(grass->HpImages[0]->GetGameObject()).WorldCorners();
+        const auto reward = ShownCorners(grass->itemImage->GetGameObject());
+        // Corners run bottom-left, top-left, top-right, bottom-right.
+        EXPECT_LE(mark[0].x, reward[0].x);
+        EXPECT_LE(mark[0].y, reward[0].y);
+        EXPECT_GE(mark[2].x, reward[2].x);
+        EXPECT_GE(mark[2].y, reward[2].y);
+    }
 }
 
 TEST_F(ForestBoardTest, FlowersStayWhileTheViewKeepsItsServerColumn)
