@@ -66,7 +66,9 @@ TEST_F(DevServerSubmarineTest, TheRatingAnswersByTypeAndTheEndRewardsPayOnceEach
     EXPECT_EQ(places["3"]["user"]["info"]["uid"], Player.Uid);
     EXPECT_EQ(places["3"]["user"]["info"]["fn"], "Robin") << "the player's row carries the player's name";
     EXPECT_EQ(places["3"]["user"]["info"]["level"], 3) << "and level";
-    EXPECT_EQ(ratingOf(2), Json::object()) << "no community";
+    const Json community = ratingOf(2);
+    ASSERT_EQ(community.size(), 1u) << "the player's community has no one else in the room: " << community.dump();
+    EXPECT_EQ(community["1"]["user"]["info"]["uid"], Player.Uid);
     EXPECT_EQ(ratingOf(3), Json::object()) << "no friend in the room";
     ExpectRefused({{"an unknown rating", "submarine_rating", {{"type", 4}}}});
     EXPECT_FALSE(Command("submarine_save_res", Json::object()).contains("error"));

@@ -6,7 +6,7 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
-#include "integration/HudOfferIcons.h"
+#include "integration/ForestLobbyScript.h"
 
 #include "Core/Controllers/ForestEventController.h"
 #include "Game.h"
@@ -35,10 +35,7 @@ TEST_F(ForestPassPremiumScriptTest, TheRewardsTabSellsThePassAndItsPaymentOpensI
     GameInputScriptView view;
     // The lobby's greeting and animated tutorial go first, as a player taps them away.
     ASSERT_TRUE(Play(*screen.Host, view,
-        "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST)
-            + "wait-ui ForestMainWindow\nwait 3\ntap 300 300\nwait-ui ForestGameAnimTutorWindow\nwait 1\n"
-              "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\n"
-              "tap-ui chestButton\nwait 2\ntap-ui buyPremiumButton\nwait-ui MiniGamePassMainPremiumWindow\nwait 1\n"
+        forest_lobby::Open() + "tap-ui chestButton\nwait 2\ntap-ui buyPremiumButton\nwait-ui MiniGamePassMainPremiumWindow\nwait 1\n"
               "wait-text MiniGamePassMainPremiumWindow/Content/Panel/titleText Forest pass\n"
               "wait-text MiniGamePassMainPremiumWindow/Content/Panel/buyButton $3.99\n"
               "check-window MiniGamePassMainPremiumWindow\n"));

@@ -252,16 +252,19 @@ Json MiniGameRewardRules::Rating(Json& record, const Json& request) const
     if (room == nullptr || !type || *type < 1 || *type > 3) {
         return ErrorAnswer(Name("_rating") + ": no room, or a \"type\" other than 1 to 3");
     }
-    // All players; the community's (none joins one here); the friends' (the record's neighbours).
+    // All players; the community's (the player alone, when in one: the room's
+    // rivals join none here); the friends' (the record's neighbours).
     const Json friends = record.value("nghbrs", Json::object());
+    const std::string ownUid = TextField(record.value("info", Json::object()), "uid");
+    const std::string community = TextField(record.value("cmmnt", Json::object()), "id");
+    const bool inCommunity = !community.empty() && community != "0";
     std::vector<Json> list;
     const Json players = room->value("players", Json::object());
-    if (*type != 2) {
-        for (const Json* player : InPlaceOrder(players)) {
-            const std::string uid = player->value("user", Json::object()).value("info", Json::object()).value("uid", "");
-            if (*type == 1 || friends.contains(uid)) {
-                list.push_back(Json{{"user", RatingUser(*player, record)}, {"score", Int(player->value("res", Json::object()), "cnt")}});
-            }
+    for (const Json* player : InPlaceOrder(players)) {
+        const std::string uid = player->value("user", Json::object()).value("info", Json::object()).value("uid", "");
+        const bool listed = *type == 1 || (*type == 2 ? inCommunity && uid == ownUid : friends.contains(uid));
+        if (listed) {
+            list.push_back(Json{{"user", RatingUser(*player, record)}, {"score", Int(player->value("res", Json::object()), "cnt")}});
         }
     }
     Json places = Json::object();
