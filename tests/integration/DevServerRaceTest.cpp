@@ -41,6 +41,12 @@ TEST_F(DevServerRaceTest, ATakenTaskJoinsThePlayersTasksAndStartsTheSlotsCooldow
     const Json removed = Command("cmmnttskdel", {{"id", 1}});
     ASSERT_FALSE(removed.contains("error")) << removed.dump();
     EXPECT_EQ(MyTasks(removed)[0]["rm"], 1);
+    // The next task follows the dropped one: a fresh load must meet the newest last.
+    const Json next = Command("cmmnttskinit", {{"id", 2}});
+    ASSERT_FALSE(next.contains("error")) << next.dump();
+    ASSERT_EQ(MyTasks(next).size(), 2u);
+    EXPECT_EQ(MyTasks(next)[0]["num"], 1);
+    EXPECT_EQ(MyTasks(next)[1]["num"], 2);
 }
 
 TEST_F(DevServerRaceTest, ACooldownSpeedUpNeedsItsShareAndASlotTakesItsPrice)

@@ -22,6 +22,8 @@
 #include "UI/Screens/Racing/RacingRatingItemView.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
+#include "UI/Screens/Racing/RacingTasksImplementersContent.h"
+#include "UI/Screens/Racing/RacingTaskItemViewChoosable.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/Rating/InternalRatingWindow.h"
@@ -136,6 +138,22 @@ TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayFor
     RacingWindow* window = Open<RacingWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot, available now, shows its task";
+}
+
+// Mira has finished one task and runs her second: the board's top shows her at
+// work on it, the newest of her tasks.
+TEST_F(RacingWindowScriptTest, AMemberAtWorkShowsOverTheBoardWithHerRunningTask)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\ntap-ui buttons/btnRacing\nwait 2\n"));
+    const RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->tasksContent && window->tasksContent->implementersContent);
+    const auto& atWork = window->tasksContent->implementersContent->Items();
+    ASSERT_EQ(atWork.size(), 1u);
+    ASSERT_TRUE(atWork.front() && atWork.front()->Task);
+    EXPECT_EQ(atWork.front()->Task->ImplementerId, "9001");
+    EXPECT_EQ(atWork.front()->Task->Id, 2);
 }
 
 // Every kind of task on the sample board, the dynamic ones (feeding, dynamite)

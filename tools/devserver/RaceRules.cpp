@@ -216,7 +216,7 @@ Json RaceRules::TakeTask(Json& record, const Json& request) const
     task["prg"] = 0;
     task["tm"] = now + IntegerField(slot, "time").value_or(0);
     task.erase("relay_tm");
-    mine.insert(mine.begin(), std::move(task));
+    mine.push_back(std::move(task));
     slot["tm"] = now + (league != nullptr ? Price(*league, COOLDOWN_KEY) : 0);
     return Answer(record);
 }
@@ -325,7 +325,7 @@ Json RaceRules::EndTask(Json& record, const Json&) const
     if (mine.empty()) {
         return ErrorAnswer("cmmnttskend: the player has no task");
     }
-    Json& task = mine.front();
+    Json& task = mine.back();
     if (IntegerField(task, "end").value_or(0) > 0 || IntegerField(task, "rm").value_or(0) > 0
         || IntegerField(task, "prg").value_or(0) < IntegerField(task, "cnt").value_or(0)) {
         return ErrorAnswer("cmmnttskend: the task has not reached its count");

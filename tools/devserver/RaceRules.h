@@ -61,7 +61,8 @@ private:
     // The player's community in the race, or an error.
     bool Find(Json& record, Race& race, std::string& error) const;
     const Json* League(const Race& race) const;
-    // The player's taken tasks.
+    // The player's taken tasks, oldest first: a client that meets them fresh
+    // puts each one it has not seen before the others, so the newest ends first.
     static Json& OwnTasks(Race& race);
     static Json Answer(const Json& record);
     // A member's "info" as the server knows the player: the caller's own, a
