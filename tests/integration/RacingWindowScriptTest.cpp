@@ -263,17 +263,18 @@ protected:
 };
 
 // The player's own task reported at its count is ended once, and its points
-// count for the community.
+// count for the community: its 30 and the animal's 7 % of them (2 for the
+// running level, 5 for the race hat).
 TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount)
 {
     Screen screen = LoadAt({1280, 720});
     GameInputScriptView view;
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskend").empty(); })) << "the done task is ended";
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 70\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 72\n"));
     EXPECT_EQ(Sent("cmmnttskend").size(), 1u);
     const RacingWindow* window = Open<RacingWindow>();
     ASSERT_TRUE(window != nullptr && window->place);
-    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "70 points tie Hill Farmers, who came later: " << window->place->GetText();
+    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "72 points lead Hill Farmers' 70: " << window->place->GetText();
 }
 
 class RacingTaskFailedScriptTest : public ScreenScriptFixture {

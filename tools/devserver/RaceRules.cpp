@@ -79,6 +79,7 @@ struct RaceRules::Race {
 RaceRules::RaceRules(Catalogue catalogue, Clock clock)
     : _leagues(catalogue.Leagues)
     , _animals(catalogue.Animals)
+    , _items(catalogue.Items)
     , _neighbours(catalogue.Neighbours)
     , _communities(catalogue.Communities)
     , _crystals(RecordLookups::ItemIdByCode(catalogue.Items, "Money2"))
@@ -332,8 +333,50 @@ Json RaceRules::EndTask(Json& record, const Json&) const
     }
     task["end"] = 1;
     Json& community = *race.Community;
-    community["res"] = IntegerField(community, "res").value_or(0) + IntegerField(task, "rwrd").value_or(0);
+    // The award and the animal's share of it, halves to even as the client shows it.
+    const std::int64_t award = IntegerField(task, "rwrd").value_or(0);
+    const auto bonus = static_cast<std::int64_t>(std::nearbyint(static_cast<float>(award * BonusPercent(record, race)) / 100.0f));
+    community["res"] = IntegerField(community, "res").value_or(0) + award + bonus;
     return Answer(record);
+}
+
+std::int64_t RaceRules::BonusPercent(const Json& record, const Race& race) const
+{
+    const Json& entries = ArrayField(*race.Community, "ra");
+    const auto mine = std::find_if(entries.begin(), entries.end(), [&race](const Json& entry) {
+        return entry.is_array() && entry.size() == 3 && entry[0] == race.Uid && entry[1].is_string() && entry[2].is_string();
+    });
+    if (mine == entries.end()) {
+        return 0;
+    }
+    const std::string animalId = (*mine)[1].get<std::string>();
+    const Json* animal = ObjectField(_animals, animalId);
+    if (animal == nullptr) {
+        return 0;
+    }
+    static const Json none = Json::array();
+    const std::int64_t sport = IntegerField(*race.Races, "typeid").value_or(1);
+    const Json& sports = ArrayField(*animal, "upgrade");
+    const Json& levels = sport >= 1 && static_cast<std::size_t>(sport) <= sports.size() && sports[sport - 1].is_object()
+        ? ArrayField(sports[sport - 1], "levels")
+        : none;
+    const std::string levelText = (*mine)[2].get<std::string>();
+    const std::size_t level = !levelText.empty() && levelText.size() <= 4
+            && std::all_of(levelText.begin(), levelText.end(), [](unsigned char c) { return std::isdigit(c) != 0; })
+        ? static_cast<std::size_t>(std::stoul(levelText))
+        : 0;
+    std::int64_t percent = level >= 1 && level <= levels.size() && levels[level - 1].is_object()
+        ? IntegerField(levels[level - 1], "val").value_or(0)
+        : 0;
+    const Json* clothes = ObjectField(*animal, "bonus");
+    const Json* bonuses = ObjectField(_items, "race_bonus");
+    for (const Json& itemId : clothes != nullptr ? ArrayField(*clothes, std::to_string(sport)) : none) {
+        const Json* item = itemId.is_number_integer() && bonuses != nullptr ? ObjectField(*bonuses, std::to_string(itemId.get<std::int64_t>())) : nullptr;
+        if (item != nullptr && HeldItems::Count(record, itemId.get<std::int64_t>()) > 0) {
+            percent += IntegerField(*item, "bonus").value_or(0);
+        }
+    }
+    return percent;
 }
 
 Json RaceRules::CommunityInfo(Json& record, const Json& request) const

@@ -74,8 +74,13 @@ private:
     // The profile of a member of one of the server's communities, or null.
     const Json* CommunityMember(const std::string& uid) const;
 
+    // The player's animal bonus in percent: its level's value for the race's
+    // sport and the clothes for that sport the player holds.
+    std::int64_t BonusPercent(const Json& record, const Race& race) const;
+
     const Json& _leagues;
     const Json& _animals;
+    const Json& _items;
     const Json& _neighbours;
     const Json& _communities;
     std::int64_t _crystals;
