@@ -156,6 +156,21 @@ TEST_F(RacingWindowScriptTest, AMemberAtWorkShowsOverTheBoardWithHerRunningTask)
     EXPECT_EQ(atWork.front()->Task->Id, 2);
 }
 
+// The player, an elder, removes an open board task for the community: after
+// the question the slot rests, with no error from the server.
+TEST_F(RacingWindowScriptTest, AnEldersRemovalOfABoardTaskLetsTheSlotRest)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui buttons/btnRacing\nwait 2\ntap-ui slot_2\nwait 1\ntap-ui btnRemove\nwait 1\n"
+        "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 2\nwait-text unavailable_task_title Task on its way\n"));
+    ASSERT_EQ(Sent("cmmnttskgldel").size(), 1u);
+    EXPECT_EQ(Sent("cmmnttskgldel").front().value("id", 0), 2);
+    EXPECT_FALSE(view.UiElementText("InfoScreen").has_value()) << "no error window";
+    EXPECT_NE(Open<RacingWindow>(), nullptr);
+}
+
 // Every kind of task on the sample board, the dynamic ones (feeding, dynamite)
 // included, is named on its card in words, never by its text's key.
 TEST_F(RacingWindowScriptTest, EveryOpenSlotsCardNamesItsTaskInWords)

@@ -76,7 +76,7 @@ struct RaceRules::Race {
     Json* Own = nullptr;       // the global "cmmnt" of the player
 };
 
-RaceRules::RaceRules(Catalogue catalogue, Clock clock)
+RaceRules::RaceRules(Catalogue catalogue, Clock clock, MemberRole role)
     : _leagues(catalogue.Leagues)
     , _animals(catalogue.Animals)
     , _items(catalogue.Items)
@@ -85,6 +85,7 @@ RaceRules::RaceRules(Catalogue catalogue, Clock clock)
     , _crystals(RecordLookups::ItemIdByCode(catalogue.Items, "Money2"))
     , _ticket(RecordLookups::ItemIdByCode(catalogue.Items, "ticket_race"))
     , _clock(std::move(clock))
+    , _role(std::move(role))
 {
 }
 
@@ -302,16 +303,31 @@ Json RaceRules::RemoveGlobalTask(Json& record, const Json& request) const
     }
     Json& board = ObjectMember(*race.Community, "data");
     const std::string slotKey = std::to_string(IntegerField(request, "id").value_or(0));
-    const Json* slot = ObjectField(board, slotKey);
-    const std::int64_t relayEnd = slot != nullptr ? IntegerField(*slot, "relay_tm").value_or(0) : 0;
-    if (slot == nullptr || IntegerField(*slot, "relay").value_or(0) < 1 || relayEnd < 1 || relayEnd > _clock()) {
-        return ErrorAnswer("cmmnttskgldel: no flower task past its relay time");
+    if (ObjectField(board, slotKey) == nullptr) {
+        return ErrorAnswer("cmmnttskgldel: no such board task");
+    }
+    Json& slot = board[slotKey];
+    const std::int64_t now = _clock();
+    const bool flower = IntegerField(slot, "relay").value_or(0) >= 1;
+    const std::int64_t relayEnd = IntegerField(slot, "relay_tm").value_or(0);
+    const bool expired = flower && relayEnd >= 1 && relayEnd <= now;
+    if (!expired) {
+        const int role = _role ? _role(record) : 0;
+        if (role < 1 || role > 3) {
+            return ErrorAnswer("cmmnttskgldel: only the leaders and elders remove board tasks");
+        }
+        if (IntegerField(slot, "tm").value_or(0) > now) {
+            return ErrorAnswer("cmmnttskgldel: the board task is cooling down");
+        }
+        const Json* league = League(race);
+        slot["tm"] = now + (league != nullptr ? Price(*league, COOLDOWN_KEY) : 0);
     }
     // Zeroed, not dropped: a key the answer leaves out keeps the client's old value.
-    Json& emptied = board[slotKey];
-    emptied["relay"] = 0;
-    emptied["relay_tm"] = 0;
-    emptied.erase("id");
+    if (flower) {
+        slot["relay"] = 0;
+        slot["relay_tm"] = 0;
+        slot.erase("id");
+    }
     return Answer(record);
 }
 

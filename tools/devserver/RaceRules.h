@@ -20,6 +20,8 @@ namespace devserver {
 class RaceRules {
 public:
     using Clock = std::function<std::int64_t()>;
+    // The caller's role in its community: 1 leader, 2 co-leader, 3 elder, 4 member, 0 none.
+    using MemberRole = std::function<int(const Json& record)>;
 
     struct Catalogue {
         const Json& Leagues; // "races_leagues.json"
@@ -29,7 +31,7 @@ public:
         const Json& Communities; // "communities.json": the communities with their members' profiles
     };
 
-    RaceRules(Catalogue catalogue, Clock clock);
+    RaceRules(Catalogue catalogue, Clock clock, MemberRole role);
 
     // "cmmntraceinit": joins the running schedule "tid" with the free bought animal "aid".
     Json Join(Json& record, const Json& request) const;
@@ -41,7 +43,9 @@ public:
     Json SpeedUp(Json& record, const Json& request) const;
     // "cmmnttskdel": removes the player's running task "id".
     Json RemoveTask(Json& record, const Json& request) const;
-    // "cmmnttskgldel": clears the flower task of slot "id" once its relay time has passed.
+    // "cmmnttskgldel": clears the flower task of slot "id" once its relay time has
+    // passed; from a leader, co-leader or elder, removes the open task of the slot,
+    // which rests for the league's cooldown before its next task.
     Json RemoveGlobalTask(Json& record, const Json& request) const;
     // "cmmnttskend": ends the player's newest task that reached its count; its points go to the community.
     Json EndTask(Json& record, const Json& request) const;
@@ -86,6 +90,7 @@ private:
     std::int64_t _crystals;
     std::int64_t _ticket;
     Clock _clock;
+    MemberRole _role;
 };
 
 } // namespace devserver
