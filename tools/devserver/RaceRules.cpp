@@ -50,15 +50,30 @@ std::vector<std::string> ChoiceFields(const std::string& text)
     return fields;
 }
 
+// A short decimal text (at most four digits) as a number; 0 for any other text.
+std::size_t SmallNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::stoul(text));
+}
+
 // The place chosen in row i; 0 when the row has no mark.
 std::size_t ChosenPlace(const std::vector<std::string>& fields, std::size_t i)
 {
-    if (i >= fields.size() || fields[i].empty()
-        || !std::all_of(fields[i].begin(), fields[i].end(), [](unsigned char c) { return std::isdigit(c) != 0; })
-        || fields[i].size() > 4) {
+    return i < fields.size() ? SmallNumber(fields[i]) : 0;
+}
+
+// The value of level `level` (1-based) of an animal's property `sport`; 0 when it has none.
+std::int64_t LevelValue(const Json& animal, std::int64_t sport, std::size_t level)
+{
+    const Json& sports = ArrayField(animal, "upgrade");
+    if (sport < 1 || static_cast<std::size_t>(sport) > sports.size() || !sports[sport - 1].is_object()) {
         return 0;
     }
-    return static_cast<std::size_t>(std::stoul(fields[i]));
+    const Json& levels = ArrayField(sports[sport - 1], "levels");
+    return level >= 1 && level <= levels.size() && levels[level - 1].is_object() ? IntegerField(levels[level - 1], "val").value_or(0) : 0;
 }
 
 bool Running(const Json& task, std::int64_t now)
@@ -362,37 +377,29 @@ std::int64_t RaceRules::BonusPercent(const Json& record, const Race& race) const
     const auto mine = std::find_if(entries.begin(), entries.end(), [&race](const Json& entry) {
         return entry.is_array() && entry.size() == 3 && entry[0] == race.Uid && entry[1].is_string() && entry[2].is_string();
     });
-    if (mine == entries.end()) {
-        return 0;
-    }
-    const std::string animalId = (*mine)[1].get<std::string>();
-    const Json* animal = ObjectField(_animals, animalId);
+    const Json* animal = mine != entries.end() ? ObjectField(_animals, (*mine)[1].get<std::string>()) : nullptr;
     if (animal == nullptr) {
         return 0;
     }
-    static const Json none = Json::array();
     const std::int64_t sport = IntegerField(*race.Races, "typeid").value_or(1);
-    const Json& sports = ArrayField(*animal, "upgrade");
-    const Json& levels = sport >= 1 && static_cast<std::size_t>(sport) <= sports.size() && sports[sport - 1].is_object()
-        ? ArrayField(sports[sport - 1], "levels")
-        : none;
-    const std::string levelText = (*mine)[2].get<std::string>();
-    const std::size_t level = !levelText.empty() && levelText.size() <= 4
-            && std::all_of(levelText.begin(), levelText.end(), [](unsigned char c) { return std::isdigit(c) != 0; })
-        ? static_cast<std::size_t>(std::stoul(levelText))
-        : 0;
-    std::int64_t percent = level >= 1 && level <= levels.size() && levels[level - 1].is_object()
-        ? IntegerField(levels[level - 1], "val").value_or(0)
-        : 0;
-    const Json* clothes = ObjectField(*animal, "bonus");
+    return LevelValue(*animal, sport, SmallNumber((*mine)[2].get<std::string>())) + ClothesBonus(record, *animal, sport);
+}
+
+std::int64_t RaceRules::ClothesBonus(const Json& record, const Json& animal, std::int64_t sport) const
+{
+    const Json* clothes = ObjectField(animal, "bonus");
     const Json* bonuses = ObjectField(_items, "race_bonus");
-    for (const Json& itemId : clothes != nullptr ? ArrayField(*clothes, std::to_string(sport)) : none) {
-        const Json* item = itemId.is_number_integer() && bonuses != nullptr ? ObjectField(*bonuses, std::to_string(itemId.get<std::int64_t>())) : nullptr;
+    if (clothes == nullptr || bonuses == nullptr) {
+        return 0;
+    }
+    std::int64_t bonus = 0;
+    for (const Json& itemId : ArrayField(*clothes, std::to_string(sport))) {
+        const Json* item = itemId.is_number_integer() ? ObjectField(*bonuses, std::to_string(itemId.get<std::int64_t>())) : nullptr;
         if (item != nullptr && HeldItems::Count(record, itemId.get<std::int64_t>()) > 0) {
-            percent += IntegerField(*item, "bonus").value_or(0);
+            bonus += IntegerField(*item, "bonus").value_or(0);
         }
     }
-    return percent;
+    return bonus;
 }
 
 Json RaceRules::CommunityInfo(Json& record, const Json& request) const

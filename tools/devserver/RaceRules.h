@@ -81,6 +81,8 @@ private:
     // The player's animal bonus in percent: its level's value for the race's
     // sport and the clothes for that sport the player holds.
     std::int64_t BonusPercent(const Json& record, const Race& race) const;
+    // The bonus of the animal's clothes for that sport that the player holds.
+    std::int64_t ClothesBonus(const Json& record, const Json& animal, std::int64_t sport) const;
 
     const Json& _leagues;
     const Json& _animals;
