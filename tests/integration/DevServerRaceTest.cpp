@@ -34,13 +34,46 @@ TEST_F(DevServerRaceTest, ATakenTaskJoinsThePlayersTasksAndStartsTheSlotsCooldow
         {"slot outside the board", "cmmnttskinit", {{"id", 13}}},
         {"not reached its count", "cmmnttskend", Json::object()},
         {"the removal of another's task", "cmmnttskdel", {{"id", 7}}},
-        {"a flower task before its relay time", "cmmnttskgldel", {{"id", 3}}},
+        {"the removal of a resting board task", "cmmnttskgldel", {{"id", 9}}},
         {"the race runs", "cmmntgenrwrd", Json::object()},
         {"nothing counted", "cmmntrwrd", Json::object()},
     });
     const Json removed = Command("cmmnttskdel", {{"id", 1}});
     ASSERT_FALSE(removed.contains("error")) << removed.dump();
     EXPECT_EQ(MyTasks(removed)[0]["rm"], 1);
+    // The next task follows the dropped one: a fresh load must meet the newest last.
+    const Json next = Command("cmmnttskinit", {{"id", 2}});
+    ASSERT_FALSE(next.contains("error")) << next.dump();
+    ASSERT_EQ(MyTasks(next).size(), 2u);
+    EXPECT_EQ(MyTasks(next)[0]["num"], 1);
+    EXPECT_EQ(MyTasks(next)[1]["num"], 2);
+}
+
+// The sample player is an elder of Valley Growers: an open board task it
+// removes rests for the league's cooldown, a flower task loses its relay too.
+TEST_F(DevServerRaceTest, AnElderRemovesAnOpenBoardTaskWhichRestsItsCooldown)
+{
+    for (const int slot : {2, 3}) {
+        const Json removed = Command("cmmnttskgldel", {{"id", slot}});
+        ASSERT_FALSE(removed.contains("error")) << removed.dump();
+        const Json board = Global(removed)["reces"]["cmmnt"]["7"]["data"][std::to_string(slot)];
+        EXPECT_GE(board["tm"].get<std::int64_t>(), WallSecondsNow() + 590) << slot;
+        EXPECT_EQ(board.value("relay", 0), 0) << slot;
+    }
+}
+
+class DevServerRaceMemberTest : public DevServerRaceTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "communities.json", [](Json& communities) { communities["7"]["_sample_role"] = 4; });
+        DevServerRaceTest::SetUp();
+    }
+};
+
+TEST_F(DevServerRaceMemberTest, AMemberRemovesNoBoardTask)
+{
+    ExpectRefused({{"a plain member's removal", "cmmnttskgldel", {{"id", 2}}}});
 }
 
 TEST_F(DevServerRaceTest, ACooldownSpeedUpNeedsItsShareAndASlotTakesItsPrice)

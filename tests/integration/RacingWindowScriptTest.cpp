@@ -22,6 +22,8 @@
 #include "UI/Screens/Racing/RacingRatingItemView.h"
 #include "UI/Screens/Racing/RacingTaskNewItemView.h"
 #include "UI/Screens/Racing/RacingTasksContentView.h"
+#include "UI/Screens/Racing/RacingTasksImplementersContent.h"
+#include "UI/Screens/Racing/RacingTaskItemViewChoosable.h"
 #include "UI/Screens/Racing/RacingWindow.h"
 #include "UI/Screens/Community/CommunityWindow.h"
 #include "UI/Screens/Rating/InternalRatingWindow.h"
@@ -138,6 +140,37 @@ TEST_F(RacingWindowScriptTest, ARestingSlotShowsItsWaitAndTwoTapsOnSpeedUpPayFor
     EXPECT_TRUE(window->tasksContent->task_desc->ActiveSelf()) << "the slot, available now, shows its task";
 }
 
+// Mira has finished one task and runs her second: the board's top shows her at
+// work on it, the newest of her tasks.
+TEST_F(RacingWindowScriptTest, AMemberAtWorkShowsOverTheBoardWithHerRunningTask)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\ntap-ui buttons/btnRacing\nwait 2\n"));
+    const RacingWindow* window = Open<RacingWindow>();
+    ASSERT_TRUE(window != nullptr && window->tasksContent && window->tasksContent->implementersContent);
+    const auto& atWork = window->tasksContent->implementersContent->Items();
+    ASSERT_EQ(atWork.size(), 1u);
+    ASSERT_TRUE(atWork.front() && atWork.front()->Task);
+    EXPECT_EQ(atWork.front()->Task->ImplementerId, "9001");
+    EXPECT_EQ(atWork.front()->Task->Id, 2);
+}
+
+// The player, an elder, removes an open board task for the community: after
+// the question the slot rests, with no error from the server.
+TEST_F(RacingWindowScriptTest, AnEldersRemovalOfABoardTaskLetsTheSlotRest)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui buttons/btnRacing\nwait 2\ntap-ui slot_2\nwait 1\ntap-ui btnRemove\nwait 1\n"
+        "tap-ui InfoScreen/Content/Panel/buttons/btn0\nwait 2\nwait-text unavailable_task_title Task on its way\n"));
+    ASSERT_EQ(Sent("cmmnttskgldel").size(), 1u);
+    EXPECT_EQ(Sent("cmmnttskgldel").front().value("id", 0), 2);
+    EXPECT_FALSE(view.UiElementText("InfoScreen").has_value()) << "no error window";
+    EXPECT_NE(Open<RacingWindow>(), nullptr);
+}
+
 // Every kind of task on the sample board, the dynamic ones (feeding, dynamite)
 // included, is named on its card in words, never by its text's key.
 TEST_F(RacingWindowScriptTest, EveryOpenSlotsCardNamesItsTaskInWords)
@@ -245,17 +278,18 @@ protected:
 };
 
 // The player's own task reported at its count is ended once, and its points
-// count for the community.
+// count for the community: its 30 and the animal's 7 % of them (2 for the
+// running level, 5 for the race hat).
 TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount)
 {
     Screen screen = LoadAt({1280, 720});
     GameInputScriptView view;
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskend").empty(); })) << "the done task is ended";
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 70\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 72\n"));
     EXPECT_EQ(Sent("cmmnttskend").size(), 1u);
     const RacingWindow* window = Open<RacingWindow>();
     ASSERT_TRUE(window != nullptr && window->place);
-    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "70 points tie Hill Farmers, who came later: " << window->place->GetText();
+    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "72 points lead Hill Farmers' 70: " << window->place->GetText();
 }
 
 class RacingTaskFailedScriptTest : public ScreenScriptFixture {

@@ -120,7 +120,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
     , _pvpContestRules({CatalogueFile(data, "fair.json"), CatalogueFile(data, "items.json")}, SecondsNow)
     , _raceRules({CatalogueFile(data, "races_leagues.json"), CatalogueFile(data, "race_animals.json"),
                      CatalogueFile(data, "items.json"), data.Neighbours(), data.Communities()},
-          SecondsNow)
+          SecondsNow, [this](const Json& record) { return _communityRules.MemberRole(record); })
     , _raceAnimalRules(CatalogueFile(data, "race_animals.json"), SecondsNow)
     , _storyRules({CatalogueFile(data, "areasdata.json"), data.StoryLocations()}, SecondsNow)
     , _bomberOfferRules(SecondsNow)

@@ -168,6 +168,13 @@ Json* CommunityRules::Own(const Json& record, int* role) const
     return held > 0 ? community : nullptr;
 }
 
+int CommunityRules::MemberRole(const Json& record) const
+{
+    int role = 0;
+    Own(record, &role);
+    return role;
+}
+
 Json CommunityRules::Membership(Json& record, const std::string& id) const
 {
     Json own = Json{{"id", id}};

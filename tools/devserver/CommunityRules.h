@@ -32,6 +32,8 @@ public:
 
     // The start-up answer's global "cmmnt": the player's community in full, over what the record keeps.
     void AddToInfo(const Json& record, Json& answer) const;
+    // The caller's role in its community (1 leader to 4 member); 0 in none.
+    int MemberRole(const Json& record) const;
 
     Json Chat(Json& record, const Json& request) const;          // "cmmntchat"
     Json Enter(Json& record, const Json& request) const;         // "cmmntenter"

@@ -50,15 +50,30 @@ std::vector<std::string> ChoiceFields(const std::string& text)
     return fields;
 }
 
+// A short decimal text (at most four digits) as a number; 0 for any other text.
+std::size_t SmallNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::stoul(text));
+}
+
 // The place chosen in row i; 0 when the row has no mark.
 std::size_t ChosenPlace(const std::vector<std::string>& fields, std::size_t i)
 {
-    if (i >= fields.size() || fields[i].empty()
-        || !std::all_of(fields[i].begin(), fields[i].end(), [](unsigned char c) { return std::isdigit(c) != 0; })
-        || fields[i].size() > 4) {
+    return i < fields.size() ? SmallNumber(fields[i]) : 0;
+}
+
+// The value of level `level` (1-based) of an animal's property `sport`; 0 when it has none.
+std::int64_t LevelValue(const Json& animal, std::int64_t sport, std::size_t level)
+{
+    const Json& sports = ArrayField(animal, "upgrade");
+    if (sport < 1 || static_cast<std::size_t>(sport) > sports.size() || !sports[sport - 1].is_object()) {
         return 0;
     }
-    return static_cast<std::size_t>(std::stoul(fields[i]));
+    const Json& levels = ArrayField(sports[sport - 1], "levels");
+    return level >= 1 && level <= levels.size() && levels[level - 1].is_object() ? IntegerField(levels[level - 1], "val").value_or(0) : 0;
 }
 
 bool Running(const Json& task, std::int64_t now)
@@ -76,14 +91,16 @@ struct RaceRules::Race {
     Json* Own = nullptr;       // the global "cmmnt" of the player
 };
 
-RaceRules::RaceRules(Catalogue catalogue, Clock clock)
+RaceRules::RaceRules(Catalogue catalogue, Clock clock, MemberRole role)
     : _leagues(catalogue.Leagues)
     , _animals(catalogue.Animals)
+    , _items(catalogue.Items)
     , _neighbours(catalogue.Neighbours)
     , _communities(catalogue.Communities)
     , _crystals(RecordLookups::ItemIdByCode(catalogue.Items, "Money2"))
     , _ticket(RecordLookups::ItemIdByCode(catalogue.Items, "ticket_race"))
     , _clock(std::move(clock))
+    , _role(std::move(role))
 {
 }
 
@@ -216,7 +233,7 @@ Json RaceRules::TakeTask(Json& record, const Json& request) const
     task["prg"] = 0;
     task["tm"] = now + IntegerField(slot, "time").value_or(0);
     task.erase("relay_tm");
-    mine.insert(mine.begin(), std::move(task));
+    mine.push_back(std::move(task));
     slot["tm"] = now + (league != nullptr ? Price(*league, COOLDOWN_KEY) : 0);
     return Answer(record);
 }
@@ -301,16 +318,31 @@ Json RaceRules::RemoveGlobalTask(Json& record, const Json& request) const
     }
     Json& board = ObjectMember(*race.Community, "data");
     const std::string slotKey = std::to_string(IntegerField(request, "id").value_or(0));
-    const Json* slot = ObjectField(board, slotKey);
-    const std::int64_t relayEnd = slot != nullptr ? IntegerField(*slot, "relay_tm").value_or(0) : 0;
-    if (slot == nullptr || IntegerField(*slot, "relay").value_or(0) < 1 || relayEnd < 1 || relayEnd > _clock()) {
-        return ErrorAnswer("cmmnttskgldel: no flower task past its relay time");
+    if (ObjectField(board, slotKey) == nullptr) {
+        return ErrorAnswer("cmmnttskgldel: no such board task");
+    }
+    Json& slot = board[slotKey];
+    const std::int64_t now = _clock();
+    const bool flower = IntegerField(slot, "relay").value_or(0) >= 1;
+    const std::int64_t relayEnd = IntegerField(slot, "relay_tm").value_or(0);
+    const bool expired = flower && relayEnd >= 1 && relayEnd <= now;
+    if (!expired) {
+        const int role = _role ? _role(record) : 0;
+        if (role < 1 || role > 3) {
+            return ErrorAnswer("cmmnttskgldel: only the leaders and elders remove board tasks");
+        }
+        if (IntegerField(slot, "tm").value_or(0) > now) {
+            return ErrorAnswer("cmmnttskgldel: the board task is cooling down");
+        }
+        const Json* league = League(race);
+        slot["tm"] = now + (league != nullptr ? Price(*league, COOLDOWN_KEY) : 0);
     }
     // Zeroed, not dropped: a key the answer leaves out keeps the client's old value.
-    Json& emptied = board[slotKey];
-    emptied["relay"] = 0;
-    emptied["relay_tm"] = 0;
-    emptied.erase("id");
+    if (flower) {
+        slot["relay"] = 0;
+        slot["relay_tm"] = 0;
+        slot.erase("id");
+    }
     return Answer(record);
 }
 
@@ -325,15 +357,49 @@ Json RaceRules::EndTask(Json& record, const Json&) const
     if (mine.empty()) {
         return ErrorAnswer("cmmnttskend: the player has no task");
     }
-    Json& task = mine.front();
+    Json& task = mine.back();
     if (IntegerField(task, "end").value_or(0) > 0 || IntegerField(task, "rm").value_or(0) > 0
         || IntegerField(task, "prg").value_or(0) < IntegerField(task, "cnt").value_or(0)) {
         return ErrorAnswer("cmmnttskend: the task has not reached its count");
     }
     task["end"] = 1;
     Json& community = *race.Community;
-    community["res"] = IntegerField(community, "res").value_or(0) + IntegerField(task, "rwrd").value_or(0);
+    // The award and the animal's share of it, halves to even as the client shows it.
+    const std::int64_t award = IntegerField(task, "rwrd").value_or(0);
+    const auto bonus = static_cast<std::int64_t>(std::nearbyint(static_cast<float>(award * BonusPercent(record, race)) / 100.0f));
+    community["res"] = IntegerField(community, "res").value_or(0) + award + bonus;
     return Answer(record);
+}
+
+std::int64_t RaceRules::BonusPercent(const Json& record, const Race& race) const
+{
+    const Json& entries = ArrayField(*race.Community, "ra");
+    const auto mine = std::find_if(entries.begin(), entries.end(), [&race](const Json& entry) {
+        return entry.is_array() && entry.size() == 3 && entry[0] == race.Uid && entry[1].is_string() && entry[2].is_string();
+    });
+    const Json* animal = mine != entries.end() ? ObjectField(_animals, (*mine)[1].get<std::string>()) : nullptr;
+    if (animal == nullptr) {
+        return 0;
+    }
+    const std::int64_t sport = IntegerField(*race.Races, "typeid").value_or(1);
+    return LevelValue(*animal, sport, SmallNumber((*mine)[2].get<std::string>())) + ClothesBonus(record, *animal, sport);
+}
+
+std::int64_t RaceRules::ClothesBonus(const Json& record, const Json& animal, std::int64_t sport) const
+{
+    const Json* clothes = ObjectField(animal, "bonus");
+    const Json* bonuses = ObjectField(_items, "race_bonus");
+    if (clothes == nullptr || bonuses == nullptr) {
+        return 0;
+    }
+    std::int64_t bonus = 0;
+    for (const Json& itemId : ArrayField(*clothes, std::to_string(sport))) {
+        const Json* item = itemId.is_number_integer() ? ObjectField(*bonuses, std::to_string(itemId.get<std::int64_t>())) : nullptr;
+        if (item != nullptr && HeldItems::Count(record, itemId.get<std::int64_t>()) > 0) {
+            bonus += IntegerField(*item, "bonus").value_or(0);
+        }
+    }
+    return bonus;
 }
 
 Json RaceRules::CommunityInfo(Json& record, const Json& request) const

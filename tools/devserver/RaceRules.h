@@ -20,6 +20,8 @@ namespace devserver {
 class RaceRules {
 public:
     using Clock = std::function<std::int64_t()>;
+    // The caller's role in its community: 1 leader, 2 co-leader, 3 elder, 4 member, 0 none.
+    using MemberRole = std::function<int(const Json& record)>;
 
     struct Catalogue {
         const Json& Leagues; // "races_leagues.json"
@@ -29,7 +31,7 @@ public:
         const Json& Communities; // "communities.json": the communities with their members' profiles
     };
 
-    RaceRules(Catalogue catalogue, Clock clock);
+    RaceRules(Catalogue catalogue, Clock clock, MemberRole role);
 
     // "cmmntraceinit": joins the running schedule "tid" with the free bought animal "aid".
     Json Join(Json& record, const Json& request) const;
@@ -41,7 +43,9 @@ public:
     Json SpeedUp(Json& record, const Json& request) const;
     // "cmmnttskdel": removes the player's running task "id".
     Json RemoveTask(Json& record, const Json& request) const;
-    // "cmmnttskgldel": clears the flower task of slot "id" once its relay time has passed.
+    // "cmmnttskgldel": clears the flower task of slot "id" once its relay time has
+    // passed; from a leader, co-leader or elder, removes the open task of the slot,
+    // which rests for the league's cooldown before its next task.
     Json RemoveGlobalTask(Json& record, const Json& request) const;
     // "cmmnttskend": ends the player's newest task that reached its count; its points go to the community.
     Json EndTask(Json& record, const Json& request) const;
@@ -61,7 +65,8 @@ private:
     // The player's community in the race, or an error.
     bool Find(Json& record, Race& race, std::string& error) const;
     const Json* League(const Race& race) const;
-    // The player's taken tasks.
+    // The player's taken tasks, oldest first: a client that meets them fresh
+    // puts each one it has not seen before the others, so the newest ends first.
     static Json& OwnTasks(Race& race);
     static Json Answer(const Json& record);
     // A member's "info" as the server knows the player: the caller's own, a
@@ -73,13 +78,21 @@ private:
     // The profile of a member of one of the server's communities, or null.
     const Json* CommunityMember(const std::string& uid) const;
 
+    // The player's animal bonus in percent: its level's value for the race's
+    // sport and the clothes for that sport the player holds.
+    std::int64_t BonusPercent(const Json& record, const Race& race) const;
+    // The bonus of the animal's clothes for that sport that the player holds.
+    std::int64_t ClothesBonus(const Json& record, const Json& animal, std::int64_t sport) const;
+
     const Json& _leagues;
     const Json& _animals;
+    const Json& _items;
     const Json& _neighbours;
     const Json& _communities;
     std::int64_t _crystals;
     std::int64_t _ticket;
     Clock _clock;
+    MemberRole _role;
 };
 
 } // namespace devserver
