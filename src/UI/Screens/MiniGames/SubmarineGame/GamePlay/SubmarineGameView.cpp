@@ -1,6 +1,7 @@
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameView.h"
 
 #include "Game.h"
+#include "Static/MiniGames/SubmarineGameItemType.h"
 
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
@@ -175,7 +176,11 @@ void SubmarineGameView::UpdateBatteryCount()
     if (window == nullptr || _itemsContainer == nullptr) {
         return;
     }
-    const int inFlight = _itemsContainer->GetFlyingCount("battery") + _itemsContainer->GetFlyingCount("bonus");
+    // Every kind the controller adds to the battery at its collection, the party's big bonus too.
+    int inFlight = 0;
+    for (const std::string_view type : {SubmarineGameItemType::BATTERY, SubmarineGameItemType::BONUS, SubmarineGameItemType::BIG_BONUS}) {
+        inFlight += _itemsContainer->GetFlyingCount(std::string(type));
+    }
     window->SetBattery(std::max(0, _controller->CurBattery() - inFlight));
 }
 
