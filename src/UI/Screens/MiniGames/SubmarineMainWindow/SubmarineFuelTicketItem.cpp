@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -9,8 +11,6 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/DropController.h"
 #include "UI/General/ItemCountView.h"
-#include "Static/Contracts/Contracts.h"
-#include "Static/Contracts/FarmContract.h"
 #include "UI/Hints/HeaderTextHint.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayMouseDown.h"
