@@ -21,9 +21,12 @@
 #include "UI/Screens/Train/TrainLayout.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -136,7 +139,8 @@ engine::GameObject& LayoutRow(engine::GameObject& root, engine::Color back)
     return root;
 }
 
-engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::Vector2 at, engine::Vector2 size)
+engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::Vector2 at, engine::Vector2 size,
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
 {
     engine::GameObject& node = engine::GameObject::Create(name, &row);
     engine::RectTransform& rect = engine::RectTransform::Ensure(node);
@@ -144,6 +148,9 @@ engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::V
     rect.SetAnchoredPosition(at);
     auto& text = node.AddComponent<engine::Text>();
     text.SetFontSize(28);
+    // Dark on the rows' light backs.
+    text.SetColor({0.25f, 0.15f, 0.05f, 1});
+    text.SetAlignment(alignment);
     return text;
 }
 
@@ -164,10 +171,14 @@ engine::Template LayoutUserRow()
         row.backImage = root.GetComponent<engine::Image>();
         row.cupImage = &LayoutRowImage(root, "cupImage", {-580, 0}, 70);
         row.placeText = &LayoutRowText(root, "placeText", {-580, 0}, {80, 60});
-        row.avatar = &LayoutRowImage(root, "avatar", {-470, 0}, 80);
-        row.nameText = &LayoutRowText(root, "nameText", {-180, 12}, {420, 44});
-        row.levelText = &LayoutRowText(root, "levelText", {-180, -26}, {420, 34});
-        row.distanceText = &LayoutRowText(root, "distanceText", {420, 0}, {300, 60});
+        engine::Image& avatar = LayoutRowImage(root, "avatar", {-470, 0}, 80);
+        // Drawn until the player's own picture arrives, and where none does.
+        avatar.SetColor({0.8f, 0.85f, 0.95f, 1});
+        avatar.SetSprite(engine::SpriteStandIn{engine::Color::White(), "avatar"}.ToSprite());
+        row.avatar = &avatar;
+        row.nameText = &LayoutRowText(root, "nameText", {-180, 12}, {420, 44}, engine::TextAnchor::MiddleLeft);
+        row.levelText = &LayoutRowText(root, "levelText", {-180, -26}, {420, 34}, engine::TextAnchor::MiddleLeft);
+        row.distanceText = &LayoutRowText(root, "distanceText", {420, 0}, {300, 60}, engine::TextAnchor::MiddleRight);
         row.currentBack = engine::Color{0.85f, 0.95f, 0.7f, 1};
         row.allBack = engine::Color{1, 0.98f, 0.9f, 1};
     });
@@ -178,16 +189,18 @@ engine::Template LayoutTitleRow()
     return engine::Template("Panels/ForestTopTitleClip", [](engine::GameObject& root) {
         LayoutRow(root, {0.95f, 0.8f, 0.45f, 1});
         auto& row = root.AddComponent<ForestTopTitleClip>();
-        row.titleText = &LayoutRowText(root, "titleText", {-380, 0}, {500, 60});
+        row.titleText = &LayoutRowText(root, "titleText", {-380, 0}, {500, 60}, engine::TextAnchor::MiddleLeft);
         row.rewardText = &LayoutRowText(root, "rewardText", {40, 0}, {260, 60});
         engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
         engine::RectTransform::Ensure(items).SetAnchoredPosition({420, 0});
         for (int i = 0; i < MiniGameTopTitleClip::MAX_ITEMS; ++i) {
             engine::GameObject& entry = engine::GameObject::Create("item" + std::to_string(i), &items);
             engine::RectTransform::Ensure(entry).SetAnchoredPosition({static_cast<float>(i - 1) * 110, 0});
-            LayoutRowImage(entry, "icon", {0, 0}, 70);
-            LayoutRowText(entry, "count", {20, -28}, {80, 30});
+            LayoutRowImage(entry, "icon", {0, 10}, 56);
+            LayoutRowText(entry, "count", {0, -33}, {80, 26});
             TrainLayout::Cell(entry);
+            // Shown by the row for each of its prize's items only.
+            entry.SetActive(false);
         }
         row.itemsContainer = &items;
     });
@@ -199,6 +212,17 @@ void LayoutCompetitions(ForestMainWindowCompetitions& rating)
     rating.tableContainer = TrainLayout::Node(root, "tableContainer");
     rating.scrollContainer = TrainLayout::Node(root, "scrollContainer");
     rating.itemsContainer = TrainLayout::Node(root, "itemsContainer");
+    // The rows scroll inside the table and are cut at its edges.
+    if (engine::GameObject* view = rating.scrollContainer.Get()) {
+        LayoutAdd<engine::RectMask2D>(view);
+        auto& scroll = *LayoutAdd<engine::ScrollRect>(view);
+        scroll.SetHorizontal(false);
+        scroll.SetVertical(true);
+        scroll.SetViewport(&engine::RectTransform::Ensure(*view));
+        if (engine::GameObject* rows = rating.itemsContainer.Get()) {
+            scroll.SetContent(&engine::RectTransform::Ensure(*rows));
+        }
+    }
     rating.worldTopButton = TrainLayout::TextButton(root, "worldTopButton");
     rating.capContainer = TrainLayout::Node(root, "capContainer");
     rating.capText = TrainLayout::Text(root, "capText");
