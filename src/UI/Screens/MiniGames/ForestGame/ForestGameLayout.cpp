@@ -316,7 +316,8 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     L.Field->inactiveLayer = &TopLeft(inactive, {0, 0}, CONTENT);
     engine::GameObject& effects = engine::GameObject::Create("effectsContainer", &content);
     L.View->effectsContainer = &TopLeft(effects, {0, 0}, CONTENT);
-    L.TrollInfo = &BuildTrollInfo(content);
+    // Over the board's mask, not in it: a panel under a middle-row troll reaches past the board's edge.
+    L.TrollInfo = &BuildTrollInfo(viewObject);
     L.View->trollInfoClip = L.TrollInfo;
 
     engine::GameObject& boosts = engine::GameObject::Create("boostPanel", &parent);
