@@ -115,6 +115,7 @@ TEST_P(ForestContestScriptTest, TheTableReadsWholeInsideItsFrame)
         } else if (const auto* user = dynamic_cast<const ForestTopUserClip*>(row.Clip)) {
             ASSERT_TRUE(user->avatar);
             EXPECT_TRUE(user->avatar->GetSprite().has_value()) << user->User->Name << " has a picture";
+            EXPECT_GT(user->User->Level, 0) << user->User->Name << " has a level";
         }
     }
     EXPECT_FALSE(Sent("forest_save_res").empty());
