@@ -131,6 +131,13 @@ TEST_F(ForestBoardScriptTest, TheChestsQuestionMarkListsItsContentsAndHoldingABo
     ASSERT_TRUE(inside && around);
     EXPECT_TRUE(inside->y >= around->y && inside->y + inside->height <= around->y + around->height)
         << "the chest's items sit inside the hint's box";
+    const ForestChestUnlockWindow* dialog = Open<ForestChestUnlockWindow>();
+    const engine::GameObject* close = dialog->GetGameObject().Find("Content/Panel/closeButton");
+    ASSERT_NE(close, nullptr);
+    const auto shut = GameInputScriptView::ScreenRect(*close);
+    ASSERT_TRUE(shut);
+    EXPECT_TRUE(shut->XMax() <= around->x || shut->x >= around->XMax() || shut->YMax() <= around->y || shut->y >= around->YMax())
+        << "the hint leaves the dialog's close button in sight";
 
     ASSERT_TRUE(Play(*host, view, "tap-ui ForestChestUnlockWindow/Content/Panel/closeButton\nwait 1\n"));
     EXPECT_EQ(Open<ForestChestUnlockWindow>(), nullptr);

@@ -1,9 +1,13 @@
-// The forest's key pack on the sample farm against the development server: the
-// player's forest entry sells its key pack for real money (bank position
-// 1623). The keys tab shows the pack's chest with its price and its "x2" badge
-// clear of the contents button; the contents button lists the pack's keys; a
-// tap on the price pays in the store stand-in ("payment" with the position),
-// and the server's answer brings the keys.
+// The forest keys tab's paid ways on the sample farm against the development
+// server:
+// - the player's forest entry sells its key pack for real money (bank position
+//   1623): the pack's chest shows its price and its "x2" badge clear of the
+//   contents button; the contents button lists the pack's keys; a tap on the
+//   price pays in the store stand-in ("payment" with the position), and the
+//   server's answer brings the keys;
+// - the forest's double-keys advert (point 26) is served: the free keys' reward
+//   window offers to double them, and the watched advert sends "forest_free"
+//   with its advert, which brings twice the keys.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -90,6 +94,32 @@ TEST_F(ForestKeyPackScriptTest, ThePacksChestShowsItsKeysAndItsPriceBuysThem)
     ASSERT_TRUE(UntilAnswered([&] { return Game::User->Items->Get(WOODEN_KEY, Areas::FARM) == wooden + 10; }))
         << "the purchase's answer brings the pack's keys";
     EXPECT_EQ(Game::User->Items->Get(SILVER_KEY, Areas::FARM), silver + 4);
+}
+
+class ForestFreeKeysAdvertScriptTest : public ScreenScriptFixture {
+protected:
+    static constexpr int WOODEN_KEY = 1615;
+
+    // The forest's tutorials seen and its double-keys advert served by the test partner;
+    // the sample's free keys (two wooden keys) are due.
+    ForestFreeKeysAdvertScriptTest() : ScreenScriptFixture("forest-keys-advert", "minigames-forest-keys-advert") {}
+};
+
+TEST_F(ForestFreeKeysAdvertScriptTest, TheWatchedAdvertDoublesTheFreeKeys)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const int wooden = Game::User->Items->Get(WOODEN_KEY, Areas::FARM);
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::FOREST) + "wait 5\n"
+            "tap-ui bookmark2\nwait 1\ntap-ui freeKeyItem/getButton\nwait 2\nscreenshot /tmp/forest_keys_advert.png\n"
+            "tap-ui doubleBtn\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
+            "tap-ui InfoScreen/Content/Panel/closeButton\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_free").empty(); }));
+    const auto taken = Sent("forest_free");
+    ASSERT_EQ(taken.size(), 1u) << "the advert's keys are taken once";
+    EXPECT_TRUE(taken[0].contains("adp_id")) << "with the advert watched: " << taken[0].dump();
+    ASSERT_TRUE(UntilAnswered([&] { return Game::User->Items->Get(WOODEN_KEY, Areas::FARM) == wooden + 4; }))
+        << "twice the two free keys";
 }
 
 } // namespace

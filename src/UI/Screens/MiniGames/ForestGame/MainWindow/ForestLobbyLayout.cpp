@@ -142,7 +142,8 @@ engine::GameObject& LayoutRow(engine::GameObject& root, engine::Color back)
     return root;
 }
 
-engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::Vector2 at, engine::Vector2 size)
+engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::Vector2 at, engine::Vector2 size,
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
 {
     engine::GameObject& node = engine::GameObject::Create(name, &row);
     engine::RectTransform& rect = engine::RectTransform::Ensure(node);
@@ -151,6 +152,7 @@ engine::Text& LayoutRowText(engine::GameObject& row, const char* name, engine::V
     auto& text = node.AddComponent<engine::Text>();
     text.SetFontSize(28);
     text.SetColor(ROW_TEXT_COLOR);
+    text.SetAlignment(alignment);
     return text;
 }
 
@@ -181,13 +183,10 @@ engine::Template LayoutUserRow()
         row.cupImage = &LayoutRowImage(root, "cupImage", {-580, 0}, 70);
         row.placeText = &LayoutRowText(root, "placeText", {-580, 0}, {80, 60});
         row.place2Text = &LayoutRowText(root, "place2Text", {-580, 0}, {80, 60});
-        // The place stands on its cup.
-        row.placeText->SetAlignment(engine::TextAnchor::MiddleCenter);
-        row.place2Text->SetAlignment(engine::TextAnchor::MiddleCenter);
         row.avatar = &LayoutRowPicture(root, "avatar", {-470, 0}, 80, {0.8f, 0.85f, 0.95f, 1});
-        row.nameText = &LayoutRowText(root, "nameText", {-180, 12}, {420, 44});
-        row.levelText = &LayoutRowText(root, "levelText", {-180, -26}, {420, 34});
-        row.distanceText = &LayoutRowText(root, "distanceText", {420, 0}, {300, 60});
+        row.nameText = &LayoutRowText(root, "nameText", {-180, 12}, {420, 44}, engine::TextAnchor::MiddleLeft);
+        row.levelText = &LayoutRowText(root, "levelText", {-180, -26}, {420, 34}, engine::TextAnchor::MiddleLeft);
+        row.distanceText = &LayoutRowText(root, "distanceText", {420, 0}, {300, 60}, engine::TextAnchor::MiddleRight);
         row.currentBack = engine::Color{0.85f, 0.95f, 0.7f, 1};
         row.allBack = engine::Color{1, 0.98f, 0.9f, 1};
     });
@@ -198,7 +197,7 @@ engine::Template LayoutTitleRow()
     return engine::Template("Panels/ForestTopTitleClip", [](engine::GameObject& root) {
         LayoutRow(root, {0.95f, 0.8f, 0.45f, 1});
         auto& row = root.AddComponent<ForestTopTitleClip>();
-        row.titleText = &LayoutRowText(root, "titleText", {-380, 0}, {500, 60});
+        row.titleText = &LayoutRowText(root, "titleText", {-380, 0}, {500, 60}, engine::TextAnchor::MiddleLeft);
         row.rewardText = &LayoutRowText(root, "rewardText", {40, 0}, {260, 60});
         engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
         engine::RectTransform::Ensure(items).SetAnchoredPosition({420, 0});
@@ -207,8 +206,8 @@ engine::Template LayoutTitleRow()
             // Shown only when a prize fills it.
             entry.SetActive(false);
             engine::RectTransform::Ensure(entry).SetAnchoredPosition({static_cast<float>(i - 1) * 110, 0});
-            LayoutRowImage(entry, "icon", {0, 0}, 70);
-            LayoutRowText(entry, "count", {20, -28}, {80, 30});
+            LayoutRowImage(entry, "icon", {0, 10}, 56);
+            LayoutRowText(entry, "count", {0, -33}, {80, 26});
             TrainLayout::Cell(entry);
         }
         row.itemsContainer = &items;

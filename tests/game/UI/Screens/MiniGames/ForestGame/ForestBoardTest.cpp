@@ -6,6 +6,9 @@
 #include "game/UI/Screens/MiniGames/ForestGame/ForestBoardHost.h"
 #include "game/UI/FloatingTextHud.h"
 
+#include "GameInputScriptView.h"
+#include "UI/ControlElements/BasicButton.h"
+
 #include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestTrollInfoClip.h"
@@ -401,6 +404,11 @@ TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTh
         EXPECT_EQ(panel.pipkaUp->GetGameObject().ActiveSelf(), c.PointsUp);
         EXPECT_EQ(panel.pipkaDown->GetGameObject().ActiveSelf(), !c.PointsUp);
         EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
+        // The panel under the middle row reaches past the board's bottom edge: nothing cuts its button.
+        const auto whole = GameInputScriptView::ScreenRect(panel.btn->GetGameObject());
+        const auto shown = GameInputScriptView::ShownPart(panel.btn->GetGameObject());
+        ASSERT_TRUE(whole && shown);
+        EXPECT_FLOAT_EQ(shown->height, whole->height);
     }
 }
 
