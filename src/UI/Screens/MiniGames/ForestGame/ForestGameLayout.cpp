@@ -137,10 +137,11 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
     view.frontImage = layer("front", {22, -18}, {CELL_W - 44, CELL_H - 36}, false);
     // A hit's mark covers the reward picture whole: what grass hides is seen
     // only once it is cut.
-    const engine::Vector2 itemCorner{(CELL_W - ForestFieldCellView::ITEM_SIZE.x) / 2, -1};
+    const float markWidth = ForestFieldCellView::ITEM_SIZE.x + 10;
+    const engine::Vector2 itemCorner{(CELL_W - markWidth) / 2, -1};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& hp = engine::GameObject::Create("hp" + std::to_string(i + 1), &content);
-        TopLeft(hp, itemCorner, {ForestFieldCellView::ITEM_SIZE.x, CELL_H - 2});
+        TopLeft(hp, itemCorner, {markWidth, CELL_H - 2});
         hp.AddComponent<engine::CanvasGroup>();
         view.HpImages.push_back(&Picture(hp, {1, 1, 1, 1}));
         hp.SetActive(false);
@@ -160,7 +161,8 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
 void BuildTrollBubble(engine::GameObject& root)
 {
     Centred(root, {0, 0}, {130, 70});
-    Picture(root, {1, 1, 1, 0.9f}, true);
+    // Opaque: the label of the cell above must not read through it.
+    Picture(root, {1, 1, 1, 1}, true);
     MakeButton(root);
     for (int slots = 1; slots <= 2; ++slots) {
         engine::GameObject& holder = engine::GameObject::Create(slots == 1 ? "one" : "two", &root);
