@@ -158,24 +158,35 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
 }
 
 // The bubble over a waiting troll: one slot (child 0) or two slots (child 1).
+// The cell view lifts it 125 units from its anchor; anchored that far below the
+// cell's top and hung from its own top edge, it sits on the troll's head, inside
+// the board even in the top row, where the board's edge would cut it off.
+constexpr float BUBBLE_LIFT = 125;
+// Low enough to leave the middle of the troll, where its name is, in sight.
+constexpr engine::Vector2 BUBBLE_SIZE{100, 40};
+
 void BuildTrollBubble(engine::GameObject& root)
 {
-    Centred(root, {0, 0}, {130, 70});
-    // Opaque: the label of the cell above must not read through it.
+    auto& rect = engine::RectTransform::Ensure(root);
+    const engine::Vector2 anchor{0.5f, (CELL_H - BUBBLE_LIFT) / CELL_H};
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta(BUBBLE_SIZE);
+    // Opaque: the troll's label must not read through it.
     Picture(root, {1, 1, 1, 1}, true);
     MakeButton(root);
     for (int slots = 1; slots <= 2; ++slots) {
         engine::GameObject& holder = engine::GameObject::Create(slots == 1 ? "one" : "two", &root);
-        Centred(holder, {0, 0}, {130, 70});
+        Centred(holder, {0, 0}, BUBBLE_SIZE);
         for (int k = 0; k < slots; ++k) {
             engine::GameObject& slot = engine::GameObject::Create("slot" + std::to_string(k), &holder);
-            const float x = slots == 1 ? 0.0f : (k == 0 ? -32.0f : 32.0f);
-            Centred(slot, {x, 0}, {56, 56});
+            const float x = slots == 1 ? 0.0f : (k == 0 ? -24.0f : 24.0f);
+            Centred(slot, {x, 0}, {34, 34});
             engine::GameObject& icon = engine::GameObject::Create("icon", &slot);
-            Centred(icon, {0, 0}, {56, 56});
+            Centred(icon, {0, 0}, {34, 34});
             Picture(icon, {1, 1, 1, 1});
             engine::GameObject& tick = engine::GameObject::Create("tick", &slot);
-            Centred(tick, {0, 0}, {40, 40});
+            Centred(tick, {0, 0}, {26, 26});
             Picture(tick, {0.2f, 0.75f, 0.25f, 1});
         }
     }

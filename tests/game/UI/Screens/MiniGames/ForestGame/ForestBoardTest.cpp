@@ -6,6 +6,7 @@
 #include "game/UI/Screens/MiniGames/ForestGame/ForestBoardHost.h"
 #include "game/UI/FloatingTextHud.h"
 
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestTrollInfoClip.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/CombinationBuilder.h"
@@ -375,6 +376,26 @@ TEST_F(ForestBoardTest, ATrollWithoutItsAnimationShowsATileAndTheTileGoesWithThe
     troll->FieldCell->SetDirty();
     Data.Field()->OnUserUpdate();
     EXPECT_FALSE(troll->itemClip->GetGameObject().ActiveSelf()) << "a treated troll leaves nothing behind";
+}
+
+TEST_F(ForestBoardTest, TheTreatBubbleOfATrollInAnyRowStaysOnTheBoard)
+{
+    Feed({".", ".", ".", ".", "."});
+    for (int row = 0; row < ForestField::NUM_ROWS; ++row) {
+        Reward(0, row, ForestRewardType::TROLL_1, {ItemCount(Prize, 1)});
+    }
+    Data.Field()->OnUserUpdate();
+    Open();
+    const auto board = Layout.View->scrollContainer->WorldCorners();
+    for (int row = 0; row < ForestField::NUM_ROWS; ++row) {
+        SCOPED_TRACE(row);
+        const auto* bubble = View(0, row)->GetGameObject().GetComponentInChildren<BasicButton>(true);
+        ASSERT_NE(bubble, nullptr) << "a waiting troll shows what it wants";
+        const auto shown = engine::RectTransform::Ensure(const_cast<BasicButton*>(bubble)->GetGameObject()).WorldCorners();
+        // Corners run bottom-left, top-left, top-right, bottom-right.
+        EXPECT_LE(shown[1].y, board[1].y) << "not cut off above the board";
+        EXPECT_GE(shown[0].y, board[0].y);
+    }
 }
 
 TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTheLower)
