@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -216,15 +217,17 @@ ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
     Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
     auto& clip = root.AddComponent<ForestTrollInfoClip>();
     engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
-    clip.itemsContainer = &Centred(items, {0, 30}, {260, 80});
+    clip.itemsContainer = &Centred(items, {0, 30}, {280, 80});
+    // Two wishes side by side, each count ("12/50") on one line.
+    engine::HorizontalLayoutGroup::AddCentredRow(items, 6);
     clip.itemTemplate.emplace("Panels/ForestTrollInfoItem", [](engine::GameObject& counter) {
-        Centred(counter, {0, 0}, {110, 80});
+        Centred(counter, {0, 0}, {136, 80});
         engine::GameObject& icon = engine::GameObject::Create("icon", &counter);
-        Centred(icon, {-25, 0}, {60, 60});
+        Centred(icon, {-40, 0}, {56, 56});
         Picture(icon, {1, 1, 1, 1});
         engine::GameObject& count = engine::GameObject::Create("count", &counter);
-        Centred(count, {30, 0}, {60, 40});
-        Label(count, "", 24, {0.25f, 0.15f, 0.05f, 1});
+        Centred(count, {28, 0}, {80, 40});
+        Label(count, "", 22, {0.25f, 0.15f, 0.05f, 1});
     });
     engine::GameObject& button = engine::GameObject::Create("btn", &root);
     Centred(button, {0, -45}, {220, 56});
@@ -367,6 +370,8 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     L.View->trollInfoClip = L.TrollInfo;
 
     engine::GameObject& boosts = engine::GameObject::Create("boostPanel", &parent);
+    // Under the board, so that a troll's panel by the first column lies over the boosts.
+    boosts.SetSiblingIndex(board.GetSiblingIndex());
     const BoostPlace& place = parts.BoostsLeftOfBoard ? BOOST_COLUMN : BOOST_ROW;
     if (parts.BoostsLeftOfBoard) {
         TopLeft(boosts, {at.x - BOOST_COLUMN.Size.x - BOOST_COLUMN_GAP, at.y}, {BOOST_COLUMN.Size.x, BOARD.y});

@@ -16,6 +16,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -422,6 +423,22 @@ TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTh
         EXPECT_EQ(panel.pipkaDown->GetGameObject().ActiveSelf(), !c.PointsUp);
         EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
     }
+}
+
+TEST_F(ForestBoardTest, TheTrollPanelSetsTwoWishesSideBySide)
+{
+    Feed(ClearedTo(4));
+    Reward(2, 2, ForestRewardType::TROLL_1, {ItemCount(Prize, 50), ItemCount(Prize, 1)});
+    Data.Field()->OnUserUpdate();
+    Open();
+    Controller().OnCellClick(View(2, 2));
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::GameObject& items = Layout.TrollInfo->itemsContainer->GetGameObject();
+    ASSERT_EQ(items.ChildCount(), 2u);
+    const auto first = engine::RectTransform::Ensure(items.GetChild(0)).WorldCorners();
+    const auto second = engine::RectTransform::Ensure(items.GetChild(1)).WorldCorners();
+    // Corners run bottom-left, top-left, top-right, bottom-right.
+    EXPECT_LE(first[2].x, second[0].x) << "the second wish starts where the first ends";
 }
 
 TEST_F(ForestBoardTest, ABoostStartsOnlyOnceAPressIsDraggedMoreThan50UnitsToTheRight)
