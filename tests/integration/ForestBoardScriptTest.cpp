@@ -18,6 +18,7 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintMiniGameBox.h"
 #include "UI/Hints/ItemProductionHint.h"
+#include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestChestUnlockWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
 #include "User/UserData.h"
@@ -154,8 +155,8 @@ TEST_F(ForestBoardScriptTest, TheChestsQuestionMarkListsItsContentsAndHoldingABo
 // The forest tools scenario's field: the middle row cleared over the first
 // three columns, a troll there on column 1 wishing for two of item 10 (the
 // player holds 12); column 0 a bush of 2 hit points, grass, the cleared way,
-// grass over a lollipop and a rock; column 2 bushes above and below the way.
-// One of each boost.
+// grass over a lollipop and a rock; column 2 bushes above and below the way
+// and, under them, a troll wishing for 50 of item 10. One of each boost.
 class ForestToolsScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int LOLLIPOP = 1611;
@@ -220,6 +221,17 @@ TEST_F(ForestToolsScriptTest, BoostsDraggedRightOntoTheFirstColumnsAndTheTrollsT
     EXPECT_EQ(rewards[1].value("c", -1), 1);
     EXPECT_EQ(rewards[1].value("r", -1), 3);
     EXPECT_TRUE(render_test::Image(treated).Loaded());
+
+    // The poison opened the way to the troll under column 2, which wants more
+    // wheat than the farm holds: its treat offers what is missing, and once that
+    // closes with the wheat still missing, nothing is given or sent.
+    ASSERT_TRUE(Play(*host, view, "tap 735 712\nwait 1\ntap-ui trollInfoClip/btn\nwait 2\n"));
+    ASSERT_NE(Open<MiniGameNotEnoughWindow>(), nullptr);
+    ASSERT_TRUE(Play(*host, view, "key Escape\nwait 2\n"));
+    EXPECT_EQ(Open<MiniGameNotEnoughWindow>(), nullptr);
+    EXPECT_NE(Open<ForestMainWindow>(), nullptr) << "the board stays open";
+    EXPECT_EQ(Sent("forest_map_reward").size(), 2u);
+    EXPECT_EQ(Game::User->Items->Get(WISH, Areas::FARM), 10);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -137,10 +138,11 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
     view.frontImage = layer("front", {22, -18}, {CELL_W - 44, CELL_H - 36}, false);
     // A hit's mark covers the reward picture whole: what grass hides is seen
     // only once it is cut.
-    const engine::Vector2 itemCorner{(CELL_W - ForestFieldCellView::ITEM_SIZE.x) / 2, -1};
+    const float markWidth = ForestFieldCellView::ITEM_SIZE.x + 10;
+    const engine::Vector2 itemCorner{(CELL_W - markWidth) / 2, -1};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& hp = engine::GameObject::Create("hp" + std::to_string(i + 1), &content);
-        TopLeft(hp, itemCorner, {ForestFieldCellView::ITEM_SIZE.x, CELL_H - 2});
+        TopLeft(hp, itemCorner, {markWidth, CELL_H - 2});
         hp.AddComponent<engine::CanvasGroup>();
         view.HpImages.push_back(&Picture(hp, {1, 1, 1, 1}));
         hp.SetActive(false);
@@ -157,23 +159,35 @@ void BuildCell(engine::GameObject& root, const ForestGameLayout::Parts& parts)
 }
 
 // The bubble over a waiting troll: one slot (child 0) or two slots (child 1).
+// The cell view lifts it 125 units from its anchor; anchored that far below the
+// cell's top and hung from its own top edge, it sits on the troll's head, inside
+// the board even in the top row, where the board's edge would cut it off.
+constexpr float BUBBLE_LIFT = 125;
+// Low enough to leave the middle of the troll, where its name is, in sight.
+constexpr engine::Vector2 BUBBLE_SIZE{100, 40};
+
 void BuildTrollBubble(engine::GameObject& root)
 {
-    Centred(root, {0, 0}, {130, 70});
-    Picture(root, {1, 1, 1, 0.9f}, true);
+    auto& rect = engine::RectTransform::Ensure(root);
+    const engine::Vector2 anchor{0.5f, (CELL_H - BUBBLE_LIFT) / CELL_H};
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta(BUBBLE_SIZE);
+    // Opaque: the troll's label must not read through it.
+    Picture(root, {1, 1, 1, 1}, true);
     MakeButton(root);
     for (int slots = 1; slots <= 2; ++slots) {
         engine::GameObject& holder = engine::GameObject::Create(slots == 1 ? "one" : "two", &root);
-        Centred(holder, {0, 0}, {130, 70});
+        Centred(holder, {0, 0}, BUBBLE_SIZE);
         for (int k = 0; k < slots; ++k) {
             engine::GameObject& slot = engine::GameObject::Create("slot" + std::to_string(k), &holder);
-            const float x = slots == 1 ? 0.0f : (k == 0 ? -32.0f : 32.0f);
-            Centred(slot, {x, 0}, {56, 56});
+            const float x = slots == 1 ? 0.0f : (k == 0 ? -24.0f : 24.0f);
+            Centred(slot, {x, 0}, {34, 34});
             engine::GameObject& icon = engine::GameObject::Create("icon", &slot);
-            Centred(icon, {0, 0}, {56, 56});
+            Centred(icon, {0, 0}, {34, 34});
             Picture(icon, {1, 1, 1, 1});
             engine::GameObject& tick = engine::GameObject::Create("tick", &slot);
-            Centred(tick, {0, 0}, {40, 40});
+            Centred(tick, {0, 0}, {26, 26});
             Picture(tick, {0.2f, 0.75f, 0.25f, 1});
         }
     }
@@ -203,15 +217,17 @@ ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
     Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
     auto& clip = root.AddComponent<ForestTrollInfoClip>();
     engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
-    clip.itemsContainer = &Centred(items, {0, 30}, {260, 80});
+    clip.itemsContainer = &Centred(items, {0, 30}, {280, 80});
+    // Two wishes side by side, each count ("12/50") on one line.
+    engine::HorizontalLayoutGroup::AddCentredRow(items, 6);
     clip.itemTemplate.emplace("Panels/ForestTrollInfoItem", [](engine::GameObject& counter) {
-        Centred(counter, {0, 0}, {110, 80});
+        Centred(counter, {0, 0}, {136, 80});
         engine::GameObject& icon = engine::GameObject::Create("icon", &counter);
-        Centred(icon, {-25, 0}, {60, 60});
+        Centred(icon, {-40, 0}, {56, 56});
         Picture(icon, {1, 1, 1, 1});
         engine::GameObject& count = engine::GameObject::Create("count", &counter);
-        Centred(count, {30, 0}, {60, 40});
-        Label(count, "", 24, {0.25f, 0.15f, 0.05f, 1});
+        Centred(count, {28, 0}, {80, 40});
+        Label(count, "", 22, {0.25f, 0.15f, 0.05f, 1});
     });
     engine::GameObject& button = engine::GameObject::Create("btn", &root);
     Centred(button, {0, -45}, {220, 56});
@@ -354,6 +370,8 @@ ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vec
     L.View->trollInfoClip = L.TrollInfo;
 
     engine::GameObject& boosts = engine::GameObject::Create("boostPanel", &parent);
+    // Under the board, so that a troll's panel by the first column lies over the boosts.
+    boosts.SetSiblingIndex(board.GetSiblingIndex());
     const BoostPlace& place = parts.BoostsLeftOfBoard ? BOOST_COLUMN : BOOST_ROW;
     if (parts.BoostsLeftOfBoard) {
         TopLeft(boosts, {at.x - BOOST_COLUMN.Size.x - BOOST_COLUMN_GAP, at.y}, {BOOST_COLUMN.Size.x, BOARD.y});

@@ -19,6 +19,7 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -381,6 +382,26 @@ TEST_F(ForestBoardTest, ATrollWithoutItsAnimationShowsATileAndTheTileGoesWithThe
     EXPECT_FALSE(troll->itemClip->GetGameObject().ActiveSelf()) << "a treated troll leaves nothing behind";
 }
 
+TEST_F(ForestBoardTest, TheTreatBubbleOfATrollInAnyRowStaysOnTheBoard)
+{
+    Feed({".", ".", ".", ".", "."});
+    for (int row = 0; row < ForestField::NUM_ROWS; ++row) {
+        Reward(0, row, ForestRewardType::TROLL_1, {ItemCount(Prize, 1)});
+    }
+    Data.Field()->OnUserUpdate();
+    Open();
+    const auto board = Layout.View->scrollContainer->WorldCorners();
+    for (int row = 0; row < ForestField::NUM_ROWS; ++row) {
+        SCOPED_TRACE(row);
+        const auto* bubble = View(0, row)->GetGameObject().GetComponentInChildren<BasicButton>(true);
+        ASSERT_NE(bubble, nullptr) << "a waiting troll shows what it wants";
+        const auto shown = engine::RectTransform::Ensure(const_cast<BasicButton*>(bubble)->GetGameObject()).WorldCorners();
+        // Corners run bottom-left, top-left, top-right, bottom-right.
+        EXPECT_LE(shown[1].y, board[1].y) << "not cut off above the board";
+        EXPECT_GE(shown[0].y, board[0].y);
+    }
+}
+
 TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTheLower)
 {
     Feed({"", "", "....", "....", ""});
@@ -410,6 +431,22 @@ TEST_F(ForestBoardTest, TheTrollPanelSitsBelowACellInTheUpperRowsAndAboveOneInTh
         ASSERT_TRUE(whole && shown);
         EXPECT_FLOAT_EQ(shown->height, whole->height);
     }
+}
+
+TEST_F(ForestBoardTest, TheTrollPanelSetsTwoWishesSideBySide)
+{
+    Feed(ClearedTo(4));
+    Reward(2, 2, ForestRewardType::TROLL_1, {ItemCount(Prize, 50), ItemCount(Prize, 1)});
+    Data.Field()->OnUserUpdate();
+    Open();
+    Controller().OnCellClick(View(2, 2));
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::GameObject& items = Layout.TrollInfo->itemsContainer->GetGameObject();
+    ASSERT_EQ(items.ChildCount(), 2u);
+    const auto first = engine::RectTransform::Ensure(items.GetChild(0)).WorldCorners();
+    const auto second = engine::RectTransform::Ensure(items.GetChild(1)).WorldCorners();
+    // Corners run bottom-left, top-left, top-right, bottom-right.
+    EXPECT_LE(first[2].x, second[0].x) << "the second wish starts where the first ends";
 }
 
 TEST_F(ForestBoardTest, ABoostStartsOnlyOnceAPressIsDraggedMoreThan50UnitsToTheRight)
