@@ -24,11 +24,31 @@ Json MiniGameRules::Section(const Json& record) const
         return nullptr;
     }
     Json section = *event;
+    if (section.contains("Data") && section["Data"].contains("players") && section["Data"]["players"].is_object()) {
+        for (auto& [key, player] : section["Data"]["players"].items()) {
+            player["user"] = PlayerCard(player, record);
+        }
+    }
     const std::string roomId = TextField(section, "id");
     if (!roomId.empty() && !section.contains("ch")) {
         section["ch"] = MiniGameRoomChannel(roomId);
     }
     return section;
+}
+
+Json MiniGameRules::PlayerCard(const Json& player, const Json& record)
+{
+    Json user = player.value("user", Json::object());
+    const Json own = record.value("info", Json::object());
+    Json& info = user["info"];
+    if (TextField(info, "uid") == TextField(own, "uid")) {
+        for (const char* key : {"level", "fn", "ln", "avatar"}) {
+            if (own.contains(key) && !info.contains(key)) {
+                info[key] = own[key];
+            }
+        }
+    }
+    return user;
 }
 
 Json MiniGameRules::Init(Json& record, const Json& request) const

@@ -23,6 +23,9 @@ public:
     // The event's global section for the record, with the room's channel once
     // there is a room; null when the record holds no such event.
     Json Section(const Json& record) const;
+    // A room player's "user": the room keeps only the player's own uid, so their
+    // card takes the name, level and picture from the player's own record.
+    static Json PlayerCard(const Json& player, const Json& record);
     Json Init(Json& record, const Json& request) const;
 
 private:

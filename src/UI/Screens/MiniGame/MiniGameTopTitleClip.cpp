@@ -71,6 +71,17 @@ void MiniGameTopTitleClip::Init(std::shared_ptr<MiniGameTopReward> reward)
             DrawEntity(*view);
         }
     }
+    HideSlotsFrom(index);
+}
+
+// Slots the layout holds beyond this reward's entries would show as empty boxes.
+void MiniGameTopTitleClip::HideSlotsFrom(std::size_t index)
+{
+    if (engine::GameObject* container = itemsContainer.Get()) {
+        for (std::size_t i = index; i < container->ChildCount(); ++i) {
+            container->GetChild(i).SetActive(false);
+        }
+    }
 }
 
 engine::GameObject* MiniGameTopTitleClip::EntryView(std::size_t index)

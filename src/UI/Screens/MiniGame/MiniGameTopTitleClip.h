@@ -43,6 +43,7 @@ protected:
 
 private:
     engine::GameObject* EntryView(std::size_t index);
+    void HideSlotsFrom(std::size_t index);
     void DrawEntity(engine::GameObject& view);
     void DrawItem(engine::GameObject& view, std::size_t index);
 

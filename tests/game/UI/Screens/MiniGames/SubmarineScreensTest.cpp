@@ -168,6 +168,33 @@ TEST_F(SubmarineScreensTest, ARewardTitleShowsAtMostThreeItemsAndItsEntityJustAb
     EXPECT_FLOAT_EQ(title.Position(), 3.9f);
 }
 
+TEST_F(SubmarineScreensTest, ARewardTitleHidesTheSlotsOfItsLayoutThatItDoesNotFill)
+{
+    engine::GameObject& node = engine::GameObject::Create("title");
+    auto& title = node.AddComponent<MiniGameTopTitleClip>();
+    engine::GameObject& items = engine::GameObject::Create("itemsContainer", &node);
+    title.itemsContainer = &items;
+    for (int i = 0; i < MiniGameTopTitleClip::MAX_ITEMS; ++i) {
+        engine::GameObject::Create("item" + std::to_string(i), &items).AddComponent<ItemCountView>();
+    }
+    struct Case {
+        int items;
+        std::size_t shown;
+    };
+    for (const Case& c : {Case{1, 1}, Case{3, 3}, Case{0, 0}}) {
+        auto reward = std::make_shared<MiniGameTopReward>(nullptr, 1);
+        for (int i = 0; i < c.items; ++i) {
+            reward->Items.emplace_back(1, 10 + i);
+        }
+        title.Init(reward);
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < items.ChildCount(); ++i) {
+            shown += items.GetChild(i).ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.shown) << c.items << " items";
+    }
+}
+
 TEST_F(SubmarineScreensTest, TheBoxHintShowsTheFirstFourEntriesWithTheEntityLast)
 {
     struct Case {
