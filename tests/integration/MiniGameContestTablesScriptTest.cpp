@@ -43,7 +43,7 @@ TEST_P(MiniGameContestTablesScriptTest, EachLobbysContestTabListsItsRoomWithItsO
         "wait-loaded\nwait 1\n" + ContestTab(hud_offers::FOREST)
             + "wait-text itemsContainer/ForestTopUserClip[2]/distanceText 30\n"
               "wait-text itemsContainer/ForestTopUserClip[1]/levelText 3\n"
-              "wait-text itemsContainer/ForestTopTitleClip[2]/titleText Keen foragers\n"
+              "wait-text itemsContainer/ForestTopTitleClip[2]/titleText Keen foresters\n"
               "wait 2\nscreenshot " + forest.string() + "\ncheck-window ForestMainWindow\n"
               "key Escape\nwait 2\n" + ContestTab(hud_offers::SUBMARINE)
             + "wait-text itemsContainer/SubmarineTopUserClip[2]/distanceText 75 m\n"
