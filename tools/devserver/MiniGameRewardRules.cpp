@@ -20,23 +20,6 @@ std::int64_t Int(const Json& object, const char* key, std::int64_t fallback = 0)
     return IntegerField(object, key).value_or(fallback);
 }
 
-// A rating row's player: the room keeps only the player's own uid, so their row
-// takes the name, level and picture from the player's own card.
-Json RatingUser(const Json& player, const Json& record)
-{
-    Json user = player.value("user", Json::object());
-    const Json own = record.value("info", Json::object());
-    Json& info = user["info"];
-    if (TextField(info, "uid") == TextField(own, "uid")) {
-        for (const char* key : {"level", "fn", "ln", "avatar"}) {
-            if (own.contains(key) && !info.contains(key)) {
-                info[key] = own[key];
-            }
-        }
-    }
-    return user;
-}
-
 } // namespace
 
 Json* MiniGameRewardRules::Room(Json& record, const std::string& eventType)
@@ -260,7 +243,7 @@ Json MiniGameRewardRules::Rating(Json& record, const Json& request) const
         for (const Json* player : InPlaceOrder(players)) {
             const std::string uid = player->value("user", Json::object()).value("info", Json::object()).value("uid", "");
             if (*type == 1 || friends.contains(uid)) {
-                list.push_back(Json{{"user", RatingUser(*player, record)}, {"score", Int(player->value("res", Json::object()), "cnt")}});
+                list.push_back(Json{{"user", MiniGameRules::OwnUser(*player, record)}, {"score", Int(player->value("res", Json::object()), "cnt")}});
             }
         }
     }

@@ -28,7 +28,31 @@ Json MiniGameRules::Section(const Json& record) const
     if (!roomId.empty() && !section.contains("ch")) {
         section["ch"] = MiniGameRoomChannel(roomId);
     }
+    if (auto data = section.find("Data"); data != section.end() && data->is_object()) {
+        if (auto players = data->find("players"); players != data->end() && players->is_object()) {
+            for (auto& [id, player] : players->items()) {
+                if (player.is_object() && player.contains("user")) {
+                    player["user"] = OwnUser(player, record);
+                }
+            }
+        }
+    }
     return section;
+}
+
+Json MiniGameRules::OwnUser(const Json& player, const Json& record)
+{
+    Json user = player.value("user", Json::object());
+    const Json own = record.value("info", Json::object());
+    Json& info = user["info"];
+    if (TextField(info, "uid") == TextField(own, "uid")) {
+        for (const char* key : {"level", "fn", "ln", "avatar"}) {
+            if (own.contains(key) && !info.contains(key)) {
+                info[key] = own[key];
+            }
+        }
+    }
+    return user;
 }
 
 Json MiniGameRules::Init(Json& record, const Json& request) const

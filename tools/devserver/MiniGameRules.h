@@ -24,6 +24,9 @@ public:
     // there is a room; null when the record holds no such event.
     Json Section(const Json& record) const;
     Json Init(Json& record, const Json& request) const;
+    // A room entry's "user": the room keeps only the player's own uid, so their
+    // entry takes the name, level and picture it lacks from the player's own card.
+    static Json OwnUser(const Json& player, const Json& record);
 
 private:
     std::string _event;
