@@ -3,7 +3,9 @@
 // carries both events in its global section, the HUD's icons count the rooms'
 // play time down and the submarine's shows the alarm of the reward that is due,
 // and a rival's new score pushed on the room's channel reaches the client,
-// which reads it without complaint.
+// which reads it without complaint. A room of either event whose play is over
+// while its counting goes on counts the counting down on its icon and opens
+// its lobby with play closed.
 
 #include "integration/ChannelPush.h"
 #include "integration/DevServerProcess.h"
@@ -59,6 +61,34 @@ TEST_F(MiniGameRoomsScriptTest, TheRoomsArriveInTheGlobalSectionAndTheRoomChanne
     EXPECT_TRUE(delivered) << "the client never subscribed to the room's channel\n" << output;
     EXPECT_NE(output.find(R"("cnt":95)"), std::string::npos) << "the pushed score did not reach the client\n" << output;
     EXPECT_EQ(output.find("The pushed answer cannot be read"), std::string::npos) << output;
+}
+
+TEST(MiniGameCountingScriptTest, APlayedOutRoomCountsTheCountingDownAndItsLobbyOpensWithPlayClosed)
+{
+    struct Counting {
+        const char* Scenario;
+        const char* Icon;
+        const char* Lobby;
+    };
+    // Play ended long ago; the counting ends 2 days, 5 hours and 30 minutes after the start.
+    const Counting rooms[] = {
+        {"minigames-submarine-counting", hud_offers::SUBMARINE, "SubmarineMainWindow"},
+        {"minigames-forest-counting", hud_offers::FOREST, "ForestMainWindow"},
+    };
+    for (const Counting& room : rooms) {
+        SCOPED_TRACE(room.Scenario);
+        DevServerProcess server;
+        server.Start({{"--scenario", room.Scenario}, {}});
+        FarmScriptRun run{"mini-game-counting"};
+        const std::string icon = "panelLeft/Viewport/ScrollContent/" + std::string(room.Icon);
+        std::string output;
+        const int status = run.Play(server,
+            "wait-loaded\n" + hud_offers::ShowIcon("panelLeft", room.Icon) + "wait-text " + icon
+                + "/timeBack/timeText 2d 5h\n" + hud_offers::TapIcon("panelLeft", room.Icon)
+                + "wait-text countingTf The results are being counted\nwait 1\ncheck-window " + room.Lobby + "\nquit\n",
+            90, output);
+        EXPECT_EQ(status, 0) << output;
+    }
 }
 
 } // namespace

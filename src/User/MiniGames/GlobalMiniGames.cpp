@@ -8,6 +8,8 @@
 void GlobalMiniGames::Init()
 {
     Free();
+    // A new player model starts without a tester's map.
+    SubmarineTestLevel = 0;
     All["submarine"] = std::make_shared<::GlobalSubmarine>();
     All["forest"] = std::make_shared<::GlobalForest>();
     Party = std::make_shared<::GlobalParty>();

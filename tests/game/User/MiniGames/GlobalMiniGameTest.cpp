@@ -132,7 +132,9 @@ TEST_F(GlobalMiniGameTest, ANewRoomIsAnnouncedOnceFilledAndANewIdReplacesItButNo
 
 TEST_F(GlobalMiniGameTest, TheRegistryRoutesEachSectionToItsGameAndTheRecordSetsTheTestLevel)
 {
+    GlobalMiniGames::SetSubmarineTestLevel(3);
     GlobalMiniGames::Init();
+    EXPECT_EQ(GlobalMiniGames::SubmarineTestLevel, 0) << "a new player's registry keeps no tester's map";
     const auto submarine = Read<ServerSubmarine>(R"({"id": "s"})");
     const auto forest = Read<ServerForest>(R"({"id": "f"})");
     GlobalMiniGames::Update(&submarine);
