@@ -353,4 +353,42 @@ TEST_F(RacingTasksUsedScriptTest, TwoTapsOnTheOfferBuyOneMoreTaskSlot)
     EXPECT_FALSE(window->tasksContent->count_expired->ActiveSelf());
 }
 
+class RacingTicketScriptTest : public ScreenScriptFixture {
+protected:
+    RacingTicketScriptTest() : ScreenScriptFixture("racing-ticket-speed-up", "racing-ticket-speed-up") {}
+};
+
+// A held race ticket pays for a resting slot: the offer shows the ticket beside
+// its own button, and two taps spend it.
+TEST_F(RacingTicketScriptTest, TwoTapsOnSpeedUpSpendTheRaceTicket)
+{
+    Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\ntap-ui buttons/btnRacing\nwait 2\ntap-ui slot_9\nwait 1.5\nwait-text ticketsCount 1/1\n"));
+    const auto speedUp = view.UiElementScreenRect("speedupButton");
+    ASSERT_TRUE(speedUp.has_value());
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+    };
+    for (const char* beside : {"ticketHelpButton", "ticketImage", "ticketsCount"}) {
+        const auto shown = view.UiElementScreenRect(beside);
+        ASSERT_TRUE(shown.has_value()) << beside;
+        EXPECT_TRUE(apart(*shown, *speedUp)) << beside << " lies under the speed-up button";
+    }
+    const RacingTasksContentView* tasks = Open<RacingWindow>()->tasksContent.Get();
+    ASSERT_TRUE(tasks != nullptr && tasks->ticketImage);
+    for (engine::GameObject* icon : tasks->ticketImage->Children()) {
+        const auto drawn = GameInputScriptView::ScreenRect(*icon);
+        const auto place = GameInputScriptView::ScreenRect(*tasks->ticketImage);
+        ASSERT_TRUE(drawn && place);
+        EXPECT_LE(drawn->width, place->width + 1) << "the ticket's icon keeps to its place";
+    }
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui speedupButton\nwait 0.5\ntap-ui speedupButton\nwait 2\n"));
+    ASSERT_EQ(Sent("cmmnttskup").size(), 1u);
+    EXPECT_EQ(Sent("cmmnttskup").front().value("ticket", 0), 1);
+    EXPECT_EQ(Sent("cmmnttskup").front().value("id", 0), 9);
+    EXPECT_TRUE(tasks->task_desc->ActiveSelf()) << "the slot's task shows";
+}
+
 } // namespace

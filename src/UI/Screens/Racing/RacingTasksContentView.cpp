@@ -32,6 +32,7 @@
 #include "UI/Screens/Racing/RacingProtocolContent.h"
 #include "UI/Screens/Racing/RacingTasksImplementersContent.h"
 #include "UI/Screens/Racing/RacingWindow.h"
+#include "UI/Utils/RectFitter.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -56,6 +57,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -288,7 +290,16 @@ void RacingTasksContentView::Create()
     }
     const auto ticket = Game::Static != nullptr && Game::Static->Items != nullptr ? Game::Static->Items->TicketRace() : nullptr;
     if (ticketImage && ticket != nullptr) {
-        IconPlacer::SpawnIcon(ticket.get(), ticketImage.Get()).Catch([](const std::exception_ptr&) {});
+        // The ticket's icon keeps to its place beside the count, as the crystal does.
+        const engine::Handle<engine::GameObject> place = ticketImage;
+        IconPlacer::SpawnIcon(ticket.get(), ticketImage.Get())
+            .Then([place](engine::Image* icon) {
+                if (place && icon != nullptr) {
+                    RectFitter::FitRectTransformScale(&engine::RectTransform::Ensure(icon->GetGameObject()),
+                        &engine::RectTransform::Ensure(*place.Get()), 0);
+                }
+            })
+            .Catch([](const std::exception_ptr&) {});
     }
     if (btnInit) {
         _clicks.Add(btnInit->onClick().Subscribe([this](engine::Unit) { OnInitClick(); }));
