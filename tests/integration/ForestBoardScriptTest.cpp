@@ -18,6 +18,7 @@
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintMiniGameBox.h"
 #include "UI/Hints/ItemProductionHint.h"
+#include "UI/Screens/BuyEnergyDynamiteWindow.h"
 #include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestChestUnlockWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
@@ -156,13 +157,15 @@ TEST_F(ForestBoardScriptTest, TheChestsQuestionMarkListsItsContentsAndHoldingABo
 // three columns, a troll there on column 1 wishing for two of item 10 (the
 // player holds 12); column 0 a bush of 2 hit points, grass, the cleared way,
 // grass over a lollipop and a rock; column 2 bushes above and below the way
-// and, under them, a troll wishing for 50 of item 10. One of each boost.
+// and, under them, a troll wishing for 50 of item 10. One of each boost; the
+// sample's shop sells each of them for crystals.
 class ForestToolsScriptTest : public ScreenScriptFixture {
 protected:
     static constexpr int LOLLIPOP = 1611;
     static constexpr int LAWNMOWER = 1613;
     static constexpr int POISON = 1614;
     static constexpr int WISH = 10;
+    static constexpr int CRYSTALS = 2;
 
     ForestToolsScriptTest() : ScreenScriptFixture("forest-tools", "minigames-forest-tools") {}
 
@@ -196,6 +199,18 @@ TEST_F(ForestToolsScriptTest, BoostsDraggedRightOntoTheFirstColumnsAndTheTrollsT
     EXPECT_EQ(mown[0].value("item_id", 0), LAWNMOWER);
     EXPECT_EQ(StoredCell(0, 1).value("hp", -1), 1) << "the strong bush took one hit and stopped it";
     EXPECT_EQ(StoredType(0, 4), 1);
+
+    // None left, the lawnmower's button sells one: its shop opens on the "+" and
+    // closes once the crystals are paid.
+    const int crystals = Game::User->Items->Get(CRYSTALS, Areas::FARM);
+    ASSERT_TRUE(Play(*host, view, "tap 310 463\nwait-ui BuyEnergyDynamiteWindow\nwait 1\n"
+                                  "tap-ui buyButton\nwait 0.5\ntap-ui buyButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Saved(LAWNMOWER) == 1; })) << "the server sold one";
+    const auto bought = Sent("itembuy");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].dump().find("1663") != std::string::npos, true) << bought[0].dump();
+    EXPECT_EQ(Open<BuyEnergyDynamiteWindow>(), nullptr) << "the shop closed after the purchase";
+    EXPECT_EQ(Game::User->Items->Get(CRYSTALS, Areas::FARM), crystals - 5);
 
     // The lollipop the lawnmower uncovered is taken with a tap.
     ASSERT_TRUE(Play(*host, view, "tap 435 607\nwait 1\n"));
