@@ -47,7 +47,7 @@ TEST_F(ForestContestTableScriptTest, PrizeBandsReadInWordsAndThePlayersRowCarrie
     ASSERT_TRUE(Play(*screen.Host, view,
         forest_lobby::Open() + "tap-ui chestButton\nwait 3\ntap-ui MiniGameMainPassThresholdItem/freeChest/takeButton\n"
               "wait-ui MiniGamePremiumHelpWindow\nwait 2\ntap-ui MiniGamePremiumHelpWindow/Content/Panel/closeButton\nwait 2\n"
-              "tap-ui bookmark3\nwait 2\nwait-text ForestTopTitleClip/titleText Forest champion\n"));
+              "tap-ui bookmark3\nwait 2\nwait-text ForestTopTitleClip/titleText Forest champions\n"));
     const ForestMainWindow* lobby = Open<ForestMainWindow>();
     ASSERT_NE(lobby, nullptr);
     ASSERT_TRUE(lobby->ratingContent);
