@@ -97,6 +97,8 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_map_gen").empty(); }));
     ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot /tmp/c164_board_after.png\n"));
     EXPECT_EQ(Sent("forest_map_gen").size(), 1u) << "the way past column 16 asks for one new stretch";
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["mini_games"]["forest"]["Data"]["players"]["1"].value("last_coll", 0), 31)
+        << "the server, which had the cleans first, made the stretch";
     EXPECT_TRUE(render_test::Image(board).Loaded());
 }
 
