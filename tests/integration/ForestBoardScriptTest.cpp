@@ -48,8 +48,8 @@ protected:
 
     // The forest board scenario's field: the middle row cleared up to column
     // 14, a lollipop left uncovered on column 13 above it and a chest on
-    // column 12 below it, grass everywhere else; two secateurs, the forest's
-    // tutorials behind the player.
+    // column 12 below it, another lollipop left on column 9, grass everywhere
+    // else; two secateurs, the forest's tutorials behind the player.
     ForestBoardScriptTest() : ScreenScriptFixture("forest-board", "minigames-forest-board") {}
 };
 
@@ -98,9 +98,17 @@ TEST_F(ForestBoardScriptTest, TheIconOpensTheBoardWhereRewardsAreTakenBoostsClea
         EXPECT_EQ(cleans[k].value("r", -1), 3) << cleans[k].dump();
         EXPECT_EQ(cleans[k].value("item_id", 0), SECATEURS) << cleans[k].dump();
     }
+    // The lollipop left behind on column 9, the first in sight, is collected as the board moves on.
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("forest_map_reward").size() >= 3; }));
+    const auto left = Sent("forest_map_reward")[2];
+    EXPECT_EQ(left.value("c", -1), 9) << left.dump();
+    EXPECT_EQ(left.value("r", -1), 3) << left.dump();
+    EXPECT_FALSE(left.contains("del")) << left.dump();
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("forest_map_gen").empty(); }));
     ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot /tmp/c164_board_after.png\n"));
     EXPECT_EQ(Sent("forest_map_gen").size(), 1u) << "the way past column 16 asks for one new stretch";
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["mini_games"]["forest"]["Data"]["players"]["1"].value("last_coll", 0), 31)
+        << "the server, which had the cleans first, made the stretch";
     EXPECT_TRUE(render_test::Image(board).Loaded());
 }
 
