@@ -205,12 +205,13 @@ ForestTrollInfoClip& BuildTrollInfo(engine::GameObject& parent)
     engine::GameObject& items = engine::GameObject::Create("itemsContainer", &root);
     clip.itemsContainer = &Centred(items, {0, 30}, {260, 80});
     clip.itemTemplate.emplace("Panels/ForestTrollInfoItem", [](engine::GameObject& counter) {
-        Centred(counter, {0, 0}, {110, 80});
+        // Room for a held count against a two-digit wish ("12/20") on one line.
+        Centred(counter, {0, 0}, {140, 80});
         engine::GameObject& icon = engine::GameObject::Create("icon", &counter);
-        Centred(icon, {-25, 0}, {60, 60});
+        Centred(icon, {-40, 0}, {60, 60});
         Picture(icon, {1, 1, 1, 1});
         engine::GameObject& count = engine::GameObject::Create("count", &counter);
-        Centred(count, {30, 0}, {60, 40});
+        Centred(count, {30, 0}, {80, 40});
         Label(count, "", 24, {0.25f, 0.15f, 0.05f, 1});
     });
     engine::GameObject& button = engine::GameObject::Create("btn", &root);
