@@ -1,7 +1,8 @@
-// The submarine room's first prize as a reward box on the sample farm against
-// the development server: the lobby's contest tab shows the box on the first
-// title, and a tap on it lists what the box holds, its items in the server's
-// order and its decoration last, in a hint that stays on the screen.
+// The submarine room's first two prizes as reward boxes on the sample farm
+// against the development server: the lobby's contest tab shows a box on each
+// of the first two titles, and a tap on one lists what the box holds, its items
+// in the server's order and its decoration last, in a hint that stays on the
+// screen and is no bigger than what it holds.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -14,6 +15,7 @@
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,9 @@ namespace {
 
 class SubmarinePrizeBoxScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-    // The first place's prize is the captain's chest (item 1660): 30 crystals,
-    // two toolboxes, two blueprints and the bench (entity 400).
+    // The first two places' prize is the captain's chest (item 1660): for the
+    // first it holds 30 crystals, two toolboxes, two blueprints and the bench
+    // (entity 400), for the second two blueprints.
     SubmarinePrizeBoxScriptTest() : ScreenScriptFixture("submarine-prize-box", "minigames-submarine-prize-box") {}
 };
 
@@ -63,6 +66,29 @@ TEST_P(SubmarinePrizeBoxScriptTest, TheFirstTitlesBoxListsItsItemsAndThenItsDeco
     EXPECT_GE(around->x, 0);
     EXPECT_GE(around->y, 0);
     EXPECT_LE(around->x + around->width, size.Width) << "the hint stays on the screen";
+}
+
+// The second place's box holds two blueprints only: its hint is a small bubble
+// around them, not a board wide enough for four.
+TEST_P(SubmarinePrizeBoxScriptTest, ABoxOfOneItemIsASmallBubbleAroundIt)
+{
+    Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE)
+            + "wait 3\ntap-ui bookmark3\nwait 2\ntap-ui itemsContainer/SubmarineTopTitleClip[2]/itemsContainer/view0\n"
+              "wait 1\n"));
+    const HintBuilder* hints = HintBuilder::Current();
+    const auto* box = hints != nullptr ? dynamic_cast<const HintMiniGameBox*>(hints->CurrentHint()) : nullptr;
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->Entries().size(), 1u);
+    const auto* entry = box->Entries()[0] ? box->Entries()[0]->GetComponent<ItemCountView>() : nullptr;
+    ASSERT_TRUE(entry != nullptr && entry->icon && box->itemsContainer);
+    const auto icon = GameInputScriptView::ScreenRect(entry->icon->GetGameObject());
+    const auto back = GameInputScriptView::ScreenRect(*box->itemsContainer);
+    ASSERT_TRUE(icon && back);
+    EXPECT_LT(back->width, 3 * icon->width) << "the bubble fits its one entry";
+    EXPECT_LT(back->height, 3 * icon->height);
+    EXPECT_TRUE(icon->x >= back->x && icon->x + icon->width <= back->x + back->width) << "the entry sits inside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SubmarinePrizeBoxScriptTest,
