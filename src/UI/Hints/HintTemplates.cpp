@@ -422,9 +422,14 @@ void AttachAcademyElementHint(engine::GameObject& root)
 void AttachHintMiniGameBox(engine::GameObject& root)
 {
     auto& hint = AddHint<HintMiniGameBox>(root);
-    hint.itemsContainer = root.Find("itemsContainer");
-    if (hint.itemsContainer) {
-        hint.itemsContainer->AddComponent<engine::HorizontalLayoutGroup>();
+    // The box is as big as what it holds, so a single key covers little of the window under it.
+    engine::GameObject* row = CounterRow(root, "itemsContainer");
+    hint.itemsContainer = row;
+    if (row != nullptr) {
+        row->GetComponent<engine::HorizontalLayoutGroup>()->SetPadding(engine::RectOffset{16, 16, 15, 15});
+        auto& fitter = row->AddComponent<engine::ContentSizeFitter>();
+        fitter.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+        fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     }
     hint.itemTemplate = CounterTemplate();
     hint.entityTemplate = PartTemplate("HintMiniGameBoxEntity");

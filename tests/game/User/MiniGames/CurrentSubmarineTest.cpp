@@ -12,11 +12,15 @@
 #include "User/MiniGames/CurrentSubmarine.h"
 #include "User/MiniGames/UserMiniGameBarigaSlot.h"
 #include "User/MiniGames/UserSubmarineData.h"
+#include "User/Offers/UserOfferSubmarineFuel.h"
+#include "User/Offers/UserOffers.h"
 #include "User/UserSettings.h"
 
 #include "engine/json/Value.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
@@ -224,6 +228,42 @@ TEST_F(CurrentSubmarineTest, TheAlarmShowsForDueRewardsRunnableContractsAndThePr
         EXPECT_EQ(Room().NeedAlarm(), c.Alarm) << c.Name;
     }
     EXPECT_TRUE(BankWindows->Banks.empty()) << "the alarm, checked every second, never opens the bank";
+}
+
+// While the player's fuel offer is on sale, its free fuel speaks for the
+// fuel contracts: a contract that could start no longer raises the alarm.
+TEST_F(CurrentSubmarineTest, AFuelOfferOnSaleStandsInForTheFuelContracts)
+{
+    const std::string idleSlot = R"("slot": {"1": {"in_items": []}})";
+    const std::string free = R"({"1": [{"item": {"id": 1601, "cnt": 1}}]})";
+    const std::string paid = R"({"1": [{"price": {"id": 2, "cnt": 3}, "item": {"id": 1601, "cnt": 3}}]})";
+    struct Case {
+        const char* Name;
+        std::string Positions;
+        std::int64_t OfferLeft;
+        std::string Me;
+        std::int64_t PlayLeft;
+        bool Alarm;
+    };
+    const Case cases[] = {
+        {"free fuel in play", free, 3600, "", 100, true},
+        {"free fuel while counting", free, 3600, "", 0, false},
+        {"only paid fuel, a contract could start", paid, 3600, idleSlot, 100, false},
+        {"the offer over, a contract could start", paid, -1, idleSlot, 100, true},
+    };
+    for (const Case& c : cases) {
+        auto record = nlohmann::ordered_json::parse(R"({"type": "submarine_fuel", "data": )" + c.Positions + "}");
+        record["tm"] = NOW + c.OfferLeft;
+        Game::User->Offers = std::make_shared<UserOffers>();
+        const auto offer = UserOffers::CreateOffer(1610, record);
+        ASSERT_NE(std::dynamic_pointer_cast<UserOfferSubmarineFuel>(offer), nullptr) << c.Name;
+        Game::User->Offers->All.push_back(offer);
+        State->Free();
+        Apply(R"("1": )" + Player("me", c.Me), c.PlayLeft, 200);
+        Room().CheckAlarm();
+        EXPECT_EQ(Room().NeedAlarm(), c.Alarm) << c.Name;
+    }
+    Game::User->Offers.reset();
 }
 
 TEST_F(CurrentSubmarineTest, TheAlarmWaitsForTheCurrentPlayerAndTheirSettings)
