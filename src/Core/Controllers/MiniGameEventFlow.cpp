@@ -11,6 +11,7 @@
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameRewardOperation.h"
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameThresholdRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/StaticData/ManyDataResponse.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
@@ -31,6 +32,7 @@
 #include "User/MiniGames/MiniGameThresholds.h"
 #include "User/MiniGames/UserMiniGameData.h"
 #include "Static/Items/ItemCount.h"
+#include "Static/StaticData.h"
 #include "User/ServerDataUpdater.h"
 #include "Utils/Utils.h"
 
@@ -65,6 +67,21 @@ std::shared_ptr<UserMiniGameData> MiniGameEventFlow::Me() const
 {
     const auto room = Room();
     return room != nullptr ? room->CurrentUser() : nullptr;
+}
+
+void MiniGameEventFlow::StoreStaticFiles(
+    std::string_view eventType, const std::string& gameType, const ManyDataResponse& answer)
+{
+    if (Game::Static == nullptr) {
+        return;
+    }
+    for (const auto& [name, file] : answer.Files) {
+        try {
+            Game::Static->UpdateMiniGames(eventType, gameType, name, file.Data ? &*file.Data : nullptr);
+        } catch (const std::exception& error) {
+            GameLogger::error("[MiniGameEventFlow] " + name + " of " + gameType + " does not read: " + error.what());
+        }
+    }
 }
 
 std::string MiniGameEventFlow::CommandName(const std::string& suffix) const

@@ -13,12 +13,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class AbstractWindow;
 class BaseApiResponse;
 class CurrentMiniGame;
 class GlobalMiniGame;
 class MiniGameThreshold;
+struct ManyDataResponse;
 class UserMiniGameData;
 
 class MiniGameEventFlow : public MiniGameEventSteps {
@@ -79,6 +81,10 @@ public:
     // completes the keys.
     void OpenSkipTutor(std::function<void()> resetTutors, std::function<void()> completeTutors,
         std::function<AbstractWindow*()> openLobby);
+
+    // Stores each downloaded file of `gameType`; a file that does not read is
+    // logged and skipped, so it costs the event none of the others.
+    static void StoreStaticFiles(std::string_view eventType, const std::string& gameType, const ManyDataResponse& answer);
 
     // The command name for a suffix: the event's main type followed by it.
     std::string CommandName(const std::string& suffix) const;
