@@ -29,6 +29,8 @@
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameHelpWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewards.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewardsScrollController.h"
 #include "UI/Screens/MiniGames/ForestGame/RatingWindow/ForestGameRatingWindow.h"
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -115,8 +117,17 @@ public:
             window->Close();
         }
     }
-    // The lobby's rewards tab comes with its own window; until then nothing scrolls.
-    engine::Promise<void> RewardsCentred() const override { return engine::Promise<void>::Resolved(); }
+    // No time limit, but a lobby closed before its track centred ends the wait.
+    engine::Promise<void> RewardsCentred() const override
+    {
+        const ForestMainWindow* window = ForestMainWindow::Instance.Get();
+        const ForestMainWindowRewards* rewards = window != nullptr ? window->rewardContent.Get() : nullptr;
+        const ForestMainWindowRewardsScrollController* track = rewards != nullptr ? rewards->scrollController.Get() : nullptr;
+        if (track == nullptr) {
+            return engine::Promise<void>::Resolved();
+        }
+        return engine::Promise<void>::Race({track->centerDeferred, window->ClosePromise()});
+    }
     // Only the request layer's input lock is held while waiting.
     std::string LockKey() const override { return {}; }
     bool CentringWaitIsLimited() const override { return false; }
