@@ -132,6 +132,7 @@ public:
     std::string LockKey() const override { return {}; }
     bool CentringWaitIsLimited() const override { return false; }
     bool ShowsLoader() const override { return false; }
+    bool BuyWaitsForPassRewards() const override { return true; }
     void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) override
     {
         ForestEventController::ShowPremiumWindow(std::move(onBuy), std::move(onClose));

@@ -333,13 +333,18 @@ engine::Promise<void> MiniGameEventFlow::TryEndEvent()
 void MiniGameEventFlow::OpenPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
 {
     auto afterBuy = [this, onBuy = std::move(onBuy)] {
-        GetAllThresholdsWithYouGotWindow().Done(
-            [onBuy] {
-                if (onBuy) {
-                    onBuy();
-                }
-            },
-            [](const std::exception_ptr&) {});
+        auto tell = [onBuy] {
+            if (onBuy) {
+                onBuy();
+            }
+        };
+        const engine::Promise<void> taken = GetAllThresholdsWithYouGotWindow();
+        if (BuyWaitsForPassRewards()) {
+            taken.Done(std::move(tell), [](const std::exception_ptr&) {});
+            return;
+        }
+        taken.Done([] {}, [](const std::exception_ptr&) {});
+        tell();
     };
     if (MiniGamePassMainPremiumWindow::Of(Room(), std::move(afterBuy), std::move(onClose)) == nullptr) {
         GameLogger::warning("[MiniGameEventFlow] The premium window was refused");

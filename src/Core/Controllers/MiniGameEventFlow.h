@@ -48,6 +48,8 @@ public:
     virtual std::string LockKey() const = 0;
     // Whether the wait for the rewards tab's scroll gives up after a second.
     virtual bool CentringWaitIsLimited() const { return true; }
+    // Whether a bought pass tells its buyer only once the items it took have been shown.
+    virtual bool BuyWaitsForPassRewards() const { return false; }
     // Whether a command waiting for its answer shows the late loader.
     virtual bool ShowsLoader() const { return true; }
     virtual void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) = 0;
@@ -73,8 +75,8 @@ public:
     engine::Promise<void> TryGetRatingReward() override;
     engine::Promise<void> TryEndEvent() override;
 
-    // The event's premium pass offer: a bought pass first takes every open
-    // threshold, then tells `onBuy`.
+    // The event's premium pass offer: a bought pass takes every open threshold
+    // and tells `onBuy`, at once or after the items window, by event.
     void OpenPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose);
     // The skip-tutorial dialog: playing again resets the keys, starts the due
     // tutorials and raises the open lobby's window-open event again; skipping
