@@ -298,7 +298,14 @@ void ForestEventController::ShowRatingWindow()
 
 void ForestEventController::ShowHelpWindow()
 {
-    ForestGameHelpWindow::Of([] { ShowAnimTutor(); }, [] { ShowMainWindow(BM_KEYS, false).Done(); });
+    auto showKeys = [] {
+        if (ForestMainWindow* lobby = ForestMainWindow::Instance.Get()) {
+            lobby->OnTabClick(BM_KEYS, false);
+        } else {
+            ShowMainWindow(BM_KEYS, false).Done();
+        }
+    };
+    ForestGameHelpWindow::Of([] { ShowAnimTutor(); }, std::move(showKeys));
 }
 
 void ForestEventController::ShowAnimTutor(std::function<void()> onClose)
