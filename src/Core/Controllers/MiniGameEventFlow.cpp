@@ -84,10 +84,10 @@ void MiniGameEventFlow::StoreStaticFiles(
     }
 }
 
-std::string MiniGameEventFlow::CommandName(const std::string& suffix) const
+std::string MiniGameEventFlow::MainType() const
 {
     const auto event = Event();
-    return (event != nullptr ? event->MainGameType : std::string("submarine")) + suffix;
+    return event != nullptr ? event->MainGameType : std::string("submarine");
 }
 
 engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::SendAwaited(
@@ -131,7 +131,7 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnGetThreshold(
         return engine::Promise<Answer>::Rejected(std::make_exception_ptr(std::runtime_error("threshold cannot complete")));
     }
     const int id = threshold != nullptr ? threshold->Id : 0;
-    return SendAwaited(std::make_shared<MiniGameThresholdRewardOperation>(Event() != nullptr ? Event()->MainGameType : "submarine", id, isPremium))
+    return SendAwaited(std::make_shared<MiniGameThresholdRewardOperation>(MainType(), id, isPremium))
         .Then([this](const Answer& answer) {
             AfterThresholdAnswer();
             return answer;
@@ -140,19 +140,19 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnGetThreshold(
 
 engine::Promise<void> MiniGameEventFlow::OnGetRoomReward()
 {
-    return SendAwaited(std::make_shared<MiniGameRewardOperation>(Event() != nullptr ? Event()->MainGameType : "submarine"))
+    return SendAwaited(std::make_shared<MiniGameRewardOperation>(MainType()))
         .Then([](const Answer&) {});
 }
 
 engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnGetRatingReward()
 {
-    return SendAwaited(std::make_shared<MiniGameRatingRewardOperation>(Event() != nullptr ? Event()->MainGameType : "submarine"));
+    return SendAwaited(std::make_shared<MiniGameRatingRewardOperation>(MainType()));
 }
 
 engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnEndEvent()
 {
     const std::weak_ptr<GlobalMiniGame> event = Event();
-    return SendAwaited(std::make_shared<MiniGameEndOperation>(Event() != nullptr ? Event()->MainGameType : "submarine"),
+    return SendAwaited(std::make_shared<MiniGameEndOperation>(MainType()),
         [event](const Answer&) {
             if (const auto state = event.lock()) {
                 state->Clear();
@@ -163,7 +163,7 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnEndEvent()
 engine::Promise<void> MiniGameEventFlow::GetRating(int type)
 {
     const std::weak_ptr<GlobalMiniGame> event = Event();
-    return SendAwaited(std::make_shared<MiniGameRatingOperation>(Event() != nullptr ? Event()->MainGameType : "submarine", type),
+    return SendAwaited(std::make_shared<MiniGameRatingOperation>(MainType(), type),
         [event, type](const Answer&) {
             const auto state = event.lock();
             if (state != nullptr && state->Rating != nullptr) {

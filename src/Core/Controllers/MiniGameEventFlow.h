@@ -88,6 +88,6 @@ public:
     // logged and skipped, so it costs the event none of the others.
     static void StoreStaticFiles(std::string_view eventType, const std::string& gameType, const ManyDataResponse& answer);
 
-    // The command name for a suffix: the event's main type followed by it.
-    std::string CommandName(const std::string& suffix) const;
+    // The event's main type, which names its reward commands.
+    std::string MainType() const;
 };
