@@ -4,8 +4,8 @@
 // each window: the competitions tab (its result saved in the batch) and the
 // room reward, the pass rewards, the global rating reward and the items bought
 // back. Headless screenshots of the competitions tab and the room reward.
-// Bought in the store instead, the pass closes its window and its premium
-// reward is taken at once.
+// Bought in the store instead, the pass closes its window and the lobby, its
+// premium reward is taken at once and the chain goes on to the rating reward.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -137,6 +137,10 @@ TEST_F(SubmarineEventEndScriptTest, ThePassBoughtInTheStoreClosesItsWindowAndTak
         << "the bought pass takes the premium rewards that are due";
     EXPECT_EQ(Open<MiniGamePassMainPremiumWindow>(), nullptr) << "the purchase closes the pass's window";
     ASSERT_TRUE(Shows<YouGotItemsWindow>(*host, view)) << "the premium reward is shown";
+    // The purchase ends the pass step at once: the lobby closes and the
+    // rating reward is asked for without waiting for the items to be taken.
+    EXPECT_EQ(Open<SubmarineMainWindow>(), nullptr) << "the purchase closes the lobby";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_rating_reward").empty(); }));
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     const engine::json::Value& me = record["mini_games"]["submarine"]["Data"]["players"]["1"];
     EXPECT_EQ(me.value("prm", 0), 1) << me.dump();

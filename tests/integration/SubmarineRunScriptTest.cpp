@@ -184,6 +184,28 @@ TEST_F(SubmarineRunScriptTest, TheSurfaceAndTheSeaBedGoOnFarBeyondTheFirstScreen
     }
 }
 
+// The server's upgrade file does not read: the event's settings and maps that
+// came with it in the same answer still open the lobby on the first tap and
+// start the dive.
+class SubmarineFaultyFileScriptTest : public DiveScriptFixture {
+protected:
+    SubmarineFaultyFileScriptTest() : DiveScriptFixture("submarine-faulty-upgrades", "minigames-submarine-faulty-upgrades") {}
+};
+
+TEST_F(SubmarineFaultyFileScriptTest, AnUnreadableFileLeavesTheOthersToOpenTheLobbyAndDive)
+{
+    ASSERT_NE(Dive("wait 1\n"), nullptr) << "the first tap opens the lobby and Dive starts the run";
+    int asked = 0;
+    for (const auto& files : Sent("getfiles")) {
+        for (const auto& file : files["files"]) {
+            asked += file.value("name", "") == "submarine.json" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(asked, 1) << "the event's files are asked for once";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("submarine_map_start").empty(); }));
+    EXPECT_EQ(Sent("submarine_map_start").front().value("id", 0), 2);
+}
+
 class SubmarineRunNoAdsScriptTest : public DiveScriptFixture {
 protected:
     // The dive's player holds a no-ads offer and an interstitial advert point.

@@ -29,6 +29,8 @@
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameAnimTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/Help/ForestGameHelpWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindow.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewards.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/ForestMainWindowRewardsScrollController.h"
 #include "UI/Screens/MiniGames/ForestGame/RatingWindow/ForestGameRatingWindow.h"
 #include "UI/ServerWindowsController.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -115,12 +117,22 @@ public:
             window->Close();
         }
     }
-    // The lobby's rewards tab comes with its own window; until then nothing scrolls.
-    engine::Promise<void> RewardsCentred() const override { return engine::Promise<void>::Resolved(); }
+    // No time limit, but a lobby closed before its track centred ends the wait.
+    engine::Promise<void> RewardsCentred() const override
+    {
+        const ForestMainWindow* window = ForestMainWindow::Instance.Get();
+        const ForestMainWindowRewards* rewards = window != nullptr ? window->rewardContent.Get() : nullptr;
+        const ForestMainWindowRewardsScrollController* track = rewards != nullptr ? rewards->scrollController.Get() : nullptr;
+        if (track == nullptr) {
+            return engine::Promise<void>::Resolved();
+        }
+        return engine::Promise<void>::Race({track->centerDeferred, window->ClosePromise()});
+    }
     // Only the request layer's input lock is held while waiting.
     std::string LockKey() const override { return {}; }
     bool CentringWaitIsLimited() const override { return false; }
     bool ShowsLoader() const override { return false; }
+    bool BuyWaitsForPassRewards() const override { return true; }
     void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) override
     {
         ForestEventController::ShowPremiumWindow(std::move(onBuy), std::move(onClose));
@@ -229,10 +241,8 @@ engine::Promise<void> ForestEventController::TryGetStatic()
     return queries->RequestPromise(std::make_shared<ManyDataOperation>(std::move(files)), true)
         .Then([gameType](const std::shared_ptr<ManyDataResponse>& answer) {
             GameLogger::info("[ForestEventController] Forest data loaded");
-            if (answer != nullptr && Game::Static != nullptr) {
-                for (const auto& [name, file] : answer->Files) {
-                    Game::Static->UpdateMiniGames(EVENT_TYPE, gameType, name, file.Data ? &*file.Data : nullptr);
-                }
+            if (answer != nullptr) {
+                MiniGameEventFlow::StoreStaticFiles(EVENT_TYPE, gameType, *answer);
             }
             GameLogger::info("[ForestEventController] Forest data parsed");
         });
@@ -288,7 +298,14 @@ void ForestEventController::ShowRatingWindow()
 
 void ForestEventController::ShowHelpWindow()
 {
-    ForestGameHelpWindow::Of([] { ShowAnimTutor(); }, [] { ShowMainWindow(BM_KEYS, false).Done(); });
+    auto showKeys = [] {
+        if (ForestMainWindow* lobby = ForestMainWindow::Instance.Get()) {
+            lobby->OnTabClick(BM_KEYS, false);
+        } else {
+            ShowMainWindow(BM_KEYS, false).Done();
+        }
+    };
+    ForestGameHelpWindow::Of([] { ShowAnimTutor(); }, std::move(showKeys));
 }
 
 void ForestEventController::ShowAnimTutor(std::function<void()> onClose)

@@ -11,6 +11,7 @@
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameRewardOperation.h"
 #include "Network/Queries/Operations/Api/MiniGames/MiniGameThresholdRewardOperation.h"
 #include "Network/Queries/QueryManager.h"
+#include "Network/Queries/ServerObjects/StaticData/ManyDataResponse.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/HUD/HUD.h"
@@ -31,6 +32,7 @@
 #include "User/MiniGames/MiniGameThresholds.h"
 #include "User/MiniGames/UserMiniGameData.h"
 #include "Static/Items/ItemCount.h"
+#include "Static/StaticData.h"
 #include "User/ServerDataUpdater.h"
 #include "Utils/Utils.h"
 
@@ -67,10 +69,25 @@ std::shared_ptr<UserMiniGameData> MiniGameEventFlow::Me() const
     return room != nullptr ? room->CurrentUser() : nullptr;
 }
 
-std::string MiniGameEventFlow::CommandName(const std::string& suffix) const
+void MiniGameEventFlow::StoreStaticFiles(
+    std::string_view eventType, const std::string& gameType, const ManyDataResponse& answer)
+{
+    if (Game::Static == nullptr) {
+        return;
+    }
+    for (const auto& [name, file] : answer.Files) {
+        try {
+            Game::Static->UpdateMiniGames(eventType, gameType, name, file.Data ? &*file.Data : nullptr);
+        } catch (const std::exception& error) {
+            GameLogger::error("[MiniGameEventFlow] " + name + " of " + gameType + " does not read: " + error.what());
+        }
+    }
+}
+
+std::string MiniGameEventFlow::MainType() const
 {
     const auto event = Event();
-    return (event != nullptr ? event->MainGameType : std::string("submarine")) + suffix;
+    return event != nullptr ? event->MainGameType : std::string("submarine");
 }
 
 engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::SendAwaited(
@@ -114,7 +131,7 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnGetThreshold(
         return engine::Promise<Answer>::Rejected(std::make_exception_ptr(std::runtime_error("threshold cannot complete")));
     }
     const int id = threshold != nullptr ? threshold->Id : 0;
-    return SendAwaited(std::make_shared<MiniGameThresholdRewardOperation>(Event() != nullptr ? Event()->MainGameType : "submarine", id, isPremium))
+    return SendAwaited(std::make_shared<MiniGameThresholdRewardOperation>(MainType(), id, isPremium))
         .Then([this](const Answer& answer) {
             AfterThresholdAnswer();
             return answer;
@@ -123,19 +140,19 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnGetThreshold(
 
 engine::Promise<void> MiniGameEventFlow::OnGetRoomReward()
 {
-    return SendAwaited(std::make_shared<MiniGameRewardOperation>(Event() != nullptr ? Event()->MainGameType : "submarine"))
+    return SendAwaited(std::make_shared<MiniGameRewardOperation>(MainType()))
         .Then([](const Answer&) {});
 }
 
 engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnGetRatingReward()
 {
-    return SendAwaited(std::make_shared<MiniGameRatingRewardOperation>(Event() != nullptr ? Event()->MainGameType : "submarine"));
+    return SendAwaited(std::make_shared<MiniGameRatingRewardOperation>(MainType()));
 }
 
 engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnEndEvent()
 {
     const std::weak_ptr<GlobalMiniGame> event = Event();
-    return SendAwaited(std::make_shared<MiniGameEndOperation>(Event() != nullptr ? Event()->MainGameType : "submarine"),
+    return SendAwaited(std::make_shared<MiniGameEndOperation>(MainType()),
         [event](const Answer&) {
             if (const auto state = event.lock()) {
                 state->Clear();
@@ -146,7 +163,7 @@ engine::Promise<MiniGameEventFlow::Answer> MiniGameEventFlow::OnEndEvent()
 engine::Promise<void> MiniGameEventFlow::GetRating(int type)
 {
     const std::weak_ptr<GlobalMiniGame> event = Event();
-    return SendAwaited(std::make_shared<MiniGameRatingOperation>(Event() != nullptr ? Event()->MainGameType : "submarine", type),
+    return SendAwaited(std::make_shared<MiniGameRatingOperation>(MainType(), type),
         [event, type](const Answer&) {
             const auto state = event.lock();
             if (state != nullptr && state->Rating != nullptr) {
@@ -316,13 +333,18 @@ engine::Promise<void> MiniGameEventFlow::TryEndEvent()
 void MiniGameEventFlow::OpenPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose)
 {
     auto afterBuy = [this, onBuy = std::move(onBuy)] {
-        GetAllThresholdsWithYouGotWindow().Done(
-            [onBuy] {
-                if (onBuy) {
-                    onBuy();
-                }
-            },
-            [](const std::exception_ptr&) {});
+        auto tell = [onBuy] {
+            if (onBuy) {
+                onBuy();
+            }
+        };
+        const engine::Promise<void> taken = GetAllThresholdsWithYouGotWindow();
+        if (BuyWaitsForPassRewards()) {
+            taken.Done(std::move(tell), [](const std::exception_ptr&) {});
+            return;
+        }
+        taken.Done([] {}, [](const std::exception_ptr&) {});
+        tell();
     };
     if (MiniGamePassMainPremiumWindow::Of(Room(), std::move(afterBuy), std::move(onClose)) == nullptr) {
         GameLogger::warning("[MiniGameEventFlow] The premium window was refused");

@@ -13,12 +13,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class AbstractWindow;
 class BaseApiResponse;
 class CurrentMiniGame;
 class GlobalMiniGame;
 class MiniGameThreshold;
+struct ManyDataResponse;
 class UserMiniGameData;
 
 class MiniGameEventFlow : public MiniGameEventSteps {
@@ -46,6 +48,8 @@ public:
     virtual std::string LockKey() const = 0;
     // Whether the wait for the rewards tab's scroll gives up after a second.
     virtual bool CentringWaitIsLimited() const { return true; }
+    // Whether a bought pass tells its buyer only once the items it took have been shown.
+    virtual bool BuyWaitsForPassRewards() const { return false; }
     // Whether a command waiting for its answer shows the late loader.
     virtual bool ShowsLoader() const { return true; }
     virtual void ShowPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose) = 0;
@@ -71,8 +75,8 @@ public:
     engine::Promise<void> TryGetRatingReward() override;
     engine::Promise<void> TryEndEvent() override;
 
-    // The event's premium pass offer: a bought pass first takes every open
-    // threshold, then tells `onBuy`.
+    // The event's premium pass offer: a bought pass takes every open threshold
+    // and tells `onBuy`, at once or after the items window, by event.
     void OpenPremiumWindow(std::function<void()> onBuy, std::function<void()> onClose);
     // The skip-tutorial dialog: playing again resets the keys, starts the due
     // tutorials and raises the open lobby's window-open event again; skipping
@@ -80,6 +84,10 @@ public:
     void OpenSkipTutor(std::function<void()> resetTutors, std::function<void()> completeTutors,
         std::function<AbstractWindow*()> openLobby);
 
-    // The command name for a suffix: the event's main type followed by it.
-    std::string CommandName(const std::string& suffix) const;
+    // Stores each downloaded file of `gameType`; a file that does not read is
+    // logged and skipped, so it costs the event none of the others.
+    static void StoreStaticFiles(std::string_view eventType, const std::string& gameType, const ManyDataResponse& answer);
+
+    // The event's main type, which names its reward commands.
+    std::string MainType() const;
 };

@@ -215,10 +215,8 @@ engine::Promise<void> SubmarineEventController::TryGetStatic()
     return queries->RequestPromise(std::make_shared<ManyDataOperation>(std::move(files)), true)
         .Then([gameType](const std::shared_ptr<ManyDataResponse>& answer) {
             GameLogger::info("[SubmarineEventController] Submarine data loaded");
-            if (answer != nullptr && Game::Static != nullptr) {
-                for (const auto& [name, file] : answer->Files) {
-                    Game::Static->UpdateMiniGames(EVENT_TYPE, gameType, name, file.Data ? &*file.Data : nullptr);
-                }
+            if (answer != nullptr) {
+                MiniGameEventFlow::StoreStaticFiles(EVENT_TYPE, gameType, *answer);
             }
             GameLogger::info("[SubmarineEventController] Submarine data parsed");
         });

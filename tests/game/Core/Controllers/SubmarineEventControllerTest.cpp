@@ -5,6 +5,11 @@
 
 #include "game/Core/Controllers/SubmarineEventFixture.h"
 
+#include "Static/MiniGames/MiniGamesData.h"
+#include "Static/MiniGames/SubmarineGameMaps.h"
+#include "Static/MiniGames/SubmarineStatic.h"
+#include "Static/Items/Item.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +50,27 @@ TEST_F(SubmarineEventControllerTest, TheVariantsThreeFilesAreFetchedOnceAndStore
     EXPECT_TRUE(second) << "stored already: resolved at once";
     Settle();
     EXPECT_EQ(Sent("getfiles").size(), 1u) << "nothing sent the second time";
+}
+
+// A file that does not read must not cost the variant the files after it:
+// they are never asked for again once the variant holds any of its files.
+TEST_F(SubmarineEventControllerTest, AFileAtFaultLeavesTheVariantsOtherFilesRead)
+{
+    _server.Push({200, R"({"files": {)"
+                       R"("submarine.json": {"data": {"1": {"id": 1, "#id": "Hull", "levels": "many"}}, "crc32": 1}, )"
+                       R"("submarine_settings.json": {"data": {"fuel_item": {"data": {"1": {"item": 1601}}}}, "crc32": 2}, )"
+                       R"("submarine_maps.json": {"data": {"2": {"id": 2, "fuel": 1}}, "crc32": 3}}})"});
+    bool settled = false;
+    bool resolved = false;
+    SubmarineEventController::TryGetStatic().Done(
+        [&] { settled = resolved = true; }, [&settled](const std::exception_ptr&) { settled = true; });
+    ASSERT_TRUE(RunUntil([&settled] { return settled; }, "the files"));
+    EXPECT_TRUE(resolved) << "the files that read are there to play with";
+    ASSERT_NE(SubmarineEventController::FuelItem(), nullptr) << "the settings after the faulty file";
+    EXPECT_EQ(SubmarineEventController::FuelItem()->Id, FUEL);
+    const auto record = Game::Static->MiniGamesData->GetSubmarine("submarine");
+    ASSERT_NE(record->Maps, nullptr) << "the maps after the faulty file";
+    EXPECT_NE(record->Maps->GetById(2), nullptr);
 }
 
 TEST_F(SubmarineEventControllerTest, StartingARunTakesTheMapsFuelAtOnceAndQueuesTheStart)
