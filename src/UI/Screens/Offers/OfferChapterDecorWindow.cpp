@@ -28,6 +28,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -93,6 +94,12 @@ void OfferChapterDecorWindow::OnAwake()
     if (engine::ScrollRect* strip = WindowLayout::StripAt(root, "ScrollRect", "ScrollContent", DECOR_OFFER_SPACING)) {
         ScrollRect = strip;
         ScrollContent = strip->Content();
+        // The row is as wide as its clips: only then does centring a few show, and
+        // a row wider than the strip scroll.
+        if (engine::RectTransform* content = ScrollContent.Get()) {
+            content->GetGameObject().AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+                engine::ContentSizeFitter::FitMode::PreferredSize);
+        }
     }
     WindowLayout::AddCloser(*this);
 }

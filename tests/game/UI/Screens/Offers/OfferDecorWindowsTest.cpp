@@ -27,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -81,18 +82,35 @@ protected:
     }
 };
 
+// Also as the player sees it: a few clips stand in the strip's middle; a row
+// wider than the strip starts at its left edge and scrolls to its last clip.
 TEST_F(OfferDecorWindowsTest, UpToFourItemsTheStripIsCentredAndFromFiveItStartsAtTheLeft)
 {
-    for (const auto& [items, anchor] : std::vector<std::pair<int, float>>{{1, 0.5f}, {4, 0.5f}, {5, 0.0f}, {7, 0.0f}}) {
+    for (const auto& [items, anchor] :
+        std::vector<std::pair<int, float>>{{1, 0.5f}, {2, 0.5f}, {4, 0.5f}, {5, 0.0f}, {7, 0.0f}}) {
         auto offer = Chapter(items);
         OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
         ASSERT_NE(window, nullptr);
         Frames(3);
         engine::RectTransform* content = window->ScrollContent.Get();
+        engine::ScrollRect* strip = window->ScrollRect.Get();
         ASSERT_NE(content, nullptr);
+        ASSERT_NE(strip, nullptr);
         EXPECT_FLOAT_EQ(content->AnchorMin().x, anchor) << items << " items";
         EXPECT_FLOAT_EQ(content->Pivot().x, anchor) << items << " items";
-        EXPECT_EQ(static_cast<int>(content->GetGameObject().Children().size()), items);
+        const auto clips = content->GetGameObject().Children();
+        ASSERT_EQ(static_cast<int>(clips.size()), items);
+        const auto view = strip->Viewport().WorldCorners();
+        const float left = engine::RectTransform::Ensure(*clips.front()).WorldCorners()[0].x;
+        const float right = engine::RectTransform::Ensure(*clips.back()).WorldCorners()[2].x;
+        if (anchor > 0) {
+            EXPECT_NEAR((left + right) / 2, (view[0].x + view[2].x) / 2, 1.0f) << items << " clips stand centred";
+        } else {
+            EXPECT_NEAR(left, view[0].x, 1.0f) << items << " clips start at the strip's left edge";
+            strip->SetHorizontalNormalizedPosition(1);
+            EXPECT_NEAR(engine::RectTransform::Ensure(*clips.back()).WorldCorners()[2].x, view[2].x, 1.0f)
+                << "the strip scrolls to the last of " << items << " clips";
+        }
         window->Close();
         Frames(3);
     }
