@@ -2,7 +2,10 @@
 // script: the workshop event with every task taken and the zoo's entrance on
 // the farm. The event's icon then opens no window: the camera goes to the
 // zoo's entrance and a hand points at it, where the event goes on (no hand
-// shows on this farm before the tap).
+// shows on this farm before the tap). And the workshop's opening lesson on a
+// farm where it is the one story offer: after the balloon's scene its window
+// opens on the master's welcome and the first task's lines, and ends on the
+// first island's line with a button that only closes it.
 
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
@@ -21,6 +24,19 @@ TEST(WorkshopStoryOfferScriptTest, WithEveryTaskTakenTheIconPointsAtTheZoosEntra
         60);
     ASSERT_EQ(played.Status, 0) << played.Output;
     EXPECT_EQ(played.Output.find("[winOpen] win : StoryOfferMeta1Window"), std::string::npos) << played.Output;
+}
+
+TEST(WorkshopStoryOfferScriptTest, TheOpeningLessonEndsOnTheFirstIslandsLineAndItsButtonCloses)
+{
+    const std::string script = "wait-loaded\nwait-ui DialogueWindow\nwait 1\ntap-ui bubble/btnContinue\n"
+                               "wait-ui DialogueWindow\nwait 1\ntap-ui bubble/btnContinue\n"
+                               "wait-text infoLabel Finish the island of task 1 to earn the master's reward.\n"
+                               "wait-ui TutorHand/hand\nwait 1\ncheck-window StoryOfferMeta1Window\n"
+                               "tap-ui gotoButton\nwait 2\nquit\n";
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("workshop-tutorial", script, 90);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    EXPECT_NE(played.Output.find("[winClose] win : StoryOfferMeta1Window"), std::string::npos) << played.Output;
+    EXPECT_EQ(played.Flash.value("meta1_before_tutor", 0), 1) << "the lesson's first step is stored";
 }
 
 } // namespace
