@@ -5,7 +5,9 @@
 // shows on this farm before the tap). And the workshop's opening lesson on a
 // farm where it is the one story offer: after the balloon's scene its window
 // opens on the master's welcome and the first task's lines, and ends on the
-// first island's line with a button that only closes it.
+// first island's line with a button that only closes it. With the first
+// task's reward waiting, the story map's island pin opens the workshop's
+// window to take it instead of the island.
 
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
@@ -37,6 +39,15 @@ TEST(WorkshopStoryOfferScriptTest, TheOpeningLessonEndsOnTheFirstIslandsLineAndI
     ASSERT_EQ(played.Status, 0) << played.Output;
     EXPECT_NE(played.Output.find("[winClose] win : StoryOfferMeta1Window"), std::string::npos) << played.Output;
     EXPECT_EQ(played.Flash.value("meta1_before_tutor", 0), 1) << "the lesson's first step is stored";
+}
+
+TEST(WorkshopStoryOfferScriptTest, AWaitingRewardTakesTheIslandPinsTapToTheWorkshopsWindow)
+{
+    const std::string script = "wait-loaded\nwait 2\ntap-ui btnMap\nwait 1.5\ntap-ui story_chapter_1/buttons/pin_1\n"
+                               "wait-text gotoButton Take\nwait 1\ncheck-window StoryOfferMeta1Window\nquit\n";
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("workshop", script, 60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    EXPECT_EQ(played.Output.find("island_101.json"), std::string::npos) << "the island does not load: " << played.Output;
 }
 
 } // namespace
