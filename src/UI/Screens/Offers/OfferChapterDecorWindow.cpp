@@ -160,6 +160,9 @@ void OfferChapterDecorWindow::OnOfferUpdate(const UserEvents::UserOfferUpdated<U
 
 void OfferChapterDecorWindow::Redraw()
 {
+    if (_userOffer != nullptr) {
+        _userOffer->RefreshShopList();
+    }
     DrawBtns();
     DrawSale();
     DrawList();

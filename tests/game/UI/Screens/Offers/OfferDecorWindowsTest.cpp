@@ -1,7 +1,7 @@
 // The two decor offer windows on the game's window controller with the data
 // folder's templates: the strip's alignment by item count, its clips side by
 // side, one buy-all per click however often the offer was redrawn, and the
-// tender clips' looks.
+// tender clips' looks; a decoration bought alone loses its price.
 
 #include "game/GameStartFixture.h"
 
@@ -12,17 +12,21 @@
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Offers/OfferChapterDecorItemClip.h"
 #include "UI/Screens/Offers/OfferChapterDecorWindow.h"
 #include "UI/Screens/Offers/OfferDecorStoryItemClip.h"
 #include "UI/Screens/Offers/OfferDecorStoryWindow.h"
+#include "UI/Screens/Story/StoryCompleteWithDecorItemClipView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferChapterDecor.h"
 #include "User/Offers/UserOfferDecorStory.h"
 #include "User/Offers/UserOffers.h"
 #include "User/GameChecks.h"
+#include "User/Shop/UserShop.h"
 #include "User/UserData.h"
 
 #include "engine/core/Unit.h"
+#include "engine/json/Mapper.h"
 #include "engine/json/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -131,6 +135,37 @@ TEST_F(OfferDecorWindowsTest, TheStripsClipsStandSideBySideAtTheirOwnSize)
         EXPECT_GE(after.GetTransform().LocalPosition().x - before.GetTransform().LocalPosition().x, before.SizeDelta().x)
             << "clip " << i << " stands beside the one before, not on it";
     }
+}
+
+// The answer to a single purchase brings the whole shop anew: the clip of the
+// decoration bought must lose its price, not sell it a second time.
+TEST_F(OfferDecorWindowsTest, ADecorationBoughtAloneLosesItsPriceOnTheRedraw)
+{
+    const auto setShop = [](const char* text) {
+        auto section = engine::json::FromText<UserShop::Section>(text);
+        ASSERT_TRUE(section.has_value());
+        Game::User->Shop->Update(&*section);
+    };
+    setShop(R"({"1820": {"id": 1820, "entity": 400, "unlock": {"island": 101, "cost": [{"id": 2, "cnt": 5}]}}})");
+    auto offer = Offer<UserOfferChapterDecor>(CHAPTER_OFFER, "island_dec");
+    offer->Update(nlohmann::ordered_json::parse(R"({"its": [{"id": 2, "cnt": 10}], "shop_list": [1820]})"));
+    ASSERT_EQ(offer->ShopList.size(), 1u);
+    OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    const auto priceShown = [window] {
+        const auto clips = window->ScrollContent->GetGameObject().Children();
+        auto* clip = clips.size() == 1 ? clips.front()->GetComponent<OfferChapterDecorItemClip>() : nullptr;
+        return clip != nullptr && clip->View->Btn->GetGameObject().ActiveSelf();
+    };
+    EXPECT_TRUE(priceShown()) << "still locked";
+
+    setShop(R"({"1820": {"id": 1820, "entity": 400}})");
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferChapterDecor>(offer.get()));
+    Frames(3);
+    EXPECT_FALSE(priceShown()) << "bought";
+    window->Close();
+    Frames(3);
 }
 
 TEST_F(OfferDecorWindowsTest, AfterManyRedrawsOneClickBuysEverythingOnce)
