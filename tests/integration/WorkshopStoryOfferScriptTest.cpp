@@ -7,14 +7,20 @@
 // opens on the master's welcome and the first task's lines, and ends on the
 // first island's line with a button that only closes it. With the first
 // task's reward waiting, the story map's island pin opens the workshop's
-// window to take it instead of the island.
+// window to take it instead of the island. On a farm where the workshop
+// stands, past its lesson, a waiting reward opens the window after loading;
+// taking it ends the task on the server.
 
+#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/json/Value.h"
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +54,20 @@ TEST(WorkshopStoryOfferScriptTest, AWaitingRewardTakesTheIslandPinsTapToTheWorks
     const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("workshop", script, 60);
     ASSERT_EQ(played.Status, 0) << played.Output;
     EXPECT_EQ(played.Output.find("island_101.json"), std::string::npos) << "the island does not load: " << played.Output;
+}
+
+TEST(WorkshopStoryOfferScriptTest, AfterLoadingAWaitingRewardOpensTheWindowWhereItIsTaken)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "workshop-return"}, {}});
+    const FarmScriptRun farm("workshop-return");
+    const std::string script = "wait-loaded\nwait-text gotoButton Take\nwait 1\ncheck-window StoryOfferMeta1Window\n"
+                               "tap-ui gotoButton\nwait-ui StoryOfferWorkshopRewardWindow\nwait 1\nquit\n";
+    std::string output;
+    ASSERT_EQ(farm.Play(server, script, 60, output), 0) << output;
+    const std::vector<engine::json::Value> ended = FarmScriptRun::Sent(server, "story_action_task_end");
+    ASSERT_EQ(ended.size(), 1U) << output;
+    EXPECT_EQ(ended[0].value("task", 0), 1);
 }
 
 } // namespace
