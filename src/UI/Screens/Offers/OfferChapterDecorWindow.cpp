@@ -41,9 +41,9 @@ namespace {
 constexpr float DECOR_OFFER_SPACING = 20;
 constexpr int TIMER_GROUPS = 2;
 
-bool DecorOfferCanPay(const ItemCount& price)
+bool DecorOfferCanPay(const std::vector<ItemCount>& price)
 {
-    return Game::Checks == nullptr || Game::Checks->EnoughItems(&price, 1, 0, true);
+    return Game::Checks == nullptr || Game::Checks->EnoughItems(price, 1, 0, true);
 }
 
 void DecorOfferApply(const std::shared_ptr<BaseApiResponse>& answer)
@@ -237,9 +237,10 @@ void OfferChapterDecorWindow::DrawTimer()
 void OfferChapterDecorWindow::OnBuyDecor(OfferChapterDecorItemClip& clip)
 {
     const std::shared_ptr<ShopItemEntity> entry = clip.ShopItemEntity();
-    const std::optional<ItemCount> price = entry != nullptr && entry->Locker ? entry->Locker->Price() : std::nullopt;
     QueryManager* queries = DecorOfferQueries();
-    if (!price || !DecorOfferCanPay(*price) || queries == nullptr) {
+    // The lock may cost more than the price its button shows: the player pays every cost.
+    if (entry == nullptr || !entry->Locker || !entry->Locker->CanUnlock() || !DecorOfferCanPay(*entry->Locker->Cost)
+        || queries == nullptr) {
         return;
     }
     const std::shared_ptr<Entity> entity = entry->Entity();
@@ -265,7 +266,7 @@ void OfferChapterDecorWindow::OnBuyDecor(OfferChapterDecorItemClip& clip)
 void OfferChapterDecorWindow::OnBuyAll()
 {
     QueryManager* queries = DecorOfferQueries();
-    if (_userOffer == nullptr || !_userOffer->Price || !DecorOfferCanPay(*_userOffer->Price) || queries == nullptr) {
+    if (_userOffer == nullptr || !_userOffer->Price || !DecorOfferCanPay({*_userOffer->Price}) || queries == nullptr) {
         return;
     }
     std::vector<std::shared_ptr<Entity>> entities;

@@ -9,6 +9,8 @@
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Items/Items.h"
+#include "Static/Items/ItemsByTypeData.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -24,6 +26,7 @@
 #include "User/GameChecks.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include "engine/core/Unit.h"
 #include "engine/json/Mapper.h"
@@ -166,6 +169,38 @@ TEST_F(OfferDecorWindowsTest, ADecorationBoughtAloneLosesItsPriceOnTheRedraw)
     EXPECT_FALSE(priceShown()) << "bought";
     window->Close();
     Frames(3);
+}
+
+// A lock may cost more than its shown price: a player short of any of its costs
+// sends nothing, one who holds them all buys it.
+TEST_F(OfferDecorWindowsTest, ADecorationIsBoughtAloneOnlyWithEveryCostOfItsLock)
+{
+    auto section = engine::json::FromText<UserShop::Section>(R"({"1820": {"id": 1820, "entity": 400,
+        "unlock": {"island": 101, "cost": [{"id": 1, "cnt": 5}, {"id": 2, "cnt": 5}]}}})");
+    ASSERT_TRUE(section.has_value());
+    Game::User->Shop->Update(&*section);
+    auto offer = Offer<UserOfferChapterDecor>(CHAPTER_OFFER, "island_dec");
+    offer->Update(nlohmann::ordered_json::parse(R"({"its": [{"id": 2, "cnt": 10}], "shop_list": [1820]})"));
+    Game::Static->Items = std::make_shared<Items>(ItemsByTypeData::Read(engine::json::Value::parse(
+        R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}}})")));
+    const auto hold = [](int item, int count) {
+        Game::User->Items->AddItems(*Game::Static->Items->Get(item), count - Game::User->Items->GetCount(item, false, 1), 1);
+    };
+    for (const auto& [crystals, sent] : {std::pair{0, 0}, std::pair{5, 1}}) {
+        hold(1, 5);
+        hold(2, crystals);
+        OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+        ASSERT_NE(window, nullptr);
+        Frames(3);
+        const auto clips = window->ScrollContent->GetGameObject().Children();
+        ASSERT_EQ(clips.size(), 1u);
+        const int before = QueuedCount("shop_unlock");
+        window->OnBuyDecor(*clips.front()->GetComponent<OfferChapterDecorItemClip>());
+        Frames(3);
+        EXPECT_EQ(QueuedCount("shop_unlock") - before, sent) << crystals << " crystals";
+        Windows->CloseAllScreens();
+        Frames(10);
+    }
 }
 
 TEST_F(OfferDecorWindowsTest, AfterManyRedrawsOneClickBuysEverythingOnce)
