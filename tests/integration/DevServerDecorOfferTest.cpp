@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int DECOR_CRYSTALS = 2;
 constexpr int CHAPTER_DECOR = 1579;
+// The same offer with its price as the client reads it: a list of item counts.
+constexpr int CHAPTER_DECOR_LISTED = 1580;
 constexpr int STORY_DECOR = 1578;
 
 class DevServerDecorOfferTest : public DevServerMapTest {
@@ -24,6 +27,9 @@ protected:
             player["shop"]["1820"] = Json::parse(R"({"id": 1820, "entity": 400, "unlock": {"island": 101, "cost": [{"id": 2, "cnt": 5}]}})");
             player["action"][std::to_string(CHAPTER_DECOR)] = Json::parse(R"({"id": 1579, "type": "island_dec",
                 "tm": 2000000000, "its": {"id": 2, "cnt": 10}, "shop_list": [1820]})");
+            player["shop"]["1821"] = Json::parse(R"({"id": 1821, "entity": 400, "unlock": {"island": 101, "cost": [{"id": 2, "cnt": 5}]}})");
+            player["action"][std::to_string(CHAPTER_DECOR_LISTED)] = Json::parse(R"({"id": 1580, "type": "island_dec",
+                "tm": 2000000000, "its": [{"id": 2, "cnt": 10}], "shop_list": [1821]})");
             player["action"][std::to_string(STORY_DECOR)] = Json::parse(R"({"id": 1578, "type": "island_dec2",
                 "tm": 2000000000, "data": {"1": {"eid": 400, "cnt": 1, "its": {"id": 2, "cnt": 4}},
                 "2": {"eid": 400, "cnt": -1}, "3": {"eid": 400, "cnt": 1, "pos": 7},
@@ -38,13 +44,18 @@ protected:
 
 TEST_F(DevServerDecorOfferTest, TheChapterDecorIsSoldWholeAtItsPrice)
 {
-    const Json answer = Command("actionrwrs", Prize(CHAPTER_DECOR));
-    ASSERT_FALSE(answer.contains("error")) << answer.dump();
-    const Json record = Record();
-    EXPECT_EQ(record["items"].value(std::to_string(DECOR_CRYSTALS), 0), 15);
-    EXPECT_FALSE(record["shop"]["1820"].contains("unlock")) << "the list is unlocked";
-    EXPECT_TRUE(record["action"][std::to_string(CHAPTER_DECOR)]["shop_list"].empty()) << "nothing left to sell";
-    EXPECT_TRUE(Command("actionrwrs", Prize(CHAPTER_DECOR)).contains("error")) << "sold once";
+    int crystals = 25;
+    for (const auto& [offer, entry] : {std::pair{CHAPTER_DECOR, "1820"}, std::pair{CHAPTER_DECOR_LISTED, "1821"}}) {
+        SCOPED_TRACE(offer);
+        const Json answer = Command("actionrwrs", Prize(offer));
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        crystals -= 10;
+        const Json record = Record();
+        EXPECT_EQ(record["items"].value(std::to_string(DECOR_CRYSTALS), 0), crystals);
+        EXPECT_FALSE(record["shop"][entry].contains("unlock")) << "the list is unlocked";
+        EXPECT_TRUE(record["action"][std::to_string(offer)]["shop_list"].empty()) << "nothing left to sell";
+        EXPECT_TRUE(Command("actionrwrs", Prize(offer)).contains("error")) << "sold once";
+    }
 }
 
 TEST_F(DevServerDecorOfferTest, ATenderIsSoldAtItsPriceAndAFreeOneGivenOnce)

@@ -23,8 +23,17 @@ void UnlockShopEntry(Json& record, std::int64_t shopId)
 // The price as a list of item counts; empty without one.
 Json PriceList(const Json& owner)
 {
-    const Json* price = ObjectField(owner, "its");
-    return price != nullptr ? Json::array({*price}) : Json::array();
+    if (const Json* price = ObjectField(owner, "its")) {
+        return Json::array({*price});
+    }
+    // The chapter decor's price comes as a list of item counts.
+    Json prices = Json::array();
+    for (const Json& price : ArrayField(owner, "its")) {
+        if (price.is_object()) {
+            prices.push_back(price);
+        }
+    }
+    return prices;
 }
 
 } // namespace

@@ -16,6 +16,16 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+
+std::shared_ptr<ShopItemEntity> ShopEntry(int id)
+{
+    const UserShop* shop = Game::User != nullptr ? Game::User->Shop.get() : nullptr;
+    return shop != nullptr ? std::dynamic_pointer_cast<ShopItemEntity>(shop->Get(id)) : nullptr;
+}
+
+} // namespace
+
 bool UserOfferChapterDecor::IsAvailable() const { return UserOfferDynamicContent::IsAvailable() && !ShopList.empty(); }
 
 std::string UserOfferChapterDecor::ChapterName() const
@@ -46,9 +56,8 @@ void UserOfferChapterDecor::Update(const nlohmann::ordered_json& data)
     ChapterId = record.ChapterId.value_or(ChapterId);
     if (record.ShopIds) {
         ShopList.clear();
-        const UserShop* shop = Game::User != nullptr ? Game::User->Shop.get() : nullptr;
         for (const int id : *record.ShopIds) {
-            if (auto entry = shop != nullptr ? std::dynamic_pointer_cast<ShopItemEntity>(shop->Get(id)) : nullptr) {
+            if (auto entry = ShopEntry(id)) {
                 ShopList.push_back(std::move(entry));
             }
         }
@@ -58,6 +67,15 @@ void UserOfferChapterDecor::Update(const nlohmann::ordered_json& data)
     }
     if (EventController::Instance() != nullptr) {
         EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferChapterDecor>(this));
+    }
+}
+
+void UserOfferChapterDecor::RefreshShopList()
+{
+    for (std::shared_ptr<ShopItemEntity>& entry : ShopList) {
+        if (auto current = entry != nullptr ? ShopEntry(entry->Id) : nullptr) {
+            entry = std::move(current);
+        }
     }
 }
 

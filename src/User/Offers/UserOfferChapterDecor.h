@@ -36,5 +36,9 @@ public:
     // The offer's description with the chapter's name.
     std::string Desc() const override;
     void Update(const nlohmann::ordered_json& data) override;
+    // The shop makes its entries anew whenever an answer brings them: the list
+    // takes the shop's current entry of each id, so that one bought alone shows
+    // as bought.
+    void RefreshShopList();
     void TryOpenWindow(const std::optional<ServerLogsParams::Map>& addLogParams) override;
 };

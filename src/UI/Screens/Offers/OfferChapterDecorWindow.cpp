@@ -28,6 +28,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -40,9 +41,9 @@ namespace {
 constexpr float DECOR_OFFER_SPACING = 20;
 constexpr int TIMER_GROUPS = 2;
 
-bool DecorOfferCanPay(const ItemCount& price)
+bool DecorOfferCanPay(const std::vector<ItemCount>& price)
 {
-    return Game::Checks == nullptr || Game::Checks->EnoughItems(&price, 1, 0, true);
+    return Game::Checks == nullptr || Game::Checks->EnoughItems(price, 1, 0, true);
 }
 
 void DecorOfferApply(const std::shared_ptr<BaseApiResponse>& answer)
@@ -93,6 +94,12 @@ void OfferChapterDecorWindow::OnAwake()
     if (engine::ScrollRect* strip = WindowLayout::StripAt(root, "ScrollRect", "ScrollContent", DECOR_OFFER_SPACING)) {
         ScrollRect = strip;
         ScrollContent = strip->Content();
+        // The row is as wide as its clips: only then does centring a few show, and
+        // a row wider than the strip scroll.
+        if (engine::RectTransform* content = ScrollContent.Get()) {
+            content->GetGameObject().AddComponent<engine::ContentSizeFitter>().SetHorizontalFit(
+                engine::ContentSizeFitter::FitMode::PreferredSize);
+        }
     }
     WindowLayout::AddCloser(*this);
 }
@@ -153,6 +160,9 @@ void OfferChapterDecorWindow::OnOfferUpdate(const UserEvents::UserOfferUpdated<U
 
 void OfferChapterDecorWindow::Redraw()
 {
+    if (_userOffer != nullptr) {
+        _userOffer->RefreshShopList();
+    }
     DrawBtns();
     DrawSale();
     DrawList();
@@ -227,9 +237,10 @@ void OfferChapterDecorWindow::DrawTimer()
 void OfferChapterDecorWindow::OnBuyDecor(OfferChapterDecorItemClip& clip)
 {
     const std::shared_ptr<ShopItemEntity> entry = clip.ShopItemEntity();
-    const std::optional<ItemCount> price = entry != nullptr && entry->Locker ? entry->Locker->Price() : std::nullopt;
     QueryManager* queries = DecorOfferQueries();
-    if (!price || !DecorOfferCanPay(*price) || queries == nullptr) {
+    // The lock may cost more than the price its button shows: the player pays every cost.
+    if (entry == nullptr || !entry->Locker || !entry->Locker->CanUnlock() || !DecorOfferCanPay(*entry->Locker->Cost)
+        || queries == nullptr) {
         return;
     }
     const std::shared_ptr<Entity> entity = entry->Entity();
@@ -255,7 +266,7 @@ void OfferChapterDecorWindow::OnBuyDecor(OfferChapterDecorItemClip& clip)
 void OfferChapterDecorWindow::OnBuyAll()
 {
     QueryManager* queries = DecorOfferQueries();
-    if (_userOffer == nullptr || !_userOffer->Price || !DecorOfferCanPay(*_userOffer->Price) || queries == nullptr) {
+    if (_userOffer == nullptr || !_userOffer->Price || !DecorOfferCanPay({*_userOffer->Price}) || queries == nullptr) {
         return;
     }
     std::vector<std::shared_ptr<Entity>> entities;

@@ -31,6 +31,10 @@ OfferDecorStoryItemClip& OfferDecorStoryItemClip::Attach(engine::GameObject& roo
     auto& clip = root.AddComponent<OfferDecorStoryItemClip>();
     clip.Title = WindowLayout::TextAt(root, "Title");
     clip.InfinityTitle = WindowLayout::TextAt(root, "InfinityTitle");
+    // The unlimited mark's words are the template's key: the clip's logic never sets them.
+    if (engine::Text* unlimited = clip.InfinityTitle.Get()) {
+        unlimited->SetText(Game::Localize(unlimited->GetText()));
+    }
     clip.Count = WindowLayout::TextAt(root, "Count");
     clip.EntityIcon = WindowLayout::ImageAt(root, "EntityIcon");
     clip.Infinity = WindowLayout::Node(root, "Infinity");

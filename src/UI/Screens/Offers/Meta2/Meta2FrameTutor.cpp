@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/ControlElements/TutorPanel.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -198,7 +199,7 @@ void Meta2FrameTutor::ShowPage(const Page& page)
         lastPers = page.PersIcon;
     }
     if (!page.ImagePath.empty() && bubbleImage) {
-        IconPlacer::LoadFromAssets(bubbleImage.Get(), page.ImagePath).Done();
+        TutorPanel::LoadPicture(bubbleImage.Get(), page.ImagePath, Utils::Localize(page.Text));
     }
 }
 

@@ -1,7 +1,7 @@
 // The two decor offer windows on the game's window controller with the data
 // folder's templates: the strip's alignment by item count, its clips side by
 // side, one buy-all per click however often the offer was redrawn, and the
-// tender clips' looks.
+// tender clips' looks; a decoration bought alone loses its price.
 
 #include "game/GameStartFixture.h"
 
@@ -9,24 +9,32 @@
 #include "Events/EventController.h"
 #include "Events/UserEvents.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Items/Items.h"
+#include "Static/Items/ItemsByTypeData.h"
 #include "Static/Settings.h"
 #include "Static/Shop/ShopItemEntity.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Offers/OfferChapterDecorItemClip.h"
 #include "UI/Screens/Offers/OfferChapterDecorWindow.h"
 #include "UI/Screens/Offers/OfferDecorStoryItemClip.h"
 #include "UI/Screens/Offers/OfferDecorStoryWindow.h"
+#include "UI/Screens/Story/StoryCompleteWithDecorItemClipView.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferChapterDecor.h"
 #include "User/Offers/UserOfferDecorStory.h"
 #include "User/Offers/UserOffers.h"
 #include "User/GameChecks.h"
+#include "User/Shop/UserShop.h"
 #include "User/UserData.h"
+#include "User/UserItems.h"
 
 #include "engine/core/Unit.h"
+#include "engine/json/Mapper.h"
 #include "engine/json/Value.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -81,18 +89,35 @@ protected:
     }
 };
 
+// Also as the player sees it: a few clips stand in the strip's middle; a row
+// wider than the strip starts at its left edge and scrolls to its last clip.
 TEST_F(OfferDecorWindowsTest, UpToFourItemsTheStripIsCentredAndFromFiveItStartsAtTheLeft)
 {
-    for (const auto& [items, anchor] : std::vector<std::pair<int, float>>{{1, 0.5f}, {4, 0.5f}, {5, 0.0f}, {7, 0.0f}}) {
+    for (const auto& [items, anchor] :
+        std::vector<std::pair<int, float>>{{1, 0.5f}, {2, 0.5f}, {4, 0.5f}, {5, 0.0f}, {7, 0.0f}}) {
         auto offer = Chapter(items);
         OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
         ASSERT_NE(window, nullptr);
         Frames(3);
         engine::RectTransform* content = window->ScrollContent.Get();
+        engine::ScrollRect* strip = window->ScrollRect.Get();
         ASSERT_NE(content, nullptr);
+        ASSERT_NE(strip, nullptr);
         EXPECT_FLOAT_EQ(content->AnchorMin().x, anchor) << items << " items";
         EXPECT_FLOAT_EQ(content->Pivot().x, anchor) << items << " items";
-        EXPECT_EQ(static_cast<int>(content->GetGameObject().Children().size()), items);
+        const auto clips = content->GetGameObject().Children();
+        ASSERT_EQ(static_cast<int>(clips.size()), items);
+        const auto view = strip->Viewport().WorldCorners();
+        const float left = engine::RectTransform::Ensure(*clips.front()).WorldCorners()[0].x;
+        const float right = engine::RectTransform::Ensure(*clips.back()).WorldCorners()[2].x;
+        if (anchor > 0) {
+            EXPECT_NEAR((left + right) / 2, (view[0].x + view[2].x) / 2, 1.0f) << items << " clips stand centred";
+        } else {
+            EXPECT_NEAR(left, view[0].x, 1.0f) << items << " clips start at the strip's left edge";
+            strip->SetHorizontalNormalizedPosition(1);
+            EXPECT_NEAR(engine::RectTransform::Ensure(*clips.back()).WorldCorners()[2].x, view[2].x, 1.0f)
+                << "the strip scrolls to the last of " << items << " clips";
+        }
         window->Close();
         Frames(3);
     }
@@ -112,6 +137,69 @@ TEST_F(OfferDecorWindowsTest, TheStripsClipsStandSideBySideAtTheirOwnSize)
         EXPECT_GT(before.SizeDelta().x, 0) << "a clip keeps its width";
         EXPECT_GE(after.GetTransform().LocalPosition().x - before.GetTransform().LocalPosition().x, before.SizeDelta().x)
             << "clip " << i << " stands beside the one before, not on it";
+    }
+}
+
+// The answer to a single purchase brings the whole shop anew: the clip of the
+// decoration bought must lose its price, not sell it a second time.
+TEST_F(OfferDecorWindowsTest, ADecorationBoughtAloneLosesItsPriceOnTheRedraw)
+{
+    const auto setShop = [](const char* text) {
+        auto section = engine::json::FromText<UserShop::Section>(text);
+        ASSERT_TRUE(section.has_value());
+        Game::User->Shop->Update(&*section);
+    };
+    setShop(R"({"1820": {"id": 1820, "entity": 400, "unlock": {"island": 101, "cost": [{"id": 2, "cnt": 5}]}}})");
+    auto offer = Offer<UserOfferChapterDecor>(CHAPTER_OFFER, "island_dec");
+    offer->Update(nlohmann::ordered_json::parse(R"({"its": [{"id": 2, "cnt": 10}], "shop_list": [1820]})"));
+    ASSERT_EQ(offer->ShopList.size(), 1u);
+    OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    const auto priceShown = [window] {
+        const auto clips = window->ScrollContent->GetGameObject().Children();
+        auto* clip = clips.size() == 1 ? clips.front()->GetComponent<OfferChapterDecorItemClip>() : nullptr;
+        return clip != nullptr && clip->View->Btn->GetGameObject().ActiveSelf();
+    };
+    EXPECT_TRUE(priceShown()) << "still locked";
+
+    setShop(R"({"1820": {"id": 1820, "entity": 400}})");
+    EventController::TriggerEvent(UserEvents::UserOfferUpdated<UserOfferChapterDecor>(offer.get()));
+    Frames(3);
+    EXPECT_FALSE(priceShown()) << "bought";
+    window->Close();
+    Frames(3);
+}
+
+// A lock may cost more than its shown price: a player short of any of its costs
+// sends nothing, one who holds them all buys it.
+TEST_F(OfferDecorWindowsTest, ADecorationIsBoughtAloneOnlyWithEveryCostOfItsLock)
+{
+    auto section = engine::json::FromText<UserShop::Section>(R"({"1820": {"id": 1820, "entity": 400,
+        "unlock": {"island": 101, "cost": [{"id": 1, "cnt": 5}, {"id": 2, "cnt": 5}]}}})");
+    ASSERT_TRUE(section.has_value());
+    Game::User->Shop->Update(&*section);
+    auto offer = Offer<UserOfferChapterDecor>(CHAPTER_OFFER, "island_dec");
+    offer->Update(nlohmann::ordered_json::parse(R"({"its": [{"id": 2, "cnt": 10}], "shop_list": [1820]})"));
+    Game::Static->Items = std::make_shared<Items>(ItemsByTypeData::Read(engine::json::Value::parse(
+        R"({"items": {"1": {"id": 1, "#id": "Money1"}, "2": {"id": 2, "#id": "Money2"}}})")));
+    const auto hold = [](int item, int count) {
+        Game::User->Items->AddItems(*Game::Static->Items->Get(item), count - Game::User->Items->GetCount(item, false, 1), 1);
+    };
+    for (const auto& [crystals, sent] : {std::pair{0, 0}, std::pair{5, 1}}) {
+        hold(1, 5);
+        hold(2, crystals);
+        OfferChapterDecorWindow* window = OfferChapterDecorWindow::Of(*offer);
+        ASSERT_NE(window, nullptr);
+        Frames(3);
+        const auto clips = window->ScrollContent->GetGameObject().Children();
+        ASSERT_EQ(clips.size(), 1u);
+        const int before = QueuedCount("shop_unlock");
+        window->OnBuyDecor(*clips.front()->GetComponent<OfferChapterDecorItemClip>());
+        Frames(3);
+        EXPECT_EQ(QueuedCount("shop_unlock") - before, sent) << crystals << " crystals";
+        Windows->CloseAllScreens();
+        Frames(10);
     }
 }
 

@@ -144,6 +144,24 @@ TEST_F(Meta2FrameTutorTest, AnEqualPortraitIsLoadedOnceEvenAcrossAPageWithoutOne
     EXPECT_EQ(window->lastPers, "boy");
 }
 
+// A page's picture without art shows a tile in the bubble rather than an empty
+// space; a page without a picture hides it.
+TEST_F(Meta2FrameTutorTest, ABubblePictureWithoutArtShowsATileAndAPageWithoutOneHidesIt)
+{
+    Meta2FrameTutor* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->pages = {{"a", "", "", {}}, {"b", "", "img/story_offers/no_such_picture", {}}, {"c", "", "", {}}};
+    window->ChangePage(1);
+    Frames(10);
+    ASSERT_TRUE(window->bubbleImage->GetGameObject().ActiveSelf());
+    const std::optional<engine::Sprite>& shown = window->bubbleImage->GetSprite();
+    ASSERT_TRUE(shown.has_value()) << "the bubble is not left empty";
+    EXPECT_TRUE(engine::SpriteStandIn::FromPath(shown->PicturePath).has_value()) << shown->PicturePath;
+    window->ChangePage(1);
+    Frames(5);
+    EXPECT_FALSE(window->bubbleImage->GetGameObject().ActiveSelf());
+}
+
 TEST_F(Meta2FrameTutorTest, SwipesTurnPastTheThresholdAndOnlyOnTop)
 {
     Meta2FrameTutor* window = Open();
