@@ -42,13 +42,15 @@ class StoryOfferMeta6WindowTest : public test::StoryOfferWindowFixture {
 protected:
     ~StoryOfferMeta6WindowTest() override { CloseAll(); }
 
-    // The event with these task statuses, in id order from 1; `tutorRun` marks its tutorial as played.
-    std::shared_ptr<UserStoryOfferMeta6> Event(const std::vector<std::string>& statuses, bool tutorRun = true)
+    // The event with these task statuses, in id order from 1; `tutorRun` marks its tutorial as played;
+    // `building` puts its building on the farm, which makes the tutorial object.
+    std::shared_ptr<UserStoryOfferMeta6> Event(
+        const std::vector<std::string>& statuses, bool tutorRun = true, bool building = true)
     {
         Game::User->Offers->All.clear();
         auto offer = PutOffer<UserStoryOfferMeta6>(META6_OFFER, "tiger", Tasks(statuses, 101));
         if (offer != nullptr) {
-            offer->Tutor = std::make_shared<Meta6Tutor>();
+            offer->Tutor = building ? std::make_shared<Meta6Tutor>() : nullptr;
             Game::User->Settings->SetMeta6TutorStep(tutorRun ? 1 : 0);
         }
         return offer;
@@ -78,16 +80,19 @@ TEST_F(StoryOfferMeta6WindowTest, TheFiguresTheBubbleTheStripAndTheBarFollowTheT
         std::string BubbleKey; // empty: no bubble
         int Panel;
         std::string Bar;
+        bool Building = true;
     };
     const std::vector<Case> cases = {
         {"before the tutorial", {"end", "active", ""}, false, {"st_0", "st_0", "st_0"}, "", 1, "st_2"},
         {"on the island of task 2", {"end", "", ""}, true, {"st_2", "st_1", "st_0"}, "meta6_reward_brief_2", 1, "st_1"},
         {"the reward of task 2 waits", {"end", "active", ""}, true, {"st_2", "st_2", "st_1"}, "", 1, "st_2"},
         {"all complete", {"end", "end", "end"}, true, {"st_2", "st_2", "st_2"}, "", 2, "st_3"},
+        {"tutorial played, building not on the farm", {"end", "active", ""}, true, {"st_2", "st_2", "st_1"}, "", 1,
+            "st_2", false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        ASSERT_NE(Event(test.Statuses, test.TutorRun), nullptr);
+        ASSERT_NE(Event(test.Statuses, test.TutorRun, test.Building), nullptr);
         StoryOfferMeta6Window* window = Open();
         ASSERT_NE(window, nullptr);
         const Meta6WindowPageMain* page = window->pageMain.Get();
