@@ -23,12 +23,15 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,23 @@ TEST_F(StoryOfferMeta5WindowTest, AHandPointsAtTheGoToButtonOnlyWhileTheIslandWa
         CloseAll();
         Frames(10);
         EXPECT_FALSE(hand.IsAlive()) << "the window's close takes its hand away";
+    }
+}
+
+TEST_F(StoryOfferMeta5WindowTest, EachTabSaysWhichPageItOpens)
+{
+    ASSERT_NE(Event({"end", "active", ""}), nullptr);
+    StoryOfferMeta5Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->tabs.size(), 2U);
+    for (const auto& tab : window->tabs) {
+        ASSERT_TRUE(tab.buttonTab);
+        const auto* image = tab.buttonTab->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->GetSprite());
+        const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn.has_value());
+        EXPECT_FALSE(standIn->Label.empty()) << tab.buttonTab->GetGameObject().Name() << " shows a blank tile";
     }
 }
 
