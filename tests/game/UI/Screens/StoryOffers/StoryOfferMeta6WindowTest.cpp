@@ -25,11 +25,14 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +71,15 @@ protected:
     static bool Shown(const engine::GameObject* node) { return node != nullptr && node->ActiveInHierarchy(); }
     static std::string Text(const engine::Handle<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
     static void Click(const engine::Handle<BasicButton>& button) { button->onClick().OnNext(engine::Unit{}); }
+    // Whether the mark's box reaches into the middle half of the picture (siblings on one anchor).
+    static bool CoversMiddle(const engine::GameObject& mark, const engine::GameObject& picture)
+    {
+        const auto* m = mark.GetComponent<engine::RectTransform>();
+        const auto* p = picture.GetComponent<engine::RectTransform>();
+        const engine::Vector2 gap = m->AnchoredPosition() - p->AnchoredPosition();
+        return std::abs(gap.x) < (m->SizeDelta().x + p->SizeDelta().x / 2) / 2
+            && std::abs(gap.y) < (m->SizeDelta().y + p->SizeDelta().y / 2) / 2;
+    }
 };
 
 TEST_F(StoryOfferMeta6WindowTest, TheFiguresTheBubbleTheStripAndTheBarFollowTheTasks)
@@ -214,6 +226,10 @@ TEST_F(StoryOfferMeta6WindowTest, ARewardItemShowsWhetherItsRewardIsLockedWaitin
         EXPECT_EQ(item->checkIcon->ActiveSelf(), test.Checked);
         EXPECT_EQ(item->helpButton->GetGameObject().ActiveSelf(), test.Help);
         EXPECT_EQ(item->IconPath(), test.Icon);
+        if (test.Locked) {
+            EXPECT_FALSE(CoversMiddle(*item->lockIcon, item->itemIcon->GetGameObject()))
+                << "the padlock hides the reward's picture and its name";
+        }
         CloseAll();
     }
 }
