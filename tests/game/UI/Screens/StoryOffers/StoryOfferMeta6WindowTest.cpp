@@ -17,11 +17,13 @@
 #include "UI/Screens/StoryOffers/StoryOfferMeta6Window.h"
 #include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
@@ -276,6 +278,28 @@ TEST_F(StoryOfferMeta6WindowTest, TheStageAdvanceOpensTheNextFigureUnlessAllAreC
     EXPECT_EQ(page->snapScroller->CurrentPage(), 2) << "the strip stays on the last figure";
     EXPECT_EQ(Poses(*page), (std::vector<std::string>{"st_2", "st_2", "st_2"})) << "no further figure opens";
     EXPECT_EQ(SkeletonGraphicPlay::Current(page->progressBar.Get()), "st_3");
+}
+
+TEST_F(StoryOfferMeta6WindowTest, TheHelpButtonOpensTheFrameTutorWhoseLampsPulse)
+{
+    ASSERT_NE(Event({"active", ""}), nullptr);
+    StoryOfferMeta6Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Click(window->helpButton);
+    Frames(2);
+    auto* tutor = Windows->GetOpenWindow<Meta6FrameTutor>();
+    ASSERT_NE(tutor, nullptr);
+    engine::GameObject* lamps = WindowLayout::Node(tutor->GetGameObject(), "lamps");
+    ASSERT_NE(lamps, nullptr);
+    ASSERT_FALSE(lamps->Children().empty());
+    for (const engine::GameObject* node : lamps->Children()) {
+        const auto* lamp = node->GetComponent<Meta6FrameLamp>();
+        ASSERT_NE(lamp, nullptr) << node->Name();
+        ASSERT_TRUE(lamp->shine);
+        EXPECT_NEAR(lamp->shine->GetColor().a,
+            Meta6FrameLamp::Alpha(static_cast<float>(engine::Time::Now()), lamp->shift), 1e-3)
+            << node->Name() << " follows the pulse";
+    }
 }
 
 TEST(Meta6FrameLampTest, TheShinePulsesFromDarkToLitAndBack)
