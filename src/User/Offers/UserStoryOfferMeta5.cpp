@@ -110,7 +110,13 @@ bool UserStoryOfferMeta5::NeedTutor() const
     return settings != nullptr && settings->Meta5TutorStep() == 0;
 }
 
-bool UserStoryOfferMeta5::WasTutor() const { return Tutor != nullptr && Tutor->WasTutor(); }
+// The saved step, as for NeedTutor: the tutorial object exists only once the
+// event's building stands on the home farm.
+bool UserStoryOfferMeta5::WasTutor() const
+{
+    const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
+    return settings != nullptr && settings->Meta5TutorStep() > 0;
+}
 
 engine::Promise<void> UserStoryOfferMeta5::PlayStageTutor(int stage)
 {

@@ -145,7 +145,13 @@ engine::Promise<void> UserStoryOfferMeta6::CheckFinal()
 
 void UserStoryOfferMeta6::ShowFinal() const { MetaStoryOfferSteps::OpenTrainingBaseOnAnimal(Reward); }
 
-bool UserStoryOfferMeta6::WasTutor() const { return Tutor != nullptr && Tutor->WasTutor(); }
+// The saved step, not the tutorial object: that object is made only once the
+// event's building stands on the home farm, and the window opens without it.
+bool UserStoryOfferMeta6::WasTutor() const
+{
+    const UserSettings* settings = Game::User != nullptr ? Game::User->Settings.get() : nullptr;
+    return settings != nullptr && settings->Meta6TutorStep() > 0;
+}
 
 engine::Promise<void> UserStoryOfferMeta6::PlayStageTutor(int stage)
 {

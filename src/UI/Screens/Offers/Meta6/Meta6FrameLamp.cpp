@@ -1,7 +1,10 @@
 #include "UI/Screens/Offers/Meta6/Meta6FrameLamp.h"
 
+#include "UI/WindowsSystem/WindowLayout.h"
+
 #include "engine/core/Color.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 #include <cmath>
@@ -13,6 +16,19 @@ float Meta6FrameLamp::Alpha(float seconds, float shift)
     }
     const float rest = std::fmod(seconds / shift, 2.0f);
     return 1 - std::fabs(rest - 1);
+}
+
+void Meta6FrameLamp::LightAll(engine::GameObject& root)
+{
+    engine::GameObject* lamps = WindowLayout::Node(root, "lamps");
+    if (lamps == nullptr) {
+        return;
+    }
+    for (engine::GameObject* lamp : lamps->Children()) {
+        if (auto* image = lamp->GetComponent<engine::Image>(); image != nullptr && lamp->GetComponent<Meta6FrameLamp>() == nullptr) {
+            lamp->AddComponent<Meta6FrameLamp>().shine = engine::Handle<engine::Image>(image);
+        }
+    }
 }
 
 void Meta6FrameLamp::Update()

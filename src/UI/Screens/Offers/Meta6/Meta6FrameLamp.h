@@ -6,6 +6,7 @@
 #include "engine/scene/Handle.h"
 
 namespace engine {
+class GameObject;
 class Image;
 } // namespace engine
 
@@ -13,6 +14,8 @@ class Meta6FrameLamp : public engine::Component {
 public:
     // The opacity at `seconds` of game time.
     static float Alpha(float seconds, float shift);
+    // Every picture under the template's "lamps" node becomes a lamp.
+    static void LightAll(engine::GameObject& root);
 
     engine::Handle<engine::Image> shine;
     float shift = 1;

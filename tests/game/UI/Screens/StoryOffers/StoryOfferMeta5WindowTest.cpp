@@ -23,12 +23,15 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +43,14 @@ class StoryOfferMeta5WindowTest : public test::StoryOfferWindowFixture {
 protected:
     ~StoryOfferMeta5WindowTest() override { CloseAll(); }
 
-    std::shared_ptr<UserStoryOfferMeta5> Event(const std::vector<std::string>& statuses, bool tutorRun = true)
+    // `building` puts the event's building on the farm, which makes the tutorial object.
+    std::shared_ptr<UserStoryOfferMeta5> Event(
+        const std::vector<std::string>& statuses, bool tutorRun = true, bool building = true)
     {
         Game::User->Offers->All.clear();
         auto offer = PutOffer<UserStoryOfferMeta5>(META5_OFFER, "elephant", Tasks(statuses, 102));
         if (offer != nullptr) {
-            offer->Tutor = std::make_shared<Meta5Tutor>();
+            offer->Tutor = building ? std::make_shared<Meta5Tutor>() : nullptr;
             Game::User->Settings->SetMeta5TutorStep(tutorRun ? 1 : 0);
         }
         return offer;
@@ -86,6 +91,23 @@ TEST_F(StoryOfferMeta5WindowTest, AHandPointsAtTheGoToButtonOnlyWhileTheIslandWa
     }
 }
 
+TEST_F(StoryOfferMeta5WindowTest, EachTabSaysWhichPageItOpens)
+{
+    ASSERT_NE(Event({"end", "active", ""}), nullptr);
+    StoryOfferMeta5Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->tabs.size(), 2U);
+    for (const auto& tab : window->tabs) {
+        ASSERT_TRUE(tab.buttonTab);
+        const auto* image = tab.buttonTab->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->GetSprite());
+        const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn.has_value());
+        EXPECT_FALSE(standIn->Label.empty()) << tab.buttonTab->GetGameObject().Name() << " shows a blank tile";
+    }
+}
+
 TEST_F(StoryOfferMeta5WindowTest, TheLayersAndTheReplicaShowTheStageAtSetUp)
 {
     struct Case {
@@ -94,16 +116,18 @@ TEST_F(StoryOfferMeta5WindowTest, TheLayersAndTheReplicaShowTheStageAtSetUp)
         bool TutorRun;
         std::string Stage;
         bool Replica;
+        bool Building = true;
     };
     const std::vector<Case> cases = {
         {"before the tutorial", {"end", "", ""}, false, "st_1", false},
         {"on the island of task 2", {"end", "", ""}, true, "st_1", true},
         {"the reward of task 2 waits", {"end", "active", ""}, true, "st_1", false},
         {"all complete", {"end", "end", "end"}, true, "st_3", false},
+        {"tutorial played, building not on the farm", {"end", "", ""}, true, "st_1", true, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        ASSERT_NE(Event(test.Statuses, test.TutorRun), nullptr);
+        ASSERT_NE(Event(test.Statuses, test.TutorRun, test.Building), nullptr);
         StoryOfferMeta5Window* window = Open();
         ASSERT_NE(window, nullptr);
         const Meta5WindowPageMain& page = *window->pageMain;

@@ -17,19 +17,24 @@
 #include "UI/Screens/StoryOffers/StoryOfferMeta6Window.h"
 #include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/UserOffers.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,13 +47,15 @@ class StoryOfferMeta6WindowTest : public test::StoryOfferWindowFixture {
 protected:
     ~StoryOfferMeta6WindowTest() override { CloseAll(); }
 
-    // The event with these task statuses, in id order from 1; `tutorRun` marks its tutorial as played.
-    std::shared_ptr<UserStoryOfferMeta6> Event(const std::vector<std::string>& statuses, bool tutorRun = true)
+    // The event with these task statuses, in id order from 1; `tutorRun` marks its tutorial as played;
+    // `building` puts its building on the farm, which makes the tutorial object.
+    std::shared_ptr<UserStoryOfferMeta6> Event(
+        const std::vector<std::string>& statuses, bool tutorRun = true, bool building = true)
     {
         Game::User->Offers->All.clear();
         auto offer = PutOffer<UserStoryOfferMeta6>(META6_OFFER, "tiger", Tasks(statuses, 101));
         if (offer != nullptr) {
-            offer->Tutor = std::make_shared<Meta6Tutor>();
+            offer->Tutor = building ? std::make_shared<Meta6Tutor>() : nullptr;
             Game::User->Settings->SetMeta6TutorStep(tutorRun ? 1 : 0);
         }
         return offer;
@@ -66,6 +73,15 @@ protected:
     static bool Shown(const engine::GameObject* node) { return node != nullptr && node->ActiveInHierarchy(); }
     static std::string Text(const engine::Handle<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
     static void Click(const engine::Handle<BasicButton>& button) { button->onClick().OnNext(engine::Unit{}); }
+    // Whether the mark's box reaches into the middle half of the picture (siblings on one anchor).
+    static bool CoversMiddle(const engine::GameObject& mark, const engine::GameObject& picture)
+    {
+        const auto* m = mark.GetComponent<engine::RectTransform>();
+        const auto* p = picture.GetComponent<engine::RectTransform>();
+        const engine::Vector2 gap = m->AnchoredPosition() - p->AnchoredPosition();
+        return std::abs(gap.x) < (m->SizeDelta().x + p->SizeDelta().x / 2) / 2
+            && std::abs(gap.y) < (m->SizeDelta().y + p->SizeDelta().y / 2) / 2;
+    }
 };
 
 TEST_F(StoryOfferMeta6WindowTest, TheFiguresTheBubbleTheStripAndTheBarFollowTheTasks)
@@ -78,16 +94,19 @@ TEST_F(StoryOfferMeta6WindowTest, TheFiguresTheBubbleTheStripAndTheBarFollowTheT
         std::string BubbleKey; // empty: no bubble
         int Panel;
         std::string Bar;
+        bool Building = true;
     };
     const std::vector<Case> cases = {
         {"before the tutorial", {"end", "active", ""}, false, {"st_0", "st_0", "st_0"}, "", 1, "st_2"},
         {"on the island of task 2", {"end", "", ""}, true, {"st_2", "st_1", "st_0"}, "meta6_reward_brief_2", 1, "st_1"},
         {"the reward of task 2 waits", {"end", "active", ""}, true, {"st_2", "st_2", "st_1"}, "", 1, "st_2"},
         {"all complete", {"end", "end", "end"}, true, {"st_2", "st_2", "st_2"}, "", 2, "st_3"},
+        {"tutorial played, building not on the farm", {"end", "active", ""}, true, {"st_2", "st_2", "st_1"}, "", 1,
+            "st_2", false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        ASSERT_NE(Event(test.Statuses, test.TutorRun), nullptr);
+        ASSERT_NE(Event(test.Statuses, test.TutorRun, test.Building), nullptr);
         StoryOfferMeta6Window* window = Open();
         ASSERT_NE(window, nullptr);
         const Meta6WindowPageMain* page = window->pageMain.Get();
@@ -209,6 +228,10 @@ TEST_F(StoryOfferMeta6WindowTest, ARewardItemShowsWhetherItsRewardIsLockedWaitin
         EXPECT_EQ(item->checkIcon->ActiveSelf(), test.Checked);
         EXPECT_EQ(item->helpButton->GetGameObject().ActiveSelf(), test.Help);
         EXPECT_EQ(item->IconPath(), test.Icon);
+        if (test.Locked) {
+            EXPECT_FALSE(CoversMiddle(*item->lockIcon, item->itemIcon->GetGameObject()))
+                << "the padlock hides the reward's picture and its name";
+        }
         CloseAll();
     }
 }
@@ -255,6 +278,28 @@ TEST_F(StoryOfferMeta6WindowTest, TheStageAdvanceOpensTheNextFigureUnlessAllAreC
     EXPECT_EQ(page->snapScroller->CurrentPage(), 2) << "the strip stays on the last figure";
     EXPECT_EQ(Poses(*page), (std::vector<std::string>{"st_2", "st_2", "st_2"})) << "no further figure opens";
     EXPECT_EQ(SkeletonGraphicPlay::Current(page->progressBar.Get()), "st_3");
+}
+
+TEST_F(StoryOfferMeta6WindowTest, TheHelpButtonOpensTheFrameTutorWhoseLampsPulse)
+{
+    ASSERT_NE(Event({"active", ""}), nullptr);
+    StoryOfferMeta6Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Click(window->helpButton);
+    Frames(2);
+    auto* tutor = Windows->GetOpenWindow<Meta6FrameTutor>();
+    ASSERT_NE(tutor, nullptr);
+    engine::GameObject* lamps = WindowLayout::Node(tutor->GetGameObject(), "lamps");
+    ASSERT_NE(lamps, nullptr);
+    ASSERT_FALSE(lamps->Children().empty());
+    for (const engine::GameObject* node : lamps->Children()) {
+        const auto* lamp = node->GetComponent<Meta6FrameLamp>();
+        ASSERT_NE(lamp, nullptr) << node->Name();
+        ASSERT_TRUE(lamp->shine);
+        EXPECT_NEAR(lamp->shine->GetColor().a,
+            Meta6FrameLamp::Alpha(static_cast<float>(engine::Time::Now()), lamp->shift), 1e-3)
+            << node->Name() << " follows the pulse";
+    }
 }
 
 TEST(Meta6FrameLampTest, TheShinePulsesFromDarkToLitAndBack)
