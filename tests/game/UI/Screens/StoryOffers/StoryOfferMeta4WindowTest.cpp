@@ -8,6 +8,7 @@
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/DialogueWindow.h"
+#include "UI/Screens/Offers/Meta4/Meta4CampProgress.h"
 #include "UI/Screens/Offers/Meta4/Meta4Reward.h"
 #include "UI/Screens/Offers/Meta4/Meta4RewardScroll.h"
 #include "UI/Screens/Offers/Meta4/Meta4Tabs.h"
@@ -20,6 +21,8 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,28 @@ TEST_F(StoryOfferMeta4WindowTest, AWaitingRewardShowsTheRewardTabWithCloseAndHel
     window->Close();
     Frames(3);
     EXPECT_EQ(Windows->GetOpenWindow<StoryOfferMeta4Window>(), window) << "not closed while the reward waits";
+    CloseAll();
+}
+
+// Between tasks nothing plays: the camp shows its progress so far, drawn inside its bar.
+TEST_F(StoryOfferMeta4WindowTest, OnTheIslandTheCampsProgressFillsPartOfItsBarAndEveryButtonWorks)
+{
+    Camp({"end", "active", "", "", ""}, Meta4State::Task2OnIsland);
+    StoryOfferMeta4Window* window = StoryOfferMeta4Window::Of();
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    EXPECT_EQ(Windows->GetOpenWindow<DialogueWindow>(), nullptr);
+    EXPECT_TRUE(window->closeButton->ButtonEnabled());
+    EXPECT_TRUE(window->helpButton->ButtonEnabled());
+
+    engine::GameObject& bar = window->campProgress->progress->GetGameObject();
+    engine::GameObject* fill = bar.Find("fill");
+    ASSERT_NE(fill, nullptr);
+    const auto barCorners = engine::RectTransform::Ensure(bar).WorldCorners();
+    const auto fillCorners = engine::RectTransform::Ensure(*fill).WorldCorners();
+    EXPECT_NEAR(fillCorners[0].x, barCorners[0].x, 0.5f) << "the fill starts at the bar's left end";
+    EXPECT_GT(fillCorners[2].x, fillCorners[0].x + 1.0f) << "the first task's share shows";
+    EXPECT_LT(fillCorners[2].x, barCorners[2].x - 1.0f) << "the fill stops inside the bar";
     CloseAll();
 }
 
