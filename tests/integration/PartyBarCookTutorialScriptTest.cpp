@@ -3,7 +3,8 @@
 // second guest wishes for a coconut punch the player lacks while holding its
 // pineapples. The party's icon takes the player to the island, where the host
 // opens the bar on the punch with her own first line; the cook button, then
-// the take button, are the only way on, and taking the punch closes the bar.
+// the take button, each under the hand, are the only way on, and taking the
+// punch closes the bar.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -34,7 +35,9 @@ TEST(PartyBarCookTutorialScriptTest, TheHostsLinesLeadThroughCookingThePunchAndT
             + "wait-ui PartyDrinkWindow\nwait-text " + dialog + " Now mix a drink for our guest.\nwait 1.5\n"
             // The window is held: going back leaves it open until the punch is taken.
             + "key Escape\nwait 0.5\n"
-            + "tap-ui locker/cookBtn\nwait-text " + dialog + " Well done! Now take the dish.\nwait 1\n"
+            + "tap-ui locker/cookBtn\nwait-text " + dialog + " Well done! Now take the dish.\n"
+            // The hand moves on to the take button, where the cook button stood.
+            + "wait-ui locker/takeDishBtn/TutorHand\nwait 1\n"
             + "tap-ui locker/takeDishBtn\nwait 4\nquit\n",
         90, output);
     ASSERT_EQ(status, 0) << output;
