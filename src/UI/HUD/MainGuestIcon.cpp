@@ -6,7 +6,6 @@
 #include "UI/Screens/Storage/IconTextView.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/Guests/PartyMainGuestWindow.h"
-#include "UI/IconPlacer.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/Party/PartyProgress.h"
 #include "User/Offers/UserStoryOfferParty.h"
@@ -124,7 +123,7 @@ void MainGuestIcon::UpdateVisual()
     ShowWhen(TimerInfinity, IsEndless());
     ShowWhen(regressIndicator, progress.RemoveStarsCount > 0);
     if (guestIcon && guest != nullptr) {
-        IconPlacer::LoadFromAssets(guestIcon.Get(), guest->Icon());
+        PartyMainGuestWindow::LoadPicture(guestIcon.Get(), *guest, guest->Icon()).Done();
     }
 }
 

@@ -948,7 +948,9 @@ engine::Promise<void> PartyKitchenWindow::CookTutor(const std::string& firstLine
                 PartyKitchenWindow& cooked = *self;
                 cooked.common->SetLockerDark(true);
                 cooked._dialog = cooked.ShowDialog(Utils::Localize("party_kitchen_tutor_2"), false, false);
-                cooked.SetTutorHand(cooked.common->cookBtn ? &cooked.common->cookBtn->GetTransform() : nullptr);
+                // The cook button is hidden while the dish waits: the take button stands in its place.
+                ButtonTextIcon* take = cooked.common->takeDishBtn.Get();
+                cooked.SetTutorHand(take != nullptr ? &take->GetTransform() : nullptr);
                 cooked.OnDropEnd([self, done]() mutable {
                     if (!self) {
                         return;
@@ -961,7 +963,7 @@ engine::Promise<void> PartyKitchenWindow::CookTutor(const std::string& firstLine
                     self->Close();
                     Utils::ResolveOnce(done);
                 });
-                if (ButtonTextIcon* take = cooked.common->takeDishBtn.Get(); take != nullptr && cooked.common->locker) {
+                if (take != nullptr && cooked.common->locker) {
                     take->GetGameObject().SetParent(cooked.common->locker.Get(), true);
                     auto taken = std::make_shared<engine::Disposable>();
                     *taken = take->onClick().Subscribe([self, taken](const engine::Unit&) {

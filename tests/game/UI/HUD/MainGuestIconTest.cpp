@@ -5,12 +5,14 @@
 
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/MainGuestIcon.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "User/Offers/Party/PartyGuest.h"
 #include "User/Offers/Party/PartyProgress.h"
 #include "User/Offers/UserOffers.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -112,6 +114,14 @@ TEST_F(MainGuestIconTest, TheEndlessMainGuestKeepsTheTimersTextAndTheSliderFollo
     Frames(30);
     EXPECT_EQ(Icon->TimerStage1->Text(), "kept");
     EXPECT_EQ(Shown(), (Names{"starsText", "TimerInfinity"}));
+}
+
+TEST_F(MainGuestIconTest, TheFaceOfAGuestWithoutArtShowsItsPortraitStandIn)
+{
+    Icon->guestIcon = &engine::GameObject::Create("guestIcon", Root).AddComponent<engine::Image>();
+    Root->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(IconPlacer::FoundNoArt(*Icon->guestIcon.Get())) << "the HUD shows no blank face";
 }
 
 } // namespace

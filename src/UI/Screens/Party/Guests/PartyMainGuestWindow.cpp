@@ -37,8 +37,13 @@ void PartyMainGuestWindow::Init()
     const auto party = OffersController::GetStoryOfferParty();
     const auto guest = party != nullptr ? party->MainGuest() : nullptr;
     if (guest != nullptr && pers) {
-        const std::string name = Game::Localize(guest->ModelId);
-        IconPlacer::LoadOrStandIn(pers.Get(), guest->IconBig(), IconStandIn::PortraitOf(GUEST_KIND, name, guest->ModelId))
-            .Done();
+        LoadPicture(pers.Get(), *guest, guest->IconBig()).Done();
     }
+}
+
+engine::Promise<std::optional<engine::Sprite>> PartyMainGuestWindow::LoadPicture(
+    engine::Image* image, const PartyGuest& guest, const std::string& path)
+{
+    const std::string name = Game::Localize(guest.ModelId);
+    return IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(GUEST_KIND, name, guest.ModelId));
 }
