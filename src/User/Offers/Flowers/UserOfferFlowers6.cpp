@@ -42,6 +42,16 @@ engine::Promise<UserOfferFlowers::Answer> UserOfferFlowers6::SpeedUp()
     return SendStepRequest(true, false, [this] { CalculateNeedShowTutor(); });
 }
 
+void UserOfferFlowers6::Update(const nlohmann::ordered_json& data)
+{
+    UserOfferFlowers::Update(data);
+    // A week that began while the player was away is due its start tutorial too.
+    if (!_updated) {
+        _updated = true;
+        CalculateNeedShowTutor();
+    }
+}
+
 void UserOfferFlowers6::CalculateNeedShowTutor()
 {
     if (CurWeek == nullptr || CurWeek->IsCompleted() || CurWeek->StartTimeLeft() > 0) {

@@ -33,4 +33,8 @@ public:
     engine::Promise<void> ShowStartTutor();
     engine::Promise<Answer> SendStep() override;
     engine::Promise<Answer> SpeedUp() override;
+    void Update(const nlohmann::ordered_json& data) override;
+
+private:
+    bool _updated = false;
 };
