@@ -1,6 +1,7 @@
 // The fourth meta event window's template as the player sees it: the tab that
 // shows takes the camp tab's look, the camp bar fills by the step it stands
-// at, and the tortoise's help bubble tells the tortoise's description.
+// at, the tortoise's help bubble tells the tortoise's description, and the
+// camp's items and people hold the pose of the stored step.
 
 #include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
@@ -8,13 +9,18 @@
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Offers/Meta4/Meta4CampProgress.h"
+#include "UI/Screens/Offers/Meta4/Meta4CampScroll.h"
+#include "UI/Screens/Offers/Meta4/Meta4Trainer.h"
 #include "UI/Screens/Offers/Meta4/Meta4Tabs.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta4RewardWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta4Window.h"
+#include "UI/Utils/SkeletonGraphicPlay.h"
 #include "User/Offers/UserStoryOfferTortoise.h"
+#include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -45,6 +51,11 @@ protected:
     static bool SameColor(engine::Color a, engine::Color b)
     {
         return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+    }
+    // What the node's skeleton plays now; empty when it has no animations.
+    static std::string Pose(const SpineSkeletonGraphicAnimationController* animated)
+    {
+        return animated != nullptr ? SkeletonGraphicPlay::Current(animated->GetComponent<engine::SkeletonGraphic>()) : std::string();
     }
 };
 
@@ -90,6 +101,32 @@ TEST_F(StoryOfferMeta4WindowTemplateTest, TheCampBarFillsTheShareOfItsStepAndThe
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->GetText(), "meta4_desc6");
     CloseAll();
+}
+
+TEST_F(StoryOfferMeta4WindowTemplateTest, TheCampItemsAndTheTrainerHoldThePoseOfTheStoredStep)
+{
+    struct Case {
+        std::vector<std::string> Statuses;
+        Meta4State State;
+        std::vector<std::string> Items;
+        std::string Trainer;
+    };
+    const std::vector<Case> cases = {
+        {{"end", "end", "", "", ""}, Meta4State::Task3OnIsland, {"st_3", "st_4", "st_2", "st_1", "st_1"}, "idle_1"},
+        {{"end", "end", "end", "active", ""}, Meta4State::Task4Reward, {"st_3", "st_4", "st_3", "st_3", "st_1"}, "idle_3"},
+    };
+    for (const Case& c : cases) {
+        StoryOfferMeta4Window& window = Open(c.Statuses, c.State);
+        ASSERT_NE(window.campScroll, nullptr);
+        std::vector<std::string> items;
+        for (const auto& item : window.campScroll->items) {
+            items.push_back(Pose(item.Get()));
+        }
+        EXPECT_EQ(items, c.Items) << static_cast<int>(c.State);
+        ASSERT_NE(window.trainer, nullptr);
+        EXPECT_EQ(Pose(window.trainer->trainer.Get()), c.Trainer) << static_cast<int>(c.State);
+        CloseAll();
+    }
 }
 
 } // namespace
