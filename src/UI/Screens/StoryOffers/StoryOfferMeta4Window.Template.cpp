@@ -16,6 +16,7 @@
 #include "UI/Screens/Offers/Meta4/Meta4Tabs.h"
 #include "UI/Screens/Offers/Meta4/Meta4Tortoise.h"
 #include "UI/Screens/Offers/Meta4/Meta4Trainer.h"
+#include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 
@@ -42,14 +43,18 @@ T* Meta4Part(engine::GameObject* node)
     return part != nullptr ? part : &node->AddComponent<T>();
 }
 
-engine::Handle<SpineSkeletonGraphicAnimationController> Meta4Animation(engine::GameObject* node)
+// Each kind's skeleton, with the animations its scenes ask for.
+constexpr const char* CAMP_ITEM_SKELETON = "StoryOffers/meta4/Meta4CampItem.skeleton.json";
+constexpr const char* TORTOISE_SKELETON = "StoryOffers/meta4/Meta4Tortoise.skeleton.json";
+constexpr const char* TRAINER_SKELETON = "StoryOffers/meta4/Meta4Trainer.skeleton.json";
+constexpr const char* BARMEN_SKELETON = "StoryOffers/meta4/Meta4Barmen.skeleton.json";
+constexpr const char* COCKTAIL_SKELETON = "StoryOffers/meta4/Meta4Cocktail.skeleton.json";
+
+engine::Handle<SpineSkeletonGraphicAnimationController> Meta4Animation(engine::GameObject* node, const char* skeleton)
 {
-    if (node == nullptr) {
-        return {};
-    }
-    auto* graphic = node->GetComponent<engine::SkeletonGraphic>();
+    engine::SkeletonGraphic* graphic = SkeletonGraphicPlay::Attach(node, skeleton);
     if (graphic == nullptr) {
-        graphic = &node->AddComponent<engine::SkeletonGraphic>();
+        return {};
     }
     auto* controller = node->GetComponent<SpineSkeletonGraphicAnimationController>();
     if (controller == nullptr) {
@@ -111,7 +116,7 @@ void BindCampScroll(Meta4CampScroll& camp, engine::GameObject& node)
     camp.rightButton = WindowLayout::BasicButtonAt(node, "rightButton");
     for (int i = 0; i < Meta4CampScroll::ITEM_COUNT; ++i) {
         const std::string number = std::to_string(i + 1);
-        camp.items[i] = Meta4Animation(WindowLayout::Node(node, "item" + number));
+        camp.items[i] = Meta4Animation(WindowLayout::Node(node, "item" + number), CAMP_ITEM_SKELETON);
         if (engine::GameObject* point = WindowLayout::Node(node, "point" + number)) {
             camp.points[i] = &point->GetTransform();
         }
@@ -189,7 +194,7 @@ void BindRewardProgress(Meta4RewardProgress& progress, engine::GameObject& node)
 
 void BindTortoise(Meta4Tortoise& tortoise, engine::GameObject& root, engine::GameObject& node)
 {
-    tortoise.tortoise = Meta4Animation(&node);
+    tortoise.tortoise = Meta4Animation(&node, TORTOISE_SKELETON);
     tortoise.rectTransform = &engine::RectTransform::Ensure(node);
     tortoise.posWheel1 = Meta4Rect(root, "posWheel1");
     tortoise.posWheel2 = Meta4Rect(root, "posWheel2");
@@ -215,16 +220,16 @@ void StoryOfferMeta4Window::BindParts()
         BindTabs(*tabs, root, *node);
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "trainer"); (trainer = Meta4Part<Meta4Trainer>(node)) != nullptr) {
-        trainer->trainer = Meta4Animation(node);
+        trainer->trainer = Meta4Animation(node, TRAINER_SKELETON);
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "tortoise"); (tortoise = Meta4Part<Meta4Tortoise>(node)) != nullptr) {
         BindTortoise(*tortoise, root, *node);
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "barmen"); (barmen = Meta4Part<Meta4Barmen>(node)) != nullptr) {
-        barmen->barmen = Meta4Animation(node);
+        barmen->barmen = Meta4Animation(node, BARMEN_SKELETON);
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "cocktail"); (cocktail = Meta4Part<Meta4Cocktail>(node)) != nullptr) {
-        cocktail->cocktail = Meta4Animation(node);
+        cocktail->cocktail = Meta4Animation(node, COCKTAIL_SKELETON);
     }
     if (engine::GameObject* node = WindowLayout::Node(root, "campScroll"); (campScroll = Meta4Part<Meta4CampScroll>(node)) != nullptr) {
         BindCampScroll(*campScroll, *node);

@@ -26,6 +26,8 @@ void Meta4Tabs::Init(bool isCampTab)
     WindowLayout::SetText(rewardText, Game::Localize("meta4_reward"));
     _lock = false;
     SaveStyles();
+    KeepTextLook(campButton, campText);
+    KeepTextLook(rewardButton, rewardText);
     _clicks.Clear();
     if (campButton != nullptr) {
         _clicks.Add(campButton->onClick().Subscribe([this](const engine::Unit&) { ActivateTab(true); }));
@@ -39,6 +41,7 @@ void Meta4Tabs::SaveStyles()
 {
     if (campTab.Get() != nullptr) {
         _activeStyle.Sprite = campTab->GetSprite();
+        _activeStyle.TabColor = campTab->GetColor();
     }
     if (campText.Get() != nullptr) {
         _activeStyle.FontSize = campText->FontSize();
@@ -46,6 +49,7 @@ void Meta4Tabs::SaveStyles()
     }
     if (rewardTab.Get() != nullptr) {
         _inactiveStyle.Sprite = rewardTab->GetSprite();
+        _inactiveStyle.TabColor = rewardTab->GetColor();
     }
     if (rewardText.Get() != nullptr) {
         _inactiveStyle.FontSize = rewardText->FontSize();
@@ -65,18 +69,32 @@ void Meta4Tabs::ActivateTab(bool isCampTab)
 
 void Meta4Tabs::DrawTabs(bool isCampTab)
 {
-    Apply(campTab, campText, isCampTab ? _activeStyle : _inactiveStyle);
-    Apply(rewardTab, rewardText, isCampTab ? _inactiveStyle : _activeStyle);
+    Apply(campTab, campText, campButton, isCampTab ? _activeStyle : _inactiveStyle);
+    Apply(rewardTab, rewardText, rewardButton, isCampTab ? _inactiveStyle : _activeStyle);
 }
 
-void Meta4Tabs::Apply(const engine::Handle<engine::Image>& tab, const engine::Handle<engine::Text>& text, const Style& style)
+void Meta4Tabs::Apply(const engine::Handle<engine::Image>& tab, const engine::Handle<engine::Text>& text, BasicButton* button,
+    const Style& style)
 {
     if (tab.Get() != nullptr) {
         tab->SetSprite(style.Sprite);
+        tab->SetColor(style.TabColor);
     }
     if (text.Get() != nullptr) {
         text->SetFontSize(style.FontSize);
         text->SetColor(style.Color);
+    }
+    // The press tint returns to the colours it recorded: it records the new look.
+    if (button != nullptr) {
+        button->RefreshGraphicSettings();
+    }
+}
+
+void Meta4Tabs::KeepTextLook(BasicButton* button, const engine::Handle<engine::Text>& text)
+{
+    if (button != nullptr && text.Get() != nullptr) {
+        button->AddToExcludeGraphic(text.Get());
+        button->RefreshGraphicSettings();
     }
 }
 

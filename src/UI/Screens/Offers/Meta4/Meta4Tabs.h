@@ -54,12 +54,17 @@ protected:
 private:
     struct Style {
         std::optional<engine::Sprite> Sprite;
+        // A tab drawn without a sprite shows its look by its tint alone.
+        engine::Color TabColor;
         // Our texts have no font asset of their own: the size stands for it.
         float FontSize = 0;
         engine::Color Color;
     };
 
-    static void Apply(const engine::Handle<engine::Image>& tab, const engine::Handle<engine::Text>& text, const Style& style);
+    static void Apply(const engine::Handle<engine::Image>& tab, const engine::Handle<engine::Text>& text, BasicButton* button,
+        const Style& style);
+    // The tab's text keeps the look of its tab, not the press tint.
+    static void KeepTextLook(BasicButton* button, const engine::Handle<engine::Text>& text);
     void SaveStyles();
 
     Style _activeStyle;
