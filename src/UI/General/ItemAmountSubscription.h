@@ -11,6 +11,13 @@ class Item;
 
 class ItemAmountSubscription {
 public:
+    ItemAmountSubscription() = default;
+    // The watch ends with its owner: a view destroyed before it ever woke gets
+    // no destroy hook, and a live watch would call into the freed view.
+    ~ItemAmountSubscription() { End(); }
+    ItemAmountSubscription(const ItemAmountSubscription&) = delete;
+    ItemAmountSubscription& operator=(const ItemAmountSubscription&) = delete;
+
     // Ends any earlier watch first.
     void Start(const std::shared_ptr<Item>& item, std::function<void()> onChange);
     void End();

@@ -12,6 +12,7 @@
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
+#include "UI/General/ItemAmountSubscription.h"
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountPriceView.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
@@ -233,6 +234,33 @@ TEST_F(ItemCountViewsTest, TheNeedCounterFollowsTheLiveAmountInItsLook)
     view.UpdateNeed();
     EXPECT_EQ(view.needCount->GetText(), "7");
     EXPECT_FALSE(view.count->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ItemCountViewsTest, AWatchOnTheAmountEndsWithItsOwner)
+{
+    int calls = 0;
+    {
+        ItemAmountSubscription watch;
+        watch.Start(ItemOf(EGG), [&calls] { ++calls; });
+        Items().Set(*ItemOf(EGG), 1, 2);
+        EXPECT_GT(calls, 0);
+    }
+    calls = 0;
+    Items().Set(*ItemOf(EGG), 1, 3);
+    Items().OnDropFinishEvent.Invoke(ItemCount(EGG, 1));
+    EXPECT_EQ(calls, 0) << "a watch gone with its owner calls nobody";
+
+    // A need view under a hidden panel never wakes, so it is destroyed without
+    // its destroy hook: its watch must still end.
+    engine::GameObject& hidden = engine::GameObject::Create("hidden", Canvas);
+    hidden.SetActive(false);
+    engine::GameObject& object = engine::GameObject::Create("need", &hidden);
+    auto& view = object.AddComponent<ItemCountNeedView>();
+    view.count = &engine::GameObject::Create("count", &object).AddComponent<engine::Text>();
+    view.Set(ItemCount(EGG, 5));
+    engine::Object::DestroyImmediate(&hidden);
+    Items().Set(*ItemOf(EGG), 1, 4);
+    Items().OnDropFinishEvent.Invoke(ItemCount(EGG, 1));
 }
 
 TEST_F(ItemCountViewsTest, TheLiveAmountViewFollowsTheInventoryUntilItIsGone)
