@@ -17,13 +17,18 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Static/Bank/UserBankItem.h"
+#include "Static/Items/Item.h"
 #include "UI/MapLoaderView.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/Party/GuestTask.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
@@ -57,6 +62,19 @@ protected:
         WindowsController* windows = Game::Windows();
         const auto open = windows != nullptr ? windows->OpenWindows() : std::vector<AbstractWindow*>{};
         return open.empty() ? std::string() : open.back()->ClassName();
+    }
+    // The invitation opens by itself after loading; its button takes the player to the island.
+    ::testing::AssertionResult AcceptTheInvitation(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        if (::testing::AssertionResult opened = RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }); !opened) {
+            return opened << " (the invitation did not open)";
+        }
+        if (::testing::AssertionResult accepted =
+                Play(host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n");
+            !accepted) {
+            return accepted;
+        }
+        return RunUntil([] { return OnIsland(); }) << " (the island did not load)";
     }
     // The actions the server heard, in order, among those named.
     std::vector<std::string> Heard(const std::set<std::string>& names) const
@@ -164,9 +182,7 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
 
     const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "farm_party_kitchen.png";
     ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\nscreenshot " + kitchen.string() + "\n"));
@@ -190,6 +206,34 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
     EXPECT_TRUE(std::filesystem::exists(bubbles));
 }
 
+// The golden tools the kitchen sells come once: the payment's answer brings
+// them, and the client's count stays the server's.
+TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+    const auto party = OffersController::GetStoryOfferParty();
+    ASSERT_NE(party, nullptr);
+    int held = -1;
+    const auto position = party->GetPositionByType(GuestTask::Food, held);
+    ASSERT_NE(position, nullptr);
+    const auto tools = position->BuyItem();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(held, 0) << "the sample's player has no golden tools yet";
+
+    const std::string offer = "PartyBuyPremiumPersonalWindow/Content/Panel/";
+    ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\ntap-ui PartyKitchenWindow/Content/Panel/premiumPanel/premiumBtn\n"
+            "wait-ui " + offer + "btn\nwait 1\ntap-ui " + offer + "btn\nwait-ui YouGotItemsWindow\nwait 1\n"));
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const std::string id = std::to_string(tools->Id);
+    ASSERT_EQ(record["items"].value(id, -1), position->Count) << "the server credits the tools once";
+    EXPECT_EQ(Game::User->Items->GetCount(tools->Id, false, 1), position->Count);
+}
+
 TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
 {
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
@@ -197,9 +241,7 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
 
     const std::filesystem::path pass = std::filesystem::temp_directory_path() / "farm_party_pass.png";
     const std::string line = "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow/container/"
