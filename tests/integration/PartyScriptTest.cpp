@@ -210,12 +210,10 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
 // them, and the client's count stays the server's.
 TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
     GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+    ASSERT_TRUE(AcceptTheInvitation(host, view));
     const auto party = OffersController::GetStoryOfferParty();
     ASSERT_NE(party, nullptr);
     int held = -1;
@@ -226,12 +224,31 @@ TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
     ASSERT_EQ(held, 0) << "the sample's player has no golden tools yet";
 
     const std::string offer = "PartyBuyPremiumPersonalWindow/Content/Panel/";
-    ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\ntap-ui PartyKitchenWindow/Content/Panel/premiumPanel/premiumBtn\n"
+    ASSERT_TRUE(Play(host, view, "wait 3\ntap-cell 4 4\nwait 2\ntap-ui PartyKitchenWindow/Content/Panel/premiumPanel/premiumBtn\n"
             "wait-ui " + offer + "btn\nwait 1\ntap-ui " + offer + "btn\nwait-ui YouGotItemsWindow\nwait 1\n"));
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     const std::string id = std::to_string(tools->Id);
     ASSERT_EQ(record["items"].value(id, -1), position->Count) << "the server credits the tools once";
     EXPECT_EQ(Game::User->Items->GetCount(tools->Id, false, 1), position->Count);
+}
+
+// The pass building's window sells the premium pass: the server keeps it bought.
+TEST_F(PartyScriptTest, ThePremiumPassBoughtFromThePassWindowIsKeptByTheServer)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    const std::string offer = "PartyBuyPremiumPassWindow/Content/Panel/btn";
+    ASSERT_TRUE(Play(host, view, "wait 3\npinch 640 360 500 250 0.5\nwait 1\ntap-cell 3 11\nwait 2\n"
+            "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\nwait-ui " + offer + "\nwait 1\ntap-ui " + offer
+            + "\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("payment").empty(); }));
+    const auto party = OffersController::GetStoryOfferParty();
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->IsPremiumBuyed);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_TRUE(record["story_actions"][std::to_string(PARTY)].value("prm", false)) << "the paid pass is the player's";
 }
 
 TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
