@@ -251,6 +251,24 @@ TEST_F(PartyScriptTest, ThePremiumPassBoughtFromThePassWindowIsKeptByTheServer)
     EXPECT_TRUE(record["story_actions"][std::to_string(PARTY)].value("prm", false)) << "the paid pass is the player's";
 }
 
+// Left alone, the end timer counts the extra time down, then closes and hands
+// over to the end chain, whose first window is the room's reward.
+TEST_F(PartyScriptTest, TheEndTimerLeftAloneClosesAtTheEndAndTheRoomRewardFollows)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    const std::string uid = FarmScriptRun::SavedRecord(_server)["info"].value("uid", "");
+    const std::int64_t now = WallSecondsNow();
+    const auto moved = devserver_wire::Post(_server.HttpPort(), "/devserver/party_times",
+        devserver_wire::Json{{"uid", uid}, {"tm", now - 5}, {"ctm", now + 6}}.dump());
+    ASSERT_EQ(moved.Status, 200u) << moved.Body;
+    ASSERT_TRUE(RunUntil([] { return !OnIsland() && Open<PartyEndTimerWindow>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Open<PartyEndTimerWindow>() == nullptr; })) << "the timer closes at its end";
+    ASSERT_TRUE(RunUntil([] { return TopWindow() == "PartyRoomRewardWindow"; })) << "now on top: " << TopWindow();
+}
+
 TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
 {
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
