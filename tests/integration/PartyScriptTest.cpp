@@ -18,12 +18,14 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Bank/UserBankItem.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
 #include "UI/MapLoaderView.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyRoomRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/Party/GuestTask.h"
 #include "User/Offers/UserStoryOfferParty.h"
@@ -303,6 +305,35 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("1760", -1), 2) << "one poke bowl cleared";
     EXPECT_EQ(record["items"].value("1", -1), 1500 + 100 + 2) << "the pass's coins and the clear price";
+}
+
+// The room group of the player's place sells a box with a building inside:
+// the window shows both under the first cup, and its button brings the box's
+// items home and the building to the store.
+class PartyRoomRewardBoxScriptTest : public ScreenScriptFixture {
+protected:
+    PartyRoomRewardBoxScriptTest() : ScreenScriptFixture("party_room_box", "party-room-reward-box") {}
+};
+
+TEST_F(PartyRoomRewardBoxScriptTest, TheBoxAndItsBuildingAreShownUnderTheFirstCupAndBothAreGiven)
+{
+    const Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    const std::string shot = (std::filesystem::temp_directory_path() / "party_room_reward_box.png").string();
+    ASSERT_TRUE(Play(*screen.Host, view,
+        hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait-ui PartyRoomRewardWindow/Content/Panel/container/okButton\n"
+            "wait 1\nscreenshot " + shot + "\n"));
+    const auto* window = Open<PartyRoomRewardWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->cupPosition, 1);
+    ASSERT_NE(window->entity, nullptr);
+    EXPECT_EQ(window->entity->Id, 400);
+    const engine::json::Value before = FarmScriptRun::SavedRecord(_server);
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui PartyRoomRewardWindow/Content/Panel/container/okButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("story_action_room_reward").empty(); }));
+    const engine::json::Value after = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(after["items"].value("2", 0) - before["items"].value("2", 0), 5) << "the box's crystals";
+    EXPECT_EQ(after["store"].value("400", 0) - before["store"].value("400", 0), 1) << "the boxed bench is in the store";
 }
 
 } // namespace
