@@ -32,9 +32,12 @@
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +331,12 @@ TEST_F(PartyRoomRewardBoxScriptTest, TheBoxAndItsBuildingAreShownUnderTheFirstCu
     EXPECT_EQ(window->cupPosition, 1);
     ASSERT_NE(window->entity, nullptr);
     EXPECT_EQ(window->entity->Id, 400);
+    ASSERT_EQ(window->place, 3);
+    const auto cup = window->cupImage->GetSprite();
+    ASSERT_TRUE(cup.has_value());
+    const auto tile = engine::SpriteStandIn::FromPath(cup->PicturePath);
+    ASSERT_TRUE(tile.has_value()) << cup->PicturePath;
+    EXPECT_EQ(tile->Label, Utils::Localize("pvp_place", {"3"})) << "the cup's tile names the place the text gives";
     const engine::json::Value before = FarmScriptRun::SavedRecord(_server);
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui PartyRoomRewardWindow/Content/Panel/container/okButton\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("story_action_room_reward").empty(); }));
