@@ -17,17 +17,27 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Static/Bank/UserBankItem.h"
+#include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
 #include "UI/MapLoaderView.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyRoomRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "User/Offers/Party/GuestTask.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +67,19 @@ protected:
         WindowsController* windows = Game::Windows();
         const auto open = windows != nullptr ? windows->OpenWindows() : std::vector<AbstractWindow*>{};
         return open.empty() ? std::string() : open.back()->ClassName();
+    }
+    // The invitation opens by itself after loading; its button takes the player to the island.
+    ::testing::AssertionResult AcceptTheInvitation(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        if (::testing::AssertionResult opened = RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }); !opened) {
+            return opened << " (the invitation did not open)";
+        }
+        if (::testing::AssertionResult accepted =
+                Play(host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n");
+            !accepted) {
+            return accepted;
+        }
+        return RunUntil([] { return OnIsland(); }) << " (the island did not load)";
     }
     // The actions the server heard, in order, among those named.
     std::vector<std::string> Heard(const std::set<std::string>& names) const
@@ -164,9 +187,7 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
 
     const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "farm_party_kitchen.png";
     ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\nscreenshot " + kitchen.string() + "\n"));
@@ -190,6 +211,69 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
     EXPECT_TRUE(std::filesystem::exists(bubbles));
 }
 
+// The golden tools the kitchen sells come once: the payment's answer brings
+// them, and the client's count stays the server's.
+TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    const auto party = OffersController::GetStoryOfferParty();
+    ASSERT_NE(party, nullptr);
+    int held = -1;
+    const auto position = party->GetPositionByType(GuestTask::Food, held);
+    ASSERT_NE(position, nullptr);
+    const auto tools = position->BuyItem();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(held, 0) << "the sample's player has no golden tools yet";
+
+    const std::string offer = "PartyBuyPremiumPersonalWindow/Content/Panel/";
+    ASSERT_TRUE(Play(host, view, "wait 3\ntap-cell 4 4\nwait 2\ntap-ui PartyKitchenWindow/Content/Panel/premiumPanel/premiumBtn\n"
+            "wait-ui " + offer + "btn\nwait 1\ntap-ui " + offer + "btn\nwait-ui YouGotItemsWindow\nwait 1\n"));
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const std::string id = std::to_string(tools->Id);
+    ASSERT_EQ(record["items"].value(id, -1), position->Count) << "the server credits the tools once";
+    EXPECT_EQ(Game::User->Items->GetCount(tools->Id, false, 1), position->Count);
+}
+
+// The pass building's window sells the premium pass: the server keeps it bought.
+TEST_F(PartyScriptTest, ThePremiumPassBoughtFromThePassWindowIsKeptByTheServer)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    const std::string offer = "PartyBuyPremiumPassWindow/Content/Panel/btn";
+    ASSERT_TRUE(Play(host, view, "wait 3\npinch 640 360 500 250 0.5\nwait 1\ntap-cell 3 11\nwait 2\n"
+            "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\nwait-ui " + offer + "\nwait 1\ntap-ui " + offer
+            + "\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("payment").empty(); }));
+    const auto party = OffersController::GetStoryOfferParty();
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->IsPremiumBuyed);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_TRUE(record["story_actions"][std::to_string(PARTY)].value("prm", false)) << "the paid pass is the player's";
+}
+
+// Left alone, the end timer counts the extra time down, then closes and hands
+// over to the end chain, whose first window is the room's reward.
+TEST_F(PartyScriptTest, TheEndTimerLeftAloneClosesAtTheEndAndTheRoomRewardFollows)
+{
+    const Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    const std::string uid = FarmScriptRun::SavedRecord(_server)["info"].value("uid", "");
+    const std::int64_t now = WallSecondsNow();
+    const auto moved = devserver_wire::Post(_server.HttpPort(), "/devserver/party_times",
+        devserver_wire::Json{{"uid", uid}, {"tm", now - 5}, {"ctm", now + 6}}.dump());
+    ASSERT_EQ(moved.Status, 200u) << moved.Body;
+    ASSERT_TRUE(RunUntil([] { return !OnIsland() && Open<PartyEndTimerWindow>() != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return Open<PartyEndTimerWindow>() == nullptr; })) << "the timer closes at its end";
+    ASSERT_TRUE(RunUntil([] { return TopWindow() == "PartyRoomRewardWindow"; })) << "now on top: " << TopWindow();
+}
+
 TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
 {
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
@@ -197,9 +281,7 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }));
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
 
     const std::filesystem::path pass = std::filesystem::temp_directory_path() / "farm_party_pass.png";
     const std::string line = "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow/container/"
@@ -226,6 +308,41 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("1760", -1), 2) << "one poke bowl cleared";
     EXPECT_EQ(record["items"].value("1", -1), 1500 + 100 + 2) << "the pass's coins and the clear price";
+}
+
+// The room group of the player's place sells a box with a building inside:
+// the window shows both under the first cup, and its button brings the box's
+// items home and the building to the store.
+class PartyRoomRewardBoxScriptTest : public ScreenScriptFixture {
+protected:
+    PartyRoomRewardBoxScriptTest() : ScreenScriptFixture("party_room_box", "party-room-reward-box") {}
+};
+
+TEST_F(PartyRoomRewardBoxScriptTest, TheBoxAndItsBuildingAreShownUnderTheFirstCupAndBothAreGiven)
+{
+    const Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    const std::string shot = (std::filesystem::temp_directory_path() / "party_room_reward_box.png").string();
+    ASSERT_TRUE(Play(*screen.Host, view,
+        hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait-ui PartyRoomRewardWindow/Content/Panel/container/okButton\n"
+            "wait 1\nscreenshot " + shot + "\n"));
+    const auto* window = Open<PartyRoomRewardWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->cupPosition, 1);
+    ASSERT_NE(window->entity, nullptr);
+    EXPECT_EQ(window->entity->Id, 400);
+    ASSERT_EQ(window->place, 3);
+    const auto cup = window->cupImage->GetSprite();
+    ASSERT_TRUE(cup.has_value());
+    const auto tile = engine::SpriteStandIn::FromPath(cup->PicturePath);
+    ASSERT_TRUE(tile.has_value()) << cup->PicturePath;
+    EXPECT_EQ(tile->Label, Utils::Localize("pvp_place", {"3"})) << "the cup's tile names the place the text gives";
+    const engine::json::Value before = FarmScriptRun::SavedRecord(_server);
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui PartyRoomRewardWindow/Content/Panel/container/okButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("story_action_room_reward").empty(); }));
+    const engine::json::Value after = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(after["items"].value("2", 0) - before["items"].value("2", 0), 5) << "the box's crystals";
+    EXPECT_EQ(after["store"].value("400", 0) - before["store"].value("400", 0), 1) << "the boxed bench is in the store";
 }
 
 } // namespace

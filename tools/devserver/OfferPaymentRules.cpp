@@ -185,6 +185,19 @@ Seller FindSeller(const Json& record, std::int64_t position)
     return {};
 }
 
+// A party sells its premium pass as a position of its own: the paid pass opens its premium track.
+void CreditPartyPass(Json& record, std::int64_t position)
+{
+    if (ObjectField(record, "story_actions") == nullptr) {
+        return;
+    }
+    for (auto& [key, story] : record["story_actions"].items()) {
+        if (story.is_object() && IntegerField(story, "prm_pos") == position) {
+            story["prm"] = true;
+        }
+    }
+}
+
 } // namespace
 
 std::string OfferPaymentRules::Refusal(const Json& record, std::int64_t position)
@@ -199,6 +212,7 @@ void OfferPaymentRules::Credit(Json& record, std::int64_t position, Json& answer
     if (seller.Kind != nullptr) {
         seller.Kind->Credit(record, seller.Key, record["action"][seller.Key], position, answer);
     }
+    CreditPartyPass(record, position);
 }
 
 } // namespace devserver

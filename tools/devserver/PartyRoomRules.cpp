@@ -182,10 +182,19 @@ Json PartyRoomRules::TakeReward(Json& record, const Json& request, const Reward&
         }
     }
     HeldItems::AddAll(record, items, 1);
+    // A group's boxed building goes to the store, named apart from its items.
+    Json entities = Json::array();
+    for (const Json& entry : group != nullptr ? ArrayField(*group, "reward_box_entity") : Json::array()) {
+        entities.push_back(Json{{"ent_id", IntegerField(entry, "id").value_or(0)}, {"cnt", IntegerField(entry, "cnt").value_or(1)}});
+    }
+    HeldItems::StoreEntities(record, entities);
     (*self)[reward.Mark] = place;
     // Either side counts the reward once: counts sent to a client that adds the
     // reward itself would count it twice, so that answer leaves "items" out.
     Json answer = reward.CountedByClient ? RecordLookups::ChangedSections(record, {}) : RecordLookups::ChangedSections(record, {"items"});
+    if (!entities.empty()) {
+        RecordLookups::ChangedUser(answer, record)["store"] = record["store"];
+    }
     answer["drop"] = Json::array({Json{{"action", action}, {"drop", items}, {"show", true}}});
     Announce(*room, std::to_string(IntegerField(request, "aid").value_or(0)), uid, answer);
     return answer;

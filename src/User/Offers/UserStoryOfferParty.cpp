@@ -464,12 +464,9 @@ engine::Promise<void> UserStoryOfferParty::BuyPremiumProduction(const std::share
 {
     engine::Promise<void> bought;
     const std::weak_ptr<UserOffer> self = weak_from_this();
+    // The payment's answer has added the bought item before the store reports success.
     BuyBankItem(position.get(),
-        [bought, position, self]() mutable {
-            const std::shared_ptr<Item> item = position != nullptr ? position->BuyItem() : nullptr;
-            if (item != nullptr && Game::User != nullptr && Game::User->Items != nullptr) {
-                Game::User->Items->AddItems(*item, position->Count, 1);
-            }
+        [bought, self]() mutable {
             bought.Resolve();
             if (auto party = std::static_pointer_cast<UserStoryOfferParty>(self.lock())) {
                 party->InvokeUpdate();

@@ -104,6 +104,11 @@ const census::Area PARTY_AREA{
             {"party_room_reward", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
             {"party_global_rating_reward", "PartyGlobalRatingRewardWindow", "", 4},
         }},
+        // The room prize holds a box and a building: the entity's block shows under the first cup.
+        {"party-room-reward-box", {
+            {"party_room_reward_box", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
+            {"party_room_box_global_rating", "PartyGlobalRatingRewardWindow", "", 4},
+        }},
     },
     {
         {"PartyConfirmWindow", "nothing in the client opens it: no feature of the party calls it"},
@@ -147,6 +152,11 @@ TEST_P(PartyCensusScriptTest, TheEndTimerReadsWhole)
 TEST_P(PartyCensusScriptTest, TheEndChainsWindowsReadWhole)
 {
     census::Play(PARTY_AREA.Runs()[6], "party-ended", GetParam());
+}
+
+TEST_P(PartyCensusScriptTest, TheRoomPrizeWithABoxedBuildingReadsWhole)
+{
+    census::Play(PARTY_AREA.Runs()[7], "party-room-reward-box", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PartyCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);

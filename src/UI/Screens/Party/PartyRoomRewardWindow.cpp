@@ -135,7 +135,8 @@ void PartyRoomRewardWindow::DrawCup()
     if (!NeedCup()) {
         return;
     }
-    PlaceCup::Load(*cupImage, CUP_IMAGE_PATH + std::to_string(cupPosition), cupPosition).Done();
+    // The cup's rank is the prize's; without its art the tile names the player's place, as the text beside it does.
+    PlaceCup::Load(*cupImage, CUP_IMAGE_PATH + std::to_string(cupPosition), place).Done();
     const float scale = 1 - static_cast<float>(cupPosition - 1) / 10;
     cupImage->GetGameObject().GetTransform().SetLocalScale({scale, scale, 1});
 }
