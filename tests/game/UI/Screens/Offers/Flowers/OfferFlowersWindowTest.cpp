@@ -83,8 +83,14 @@ TEST_F(OfferFlowersWindowTest, TabsLockForWeeksNotOpenAndWarnOfWaitingRewards)
     EXPECT_FALSE(Active(window->BtnGo.Get()));
     EXPECT_FALSE(window->CurSockItem()->Btn->Touchable()) << "the selected pot";
     const int states[] = {2, 1, 0, 0, 0};
+    // The template draws its pots without state animations: the picture itself tells them apart.
+    const engine::Color normal = window->Pots[1]->GetGameObject().GetComponent<engine::Image>()->GetColor();
     for (std::size_t i = 0; i < window->Pots.size(); ++i) {
         EXPECT_EQ(window->Pots[i]->State(), states[i]) << "pot " << i;
+        const engine::Image* picture = window->Pots[i]->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Material() == engine::UiMaterial::Grey, states[i] == 0) << "pot " << i;
+        EXPECT_EQ(picture->GetColor() == normal, states[i] != 2) << "pot " << i;
     }
     window->Pots[0]->OnClick();
     EXPECT_EQ(window->CurSockItem()->Data->Id, 1) << "an ended day stays tappable";
