@@ -50,7 +50,12 @@ void OfferFlowersPot::ShowStateWithoutAnimation()
         return;
     }
     picture->SetMaterial(_curState == STATE_INACTIVE ? engine::UiMaterial::Grey : engine::UiMaterial::Normal);
-    picture->SetColor(picture->TintOfArt(_curState == STATE_COMPLETED ? COMPLETED_TINT : engine::Color::White()));
+    // The button tints its graphics back to its normal colour after each press,
+    // so the completed tint is that colour rather than the picture's own.
+    if (Btn) {
+        Btn->NormalColor = _curState == STATE_COMPLETED ? COMPLETED_TINT : engine::Color::White();
+        Btn->FadeToNormal();
+    }
 }
 
 void OfferFlowersPot::OnDestroy() { _click.Dispose(); }

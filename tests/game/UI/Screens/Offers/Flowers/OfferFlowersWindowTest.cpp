@@ -87,6 +87,7 @@ TEST_F(OfferFlowersWindowTest, TabsLockForWeeksNotOpenAndWarnOfWaitingRewards)
     const engine::Color normal = window->Pots[1]->GetGameObject().GetComponent<engine::Image>()->GetColor();
     for (std::size_t i = 0; i < window->Pots.size(); ++i) {
         EXPECT_EQ(window->Pots[i]->State(), states[i]) << "pot " << i;
+        window->Pots[i]->Btn->FadeToNormal(); // as a press ends
         const engine::Image* picture = window->Pots[i]->GetGameObject().GetComponent<engine::Image>();
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->Material() == engine::UiMaterial::Grey, states[i] == 0) << "pot " << i;
