@@ -2,6 +2,7 @@
 
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/HintDisplayBase.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersHints.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersRightRewardItem.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -64,5 +65,8 @@ void OfferFlowersRightContainer::SetData(const UserOfferFlowersDay& day)
     day.DrawTaskIcon(TaskIcon.Get());
     if (Search && item != nullptr) {
         _hint = OfferFlowersHints::AttachItemBubble(Search->GetGameObject(), item);
+    } else if (HintDisplayBase* stale = _hint.Get()) {
+        // A task without an item has nothing to describe; the bubble of the day drawn before would mislead.
+        stale->HintShowAction = nullptr;
     }
 }
