@@ -50,7 +50,8 @@ void OfferFlowersRightContainer::SetData(const UserOfferFlowersDay& day)
         if (view == nullptr) {
             continue;
         }
-        const bool shown = slot < day.Reward.size();
+        // A reward naming an item this game does not know would keep the slot's previous picture.
+        const bool shown = slot < day.Reward.size() && day.Reward[slot].GetItem() != nullptr;
         view->GetGameObject().SetActive(shown);
         if (shown) {
             view->SetItemCount(day.Reward[slot]);

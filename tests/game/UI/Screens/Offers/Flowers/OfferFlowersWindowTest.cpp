@@ -14,6 +14,7 @@
 #include "UI/Screens/Offers/Flowers/OfferFlowersDialogController.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersPot.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersRightContainer.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersRightRewardItem.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersTimerPanel.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersWeekRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
@@ -115,6 +116,25 @@ TEST_F(OfferFlowersWindowTest, TabsNameTheirWeeksAndATaskWithoutAnItemShowsItsSt
     }
     ASSERT_EQ(window->CurSockItem()->Data->CollectItem(), nullptr);
     EXPECT_TRUE(window->RightContainer->TaskIcon->GetSprite().has_value());
+}
+
+// A reward slot shows its reward only when the reward names an item the game
+// knows; the slots past the day's rewards are hidden.
+TEST_F(OfferFlowersWindowTest, RewardSlotsShowOnlyTheDaysKnownRewards)
+{
+    AllDialoguesSeen();
+    const Json rewards = Json::array({{{"id", 1}, {"cnt", 10}}, {{"id", 987654}, {"cnt", 5}}, {{"id", 1}, {"cnt", 3}}});
+    Json days = Days(0, false);
+    days["1"] = Day(2, 0, false, rewards);
+    OfferFlowersWindow* window = Open(MakeOffer(1, 30 * 86400, {Week(-100, days)}));
+    ASSERT_NE(window, nullptr);
+    const auto& slots = window->RightContainer->RewardItems;
+    ASSERT_EQ(slots.size(), 4u);
+    const bool shown[] = {true, false, true, false};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i]->GetGameObject().ActiveSelf(), shown[i]) << "slot " << i;
+    }
+    EXPECT_EQ(slots[2]->Count->GetText(), "x3");
 }
 
 TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
