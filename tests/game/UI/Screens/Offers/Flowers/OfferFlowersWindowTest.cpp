@@ -25,6 +25,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,11 @@ TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
     EXPECT_FLOAT_EQ(window->TimerPanel->Clock->GetGameObject().GetTransform().LocalPosition().y, -31);
     EXPECT_FLOAT_EQ(window->TimerPanel->TimeLeft->GetGameObject().GetTransform().LocalPosition().y, -36);
     EXPECT_FALSE(window->TimerPanel->TimeLeft->GetText().empty());
+    // The clock stands beside the countdown's text, not over it.
+    const engine::Text& time = *window->TimerPanel->TimeLeft;
+    const engine::RectTransform& clock = engine::RectTransform::Ensure(window->TimerPanel->Clock->GetGameObject());
+    const float clockRight = clock.GetGameObject().GetTransform().LocalPosition().x + clock.Size().x / 2;
+    EXPECT_LE(clockRight, time.GetGameObject().GetTransform().LocalPosition().x - time.PreferredWidth() / 2);
     window->OnBookmarkClick(0, true);
     EXPECT_FALSE(Active(window->TimerPanel.Get())) << "the first week has started";
     EXPECT_TRUE(Active(window->RightContainer.Get()));
