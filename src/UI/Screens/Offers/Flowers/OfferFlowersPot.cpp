@@ -12,8 +12,19 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <string>
+
+namespace {
+
+// A pot drawn without its state animations still tells its state apart:
+// greyed while inactive, tinted green once its day has ended.
+constexpr engine::Color COMPLETED_TINT{0.55f, 0.9f, 0.55f, 1};
+
+std::string StateAnimation(int state) { return "st_" + std::to_string(state); }
+
+} // namespace
 
 void OfferFlowersPot::Awake()
 {
@@ -23,12 +34,28 @@ void OfferFlowersPot::Awake()
         button = &GetGameObject().AddComponent<BasicButton>();
     }
     Btn = engine::Handle<BasicButton>(button);
+    ShowStateWithoutAnimation();
     engine::Handle<OfferFlowersPot> self(this);
     _click = button->onClick().Subscribe([self](const engine::Unit&) {
         if (OfferFlowersPot* pot = self.Get()) {
             pot->OnClick();
         }
     });
+}
+
+void OfferFlowersPot::ShowStateWithoutAnimation()
+{
+    engine::Image* picture = GetGameObject().GetComponent<engine::Image>();
+    if (picture == nullptr || (Anim && Anim->HasAnimation(StateAnimation(_curState)))) {
+        return;
+    }
+    picture->SetMaterial(_curState == STATE_INACTIVE ? engine::UiMaterial::Grey : engine::UiMaterial::Normal);
+    // The button tints its graphics back to its normal colour after each press,
+    // so the completed tint is that colour rather than the picture's own.
+    if (Btn) {
+        Btn->NormalColor = _curState == STATE_COMPLETED ? COMPLETED_TINT : engine::Color::White();
+        Btn->FadeToNormal();
+    }
 }
 
 void OfferFlowersPot::OnDestroy() { _click.Dispose(); }
@@ -59,8 +86,9 @@ void OfferFlowersPot::SetState(int state)
     const bool changed = state != _curState;
     _curState = state;
     if (changed && Anim) {
-        Anim->Play("st_" + std::to_string(state), true).Done();
+        Anim->Play(StateAnimation(state), true).Done();
     }
+    ShowStateWithoutAnimation();
     if (Btn) {
         Btn->SetTouchable(!_isSelected && state != STATE_INACTIVE);
     }

@@ -45,6 +45,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowStateWithoutAnimation();
+
     bool _isSelected = false;
     OfferFlowersWindow* _win = nullptr;
     int _curState = STATE_INACTIVE;

@@ -2,6 +2,7 @@
 
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
+#include "UI/Hints/HintDisplayBase.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersHints.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersRightRewardItem.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -49,7 +50,8 @@ void OfferFlowersRightContainer::SetData(const UserOfferFlowersDay& day)
         if (view == nullptr) {
             continue;
         }
-        const bool shown = slot < day.Reward.size();
+        // A reward naming an item this game does not know would keep the slot's previous picture.
+        const bool shown = slot < day.Reward.size() && day.Reward[slot].GetItem() != nullptr;
         view->GetGameObject().SetActive(shown);
         if (shown) {
             view->SetItemCount(day.Reward[slot]);
@@ -64,5 +66,8 @@ void OfferFlowersRightContainer::SetData(const UserOfferFlowersDay& day)
     day.DrawTaskIcon(TaskIcon.Get());
     if (Search && item != nullptr) {
         _hint = OfferFlowersHints::AttachItemBubble(Search->GetGameObject(), item);
+    } else if (HintDisplayBase* stale = _hint.Get()) {
+        // A task without an item has nothing to describe; the bubble of the day drawn before would mislead.
+        stale->HintShowAction = nullptr;
     }
 }

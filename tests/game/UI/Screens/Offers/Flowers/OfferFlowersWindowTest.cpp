@@ -14,6 +14,7 @@
 #include "UI/Screens/Offers/Flowers/OfferFlowersDialogController.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersPot.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersRightContainer.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersRightRewardItem.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersTimerPanel.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersWeekRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +85,15 @@ TEST_F(OfferFlowersWindowTest, TabsLockForWeeksNotOpenAndWarnOfWaitingRewards)
     EXPECT_FALSE(Active(window->BtnGo.Get()));
     EXPECT_FALSE(window->CurSockItem()->Btn->Touchable()) << "the selected pot";
     const int states[] = {2, 1, 0, 0, 0};
+    // The template draws its pots without state animations: the picture itself tells them apart.
+    const engine::Color normal = window->Pots[1]->GetGameObject().GetComponent<engine::Image>()->GetColor();
     for (std::size_t i = 0; i < window->Pots.size(); ++i) {
         EXPECT_EQ(window->Pots[i]->State(), states[i]) << "pot " << i;
+        window->Pots[i]->Btn->FadeToNormal(); // as a press ends
+        const engine::Image* picture = window->Pots[i]->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Material() == engine::UiMaterial::Grey, states[i] == 0) << "pot " << i;
+        EXPECT_EQ(picture->GetColor() == normal, states[i] != 2) << "pot " << i;
     }
     window->Pots[0]->OnClick();
     EXPECT_EQ(window->CurSockItem()->Data->Id, 1) << "an ended day stays tappable";
@@ -110,6 +119,25 @@ TEST_F(OfferFlowersWindowTest, TabsNameTheirWeeksAndATaskWithoutAnItemShowsItsSt
     EXPECT_TRUE(window->RightContainer->TaskIcon->GetSprite().has_value());
 }
 
+// A reward slot shows its reward only when the reward names an item the game
+// knows; the slots past the day's rewards are hidden.
+TEST_F(OfferFlowersWindowTest, RewardSlotsShowOnlyTheDaysKnownRewards)
+{
+    AllDialoguesSeen();
+    const Json rewards = Json::array({{{"id", 1}, {"cnt", 10}}, {{"id", 987654}, {"cnt", 5}}, {{"id", 1}, {"cnt", 3}}});
+    Json days = Days(0, false);
+    days["1"] = Day(2, 0, false, rewards);
+    OfferFlowersWindow* window = Open(MakeOffer(1, 30 * 86400, {Week(-100, days)}));
+    ASSERT_NE(window, nullptr);
+    const auto& slots = window->RightContainer->RewardItems;
+    ASSERT_EQ(slots.size(), 4u);
+    const bool shown[] = {true, false, true, false};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i]->GetGameObject().ActiveSelf(), shown[i]) << "slot " << i;
+    }
+    EXPECT_EQ(slots[2]->Count->GetText(), "x3");
+}
+
 TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
 {
     AllDialoguesSeen();
@@ -126,6 +154,11 @@ TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
     EXPECT_FLOAT_EQ(window->TimerPanel->Clock->GetGameObject().GetTransform().LocalPosition().y, -31);
     EXPECT_FLOAT_EQ(window->TimerPanel->TimeLeft->GetGameObject().GetTransform().LocalPosition().y, -36);
     EXPECT_FALSE(window->TimerPanel->TimeLeft->GetText().empty());
+    // The clock stands beside the countdown's text, not over it.
+    const engine::Text& time = *window->TimerPanel->TimeLeft;
+    const engine::RectTransform& clock = engine::RectTransform::Ensure(window->TimerPanel->Clock->GetGameObject());
+    const float clockRight = clock.GetGameObject().GetTransform().LocalPosition().x + clock.Size().x / 2;
+    EXPECT_LE(clockRight, time.GetGameObject().GetTransform().LocalPosition().x - time.PreferredWidth() / 2);
     window->OnBookmarkClick(0, true);
     EXPECT_FALSE(Active(window->TimerPanel.Get())) << "the first week has started";
     EXPECT_TRUE(Active(window->RightContainer.Get()));
