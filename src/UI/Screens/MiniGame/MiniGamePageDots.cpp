@@ -31,4 +31,13 @@ void MiniGamePageDots::Show(const std::vector<engine::Handle<BasicButton>>& navB
     };
     dot(oldPage, inactive, INACTIVE_DOT);
     dot(newPage, active, ACTIVE_DOT);
+    for (int index = 0; index < pages; ++index) {
+        engine::Image* image = dots[static_cast<std::size_t>(index)].Get();
+        const bool shown = index == newPage;
+        if (image != nullptr && !(shown ? active : inactive)) {
+            engine::Color plain = image->GetColor();
+            plain.a = shown ? 1.0f : INACTIVE_PLAIN_ALPHA;
+            image->SetColor(plain);
+        }
+    }
 }

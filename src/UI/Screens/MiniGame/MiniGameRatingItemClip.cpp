@@ -54,6 +54,10 @@ void MiniGameRatingItemClip::Draw()
     RatingRowText(levelText.Get(), Utils::Localize("level_count", {std::to_string(User->Level)}));
     MiniGameTopUserClip::LoadAvatar(avatar.Get(), User->Avatar);
     RatingRowText(distanceText.Get(), GetScoreString());
+    engine::Image* back = backImage.Get();
+    if (back != nullptr && currentBack && User->IsCurrentUser()) {
+        back->SetColor(*currentBack);
+    }
 }
 
 std::string MiniGameRatingItemClip::GetCup() const { return SubmarineMainWindow::IMAGE_PATH() + "cup_" + std::to_string(Place()); }

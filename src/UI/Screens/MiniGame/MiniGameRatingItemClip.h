@@ -1,12 +1,15 @@
 #pragma once
 // One player of a mini-game event's rating list: the cup or the place, name,
 // level, avatar and score. Each game's row changes only the cup picture and
-// the score text.
+// the score text. The player's own row wears the layout's `currentBack` colour,
+// so they find themselves in a long list.
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class UserMiniGameDataBase;
@@ -33,6 +36,7 @@ public:
     engine::Handle<engine::Text> distanceText;
     engine::Handle<engine::Text> placeText;
     engine::Handle<engine::Text> place2Text;
+    std::optional<engine::Color> currentBack;
 
 protected:
     int Place() const;

@@ -53,6 +53,9 @@ void RatingBindRow(MiniGameRatingItemClip& row)
     row.distanceText = TrainLayout::Text(root, "distanceText");
     row.placeText = TrainLayout::Text(root, "placeText");
     row.place2Text = TrainLayout::Text(root, "place2Text");
+    if (const engine::Image* own = TrainLayout::Image(root, "currentBack")) {
+        row.currentBack = own->GetColor();
+    }
 }
 
 SoundManager* RatingSound() { return Game::Sound.Get(); }

@@ -7,6 +7,7 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/MiniGame/MiniGameCapDetailedWindow.h"
+#include "UI/Screens/MiniGame/MiniGamePageDots.h"
 #include "UI/Screens/MiniGame/MiniGamePremiumHelpWindow.h"
 #include "UI/Screens/MiniGame/MiniGameSkipTutorWindow.h"
 #include "Utils/Gestures/GestureEventArgs.h"
@@ -82,6 +83,9 @@ TEST_F(MiniGameHelpWindowsTest, PremiumHelpPagesWithinItsRangeAndSoundsAtBothEnd
         EXPECT_EQ(window->navButtons[1]->ButtonEnabled(), step.page != 2);
         for (int page = 0; page < 3; ++page) {
             EXPECT_EQ(DotSize(*window, page), page == step.page ? 40 : 35) << "dot " << page;
+            EXPECT_FLOAT_EQ(window->pageButtons[static_cast<std::size_t>(page)]->GetColor().a,
+                page == step.page ? 1.0f : MiniGamePageDots::INACTIVE_PLAIN_ALPHA)
+                << "without the dots' art, dot " << page << " on page " << step.page;
             EXPECT_EQ(window->contentList[static_cast<std::size_t>(page)]->ActiveSelf(), page == step.page);
         }
     }

@@ -58,13 +58,15 @@ protected:
         return window;
     }
 
-    // The rating list of `type` as the server sends it: places 1 to `count`.
-    void RatingOf(int type, int count)
+    // The rating list of `type` as the server sends it: places 1 to `count`,
+    // the player's own at `ownPlace` (none by default).
+    void RatingOf(int type, int count, int ownPlace = 0)
     {
         std::string places;
         for (int place = 1; place <= count; ++place) {
-            places += (place > 1 ? ", \"" : "\"") + std::to_string(place) + R"(": {"user": {"info": {"uid": "p)"
-                + std::to_string(place) + R"(", "fn": "P)" + std::to_string(place) + R"("}}, "score": )" + std::to_string(100 - place) + "}";
+            const std::string uid = place == ownPlace ? Game::User->Uid() : "p" + std::to_string(place);
+            places += (place > 1 ? ", \"" : "\"") + std::to_string(place) + R"(": {"user": {"info": {"uid": ")" + uid
+                + R"(", "fn": "P)" + std::to_string(place) + R"("}}, "score": )" + std::to_string(100 - place) + "}";
         }
         State->Rating->SetLastType(type);
         Apply(R"({"rating": {)" + places + "}}");
@@ -174,6 +176,26 @@ TEST_F(MiniGameRatingWindowTest, CupsOnlyOnTheGlobalTabsFirstThreePlaces)
     window->Answers[1].Resolve();
     Frames(40);
     EXPECT_EQ(cups(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(MiniGameRatingWindowTest, ThePlayersOwnRowWearsTheLayoutsOwnColour)
+{
+    for (const char* layout : {"SubmarineGameRatingWindow", "ForestGameRatingWindow"}) {
+        RatingOf(MiniGameRating::RATING_GLOBAL, 4, 3);
+        ScriptedRatingWindow* window = Open(1, layout);
+        ASSERT_NE(window, nullptr) << layout;
+        window->Answers[0].Resolve();
+        Frames(40);
+        ASSERT_EQ(window->Rows().size(), 4u) << layout;
+        const auto back = [window](int row) { return window->Rows()[row]->backImage->GetColor(); };
+        ASSERT_TRUE(window->Rows()[2]->currentBack.has_value()) << layout << ": the row template holds the colour";
+        EXPECT_EQ(back(2), *window->Rows()[2]->currentBack) << layout;
+        for (int other : {0, 1, 3}) {
+            EXPECT_NE(back(other), back(2)) << layout << ": row " << other;
+        }
+        window->Close();
+        Frames(40);
+    }
 }
 
 TEST_F(MiniGameRatingWindowTest, TheSubmarineRatingOpensOnItsRowsWithTheAirshipCups)
