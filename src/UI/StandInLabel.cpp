@@ -19,7 +19,8 @@ constexpr std::string_view KEY_PREFIX = "stand_in_";
 constexpr std::size_t SIGN_LENGTH = 2;
 
 constexpr std::string_view TICK = "\xE2\x9C\x93";
-constexpr std::string_view COINS = "$";
+// Not "$": the shop prices real money with it.
+constexpr std::string_view COINS = "\xE2\x97\x8E";
 constexpr std::string_view CRYSTALS = "\xE2\x97\x86";
 constexpr std::string_view ENERGY = "\xE2\x9A\xA1";
 constexpr std::string_view STAR = "\xE2\x98\x85";
