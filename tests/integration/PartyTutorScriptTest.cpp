@@ -32,6 +32,8 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Party/PartyDrinkWindow.h"
+#include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/LetterboxScreen.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
@@ -72,6 +74,14 @@ protected:
         Load();
         return Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n")
             && RunUntil([] { return OnIsland(); });
+    }
+
+    // The host's two lines on a guest, each continued as a player taps on.
+    ::testing::AssertionResult ContinueTheHostsTwoLines(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        const std::string next = "bubble/btnContinue";
+        return Play(host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+                + "\nwait 2\n");
     }
 
     // The values of the key that the settings commands carried, in order.
@@ -246,7 +256,10 @@ TEST_F(PartyForestFromKitchenScriptTest, ThePineappleHintLeadsToTheForestWhereTh
     // pineapple, first on the table.
     const std::string ingredient = "tableContenet/PartyKitchenTableElement";
     ASSERT_TRUE(Play(*host, view, "tap-cell 4 4\nwait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
-            + "\nwait-ui TextHintBtnBubble/button\nwait 1\ntap-ui TextHintBtnBubble/button\nwait 4\n"));
+            + "\nwait-ui TextHintBtnBubble/button\nwait 1\n"));
+    EXPECT_TRUE(Play(*host, view, "wait-text TextHintBtnBubble/desc Found in the party forest\n"))
+        << "the hint tells where the pineapple comes from";
+    ASSERT_TRUE(Play(*host, view, "tap-ui TextHintBtnBubble/button\nwait 4\n"));
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep(*host, view, "/tmp/h178i_forest_kitchen.png"));
 }
 
@@ -265,9 +278,7 @@ TEST_F(PartyForestFromBarTutorialScriptTest, TheSecondGuestsBarTutorialLeadsToTh
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     GameInputScriptView view;
     ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    const std::string next = "bubble/btnContinue";
-    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
-            + "\nwait 2\n"));
+    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view));
     ASSERT_NE(Open<PartyDrinkWindow>(), nullptr) << "the host's lines open the bar";
 
     const std::string ingredient = "locker/PartyKitchenTableElement";
@@ -275,6 +286,60 @@ TEST_F(PartyForestFromBarTutorialScriptTest, TheSecondGuestsBarTutorialLeadsToTh
             + "\nwait-ui TextHintBtnBubble/button\nwait 1\ntap-ui TextHintBtnBubble/button\nwait 4\n"));
     EXPECT_TRUE(RunUntil([] { return Open<PartyDrinkWindow>() == nullptr; })) << "the bar's tutorial closes the bar";
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep(*host, view, "/tmp/h178i_forest_tut.png"));
+}
+
+// The Hawaii tutorial's first guest waits for a poke bowl the player lacks,
+// its pineapple and tuna held: the host's lines open the kitchen on the bowl,
+// held by its tutorial, whose cook button cooks it ("itembuy"); the bowl waits
+// on the table clear of the side buttons, and taking it closes the kitchen.
+class PartyKitchenTutorScriptTest : public PartyTutorScriptFixture {
+protected:
+    static constexpr int POKE_BOWL = 1760;
+    static constexpr int POKE_BOWL_ENTRY = 1581;
+    PartyKitchenTutorScriptTest() : PartyTutorScriptFixture("party-kitchen-tutor", "party-kitchen-tutorial") {}
+};
+
+TEST_F(PartyKitchenTutorScriptTest, TheHostsLinesOpenTheKitchenWhoseCookAndTakeButtonsLeadOnAndCloseIt)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view));
+    const PartyKitchenWindow* kitchen = Open<PartyKitchenWindow>();
+    ASSERT_NE(kitchen, nullptr) << "the host's lines open the kitchen";
+    ASSERT_NE(kitchen->currentItem, nullptr);
+    EXPECT_EQ(kitchen->currentItem->ItemId(), POKE_BOWL) << "on the guest's dish";
+
+    const std::string held = "/tmp/h17k_kitchen_tutor.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + held + "\n"));
+    EXPECT_FALSE(kitchen->CanClose.Value());
+    EXPECT_FALSE(view.UiElementScreenRect("PartyKitchenWindow/Content/Panel/closeButton").has_value())
+        << "a held kitchen shows no close button under the host's lines";
+
+    const std::string cooked = "/tmp/h17k_kitchen_dish.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\nscreenshot " + cooked + "\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
+    const std::vector<engine::json::Value> bought = Sent("itembuy");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought.front()["buys"][0].value("id", 0), POKE_BOWL_ENTRY) << bought.front().dump();
+    const std::optional<engine::Rect> dish = view.UiElementScreenRect("dishTarget/PartyKitchenTableElement");
+    ASSERT_TRUE(dish.has_value()) << "the bowl waits on the table";
+    EXPECT_FALSE(view.UiElementScreenRect("dishTarget/PartyKitchenTableElement/countBack").has_value())
+        << "the bowl carries no empty count tag";
+    for (const char* button : {"seaBtn", "forestBtn", "storageBtn"}) {
+        const std::optional<engine::Rect> side = view.UiElementScreenRect(std::string("PartyKitchenWindow/Content/Panel/") + button);
+        ASSERT_TRUE(side.has_value()) << button;
+        const bool apart = dish->x + dish->width <= side->x || side->x + side->width <= dish->x
+            || dish->y + dish->height <= side->y || side->y + side->height <= dish->y;
+        EXPECT_TRUE(apart) << "the bowl lies under " << button;
+    }
+
+    ASSERT_TRUE(Play(*host, view, "tap-ui locker/takeDishBtn\nwait 3\n"));
+    EXPECT_TRUE(RunUntil([] { return Open<PartyKitchenWindow>() == nullptr; })) << "taking the bowl closes the kitchen";
+    EXPECT_TRUE(render_test::Image(held).Loaded());
+    EXPECT_TRUE(render_test::Image(cooked).Loaded());
 }
 
 } // namespace

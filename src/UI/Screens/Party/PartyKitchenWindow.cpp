@@ -92,6 +92,15 @@ void Unlock(const std::string& key)
     }
 }
 
+// A view that carries no count, with the count's tag hidden, so no empty tag shows under it.
+void EmptyCount(ItemCountView& view)
+{
+    if (view.count) {
+        view.count->SetText("");
+    }
+    ShowNode(TrainLayout::Node(view.GetGameObject(), "countBack"), false);
+}
+
 engine::Promise<void> Gone() { return engine::Promise<void>::Rejected(std::make_exception_ptr(std::runtime_error("window gone"))); }
 
 } // namespace
@@ -181,7 +190,18 @@ void PartyKitchenWindow::OnAwake()
         persSpine = &AnimationControllerFactory::CreateAnimationController(*pers);
     }
     TrainLayout::WireClose(*this, _subscriptions);
+    HideCloseWhileHeld();
     BindButtons();
+}
+
+// A tutorial holds the window: its close button would do nothing, and the
+// host's lines stand over that corner.
+void PartyKitchenWindow::HideCloseWhileHeld()
+{
+    engine::Handle<engine::GameObject> close(TrainLayout::Node(GetGameObject(), "closeButton"));
+    if (close) {
+        _subscriptions.Add(CanClose.Subscribe([close](bool canClose) { ShowNode(close.Get(), canClose); }));
+    }
 }
 
 void PartyKitchenWindow::BindButtons()
@@ -571,9 +591,7 @@ engine::Promise<void> PartyKitchenWindow::ReagentsFlyIn()
         if (!reagent) {
             continue;
         }
-        if (reagent->count) {
-            reagent->count->SetText("");
-        }
+        EmptyCount(*reagent);
         engine::GameObject& node = reagent->GetGameObject();
         if (common->spineTable) {
             node.SetParent(common->spineTable.Get(), true);
@@ -600,9 +618,7 @@ void PartyKitchenWindow::DishComesOut(const Dish& entry)
         cookedDish = copy.GetComponent<ItemCountView>();
         if (cookedDish) {
             cookedDish->SetItem(entry->Item());
-            if (cookedDish->count) {
-                cookedDish->count->SetText("");
-            }
+            EmptyCount(*cookedDish);
         }
         engine::Transform& moved = copy.GetTransform();
         if (itemPlace) {

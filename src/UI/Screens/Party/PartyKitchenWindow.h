@@ -141,6 +141,7 @@ protected:
 
 private:
     void BindButtons();
+    void HideCloseWhileHeld();
     void UpdateSkin(bool forcePremium);
     void UpdateText();
     void UpdateBoard();
