@@ -20,7 +20,9 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
+#include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -29,6 +31,10 @@
 #include "engine/core/Random.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +116,38 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     EXPECT_NE(Open<PartySubmarineWindow>(), nullptr) << "over the reopened lobby";
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
     EXPECT_TRUE(render_test::Image(runShot).Loaded());
+}
+
+// The upgrade panel takes the dive's place, the fuel a dive needs with it, and
+// the lobby's help shows the party's host by name where her picture has no art.
+TEST_F(PartySubmarineScriptTest, TheUpgradePanelHidesTheDiveWithItsFuelAndTheHelpNamesTheHost)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(175));
+    const std::string lobby = LOBBY;
+    const std::filesystem::path upgradeShot = std::filesystem::temp_directory_path() / "h175-upgrade.png";
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui " + lobby
+            + "mainView/startButton\nwait 1\ntap-ui " + lobby + "mainView/openUpgradeButton\nwait 1\nscreenshot " + upgradeShot.string() + "\n"));
+    PartySubmarineWindow* window = Open<PartySubmarineWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::GameObject& count = window->mainView->startCount->GetGameObject();
+    ASSERT_GE(window->mainView->ActiveUpgrade(), 0) << "the upgrade button opens an element's panel";
+    EXPECT_FALSE(count.ActiveInHierarchy()) << "no fuel count stands alone where the dive was";
+
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/openUpgradeButton\nwait 1\n"));
+    EXPECT_EQ(window->mainView->ActiveUpgrade(), -1);
+    EXPECT_TRUE(count.ActiveInHierarchy()) << "back with the dive";
+
+    const std::filesystem::path helpShot = std::filesystem::temp_directory_path() / "h175-help.png";
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "helpBtn\nwait-ui CarouselHelpWindow\nwait 1\nscreenshot " + helpShot.string() + "\n"));
+    const CarouselHelpWindow* help = Open<CarouselHelpWindow>();
+    ASSERT_NE(help, nullptr) << "the help button opens the help pages";
+    const engine::Image* host = help->person.Get();
+    ASSERT_TRUE(host != nullptr && host->GetSprite());
+    const auto standIn = engine::SpriteStandIn::FromPath(host->GetSprite()->PicturePath);
+    ASSERT_TRUE(standIn.has_value()) << host->GetSprite()->PicturePath;
+    EXPECT_EQ(standIn->Label, Utils::Localize("director_party1"));
+    EXPECT_TRUE(render_test::Image(upgradeShot).Loaded());
+    EXPECT_TRUE(render_test::Image(helpShot).Loaded());
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party
