@@ -37,6 +37,9 @@ void AttachUpgradeItem(engine::GameObject& root)
 {
     auto& item = root.AddComponent<PartySubmarineUpgradeItem>();
     item.button = Util::GetOrAddComponent<BasicButton>(&root);
+    // A tap tints the item; its dark title and count keep their colour under it.
+    item.button->ColorMultiply = true;
+    item.button->RefreshGraphicSettings();
     item.image = WindowLayout::ImageAt(root, "image").Get();
     item.title = WindowLayout::TextAt(root, "title").Get();
     if (engine::GameObject* bar = WindowLayout::Node(root, "progress")) {
@@ -109,6 +112,11 @@ void BindMainView(engine::GameObject& node, PartySubmarineWindow& window)
     view.sparkle = Util::GetOrAddComponent<SpineSkeletonGraphicAnimationController>(WindowLayout::Node(node, "sparkle"));
     view.startButton = WindowLayout::ButtonAt(node, "startButton");
     view.startCount = WindowLayout::TextAt(node, "startCount").Get();
+    if (view.startButton != nullptr && view.startCount != nullptr) {
+        // The count's colour says whether the fuel is there; a tap must not paint over it.
+        view.startButton->AddToExcludeGraphic(view.startCount);
+        view.startButton->RefreshGraphicSettings();
+    }
     view.upgradesPanel = WindowLayout::Node(node, "upgradesPanel");
     view.upgradeItemTemplate = WindowTemplates::Load(PartySubmarineWindowLayout::UPGRADE_ITEM, AttachUpgradeItem);
     if (view.upgradesPanel != nullptr) {
@@ -121,6 +129,11 @@ void BindMainView(engine::GameObject& node, PartySubmarineWindow& window)
         BindUpgradePanel(*panel, view);
     }
     view.openUpgradeButton = WindowLayout::IconButtonAt(node, "openUpgradeButton");
+    if (view.openUpgradeButton != nullptr) {
+        // Its icon's sign is drawn in the button's own blue, which a tap would whiten.
+        view.openUpgradeButton->ColorMultiply = true;
+        view.openUpgradeButton->RefreshGraphicSettings();
+    }
     view.upgradeAlarm = WindowLayout::Node(node, "upgradeAlarm");
     view.devButton = WindowLayout::Node(node, "devButton");
     window.mainView = &view;
