@@ -27,6 +27,7 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
+#include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
@@ -176,6 +177,29 @@ TEST_F(PartySubmarineScriptTest, TheMainViewKeepsItsTextsThroughTapsAndTheHelpNa
     EXPECT_TRUE(Sent("party_submarine_map_start").empty());
     EXPECT_TRUE(render_test::Image(upgradeShot).Loaded());
     EXPECT_TRUE(render_test::Image(helpShot).Loaded());
+}
+
+// The player holds what the hull's next level costs: the upgrade panel's
+// button sends "party_submarine_upgrade", and the answer raises the hull's bar
+// and flashes the sparkle over the submarine, which goes out again.
+TEST_F(PartySubmarineScriptTest, AnElementUpgradeRaisesItsBarAndFlashesTheSparkleOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(176));
+    const std::string main = std::string(LOBBY) + "mainView/";
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui " + main
+            + "startButton\nwait 1\ntap-ui " + main + "openUpgradeButton\nwait-ui " + main + "upgradePanel/okButton\nwait 1\n"));
+    PartySubmarineWindow* window = Open<PartySubmarineWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::GameObject& shine = window->mainView->sparkle->GetGameObject();
+    EXPECT_FALSE(shine.ActiveSelf()) << "no sparkle before the upgrade";
+
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + main + "upgradePanel/okButton\n"));
+    ASSERT_TRUE(RunUntil([&shine] { return shine.ActiveSelf(); })) << "the upgrade flashes the sparkle";
+    ASSERT_TRUE(RunUntil([&shine] { return !shine.ActiveSelf(); })) << "and the sparkle goes out when its animation ends";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_submarine_upgrade").empty(); }));
+    EXPECT_EQ(Sent("party_submarine_upgrade").size(), 1u);
+    ASSERT_TRUE(Play(*Host, View, "wait 1.5\n"));
+    EXPECT_EQ(window->mainView->Upgrades()[0]->progressText->GetText(), "1/2") << "the hull's bar has moved to its second level";
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party

@@ -19,6 +19,7 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradePanel.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -109,7 +110,9 @@ void BindMainView(engine::GameObject& node, PartySubmarineWindow& window)
 {
     auto& view = node.AddComponent<PartySubmarineMainView>();
     view.submarine = Util::GetOrAddComponent<SubmarineGamePlayer>(WindowLayout::Node(node, "submarine"));
-    view.sparkle = Util::GetOrAddComponent<SpineSkeletonGraphicAnimationController>(WindowLayout::Node(node, "sparkle"));
+    engine::GameObject* shine = WindowLayout::Node(node, "sparkle");
+    SkeletonGraphicPlay::Attach(shine, PartySubmarineWindowLayout::SPARKLE_SKELETON);
+    view.sparkle = Util::GetOrAddComponent<SpineSkeletonGraphicAnimationController>(shine);
     view.startButton = WindowLayout::ButtonAt(node, "startButton");
     view.startCount = WindowLayout::TextAt(node, "startCount").Get();
     if (view.startButton != nullptr && view.startCount != nullptr) {
