@@ -12,6 +12,7 @@
 
 #include "integration/ScreenScriptFixture.h"
 
+#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -200,6 +201,23 @@ TEST_F(PartySubmarineScriptTest, AnElementUpgradeRaisesItsBarAndFlashesTheSparkl
     EXPECT_EQ(Sent("party_submarine_upgrade").size(), 1u);
     ASSERT_TRUE(Play(*Host, View, "wait 1.5\n"));
     EXPECT_EQ(window->mainView->Upgrades()[0]->progressText->GetText(), "1/2") << "the hull's bar has moved to its second level";
+}
+
+// On the "party-submarine-dock" scenario the island has the submarine's dock
+// and the player has seen the submarine's tutorial: a tap on the dock opens
+// the lobby, which reads whole.
+TEST(PartySubmarineDockScriptTest, ATapOnTheDockOpensTheLobby)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "party-submarine-dock"}, {}});
+    FarmScriptRun run("party-submarine-dock");
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 6\n"
+            + "tap-object party_dock\nwait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
+            + "check-window PartySubmarineWindow\nquit\n",
+        90, output);
+    ASSERT_EQ(status, 0) << output;
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party
