@@ -12,7 +12,6 @@
 
 #include "integration/ScreenScriptFixture.h"
 
-#include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
 #include "integration/HudOfferIcons.h"
 
@@ -206,18 +205,17 @@ TEST_F(PartySubmarineScriptTest, AnElementUpgradeRaisesItsBarAndFlashesTheSparkl
 // On the "party-submarine-dock" scenario the island has the submarine's dock
 // and the player has seen the submarine's tutorial: a tap on the dock opens
 // the lobby, which reads whole.
-TEST(PartySubmarineDockScriptTest, ATapOnTheDockOpensTheLobby)
+class PartySubmarineDockScriptTest : public PartySubmarineScriptTest {
+protected:
+    PartySubmarineDockScriptTest() : PartySubmarineScriptTest("party-submarine-dock") {}
+};
+
+TEST_F(PartySubmarineDockScriptTest, ATapOnTheDockOpensTheLobby)
 {
-    DevServerProcess server;
-    server.Start({{"--scenario", "party-submarine-dock"}, {}});
-    FarmScriptRun run("party-submarine-dock");
-    std::string output;
-    const int status = run.Play(server,
-        "wait-loaded\nwait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 6\n"
-            + "tap-object party_dock\nwait-ui PartySubmarineWindow/Content/Panel/mainView/startButton\nwait 1\n"
-            + "check-window PartySubmarineWindow\nquit\n",
-        90, output);
-    ASSERT_EQ(status, 0) << output;
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(177));
+    ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-object party_dock\nwait-ui " + std::string(LOBBY) + "mainView/startButton\nwait 1\n"
+            + "check-window PartySubmarineWindow\n"));
+    EXPECT_NE(Open<PartySubmarineWindow>(), nullptr);
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party
