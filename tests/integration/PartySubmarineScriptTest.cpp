@@ -20,15 +20,25 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
+#include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Random.h"
 #include "engine/render/EngineHost.h"
+#include "engine/core/Color.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +120,102 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     EXPECT_NE(Open<PartySubmarineWindow>(), nullptr) << "over the reopened lobby";
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
     EXPECT_TRUE(render_test::Image(runShot).Loaded());
+}
+
+// The main view as a player taps through it: its texts keep their colours
+// under the buttons' tint, the upgrade panel takes the dive's place with the
+// fuel a dive needs, and the help shows the party's host by name where her
+// picture has no art.
+TEST_F(PartySubmarineScriptTest, TheMainViewKeepsItsTextsThroughTapsAndTheHelpNamesTheHost)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(175));
+    const std::string lobby = LOBBY;
+    const std::string main = lobby + "mainView/";
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui " + main
+            + "startButton\nwait 1\n"));
+    PartySubmarineWindow* window = Open<PartySubmarineWindow>();
+    ASSERT_NE(window, nullptr);
+    PartySubmarineMainView& view = *window->mainView;
+    ASSERT_GE(view.Upgrades().size(), 2u);
+    const engine::Text* plus = view.openUpgradeButton->Icon()->GetGameObject().Find("text")->GetComponent<engine::Text>();
+    const engine::Text* manipulator = view.Upgrades()[1]->title;
+    ASSERT_TRUE(plus != nullptr && manipulator != nullptr);
+    const engine::Color plusColor = plus->GetColor();
+    const engine::Color titleColor = manipulator->GetColor();
+    const engine::Color countColor = view.startCount->GetColor();
+
+    // The second element's panel opened and closed by two taps on it.
+    const std::string manipulatorItem = main + "upgradesPanel/PartySubmarineUpgradeItem[2]";
+    const std::filesystem::path upgradeShot = std::filesystem::temp_directory_path() / "h175-upgrade.png";
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + manipulatorItem + "\nwait 1\n"));
+    EXPECT_EQ(view.ActiveUpgrade(), 1);
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + manipulatorItem + "\nwait 1\ntap-ui " + main + "openUpgradeButton\nwait 1\nscreenshot "
+            + upgradeShot.string() + "\n"));
+    ASSERT_GE(view.ActiveUpgrade(), 0) << "the upgrade button opens an element's panel";
+    EXPECT_FALSE(view.startCount->GetGameObject().ActiveInHierarchy()) << "no fuel count stands alone where the dive was";
+
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + main + "openUpgradeButton\nwait 1\n"));
+    EXPECT_EQ(view.ActiveUpgrade(), -1);
+    EXPECT_TRUE(view.startCount->GetGameObject().ActiveInHierarchy()) << "back with the dive";
+    EXPECT_EQ(plus->GetColor(), plusColor) << "the upgrade button's sign is still drawn on its white icon";
+    EXPECT_EQ(manipulator->GetColor(), titleColor) << "a tapped element's title still reads on its light item";
+
+    const std::filesystem::path helpShot = std::filesystem::temp_directory_path() / "h175-help.png";
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "helpBtn\nwait-ui CarouselHelpWindow\nwait 1\nscreenshot " + helpShot.string() + "\n"));
+    const CarouselHelpWindow* help = Open<CarouselHelpWindow>();
+    ASSERT_NE(help, nullptr) << "the help button opens the help pages";
+    const engine::Image* host = help->person.Get();
+    ASSERT_TRUE(host != nullptr && host->GetSprite());
+    const auto standIn = engine::SpriteStandIn::FromPath(host->GetSprite()->PicturePath);
+    ASSERT_TRUE(standIn.has_value()) << host->GetSprite()->PicturePath;
+    EXPECT_EQ(standIn->Label, Utils::Localize("director_party1"));
+
+    // The store still holds the mangos: the dive turns to the store and sends nothing.
+    ASSERT_TRUE(Play(*Host, View, "tap-ui CarouselHelpWindow/Content/Panel/btnClose\nwait 1\ntap-ui " + main + "startButton\nwait 1\n"));
+    EXPECT_EQ(window->CurrentView(), PartySubmarineWindow::STORE_VIEW);
+    EXPECT_EQ(view.startCount->GetColor(), countColor) << "the dive's tap leaves the fuel count's colour to the fuel held";
+    EXPECT_TRUE(Sent("party_submarine_map_start").empty());
+    EXPECT_TRUE(render_test::Image(upgradeShot).Loaded());
+    EXPECT_TRUE(render_test::Image(helpShot).Loaded());
+}
+
+// The player holds what the hull's next level costs: the upgrade panel's
+// button sends "party_submarine_upgrade", and the answer raises the hull's bar
+// and flashes the sparkle over the submarine, which goes out again.
+TEST_F(PartySubmarineScriptTest, AnElementUpgradeRaisesItsBarAndFlashesTheSparkleOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(176));
+    const std::string main = std::string(LOBBY) + "mainView/";
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui " + main
+            + "startButton\nwait 1\ntap-ui " + main + "openUpgradeButton\nwait-ui " + main + "upgradePanel/okButton\nwait 1\n"));
+    PartySubmarineWindow* window = Open<PartySubmarineWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::GameObject& shine = window->mainView->sparkle->GetGameObject();
+    EXPECT_FALSE(shine.ActiveSelf()) << "no sparkle before the upgrade";
+
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + main + "upgradePanel/okButton\n"));
+    ASSERT_TRUE(RunUntil([&shine] { return shine.ActiveSelf(); })) << "the upgrade flashes the sparkle";
+    ASSERT_TRUE(RunUntil([&shine] { return !shine.ActiveSelf(); })) << "and the sparkle goes out when its animation ends";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_submarine_upgrade").empty(); }));
+    EXPECT_EQ(Sent("party_submarine_upgrade").size(), 1u);
+    ASSERT_TRUE(Play(*Host, View, "wait 1.5\n"));
+    EXPECT_EQ(window->mainView->Upgrades()[0]->progressText->GetText(), "1/2") << "the hull's bar has moved to its second level";
+}
+
+// On the "party-submarine-dock" scenario the island has the submarine's dock
+// and the player has seen the submarine's tutorial: a tap on the dock opens
+// the lobby, which reads whole.
+class PartySubmarineDockScriptTest : public PartySubmarineScriptTest {
+protected:
+    PartySubmarineDockScriptTest() : PartySubmarineScriptTest("party-submarine-dock") {}
+};
+
+TEST_F(PartySubmarineDockScriptTest, ATapOnTheDockOpensTheLobby)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(177));
+    ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-object party_dock\nwait-ui " + std::string(LOBBY) + "mainView/startButton\nwait 1\n"
+            + "check-window PartySubmarineWindow\n"));
+    EXPECT_NE(Open<PartySubmarineWindow>(), nullptr);
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party

@@ -369,8 +369,10 @@ void PartySubmarineWindow::OnHelpClick()
         return;
     }
     const std::string host = Party->Tutor != nullptr ? Party->Tutor->TutorPersIcon() : std::string();
-    CarouselHelpWindow::Of(host, {{Party->GetFilePath("tutors/sm/Tutorial_1"), "sm_info_1"},
-                                     {Party->GetFilePath("tutors/sm/Tutorial_2"), "sm_info_2"}});
+    const std::string hostName = Party->Tutor != nullptr ? Game::Localize(Party->Tutor->PERS_NAME()) : std::string();
+    CarouselHelpWindow::Of(host,
+        {{Party->GetFilePath("tutors/sm/Tutorial_1"), "sm_info_1"}, {Party->GetFilePath("tutors/sm/Tutorial_2"), "sm_info_2"}},
+        hostName);
 }
 
 void PartySubmarineWindow::Tutor1Prepare(bool enable)

@@ -19,6 +19,7 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradePanel.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/Utils/SkeletonGraphicPlay.h"
 #include "UI/Utils/Util.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -37,6 +38,9 @@ void AttachUpgradeItem(engine::GameObject& root)
 {
     auto& item = root.AddComponent<PartySubmarineUpgradeItem>();
     item.button = Util::GetOrAddComponent<BasicButton>(&root);
+    // A tap tints the item; its dark title and count keep their colour under it.
+    item.button->ColorMultiply = true;
+    item.button->RefreshGraphicSettings();
     item.image = WindowLayout::ImageAt(root, "image").Get();
     item.title = WindowLayout::TextAt(root, "title").Get();
     if (engine::GameObject* bar = WindowLayout::Node(root, "progress")) {
@@ -106,9 +110,16 @@ void BindMainView(engine::GameObject& node, PartySubmarineWindow& window)
 {
     auto& view = node.AddComponent<PartySubmarineMainView>();
     view.submarine = Util::GetOrAddComponent<SubmarineGamePlayer>(WindowLayout::Node(node, "submarine"));
-    view.sparkle = Util::GetOrAddComponent<SpineSkeletonGraphicAnimationController>(WindowLayout::Node(node, "sparkle"));
+    engine::GameObject* shine = WindowLayout::Node(node, "sparkle");
+    SkeletonGraphicPlay::Attach(shine, PartySubmarineWindowLayout::SPARKLE_SKELETON);
+    view.sparkle = Util::GetOrAddComponent<SpineSkeletonGraphicAnimationController>(shine);
     view.startButton = WindowLayout::ButtonAt(node, "startButton");
     view.startCount = WindowLayout::TextAt(node, "startCount").Get();
+    if (view.startButton != nullptr && view.startCount != nullptr) {
+        // The count's colour says whether the fuel is there; a tap must not paint over it.
+        view.startButton->AddToExcludeGraphic(view.startCount);
+        view.startButton->RefreshGraphicSettings();
+    }
     view.upgradesPanel = WindowLayout::Node(node, "upgradesPanel");
     view.upgradeItemTemplate = WindowTemplates::Load(PartySubmarineWindowLayout::UPGRADE_ITEM, AttachUpgradeItem);
     if (view.upgradesPanel != nullptr) {
@@ -121,6 +132,11 @@ void BindMainView(engine::GameObject& node, PartySubmarineWindow& window)
         BindUpgradePanel(*panel, view);
     }
     view.openUpgradeButton = WindowLayout::IconButtonAt(node, "openUpgradeButton");
+    if (view.openUpgradeButton != nullptr) {
+        // Its icon's sign is drawn in the button's own blue, which a tap would whiten.
+        view.openUpgradeButton->ColorMultiply = true;
+        view.openUpgradeButton->RefreshGraphicSettings();
+    }
     view.upgradeAlarm = WindowLayout::Node(node, "upgradeAlarm");
     view.devButton = WindowLayout::Node(node, "devButton");
     window.mainView = &view;

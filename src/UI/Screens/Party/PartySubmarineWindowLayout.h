@@ -19,6 +19,7 @@ public:
     static constexpr const char* PRICE_VIEW = "Panels/PartySubmarine/PartySubmarinePriceView";
     static constexpr const char* COUNTER = "Panels/PartySubmarine/PartySubmarineCounter";
     static constexpr const char* STORE_CELL = "Panels/PartySubmarine/PartySubmarineStoreCell";
+    static constexpr const char* SPARKLE_SKELETON = "Windows/PartySubmarine/PartySubmarineSparkle.skeleton.json";
     static constexpr float STORE_CELL_WIDTH = 150;
     static constexpr float STORE_CELL_HEIGHT = 170;
     // The store's least cells fill its view's two lines whole.
