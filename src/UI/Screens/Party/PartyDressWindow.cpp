@@ -96,6 +96,19 @@ void RebuildLayout(engine::GameObject& node) { engine::LayoutRebuilder::ForceReb
 
 std::exception_ptr Gone() { return std::make_exception_ptr(std::runtime_error("the dressing window is gone")); }
 
+std::shared_ptr<PartyGuest> GuestOf(const std::shared_ptr<UserStoryOfferParty>& party, const GuestTask* task)
+{
+    if (party == nullptr || task == nullptr) {
+        return nullptr;
+    }
+    for (const auto& guest : party->AllGuests) {
+        if (guest.get() == task->PartyGuest) {
+            return guest;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PartyDressWindow* PartyDressWindow::Of(std::shared_ptr<GuestTask> task)
@@ -119,19 +132,7 @@ std::shared_ptr<UserStoryOfferParty> PartyDressWindow::Party() const
     return OffersController::GetStoryOfferParty();
 }
 
-std::shared_ptr<PartyGuest> PartyDressWindow::Guest() const
-{
-    const auto party = Party();
-    if (Task == nullptr || party == nullptr) {
-        return nullptr;
-    }
-    for (const auto& guest : party->AllGuests) {
-        if (guest.get() == Task->PartyGuest) {
-            return guest;
-        }
-    }
-    return nullptr;
-}
+std::shared_ptr<PartyGuest> PartyDressWindow::Guest() const { return GuestOf(Party(), Task.get()); }
 
 std::vector<std::shared_ptr<PartyGuest>> PartyDressWindow::GuestList() const
 {
@@ -436,13 +437,8 @@ engine::Promise<void> PartyDressWindow::PlayDressing(const std::shared_ptr<Guest
     SetRowVisible();
     Show(dressBubble, false);
     engine::Handle<PartyDressWindow> self(this);
-    Utils::Wait(CLOTHES_DELAY).Then([self, task, party] {
-        if (self) {
-            self->PutOnClothes(task);
-        } else if (party != nullptr) {
-            party->CompleteTask(task);
-        }
-    });
+    // The guest is dressed and the task done even when the window is gone by then.
+    Utils::Wait(CLOTHES_DELAY).Then([self, task, party] { PutOnClothes(self, party, task); });
     Show(dressingFxObject.Get(), true);
     engine::Promise<void> apply = ApplyPromise;
     return Play(dressingFx, "st_0")
@@ -470,22 +466,30 @@ engine::Promise<void> PartyDressWindow::PlayDressing(const std::shared_ptr<Guest
         });
 }
 
-void PartyDressWindow::PutOnClothes(const std::shared_ptr<GuestTask>& task)
+void PartyDressWindow::PutOnClothes(const engine::Handle<PartyDressWindow>& window,
+    const std::shared_ptr<UserStoryOfferParty>& party, const std::shared_ptr<GuestTask>& task)
 {
-    const auto party = Party();
-    if (const auto guest = Guest(); guest != nullptr && task != nullptr) {
+    if (party == nullptr || task == nullptr) {
+        return;
+    }
+    if (const auto guest = GuestOf(party, task.get())) {
         guest->ApplyTaskClothes(*task);
-        if (GuestSpine) {
-            GuestSpineHelper::UpdateSkins(GuestSpine.Get(), guest.get());
-        } else {
-            LoadSpinePromise.Then([guest](const engine::Handle<AbstractAnimationController>& figure) {
-                GuestSpineHelper::UpdateSkins(figure.Get(), guest.get());
-            }).Catch([](const std::exception_ptr&) {});
+        if (window) {
+            window->DressFigure(guest);
         }
     }
-    if (party != nullptr && task != nullptr) {
-        party->CompleteTask(task);
+    party->CompleteTask(task);
+}
+
+void PartyDressWindow::DressFigure(const std::shared_ptr<PartyGuest>& guest)
+{
+    if (GuestSpine) {
+        GuestSpineHelper::UpdateSkins(GuestSpine.Get(), guest.get());
+        return;
     }
+    LoadSpinePromise.Then([guest](const engine::Handle<AbstractAnimationController>& figure) {
+        GuestSpineHelper::UpdateSkins(figure.Get(), guest.get());
+    }).Catch([](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> PartyDressWindow::PlayEmotions()
