@@ -42,6 +42,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,7 @@ engine::RectTransform* DressFigureHolder(const engine::Handle<engine::GameObject
 
 constexpr const char* DRESS_LOCK = "PartyDressWindow";
 constexpr float POP_TIME = 0.3f;
+constexpr float FACE_SPACING = 16;
 
 void Show(engine::GameObject* node, bool shown)
 {
@@ -206,6 +208,10 @@ void PartyDressWindow::OnAwake()
     }
     if (dressingFxObject) {
         dressingFx = &AnimationControllerFactory::CreateAnimationController(*dressingFxObject);
+    }
+    // The faces of the row stand side by side, centred.
+    if (faceContent && faceContent->GetComponent<engine::HorizontalLayoutGroup>() == nullptr) {
+        engine::HorizontalLayoutGroup::AddCentredRow(*faceContent, FACE_SPACING);
     }
     faceTemplate = WindowTemplates::Load(FACE_PATH, [](engine::GameObject& face) { PartyGuestAvatar::Attach(face); });
     starTemplate = WindowTemplates::Load(STAR_PATH);
@@ -436,6 +442,7 @@ engine::Promise<void> PartyDressWindow::PlayDressing(const std::shared_ptr<Guest
     }
     SetRowVisible();
     Show(dressBubble, false);
+    Show(dressBubblePrice, false);
     engine::Handle<PartyDressWindow> self(this);
     // The guest is dressed and the task done even when the window is gone by then.
     Utils::Wait(CLOTHES_DELAY).Then([self, task, party] { PutOnClothes(self, party, task); });
