@@ -255,6 +255,10 @@ void PartyPremiumPassWindow::UpdateWindowVisual()
     WindowLayout::SetActive(commonTitle, premium);
     WindowLayout::SetActive(commonFrame, !premium);
     WindowLayout::SetActive(premiumTitle, !premium);
+    // A bought pass has nothing left to activate: the button would do nothing.
+    if (buyPremiumBtn.Get() != nullptr) {
+        buyPremiumBtn->GetGameObject().SetActive(!premium);
+    }
     if (idol.Get() != nullptr) {
         idol->UpdateVisual();
     }
