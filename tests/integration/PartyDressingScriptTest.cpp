@@ -1,7 +1,9 @@
 // The party's dressing room on the island, as a player meets it: two guests
 // wait for clothes, the face row switches between them, each dressing pays its
 // coupons and completes the guest's wish on the server, and with the golden
-// needle bought every outfit brings a pass star the server keeps.
+// needle bought every outfit brings a pass star the server keeps. Its first
+// lesson has the host speak in the dialogue, then closes the room after the
+// first dressing.
 
 #include "integration/HudOfferIcons.h"
 #include "integration/ScreenScriptFixture.h"
@@ -11,10 +13,12 @@
 #include "UI/Screens/Party/PartyDressWindow.h"
 #include "User/Offers/Party/BattlePass.h"
 #include "User/Offers/UserStoryOfferParty.h"
+#include "Utils/Utils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +28,10 @@ const std::string FACE = PANEL + "scrollRect/faceContent/PartyGuestAvatar";
 
 class PartyDressingScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-    PartyDressingScriptTest() : ScreenScriptFixture("party_dressing", "party-dressing") {}
+    PartyDressingScriptTest(const std::string& name = "party_dressing", const std::string& scenario = "party-dressing")
+        : ScreenScriptFixture(name, scenario)
+    {
+    }
 
     // From the home farm to the island's dressing tent, whose window waits for its button.
     static std::string ToTheDressingRoom()
@@ -89,6 +96,37 @@ TEST_P(PartyDressingScriptTest, WithTheGoldenNeedleBoughtADressingBringsAPassSta
     ASSERT_TRUE(RunUntil([&party] { return party->BattlePass->Stars.Value() == 10; }))
         << "the answer keeps the needle's star: " << party->BattlePass->Stars.Value();
 }
+
+// The same guests, the dressing room's first lesson not seen yet.
+class PartyDressingTutorScriptTest : public PartyDressingScriptTest {
+protected:
+    PartyDressingTutorScriptTest() : PartyDressingScriptTest("party_dressing_tutor", "party-dressing-tutorial") {}
+};
+
+TEST_P(PartyDressingTutorScriptTest, TheHostTellsOfDressingInTheDialogueAndTheRoomClosesAfterTheFirstOutfit)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, ToTheDressingRoom() + "screenshot " + GetParam().Shot("party_dressing_tutor") + "\n"));
+    EXPECT_EQ(PhraseText(), Utils::Localize("party_dress_tutor_1"));
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui bubble/btnContinue\nwait 1\n"));
+    EXPECT_EQ(PhraseText(), Utils::Localize("party_dress_tutor_2"));
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui bubble/btnContinue\nwait 1\ntap-ui " + PANEL + "applyButton\nwait 0.5\n"));
+    ASSERT_NE(Open<PartyDressWindow>(), nullptr) << "the room stays while the show plays";
+    ASSERT_TRUE(RunUntil([] { return Open<PartyDressWindow>() == nullptr; })) << "and closes once it has";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("story_action_subtask_end").empty(); }));
+    std::vector<int> saved;
+    for (const auto& command : Sent("flash")) {
+        if (command["sett"].contains("party1_tutor")) {
+            saved.push_back(command["sett"].value("party1_tutor", -1));
+        }
+    }
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back(), 2047) << "the lesson is recorded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartyDressingTutorScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    ScreenSize::Name);
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyDressingScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);

@@ -22,7 +22,6 @@
 #include "UI/Screens/Party/PartyStorageWindow.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -606,14 +605,15 @@ void PartyDressWindow::RemoveHand() { _hand.Remove(); }
 
 namespace {
 
-engine::Promise<void> HostSays(const std::string& key)
+// The host's line in the shared dialogue, on the left with the normal face. A
+// line that cannot be shown does not hold the lesson up.
+engine::Promise<void> HostSays(const std::shared_ptr<UserStoryOfferParty>& party, const std::string& key)
 {
-    engine::Promise<void> ended;
-    if (LineTutorWindow::OfTopLeft("head_party_host", Utils::Localize(key), true, true, [ended] { Utils::ResolveOnce(ended); })
-        == nullptr) {
-        Utils::ResolveOnce(ended);
+    PartyTutor* tutor = party != nullptr ? party->Tutor.get() : nullptr;
+    if (tutor == nullptr) {
+        return engine::Promise<void>::Resolved();
     }
-    return ended;
+    return tutor->ShowTutorDialogue(key).Catch([](const std::exception_ptr&) {});
 }
 
 } // namespace
@@ -621,8 +621,9 @@ engine::Promise<void> HostSays(const std::string& key)
 engine::Promise<void> PartyDressWindow::StartTutor1()
 {
     engine::Handle<PartyDressWindow> self(this);
-    return HostSays("party_dress_tutor_1")
-        .Then([] { return HostSays("party_dress_tutor_2"); })
+    const auto party = Party();
+    return HostSays(party, "party_dress_tutor_1")
+        .Then([party] { return HostSays(party, "party_dress_tutor_2"); })
         .Then([self] {
             if (!self) {
                 return engine::Promise<void>::Rejected(Gone());
@@ -658,7 +659,7 @@ engine::Promise<void> PartyDressWindow::StartTutor1()
 engine::Promise<void> PartyDressWindow::StartTutor2()
 {
     engine::Handle<PartyDressWindow> self(this);
-    return HostSays("party_dress_tutor_3").Then([self] {
+    return HostSays(Party(), "party_dress_tutor_3").Then([self] {
         if (!self || !self->boutiqButton) {
             return;
         }
