@@ -3,13 +3,16 @@
 // coupons and completes the guest's wish on the server, and with the golden
 // needle bought every outfit brings a pass star the server keeps. Its first
 // lesson has the host speak in the dialogue, then closes the room after the
-// first dressing.
+// first dressing; its second, for a guest whose outfit the player cannot pay,
+// opens the way to the beauty salon.
 
 #include "integration/HudOfferIcons.h"
 #include "integration/ScreenScriptFixture.h"
 
 #include "UI/General/ItemCountView.h"
 #include "UI/OffersController.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/PartyDressWindow.h"
 #include "User/Offers/Party/BattlePass.h"
 #include "User/Offers/UserStoryOfferParty.h"
@@ -124,6 +127,32 @@ TEST_P(PartyDressingTutorScriptTest, TheHostTellsOfDressingInTheDialogueAndTheRo
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved.back(), 2047) << "the lesson is recorded";
 }
+
+// Kai waits for a flower crown the player lacks the coupons for; the second lesson not seen.
+class PartySalonTutorScriptTest : public PartyDressingScriptTest {
+protected:
+    PartySalonTutorScriptTest() : PartyDressingScriptTest("party_salon_tutor", "party-salon-tutorial") {}
+};
+
+TEST_P(PartySalonTutorScriptTest, ShortOfCouponsTheHostShowsTheWayToTheBeautySalon)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, ToTheDressingRoom()));
+    const auto* window = Open<PartyDressWindow>();
+    ASSERT_NE(window, nullptr);
+    const engine::GameObject& boutique = window->boutiqButton->GetTransform().Parent()->GetGameObject();
+    EXPECT_FALSE(boutique.ActiveSelf()) << "the salon is not open before its lesson";
+    EXPECT_EQ(PhraseText(), Utils::Localize("party_dress_tutor_3"));
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui bubble/btnContinue\nwait 1\nscreenshot " + GetParam().Shot("party_salon_tutor")
+            + "\n"));
+    EXPECT_TRUE(boutique.ActiveSelf());
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui " + PANEL + "boutiq/boutiqButton\nwait 2\n"));
+    EXPECT_NE(Open<BeautySalonWindow>(), nullptr) << "the boutique button opens the salon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartySalonTutorScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    ScreenSize::Name);
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyDressingTutorScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);
