@@ -100,11 +100,16 @@ TEST_P(PartyDressingScriptTest, WithTheGoldenNeedleBoughtADressingBringsAPassSta
         << "the answer keeps the needle's star: " << party->BattlePass->Stars.Value();
 }
 
-// The same guests, the dressing room's first lesson not seen yet.
-class PartyDressingTutorScriptTest : public PartyDressingScriptTest {
+// The dressing room on another scenario of the island.
+template <const char* Scenario>
+class DressingScenario : public PartyDressingScriptTest {
 protected:
-    PartyDressingTutorScriptTest() : PartyDressingScriptTest("party_dressing_tutor", "party-dressing-tutorial") {}
+    DressingScenario() : PartyDressingScriptTest(Scenario, Scenario) {}
 };
+
+// The same guests, the dressing room's first lesson not seen yet.
+constexpr char DRESSING_TUTORIAL[] = "party-dressing-tutorial";
+using PartyDressingTutorScriptTest = DressingScenario<DRESSING_TUTORIAL>;
 
 TEST_P(PartyDressingTutorScriptTest, TheHostTellsOfDressingInTheDialogueAndTheRoomClosesAfterTheFirstOutfit)
 {
@@ -129,10 +134,8 @@ TEST_P(PartyDressingTutorScriptTest, TheHostTellsOfDressingInTheDialogueAndTheRo
 }
 
 // Kai waits for a flower crown the player lacks the coupons for; the second lesson not seen.
-class PartySalonTutorScriptTest : public PartyDressingScriptTest {
-protected:
-    PartySalonTutorScriptTest() : PartyDressingScriptTest("party_salon_tutor", "party-salon-tutorial") {}
-};
+constexpr char SALON_TUTORIAL[] = "party-salon-tutorial";
+using PartySalonTutorScriptTest = DressingScenario<SALON_TUTORIAL>;
 
 TEST_P(PartySalonTutorScriptTest, ShortOfCouponsTheHostShowsTheWayToTheBeautySalon)
 {
