@@ -48,18 +48,19 @@ WindowsController* CarouselHelpWindow::Controller(WindowsController* windows)
     return windows != nullptr ? windows : Game::Windows();
 }
 
-CarouselHelpWindow* CarouselHelpWindow::Of(const std::string& personPath, const std::vector<Page>& contents)
+CarouselHelpWindow* CarouselHelpWindow::Of(
+    const std::string& personPath, const std::vector<Page>& contents, const std::string& personName)
 {
-    return Of(nullptr, personPath, contents);
+    return Of(nullptr, personPath, contents, personName);
 }
 
-CarouselHelpWindow* CarouselHelpWindow::Of(
-    WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents)
+CarouselHelpWindow* CarouselHelpWindow::Of(WindowsController* windows, const std::string& personPath,
+    const std::vector<Page>& contents, const std::string& personName)
 {
     windows = Controller(windows);
     return windows == nullptr ? nullptr
                               : windows->ScreenChange<CarouselHelpWindow>(
-                                  false, [&](CarouselHelpWindow& window) { window.Init(personPath, contents); }, false);
+                                  false, [&](CarouselHelpWindow& window) { window.Init(personPath, contents, personName); }, false);
 }
 
 CarouselHelpWindow* CarouselHelpWindow::OfAutoSize(const std::string& personPath, const std::vector<Page>& contents)

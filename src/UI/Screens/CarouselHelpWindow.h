@@ -31,7 +31,9 @@ public:
     static constexpr float HIDDEN_CONTROLS_PADDING = 80;
 
     // Over the other windows, which stay as they are; none when it cannot open.
-    static CarouselHelpWindow* Of(const std::string& personPath, const std::vector<Page>& contents);
+    // The character's name labels the picture's stand-in where there is no art.
+    static CarouselHelpWindow* Of(
+        const std::string& personPath, const std::vector<Page>& contents, const std::string& personName = {});
     // The character picture takes the size of the sprite it holds when the load returns.
     static CarouselHelpWindow* OfAutoSize(const std::string& personPath, const std::vector<Page>& contents);
     // The character picture takes the given size in the canvas's units.
@@ -40,7 +42,8 @@ public:
     static CarouselHelpWindow* OfSize(const std::string& personPath, const std::vector<Page>& contents, float width,
         float height, const std::string& personName = {});
     // The same on the given controller; Game::Windows() for none.
-    static CarouselHelpWindow* Of(WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents);
+    static CarouselHelpWindow* Of(WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents,
+        const std::string& personName = {});
     static CarouselHelpWindow* OfSize(WindowsController* windows, const std::string& personPath,
         const std::vector<Page>& contents, float width, float height, const std::string& personName = {});
 
