@@ -138,7 +138,9 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
                                CatalogueFile(data, "party_submarine.json"), CatalogueFile(data, "party_submarine_maps.json")},
           SecondsNow)
     , _partySubmarineStoreRules(_partySubmarineRules)
-    , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json")}, SecondsNow)
+    , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json"),
+                         CatalogueFile(data, "party.json")},
+          SecondsNow)
     , _beautySaloonRules(CatalogueFile(data, "party_beauty_saloon.json"), SecondsNow)
     , _partyRoomRules(SecondsNow)
     , _partyForestRules(CatalogueFile(data, "party_forest_tools.json"), CatalogueFile(data, "party_forest_settings.json"), SecondsNow)

@@ -4,6 +4,7 @@
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::int64_t CoinItem = 1;
 constexpr std::int64_t StarsCollectStage = 0;
+constexpr std::int64_t ClothesTask = 4;
 
 // The task the request names: "subtask" indexes the guest's list under "task".
 Json* RequestedSubtask(Json& offer, const Json& request)
@@ -39,10 +41,21 @@ void AddToCounter(Json& owner, const char* key, std::int64_t count)
     owner[key] = IntegerField(owner, key).value_or(0) + count;
 }
 
+// Whether the player holds the personal premium of a kind of task: the
+// production item "party.json" names for it, as many as it asks.
+bool HoldsPremiumOf(const Json& record, const Json& party, std::int64_t taskType)
+{
+    const Json* premiums = ObjectField(party, "premium_items");
+    const Json* data = premiums != nullptr ? ObjectField(*premiums, "data") : nullptr;
+    const Json* entry = data != nullptr ? ObjectField(*data, std::to_string(taskType)) : nullptr;
+    const auto item = entry != nullptr ? IntegerField(*entry, "item") : std::nullopt;
+    return item && HeldItems::Count(record, *item) >= std::max<std::int64_t>(IntegerField(*entry, "val").value_or(1), 1);
+}
+
 } // namespace
 
 PartyTaskRules::PartyTaskRules(Catalogue catalogue, Clock clock)
-    : _items(catalogue.Items), _storageLevels(catalogue.StorageLevels), _clock(std::move(clock))
+    : _items(catalogue.Items), _storageLevels(catalogue.StorageLevels), _party(catalogue.Party), _clock(std::move(clock))
 {
 }
 
@@ -78,6 +91,10 @@ Json PartyTaskRules::EndSubtask(Json& record, const Json& request) const
         pass = Json::object();
     }
     AddToCounter(pass, "progress", stars);
+    // An outfit made with the dressing room's personal premium brings one pass star more.
+    if (IntegerField(*task, "type") == ClothesTask && HoldsPremiumOf(record, _party, ClothesTask)) {
+        AddToCounter(pass, "progress", 1);
+    }
     (*task)["end"] = true;
     return PartyRules::PartyAnswer(record, request, *offer);
 }

@@ -26,6 +26,7 @@ public:
     struct Catalogue {
         const Json& Items;         // "items.json"
         const Json& StorageLevels; // "party_store_levels.json"
+        const Json& Party;         // "party.json"
     };
 
     PartyTaskRules(Catalogue catalogue, Clock clock);
@@ -44,6 +45,7 @@ public:
 private:
     const Json& _items;
     const Json& _storageLevels;
+    const Json& _party;
     Clock _clock;
 };
 

@@ -48,13 +48,14 @@ WindowsController* CarouselHelpWindow::Controller(WindowsController* windows)
     return windows != nullptr ? windows : Game::Windows();
 }
 
-CarouselHelpWindow* CarouselHelpWindow::Of(const std::string& personPath, const std::vector<Page>& contents, const std::string& personName)
+CarouselHelpWindow* CarouselHelpWindow::Of(
+    const std::string& personPath, const std::vector<Page>& contents, const std::string& personName)
 {
     return Of(nullptr, personPath, contents, personName);
 }
 
-CarouselHelpWindow* CarouselHelpWindow::Of(
-    WindowsController* windows, const std::string& personPath, const std::vector<Page>& contents, const std::string& personName)
+CarouselHelpWindow* CarouselHelpWindow::Of(WindowsController* windows, const std::string& personPath,
+    const std::vector<Page>& contents, const std::string& personName)
 {
     windows = Controller(windows);
     return windows == nullptr ? nullptr

@@ -32,7 +32,8 @@ public:
 
     // Over the other windows, which stay as they are; none when it cannot open.
     // The character's name labels the picture's stand-in where there is no art.
-    static CarouselHelpWindow* Of(const std::string& personPath, const std::vector<Page>& contents, const std::string& personName = {});
+    static CarouselHelpWindow* Of(
+        const std::string& personPath, const std::vector<Page>& contents, const std::string& personName = {});
     // The character picture takes the size of the sprite it holds when the load returns.
     static CarouselHelpWindow* OfAutoSize(const std::string& personPath, const std::vector<Page>& contents);
     // The character picture takes the given size in the canvas's units.

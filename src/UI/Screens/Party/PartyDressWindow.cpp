@@ -22,7 +22,6 @@
 #include "UI/Screens/Party/PartyStorageWindow.h"
 #include "UI/Screens/Storage/IconTextView.h"
 #include "UI/Screens/Train/TrainLayout.h"
-#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -42,6 +41,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Tween.h"
 #include "engine/core/Unit.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +65,7 @@ engine::RectTransform* DressFigureHolder(const engine::Handle<engine::GameObject
 
 constexpr const char* DRESS_LOCK = "PartyDressWindow";
 constexpr float POP_TIME = 0.3f;
+constexpr float FACE_SPACING = 16;
 
 void Show(engine::GameObject* node, bool shown)
 {
@@ -96,6 +97,19 @@ void RebuildLayout(engine::GameObject& node) { engine::LayoutRebuilder::ForceReb
 
 std::exception_ptr Gone() { return std::make_exception_ptr(std::runtime_error("the dressing window is gone")); }
 
+std::shared_ptr<PartyGuest> GuestOf(const std::shared_ptr<UserStoryOfferParty>& party, const GuestTask* task)
+{
+    if (party == nullptr || task == nullptr) {
+        return nullptr;
+    }
+    for (const auto& guest : party->AllGuests) {
+        if (guest.get() == task->PartyGuest) {
+            return guest;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PartyDressWindow* PartyDressWindow::Of(std::shared_ptr<GuestTask> task)
@@ -119,19 +133,7 @@ std::shared_ptr<UserStoryOfferParty> PartyDressWindow::Party() const
     return OffersController::GetStoryOfferParty();
 }
 
-std::shared_ptr<PartyGuest> PartyDressWindow::Guest() const
-{
-    const auto party = Party();
-    if (Task == nullptr || party == nullptr) {
-        return nullptr;
-    }
-    for (const auto& guest : party->AllGuests) {
-        if (guest.get() == Task->PartyGuest) {
-            return guest;
-        }
-    }
-    return nullptr;
-}
+std::shared_ptr<PartyGuest> PartyDressWindow::Guest() const { return GuestOf(Party(), Task.get()); }
 
 std::vector<std::shared_ptr<PartyGuest>> PartyDressWindow::GuestList() const
 {
@@ -205,6 +207,10 @@ void PartyDressWindow::OnAwake()
     }
     if (dressingFxObject) {
         dressingFx = &AnimationControllerFactory::CreateAnimationController(*dressingFxObject);
+    }
+    // The faces of the row stand side by side, centred.
+    if (faceContent && faceContent->GetComponent<engine::HorizontalLayoutGroup>() == nullptr) {
+        engine::HorizontalLayoutGroup::AddCentredRow(*faceContent, FACE_SPACING);
     }
     faceTemplate = WindowTemplates::Load(FACE_PATH, [](engine::GameObject& face) { PartyGuestAvatar::Attach(face); });
     starTemplate = WindowTemplates::Load(STAR_PATH);
@@ -435,14 +441,10 @@ engine::Promise<void> PartyDressWindow::PlayDressing(const std::shared_ptr<Guest
     }
     SetRowVisible();
     Show(dressBubble, false);
+    Show(dressBubblePrice, false);
     engine::Handle<PartyDressWindow> self(this);
-    Utils::Wait(CLOTHES_DELAY).Then([self, task, party] {
-        if (self) {
-            self->PutOnClothes(task);
-        } else if (party != nullptr) {
-            party->CompleteTask(task);
-        }
-    });
+    // The guest is dressed and the task done even when the window is gone by then.
+    Utils::Wait(CLOTHES_DELAY).Then([self, task, party] { PutOnClothes(self, party, task); });
     Show(dressingFxObject.Get(), true);
     engine::Promise<void> apply = ApplyPromise;
     return Play(dressingFx, "st_0")
@@ -470,22 +472,30 @@ engine::Promise<void> PartyDressWindow::PlayDressing(const std::shared_ptr<Guest
         });
 }
 
-void PartyDressWindow::PutOnClothes(const std::shared_ptr<GuestTask>& task)
+void PartyDressWindow::PutOnClothes(const engine::Handle<PartyDressWindow>& window,
+    const std::shared_ptr<UserStoryOfferParty>& party, const std::shared_ptr<GuestTask>& task)
 {
-    const auto party = Party();
-    if (const auto guest = Guest(); guest != nullptr && task != nullptr) {
+    if (party == nullptr || task == nullptr) {
+        return;
+    }
+    if (const auto guest = GuestOf(party, task.get())) {
         guest->ApplyTaskClothes(*task);
-        if (GuestSpine) {
-            GuestSpineHelper::UpdateSkins(GuestSpine.Get(), guest.get());
-        } else {
-            LoadSpinePromise.Then([guest](const engine::Handle<AbstractAnimationController>& figure) {
-                GuestSpineHelper::UpdateSkins(figure.Get(), guest.get());
-            }).Catch([](const std::exception_ptr&) {});
+        if (window) {
+            window->DressFigure(guest);
         }
     }
-    if (party != nullptr && task != nullptr) {
-        party->CompleteTask(task);
+    party->CompleteTask(task);
+}
+
+void PartyDressWindow::DressFigure(const std::shared_ptr<PartyGuest>& guest)
+{
+    if (GuestSpine) {
+        GuestSpineHelper::UpdateSkins(GuestSpine.Get(), guest.get());
+        return;
     }
+    LoadSpinePromise.Then([guest](const engine::Handle<AbstractAnimationController>& figure) {
+        GuestSpineHelper::UpdateSkins(figure.Get(), guest.get());
+    }).Catch([](const std::exception_ptr&) {});
 }
 
 engine::Promise<void> PartyDressWindow::PlayEmotions()
@@ -595,14 +605,15 @@ void PartyDressWindow::RemoveHand() { _hand.Remove(); }
 
 namespace {
 
-engine::Promise<void> HostSays(const std::string& key)
+// The host's line in the shared dialogue, on the left with the normal face. A
+// line that cannot be shown does not hold the lesson up.
+engine::Promise<void> HostSays(const std::shared_ptr<UserStoryOfferParty>& party, const std::string& key)
 {
-    engine::Promise<void> ended;
-    if (LineTutorWindow::OfTopLeft("head_party_host", Utils::Localize(key), true, true, [ended] { Utils::ResolveOnce(ended); })
-        == nullptr) {
-        Utils::ResolveOnce(ended);
+    PartyTutor* tutor = party != nullptr ? party->Tutor.get() : nullptr;
+    if (tutor == nullptr) {
+        return engine::Promise<void>::Resolved();
     }
-    return ended;
+    return tutor->ShowTutorDialogue(key).Catch([](const std::exception_ptr&) {});
 }
 
 } // namespace
@@ -610,8 +621,9 @@ engine::Promise<void> HostSays(const std::string& key)
 engine::Promise<void> PartyDressWindow::StartTutor1()
 {
     engine::Handle<PartyDressWindow> self(this);
-    return HostSays("party_dress_tutor_1")
-        .Then([] { return HostSays("party_dress_tutor_2"); })
+    const auto party = Party();
+    return HostSays(party, "party_dress_tutor_1")
+        .Then([party] { return HostSays(party, "party_dress_tutor_2"); })
         .Then([self] {
             if (!self) {
                 return engine::Promise<void>::Rejected(Gone());
@@ -647,7 +659,7 @@ engine::Promise<void> PartyDressWindow::StartTutor1()
 engine::Promise<void> PartyDressWindow::StartTutor2()
 {
     engine::Handle<PartyDressWindow> self(this);
-    return HostSays("party_dress_tutor_3").Then([self] {
+    return HostSays(Party(), "party_dress_tutor_3").Then([self] {
         if (!self || !self->boutiqButton) {
             return;
         }

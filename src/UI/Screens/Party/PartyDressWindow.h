@@ -105,7 +105,9 @@ private:
     engine::Promise<void> PlayDressing(const std::shared_ptr<GuestTask>& task);
     engine::Promise<void> PlayEmotions();
     void StarOut();
-    void PutOnClothes(const std::shared_ptr<GuestTask>& task);
+    static void PutOnClothes(const engine::Handle<PartyDressWindow>& window, const std::shared_ptr<UserStoryOfferParty>& party,
+        const std::shared_ptr<GuestTask>& task);
+    void DressFigure(const std::shared_ptr<PartyGuest>& guest);
     engine::Promise<void> StartTutor1();
     engine::Promise<void> StartTutor2();
     void PointHand(engine::Transform* target);

@@ -255,6 +255,10 @@ void PartyPremiumPassWindow::UpdateWindowVisual()
     WindowLayout::SetActive(commonTitle, premium);
     WindowLayout::SetActive(commonFrame, !premium);
     WindowLayout::SetActive(premiumTitle, !premium);
+    // A bought pass has nothing left to activate: the button would do nothing.
+    if (buyPremiumBtn.Get() != nullptr) {
+        buyPremiumBtn->GetGameObject().SetActive(!premium);
+    }
     if (idol.Get() != nullptr) {
         idol->UpdateVisual();
     }
@@ -272,9 +276,11 @@ void PartyPremiumPassWindow::OpenHelp()
     if (Party == nullptr) {
         return;
     }
-    const std::string host = Party->Tutor != nullptr ? Party->Tutor->TutorPersIcon() : std::string();
-    CarouselHelpWindow::Of(host, {{Party->GetFilePath("tutors/pass/Tutorial_1"), "party_pass_info_1"},
-                                     {Party->GetFilePath("tutors/pass/Tutorial_2"), "party_pass_info_2"}});
+    const PartyTutor* tutor = Party->Tutor.get();
+    CarouselHelpWindow::Of(tutor != nullptr ? tutor->TutorPersIcon() : std::string(),
+        {{Party->GetFilePath("tutors/pass/Tutorial_1"), "party_pass_info_1"},
+            {Party->GetFilePath("tutors/pass/Tutorial_2"), "party_pass_info_2"}},
+        tutor != nullptr ? Utils::Localize(tutor->PERS_NAME()) : std::string());
 }
 
 std::shared_ptr<RewardItem> PartyPremiumPassWindow::FindRewardByType(GuestTask::TaskType taskType) const

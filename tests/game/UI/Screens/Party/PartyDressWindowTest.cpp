@@ -201,6 +201,25 @@ TEST_F(PartyDressWindowTest, APremiumDressingAddsAPassStarAndACounterStarButNoPa
     EXPECT_EQ(Party->BattlePass->Stars.Value(), 1);
 }
 
+TEST_F(PartyDressWindowTest, AWindowGoneDuringTheShowStillDressesTheGuestAndCompletesTheTask)
+{
+    Hold({{PARTY_COUPON, 5}});
+    const auto task = ClothesTask();
+    PartyDressWindow* window = Open(task);
+    Queued.clear();
+    window->Apply();
+    Frames(2);
+    engine::Object::Destroy(&window->GetGameObject());
+    Seconds(0.5f);
+    const PartyGuest* guest = task->PartyGuest;
+    ASSERT_NE(guest, nullptr);
+    const auto hat = guest->Clothes.find("hat");
+    ASSERT_NE(hat, guest->Clothes.end()) << "the piece is put on 0.35 s after the button";
+    EXPECT_EQ(hat->second, "straw");
+    EXPECT_TRUE(task->IsCompleted);
+    EXPECT_EQ(SubtaskEnds(), 1);
+}
+
 TEST_F(PartyDressWindowTest, TheFirstTutorialClosesTheWindowTwoSecondsAfterTheDressingHasPlayed)
 {
     Game::User->Settings = std::make_shared<UserSettings>();
