@@ -310,6 +310,33 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
     EXPECT_EQ(record["items"].value("1", -1), 1500 + 100 + 2) << "the pass's coins and the clear price";
 }
 
+// The barn's storage window: a slot chosen, its count raised with plus, the
+// panel read whole at the smaller screen, and the chosen count cleared for
+// twice the clear price.
+TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+
+    const std::string panel = "PartyStorageWindow/Content/Panel/sellPanel/";
+    const std::string slot = "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/"
+                             "StorageSlotView";
+    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + slot + "\nwait 1\ntap-ui " + slot
+            + "\nwait-ui " + panel + "plusButton\ntap-ui " + panel + "plusButton\nwait 1\ncheck-window PartyStorageWindow\nwait-text " + panel
+            + "apply " + Utils::Localize("send_pers_order") + "\ntap-ui " + panel + "apply\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
+    const std::vector<engine::json::Value> cleared = Sent("story_action_clear_store");
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_EQ(cleared.front()["items"].value("1760", -1), 2) << "plus chose two poke bowls";
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("1760", -1), 1);
+    EXPECT_EQ(record["items"].value("1", -1), 1500 + 2 * 2) << "two clear prices";
+}
+
 // The room group of the player's place sells a box with a building inside:
 // the window shows both under the first cup, and its button brings the box's
 // items home and the building to the store.
