@@ -337,6 +337,34 @@ TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
     EXPECT_EQ(record["items"].value("1", -1), 1500 + 2 * 2) << "two clear prices";
 }
 
+// The barn's storage climbs to its top level: the first level is paid from the
+// player's coins on one tap; the next lacks party coupons, so its button sells
+// them for crystals on a second tap and then upgrades.
+TEST_F(PartyScriptTest, TheStorageUpgradesOnOneTapAndBuysWhatTheTopLevelLacksOnTwo)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+
+    const std::string open = "PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn";
+    const std::string upgrade = "PartyStorageUpgradeWindow/Content/Panel/upgradeButton";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_party_storage_buy.png";
+    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + open + "\nwait 1\ntap-ui " + open + "\nwait-ui "
+            + upgrade + "\nwait 1\ntap-ui " + upgrade + "\nwait 1\ntap-ui " + open + "\nwait-ui " + upgrade + "\nwait 1\nwait-text " + upgrade
+            + " " + Utils::Localize("buy_for", {"5"}) + "\ncheck-window PartyStorageUpgradeWindow\nscreenshot " + shot.string() + "\ntap-ui "
+            + upgrade + "\nwait 0.5\n"));
+    ASSERT_TRUE(Sent("itembuy").empty()) << "the first tap only asks for a second";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + upgrade + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Heard({"story_action_upd_store"}).size() == 2; }));
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["story_actions"][std::to_string(PARTY)].value("store_level", -1), 3);
+    EXPECT_EQ(record["items"].value("90", -1), 0) << "the bought coupons paid the top level";
+    EXPECT_EQ(record["items"].value("2", -1), 25 - 5) << "five coupons for a crystal each";
+}
+
 // The room group of the player's place sells a box with a building inside:
 // the window shows both under the first cup, and its button brings the box's
 // items home and the building to the store.
