@@ -81,6 +81,13 @@ protected:
         }
         return RunUntil([] { return OnIsland(); }) << " (the island did not load)";
     }
+    static constexpr const char* STORAGE_SLOT =
+        "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/StorageSlotView";
+    // Script lines that zoom out on the island and tap its barn until its storage window shows the element.
+    static std::string OpenTheBarn(const std::string& shown)
+    {
+        return "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + shown + "\nwait 1\n";
+    }
     // The actions the server heard, in order, among those named.
     std::vector<std::string> Heard(const std::set<std::string>& names) const
     {
@@ -295,9 +302,8 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
             + "\nkey Escape\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(leaders));
 
-    const std::string slot = "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/"
-                             "StorageSlotView";
-    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + slot + "\nwait 1\ntap-ui " + slot
+    const std::string slot = STORAGE_SLOT;
+    ASSERT_TRUE(Play(*host, view, OpenTheBarn(slot) + "tap-ui " + slot
             + "\nwait-ui PartyStorageWindow/Content/Panel/sellPanel/apply\ntap-ui PartyStorageWindow/Content/Panel/sellPanel/apply\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
     const std::vector<engine::json::Value> taken = Sent("story_action_battlepass");
@@ -323,10 +329,8 @@ TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
     ASSERT_TRUE(AcceptTheInvitation(*host, view));
 
     const std::string panel = "PartyStorageWindow/Content/Panel/sellPanel/";
-    const std::string slot = "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/"
-                             "StorageSlotView";
-    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + slot + "\nwait 1\ntap-ui " + slot
-            + "\nwait-ui " + panel + "plusButton\ntap-ui " + panel + "plusButton\nwait 1\ncheck-window PartyStorageWindow\nwait-text " + panel
+    const std::string slot = STORAGE_SLOT;
+    ASSERT_TRUE(Play(*host, view, OpenTheBarn(slot) + "tap-ui " + slot + "\nwait-ui " + panel + "plusButton\ntap-ui " + panel + "plusButton\nwait 1\ncheck-window PartyStorageWindow\nwait-text " + panel
             + "apply " + Utils::Localize("send_pers_order") + "\ntap-ui " + panel + "apply\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
     const std::vector<engine::json::Value> cleared = Sent("story_action_clear_store");
@@ -352,7 +356,7 @@ TEST_F(PartyScriptTest, TheStorageUpgradesOnOneTapAndBuysWhatTheTopLevelLacksOnT
     const std::string open = "PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn";
     const std::string upgrade = "PartyStorageUpgradeWindow/Content/Panel/upgradeButton";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_party_storage_buy.png";
-    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + open + "\nwait 1\ntap-ui " + open + "\nwait-ui "
+    ASSERT_TRUE(Play(*host, view, OpenTheBarn(open) + "tap-ui " + open + "\nwait-ui "
             + upgrade + "\nwait 1\ntap-ui " + upgrade + "\nwait 1\ntap-ui " + open + "\nwait-ui " + upgrade + "\nwait 1\nwait-text " + upgrade
             + " " + Utils::Localize("buy_for", {"5"}) + "\ncheck-window PartyStorageUpgradeWindow\nscreenshot " + shot.string() + "\ntap-ui "
             + upgrade + "\nwait 0.5\n"));
