@@ -25,6 +25,8 @@
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyLeaderboardWindow.h"
+#include "UI/Screens/Party/Rating/PartyLeaderboardPositionHeader.h"
 #include "UI/Screens/Party/PartyRoomRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/Party/GuestTask.h"
@@ -402,6 +404,43 @@ TEST_F(PartyRoomRewardBoxScriptTest, TheBoxAndItsBuildingAreShownUnderTheFirstCu
     const engine::json::Value after = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(after["items"].value("2", 0) - before["items"].value("2", 0), 5) << "the box's crystals";
     EXPECT_EQ(after["store"].value("400", 0) - before["store"].value("400", 0), 1) << "the boxed bench is in the store";
+}
+
+// The room as the player saw it last time put the player first: the board
+// opens in that order, tells the server it has been seen, and slides each row
+// to the room's order now; the first prize's chest stands on its header.
+class PartyLeaderboardMovesScriptTest : public ScreenScriptFixture {
+protected:
+    PartyLeaderboardMovesScriptTest() : ScreenScriptFixture("party_leaders", "party-leaderboard-moves") {}
+};
+
+TEST_F(PartyLeaderboardMovesScriptTest, RowsOpenWhereTheyWereLastSeenAndSlideToTheRoomsOrder)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const auto name = [](int slot) { return "pos_" + std::to_string(slot) + "/PartyLeaderboardPosition/_userNameTextField"; };
+    ASSERT_TRUE(Play(*screen.Host, view,
+        hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 3\nwait-loaded\nwait-ui leftBottomButtons/leadersBtn\nwait 1\n"
+            "tap-ui leftBottomButtons/leadersBtn\nwait-text " + name(0) + " Robin\nwait-text " + name(2) + " Kai\nwait-text " + name(0)
+            + " Kai\nwait-text " + name(1) + " Lani\nwait-text " + name(2) + " Robin\nwait-text " + name(3) + " Noa\nwait 0.5\n"
+            "check-window PartyLeaderboardWindow\n"));
+    const auto* window = Open<PartyLeaderboardWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto headers = window->GetGameObject().GetComponentsInChildren<PartyLeaderboardPositionHeader>();
+    ASSERT_EQ(headers.size(), 3u);
+    ASSERT_TRUE(headers.front()->_rewardImage->GetGameObject().ActiveInHierarchy());
+    const auto chest = headers.front()->_rewardImage->GetSprite();
+    ASSERT_TRUE(chest.has_value());
+    const auto tile = engine::SpriteStandIn::FromPath(chest->PicturePath);
+    ASSERT_TRUE(tile.has_value()) << chest->PicturePath;
+    EXPECT_EQ(tile->Name, Utils::Localize("item_1890")) << "the first prize's chest";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("story_action_room_save_progress").empty(); }));
+    const std::vector<engine::json::Value> saved = Sent("story_action_room_save_progress");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().value("aid", -1), 1551);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const std::string uid = record["info"].value("uid", "");
+    EXPECT_EQ(record["story_actions"]["1551"]["room_progress"][uid].value("progress", -1), 6) << "the standing seen now is kept";
 }
 
 } // namespace
