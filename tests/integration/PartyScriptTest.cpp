@@ -441,6 +441,16 @@ TEST_F(PartyLeaderboardMovesScriptTest, RowsOpenWhereTheyWereLastSeenAndSlideToT
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     const std::string uid = record["info"].value("uid", "");
     EXPECT_EQ(record["story_actions"]["1551"]["room_progress"][uid].value("progress", -1), 6) << "the standing seen now is kept";
+
+    // The world top asks each of its tabs afresh.
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "tap-ui PartyLeaderboardWindow/Content/Panel/_globalRatingButton\nwait-ui _rightButton\nwait 1\ntap-ui _rightButton\nwait 1\n"
+        "wait-ui _rightButton\ntap-ui _rightButton\nwait 1\nwait-ui _leftButton\ncheck-window PartyLeaderboardWindow\n"));
+    std::vector<int> kinds;
+    for (const engine::json::Value& asked : Sent("story_action_rating")) {
+        kinds.push_back(asked.value("type", 0));
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3})) << "all players, the community, friends";
 }
 
 } // namespace
