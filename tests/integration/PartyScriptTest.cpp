@@ -26,6 +26,7 @@
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
 #include "UI/Screens/Party/PartyLeaderboardWindow.h"
+#include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPositionHeader.h"
 #include "UI/Screens/Party/PartyRoomRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -40,6 +41,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -412,18 +414,27 @@ TEST_F(PartyRoomRewardBoxScriptTest, TheBoxAndItsBuildingAreShownUnderTheFirstCu
 class PartyLeaderboardMovesScriptTest : public ScreenScriptFixture {
 protected:
     PartyLeaderboardMovesScriptTest() : ScreenScriptFixture("party_leaders", "party-leaderboard-moves") {}
+
+    // Script lines that take the player to the island and open the board with its Leaders button.
+    static std::string OpenTheBoard()
+    {
+        return hud_offers::TapIcon("panelLeft", "OfferIconParty")
+            + "wait 3\nwait-loaded\nwait-ui leftBottomButtons/leadersBtn\nwait 1\ntap-ui leftBottomButtons/leadersBtn\n";
+    }
+    // A script line that waits until the row in that slot names the player.
+    static std::string UntilSlotNames(int slot, const std::string& name)
+    {
+        return "wait-text pos_" + std::to_string(slot) + "/PartyLeaderboardPosition/_userNameTextField " + name + "\n";
+    }
 };
 
 TEST_F(PartyLeaderboardMovesScriptTest, RowsOpenWhereTheyWereLastSeenAndSlideToTheRoomsOrder)
 {
     const Screen screen = LoadAt({1280, 720});
     GameInputScriptView view;
-    const auto name = [](int slot) { return "pos_" + std::to_string(slot) + "/PartyLeaderboardPosition/_userNameTextField"; };
     ASSERT_TRUE(Play(*screen.Host, view,
-        hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 3\nwait-loaded\nwait-ui leftBottomButtons/leadersBtn\nwait 1\n"
-            "tap-ui leftBottomButtons/leadersBtn\nwait-text " + name(0) + " Robin\nwait-text " + name(2) + " Kai\nwait-text " + name(0)
-            + " Kai\nwait-text " + name(1) + " Lani\nwait-text " + name(2) + " Robin\nwait-text " + name(3) + " Noa\nwait 0.5\n"
-            "check-window PartyLeaderboardWindow\n"));
+        OpenTheBoard() + UntilSlotNames(0, "Robin") + UntilSlotNames(2, "Kai") + UntilSlotNames(0, "Kai") + UntilSlotNames(1, "Lani")
+            + UntilSlotNames(2, "Robin") + UntilSlotNames(3, "Noa") + "wait 0.5\ncheck-window PartyLeaderboardWindow\n"));
     const auto* window = Open<PartyLeaderboardWindow>();
     ASSERT_NE(window, nullptr);
     const auto headers = window->GetGameObject().GetComponentsInChildren<PartyLeaderboardPositionHeader>();
@@ -451,6 +462,40 @@ TEST_F(PartyLeaderboardMovesScriptTest, RowsOpenWhereTheyWereLastSeenAndSlideToT
         kinds.push_back(asked.value("type", 0));
     }
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3})) << "all players, the community, friends";
+}
+
+// While the board is open the room's channel says Noa has passed everyone and
+// three newcomers have joined: their rows are added below the others, every
+// row slides to its new place, and the longer board scrolls inside its view.
+TEST_F(PartyLeaderboardMovesScriptTest, APushedStandingSlidesTheOpenBoardAndNewcomersJoinBelow)
+{
+    const Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenTheBoard() + UntilSlotNames(3, "Noa") + "wait 0.5\n"));
+    const devserver_wire::Json change{{"global", {{"sa_room", {{"1551", {{"plrs",
+        {{"9042", {{"progress", 20}, {"progress_tm", 1798600000}}},
+            {"9050", {{"fn", "Mele"}, {"level", 7}, {"avatar", ""}, {"progress", 10}, {"progress_tm", 1798550000}}},
+            {"9051", {{"fn", "Keoni"}, {"level", 5}, {"avatar", ""}, {"progress", 2}, {"progress_tm", 1798550000}}},
+            {"9052", {{"fn", "Pua"}, {"level", 4}, {"avatar", ""}, {"progress", 1}, {"progress_tm", 1798550000}}}}}}}}}}}};
+    const auto pushed = devserver_wire::Post(_server.HttpPort(), "/devserver/push",
+        devserver_wire::Json{{"channel", "sa_room:dev_party_1"}, {"payload", change}}.dump());
+    ASSERT_EQ(pushed.Status, 200u) << pushed.Body;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        UntilSlotNames(4, "Robin") + UntilSlotNames(0, "Noa") + UntilSlotNames(1, "Kai") + UntilSlotNames(2, "Mele")
+            + UntilSlotNames(3, "Lani") + UntilSlotNames(6, "Pua") + "wait 0.5\ncheck-window PartyLeaderboardWindow\nscreenshot "
+            + (std::filesystem::temp_directory_path() / "party_leaders_pushed.png").string() + "\n"));
+    const auto* window = Open<PartyLeaderboardWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PositionElements().size(), 7u) << "a slot for each newcomer, none taken away";
+    // The rows past the board's view scroll into it.
+    ASSERT_TRUE(Play(*screen.Host, view, "drag 512 520 512 260 0.5\nwait 1\ncheck-window PartyLeaderboardWindow\nscreenshot "
+            + (std::filesystem::temp_directory_path() / "party_leaders_scrolled.png").string() + "\n"));
+    const auto bottomOf = [](const engine::GameObject& node) {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(node)).WorldCorners();
+        return std::min_element(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.y < b.y; })->y;
+    };
+    EXPECT_GE(bottomOf(window->PositionElements().back()->GetGameObject()) + 1, bottomOf(*window->_roomRatingViewObject))
+        << "the last row stands inside the board's view";
 }
 
 } // namespace
