@@ -346,8 +346,9 @@ TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
 }
 
 // The barn's storage climbs to its top level: the first level is paid from the
-// player's coins on one tap; the next lacks party coupons, so its button sells
-// them for crystals on a second tap and then upgrades.
+// player's coins on one tap; the next lacks party coupons, whose help tells
+// where they come from, so its button sells them for crystals on a second tap
+// and then upgrades.
 TEST_F(PartyScriptTest, TheStorageUpgradesOnOneTapAndBuysWhatTheTopLevelLacksOnTwo)
 {
     std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
@@ -362,8 +363,10 @@ TEST_F(PartyScriptTest, TheStorageUpgradesOnOneTapAndBuysWhatTheTopLevelLacksOnT
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_party_storage_buy.png";
     ASSERT_TRUE(Play(*host, view, OpenTheBarn(open) + "tap-ui " + open + "\nwait-ui "
             + upgrade + "\nwait 1\ntap-ui " + upgrade + "\nwait 1\ntap-ui " + open + "\nwait-ui " + upgrade + "\nwait 1\nwait-text " + upgrade
-            + " " + Utils::Localize("buy_for", {"5"}) + "\ncheck-window PartyStorageUpgradeWindow\nscreenshot " + shot.string() + "\ntap-ui "
-            + upgrade + "\nwait 0.5\n"));
+            + " " + Utils::Localize("buy_for", {"5"}) + "\ncheck-window PartyStorageUpgradeWindow\nscreenshot " + shot.string()
+            + "\ntap-ui PartyStorageUpgradeWindow/Content/Panel/helpButton\nwait-text StorageUpgradeHelpWindow/Content/Panel/bubbleCanvasGroup/desc "
+            + Utils::Localize("item_where_90") + "\nwait 1\ntap-ui StorageUpgradeHelpWindow/Content/Panel/okBtn\nwait 1\ntap-ui " + upgrade
+            + "\nwait 0.5\n"));
     ASSERT_TRUE(Sent("itembuy").empty()) << "the first tap only asks for a second";
     ASSERT_TRUE(Play(*host, view, "tap-ui " + upgrade + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return Heard({"story_action_upd_store"}).size() == 2; }));
