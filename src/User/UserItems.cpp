@@ -10,6 +10,7 @@
 #include "Static/Items/Items.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "Static/StaticData.h"
+#include "UI/OffersController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "Network/Logs/ServerLogs.h"
 #include "Static/Entities/EntityLevel.h"
@@ -584,8 +585,8 @@ bool UserItems::IsEnoughPlaceInSiloAndShedAndFishStorage(const ItemCount& itemCo
 
 bool UserItems::IsEnoughPlaceInPartyStore(const std::vector<ItemCount>& itemCounts) const
 {
-    const UserData* owner = Owner();
-    const auto party = owner != nullptr && owner->Offers != nullptr ? owner->Offers->GetByType<UserStoryOfferParty>() : nullptr;
+    // An ended party may still stand before the running one in the list.
+    const auto party = OffersController::GetStoryOfferParty();
     if (party == nullptr || party->Storage == nullptr) {
         return false;
     }

@@ -17,7 +17,7 @@ class DevServerPartyTasksTest : public DevServerMapTest {
 protected:
     static constexpr int PARTY = 1551;
     static constexpr int COIN = 1;
-    static constexpr int CRYSTAL = 2;
+    static constexpr int COUPON = 90;  // none held; the top storage level takes 5
     static constexpr int BOWL = 1760;   // 3 held; clears for 2 coins, sells for 5
     static constexpr int PUNCH = 1761;  // 2 held; clears for 2 coins, sells for 4
     static constexpr int SAMPLE_COINS = 1500;
@@ -84,19 +84,19 @@ TEST_F(DevServerPartyTasksTest, TheStorageClimbsOneLevelForItsPriceUpToTheTop)
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     EXPECT_EQ(Changed(answer)["story_actions"][std::to_string(PARTY)]["store_level"], 2);
     EXPECT_EQ(Changed(answer)["items"][std::to_string(COIN)], SAMPLE_COINS - 500);
-    EXPECT_TRUE(Command("story_action_upd_store", {{"aid", PARTY}}).contains("error")) << "level 3 costs 1500 coins";
+    EXPECT_TRUE(Command("story_action_upd_store", {{"aid", PARTY}}).contains("error")) << "level 3 costs 5 coupons the player lacks";
 
     const Json record = Record();
     EXPECT_EQ(Held(record, COIN), SAMPLE_COINS - 500) << "the refused level took nothing";
-    EXPECT_EQ(Held(record, CRYSTAL), 25);
 
     // With the price held, the top level is still the last.
-    ASSERT_EQ(Control("player_items", {{"uid", Player.Uid}, {"items", {{std::to_string(COIN), 5000}}}}).Status, 200);
+    ASSERT_EQ(Control("player_items", {{"uid", Player.Uid}, {"items", {{std::to_string(COUPON), 5}}}}).Status, 200);
     ASSERT_FALSE(Command("story_action_upd_store", {{"aid", PARTY}}).contains("error"));
     EXPECT_TRUE(Command("story_action_upd_store", {{"aid", PARTY}}).contains("error")) << "3 is the top level";
     Json last = Record();
     EXPECT_EQ(Offer(last)["store_level"], 3);
-    EXPECT_EQ(Held(last, CRYSTAL), 15);
+    EXPECT_EQ(Held(last, COUPON), 0);
+    EXPECT_EQ(Held(last, COIN), SAMPLE_COINS - 1000);
 }
 
 TEST_F(DevServerPartyTasksTest, ClearedGoodsPayTheirClearPriceWhileThePartyRunsAndTheirCoinsAfter)

@@ -25,6 +25,9 @@
 #include "UI/Screens/Party/PartyEndTimerWindow.h"
 #include "UI/Screens/Party/PartyInviteWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyLeaderboardWindow.h"
+#include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
+#include "UI/Screens/Party/Rating/PartyLeaderboardPositionHeader.h"
 #include "UI/Screens/Party/PartyRoomRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/Party/GuestTask.h"
@@ -38,6 +41,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,13 @@ protected:
             return accepted;
         }
         return RunUntil([] { return OnIsland(); }) << " (the island did not load)";
+    }
+    static constexpr const char* STORAGE_SLOT =
+        "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/StorageSlotView";
+    // Script lines that zoom out on the island and tap its barn until its storage window shows the element.
+    static std::string OpenTheBarn(const std::string& shown)
+    {
+        return "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + shown + "\nwait 1\n";
     }
     // The actions the server heard, in order, among those named.
     std::vector<std::string> Heard(const std::set<std::string>& names) const
@@ -295,9 +306,8 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
             + "\nkey Escape\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(leaders));
 
-    const std::string slot = "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/"
-                             "StorageSlotView";
-    ASSERT_TRUE(Play(*host, view, "pinch 640 360 500 250 0.5\nwait 1\ntap-cell 12 12\nwait-ui " + slot + "\nwait 1\ntap-ui " + slot
+    const std::string slot = STORAGE_SLOT;
+    ASSERT_TRUE(Play(*host, view, OpenTheBarn(slot) + "tap-ui " + slot
             + "\nwait-ui PartyStorageWindow/Content/Panel/sellPanel/apply\ntap-ui PartyStorageWindow/Content/Panel/sellPanel/apply\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
     const std::vector<engine::json::Value> taken = Sent("story_action_battlepass");
@@ -308,6 +318,62 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["items"].value("1760", -1), 2) << "one poke bowl cleared";
     EXPECT_EQ(record["items"].value("1", -1), 1500 + 100 + 2) << "the pass's coins and the clear price";
+}
+
+// The barn's storage window: a slot chosen, its count raised with plus, the
+// panel read whole at the smaller screen, and the chosen count cleared for
+// twice the clear price.
+TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+
+    const std::string panel = "PartyStorageWindow/Content/Panel/sellPanel/";
+    const std::string slot = STORAGE_SLOT;
+    ASSERT_TRUE(Play(*host, view, OpenTheBarn(slot) + "tap-ui " + slot + "\nwait-ui " + panel + "plusButton\ntap-ui " + panel + "plusButton\nwait 1\ncheck-window PartyStorageWindow\nwait-text " + panel
+            + "apply " + Utils::Localize("send_pers_order") + "\ntap-ui " + panel + "apply\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
+    const std::vector<engine::json::Value> cleared = Sent("story_action_clear_store");
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_EQ(cleared.front()["items"].value("1760", -1), 2) << "plus chose two poke bowls";
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["items"].value("1760", -1), 1);
+    EXPECT_EQ(record["items"].value("1", -1), 1500 + 2 * 2) << "two clear prices";
+}
+
+// The barn's storage climbs to its top level: the first level is paid from the
+// player's coins on one tap; the next lacks party coupons, whose help tells
+// where they come from, so its button sells them for crystals on a second tap
+// and then upgrades.
+TEST_F(PartyScriptTest, TheStorageUpgradesOnOneTapAndBuysWhatTheTopLevelLacksOnTwo)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+
+    const std::string open = "PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn";
+    const std::string upgrade = "PartyStorageUpgradeWindow/Content/Panel/upgradeButton";
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_party_storage_buy.png";
+    ASSERT_TRUE(Play(*host, view, OpenTheBarn(open) + "tap-ui " + open + "\nwait-ui "
+            + upgrade + "\nwait 1\ntap-ui " + upgrade + "\nwait 1\ntap-ui " + open + "\nwait-ui " + upgrade + "\nwait 1\nwait-text " + upgrade
+            + " " + Utils::Localize("buy_for", {"5"}) + "\ncheck-window PartyStorageUpgradeWindow\nscreenshot " + shot.string()
+            + "\ntap-ui PartyStorageUpgradeWindow/Content/Panel/helpButton\nwait-text StorageUpgradeHelpWindow/Content/Panel/bubbleCanvasGroup/desc "
+            + Utils::Localize("item_where_90") + "\nwait 1\ntap-ui StorageUpgradeHelpWindow/Content/Panel/okBtn\nwait 1\ntap-ui " + upgrade
+            + "\nwait 0.5\n"));
+    ASSERT_TRUE(Sent("itembuy").empty()) << "the first tap only asks for a second";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + upgrade + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Heard({"story_action_upd_store"}).size() == 2; }));
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["story_actions"][std::to_string(PARTY)].value("store_level", -1), 3);
+    EXPECT_EQ(record["items"].value("90", -1), 0) << "the bought coupons paid the top level";
+    EXPECT_EQ(record["items"].value("2", -1), 25 - 5) << "five coupons for a crystal each";
 }
 
 // The room group of the player's place sells a box with a building inside:
@@ -343,6 +409,96 @@ TEST_F(PartyRoomRewardBoxScriptTest, TheBoxAndItsBuildingAreShownUnderTheFirstCu
     const engine::json::Value after = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(after["items"].value("2", 0) - before["items"].value("2", 0), 5) << "the box's crystals";
     EXPECT_EQ(after["store"].value("400", 0) - before["store"].value("400", 0), 1) << "the boxed bench is in the store";
+}
+
+// The room as the player saw it last time put the player first: the board
+// opens in that order, tells the server it has been seen, and slides each row
+// to the room's order now; the first prize's chest stands on its header.
+class PartyLeaderboardMovesScriptTest : public ScreenScriptFixture {
+protected:
+    PartyLeaderboardMovesScriptTest() : ScreenScriptFixture("party_leaders", "party-leaderboard-moves") {}
+
+    // Script lines that take the player to the island and open the board with its Leaders button.
+    static std::string OpenTheBoard()
+    {
+        return hud_offers::TapIcon("panelLeft", "OfferIconParty")
+            + "wait 3\nwait-loaded\nwait-ui leftBottomButtons/leadersBtn\nwait 1\ntap-ui leftBottomButtons/leadersBtn\n";
+    }
+    // A script line that waits until the row in that slot names the player.
+    static std::string UntilSlotNames(int slot, const std::string& name)
+    {
+        return "wait-text pos_" + std::to_string(slot) + "/PartyLeaderboardPosition/_userNameTextField " + name + "\n";
+    }
+};
+
+TEST_F(PartyLeaderboardMovesScriptTest, RowsOpenWhereTheyWereLastSeenAndSlideToTheRoomsOrder)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        OpenTheBoard() + UntilSlotNames(0, "Robin") + UntilSlotNames(2, "Kai") + UntilSlotNames(0, "Kai") + UntilSlotNames(1, "Lani")
+            + UntilSlotNames(2, "Robin") + UntilSlotNames(3, "Noa") + "wait 0.5\ncheck-window PartyLeaderboardWindow\n"));
+    const auto* window = Open<PartyLeaderboardWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto headers = window->GetGameObject().GetComponentsInChildren<PartyLeaderboardPositionHeader>();
+    ASSERT_EQ(headers.size(), 3u);
+    ASSERT_TRUE(headers.front()->_rewardImage->GetGameObject().ActiveInHierarchy());
+    const auto chest = headers.front()->_rewardImage->GetSprite();
+    ASSERT_TRUE(chest.has_value());
+    const auto tile = engine::SpriteStandIn::FromPath(chest->PicturePath);
+    ASSERT_TRUE(tile.has_value()) << chest->PicturePath;
+    EXPECT_EQ(tile->Name, Utils::Localize("item_1890")) << "the first prize's chest";
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("story_action_room_save_progress").empty(); }));
+    const std::vector<engine::json::Value> saved = Sent("story_action_room_save_progress");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.front().value("aid", -1), 1551);
+    const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
+    const std::string uid = record["info"].value("uid", "");
+    EXPECT_EQ(record["story_actions"]["1551"]["room_progress"][uid].value("progress", -1), 6) << "the standing seen now is kept";
+
+    // The world top asks each of its tabs afresh.
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "tap-ui PartyLeaderboardWindow/Content/Panel/_globalRatingButton\nwait-ui _rightButton\nwait 1\ntap-ui _rightButton\nwait 1\n"
+        "wait-ui _rightButton\ntap-ui _rightButton\nwait 1\nwait-ui _leftButton\ncheck-window PartyLeaderboardWindow\n"));
+    std::vector<int> kinds;
+    for (const engine::json::Value& asked : Sent("story_action_rating")) {
+        kinds.push_back(asked.value("type", 0));
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3})) << "all players, the community, friends";
+}
+
+// While the board is open the room's channel says Noa has passed everyone and
+// three newcomers have joined: their rows are added below the others, every
+// row slides to its new place, and the longer board scrolls inside its view.
+TEST_F(PartyLeaderboardMovesScriptTest, APushedStandingSlidesTheOpenBoardAndNewcomersJoinBelow)
+{
+    const Screen screen = LoadAt({1024, 768});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenTheBoard() + UntilSlotNames(3, "Noa") + "wait 0.5\n"));
+    const devserver_wire::Json change{{"global", {{"sa_room", {{"1551", {{"plrs",
+        {{"9042", {{"progress", 20}, {"progress_tm", 1798600000}}},
+            {"9050", {{"fn", "Mele"}, {"level", 7}, {"avatar", ""}, {"progress", 10}, {"progress_tm", 1798550000}}},
+            {"9051", {{"fn", "Keoni"}, {"level", 5}, {"avatar", ""}, {"progress", 2}, {"progress_tm", 1798550000}}},
+            {"9052", {{"fn", "Pua"}, {"level", 4}, {"avatar", ""}, {"progress", 1}, {"progress_tm", 1798550000}}}}}}}}}}}};
+    const auto pushed = devserver_wire::Post(_server.HttpPort(), "/devserver/push",
+        devserver_wire::Json{{"channel", "sa_room:dev_party_1"}, {"payload", change}}.dump());
+    ASSERT_EQ(pushed.Status, 200u) << pushed.Body;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        UntilSlotNames(4, "Robin") + UntilSlotNames(0, "Noa") + UntilSlotNames(1, "Kai") + UntilSlotNames(2, "Mele")
+            + UntilSlotNames(3, "Lani") + UntilSlotNames(6, "Pua") + "wait 0.5\ncheck-window PartyLeaderboardWindow\nscreenshot "
+            + (std::filesystem::temp_directory_path() / "party_leaders_pushed.png").string() + "\n"));
+    const auto* window = Open<PartyLeaderboardWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PositionElements().size(), 7u) << "a slot for each newcomer, none taken away";
+    // The rows past the board's view scroll into it.
+    ASSERT_TRUE(Play(*screen.Host, view, "drag 512 520 512 260 0.5\nwait 1\ncheck-window PartyLeaderboardWindow\nscreenshot "
+            + (std::filesystem::temp_directory_path() / "party_leaders_scrolled.png").string() + "\n"));
+    const auto bottomOf = [](const engine::GameObject& node) {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(node)).WorldCorners();
+        return std::min_element(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.y < b.y; })->y;
+    };
+    EXPECT_GE(bottomOf(window->PositionElements().back()->GetGameObject()) + 1, bottomOf(*window->_roomRatingViewObject))
+        << "the last row stands inside the board's view";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Network/Queries/ServerObjects/Offers/Party/ServerLeaderboardSavedProgress.h"
 #include "Network/Queries/ServerObjects/Offers/Party/ServerPartyLeaderboardRoomPlayerData.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/General/VerticalScrollList.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardGlobalView.h"
 #include "UI/Screens/Party/Rating/PartyLeaderboardPositionElement.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <utility>
 
@@ -48,16 +48,9 @@ void PartyLeaderboardWindow::OnAwake()
     _backToRoomRatingButton = WindowLayout::ButtonAt(root, "_backToRoomRatingButton");
     headerTemplate = WindowTemplates::Load(HEADER_TEMPLATE, &PartyLeaderboardPositionHeader::Attach);
     slotTemplate = WindowTemplates::Load(SLOT_TEMPLATE, &PartyLeaderboardPositionElement::Attach);
-    for (engine::GameObject* holder : {_positionRoomRatingElementsHolder, WindowLayout::Node(root, "_positionGlobalRatingElementsHolder")}) {
-        if (holder != nullptr) {
-            auto& column = holder->AddComponent<engine::VerticalLayoutGroup>();
-            column.SetChildAlignment(engine::TextAnchor::UpperCenter);
-            column.SetChildControlWidth(false);
-            column.SetChildControlHeight(false);
-            column.SetChildForceExpandWidth(false);
-            column.SetChildForceExpandHeight(false);
-        }
-    }
+    // A room or a board longer than its view scrolls inside it.
+    VerticalScrollList::Setup(_roomRatingViewObject, _positionRoomRatingElementsHolder, 0);
+    VerticalScrollList::Setup(WindowLayout::Node(root, "_globalRatingRows"), WindowLayout::Node(root, "_positionGlobalRatingElementsHolder"), 0);
     if (_globalRatingViewObject != nullptr) {
         auto& global = _globalRatingViewObject->AddComponent<PartyLeaderboardGlobalView>();
         global._titleTextField = WindowLayout::TextAt(*_globalRatingViewObject, "_globalTitleTextField");

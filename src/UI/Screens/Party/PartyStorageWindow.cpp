@@ -69,6 +69,8 @@ void PartyStorageWindow::OnAwake()
         WindowTemplates::Load("Windows/StorageSlotView", &PartyStorageSlotView::Attach));
     rightPanel = WindowLayout::Node(root, "rightPanel");
     if (engine::GameObject* panelNode = WindowLayout::Node(root, "sellPanel")) {
+        // Hidden until an item is chosen: the panel wires its buttons when first shown, after its fields are set here.
+        panelNode->SetActive(false);
         auto& panel = panelNode->AddComponent<PartyStorageRemovePanel>();
         panel.itemView = TrainLayout::Cell(*panelNode, "itemView");
         panel.pricePanel = WindowLayout::Node(*panelNode, "pricePanel");

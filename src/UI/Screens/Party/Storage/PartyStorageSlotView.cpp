@@ -16,6 +16,8 @@ void PartyStorageSlotView::Attach(engine::GameObject& root)
     slot.count = HudContent::ComponentAt<engine::Text>(&root, "count");
     slot._expExchangeImage = root.Find("expExchangeImage");
     slot.button = Util::GetOrAddComponent<BasicButton>(&root);
+    // A press darkens the slot's own colours; a plain tint would paint its dark count white on the pale cell.
+    slot.button->ColorMultiply = true;
 }
 
 void PartyStorageSlotView::SetData(const std::shared_ptr<void>& data)

@@ -114,6 +114,20 @@ TEST_F(PartyStorageTest, TheRoomCheckCountsOnlyPartyGoodsAndOpensTheFullWindow)
     EXPECT_EQ(Opened->front(), more);
 }
 
+TEST_F(PartyStorageTest, TheRoomCheckAsksTheRunningPartyNotAnEndedOneBeforeIt)
+{
+    auto ended = std::make_shared<UserStoryOfferParty>(OFFER - 1);
+    ended->Static = Party->Static;
+    ended->SetRemoved();
+    Game::User->Offers->All.insert(Game::User->Offers->All.begin(), ended);
+    Storage().Update(1);
+    EXPECT_TRUE(Items().IsEnoughPlaceInPartyStore({ItemCount(DISH, 1)})) << "the running party's storage has room";
+
+    Game::User->Offers->All.pop_back();
+    ended->Storage->Update(1);
+    EXPECT_FALSE(Items().IsEnoughPlaceInPartyStore({ItemCount(DISH, 1)})) << "an ended party alone is no running party";
+}
+
 TEST_F(PartyStorageTest, WithoutThePartysDataOrAPartyThereIsNoRoom)
 {
     Party->Static = nullptr;

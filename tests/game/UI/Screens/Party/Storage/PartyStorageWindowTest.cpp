@@ -16,6 +16,7 @@
 #include "UI/Screens/Party/Storage/PartyStorageSlotView.h"
 #include "UI/Screens/Party/Storage/PartyStorageUpgradeWindow.h"
 #include "User/Offers/Party/PartyStorage.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -85,6 +86,11 @@ TEST_F(PartyStorageWindowTest, TheCountStaysBetweenOneAndTheHeldNumberAndThePric
     EXPECT_EQ(panel.SelectedCount, 1);
     EXPECT_TRUE(panel.minusButton->Locked);
     EXPECT_FALSE(panel.plusButton->Locked);
+    EXPECT_EQ(panel.apply->Text(), Utils::Localize("send_pers_order"));
+    Tap(*panel.plusButton);
+    EXPECT_EQ(panel.SelectedCount, 2) << "plus is wired";
+    Tap(*panel.minusButton);
+    EXPECT_EQ(panel.SelectedCount, 1) << "minus is wired";
     struct Step {
         int delta;
         int count;
