@@ -4,6 +4,7 @@
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,19 +15,29 @@ namespace {
 
 constexpr std::int64_t CoinItem = 1;
 constexpr std::int64_t StarsCollectStage = 0;
+constexpr std::int64_t MainGuestStage = 1;
 
-// The task the request names: "subtask" indexes the guest's list under "task".
-Json* RequestedSubtask(Json& offer, const Json& request)
+// The guest the request names under "task": its "data".
+Json* RequestedGuest(Json& offer, const Json& request)
 {
     const auto guest = IntegerField(request, "task");
-    const auto index = IntegerField(request, "subtask");
     Json* guests = offer.contains("task") && offer["task"].is_object() ? &offer["task"] : nullptr;
-    if (guests == nullptr || !guest || !index || *index < 0 || !guests->contains(std::to_string(*guest))) {
+    if (guests == nullptr || !guest || !guests->contains(std::to_string(*guest))) {
         return nullptr;
     }
     Json& entry = (*guests)[std::to_string(*guest)];
-    Json* data = entry.is_object() && entry.contains("data") && entry["data"].is_object() ? &entry["data"] : nullptr;
-    Json* subtasks = data != nullptr && data->contains("subtasks") ? &(*data)["subtasks"] : nullptr;
+    return entry.is_object() && entry.contains("data") && entry["data"].is_object() ? &entry["data"] : nullptr;
+}
+
+// The task the request names: "subtask" indexes the guest's list.
+Json* RequestedSubtask(Json& offer, const Json& request)
+{
+    const auto index = IntegerField(request, "subtask");
+    Json* data = RequestedGuest(offer, request);
+    if (data == nullptr || !index || *index < 0) {
+        return nullptr;
+    }
+    Json* subtasks = data->contains("subtasks") ? &(*data)["subtasks"] : nullptr;
     if (subtasks == nullptr || !subtasks->is_array() || static_cast<std::size_t>(*index) >= subtasks->size()) {
         return nullptr;
     }
@@ -37,6 +48,58 @@ Json* RequestedSubtask(Json& offer, const Json& request)
 void AddToCounter(Json& owner, const char* key, std::int64_t count)
 {
     owner[key] = IntegerField(owner, key).value_or(0) + count;
+}
+
+// The stars drained since "last_calc", counted as the client counts them.
+std::int64_t LostStars(const Json& progress, std::int64_t now)
+{
+    const std::int64_t interval = IntegerField(progress, "down_tm").value_or(0);
+    if (interval <= 0) {
+        return 0;
+    }
+    const std::int64_t distance = now - IntegerField(progress, "last_calc").value_or(now);
+    return (distance < 0 ? -distance : distance) / interval * IntegerField(progress, "down_star").value_or(0);
+}
+
+// The main guest is the guest under a negative key; none when the party has none.
+const Json* MainGuestData(const Json& offer)
+{
+    const Json* guests = ObjectField(offer, "task");
+    if (guests == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [key, guest] : guests->items()) {
+        if (std::atoll(key.c_str()) < 0 && guest.is_object()) {
+            return ObjectField(guest, "data");
+        }
+    }
+    return nullptr;
+}
+
+bool AllSubtasksEnded(const Json& guestData)
+{
+    const Json& subtasks = ArrayField(guestData, "subtasks");
+    return std::all_of(subtasks.begin(), subtasks.end(), [](const Json& task) { return BoolField(task, "end"); });
+}
+
+// Stars that reach the needed number bring the main guest for his time; his
+// last wish given sends the party back to collecting.
+void MoveStage(Json& offer, Json& progress, const Json& guest, std::int64_t now)
+{
+    const std::int64_t stage = IntegerField(progress, "stage").value_or(StarsCollectStage);
+    const Json* mainGuest = MainGuestData(offer);
+    if (stage == StarsCollectStage) {
+        const auto needed = IntegerField(progress, "need_stars");
+        if (needed && IntegerField(progress, "stars").value_or(0) - LostStars(progress, now) >= *needed) {
+            progress["stage"] = MainGuestStage;
+            progress["stars"] = 0;
+            progress["last_calc"] = now + (mainGuest != nullptr ? IntegerField(*mainGuest, "time").value_or(0) : 0);
+        }
+    } else if (stage == MainGuestStage && mainGuest != nullptr && &guest == mainGuest && AllSubtasksEnded(guest)) {
+        progress["stage"] = StarsCollectStage;
+        progress["stars"] = 0;
+        progress["last_calc"] = now;
+    }
 }
 
 } // namespace
@@ -79,6 +142,7 @@ Json PartyTaskRules::EndSubtask(Json& record, const Json& request) const
     }
     AddToCounter(pass, "progress", stars);
     (*task)["end"] = true;
+    MoveStage(*offer, progress, *RequestedGuest(*offer, request), _clock());
     return PartyRules::PartyAnswer(record, request, *offer);
 }
 
