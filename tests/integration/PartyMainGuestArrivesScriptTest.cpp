@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr int ISLAND = 3000;
-constexpr int CHIEF_TIME = 600;
-
 class PartyMainGuestArrivesScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
+    static constexpr int ISLAND = 3000;
+    static constexpr int CHIEF_TIME = 600;
+
     PartyMainGuestArrivesScriptTest() : ScreenScriptFixture("party-main-guest", "party-main-guest-arrives") {}
 
     static bool OnIsland()

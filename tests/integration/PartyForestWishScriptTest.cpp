@@ -1,0 +1,60 @@
+// The built client against the development server, played by an input
+// script: the party's guests wish for five pineapples, a find of the party
+// forest, and the player holds three. On the party island the search button of
+// a guest's big bubble opens the forest, where the forest's start tutorial
+// takes over, as it does from the party panel.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "integration/HudOfferIcons.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Map/MapBase.h"
+#include "Map/MapLoader.h"
+#include "UI/Screens/Party/Forest/PartyForestWindow.h"
+#include "Utils/Utils.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class PartyForestWishScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    static constexpr int ISLAND = 3000;
+
+    PartyForestWishScriptTest() : ScreenScriptFixture("party-forest-wish", "party-forest-pineapple-wish") {}
+
+    static bool OnIsland()
+    {
+        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
+        return map != nullptr && map->Id() == ISLAND;
+    }
+};
+
+TEST_P(PartyForestWishScriptTest, TheSearchForAForestFindOpensTheForest)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the island";
+    ASSERT_EQ(Open<PartyForestWindow>(), nullptr);
+
+    const std::string shot = GetParam().Shot("party-forest-wish");
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+                                         "wait-ui PartyGuestBubbleBig/search\nwait 1\ntap-ui PartyGuestBubbleBig/search\n"
+                                         "wait-ui PartyForestWindow\nwait 2\nscreenshot " + shot + "\n"));
+    EXPECT_NE(Open<PartyForestWindow>(), nullptr) << "the search for the pineapples opens the forest";
+    EXPECT_EQ(LineText(), Utils::Localize("pforest_tut_clear")) << "with the forest's first tutorial step";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWishScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    ScreenSize::Name);
+
+} // namespace
