@@ -4,14 +4,8 @@
 // a guest's big bubble opens the forest, where the forest's start tutorial
 // takes over, as it does from the party panel.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/PartyIslandScriptFixture.h"
 
-#include "integration/HudOfferIcons.h"
-
-#include "Game.h"
-#include "GameInputScriptView.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "Utils/Utils.h"
 
@@ -24,25 +18,17 @@
 
 namespace {
 
-class PartyForestWishScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+class PartyForestWishScriptTest : public PartyIslandScriptFixture {
 protected:
-    static constexpr int ISLAND = 3000;
 
-    PartyForestWishScriptTest() : ScreenScriptFixture("party-forest-wish", "party-forest-pineapple-wish") {}
-
-    static bool OnIsland()
-    {
-        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-        return map != nullptr && map->Id() == ISLAND;
-    }
+    PartyForestWishScriptTest() : PartyIslandScriptFixture("party-forest-wish", "party-forest-pineapple-wish") {}
 };
 
 TEST_P(PartyForestWishScriptTest, TheSearchForAForestFindOpensTheForest)
 {
     const Screen screen = LoadAt(GetParam());
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the island";
+    ASSERT_TRUE(ToIsland(screen, view));
     ASSERT_EQ(Open<PartyForestWindow>(), nullptr);
 
     const std::string shot = GetParam().Shot("party-forest-wish");

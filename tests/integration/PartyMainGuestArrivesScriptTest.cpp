@@ -2,18 +2,12 @@
 // script: the party is two stars short of its main guest. The party's icon
 // takes the player to the island, where a guest's bubble hands over the
 // guest's first wish ("story_action_subtask_end"; Lani's and Kai's are worth
-// two stars each). The stars bring the chief for his
-// ten minutes, and the server's answer keeps him there: the stage stays the
-// main guest's, its time runs on the HUD and no stage command goes out.
+// two stars each). The stars bring the chief for his ten minutes, and the
+// server's answer keeps him there: the stage stays the main guest's, its time
+// runs on the HUD and no stage command goes out.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/PartyIslandScriptFixture.h"
 
-#include "integration/HudOfferIcons.h"
-
-#include "Game.h"
-#include "GameInputScriptView.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "UI/OffersController.h"
 #include "User/Offers/UserStoryOfferParty.h"
 
@@ -28,26 +22,18 @@
 
 namespace {
 
-class PartyMainGuestArrivesScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+class PartyMainGuestArrivesScriptTest : public PartyIslandScriptFixture {
 protected:
-    static constexpr int ISLAND = 3000;
     static constexpr int CHIEF_TIME = 600;
 
-    PartyMainGuestArrivesScriptTest() : ScreenScriptFixture("party-main-guest", "party-main-guest-arrives") {}
-
-    static bool OnIsland()
-    {
-        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-        return map != nullptr && map->Id() == ISLAND;
-    }
+    PartyMainGuestArrivesScriptTest() : PartyIslandScriptFixture("party-main-guest", "party-main-guest-arrives") {}
 };
 
 TEST_P(PartyMainGuestArrivesScriptTest, TheStarsOfAGivenWishBringTheMainGuestForHisTime)
 {
     const Screen screen = LoadAt(GetParam());
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the island";
+    ASSERT_TRUE(ToIsland(screen, view));
     const auto party = OffersController::GetStoryOfferParty();
     ASSERT_NE(party, nullptr);
     ASSERT_TRUE(party->Progress->IsStageStarsCollect());
