@@ -36,4 +36,15 @@ protected:
         }
         return RunUntil([] { return OnIsland(); }) << " (the party's icon did not take the player to the island)";
     }
+    // The first guest bubble's give button, until the server has answered the gift.
+    ::testing::AssertionResult GiveFirstWish(const Screen& screen, GameInputScriptView& view)
+    {
+        if (::testing::AssertionResult given = Play(*screen.Host, view,
+                "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+                "wait-ui PartyGuestBubbleBig/button\nwait 1\ntap-ui PartyGuestBubbleBig/button\n");
+            !given) {
+            return given;
+        }
+        return UntilAnswered([this] { return !Sent("story_action_subtask_end").empty(); });
+    }
 };
