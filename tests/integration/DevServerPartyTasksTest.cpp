@@ -71,6 +71,28 @@ protected:
     virtual void EditProgress(Json& progress) { progress["need_stars"] = 7; }
 };
 
+// The chief has been served once already.
+class DevServerPartyMainGuestAgainTest : public DevServerPartyNearMainGuestTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            player["story_actions"][std::to_string(PARTY)]["task"]["-1"]["data"]["subtasks"][0]["end"] = true;
+        });
+        DevServerPartyNearMainGuestTest::SetUp();
+    }
+};
+
+TEST_F(DevServerPartyMainGuestAgainTest, TheMainGuestComesBackWithHisWishesOpen)
+{
+    const Json answer = Ended(1, 0);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json offer = Changed(answer)["story_actions"][std::to_string(PARTY)];
+    EXPECT_EQ(offer["progress"]["stage"], 1);
+    EXPECT_EQ(offer["task"]["-1"]["data"]["subtasks"][0]["end"], false);
+    EXPECT_FALSE(Ended(CHIEF, 0).contains("error")) << "his wish can be given again";
+}
+
 TEST_F(DevServerPartyNearMainGuestTest, TheNeededStarsBringTheMainGuestAndHisLastWishEndsHisStage)
 {
     const auto before = WallSecondsNow();

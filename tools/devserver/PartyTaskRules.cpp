@@ -62,15 +62,14 @@ std::int64_t LostStars(const Json& progress, std::int64_t now)
 }
 
 // The main guest is the guest under a negative key; none when the party has none.
-const Json* MainGuestData(const Json& offer)
+Json* MainGuestData(Json& offer)
 {
-    const Json* guests = ObjectField(offer, "task");
-    if (guests == nullptr) {
+    if (!offer.contains("task") || !offer["task"].is_object()) {
         return nullptr;
     }
-    for (const auto& [key, guest] : guests->items()) {
-        if (std::atoll(key.c_str()) < 0 && guest.is_object()) {
-            return ObjectField(guest, "data");
+    for (auto& [key, guest] : offer["task"].items()) {
+        if (std::atoll(key.c_str()) < 0 && guest.is_object() && guest.contains("data") && guest["data"].is_object()) {
+            return &guest["data"];
         }
     }
     return nullptr;
@@ -82,18 +81,33 @@ bool AllSubtasksEnded(const Json& guestData)
     return std::all_of(subtasks.begin(), subtasks.end(), [](const Json& task) { return BoolField(task, "end"); });
 }
 
+// The main guest comes back with his wishes open again.
+void ReopenWishes(Json& guestData)
+{
+    if (guestData.contains("subtasks") && guestData["subtasks"].is_array()) {
+        for (Json& task : guestData["subtasks"]) {
+            if (task.is_object()) {
+                task["end"] = false;
+            }
+        }
+    }
+}
+
 // Stars that reach the needed number bring the main guest for his time; his
 // last wish given sends the party back to collecting.
 void MoveStage(Json& offer, Json& progress, const Json& guest, std::int64_t now)
 {
     const std::int64_t stage = IntegerField(progress, "stage").value_or(StarsCollectStage);
-    const Json* mainGuest = MainGuestData(offer);
+    Json* mainGuest = MainGuestData(offer);
     if (stage == StarsCollectStage) {
         const auto needed = IntegerField(progress, "need_stars");
         if (needed && IntegerField(progress, "stars").value_or(0) - LostStars(progress, now) >= *needed) {
             progress["stage"] = MainGuestStage;
             progress["stars"] = 0;
             progress["last_calc"] = now + (mainGuest != nullptr ? IntegerField(*mainGuest, "time").value_or(0) : 0);
+            if (mainGuest != nullptr) {
+                ReopenWishes(*mainGuest);
+            }
         }
     } else if (stage == MainGuestStage && mainGuest != nullptr && &guest == mainGuest && AllSubtasksEnded(guest)) {
         progress["stage"] = StarsCollectStage;

@@ -3,8 +3,8 @@
 // "story_action_subtask_end" {"aid", "task", "subtask"} takes an open task's
 // price ("in_items"), adds its stars to the stage progress and the pass and
 // marks it "end"; stars that reach "need_stars" (less those drained since
-// "last_calc") bring the main guest for his "time", and his last task ends his
-// stage; "story_action_upd_store" {"aid"} takes the next level's
+// "last_calc") bring the main guest for his "time" with his tasks open again,
+// and his last task ends his stage; "story_action_upd_store" {"aid"} takes the next level's
 // items ("party_store_levels.json") and raises "store_level";
 // "story_action_clear_store" {"aid", "items"} removes held party goods and
 // pays for them what the client adds: each item's clear price
