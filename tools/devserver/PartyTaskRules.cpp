@@ -93,23 +93,52 @@ void ReopenWishes(Json& guestData)
     }
 }
 
-// Stars that reach the needed number bring the main guest for his time; his
-// last wish given sends the party back to collecting.
-void MoveStage(Json& offer, Json& progress, const Json& guest, std::int64_t now)
+// Stars that reach the needed number, less those drained, bring the main guest for his time.
+void BringMainGuest(Json& offer, Json& progress, std::int64_t now)
 {
-    const std::int64_t stage = IntegerField(progress, "stage").value_or(StarsCollectStage);
+    const auto needed = IntegerField(progress, "need_stars");
+    if (IntegerField(progress, "stage").value_or(StarsCollectStage) != StarsCollectStage || !needed
+        || IntegerField(progress, "stars").value_or(0) - LostStars(progress, now) < *needed) {
+        return;
+    }
     Json* mainGuest = MainGuestData(offer);
-    if (stage == StarsCollectStage) {
-        const auto needed = IntegerField(progress, "need_stars");
-        if (needed && IntegerField(progress, "stars").value_or(0) - LostStars(progress, now) >= *needed) {
-            progress["stage"] = MainGuestStage;
-            progress["stars"] = 0;
-            progress["last_calc"] = now + (mainGuest != nullptr ? IntegerField(*mainGuest, "time").value_or(0) : 0);
-            if (mainGuest != nullptr) {
-                ReopenWishes(*mainGuest);
-            }
-        }
-    } else if (stage == MainGuestStage && mainGuest != nullptr && &guest == mainGuest && AllSubtasksEnded(guest)) {
+    progress["stage"] = MainGuestStage;
+    progress["stars"] = 0;
+    progress["last_calc"] = now + (mainGuest != nullptr ? IntegerField(*mainGuest, "time").value_or(0) : 0);
+    if (mainGuest != nullptr) {
+        ReopenWishes(*mainGuest);
+    }
+}
+
+// Adds stars to the stage, stopped at the main guest's number while collecting
+// as the client counts them, and to the pass.
+void AddStars(Json& offer, std::int64_t stars, std::int64_t now)
+{
+    Json& progress = offer["progress"];
+    if (!progress.is_object()) {
+        progress = Json::object();
+    }
+    AddToCounter(progress, "stars", stars);
+    const auto needed = IntegerField(progress, "need_stars");
+    if (IntegerField(progress, "stage").value_or(StarsCollectStage) == StarsCollectStage && needed
+        && IntegerField(progress, "stars").value_or(0) > *needed) {
+        progress["stars"] = *needed;
+    }
+    Json& pass = offer["battlepass"];
+    if (!pass.is_object()) {
+        pass = Json::object();
+    }
+    AddToCounter(pass, "progress", stars);
+    BringMainGuest(offer, progress, now);
+}
+
+// The main guest's last wish given sends the party back to collecting.
+void SeeMainGuestOff(Json& offer, const Json& guest, std::int64_t now)
+{
+    Json& progress = offer["progress"];
+    const Json* mainGuest = MainGuestData(offer);
+    if (IntegerField(progress, "stage").value_or(StarsCollectStage) == MainGuestStage && &guest == mainGuest
+        && AllSubtasksEnded(guest)) {
         progress["stage"] = StarsCollectStage;
         progress["stars"] = 0;
         progress["last_calc"] = now;
@@ -138,25 +167,9 @@ Json PartyTaskRules::EndSubtask(Json& record, const Json& request) const
         return ErrorAnswer("story_action_subtask_end: the player does not hold the task's price");
     }
     HeldItems::AddAll(record, price, -1);
-    const std::int64_t stars = IntegerField(*task, "stars").value_or(0);
-    Json& progress = (*offer)["progress"];
-    if (!progress.is_object()) {
-        progress = Json::object();
-    }
-    AddToCounter(progress, "stars", stars);
-    // While collecting, the stars stop at the number that brings the main guest, as the client counts them.
-    const auto needed = IntegerField(progress, "need_stars");
-    if (IntegerField(progress, "stage").value_or(StarsCollectStage) == StarsCollectStage && needed
-        && IntegerField(progress, "stars").value_or(0) > *needed) {
-        progress["stars"] = *needed;
-    }
-    Json& pass = (*offer)["battlepass"];
-    if (!pass.is_object()) {
-        pass = Json::object();
-    }
-    AddToCounter(pass, "progress", stars);
     (*task)["end"] = true;
-    MoveStage(*offer, progress, *RequestedGuest(*offer, request), _clock());
+    AddStars(*offer, IntegerField(*task, "stars").value_or(0), _clock());
+    SeeMainGuestOff(*offer, *RequestedGuest(*offer, request), _clock());
     return PartyRules::PartyAnswer(record, request, *offer);
 }
 
