@@ -135,6 +135,51 @@ TEST_F(DevServerPartyDrainingStarsTest, TheStageStarsStopAtTheMainGuestButThePas
     EXPECT_EQ(offer["battlepass"]["progress"], 6 + 3);
 }
 
+// The kitchen's golden pan (item 1736) held: its dishes bring a star each.
+class DevServerPartyGoldenPanTest : public DevServerPartyTasksTest {
+protected:
+    static constexpr int GOLDEN_PAN = 1736;
+    static constexpr int BOWL_POSITION = 1581;  // a poke bowl for a pineapple and a tuna
+    static constexpr int PUNCH_POSITION = 1582; // a coconut punch for two pineapples
+
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["items"][std::to_string(GOLDEN_PAN)] = 1; });
+        DevServerPartyTasksTest::SetUp();
+    }
+};
+
+TEST_F(DevServerPartyGoldenPanTest, ADishCookedWithItsGoldenToolBringsTheStageAndThePassAStar)
+{
+    struct Case {
+        const char* What;
+        int Position;
+        int StarsSoFar;
+    };
+    const Case cases[] = {
+        {"a poke bowl, cooked with the golden pan", BOWL_POSITION, 6 + 1},
+        {"a coconut punch, whose golden shaker the player lacks", PUNCH_POSITION, 6 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Json answer = Command("itembuy", {{"buys", Json::array({{{"id", c.Position}, {"cnt", 1}}})}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        EXPECT_FALSE(Changed(answer).contains("story_actions")) << "the client adds the star itself when the dish is taken";
+        Json record = Record();
+        EXPECT_EQ(Offer(record)["progress"]["stars"], c.StarsSoFar);
+        EXPECT_EQ(Offer(record)["battlepass"]["progress"], c.StarsSoFar);
+    }
+}
+
+TEST_F(DevServerPartyTasksTest, ADishCookedWithoutItsGoldenToolBringsNoStar)
+{
+    const Json answer = Command("itembuy", {{"buys", Json::array({{{"id", 1581}, {"cnt", 1}}})}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    Json record = Record();
+    EXPECT_EQ(Offer(record)["progress"]["stars"], 6);
+    EXPECT_EQ(Offer(record)["battlepass"]["progress"], 6);
+}
+
 TEST_F(DevServerPartyTasksTest, TheStorageClimbsOneLevelForItsPriceUpToTheTop)
 {
     Json answer = Command("story_action_upd_store", {{"aid", PARTY}});

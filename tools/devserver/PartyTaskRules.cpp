@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -145,10 +146,34 @@ void SeeMainGuestOff(Json& offer, const Json& guest, std::int64_t now)
     }
 }
 
+// The guest task type whose premium production cooks goods of this item type.
+std::optional<std::int64_t> TaskTypeOf(const std::string& itemType)
+{
+    static const std::map<std::string, std::int64_t> types = {{"party_food", 1}, {"party_drink", 2}, {"party_care", 3}};
+    const auto found = types.find(itemType);
+    return found != types.end() ? std::optional(found->second) : std::nullopt;
+}
+
+// The player's first running party, with its offer id.
+Json* FirstParty(Json& record, std::int64_t& offerId)
+{
+    const Json* offers = ObjectField(record, "story_actions");
+    if (offers == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [key, listed] : offers->items()) {
+        offerId = IntegerField(listed, "id").value_or(0);
+        if (Json* offer = PartyRules::PartyOffer(record, Json{{"aid", offerId}})) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PartyTaskRules::PartyTaskRules(Catalogue catalogue, Clock clock)
-    : _items(catalogue.Items), _storageLevels(catalogue.StorageLevels), _clock(std::move(clock))
+    : _items(catalogue.Items), _storageLevels(catalogue.StorageLevels), _party(catalogue.Party), _clock(std::move(clock))
 {
 }
 
@@ -248,30 +273,50 @@ Json PartyTaskRules::End(Json& record, const Json& request) const
     return RecordLookups::ChangedSections(record, {"items", "story_actions"});
 }
 
-std::optional<Json> PartyTaskRules::MoveTimes(Json& record, std::int64_t mainEnd, std::int64_t extraEnd, std::string& channel)
+std::optional<std::int64_t> PartyTaskRules::AddPremiumDishStars(Json& record, const Json& request) const
 {
-    const Json* offers = ObjectField(record, "story_actions");
-    if (offers == nullptr) {
+    const Json* shop = ObjectField(record, "shop");
+    const Json* premium = ObjectField(_party, "premium_items");
+    const Json* byType = premium != nullptr ? ObjectField(*premium, "data") : nullptr;
+    std::int64_t stars = 0;
+    for (const Json& buy : ArrayField(request, "buys")) {
+        const Json* entry = shop != nullptr ? ObjectField(*shop, std::to_string(IntegerField(buy, "id").value_or(0))) : nullptr;
+        const Json* item = entry != nullptr ? RecordLookups::ItemById(_items, IntegerField(*entry, "item").value_or(0)) : nullptr;
+        const auto type = item != nullptr ? TaskTypeOf(TextField(*item, "type")) : std::nullopt;
+        const Json* tool = type && byType != nullptr ? ObjectField(*byType, std::to_string(*type)) : nullptr;
+        const std::int64_t toolId = tool != nullptr ? IntegerField(*tool, "item").value_or(0) : 0;
+        if (toolId != 0 && HeldItems::Count(record, toolId) >= IntegerField(*tool, "val").value_or(0)) {
+            stars += IntegerField(buy, "cnt").value_or(0);
+        }
+    }
+    std::int64_t offerId = 0;
+    Json* offer = stars > 0 ? FirstParty(record, offerId) : nullptr;
+    if (offer == nullptr) {
         return std::nullopt;
     }
-    for (const auto& [key, listed] : offers->items()) {
-        Json* offer = PartyRules::PartyOffer(record, Json{{"aid", IntegerField(listed, "id").value_or(0)}});
-        if (offer == nullptr) {
-            continue;
-        }
-        (*offer)["tm"] = mainEnd;
-        (*offer)["ctm"] = extraEnd;
-        const Json* global = ObjectField(record, "global");
-        const Json* rooms = global != nullptr ? ObjectField(*global, "sa_room") : nullptr;
-        const Json* room = rooms != nullptr ? ObjectField(*rooms, key) : nullptr;
-        const Json* roomChannel = room != nullptr ? ObjectField(*room, "ch") : nullptr;
-        channel = roomChannel != nullptr ? TextField(*roomChannel, "name") : "";
-        Json change = Json::object();
-        // The offer whole: a record without its "id" would read as the offer's end.
-        RecordLookups::ChangedUser(change, record)["story_actions"][key] = *offer;
-        return change;
+    AddStars(*offer, stars, _clock());
+    return offerId;
+}
+
+std::optional<Json> PartyTaskRules::MoveTimes(Json& record, std::int64_t mainEnd, std::int64_t extraEnd, std::string& channel)
+{
+    std::int64_t offerId = 0;
+    Json* offer = FirstParty(record, offerId);
+    if (offer == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::string key = std::to_string(offerId);
+    (*offer)["tm"] = mainEnd;
+    (*offer)["ctm"] = extraEnd;
+    const Json* global = ObjectField(record, "global");
+    const Json* rooms = global != nullptr ? ObjectField(*global, "sa_room") : nullptr;
+    const Json* room = rooms != nullptr ? ObjectField(*rooms, key) : nullptr;
+    const Json* roomChannel = room != nullptr ? ObjectField(*room, "ch") : nullptr;
+    channel = roomChannel != nullptr ? TextField(*roomChannel, "name") : "";
+    Json change = Json::object();
+    // The offer whole: a record without its "id" would read as the offer's end.
+    RecordLookups::ChangedUser(change, record)["story_actions"][key] = *offer;
+    return change;
 }
 
 } // namespace devserver

@@ -11,6 +11,9 @@
 // ("store_clear_price") while the main timer runs, its coin price
 // ("store_money1") after it; "story_action_end" {"id"} disables the party once
 // both its timers ("tm", "ctm") are over. A refusal changes nothing.
+// A dish bought ("itembuy" of party goods) while the player holds the premium
+// production of its kind ("premium_items" of "party.json") brings a star to the
+// stage and the pass, as the client counts it when the dish is taken.
 
 #include "tools/devserver/JsonFields.h"
 
@@ -28,6 +31,7 @@ public:
     struct Catalogue {
         const Json& Items;         // "items.json"
         const Json& StorageLevels; // "party_store_levels.json"
+        const Json& Party;         // "party.json"
     };
 
     PartyTaskRules(Catalogue catalogue, Clock clock);
@@ -38,6 +42,9 @@ public:
     // Whether the end request's "id" names a party offer of the player.
     static bool ServesEnd(const Json& record, const Json& request);
     Json End(Json& record, const Json& request) const;
+    // The stars of the premium dishes an accepted "itembuy" bought; the party's
+    // offer id when they came, for the room to hear of them.
+    std::optional<std::int64_t> AddPremiumDishStars(Json& record, const Json& request) const;
     // Moves the timers of the player's first party offer; the change as a push
     // the client applies, and the party room's channel to push it on (empty
     // without a room). None without a party.
@@ -46,6 +53,7 @@ public:
 private:
     const Json& _items;
     const Json& _storageLevels;
+    const Json& _party;
     Clock _clock;
 };
 
