@@ -57,25 +57,127 @@ TEST_F(DevServerPartyTasksTest, ATaskTakesItsPriceAndAddsItsStarsOnce)
     EXPECT_EQ(Offer(record)["battlepass"]["progress"], 8);
 }
 
-// Two stars short of the main guest.
+// One star short of the main guest.
 class DevServerPartyNearMainGuestTest : public DevServerPartyTasksTest {
+protected:
+    static constexpr int CHIEF = -1;
+    static constexpr int CHIEF_TIME = 600;
+
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [this](Json& player) { EditProgress(player["story_actions"][std::to_string(PARTY)]["progress"]); });
+        DevServerPartyTasksTest::SetUp();
+    }
+    virtual void EditProgress(Json& progress) { progress["need_stars"] = 7; }
+};
+
+// The chief has been served once already.
+class DevServerPartyMainGuestAgainTest : public DevServerPartyNearMainGuestTest {
 protected:
     void SetUp() override
     {
         Edit(Server.DataFolder() / "player.json", [](Json& player) {
-            player["story_actions"][std::to_string(PARTY)]["progress"]["need_stars"] = 7;
+            player["story_actions"][std::to_string(PARTY)]["task"]["-1"]["data"]["subtasks"][0]["end"] = true;
         });
-        DevServerPartyTasksTest::SetUp();
+        DevServerPartyNearMainGuestTest::SetUp();
     }
 };
 
-TEST_F(DevServerPartyNearMainGuestTest, TheStageStarsStopAtTheMainGuestButThePassCountsThemAll)
+TEST_F(DevServerPartyMainGuestAgainTest, TheMainGuestComesBackWithHisWishesOpen)
+{
+    const Json answer = Ended(1, 0);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json offer = Changed(answer)["story_actions"][std::to_string(PARTY)];
+    EXPECT_EQ(offer["progress"]["stage"], 1);
+    EXPECT_EQ(offer["task"]["-1"]["data"]["subtasks"][0]["end"], false);
+    EXPECT_FALSE(Ended(CHIEF, 0).contains("error")) << "his wish can be given again";
+}
+
+TEST_F(DevServerPartyNearMainGuestTest, TheNeededStarsBringTheMainGuestAndHisLastWishEndsHisStage)
+{
+    const auto before = WallSecondsNow();
+    const Json arrived = Ended(1, 0);
+    ASSERT_FALSE(arrived.contains("error")) << arrived.dump();
+    const Json progress = Changed(arrived)["story_actions"][std::to_string(PARTY)]["progress"];
+    EXPECT_EQ(progress["stage"], 1) << "the main guest comes";
+    EXPECT_EQ(progress["stars"], 0);
+    EXPECT_GE(progress["last_calc"].get<std::int64_t>(), before + CHIEF_TIME) << "for the main guest's time";
+    EXPECT_LE(progress["last_calc"].get<std::int64_t>(), WallSecondsNow() + CHIEF_TIME);
+
+    const Json served = Ended(CHIEF, 0);
+    ASSERT_FALSE(served.contains("error")) << served.dump();
+    const Json after = Changed(served)["story_actions"][std::to_string(PARTY)];
+    EXPECT_EQ(after["progress"]["stage"], 0) << "the main guest served, stars are collected again";
+    EXPECT_EQ(after["progress"]["stars"], 0);
+    EXPECT_LE(after["progress"]["last_calc"].get<std::int64_t>(), WallSecondsNow());
+    EXPECT_EQ(after["battlepass"]["progress"], 6 + 2 + 5);
+}
+
+// One star short, but two have drained away since the last count.
+class DevServerPartyDrainingStarsTest : public DevServerPartyNearMainGuestTest {
+protected:
+    void EditProgress(Json& progress) override
+    {
+        DevServerPartyNearMainGuestTest::EditProgress(progress);
+        progress["down_tm"] = 60;
+        progress["down_star"] = 1;
+        progress["last_calc"] = "now-150";
+    }
+};
+
+TEST_F(DevServerPartyDrainingStarsTest, TheStageStarsStopAtTheMainGuestButThePassCountsThemAll)
 {
     const Json answer = Ended(1, 1);
     ASSERT_FALSE(answer.contains("error")) << answer.dump();
     const Json offer = Changed(answer)["story_actions"][std::to_string(PARTY)];
     EXPECT_EQ(offer["progress"]["stars"], 7);
+    EXPECT_EQ(offer["progress"]["stage"], 0) << "seven stars less the two drained are not enough";
     EXPECT_EQ(offer["battlepass"]["progress"], 6 + 3);
+}
+
+// The kitchen's golden pan (item 1736) held: its dishes bring a star each.
+class DevServerPartyGoldenPanTest : public DevServerPartyTasksTest {
+protected:
+    static constexpr int GOLDEN_PAN = 1736;
+    static constexpr int BOWL_POSITION = 1581;  // a poke bowl for a pineapple and a tuna
+    static constexpr int PUNCH_POSITION = 1582; // a coconut punch for two pineapples
+
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) { player["items"][std::to_string(GOLDEN_PAN)] = 1; });
+        DevServerPartyTasksTest::SetUp();
+    }
+};
+
+TEST_F(DevServerPartyGoldenPanTest, ADishCookedWithItsGoldenToolBringsTheStageAndThePassAStar)
+{
+    struct Case {
+        const char* What;
+        int Position;
+        int StarsSoFar;
+    };
+    const Case cases[] = {
+        {"a poke bowl, cooked with the golden pan", BOWL_POSITION, 6 + 1},
+        {"a coconut punch, whose golden shaker the player lacks", PUNCH_POSITION, 6 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Json answer = Command("itembuy", {{"buys", Json::array({{{"id", c.Position}, {"cnt", 1}}})}});
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        EXPECT_FALSE(Changed(answer).contains("story_actions")) << "the client adds the star itself when the dish is taken";
+        Json record = Record();
+        EXPECT_EQ(Offer(record)["progress"]["stars"], c.StarsSoFar);
+        EXPECT_EQ(Offer(record)["battlepass"]["progress"], c.StarsSoFar);
+    }
+}
+
+TEST_F(DevServerPartyTasksTest, ADishCookedWithoutItsGoldenToolBringsNoStar)
+{
+    const Json answer = Command("itembuy", {{"buys", Json::array({{{"id", 1581}, {"cnt", 1}}})}});
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    Json record = Record();
+    EXPECT_EQ(Offer(record)["progress"]["stars"], 6);
+    EXPECT_EQ(Offer(record)["battlepass"]["progress"], 6);
 }
 
 TEST_F(DevServerPartyTasksTest, TheStorageClimbsOneLevelForItsPriceUpToTheTop)

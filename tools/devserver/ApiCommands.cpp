@@ -139,7 +139,7 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
           SecondsNow)
     , _partySubmarineStoreRules(_partySubmarineRules)
     , _partyTaskRules({CatalogueFile(data, "items.json"), CatalogueFile(data, "party_store_levels.json"),
-                         CatalogueFile(data, "party.json")},
+                          CatalogueFile(data, "party.json")},
           SecondsNow)
     , _beautySaloonRules(CatalogueFile(data, "party_beauty_saloon.json"), SecondsNow)
     , _partyRoomRules(SecondsNow)
@@ -518,7 +518,18 @@ ApiCommands::ApiCommands(const SampleData& data, PlayerStore& players, const Ser
         {"getmap", {true, [this](CommandCall& call) { return GetMap(call); }}},
         {"story_init", {true, RecordHandler(_storyRules, &StoryRules::Init)}},
         {"story_end", {true, RecordHandler(_storyRules, &StoryRules::End)}},
-        {"itembuy", {true, RecordHandler(_itemBuyRules, &ItemBuyRules::Buy)}},
+        // A premium dish's star reaches the party and its room, not this answer: the client adds it when the dish is taken.
+        {"itembuy", {true, [this](CommandCall& call) {
+             return RecordCommand(call, [this](Json& record, const Json& request) {
+                 Json answer = _itemBuyRules.Buy(record, request);
+                 if (!answer.contains("error")) {
+                     if (const auto party = _partyTaskRules.AddPremiumDishStars(record, request)) {
+                         _partyRoomRules.RecordProgress(record, Json{{"aid", *party}}, answer);
+                     }
+                 }
+                 return answer;
+             });
+         }}},
         {"to_exp", {true, RecordHandler(_itemExchangeRules, &ItemExchangeRules::Exchange)}},
         {"tapjoy", {true, RecordHandler(_tapjoyRules, &TapjoyRules::Convert)}},
         {"marathon", {true, RecordHandler(_marathonRules, &MarathonRules::TakeDailyReward)}},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -16,19 +17,29 @@ namespace {
 constexpr std::int64_t CoinItem = 1;
 constexpr std::int64_t StarsCollectStage = 0;
 constexpr std::int64_t ClothesTask = 4;
+constexpr std::int64_t MainGuestStage = 1;
 
-// The task the request names: "subtask" indexes the guest's list under "task".
-Json* RequestedSubtask(Json& offer, const Json& request)
+// The guest the request names under "task": its "data".
+Json* RequestedGuest(Json& offer, const Json& request)
 {
     const auto guest = IntegerField(request, "task");
-    const auto index = IntegerField(request, "subtask");
     Json* guests = offer.contains("task") && offer["task"].is_object() ? &offer["task"] : nullptr;
-    if (guests == nullptr || !guest || !index || *index < 0 || !guests->contains(std::to_string(*guest))) {
+    if (guests == nullptr || !guest || !guests->contains(std::to_string(*guest))) {
         return nullptr;
     }
     Json& entry = (*guests)[std::to_string(*guest)];
-    Json* data = entry.is_object() && entry.contains("data") && entry["data"].is_object() ? &entry["data"] : nullptr;
-    Json* subtasks = data != nullptr && data->contains("subtasks") ? &(*data)["subtasks"] : nullptr;
+    return entry.is_object() && entry.contains("data") && entry["data"].is_object() ? &entry["data"] : nullptr;
+}
+
+// The task the request names: "subtask" indexes the guest's list.
+Json* RequestedSubtask(Json& offer, const Json& request)
+{
+    const auto index = IntegerField(request, "subtask");
+    Json* data = RequestedGuest(offer, request);
+    if (data == nullptr || !index || *index < 0) {
+        return nullptr;
+    }
+    Json* subtasks = data->contains("subtasks") ? &(*data)["subtasks"] : nullptr;
     if (subtasks == nullptr || !subtasks->is_array() || static_cast<std::size_t>(*index) >= subtasks->size()) {
         return nullptr;
     }
@@ -50,6 +61,125 @@ bool HoldsPremiumOf(const Json& record, const Json& party, std::int64_t taskType
     const Json* entry = data != nullptr ? ObjectField(*data, std::to_string(taskType)) : nullptr;
     const auto item = entry != nullptr ? IntegerField(*entry, "item") : std::nullopt;
     return item && HeldItems::Count(record, *item) >= std::max<std::int64_t>(IntegerField(*entry, "val").value_or(1), 1);
+}
+
+// The stars drained since "last_calc", counted as the client counts them.
+std::int64_t LostStars(const Json& progress, std::int64_t now)
+{
+    const std::int64_t interval = IntegerField(progress, "down_tm").value_or(0);
+    if (interval <= 0) {
+        return 0;
+    }
+    const std::int64_t distance = now - IntegerField(progress, "last_calc").value_or(now);
+    return (distance < 0 ? -distance : distance) / interval * IntegerField(progress, "down_star").value_or(0);
+}
+
+// The main guest is the guest under a negative key; none when the party has none.
+Json* MainGuestData(Json& offer)
+{
+    if (!offer.contains("task") || !offer["task"].is_object()) {
+        return nullptr;
+    }
+    for (auto& [key, guest] : offer["task"].items()) {
+        if (std::atoll(key.c_str()) < 0 && guest.is_object() && guest.contains("data") && guest["data"].is_object()) {
+            return &guest["data"];
+        }
+    }
+    return nullptr;
+}
+
+bool AllSubtasksEnded(const Json& guestData)
+{
+    const Json& subtasks = ArrayField(guestData, "subtasks");
+    return std::all_of(subtasks.begin(), subtasks.end(), [](const Json& task) { return BoolField(task, "end"); });
+}
+
+// The main guest comes back with his wishes open again.
+void ReopenWishes(Json& guestData)
+{
+    if (guestData.contains("subtasks") && guestData["subtasks"].is_array()) {
+        for (Json& task : guestData["subtasks"]) {
+            if (task.is_object()) {
+                task["end"] = false;
+            }
+        }
+    }
+}
+
+// Stars that reach the needed number, less those drained, bring the main guest for his time.
+void BringMainGuest(Json& offer, Json& progress, std::int64_t now)
+{
+    const auto needed = IntegerField(progress, "need_stars");
+    if (IntegerField(progress, "stage").value_or(StarsCollectStage) != StarsCollectStage || !needed
+        || IntegerField(progress, "stars").value_or(0) - LostStars(progress, now) < *needed) {
+        return;
+    }
+    Json* mainGuest = MainGuestData(offer);
+    progress["stage"] = MainGuestStage;
+    progress["stars"] = 0;
+    progress["last_calc"] = now + (mainGuest != nullptr ? IntegerField(*mainGuest, "time").value_or(0) : 0);
+    if (mainGuest != nullptr) {
+        ReopenWishes(*mainGuest);
+    }
+}
+
+// Adds stars to the stage, stopped at the main guest's number while collecting
+// as the client counts them, and to the pass.
+void AddStars(Json& offer, std::int64_t stars, std::int64_t now)
+{
+    Json& progress = offer["progress"];
+    if (!progress.is_object()) {
+        progress = Json::object();
+    }
+    AddToCounter(progress, "stars", stars);
+    const auto needed = IntegerField(progress, "need_stars");
+    if (IntegerField(progress, "stage").value_or(StarsCollectStage) == StarsCollectStage && needed
+        && IntegerField(progress, "stars").value_or(0) > *needed) {
+        progress["stars"] = *needed;
+    }
+    Json& pass = offer["battlepass"];
+    if (!pass.is_object()) {
+        pass = Json::object();
+    }
+    AddToCounter(pass, "progress", stars);
+    BringMainGuest(offer, progress, now);
+}
+
+// The main guest's last wish given sends the party back to collecting.
+void SeeMainGuestOff(Json& offer, const Json& guest, std::int64_t now)
+{
+    Json& progress = offer["progress"];
+    const Json* mainGuest = MainGuestData(offer);
+    if (IntegerField(progress, "stage").value_or(StarsCollectStage) == MainGuestStage && &guest == mainGuest
+        && AllSubtasksEnded(guest)) {
+        progress["stage"] = StarsCollectStage;
+        progress["stars"] = 0;
+        progress["last_calc"] = now;
+    }
+}
+
+// The guest task type whose premium production cooks goods of this item type.
+std::optional<std::int64_t> TaskTypeOf(const std::string& itemType)
+{
+    static const std::map<std::string, std::int64_t> types = {{"party_food", 1}, {"party_drink", 2}, {"party_care", 3}};
+    const auto found = types.find(itemType);
+    return found != types.end() ? std::optional(found->second) : std::nullopt;
+}
+
+// The player's first running party, with its offer id.
+Json* FirstParty(Json& record, std::int64_t& offerId)
+{
+    const Json* offers = ObjectField(record, "story_actions");
+    if (offers == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [key, listed] : offers->items()) {
+        offerId = IntegerField(listed, "id").value_or(0);
+        if (Json* offer = PartyRules::PartyOffer(record, Json{{"aid", offerId}})) {
+            return offer;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -74,28 +204,13 @@ Json PartyTaskRules::EndSubtask(Json& record, const Json& request) const
         return ErrorAnswer("story_action_subtask_end: the player does not hold the task's price");
     }
     HeldItems::AddAll(record, price, -1);
-    const std::int64_t stars = IntegerField(*task, "stars").value_or(0);
-    Json& progress = (*offer)["progress"];
-    if (!progress.is_object()) {
-        progress = Json::object();
-    }
-    AddToCounter(progress, "stars", stars);
-    // While collecting, the stars stop at the number that brings the main guest, as the client counts them.
-    const auto needed = IntegerField(progress, "need_stars");
-    if (IntegerField(progress, "stage").value_or(StarsCollectStage) == StarsCollectStage && needed
-        && IntegerField(progress, "stars").value_or(0) > *needed) {
-        progress["stars"] = *needed;
-    }
-    Json& pass = (*offer)["battlepass"];
-    if (!pass.is_object()) {
-        pass = Json::object();
-    }
-    AddToCounter(pass, "progress", stars);
+    (*task)["end"] = true;
+    AddStars(*offer, IntegerField(*task, "stars").value_or(0), _clock());
     // An outfit made with the dressing room's personal premium brings one pass star more.
     if (IntegerField(*task, "type") == ClothesTask && HoldsPremiumOf(record, _party, ClothesTask)) {
-        AddToCounter(pass, "progress", 1);
+        AddToCounter((*offer)["battlepass"], "progress", 1);
     }
-    (*task)["end"] = true;
+    SeeMainGuestOff(*offer, *RequestedGuest(*offer, request), _clock());
     return PartyRules::PartyAnswer(record, request, *offer);
 }
 
@@ -174,30 +289,46 @@ Json PartyTaskRules::End(Json& record, const Json& request) const
     return RecordLookups::ChangedSections(record, {"items", "story_actions"});
 }
 
-std::optional<Json> PartyTaskRules::MoveTimes(Json& record, std::int64_t mainEnd, std::int64_t extraEnd, std::string& channel)
+std::optional<std::int64_t> PartyTaskRules::AddPremiumDishStars(Json& record, const Json& request) const
 {
-    const Json* offers = ObjectField(record, "story_actions");
-    if (offers == nullptr) {
+    const Json* shop = ObjectField(record, "shop");
+    std::int64_t stars = 0;
+    for (const Json& buy : ArrayField(request, "buys")) {
+        const Json* entry = shop != nullptr ? ObjectField(*shop, std::to_string(IntegerField(buy, "id").value_or(0))) : nullptr;
+        const Json* item = entry != nullptr ? RecordLookups::ItemById(_items, IntegerField(*entry, "item").value_or(0)) : nullptr;
+        const auto type = item != nullptr ? TaskTypeOf(TextField(*item, "type")) : std::nullopt;
+        if (type && HoldsPremiumOf(record, _party, *type)) {
+            stars += IntegerField(buy, "cnt").value_or(0);
+        }
+    }
+    std::int64_t offerId = 0;
+    Json* offer = stars > 0 ? FirstParty(record, offerId) : nullptr;
+    if (offer == nullptr) {
         return std::nullopt;
     }
-    for (const auto& [key, listed] : offers->items()) {
-        Json* offer = PartyRules::PartyOffer(record, Json{{"aid", IntegerField(listed, "id").value_or(0)}});
-        if (offer == nullptr) {
-            continue;
-        }
-        (*offer)["tm"] = mainEnd;
-        (*offer)["ctm"] = extraEnd;
-        const Json* global = ObjectField(record, "global");
-        const Json* rooms = global != nullptr ? ObjectField(*global, "sa_room") : nullptr;
-        const Json* room = rooms != nullptr ? ObjectField(*rooms, key) : nullptr;
-        const Json* roomChannel = room != nullptr ? ObjectField(*room, "ch") : nullptr;
-        channel = roomChannel != nullptr ? TextField(*roomChannel, "name") : "";
-        Json change = Json::object();
-        // The offer whole: a record without its "id" would read as the offer's end.
-        RecordLookups::ChangedUser(change, record)["story_actions"][key] = *offer;
-        return change;
+    AddStars(*offer, stars, _clock());
+    return offerId;
+}
+
+std::optional<Json> PartyTaskRules::MoveTimes(Json& record, std::int64_t mainEnd, std::int64_t extraEnd, std::string& channel)
+{
+    std::int64_t offerId = 0;
+    Json* offer = FirstParty(record, offerId);
+    if (offer == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::string key = std::to_string(offerId);
+    (*offer)["tm"] = mainEnd;
+    (*offer)["ctm"] = extraEnd;
+    const Json* global = ObjectField(record, "global");
+    const Json* rooms = global != nullptr ? ObjectField(*global, "sa_room") : nullptr;
+    const Json* room = rooms != nullptr ? ObjectField(*rooms, key) : nullptr;
+    const Json* roomChannel = room != nullptr ? ObjectField(*room, "ch") : nullptr;
+    channel = roomChannel != nullptr ? TextField(*roomChannel, "name") : "";
+    Json change = Json::object();
+    // The offer whole: a record without its "id" would read as the offer's end.
+    RecordLookups::ChangedUser(change, record)["story_actions"][key] = *offer;
+    return change;
 }
 
 } // namespace devserver
