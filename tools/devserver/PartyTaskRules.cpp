@@ -4,6 +4,7 @@
 #include "tools/devserver/PartyRules.h"
 #include "tools/devserver/RecordLookups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -37,6 +38,18 @@ Json* RequestedSubtask(Json& offer, const Json& request)
 void AddToCounter(Json& owner, const char* key, std::int64_t count)
 {
     owner[key] = IntegerField(owner, key).value_or(0) + count;
+}
+
+// The main guest (a negative id) has had every wish of his list.
+bool MainGuestServed(const Json& offer, const Json& request)
+{
+    const auto guest = IntegerField(request, "task");
+    if (!guest || *guest >= 0) {
+        return false;
+    }
+    const Json& entry = offer["task"][std::to_string(*guest)];
+    const Json& subtasks = entry["data"]["subtasks"];
+    return std::all_of(subtasks.begin(), subtasks.end(), [](const Json& task) { return BoolField(task, "end"); });
 }
 
 } // namespace
@@ -79,6 +92,10 @@ Json PartyTaskRules::EndSubtask(Json& record, const Json& request) const
     }
     AddToCounter(pass, "progress", stars);
     (*task)["end"] = true;
+    // The served main guest ends his stage at once: the client starts collecting again without asking.
+    if (PartyRules::IsMainGuestStage(progress) && MainGuestServed(*offer, request)) {
+        PartyRules::StartCollecting(progress, _clock());
+    }
     return PartyRules::PartyAnswer(record, request, *offer);
 }
 

@@ -2,7 +2,8 @@
 // The game server's rules for the party offer's guests, storage and end:
 // "story_action_subtask_end" {"aid", "task", "subtask"} takes an open task's
 // price ("in_items"), adds its stars to the stage progress and the pass and
-// marks it "end"; "story_action_upd_store" {"aid"} takes the next level's
+// marks it "end", and the main guest's last wish in his stage starts star
+// collecting again; "story_action_upd_store" {"aid"} takes the next level's
 // items ("party_store_levels.json") and raises "store_level";
 // "story_action_clear_store" {"aid", "items"} removes held party goods and
 // pays for them what the client adds: each item's clear price
