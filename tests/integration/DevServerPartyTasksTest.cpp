@@ -149,6 +149,21 @@ protected:
     }
 };
 
+// The chief (guest -1, two poke bowls for 5 stars) has come: the main-guest stage runs for a while yet.
+class DevServerPartyMainGuestTest : public DevServerPartyTasksTest {
+protected:
+    void SetUp() override
+    {
+        Edit(Server.DataFolder() / "player.json", [](Json& player) {
+            Json& progress = player["story_actions"][std::to_string(PARTY)]["progress"];
+            progress["stage"] = 1;
+            progress["stars"] = 20;
+            progress["last_calc"] = "now+600";
+        });
+        DevServerPartyTasksTest::SetUp();
+    }
+};
+
 TEST_F(DevServerPartyGoldenPanTest, ADishCookedWithItsGoldenToolBringsTheStageAndThePassAStar)
 {
     struct Case {
@@ -178,6 +193,24 @@ TEST_F(DevServerPartyTasksTest, ADishCookedWithoutItsGoldenToolBringsNoStar)
     Json record = Record();
     EXPECT_EQ(Offer(record)["progress"]["stars"], 6);
     EXPECT_EQ(Offer(record)["battlepass"]["progress"], 6);
+}
+
+TEST_F(DevServerPartyMainGuestTest, ServingTheMainGuestsLastWishStartsCollectingStarsAgain)
+{
+    Json answer = Ended(1, 0);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    EXPECT_EQ(Changed(answer)["story_actions"][std::to_string(PARTY)]["progress"]["stage"], 1)
+        << "another guest's wish leaves the main guest waiting";
+
+    const auto before = WallSecondsNow();
+    answer = Ended(-1, 0);
+    ASSERT_FALSE(answer.contains("error")) << answer.dump();
+    const Json progress = Changed(answer)["story_actions"][std::to_string(PARTY)]["progress"];
+    EXPECT_EQ(progress["stage"], 0) << "the served main guest ends his stage, as the client shows it";
+    EXPECT_EQ(progress["stars"], 0);
+    EXPECT_GE(progress["last_calc"].get<std::int64_t>(), before) << "the star loss counts from now";
+    EXPECT_EQ(Changed(answer)["story_actions"][std::to_string(PARTY)]["battlepass"]["progress"], 6 + 2 + 5);
+    EXPECT_EQ(Held(Record(), BOWL), 3 - 1 - 2);
 }
 
 TEST_F(DevServerPartyTasksTest, TheStorageClimbsOneLevelForItsPriceUpToTheTop)

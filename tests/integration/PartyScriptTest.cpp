@@ -165,7 +165,9 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     ASSERT_TRUE(RunUntil([&party] { return party->NeedEnd(); })) << "both timers run out";
 
     ASSERT_TRUE(Play(*host, view, hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    // Each window of the end chain by its close button, in turn.
+    // Each window of the end chain reads whole (the host's goodbye by the
+    // host's name, though the sample has no portrait of her), then goes by its
+    // close button, in turn.
     const std::vector<std::pair<std::string, std::string>> chain = {
         {"PartyRoomRewardWindow", "PartyRoomRewardWindow/Content/Panel/closeButton"},
         {"PartyGlobalRatingRewardWindow", "PartyGlobalRatingRewardWindow/Content/Panel/closeButton"},
@@ -176,7 +178,7 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     for (const auto& [window, close] : chain) {
         SCOPED_TRACE(window);
         ASSERT_TRUE(RunUntil([&window] { return TopWindow() == window; })) << "now on top: " << TopWindow();
-        ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui " + close + "\nwait 1\n"));
+        ASSERT_TRUE(Play(*host, view, "wait 1\ncheck-window " + window + "\ntap-ui " + close + "\nwait 1\n"));
     }
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_end"}).empty(); }));
     const std::vector<std::string> heard = Heard({"story_action_room_reward", "story_action_rating_reward",

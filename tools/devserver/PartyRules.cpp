@@ -123,11 +123,16 @@ Json PartyRules::EndStage(Json& record, const Json& request) const
     if ((stage != MAIN_GUEST && stage != COOL_DOWN) || IntegerField(progress, "last_calc").value_or(now + 1) > now) {
         return ErrorAnswer("story_action_stage: the stage is not a timed one that has ended");
     }
+    StartCollecting(progress, now);
+    return PartyAnswer(record, request, *offer);
+}
+
+void PartyRules::StartCollecting(Json& progress, std::int64_t now)
+{
     progress["stage"] = STARS_COLLECT;
     progress["stars"] = 0;
     // The star loss counts from the moment collecting starts again.
     progress["last_calc"] = now;
-    return PartyAnswer(record, request, *offer);
 }
 
 Json PartyRules::TakePassRewards(Json& record, const Json& request) const

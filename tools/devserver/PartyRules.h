@@ -31,6 +31,8 @@ public:
     static const Json* PartyOffer(const Json& record, const Json& request);
     // The answer: the player's items and store, and the party offer whole.
     static Json PartyAnswer(const Json& record, const Json& request, const Json& offer);
+    // Back to star collecting: no stars yet, the star loss counting from now.
+    static void StartCollecting(Json& progress, std::int64_t now);
 
 private:
     Clock _clock;

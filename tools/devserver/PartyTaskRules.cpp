@@ -152,9 +152,7 @@ void SeeMainGuestOff(Json& offer, const Json& guest, std::int64_t now)
     const Json* mainGuest = MainGuestData(offer);
     if (IntegerField(progress, "stage").value_or(StarsCollectStage) == MainGuestStage && &guest == mainGuest
         && AllSubtasksEnded(guest)) {
-        progress["stage"] = StarsCollectStage;
-        progress["stars"] = 0;
-        progress["last_calc"] = now;
+        PartyRules::StartCollecting(progress, now);
     }
 }
 

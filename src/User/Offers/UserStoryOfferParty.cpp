@@ -539,9 +539,10 @@ engine::Promise<void> UserStoryOfferParty::SellStorage()
         }
     };
     UserStory* story = GetUserStory();
-    AbstractWindow* dialog = story != nullptr
-        ? StoryEndDialogWindow::Of(*story, reward, sold, Tutor != nullptr ? Tutor->TutorPersIcon() : std::string())
-        : nullptr;
+    // The host says goodbye: without the host's art the picture still reads as the host.
+    const std::string hostIcon = Tutor != nullptr ? Tutor->TutorPersIcon() : std::string();
+    const std::string hostName = Tutor != nullptr ? Game::Localize(Tutor->PERS_NAME()) : std::string();
+    AbstractWindow* dialog = story != nullptr ? StoryEndDialogWindow::Of(*story, reward, sold, hostIcon, hostName) : nullptr;
     if (dialog == nullptr) {
         // Without the dialog the goods are still sold: nothing of the party may be lost.
         pay();

@@ -123,7 +123,7 @@ StoryEndDialogWindow* StoryEndDialogWindow::Of(UserStory& userStory, std::vector
 }
 
 StoryEndDialogWindow* StoryEndDialogWindow::Of(
-    UserStory& userStory, const ItemCount& reward, std::vector<ItemCount> items, std::string persIcon)
+    UserStory& userStory, const ItemCount& reward, std::vector<ItemCount> items, std::string persIcon, std::string persName)
 {
     WindowsController* windows = Game::Windows();
     if (windows == nullptr) {
@@ -131,7 +131,7 @@ StoryEndDialogWindow* StoryEndDialogWindow::Of(
     }
     return windows->ScreenChange<StoryEndDialogWindow>(false,
         [&](StoryEndDialogWindow& window) {
-            window.Init(userStory, {reward}, std::move(items), false, nullptr, false, std::move(persIcon));
+            window.Init(userStory, {reward}, std::move(items), false, nullptr, false, std::move(persIcon), std::move(persName));
         },
         false);
 }
@@ -143,14 +143,14 @@ std::string StoryEndDialogWindow::PlayerPersIcon()
     return std::string(UserStory::DIALOG_PERSES_PATH) + sex;
 }
 
-engine::Sprite StoryEndDialogWindow::PersStandIn(const std::string& persIcon)
+engine::Sprite StoryEndDialogWindow::PersStandIn(const std::string& persIcon, const std::string& persName)
 {
     const std::string code = persIcon.substr(persIcon.rfind('/') + 1);
     if (persIcon == PlayerPersIcon()) {
         const std::string name = Game::User != nullptr ? Game::User->FullName() : std::string();
         return IconStandIn::PortraitOf(IconStandIn::PLAYER_KIND, name, code);
     }
-    return IconStandIn::PortraitOf(PERS_KIND, Utils::Localize(code), code);
+    return IconStandIn::PortraitOf(PERS_KIND, persName.empty() ? Utils::Localize(code) : persName, code);
 }
 
 void StoryEndDialogWindow::OnAwake()
@@ -187,7 +187,7 @@ void StoryEndDialogWindow::Init()
 }
 
 void StoryEndDialogWindow::Init(UserStory& story, std::vector<ItemCount> rewardItems, std::vector<ItemCount> items,
-    bool timedOut, Callback hide, bool inQueue, std::string icon)
+    bool timedOut, Callback hide, bool inQueue, std::string icon, std::string name)
 {
     _type = StoryDialogWindowType::EndStory;
     userStory = &story;
@@ -197,6 +197,7 @@ void StoryEndDialogWindow::Init(UserStory& story, std::vector<ItemCount> rewardI
     onHide = std::move(hide);
     endDialogInQueue = inQueue;
     persIcon = icon.empty() ? std::string(UserStory::DIALOG_PERSES_PATH) + story.PersName() : std::move(icon);
+    persName = std::move(name);
     Draw();
 }
 
@@ -241,7 +242,7 @@ void StoryEndDialogWindow::DrawPers()
     Utils::SetAlpha(rect, 0);
     rect.SetAnchoredPosition({_persHome.x + PERS_START_X, _persHome.y});
     engine::Handle<engine::RectTransform> picture(&rect);
-    IconPlacer::LoadOrStandIn(image, persIcon, PersStandIn(persIcon)).Done([this, picture](const std::optional<engine::Sprite>& sprite) {
+    IconPlacer::LoadOrStandIn(image, persIcon, PersStandIn(persIcon, persName)).Done([this, picture](const std::optional<engine::Sprite>& sprite) {
         if (!sprite || !picture) {
             return;
         }

@@ -42,14 +42,15 @@ public:
     // The end face with the story character's picture.
     static StoryEndDialogWindow* Of(UserStory& userStory, std::vector<ItemCount> reward, std::vector<ItemCount> items,
         bool byTimeOut, Callback onHide, bool endDialogInQueue);
-    // The end face rewarding one item, with the given picture.
+    // The end face rewarding one item, with the given picture of the named character.
     static StoryEndDialogWindow* Of(UserStory& userStory, const ItemCount& reward, std::vector<ItemCount> items,
-        std::string persIcon);
+        std::string persIcon, std::string persName);
     // The player's own picture for the blocked faces.
     static std::string PlayerPersIcon();
     // What a character's picture shows without art: the player's name for the
-    // player's picture, else the name the character's file stands for.
-    static engine::Sprite PersStandIn(const std::string& persIcon);
+    // player's picture, else the given name, else the name the character's
+    // file stands for.
+    static engine::Sprite PersStandIn(const std::string& persIcon, const std::string& persName = {});
 
     engine::Handle<engine::Text> title;
     engine::Handle<engine::Text> titleTimeout;
@@ -69,7 +70,7 @@ public:
 
     void Init();
     void Init(UserStory& story, std::vector<ItemCount> reward, std::vector<ItemCount> items, bool byTimeOut,
-        Callback onHide, bool endDialogInQueue, std::string persIcon);
+        Callback onHide, bool endDialogInQueue, std::string persIcon, std::string persName = {});
     // Closes, then hands back to the caller once, on the close that happened.
     void Close() override;
 
@@ -94,6 +95,8 @@ private:
     Callback onHide;
     bool endDialogInQueue = false;
     std::string persIcon;
+    // The name a picture without art shows; empty to take it from the picture's file.
+    std::string persName;
     // Where the layout stands the character, beside the panel: it slides in to there.
     engine::Vector2 _persHome{};
     engine::Sequence _persAppear;
