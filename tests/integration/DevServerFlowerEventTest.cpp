@@ -55,6 +55,8 @@ TEST_F(DevServerFlowerEventTest, AWeekStartsOnlyWhenDueOrPaidForAndNeverAfterThe
     const Json paid = Command("actionstep", {{"aid", 520}, {"pay", 1}});
     ASSERT_FALSE(paid.contains("error")) << paid.dump();
     EXPECT_EQ(Changed(paid)["action"]["520"]["stp"], 2);
+    EXPECT_LE(Changed(paid)["action"]["520"]["week"]["2"].value("stm", std::int64_t{0}), static_cast<std::int64_t>(std::time(nullptr)))
+        << "a week bought early starts now";
     EXPECT_EQ(Coins(), before - 5) << "the week's price";
     ExpectRefused({{"week 3's building is not placed", "actionstep", {{"aid", 520}}}});
     EXPECT_EQ(Offer(520)["stp"], 2);

@@ -97,6 +97,8 @@ Json FlowerEventRules::Step(Json& record, const Json& request) const
             return ErrorAnswer("actionstep cannot pay for the week's early start");
         }
         HeldItems::AddAll(record, price, -1);
+        // Bought early, the week starts now: its countdown ends with it.
+        (*week)["stm"] = _clock();
     } else {
         if (IntegerField(*week, "stm").value_or(0) > _clock()) {
             return ErrorAnswer("actionstep: the week's start time has not come");
