@@ -4,8 +4,9 @@
 // chapter lines, and leaves the window on the second week's countdown. While
 // it counts down, a finished day of the first week still opens when its
 // banner is tapped in its middle, and the countdown's Hurry button starts the
-// week for its price on a second tap only. Screenshots are kept for a person
-// to look at.
+// week for its price on a second tap only; its first day, on no island, shows
+// neither a go-to button nor where it is done. Screenshots are kept for a
+// person to look at.
 
 #include "integration/FlowerDayScriptFixture.h"
 #include "integration/HudOfferIcons.h"
@@ -108,6 +109,11 @@ TEST_P(FlowerWeekEndScriptTest, AWeeksLastDayBringsItsPrizeAndChapterThenTheNext
     EXPECT_EQ(step.value("pay", 0), 1) << step.dump();
     ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n"));
     EXPECT_FALSE(Shown(window->CoolDownPanel.Get())) << "the week is open";
+    ASSERT_NE(window->selectedDay, nullptr);
+    EXPECT_EQ(window->selectedDay->Id, 1);
+    EXPECT_TRUE(Shown(window->TaskPanel.Get()));
+    EXPECT_FALSE(Shown(window->TaskButton.Get())) << "a task on no island has nowhere to go to";
+    EXPECT_FALSE(Shown(window->TaskSearch.Get())) << "nor an island to tell of";
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["action"][std::to_string(EVENT)]["stp"], 2);
     EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), HELD_CRYSTALS - 5);

@@ -52,8 +52,10 @@ protected:
 
 TEST_F(OfferWindowFW2Test, OpeningShowsTheCurrentWeekAndItsDayAndBannersAnswerByState)
 {
+    Json current = Days(1, true);
+    current["2"]["data"] = {{"type", "item"}, {"item", {{"id", 3}, {"cnt", 2}}}, {"island", 101}};
     auto offer = MakeOffer("fw2", 2, 30 * 86400,
-        {Week(-100, Days(4, false)), Week(-50, Days(1, true)), Week(3600, Days(0, false)), Week(7200, Days(0, false))});
+        {Week(-100, Days(4, false)), Week(-50, current), Week(3600, Days(0, false)), Week(7200, Days(0, false))});
     OfferWindowFW2* window = Open<OfferWindowFW2>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->tabs.size(), 4u);
@@ -72,7 +74,7 @@ TEST_F(OfferWindowFW2Test, OpeningShowsTheCurrentWeekAndItsDayAndBannersAnswerBy
     EXPECT_EQ(window->TaskButton->Text(), Utils::Localize("take_it"));
     EXPECT_EQ(window->TaskCount->GetText(), "2/2");
     EXPECT_EQ(window->TaskCount->GetColor(), window->enoughColor);
-    EXPECT_TRUE(Active(window->TaskSearch.Get()));
+    EXPECT_TRUE(Active(window->TaskSearch.Get())) << "the task tells where it is done";
     EXPECT_EQ(ShownRewards(*window), 1) << "one element per reward, the template hidden";
 
     TapBanner(*window, 3);
