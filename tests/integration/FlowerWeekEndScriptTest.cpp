@@ -120,6 +120,42 @@ TEST_P(FlowerWeekEndScriptTest, AWeeksLastDayBringsItsPrizeAndChapterThenTheNext
     EXPECT_TRUE(render_test::Image(GetParam().Shot("flower-week-countdown")).Loaded());
 }
 
+// The museum week with every day of its four weeks taken but the last: taking
+// it brings the week's prize and the keeper's last lines, then the window
+// closes; the event's icon then ends it with its closing claim.
+class FlowerWeekLastDayScriptTest : public FlowerDayScriptFixture {
+protected:
+    FlowerWeekLastDayScriptTest() : FlowerDayScriptFixture("flower-museum-event-end", "flower-museum-event-end") {}
+};
+
+TEST_F(FlowerWeekLastDayScriptTest, TheLastDayClosesTheWindowAndEndsTheEvent)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view,
+        "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers")
+            + "wait 2\ntap-ui TaskButton\nwait-ui YouGotItemsWindow\nwait 1\ntap-ui getRwdBtn\n"
+              "wait-ui OfferFlowersWeekRewardWindow\nwait 1\ntap-ui BtnOk\nwait-ui DialogueWindow\nwait 1\n"));
+    EXPECT_EQ(PhraseText(), "Every hall is full. Thank you!") << "the last chapter's lines";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 3\n"));
+    EXPECT_EQ(Open<OfferWindowFW2>(), nullptr) << "the window closes after the last lines";
+
+    // The keeper's farewell walk finds no way off the sample farm, so the event
+    // waits to be asked for its window again: its icon ends it.
+    ASSERT_TRUE(Play(*screen.Host, view, hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] {
+        for (const auto& claim : Sent("actionrwrs")) {
+            if (claim.value("close", 0) == 1) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the event's closing claim is sent";
+    const auto record = FarmScriptRun::SavedRecord(_server);
+    EXPECT_EQ(record["action"][std::to_string(EVENT)].value("id", -1), 0) << "the server has ended the event";
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), HELD_CRYSTALS + 25) << "its closing prize";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FlowerWeekEndScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);
 
