@@ -14,15 +14,19 @@
 #include "GameInputScriptView.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2Page.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersWeekRewardWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/Flowers/UserOfferFlowersDay.h"
 #include "User/Offers/Flowers/UserOfferFlowersWeek.h"
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -73,6 +77,15 @@ TEST_P(FlowerWeekEndScriptTest, AWeeksLastDayBringsItsPrizeAndChapterThenTheNext
 
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui BtnOk\nwait-ui DialogueWindow\nwait 1\n"));
     EXPECT_EQ(PhraseText(), "The first hall is ready!") << "the first chapter's lines follow the week's prize";
+    ASSERT_TRUE(Play(*screen.Host, view, "check-window DialogueWindow\n"));
+    const DialogueWindow* lines = Open<DialogueWindow>();
+    ASSERT_NE(lines, nullptr);
+    for (const engine::Text* name : {lines->leftPersNameTxt.Get(), lines->rightPersNameTxt.Get()}) {
+        if (name != nullptr && name->GetGameObject().ActiveInHierarchy() && !name->GetText().empty()) {
+            EXPECT_LE(name->PreferredWidth(), engine::RectTransform::Ensure(name->GetGameObject()).LocalRect().width)
+                << "\"" << name->GetText() << "\" fits its name plate on one line";
+        }
+    }
     ASSERT_TRUE(Play(*screen.Host, view,
         "tap-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 2\nscreenshot " + GetParam().Shot("flower-week-countdown")
             + "\ncheck-window OfferWindowFW2\n"));
@@ -84,6 +97,15 @@ TEST_P(FlowerWeekEndScriptTest, AWeeksLastDayBringsItsPrizeAndChapterThenTheNext
     EXPECT_TRUE(window->tabs[1].button->IsOn()) << "the next week's tab is chosen";
     EXPECT_TRUE(Shown(window->CoolDownPanel.Get()));
     EXPECT_FALSE(Shown(window->TaskPanel.Get()));
+    // The price's words keep clear of the crystal, however long the language makes them.
+    ASSERT_TRUE(window->SpeedUpButton);
+    engine::GameObject* label = WindowLayout::Node(window->SpeedUpButton->GetGameObject(), "text");
+    engine::GameObject* crystal = WindowLayout::Node(window->SpeedUpButton->GetGameObject(), "icon");
+    ASSERT_TRUE(label != nullptr && crystal != nullptr);
+    const auto labelBox = GameInputScriptView::ScreenRect(*label);
+    const auto crystalBox = GameInputScriptView::ScreenRect(*crystal);
+    ASSERT_TRUE(labelBox && crystalBox);
+    EXPECT_LE(labelBox->XMax(), crystalBox->x) << "the Hurry button's text box ends before its crystal";
 
     // A finished day of the first week, tapped in its banner's middle during the countdown.
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui tab0/button\nwait 1\n"));
