@@ -138,7 +138,7 @@ TEST_P(FlowerWeekEndScriptTest, AWeeksLastDayBringsItsPrizeAndChapterThenTheNext
     EXPECT_FALSE(Shown(window->TaskSearch.Get())) << "nor an island to tell of";
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["action"][std::to_string(EVENT)]["stp"], 2);
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), HELD_CRYSTALS - 5);
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), HELD_CRYSTALS + 10 - 5) << "the week's prize, less the early start";
     EXPECT_TRUE(render_test::Image(GetParam().Shot("flower-week-countdown")).Loaded());
 }
 
@@ -175,7 +175,7 @@ TEST_F(FlowerWeekLastDayScriptTest, TheLastDayClosesTheWindowAndEndsTheEvent)
     })) << "the event's closing claim is sent";
     const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["action"][std::to_string(EVENT)].value("id", -1), 0) << "the server has ended the event";
-    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), HELD_CRYSTALS + 25) << "its closing prize";
+    EXPECT_EQ(record["items"].value(std::to_string(CRYSTALS), 0), HELD_CRYSTALS + 10 + 25) << "the last week's prize and the closing one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FlowerWeekEndScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),

@@ -160,6 +160,10 @@ Json FlowerEventRules::TakeDay(Json& record, const Json& request, Json& offer)
     }
     day["end"] = 1;
     HeldItems::AddAll(record, prize, 1);
+    // The day that completes its week brings the week's prize, which the client only presents.
+    if (WeekCompleted(*week)) {
+        HeldItems::AddAll(record, ArrayField(*week, "rwrd"), 1);
+    }
     return PrizeAnswer(record, prize, byAdvert);
 }
 
