@@ -2,7 +2,8 @@
 // event (520) at week 1 (its day 3 behind advert point 58, whose partner 580
 // offers a view) whose week 2 is not due yet and whose week 3 waits for
 // a building, and one whose time is over with a week left (521). Weeks start
-// only when due or paid for, each reached day pays once, and the final prize
+// only when due or paid for, each reached day pays once (the day that completes
+// its week with the week's prize), and the final prize
 // pays once and removes the event; a watched advert doubles a day's reward; a
 // refusal changes nothing.
 
@@ -29,7 +30,7 @@ protected:
                                                               {"2", {{"cnt", 3}, {"prg", 1}}},
                                                               {"3", {{"cnt", 1}, {"prg", 1}, {"advert_id", 58},
                                                                         {"rwrd", {{{"id", 1}, {"cnt", 15}}}}}}}}}},
-                             {"2", {{"stm", now + 1000}, {"buy", {{"id", 1}, {"cnt", 5}}},
+                             {"2", {{"stm", now + 1000}, {"buy", {{"id", 1}, {"cnt", 5}}}, {"rwrd", {{{"id", 1}, {"cnt", 100}}}},
                                        {"task", {{"1", {{"cnt", 1}, {"prg", 1}, {"rwrd", {{{"id", 1}, {"cnt", 20}}}}}}}}}},
                              {"3", {{"stm", now - 10}, {"build_eid", MissingBuilding}, {"task", Json::object()}}}}}};
             player["adverts"] = Json::parse(R"({"58": {"type": "reward", "cnt": 0, "max": 5, "partners": [
@@ -55,6 +56,8 @@ TEST_F(DevServerFlowerEventTest, AWeekStartsOnlyWhenDueOrPaidForAndNeverAfterThe
     const Json paid = Command("actionstep", {{"aid", 520}, {"pay", 1}});
     ASSERT_FALSE(paid.contains("error")) << paid.dump();
     EXPECT_EQ(Changed(paid)["action"]["520"]["stp"], 2);
+    EXPECT_LE(Changed(paid)["action"]["520"]["week"]["2"].value("stm", std::int64_t{0}), static_cast<std::int64_t>(std::time(nullptr)))
+        << "a week bought early starts now";
     EXPECT_EQ(Coins(), before - 5) << "the week's price";
     ExpectRefused({{"week 3's building is not placed", "actionstep", {{"aid", 520}}}});
     EXPECT_EQ(Offer(520)["stp"], 2);
@@ -73,6 +76,16 @@ TEST_F(DevServerFlowerEventTest, AReachedDayOfAStartedWeekIsPaidOnce)
     EXPECT_EQ(taken["drop"][0]["drop"][0]["cnt"], 10);
     ExpectRefused({{"the same day again", "actionrwrs", {{"aid", 520}, {"week", 1}, {"task_num", 1}}}});
     EXPECT_EQ(Coins(), before + 10);
+}
+
+TEST_F(DevServerFlowerEventTest, TheDayThatCompletesItsWeekAlsoPaysTheWeeksPrize)
+{
+    ASSERT_FALSE(Command("actionstep", {{"aid", 520}, {"pay", 1}}).contains("error"));
+    const int before = Coins();
+    const Json taken = Command("actionrwrs", {{"aid", 520}, {"week", 2}, {"task_num", 1}});
+    ASSERT_FALSE(taken.contains("error")) << taken.dump();
+    EXPECT_EQ(Coins(), before + 20 + 100) << "the day's reward and the week's prize";
+    EXPECT_EQ(taken["drop"][0]["drop"].size(), 1U) << "the answer drops the day's reward alone";
 }
 
 TEST_F(DevServerFlowerEventTest, AWatchedAdvertOfTheDaysPointDoublesItsReward)

@@ -1,8 +1,9 @@
 // The built client against the development server, played by an input
 // script: the flower event whose first week's last day is done and whose
 // second week waits for a workers house the farm lacks. Once the week's prize
-// is taken, the player unlocks the workers house in the shop and places it;
-// the waiting week is then ready and the client asks the server to start it.
+// is taken, the waiting week's countdown names the building instead of a
+// time run out; the player unlocks the workers house in the shop and places
+// it; the waiting week is then ready and the client asks the server to start it.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -18,10 +19,13 @@ constexpr int FLOWER_EVENT = 504;
 constexpr int WORKERS_HOUSE = 350;
 
 // The window's prize, its reward window, the week's prize, the flower girl's
-// line and the notice of the missing building, each closed in turn.
+// line and the notice of the missing building, each closed in turn; the
+// window stays on the waiting week.
 const std::string TAKE_THE_WEEKS_PRIZE = hud_offers::TapIcon("panelLeft", "OfferIconFlowers")
     + "wait 2\ntap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui YouGotItemsWindow\nwait 1\n"
-      "key Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\n";
+      "key Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\n";
+// The window, left on the waiting week: its countdown tells what it waits for.
+const std::string SEE_THE_WAITING_WEEK = "wait-text TimerPanel/TimeLeft Build first: Workers house\nkey Escape\nwait 2\n";
 // The shop's first card: unlocked with crystals (a confirmed double tap on
 // its price), then bought and placed.
 const std::string BUILD_THE_WORKERS_HOUSE = "tap-ui HUD/HudContent/buttons/shopButton\n"
@@ -37,7 +41,7 @@ TEST(FlowerWeekBuildingScriptTest, PlacingTheBuildingAWeekWaitsForStartsTheWeek)
     server.Start({{"--scenario", "rewards-flower-week-end"}, {}});
     const FarmScriptRun run("flower-week-building");
     std::string output;
-    const int status = run.Play(server, "wait-loaded\nwait 2\n" + TAKE_THE_WEEKS_PRIZE + BUILD_THE_WORKERS_HOUSE + "quit\n",
+    const int status = run.Play(server, "wait-loaded\nwait 2\n" + TAKE_THE_WEEKS_PRIZE + SEE_THE_WAITING_WEEK + BUILD_THE_WORKERS_HOUSE + "quit\n",
         120, output, {"--size", "1280x720"});
     ASSERT_EQ(status, 0) << output;
 

@@ -12,9 +12,12 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2.h"
+#include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "User/Offers/Flowers/UserOfferFlowersDay.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
@@ -53,6 +56,16 @@ TEST_F(FlowerWeekWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClai
     EXPECT_EQ(window->selectedDay->Id, 1);
     ASSERT_NO_FATAL_FAILURE(TakeTheFirstDaysReward(*host, view, "TaskButton", EVENT));
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+
+    // The next day's task is done on a story island: its button leads there.
+    ASSERT_TRUE(Play(*host, view, "wait 2\n"));
+    ASSERT_NE(window->selectedDay, nullptr);
+    EXPECT_EQ(window->selectedDay->Id, 2);
+    ASSERT_TRUE(window->TaskButton);
+    EXPECT_TRUE(window->TaskButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(window->TaskButton->Text(), Utils::Localize("go_to"));
+    ASSERT_TRUE(Play(*host, view, "tap-ui TaskButton\nwait-ui StoryMapWindow\nwait 1\n"));
+    EXPECT_NE(Open<StoryMapWindow>(), nullptr) << "the go-to button opens the story map at the task's island";
 }
 
 } // namespace

@@ -97,6 +97,8 @@ Json FlowerEventRules::Step(Json& record, const Json& request) const
             return ErrorAnswer("actionstep cannot pay for the week's early start");
         }
         HeldItems::AddAll(record, price, -1);
+        // Bought early, the week starts now: its countdown ends with it.
+        (*week)["stm"] = _clock();
     } else {
         if (IntegerField(*week, "stm").value_or(0) > _clock()) {
             return ErrorAnswer("actionstep: the week's start time has not come");
@@ -158,6 +160,10 @@ Json FlowerEventRules::TakeDay(Json& record, const Json& request, Json& offer)
     }
     day["end"] = 1;
     HeldItems::AddAll(record, prize, 1);
+    // The day that completes its week brings the week's prize, which the client only presents.
+    if (WeekCompleted(*week)) {
+        HeldItems::AddAll(record, ArrayField(*week, "rwrd"), 1);
+    }
     return PrizeAnswer(record, prize, byAdvert);
 }
 

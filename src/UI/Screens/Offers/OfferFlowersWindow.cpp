@@ -100,6 +100,16 @@ void SetShown(engine::Component* part, bool shown)
     }
 }
 
+// The time until the week starts; once it has come, the building the week still waits for.
+std::string WeekStartText(const UserOfferFlowersWeek& week)
+{
+    const std::int64_t left = week.StartTimeLeft();
+    if (left <= 0 && !week.IsNeedEntityBuilded()) {
+        return Utils::Localize("offer_fw_week_need_building", {week.NeedBuildEntity->Name()});
+    }
+    return TextFormatting::GetCharNumericTime(left, true, 2, false, false);
+}
+
 } // namespace
 
 OfferFlowersWindow* OfferFlowersWindow::Of(std::shared_ptr<UserOfferFlowers> userOffer, bool queue)
@@ -389,7 +399,7 @@ void OfferFlowersWindow::OnTimer()
         const bool waiting = !_curWeek->IsInited();
         SetShown(TimerPanel.Get(), waiting);
         if (waiting && TimerPanel) {
-            TimerPanel->SetTime(TextFormatting::GetCharNumericTime(_curWeek->StartTimeLeft(), true, 2, false, false));
+            TimerPanel->SetTime(WeekStartText(*_curWeek));
         }
     }
     const std::int64_t left = _userOffer->TimeLeft();

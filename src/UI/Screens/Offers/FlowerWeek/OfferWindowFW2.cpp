@@ -370,8 +370,10 @@ engine::Promise<void> OfferWindowFW2::TaskPanelSetup(const UserOfferFlowersDay* 
     const bool open = forceOpen || CoolDownTime() < 1;
     WindowLayout::SetActive(TaskPanel.Get(), open);
     const TaskFastSearchControllerData* data = day->TaskData();
+    // A task that names no island has no island to go to nor to tell of.
+    const int islandId = data != nullptr ? data->IslandId : 0;
     const MapBase* map = Game::Map();
-    const bool away = map != nullptr && (data == nullptr || map->Id() != data->IslandId);
+    const bool away = islandId > 0 && map != nullptr && map->Id() != islandId;
     Show(TaskButton.Get(), open && !day->IsEnd && (day->CanGetReward() || away));
     if (!open || reInit) {
         return engine::Promise<void>::Resolved();
@@ -388,9 +390,9 @@ engine::Promise<void> OfferWindowFW2::TaskPanelSetup(const UserOfferFlowersDay* 
         count->SetText(std::to_string(day->Progress) + "/" + std::to_string(day->NeedCnt));
         count->SetColor(day->CanGetReward() ? enoughColor : notEnoughColor);
     }
-    Show(TaskSearch.Get(), !day->IsEnd);
+    Show(TaskSearch.Get(), !day->IsEnd && islandId > 0);
     OfferFlowersHints::HideIfOpen(taskHint.Get());
-    if (!day->IsEnd) {
+    if (!day->IsEnd && islandId > 0) {
         SetupTaskHint(*day);
     }
     if (day->Reward.empty()) {

@@ -11,8 +11,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
 #include "engine/scene/TrackEntry.h"
+#include "engine/ui/Image.h"
 
 #include <memory>
+
+namespace {
+
+// A banner drawn without its state animations still tells its day apart:
+// greyed while not open, tinted green once ended.
+constexpr engine::Color ENDED_BANNER_TINT{0.55f, 0.9f, 0.55f, 1};
+
+} // namespace
 
 void OfferWindowFW2Page::Awake()
 {
@@ -54,7 +63,7 @@ void OfferWindowFW2Page::SetupBanners()
             continue;
         }
         days[banner] = &day;
-        PlayAnim(banner, ANIM_PREFIX + std::to_string(static_cast<int>(day.Status())), true).Done();
+        LoopState(banner, static_cast<int>(day.Status()));
         if (BasicButton* button = banner->GetGameObject().GetComponent<BasicButton>()) {
             button->RemoveAllClickListeners();
             engine::Handle<engine::SkeletonGraphic> tapped(banner);
@@ -117,7 +126,31 @@ engine::Promise<void> OfferWindowFW2Page::SetBannerState(int state)
     engine::Handle<OfferWindowFW2Page> self(this);
     return PlayAnim(banner, transition, false).Then([self, held, state] {
         if (OfferWindowFW2Page* page = self.Get()) {
-            page->PlayAnim(held.Get(), ANIM_PREFIX + std::to_string(state), true).Done();
+            page->LoopState(held.Get(), state);
         }
     });
+}
+
+void OfferWindowFW2Page::LoopState(engine::SkeletonGraphic* banner, int state)
+{
+    if (banner == nullptr) {
+        return;
+    }
+    const std::string name = ANIM_PREFIX + std::to_string(state);
+    const engine::SkeletonData* data = banner->GetSkeletonData();
+    if (data != nullptr && data->FindAnimation(name) != nullptr) {
+        PlayAnim(banner, name, true).Done();
+        return;
+    }
+    engine::GameObject& node = banner->GetGameObject();
+    if (auto* picture = node.GetComponent<engine::Image>()) {
+        picture->SetMaterial(state == static_cast<int>(UserOfferFlowersDay::State::Inactive) ? engine::UiMaterial::Grey
+                                                                                           : engine::UiMaterial::Normal);
+    }
+    // The button tints its graphic back to its normal colour after each press.
+    if (auto* button = node.GetComponent<BasicButton>()) {
+        button->NormalColor = state == static_cast<int>(UserOfferFlowersDay::State::Completed) ? ENDED_BANNER_TINT
+                                                                                              : engine::Color::White();
+        button->FadeToNormal();
+    }
 }

@@ -47,5 +47,8 @@ protected:
     const UserOfferFlowersDay* DayOf(engine::SkeletonGraphic* banner) const;
 
 private:
+    // Loops the state's animation; a banner without it is drawn in the state's look.
+    void LoopState(engine::SkeletonGraphic* banner, int state);
+
     engine::CompositeDisposable _clicks;
 };

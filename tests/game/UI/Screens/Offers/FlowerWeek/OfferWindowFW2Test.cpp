@@ -9,12 +9,16 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Offers/FlowerWeek/OfferWindowFW2Page.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersWeekRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "User/Offers/Flowers/UserOfferFlowersDay.h"
 #include "User/Offers/Flowers/UserOfferFlowersWeek.h"
 #include "Utils/Utils.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -48,8 +52,10 @@ protected:
 
 TEST_F(OfferWindowFW2Test, OpeningShowsTheCurrentWeekAndItsDayAndBannersAnswerByState)
 {
+    Json current = Days(1, true);
+    current["2"]["data"] = {{"type", "item"}, {"item", {{"id", 3}, {"cnt", 2}}}, {"island", 101}};
     auto offer = MakeOffer("fw2", 2, 30 * 86400,
-        {Week(-100, Days(4, false)), Week(-50, Days(1, true)), Week(3600, Days(0, false)), Week(7200, Days(0, false))});
+        {Week(-100, Days(4, false)), Week(-50, current), Week(3600, Days(0, false)), Week(7200, Days(0, false))});
     OfferWindowFW2* window = Open<OfferWindowFW2>();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->tabs.size(), 4u);
@@ -68,7 +74,7 @@ TEST_F(OfferWindowFW2Test, OpeningShowsTheCurrentWeekAndItsDayAndBannersAnswerBy
     EXPECT_EQ(window->TaskButton->Text(), Utils::Localize("take_it"));
     EXPECT_EQ(window->TaskCount->GetText(), "2/2");
     EXPECT_EQ(window->TaskCount->GetColor(), window->enoughColor);
-    EXPECT_TRUE(Active(window->TaskSearch.Get()));
+    EXPECT_TRUE(Active(window->TaskSearch.Get())) << "the task tells where it is done";
     EXPECT_EQ(ShownRewards(*window), 1) << "one element per reward, the template hidden";
 
     TapBanner(*window, 3);
@@ -78,6 +84,20 @@ TEST_F(OfferWindowFW2Test, OpeningShowsTheCurrentWeekAndItsDayAndBannersAnswerBy
     EXPECT_TRUE(Active(window->TaskPanel.Get()));
     EXPECT_FALSE(Active(window->TaskButton.Get())) << "nothing to do on an ended day";
     EXPECT_FALSE(Active(window->TaskSearch.Get()));
+
+    // Without state animations each banner still shows its day's state: ended, open, not open.
+    const OfferWindowFW2Page& page = *window->tabs[1].page;
+    ASSERT_EQ(page.TaskBanners.size(), 4u);
+    const bool greyed[] = {false, false, true, true};
+    const bool tinted[] = {true, false, false, false};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const engine::GameObject& banner = page.TaskBanners[i]->GetGameObject();
+        const auto* picture = banner.GetComponent<engine::Image>();
+        const auto* button = banner.GetComponent<BasicButton>();
+        ASSERT_TRUE(picture != nullptr && button != nullptr) << "banner " << i;
+        EXPECT_EQ(picture->Material() == engine::UiMaterial::Grey, greyed[i]) << "banner " << i;
+        EXPECT_EQ(button->NormalColor != engine::Color::White(), tinted[i]) << "banner " << i;
+    }
 }
 
 TEST_F(OfferWindowFW2Test, AWeekNotOpenCountsDownAndHidesItsTasks)
