@@ -28,6 +28,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -55,9 +56,24 @@ void AttachUpgradeItem(engine::GameObject& root)
     item.activeBack = WindowLayout::Node(root, "activeBack");
 }
 
+// The price icon and the label side by side in the middle of the button, so a
+// label without its icon (the free take, a real-money price) is centred.
+void CentreButtonContent(ButtonTextIcon& button)
+{
+    auto& row = button.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+}
+
 void BindFuelItem(engine::GameObject& root, PartySubmarineFuelItem& item)
 {
     item.button = WindowLayout::IconButtonAt(root, "button");
+    if (item.button != nullptr) {
+        CentreButtonContent(*item.button);
+    }
     item.countText = WindowLayout::TextAt(root, "countText").Get();
     item.fuelImage = WindowLayout::ImageAt(root, "fuelImage").Get();
     item.informer = WindowLayout::Node(root, "informer");

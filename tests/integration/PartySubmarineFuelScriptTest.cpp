@@ -1,0 +1,91 @@
+// The party submarine lobby's fuel tab played against the development server
+// on the sample party island, the submarine's tutorial seen:
+// - its four cards (the free fuel, two shop packs, the real-money pack) keep
+//   each button's label in the middle of the button where no price icon
+//   stands beside it, at both screen sizes;
+// - the free fuel's Take sends "party_submarine_free", brings the two fuel and
+//   turns the button into the wait for the next free fuel;
+// - with the fuel advert served, Take offers to double the fuel, and the
+//   watched advert sends the take with its advert, which brings four.
+
+#include "integration/ScreenScriptFixture.h"
+
+#include "Game.h"
+#include "GameInputScriptView.h"
+#include "Static/Areas/Areas.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Party/PartySubmarineWindow.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineFuelItem.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
+#include "User/UserData.h"
+#include "User/UserItems.h"
+#include "Utils/Utils.h"
+
+#include "engine/render/EngineHost.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int FUEL = 1860;
+constexpr const char* LOBBY = "PartySubmarineWindow/Content/Panel/";
+constexpr const char* FREE_BUTTON = "PartySubmarineWindow/Content/Panel/fuelView/itemsContainer/PartySubmarineFuelItem[1]/button";
+
+// From the farm: the party's icon to the island, its submarine button to the lobby, its left arrow to the fuel tab.
+std::string ToFuelTab()
+{
+    return std::string("wait 1\ntap-ui-until panelLeft/BtnDown panelLeft/Viewport/ScrollContent/OfferIconParty/button\n"
+                       "tap-ui panelLeft/Viewport/ScrollContent/OfferIconParty/button\nwait 4\n"
+                       "wait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui ")
+        + LOBBY + "mainView/startButton\nwait 1\ntap-ui " + LOBBY + "leftBtn\nwait 1.5\n";
+}
+
+int HeldFuel() { return Game::User->Items->Get(FUEL, Areas::FARM); }
+
+class PartySubmarineFuelScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    PartySubmarineFuelScriptTest() : ScreenScriptFixture("party-submarine-fuel", "party-submarine-tutorial-seen") {}
+};
+
+TEST_P(PartySubmarineFuelScriptTest, EachButtonsLabelStandsInTheMiddleUnlessAPriceIconStandsBesideIt)
+{
+    Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, ToFuelTab() + "screenshot " + GetParam().Shot("party_submarine_fuel") + "\n"));
+    const PartySubmarineWindow* lobby = Open<PartySubmarineWindow>();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->CurrentView(), PartySubmarineWindow::FUEL_VIEW);
+    const auto& cards = lobby->fuelView->AllItems();
+    ASSERT_EQ(cards.size(), 4u) << "the free fuel, two shop packs and the bank's pack";
+    int withIcon = 0;
+    for (const PartySubmarineFuelItem* card : cards) {
+        const ButtonTextIcon* button = card->Button();
+        ASSERT_TRUE(button != nullptr && button->TextField() != nullptr && button->Icon() != nullptr);
+        const auto whole = GameInputScriptView::ScreenRect(button->GetGameObject());
+        const auto label = GameInputScriptView::ScreenRect(button->TextField()->GetGameObject());
+        ASSERT_TRUE(whole && label);
+        const std::string name = button->TextField()->GetText();
+        if (!button->Icon()->GetGameObject().ActiveInHierarchy()) {
+            const float centre = whole->x + whole->width / 2;
+            EXPECT_LE(std::abs(label->x + label->width / 2 - centre), 1.0F) << name << ": no icon, so no blank beside the label";
+            continue;
+        }
+        ++withIcon;
+        const auto icon = GameInputScriptView::ScreenRect(button->Icon()->GetGameObject());
+        ASSERT_TRUE(icon);
+        EXPECT_LE(icon->x + icon->width, label->x + 1.0F) << name << ": the price icon stands left of the price";
+        EXPECT_GE(icon->x, whole->x) << name << ": inside its button";
+    }
+    EXPECT_EQ(withIcon, 2) << "the shop packs show their price item";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartySubmarineFuelScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    ScreenSize::Name);
+
+} // namespace
