@@ -88,4 +88,58 @@ TEST_P(PartySubmarineFuelScriptTest, EachButtonsLabelStandsInTheMiddleUnlessAPri
 INSTANTIATE_TEST_SUITE_P(Sizes, PartySubmarineFuelScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);
 
+class PartySubmarineFreeFuelScriptTest : public ScreenScriptFixture {
+protected:
+    explicit PartySubmarineFreeFuelScriptTest(const std::string& scenario = "party-submarine-tutorial-seen")
+        : ScreenScriptFixture("party-submarine-free-fuel", scenario)
+    {
+    }
+
+    // The one take sent, once its answer has come.
+    engine::json::Value TheTake()
+    {
+        EXPECT_TRUE(UntilAnswered([this] { return !Sent("party_submarine_free").empty(); }));
+        const auto taken = Sent("party_submarine_free");
+        EXPECT_EQ(taken.size(), 1u) << "the free fuel is taken once";
+        return taken.empty() ? engine::json::Value() : taken[0];
+    }
+};
+
+TEST_F(PartySubmarineFreeFuelScriptTest, TakeBringsTheFreeFuelAndTheButtonWaitsForTheNextOne)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const int fuel = HeldFuel();
+    ASSERT_TRUE(Play(*screen.Host, view, ToFuelTab() + "tap-ui " + FREE_BUTTON + "\nwait 3\n"));
+    const auto take = TheTake();
+    EXPECT_FALSE(take.contains("adp_id")) << "no advert on this farm: " << take.dump();
+    ASSERT_TRUE(UntilAnswered([&] { return HeldFuel() == fuel + 2; })) << "the sample's two free fuel";
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1.5\n"));
+    const PartySubmarineWindow* lobby = Open<PartySubmarineWindow>();
+    ASSERT_NE(lobby, nullptr);
+    const ButtonTextIcon* button = lobby->fuelView->AllItems().front()->Button();
+    EXPECT_FALSE(button->ButtonEnabled()) << "nothing more to take";
+    EXPECT_NE(button->Text(), Utils::Localize("take_it")) << "the button counts down to the next free fuel";
+}
+
+class PartySubmarineFuelAdvertScriptTest : public PartySubmarineFreeFuelScriptTest {
+protected:
+    // The submarine's tutorial seen and its fuel advert served by the test partner.
+    PartySubmarineFuelAdvertScriptTest() : PartySubmarineFreeFuelScriptTest("party-submarine-fuel-advert") {}
+};
+
+TEST_F(PartySubmarineFuelAdvertScriptTest, TheWatchedAdvertDoublesTheFreeFuel)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const int fuel = HeldFuel();
+    ASSERT_TRUE(Play(*screen.Host, view, ToFuelTab() + "tap-ui " + FREE_BUTTON + "\nwait 2\n"
+            "screenshot /tmp/party_submarine_fuel_advert.png\n"
+            "tap-ui doubleBtn\nwait-text Panel/main Rewarded! Close the window\nwait 0.5\n"
+            "tap-ui InfoScreen/Content/Panel/closeButton\nwait 3\n"));
+    const auto take = TheTake();
+    EXPECT_TRUE(take.contains("adp_id")) << "with the advert watched: " << take.dump();
+    EXPECT_TRUE(UntilAnswered([&] { return HeldFuel() == fuel + 4; })) << "twice the two free fuel";
+}
+
 } // namespace
