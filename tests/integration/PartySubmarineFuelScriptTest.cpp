@@ -2,7 +2,8 @@
 // on the sample party island, the submarine's tutorial seen:
 // - its four cards (the free fuel, two shop packs, the real-money pack) keep
 //   each button's label in the middle of the button where no price icon
-//   stands beside it, at both screen sizes;
+//   stands beside it, at both screen sizes, and the real-money pack's sale
+//   label says its discount;
 // - the free fuel's Take sends "party_submarine_free", brings the two fuel and
 //   turns the button into the wait for the next free fuel;
 // - with the fuel advert served, Take offers to double the fuel, and the
@@ -17,6 +18,7 @@
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
+#include "UI/Screens/Party/Submarine/PartySubmarineRealFuelItem.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Utils.h"
@@ -83,6 +85,10 @@ TEST_P(PartySubmarineFuelScriptTest, EachButtonsLabelStandsInTheMiddleUnlessAPri
         EXPECT_GE(icon->x, whole->x) << name << ": inside its button";
     }
     EXPECT_EQ(withIcon, 2) << "the shop packs show their price item";
+
+    const auto* bank = dynamic_cast<const PartySubmarineRealFuelItem*>(cards.back());
+    ASSERT_TRUE(bank != nullptr && bank->_bestValue != nullptr);
+    EXPECT_EQ(bank->_bestValue->GetText(), "20% " + Utils::Localize("sale")) << "the sale says the bank position's discount";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartySubmarineFuelScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
