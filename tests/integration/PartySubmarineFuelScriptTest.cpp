@@ -126,6 +126,18 @@ TEST_F(PartySubmarineFreeFuelScriptTest, TakeBringsTheFreeFuelAndTheButtonWaitsF
     const ButtonTextIcon* button = lobby->fuelView->AllItems().front()->Button();
     EXPECT_FALSE(button->ButtonEnabled()) << "nothing more to take";
     EXPECT_NE(button->Text(), Utils::Localize("take_it")) << "the button counts down to the next free fuel";
+
+    // Opened anew, the lobby's free fuel waits: its icon stands beside the time left.
+    ASSERT_TRUE(Play(*screen.Host, view, std::string("tap-ui ") + LOBBY + "btnClose\nwait 2\ntap-ui rightBottomButtons/submarineBtn\nwait-ui "
+            + LOBBY + "mainView/startButton\nwait 1\ntap-ui " + LOBBY + "leftBtn\nwait 1.5\n"));
+    lobby = Open<PartySubmarineWindow>();
+    ASSERT_NE(lobby, nullptr);
+    const PartySubmarineFuelItem* free = lobby->fuelView->AllItems().front();
+    EXPECT_EQ(free->CurState(), PartySubmarineFuelItem::STATE_WAIT);
+    const engine::Image* icon = free->Button()->Icon();
+    ASSERT_TRUE(icon->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(icon->GetSprite().has_value()) << "a picture, not a blank tile, beside the time left";
+    EXPECT_FALSE(free->Button()->ButtonEnabled());
 }
 
 class PartySubmarineFuelAdvertScriptTest : public PartySubmarineFreeFuelScriptTest {

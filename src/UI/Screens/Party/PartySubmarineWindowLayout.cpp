@@ -1,5 +1,6 @@
 #include "UI/Screens/Party/PartySubmarineWindowLayout.h"
 
+#include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -7,6 +8,8 @@
 #include "UI/General/ItemCountRemainsCollectView.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/HUD/BackpackItemContent.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
 #include "UI/Screens/Party/PartyMiniGameLayout.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
@@ -29,11 +32,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <exception>
+#include <string_view>
+
 namespace {
+
+constexpr const char* PARTY_FREE_FUEL_WAIT_ICON = "img/party/submarine/free_fuel_wait";
+// The party's own colour, as its items have.
+constexpr std::string_view PARTY_FREE_FUEL_KIND = "party";
 
 void AttachUpgradeItem(engine::GameObject& root)
 {
@@ -84,6 +95,11 @@ void AttachFreeFuelItem(engine::GameObject& root)
     auto& item = root.AddComponent<PartySubmarineFreeFuelItem>();
     BindFuelItem(root, item);
     item.buttonText = item.button != nullptr ? item.button->TextField() : nullptr;
+    // The icon stands beside the time left while the next free fuel is awaited.
+    if (engine::Image* icon = item.button != nullptr ? item.button->Icon() : nullptr) {
+        IconPlacer::LoadOrStandIn(icon, PARTY_FREE_FUEL_WAIT_ICON, IconStandIn::SpriteOf(PARTY_FREE_FUEL_KIND, Game::Localize("wait"), PARTY_FREE_FUEL_WAIT_ICON))
+            .Catch([](const std::exception_ptr&) {});
+    }
 }
 
 void AttachBuyFuelItem(engine::GameObject& root) { BindFuelItem(root, root.AddComponent<PartySubmarineBuyFuelItem>()); }
