@@ -140,6 +140,34 @@ TEST_F(PartySubmarineFreeFuelScriptTest, TakeBringsTheFreeFuelAndTheButtonWaitsF
     EXPECT_FALSE(free->Button()->ButtonEnabled());
 }
 
+// The shop packs: one fuel for five party coins at a tap, three for ten
+// crystals at the second tap only.
+TEST_F(PartySubmarineFreeFuelScriptTest, TheShopPacksSellFuelForTheirPrice)
+{
+    constexpr int PARTY_COIN = 1861;
+    constexpr int CRYSTALS = 2;
+    const std::string cards = std::string(LOBBY) + "fuelView/itemsContainer/";
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const int fuel = HeldFuel();
+    const int coins = Game::User->Items->Get(PARTY_COIN, Areas::FARM);
+    const int crystals = Game::User->Items->Get(CRYSTALS, Areas::FARM);
+    ASSERT_TRUE(Play(*screen.Host, view, ToFuelTab() + "tap-ui " + cards + "PartySubmarineFuelItem[2]/button\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("itembuy").size() == 1; }));
+    EXPECT_EQ(Sent("itembuy")[0]["buys"][0].value("id", 0), 1595) << Sent("itembuy")[0].dump();
+    EXPECT_EQ(HeldFuel(), fuel + 1);
+    EXPECT_EQ(Game::User->Items->Get(PARTY_COIN, Areas::FARM), coins - 5);
+
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui " + cards + "PartySubmarineFuelItem[3]/button\nwait 2\n"));
+    EXPECT_EQ(Game::User->Items->Get(CRYSTALS, Areas::FARM), crystals) << "a crystal price wants a second tap";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui " + cards + "PartySubmarineFuelItem[3]/button\nwait 0.3\n"
+            "tap-ui " + cards + "PartySubmarineFuelItem[3]/button\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("itembuy").size() == 2; }));
+    EXPECT_EQ(Sent("itembuy")[1]["buys"][0].value("id", 0), 1596) << Sent("itembuy")[1].dump();
+    EXPECT_EQ(HeldFuel(), fuel + 4);
+    EXPECT_EQ(Game::User->Items->Get(CRYSTALS, Areas::FARM), crystals - 10);
+}
+
 class PartySubmarineFuelAdvertScriptTest : public PartySubmarineFreeFuelScriptTest {
 protected:
     // The submarine's tutorial seen and its fuel advert served by the test partner.
