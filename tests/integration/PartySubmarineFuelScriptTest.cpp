@@ -168,6 +168,22 @@ TEST_F(PartySubmarineFreeFuelScriptTest, TheShopPacksSellFuelForTheirPrice)
     EXPECT_EQ(Game::User->Items->Get(CRYSTALS, Areas::FARM), crystals - 10);
 }
 
+TEST_F(PartySubmarineFreeFuelScriptTest, TheRealMoneyPackPaysInTheStoreAndBringsItsFuel)
+{
+    Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    const int fuel = HeldFuel();
+    ASSERT_TRUE(Play(*screen.Host, view, ToFuelTab() + "tap-ui " + LOBBY + "fuelView/itemsContainer/PartySubmarineFuelItem[4]/button\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("payment").empty(); }));
+    const auto payments = Sent("payment");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].value("pos", 0), 1597) << payments[0].dump();
+    ASSERT_TRUE(UntilAnswered([&] { return HeldFuel() == fuel + 10; })) << "the pack's ten fuel";
+    const PartySubmarineWindow* lobby = Open<PartySubmarineWindow>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->fuelView->AllItems().back()->Button()->ButtonEnabled()) << "the paid purchase unlocks the button";
+}
+
 class PartySubmarineFuelAdvertScriptTest : public PartySubmarineFreeFuelScriptTest {
 protected:
     // The submarine's tutorial seen and its fuel advert served by the test partner.
