@@ -1,5 +1,6 @@
 #include "UI/Screens/Party/PartySubmarineWindowLayout.h"
 
+#include "Game.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -7,6 +8,8 @@
 #include "UI/General/ItemCountRemainsCollectView.h"
 #include "UI/General/ScrollViewAdvanced.h"
 #include "UI/HUD/BackpackItemContent.h"
+#include "UI/IconPlacer.h"
+#include "UI/IconStandIn.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Player/SubmarineGamePlayer.h"
 #include "UI/Screens/Party/PartyMiniGameLayout.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
@@ -28,11 +31,20 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <exception>
+#include <string_view>
+
 namespace {
+
+constexpr const char* PARTY_FREE_FUEL_WAIT_ICON = "img/party/submarine/free_fuel_wait";
+// The party's own colour, as its items have.
+constexpr std::string_view PARTY_FREE_FUEL_KIND = "party";
 
 void AttachUpgradeItem(engine::GameObject& root)
 {
@@ -55,9 +67,24 @@ void AttachUpgradeItem(engine::GameObject& root)
     item.activeBack = WindowLayout::Node(root, "activeBack");
 }
 
+// The price icon and the label side by side in the middle of the button, so a
+// label without its icon (the free take, a real-money price) is centred.
+void CentreButtonContent(ButtonTextIcon& button)
+{
+    auto& row = button.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+}
+
 void BindFuelItem(engine::GameObject& root, PartySubmarineFuelItem& item)
 {
     item.button = WindowLayout::IconButtonAt(root, "button");
+    if (item.button != nullptr) {
+        CentreButtonContent(*item.button);
+    }
     item.countText = WindowLayout::TextAt(root, "countText").Get();
     item.fuelImage = WindowLayout::ImageAt(root, "fuelImage").Get();
     item.informer = WindowLayout::Node(root, "informer");
@@ -68,6 +95,11 @@ void AttachFreeFuelItem(engine::GameObject& root)
     auto& item = root.AddComponent<PartySubmarineFreeFuelItem>();
     BindFuelItem(root, item);
     item.buttonText = item.button != nullptr ? item.button->TextField() : nullptr;
+    // The icon stands beside the time left while the next free fuel is awaited.
+    if (engine::Image* icon = item.button != nullptr ? item.button->Icon() : nullptr) {
+        IconPlacer::LoadOrStandIn(icon, PARTY_FREE_FUEL_WAIT_ICON, IconStandIn::SpriteOf(PARTY_FREE_FUEL_KIND, Game::Localize("wait"), PARTY_FREE_FUEL_WAIT_ICON))
+            .Catch([](const std::exception_ptr&) {});
+    }
 }
 
 void AttachBuyFuelItem(engine::GameObject& root) { BindFuelItem(root, root.AddComponent<PartySubmarineBuyFuelItem>()); }

@@ -36,6 +36,11 @@ void PartySubmarineRealFuelItem::Draw()
     if (countText != nullptr) {
         countText->SetText("x" + std::to_string(position->Count));
     }
+    if (_bestValue != nullptr) {
+        // A sale label claims a discount: say how much when the position has one.
+        const std::string sale = Game::Localize("sale");
+        _bestValue->SetText(position->SalePrc > 0 ? std::to_string(position->SalePrc) + "% " + sale : sale);
+    }
     if (button != nullptr) {
         UserBank::MakeBuyButton(button, position.get(), [this] { OnBuyClick(); });
         if (auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>()) {
