@@ -18,7 +18,7 @@
 namespace {
 
 // The sample's flower event, in both scenarios.
-constexpr int FLOWER_EVENT = 504;
+constexpr int FINAL_PRIZE_EVENT = 504;
 constexpr int FINAL_PRIZE_CRYSTALS = 25;
 // Its final prize when its time runs out twenty seconds after the server starts.
 constexpr int TIME_OVER_PRIZE_CRYSTALS = 15;
@@ -41,13 +41,13 @@ std::string PlayToTheFinalPrize(const std::string& scenario, const std::string& 
     const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(server, "actionrwrs");
     EXPECT_EQ(claims.size(), 1U) << output;
     if (!claims.empty()) {
-        EXPECT_EQ(claims[0].value("aid", 0), FLOWER_EVENT);
+        EXPECT_EQ(claims[0].value("aid", 0), FINAL_PRIZE_EVENT);
         EXPECT_EQ(claims[0].value("close", 0), 1);
         EXPECT_FALSE(claims[0].contains("week")) << claims[0].dump();
     }
     const engine::json::Value record = FarmScriptRun::SavedRecord(server);
     EXPECT_EQ(record["items"].value("2", -1), crystals + prize);
-    EXPECT_EQ(record["action"][std::to_string(FLOWER_EVENT)].value("id", -1), 0) << "the event is over";
+    EXPECT_EQ(record["action"][std::to_string(FINAL_PRIZE_EVENT)].value("id", -1), 0) << "the event is over";
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
     return output;
 }
