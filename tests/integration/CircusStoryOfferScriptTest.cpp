@@ -4,8 +4,9 @@
 // icon, follows the give hint to the tasks tab, gives the items and takes the
 // reward decoration the arena presents. Giving the last task's items ends the
 // show in the window and opens the training base on the racing animal it won.
-// With every task done, the icon ends the circus on the server instead of
-// opening it.
+// Short of the items, the give button opens the missing-resources alert,
+// whose purchase gives them by itself. With every task done, the icon ends
+// the circus on the server instead of opening it.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +118,39 @@ TEST_P(CircusLastTaskScriptTest, TheLastTaskGivenEndsTheShowAndOpensTheTrainingB
 
 INSTANTIATE_TEST_SUITE_P(Screens, CircusLastTaskScriptTest, ::testing::Values("1280x720", "1024x768"),
     [](const ::testing::TestParamInfo<std::string>& info) { return "at" + info.param; });
+
+TEST(CircusTaskShortScriptTest, AShortageOpensTheAlertWhosePurchaseGivesTheTasksItemsByItself)
+{
+    // The second task asks fourteen wheat; the player holds twelve, and one crystal buys one.
+    constexpr int SHORT_WHEAT = 2;
+    constexpr int ASKED_WHEAT = 14;
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-circus-task-short"}, {}});
+    const engine::json::Value before = ReadDataFile(server.DataFolder() / "player.json");
+    const FarmScriptRun run("circus-task-short");
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus")
+            + "wait-ui StoryOfferCircusWindow\nwait 2\ntap-ui Bookmarks/tasks\nwait 2\ntap-ui PanelContainer/BtnGive\n"
+              "wait-ui buttonNeedPrice\nwait 1\ncheck-window ResourcesAlertWindow\n"
+              "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait-ui NewDecorRewardWindow\nquit\n",
+        120, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(server);
+    const auto bought = std::find(commands.begin(), commands.end(), "itembuy");
+    ASSERT_NE(bought, commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_NE(std::find(bought, commands.end(), "story_action_task_end"), commands.end())
+        << "the task is given after the purchase: " << ::testing::PrintToString(commands);
+    const auto given = FarmScriptRun::Sent(server, "story_action_task_end");
+    ASSERT_EQ(given.size(), 1U) << output;
+    EXPECT_EQ(given[0]["task"], LAST_TASK);
+    const auto record = FarmScriptRun::SavedRecord(server);
+    const std::string wheat = std::to_string(WHEAT);
+    EXPECT_EQ(record["items"].value(wheat, -1), before["items"].value(wheat, 0) + SHORT_WHEAT - ASKED_WHEAT);
+    EXPECT_EQ(record["items"].value("2", -1), before["items"].value("2", 0) - SHORT_WHEAT) << "a crystal a wheat";
+    EXPECT_NE(output.find("target : StoryOfferCircusWindow"), std::string::npos) << "the alert's log names the circus";
+}
 
 TEST(CircusEventEndScriptTest, TheIconOfACircusWithEveryTaskDoneEndsItOnTheServerAndOpensNoWindow)
 {
