@@ -48,6 +48,10 @@ protected:
     int _wheat = 0;
 };
 
+// The player's way into the circus from its HUD icon, on the arena tab.
+const std::string OPEN_THE_CIRCUS = "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus")
+    + "wait-ui StoryOfferCircusWindow\nwait 2\n";
+
 } // namespace
 
 TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsItsDecoration)
@@ -58,9 +62,7 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     std::filesystem::remove(reward);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 2\n"
-        + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait-ui StoryOfferCircusWindow\nwait 2\n"
-        "screenshot " + arena.string() + "\n"
+        OPEN_THE_CIRCUS + "screenshot " + arena.string() + "\n"
         "tap-ui Bookmarks/tasks\nwait 2\n"
         "tap-ui bubble/btnContinue\nwait 2\n"
         "tap-ui PanelContainer/BtnGive\nwait 6\n"
@@ -92,8 +94,8 @@ TEST_P(CircusLastTaskScriptTest, TheLastTaskGivenEndsTheShowAndOpensTheTrainingB
     const FarmScriptRun run("circus-last-task");
     std::string output;
     const int status = run.Play(server,
-        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus")
-            + "wait-ui StoryOfferCircusWindow\nwait 2\ncheck-window StoryOfferCircusWindow\n"
+        OPEN_THE_CIRCUS
+            + "check-window StoryOfferCircusWindow\n"
               "tap-ui Bookmarks/tasks\nwait 2\ncheck-window StoryOfferCircusWindow\n"
               "tap-ui PanelContainer/BtnGive\nwait-ui NewDecorRewardWindow\nwait 1\ntap-ui Panel/BtnOk\n"
               "wait-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 2\nwait-ui btnContinue\ntap-ui btnContinue\n"
@@ -130,8 +132,8 @@ TEST(CircusTaskShortScriptTest, AShortageOpensTheAlertWhosePurchaseGivesTheTasks
     const FarmScriptRun run("circus-task-short");
     std::string output;
     const int status = run.Play(server,
-        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus")
-            + "wait-ui StoryOfferCircusWindow\nwait 2\ntap-ui Bookmarks/tasks\nwait 2\ntap-ui PanelContainer/BtnGive\n"
+        OPEN_THE_CIRCUS
+            + "tap-ui Bookmarks/tasks\nwait 2\ntap-ui PanelContainer/BtnGive\n"
               "wait-ui buttonNeedPrice\nwait 1\ncheck-window ResourcesAlertWindow\n"
               "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait-ui NewDecorRewardWindow\nquit\n",
         120, output, {"--size", "1024x768"});
