@@ -3,8 +3,12 @@
 // is done; the player selects it and takes its reward, which is claimed with
 // "actionrwrs" naming the event, the week and the day ("task_num"), and the
 // server marks the day taken. A headless screenshot of the window is kept for
-// a person to look at.
+// a person to look at. With the day's advert served, the reward window's
+// "Double it" plays it and the day is claimed once, doubled.
 
+#include "integration/DevServerFixture.h"
+#include "integration/DevServerProcess.h"
+#include "integration/FarmScriptRun.h"
 #include "integration/FlowerDayScriptFixture.h"
 #include "integration/HudOfferIcons.h"
 
@@ -21,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,33 @@ TEST_F(FlowersWindowScriptTest, TheIconOpensTheWindowAndADoneDaysRewardIsClaimed
     ASSERT_NE(Open<OfferFlowersWindow>(), nullptr) << "the flower icon opens the event's window";
     ASSERT_NO_FATAL_FAILURE(TakeTheFirstDaysReward(*host, view, "BtnGet", EVENT));
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+TEST(FlowerDayAdvertScriptTest, TheWatchedAdvertClaimsTheDayOnceDoubled)
+{
+    constexpr int DAY_COINS = 50;
+    constexpr int ADVERT_PARTNER = 180;
+    DevServerProcess server;
+    server.Start({{"--scenario", "rewards-flower-day-advert"}, {}});
+    const int coins = ReadDataFile(server.DataFolder() / "player.json")["items"].value("1", 0);
+    const FarmScriptRun run("flower-day-advert");
+    const std::string reward = "YouGotItemsWindow/Content/Panel/";
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers")
+            + "wait-ui OfferFlowersWindow\nwait 2\ntap-ui OfferFlowersWindow/Content/Panel/BtnGet\n"
+              "wait-ui " + reward + "doubleBtn\nwait 1.5\ncheck-window YouGotItemsWindow\ntap-ui " + reward + "doubleBtn\n"
+              "wait-text Panel/main Rewarded! Close the window\nwait 0.5\ntap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"
+              "tap-ui " + reward + "getRwdBtn\nwait 3\nquit\n",
+        120, output);
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<engine::json::Value> claims = FarmScriptRun::Sent(server, "actionrwrs");
+    ASSERT_EQ(claims.size(), 1U) << output;
+    EXPECT_EQ(claims[0].value("task_num", 0), 1);
+    EXPECT_EQ(claims[0].value("adp_id", 0), ADVERT_PARTNER) << claims[0].dump();
+    EXPECT_EQ(FarmScriptRun::SavedRecord(server)["items"].value("1", 0), coins + 2 * DAY_COINS);
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }
 
 } // namespace
