@@ -4,7 +4,8 @@
 // "actionrwrs" naming the event, the week and the day ("task_num"), and the
 // server marks the day taken. A headless screenshot of the window is kept for
 // a person to look at. With the day's advert served, the reward window's
-// "Double it" plays it and the day is claimed once, doubled.
+// "Double it" plays it and the day is claimed once, doubled; the window then
+// shows the second day and its prize.
 
 #include "integration/DevServerFixture.h"
 #include "integration/DevServerProcess.h"
@@ -68,7 +69,9 @@ TEST(FlowerDayAdvertScriptTest, TheWatchedAdvertClaimsTheDayOnceDoubled)
             + "wait-ui OfferFlowersWindow\nwait 2\ntap-ui OfferFlowersWindow/Content/Panel/BtnGet\n"
               "wait-ui " + reward + "doubleBtn\nwait 1.5\ncheck-window YouGotItemsWindow\ntap-ui " + reward + "doubleBtn\n"
               "wait-text Panel/main Rewarded! Close the window\nwait 0.5\ntap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"
-              "tap-ui " + reward + "getRwdBtn\nwait 3\nquit\n",
+              "tap-ui " + reward + "getRwdBtn\nwait 3\n"
+              // The window moves on to the second day, whose prize is named.
+              "wait-text OfferFlowersWindow/Content/Panel/RightContainer/RewardItem0 x60\nquit\n",
         120, output);
     ASSERT_EQ(status, 0) << output;
 
