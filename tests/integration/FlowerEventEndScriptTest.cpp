@@ -20,7 +20,7 @@ namespace {
 // The sample's flower event, in both scenarios.
 constexpr int FINAL_PRIZE_EVENT = 504;
 constexpr int FINAL_PRIZE_CRYSTALS = 25;
-// Its final prize when its time runs out twenty seconds after the server starts.
+// Its final prize when its time runs out half a minute after the server starts.
 constexpr int TIME_OVER_PRIZE_CRYSTALS = 15;
 // The last day's own prize, fifty coins, and its week's ten crystals come before the final prize.
 constexpr int LAST_DAY_CRYSTALS = 10;
@@ -89,12 +89,9 @@ TEST(FlowerEventEndScriptTest, TakingTheEventsLastDayPlaysTheEndLinesClosesTheWi
 
 TEST(FlowerEventEndScriptTest, TheTimeRunningOutWhileTheWindowIsOpenClaimsTheFinalPrizeAndClosesTheWindow)
 {
-    // The second week's tab is locked: its tap leaves the first week shown, its caption still readable.
     // The prize waits for the event's clock, which runs on the wall's time.
     const FinalPrizeRun run = PlayToTheFinalPrize("rewards-flower-time-over",
-        hud_offers::TapIcon("panelLeft", "OfferIconFlowers")
-            + "wait-ui OfferFlowersWindow\nwait 1\ntap-ui Bookmarks/Bookmark1\nwait 1\ncheck-window OfferFlowersWindow\n",
-        TIME_OVER_PRIZE_CRYSTALS);
+        hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait-ui OfferFlowersWindow\n", TIME_OVER_PRIZE_CRYSTALS);
     EXPECT_EQ(run.Claims.size(), 1U) << run.Output;
     const std::size_t shown = run.Output.find("[winOpen] win : YouGotItemsWindow");
     ASSERT_NE(shown, std::string::npos) << run.Output;

@@ -66,8 +66,10 @@ TEST(FlowerDayAdvertScriptTest, TheWatchedAdvertClaimsTheDayOnceDoubled)
     std::string output;
     const int status = run.Play(server,
         "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers")
-            + "wait-ui OfferFlowersWindow\nwait 2\ntap-ui OfferFlowersWindow/Content/Panel/BtnGet\n"
-              "wait-ui " + reward + "doubleBtn\nwait 1.5\ncheck-window YouGotItemsWindow\ntap-ui " + reward + "doubleBtn\n"
+            + "wait-ui OfferFlowersWindow\nwait 2\n"
+              // The second week's tab is locked: its tap leaves the first week shown, its caption still readable.
+              "tap-ui Bookmarks/Bookmark1\nwait 1\ncheck-window OfferFlowersWindow\n"
+              "tap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui " + reward + "doubleBtn\nwait 1.5\ncheck-window YouGotItemsWindow\ntap-ui " + reward + "doubleBtn\n"
               "wait-text Panel/main Rewarded! Close the window\nwait 0.5\ntap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"
               "tap-ui " + reward + "getRwdBtn\nwait 3\n"
               // The window moves on to the second day, whose prize is named.
