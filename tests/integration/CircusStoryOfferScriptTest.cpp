@@ -2,7 +2,10 @@
 // script: the sample farm's circus offer, whose first task's island is done
 // and whose items the player holds. The player opens the circus from its HUD
 // icon, follows the give hint to the tasks tab, gives the items and takes the
-// reward decoration the arena presents. With every task done, the icon ends
+// reward decoration the arena presents. Giving the last task's items ends the
+// show in the window and opens the training base on the racing animal it won.
+// Short of the items, the give button opens the missing-resources alert,
+// whose purchase gives them by itself. With every task done, the icon ends
 // the circus on the server instead of opening it.
 
 #include "integration/DevServerFixture.h"
@@ -12,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,10 @@ constexpr int WHEAT = 10;
 constexpr int WHEAT_GIVEN = 2;
 // The first task's decoration.
 constexpr int BENCH = 400;
+// The last task's story: the second task asks two corn, and the show's final
+// reward is the ticket of a racing zebra, Stripey.
+constexpr int LAST_TASK = 2;
+constexpr int ZEBRA_TICKET = 1943;
 
 class CircusStoryOfferScriptTest : public ::testing::Test {
 protected:
@@ -39,6 +48,10 @@ protected:
     int _wheat = 0;
 };
 
+// The player's way into the circus from its HUD icon, on the arena tab.
+const std::string OPEN_THE_CIRCUS = "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus")
+    + "wait-ui StoryOfferCircusWindow\nwait 2\n";
+
 } // namespace
 
 TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsItsDecoration)
@@ -49,9 +62,7 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     std::filesystem::remove(reward);
     std::string output;
     const int status = _run.Play(_server,
-        "wait-loaded\nwait 2\n"
-        + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait-ui StoryOfferCircusWindow\nwait 2\n"
-        "screenshot " + arena.string() + "\n"
+        OPEN_THE_CIRCUS + "screenshot " + arena.string() + "\n"
         "tap-ui Bookmarks/tasks\nwait 2\n"
         "tap-ui bubble/btnContinue\nwait 2\n"
         "tap-ui PanelContainer/BtnGive\nwait 6\n"
@@ -71,6 +82,76 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     EXPECT_TRUE(std::filesystem::exists(arena));
     EXPECT_TRUE(std::filesystem::exists(reward)) << "the reward decoration is presented";
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+// Played at both screen sizes: the tasks tab's strip and the tabs are checked as drawn.
+class CircusLastTaskScriptTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CircusLastTaskScriptTest, TheLastTaskGivenEndsTheShowAndOpensTheTrainingBaseOnTheWonAnimal)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-circus-last-task"}, {}});
+    const FarmScriptRun run("circus-last-task");
+    std::string output;
+    const int status = run.Play(server,
+        OPEN_THE_CIRCUS
+            + "check-window StoryOfferCircusWindow\n"
+              "tap-ui Bookmarks/tasks\nwait 2\ncheck-window StoryOfferCircusWindow\n"
+              "tap-ui PanelContainer/BtnGive\nwait-ui NewDecorRewardWindow\nwait 1\ntap-ui Panel/BtnOk\n"
+              "wait-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 2\nwait-ui btnContinue\ntap-ui btnContinue\n"
+              "wait-text sportTitleField Stripey\nquit\n",
+        120, output, {"--size", GetParam()});
+    ASSERT_EQ(status, 0) << output;
+
+    const auto given = FarmScriptRun::Sent(server, "story_action_task_end");
+    ASSERT_EQ(given.size(), 1U) << output;
+    EXPECT_EQ(given[0]["task"], LAST_TASK);
+    const auto ended = FarmScriptRun::Sent(server, "story_action_end");
+    ASSERT_EQ(ended.size(), 1U) << output;
+    EXPECT_EQ(ended[0]["id"], CIRCUS_OFFER);
+    const auto record = FarmScriptRun::SavedRecord(server);
+    EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["id"], 0) << "the offer is over";
+    EXPECT_EQ(record["items"].value(std::to_string(ZEBRA_TICKET), 0), 1) << "the final reward";
+    const std::size_t closed = output.find("[winClose] win : StoryOfferCircusWindow");
+    ASSERT_NE(closed, std::string::npos) << output;
+    EXPECT_LT(closed, output.find("[winOpen] win : TrainingBaseWindow")) << "the window closes before the training base opens";
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CircusLastTaskScriptTest, ::testing::Values("1280x720", "1024x768"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return "at" + info.param; });
+
+TEST(CircusTaskShortScriptTest, AShortageOpensTheAlertWhosePurchaseGivesTheTasksItemsByItself)
+{
+    // The second task asks fourteen wheat; the player holds twelve, and one crystal buys one.
+    constexpr int SHORT_WHEAT = 2;
+    constexpr int ASKED_WHEAT = 14;
+    DevServerProcess server;
+    server.Start({{"--scenario", "story-circus-task-short"}, {}});
+    const engine::json::Value before = ReadDataFile(server.DataFolder() / "player.json");
+    const FarmScriptRun run("circus-task-short");
+    std::string output;
+    const int status = run.Play(server,
+        OPEN_THE_CIRCUS
+            + "tap-ui Bookmarks/tasks\nwait 2\ntap-ui PanelContainer/BtnGive\n"
+              "wait-ui buttonNeedPrice\nwait 1\ncheck-window ResourcesAlertWindow\n"
+              "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait-ui NewDecorRewardWindow\nquit\n",
+        120, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+
+    const std::vector<std::string> commands = FarmScriptRun::Commands(server);
+    const auto bought = std::find(commands.begin(), commands.end(), "itembuy");
+    ASSERT_NE(bought, commands.end()) << ::testing::PrintToString(commands);
+    EXPECT_NE(std::find(bought, commands.end(), "story_action_task_end"), commands.end())
+        << "the task is given after the purchase: " << ::testing::PrintToString(commands);
+    const auto given = FarmScriptRun::Sent(server, "story_action_task_end");
+    ASSERT_EQ(given.size(), 1U) << output;
+    EXPECT_EQ(given[0]["task"], LAST_TASK);
+    const auto record = FarmScriptRun::SavedRecord(server);
+    const std::string wheat = std::to_string(WHEAT);
+    EXPECT_EQ(record["items"].value(wheat, -1), before["items"].value(wheat, 0) + SHORT_WHEAT - ASKED_WHEAT);
+    EXPECT_EQ(record["items"].value("2", -1), before["items"].value("2", 0) - SHORT_WHEAT) << "a crystal a wheat";
+    EXPECT_NE(output.find("target : StoryOfferCircusWindow"), std::string::npos) << "the alert's log names the circus";
 }
 
 TEST(CircusEventEndScriptTest, TheIconOfACircusWithEveryTaskDoneEndsItOnTheServerAndOpensNoWindow)

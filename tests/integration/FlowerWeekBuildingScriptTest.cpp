@@ -4,6 +4,8 @@
 // is taken, the waiting week's countdown names the building instead of a
 // time run out; the player unlocks the workers house in the shop and places
 // it; the waiting week is then ready and the client asks the server to start it.
+// With the building already boxed in the storage, the window tells of it a
+// moment after it opens, and closing the window opens the shop on it.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -55,4 +57,25 @@ TEST(FlowerWeekBuildingScriptTest, PlacingTheBuildingAWeekWaitsForStartsTheWeek)
     EXPECT_EQ(steps[0]["aid"], FLOWER_EVENT);
     EXPECT_EQ(FarmScriptRun::SavedRecord(server)["action"][std::to_string(FLOWER_EVENT)]["stp"], 2);
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+TEST(FlowerWeekBuildingScriptTest, AWaitingWeeksBoxedBuildingOpensTheShopAsTheWindowCloses)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "rewards-flower-week-building-boxed"}, {}});
+    const FarmScriptRun run("flower-week-building-boxed");
+    std::string output;
+    const int status = run.Play(server,
+        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconFlowers")
+            + "wait-ui OfferFlowersNeedEntityWindow\nwait 1\ncheck-window OfferFlowersNeedEntityWindow\nkey Escape\nwait 2\n"
+              "tap-ui OfferFlowersWindow/Content/Panel/btnClose\nwait-ui ShopScreen\nwait 1\nquit\n",
+        120, output, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << output;
+    const std::size_t told = output.find("[winClose] win : OfferFlowersNeedEntityWindow");
+    const std::size_t closed = output.find("[winClose] win : OfferFlowersWindow");
+    ASSERT_NE(told, std::string::npos) << output;
+    ASSERT_NE(closed, std::string::npos) << output;
+    EXPECT_LT(told, closed);
+    EXPECT_NE(output.find("[winOpen] win : ShopScreen", closed), std::string::npos) << output;
+    EXPECT_TRUE(FarmScriptRun::Sent(server, "actionstep").empty()) << "the week waits for its building to stand";
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -64,10 +65,29 @@ bool EntityPlaced(const Json& record, std::int64_t entityId)
     });
 }
 
+// The week's own prize comes with its last day: its items, and its objects
+// ("eid", ids joined by ":") one each into the store.
+void PayWeekPrize(Json& record, const Json& week)
+{
+    HeldItems::AddAll(record, ArrayField(week, "rwrd"), 1);
+    Json objects = Json::array();
+    const std::string ids = TextField(week, "eid");
+    for (std::size_t start = 0; start < ids.size();) {
+        const std::size_t colon = std::min(ids.find(':', start), ids.size());
+        std::int64_t id = 0;
+        const auto [end, error] = std::from_chars(ids.data() + start, ids.data() + colon, id);
+        if (error == std::errc() && end == ids.data() + colon && id > 0) {
+            objects.push_back(Json{{"ent_id", id}, {"cnt", 1}});
+        }
+        start = colon + 1;
+    }
+    HeldItems::StoreEntities(record, objects);
+}
+
 Json PrizeAnswer(const Json& record, const Json& prize, bool byAdvert)
 {
-    Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "adverts"})
-                           : RecordLookups::ChangedSections(record, {"items", "action"});
+    Json answer = byAdvert ? RecordLookups::ChangedSections(record, {"items", "action", "store", "adverts"})
+                           : RecordLookups::ChangedSections(record, {"items", "action", "store"});
     answer["drop"] = Json::array({Json{{"action", "actionrwrs"}, {"drop", prize}, {"show", true}}});
     return answer;
 }
@@ -160,9 +180,8 @@ Json FlowerEventRules::TakeDay(Json& record, const Json& request, Json& offer)
     }
     day["end"] = 1;
     HeldItems::AddAll(record, prize, 1);
-    // The day that completes its week brings the week's prize, which the client only presents.
     if (WeekCompleted(*week)) {
-        HeldItems::AddAll(record, ArrayField(*week, "rwrd"), 1);
+        PayWeekPrize(record, *week);
     }
     return PrizeAnswer(record, prize, byAdvert);
 }

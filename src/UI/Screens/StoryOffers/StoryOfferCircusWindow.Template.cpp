@@ -90,7 +90,12 @@ void StoryOfferCircusWindow::OnAwake()
     BtnNaviRight = WindowLayout::BasicButtonAt(root, "BtnNaviRight");
     if (engine::GameObject* bookmarks = WindowLayout::Node(root, "Bookmarks")) {
         for (engine::GameObject* bookmark : bookmarks->Children()) {
-            Bookmarks.push_back(WindowLayout::ButtonAt(*bookmark, bookmark->Name()));
+            ButtonText* tab = WindowLayout::ButtonAt(*bookmark, bookmark->Name());
+            // A press tints over the tab's own colours, so its caption stays dark on either state.
+            if (tab != nullptr) {
+                tab->ColorMultiply = true;
+            }
+            Bookmarks.push_back(tab);
         }
     }
     if (engine::GameObject* posters = WindowLayout::Node(root, "Posters")) {
@@ -112,7 +117,7 @@ void StoryOfferCircusWindow::OnAwake()
     ProgressAnim = CircusSkeleton(Progress);
     ScenePersAnims = CircusSkeletons(ScenePers);
     OrderPersAnims = CircusSkeletons(WindowLayout::Node(root, "OrderPers"));
-    if (engine::PageScroller* scroller = WindowLayout::CarouselAt(root, "simpleScrollSnap")) {
+    if (engine::PageScroller* scroller = WindowLayout::ClippedCarouselAt(root, "simpleScrollSnap")) {
         simpleScrollSnap = scroller;
         if (engine::GameObject* content = scroller->GetGameObject().Find("content")) {
             list = &engine::RectTransform::Ensure(*content);

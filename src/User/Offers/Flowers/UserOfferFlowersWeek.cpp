@@ -57,6 +57,8 @@ void UserOfferFlowersWeek::Update(const std::optional<std::string>& offerType, c
         RewardItems = *data->Reward;
     }
     if (data->EntityId) {
+        // Each record names the week's whole building reward: one sent again must not count it twice.
+        RewardEntities.clear();
         AppendRewardEntities(*data->EntityId);
     }
     if (data->NeedBuildEntityId) {

@@ -15,6 +15,10 @@ void OfferFlowersBookmark::Awake()
     InactiveContainer = engine::Handle<engine::GameObject>(WindowLayout::Node(root, "InactiveContainer"));
     Alarm = engine::Handle<engine::GameObject>(WindowLayout::Node(root, "Alarm"));
     Btn = engine::Handle<ButtonText>(WindowLayout::ButtonAt(root, "Btn"));
+    // A press tints over the tab's own colours, so its caption stays dark after the tap.
+    if (Btn) {
+        Btn->ColorMultiply = true;
+    }
     UpdateState();
     UpdateAlarm();
 }

@@ -2,7 +2,10 @@
 
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -15,6 +18,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+// A building given as a prize has no item of its own: it goes by its entity's name.
+std::string PrizeName(const Item& item)
+{
+    const Entities* entities = Game::Static != nullptr ? Game::Static->Entities.get() : nullptr;
+    const std::shared_ptr<Entity> entity = item.Id == 0 && entities != nullptr ? entities->Get(item.ModelId) : nullptr;
+    return entity != nullptr ? entity->Name() : item.Name();
+}
+
+} // namespace
 
 OfferFlowersWeekRewardWindow* OfferFlowersWeekRewardWindow::OfItem(const UserOfferFlowers& offer, const Item& item)
 {
@@ -47,7 +62,7 @@ void OfferFlowersWeekRewardWindow::Init(const UserOfferFlowers& offer, const Ite
             constexpr std::string_view REWARD_STAND_IN_KIND = "flower_week_reward";
             // Without its art the picture names the prize, not the window's title again.
             IconPlacer::LoadOrStandIn(Image.Get(), week->GetRewardPath(item),
-                IconStandIn::PortraitOf(REWARD_STAND_IN_KIND, item.Name(), week->GetRewardPath(item)))
+                IconStandIn::PortraitOf(REWARD_STAND_IN_KIND, PrizeName(item), week->GetRewardPath(item)))
                 .Done();
         }
     }

@@ -1,7 +1,7 @@
 // The circus window on the game's window controller with the data folder's
 // templates: the give hint of the first task, shown once per player, the
-// strip's page of each task, and the end case that a stream of player updates
-// must not replay.
+// strip's page of each task, the posters that lead on, and the end case that a
+// stream of player updates must not replay.
 
 #include "game/UI/Screens/StoryOffers/StoryOfferWindowFixture.h"
 
@@ -9,6 +9,7 @@
 #include "Tutors/TutorHand.h"
 #include "UI/Screens/DialogueWindow.h"
 #include "Static/Bank/UserBank.h"
+#include "UI/Screens/Offers/Circus/StoryOfferCircusPosterWindow.h"
 #include "UI/Screens/Offers/NewDecorRewardWindow.h"
 #include "UI/Screens/ResourcesAlertWindow/ResourcesAlertWindow.h"
 #include "UI/Screens/StoryOffers/StoryOfferCircusScrollItem.h"
@@ -39,7 +40,11 @@ protected:
     {
         return PutOffer<UserStoryOfferCircus>(CIRCUS_OFFER, "circus", Tasks(statuses));
     }
-    void CloseAll() { CloseOpen<StoryOfferCircusWindow, DialogueWindow, NewDecorRewardWindow, ResourcesAlertWindow>(); }
+    void CloseAll()
+    {
+        CloseOpen<StoryOfferCircusWindow, DialogueWindow, NewDecorRewardWindow, ResourcesAlertWindow,
+            StoryOfferCircusPosterWindow>();
+    }
 };
 
 TEST_F(StoryOfferCircusWindowTest, TheGiveHintShowsOnlyForTheFirstTaskWithItsIslandDoneAndOnlyOnce)
@@ -101,6 +106,35 @@ TEST_F(StoryOfferCircusWindowTest, EachTaskHasItsOwnPageOfTheStripInTaskOrder)
         left = x;
     }
     CloseAll();
+}
+
+TEST_F(StoryOfferCircusWindowTest, OnlyTheCurrentTasksPosterBeforeItsIslandLeadsToItsPosterWindow)
+{
+    Game::User->Settings->SetWasCircusGiveTutor(true);
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Statuses;
+        int Poster;
+        bool LeadsOn;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the current task, its island ahead", {"end", "", ""}, 2, true},
+             {"a task done", {"end", "", ""}, 1, false},
+             {"a task still to come", {"end", "", ""}, 3, false},
+             {"the current task, its island passed", {"end", "active", ""}, 2, false},
+             {"a poster with no task", {"end", "", ""}, 5, false},
+         }) {
+        Circus(c.Statuses);
+        StoryOfferCircusWindow* window = StoryOfferCircusWindow::Of(nullptr);
+        ASSERT_NE(window, nullptr) << c.Name;
+        Frames(10);
+        window->OnPosterClick(c.Poster);
+        Frames(10);
+        EXPECT_EQ(Windows->GetOpenWindow<StoryOfferCircusPosterWindow>() != nullptr, c.LeadsOn) << c.Name;
+        EXPECT_EQ(Windows->GetOpenWindow<StoryOfferCircusWindow>() == nullptr, c.LeadsOn) << "the circus gives way: " << c.Name;
+        CloseAll();
+        Game::User->Offers->RemoveOffer(Game::User->Offers->GetById(CIRCUS_OFFER, true));
+    }
 }
 
 TEST_F(StoryOfferCircusWindowTest, AShortageOpensTheMissingResourcesForTheTaskAndSendsNothing)

@@ -167,4 +167,13 @@ TEST_F(UserOfferFlowersWeekTest, RewardEntitiesAreAppendedInOrderAndUnknownParts
     EXPECT_EQ(week.AnimName(), "offer_fw_week_parrot");
 }
 
+TEST_F(UserOfferFlowersWeekTest, AnAnswerThatSendsTheWeekAgainKeepsItsRewardEntitiesOnce)
+{
+    AddEntity(12, "orangery_spring");
+    const auto& week = OneWeek("fw", 1, R"({"eid": "12"})");
+    MakeOffer("fw", 1, 3600, {{"1", nlohmann::ordered_json::parse(R"({"eid": "12"})")}});
+    ASSERT_EQ(week.RewardEntities.size(), 1U);
+    EXPECT_EQ(week.RewardEntities.front()->Id, 12);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The flower event's window: tabs lock for weeks not open and warn of waiting
-// rewards, the countdown stands in for a week not started, a day's reward is
+// rewards, the countdown stands in for a week not started and starts it early
+// only once its building stands, a day's reward is
 // claimed once (also when it has nothing to show), and a week's last day
 // presents the week's rewards before the next week's tab is shown.
 
@@ -7,6 +8,9 @@
 #include "game/UI/Screens/Offers/Flowers/FlowersWindowFixture.h"
 
 #include "Localization/GameLocalization.h"
+#include "Static/Entities/Entities.h"
+#include "Static/Entities/Entity.h"
+#include "Static/StaticData.h"
 
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
@@ -162,6 +166,50 @@ TEST_F(OfferFlowersWindowTest, AWeekNotStartedShowsItsCountdownInsteadOfItsDays)
     window->OnBookmarkClick(0, true);
     EXPECT_FALSE(Active(window->TimerPanel.Get())) << "the first week has started";
     EXPECT_TRUE(Active(window->RightContainer.Get()));
+}
+
+TEST_F(OfferFlowersWindowTest, TheEarlyStartIsRefusedWhileTheWeeksBuildingIsMissing)
+{
+    AllDialoguesSeen();
+    constexpr int PAVILION = 350;
+    if (Game::Static->Entities == nullptr) {
+        Game::Static->Entities = std::make_shared<Entities>();
+    }
+    auto pavilion = Entity::EntityBuilder().SetModelId("pavilion").Build();
+    pavilion->Id = PAVILION;
+    (*Game::Static->Entities->All)[PAVILION] = pavilion;
+    const auto steps = [this] {
+        int count = 0;
+        for (const auto& request : Server.Sent()) {
+            count += std::string(request.Body.begin(), request.Body.end()).find(R"("action":"actionstep")") != std::string::npos;
+        }
+        return count;
+    };
+    struct Case {
+        const char* Name;
+        bool NeedsBuilding;
+        int Steps;
+    };
+    for (const Case& c : std::vector<Case>{{"the building is missing", true, 0}, {"no building needed", false, 1}}) {
+        Json waiting = Week(3600, Days(0, false));
+        waiting["buy"] = {{"id", 2}, {"cnt", 5}};
+        if (c.NeedsBuilding) {
+            waiting["build_eid"] = PAVILION;
+        }
+        auto offer = MakeOffer(1, 30 * 86400, {Week(-100, Days(5, false)), waiting});
+        OfferFlowersWindow* window = Open(offer);
+        ASSERT_NE(window, nullptr) << c.Name;
+        ASSERT_EQ(window->CurrentBookmarkIndex(), 1) << c.Name;
+        ASSERT_TRUE(Active(window->TimerPanel->Btn.Get())) << c.Name;
+        EXPECT_EQ(window->TimerPanel->Btn->Touchable(), !c.NeedsBuilding) << "drawn locked: " << c.Name;
+        const int before = steps();
+        window->OnSpeedUpClick();
+        Frames(30);
+        EXPECT_EQ(steps() - before, c.Steps) << c.Name;
+        Windows->CloseAllScreens();
+        Frames(30);
+        Game::User->Offers->RemoveOffer(offer);
+    }
 }
 
 TEST_F(OfferFlowersWindowTest, ADayIsClaimedOnceWhetherOrNotItsRewardShowsAnything)
