@@ -14,14 +14,18 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
+#include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/BeautySaloonAnimTutorWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,18 @@ protected:
         const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
         return map != nullptr && map->Id() == ISLAND;
     }
+
+    // From the farm to the board, past the animated tutorial that the salon opens over it.
+    void OpenSalon(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+        ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
+        ASSERT_TRUE(Play(host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
+        ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";
+        ASSERT_NE(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its animated tutorial comes first";
+        ASSERT_TRUE(Play(host, view, "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 1\n"));
+        ASSERT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr);
+    }
 };
 
 TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedBoard)
@@ -53,13 +69,7 @@ TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedB
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
-    ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";
-    ASSERT_NE(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its animated tutorial comes first";
-    ASSERT_TRUE(Play(*host, view, "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 1\n"));
-    ASSERT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSalon(*host, view));
 
     // The sample board holds tiles in its first and last columns: a swipe to the left moves it.
     const auto board = view.UiElementScreenRect(BOARD);
@@ -82,6 +92,21 @@ TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedB
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h175s_salon.png";
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+TEST_F(BeautySalonScriptTest, TheHelpCarouselShowsThePartyHostByName)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    Load();
+    GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(OpenSalon(*host, view));
+    ASSERT_TRUE(Play(*host, view, "tap-ui PartyBeautySalonWindow/Content/Panel/infoButton\nwait 2\n"));
+    const auto* help = Open<CarouselHelpWindow>();
+    ASSERT_NE(help, nullptr) << "the info button opens the salon's help";
+    ASSERT_TRUE(help->person && help->person->GetSprite());
+    const auto tile = engine::SpriteStandIn::FromPath(help->person->GetSprite()->PicturePath);
+    ASSERT_TRUE(tile.has_value()) << help->person->GetSprite()->PicturePath;
+    EXPECT_EQ(tile->Label, Utils::Localize("director_party1")) << "the host's name, not the picture's file name";
 }
 
 } // namespace
