@@ -2,7 +2,8 @@
 // on the sample party island: with every step of the party's tutorial stored,
 // the party panel's salon button opens the board over its animated tutorial; closed by
 // its play button, a swipe on the board sends "party_beauty_saloon" with the
-// board and spends a step. A headless screenshot of the board.
+// board and spends a step. A headless screenshot of the board. Its help names
+// the host; a stuck board ends the game at the first swipe.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -14,9 +15,14 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/BeautySaloonAnimTutorWindow.h"
+#include "UI/Screens/Party/BeautySaloonBuyStepsWindow.h"
+#include "UI/Screens/Party/BeautySaloonEndWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -34,20 +40,20 @@
 
 namespace {
 
+constexpr int ISLAND = 3000;
+constexpr int STEP = 1900;
+constexpr const char* BOARD = "PartyBeautySalonWindow/Content/Panel/playField";
+
+bool OnIsland()
+{
+    const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
+    return map != nullptr && map->Id() == ISLAND;
+}
+
 class BeautySalonScriptTest : public ScreenScriptFixture {
 protected:
-    static constexpr int ISLAND = 3000;
-    static constexpr int STEP = 1900;
-    static constexpr const char* BOARD = "PartyBeautySalonWindow/Content/Panel/playField";
-
     // The sample player has stored every step of the party's tutorial, so it shows nothing and the salon is open.
     BeautySalonScriptTest() : ScreenScriptFixture("beauty-salon") {}
-
-    static bool OnIsland()
-    {
-        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-        return map != nullptr && map->Id() == ISLAND;
-    }
 
     // From the farm to the board, past the animated tutorial that the salon opens over it.
     void OpenSalon(engine::EngineHost& host, GameInputScriptView& view)
@@ -107,6 +113,49 @@ TEST_F(BeautySalonScriptTest, TheHelpCarouselShowsThePartyHostByName)
     const auto tile = engine::SpriteStandIn::FromPath(help->person->GetSprite()->PicturePath);
     ASSERT_TRUE(tile.has_value()) << help->person->GetSprite()->PicturePath;
     EXPECT_EQ(tile->Label, Utils::Localize("director_party1")) << "the host's name, not the picture's file name";
+}
+
+// A full board without two equal neighbours and ten steps held: the first
+// swipe moves nothing and ends the game without offering steps.
+class BeautySalonStuckBoardScriptTest : public ScreenScriptFixture {
+protected:
+    BeautySalonStuckBoardScriptTest() : ScreenScriptFixture("beauty-salon-stuck", "party-salon-stuck-board") {}
+};
+
+TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAndPaysEveryTile)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
+    ASSERT_NE(Open<BeautySalonWindow>(), nullptr);
+    EXPECT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its tutorial was asked not to come again";
+    const auto board = view.UiElementScreenRect(BOARD);
+    ASSERT_TRUE(board.has_value());
+    const int coupons = Game::User->Items->Get(Game::Static->Items->PartyCoupon()->Id, Areas::FARM);
+    const int crystals = Game::User->Items->Get(Game::Static->Items->Money2()->Id, Areas::FARM);
+    const int x = static_cast<int>(board->x + board->width * 0.2f);
+    const int y = static_cast<int>(board->y + board->height * 0.5f);
+    ASSERT_TRUE(Play(*host, view,
+        "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 250) + " " + std::to_string(y)
+            + " 0.3\nwait-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 1\n"));
+    EXPECT_EQ(Open<BeautySaloonBuyStepsWindow>(), nullptr) << "steps are left: nothing to buy";
+    const auto* end = Open<BeautySaloonEndWindow>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->message->GetText(), Utils::Localize("bs_game_end"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_beauty_saloon_end").empty(); }));
+    EXPECT_EQ(Sent("party_beauty_saloon_end").front().value("id", 0), 1551);
+    EXPECT_TRUE(Sent("party_beauty_saloon").empty()) << "the swipe that moved nothing is neither charged nor sent";
+
+    ASSERT_TRUE(Play(*host, view, "tap-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 5\n"));
+    // Every tile's coupons (1 + 2 + 3 + 5 a line, with 8 and 12 for the 32 and the 64)
+    // and the 64's own extra of three crystals.
+    EXPECT_EQ(Game::User->Items->Get(Game::Static->Items->PartyCoupon()->Id, Areas::FARM), coupons + 62);
+    EXPECT_EQ(Game::User->Items->Get(Game::Static->Items->Money2()->Id, Areas::FARM), crystals + 3);
 }
 
 } // namespace
