@@ -3,7 +3,8 @@
 // the party panel's salon button opens the board over its animated tutorial; closed by
 // its play button, a swipe on the board sends "party_beauty_saloon" with the
 // board and spends a step. A headless screenshot of the board. Its help names
-// the host; a stuck board ends the game at the first swipe.
+// the host; a stuck board ends the game at the first swipe; out of steps, a
+// watched advert buys more.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -18,9 +19,11 @@
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
+#include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/BeautySalonWindow.h"
 #include "UI/Screens/Party/BeautySaloonAnimTutorWindow.h"
+#include "UI/Screens/Party/BeautySaloonBuyStepItem.h"
 #include "UI/Screens/Party/BeautySaloonBuyStepsWindow.h"
 #include "UI/Screens/Party/BeautySaloonEndWindow.h"
 #include "User/UserData.h"
@@ -156,6 +159,53 @@ TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAn
     // and the 64's own extra of three crystals.
     EXPECT_EQ(Game::User->Items->Get(Game::Static->Items->PartyCoupon()->Id, Areas::FARM), coupons + 62);
     EXPECT_EQ(Game::User->Items->Get(Game::Static->Items->Money2()->Id, Areas::FARM), crystals + 3);
+}
+
+// One step left and the salon's advert point served by the test partner.
+class BeautySalonAdvertScriptTest : public ScreenScriptFixture {
+protected:
+    BeautySalonAdvertScriptTest() : ScreenScriptFixture("beauty-salon-advert", "party-salon-advert") {}
+};
+
+TEST_F(BeautySalonAdvertScriptTest, OutOfStepsAWatchedAdvertBuysStepsAndTheGameGoesOn)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
+    const auto board = view.UiElementScreenRect(BOARD);
+    ASSERT_TRUE(board.has_value());
+    const int x = static_cast<int>(board->x + board->width * 0.2f);
+    const int y = static_cast<int>(board->y + board->height * 0.5f);
+    const auto swipe = [x, y](int by) {
+        return "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + by) + " " + std::to_string(y) + " 0.3\n";
+    };
+    const std::string advertRow = "BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/advert/";
+    ASSERT_TRUE(Play(*host, view, swipe(250) + "wait-text " + advertRow + "stepsCountText +3\nwait 1\n"))
+        << "the last step spent, the advert's row offers three steps";
+    const auto* steps = Open<BeautySaloonBuyStepsWindow>();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->buyStepItems.size(), 3u);
+    EXPECT_EQ(steps->buyStepItems[1]->buyButton->Text(), Utils::Localize("watch"));
+
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + advertRow + "buyButton\nwait 0.5\n"));
+    EXPECT_FALSE(view.UiElementScreenRect(advertRow + "buyButton").has_value()) << "the row goes at once, before the advert ends";
+    EXPECT_TRUE(Sent("itembuy").empty());
+    ASSERT_TRUE(Play(*host, view, "wait 6\ntap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
+    EXPECT_EQ(Sent("itembuy").front()["buys"][0].value("id", 0), 1616) << Sent("itembuy").front().dump();
+    EXPECT_EQ(Open<BeautySaloonBuyStepsWindow>(), nullptr) << "the bought steps close the window";
+    EXPECT_EQ(Game::User->Items->Get(STEP, Areas::FARM), 3);
+    EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("1900", -1), 3) << "the server paid the advert's steps";
+    EXPECT_TRUE(Sent("party_beauty_saloon_end").empty()) << "the game goes on";
+
+    ASSERT_TRUE(Play(*host, view, swipe(-250) + "wait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("party_beauty_saloon").size() == 2; }));
+    EXPECT_EQ(Game::User->Items->Get(STEP, Areas::FARM), 2) << "a bought step plays as any other";
 }
 
 } // namespace
