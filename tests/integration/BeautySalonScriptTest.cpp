@@ -53,18 +53,43 @@ bool OnIsland()
     return map != nullptr && map->Id() == ISLAND;
 }
 
-class BeautySalonScriptTest : public ScreenScriptFixture {
+// The salon reached as a player reaches it, on the stock sample or on a scenario.
+class SalonScriptFixture : public ScreenScriptFixture {
 protected:
-    // The sample player has stored every step of the party's tutorial, so it shows nothing and the salon is open.
-    BeautySalonScriptTest() : ScreenScriptFixture("beauty-salon") {}
+    using ScreenScriptFixture::ScreenScriptFixture;
 
-    // From the farm to the board, past the animated tutorial that the salon opens over it.
-    void OpenSalon(engine::EngineHost& host, GameInputScriptView& view)
+    // From the farm to the party island and the salon's button on its panel.
+    void ToSalon(engine::EngineHost& host, GameInputScriptView& view)
     {
         ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
         ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
         ASSERT_TRUE(Play(host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
         ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";
+    }
+
+    // A sideways swipe of `by` pixels from the board's left part; empty without a board.
+    static std::string SwipeAcross(const GameInputScriptView& view, int by)
+    {
+        const auto board = view.UiElementScreenRect(BOARD);
+        if (!board.has_value()) {
+            return {};
+        }
+        const int x = static_cast<int>(board->x + board->width * 0.2f);
+        const int y = static_cast<int>(board->y + board->height * 0.5f);
+        return "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + by) + " " + std::to_string(y)
+            + " 0.3\n";
+    }
+};
+
+class BeautySalonScriptTest : public SalonScriptFixture {
+protected:
+    // The sample player has stored every step of the party's tutorial, so it shows nothing and the salon is open.
+    BeautySalonScriptTest() : SalonScriptFixture("beauty-salon") {}
+
+    // From the farm to the board, past the animated tutorial that the salon opens over it.
+    void OpenSalon(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        ASSERT_NO_FATAL_FAILURE(ToSalon(host, view));
         ASSERT_NE(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its animated tutorial comes first";
         ASSERT_TRUE(Play(host, view, "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 1\n"));
         ASSERT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr);
@@ -120,9 +145,9 @@ TEST_F(BeautySalonScriptTest, TheHelpCarouselShowsThePartyHostByName)
 
 // A full board without two equal neighbours and ten steps held: the first
 // swipe moves nothing and ends the game without offering steps.
-class BeautySalonStuckBoardScriptTest : public ScreenScriptFixture {
+class BeautySalonStuckBoardScriptTest : public SalonScriptFixture {
 protected:
-    BeautySalonStuckBoardScriptTest() : ScreenScriptFixture("beauty-salon-stuck", "party-salon-stuck-board") {}
+    BeautySalonStuckBoardScriptTest() : SalonScriptFixture("beauty-salon-stuck", "party-salon-stuck-board") {}
 };
 
 TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAndPaysEveryTile)
@@ -132,20 +157,13 @@ TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAn
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
-    ASSERT_NE(Open<BeautySalonWindow>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ToSalon(*host, view));
     EXPECT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its tutorial was asked not to come again";
-    const auto board = view.UiElementScreenRect(BOARD);
-    ASSERT_TRUE(board.has_value());
+    const std::string swipe = SwipeAcross(view, 250);
+    ASSERT_FALSE(swipe.empty()) << BOARD;
     const int coupons = Game::User->Items->Get(Game::Static->Items->PartyCoupon()->Id, Areas::FARM);
     const int crystals = Game::User->Items->Get(Game::Static->Items->Money2()->Id, Areas::FARM);
-    const int x = static_cast<int>(board->x + board->width * 0.2f);
-    const int y = static_cast<int>(board->y + board->height * 0.5f);
-    ASSERT_TRUE(Play(*host, view,
-        "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 250) + " " + std::to_string(y)
-            + " 0.3\nwait-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 1\n"));
+    ASSERT_TRUE(Play(*host, view, swipe + "wait-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 1\n"));
     EXPECT_EQ(Open<BeautySaloonBuyStepsWindow>(), nullptr) << "steps are left: nothing to buy";
     const auto* end = Open<BeautySaloonEndWindow>();
     ASSERT_NE(end, nullptr);
@@ -162,9 +180,9 @@ TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAn
 }
 
 // One step left and the salon's advert point served by the test partner.
-class BeautySalonAdvertScriptTest : public ScreenScriptFixture {
+class BeautySalonAdvertScriptTest : public SalonScriptFixture {
 protected:
-    BeautySalonAdvertScriptTest() : ScreenScriptFixture("beauty-salon-advert", "party-salon-advert") {}
+    BeautySalonAdvertScriptTest() : SalonScriptFixture("beauty-salon-advert", "party-salon-advert") {}
 };
 
 TEST_F(BeautySalonAdvertScriptTest, OutOfStepsAWatchedAdvertBuysStepsAndTheGameGoesOn)
@@ -174,16 +192,9 @@ TEST_F(BeautySalonAdvertScriptTest, OutOfStepsAWatchedAdvertBuysStepsAndTheGameG
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     Load();
     GameInputScriptView view;
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); }));
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
-    const auto board = view.UiElementScreenRect(BOARD);
-    ASSERT_TRUE(board.has_value());
-    const int x = static_cast<int>(board->x + board->width * 0.2f);
-    const int y = static_cast<int>(board->y + board->height * 0.5f);
-    const auto swipe = [x, y](int by) {
-        return "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + by) + " " + std::to_string(y) + " 0.3\n";
-    };
+    ASSERT_NO_FATAL_FAILURE(ToSalon(*host, view));
+    const auto swipe = [&view](int by) { return SwipeAcross(view, by); };
+    ASSERT_FALSE(swipe(250).empty()) << BOARD;
     const std::string advertRow = "BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/advert/";
     ASSERT_TRUE(Play(*host, view, swipe(250) + "wait-text " + advertRow + "stepsCountText +3\nwait 1\n"))
         << "the last step spent, the advert's row offers three steps";
