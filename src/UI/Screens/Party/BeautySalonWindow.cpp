@@ -333,12 +333,13 @@ void BeautySalonWindow::OnInfoClick()
     if (Party == nullptr) {
         return;
     }
-    const std::string person = Party->Tutor != nullptr ? Party->Tutor->TutorPersIcon() : std::string();
+    const PartyTutor* tutor = Party->Tutor.get();
     std::vector<CarouselHelpWindow::Page> pages;
     for (const auto& [picture, text] : SALON_HELP_PAGES) {
         pages.emplace_back(Party->GetFilePath(picture), text);
     }
-    CarouselHelpWindow::Of(person, pages);
+    CarouselHelpWindow::Of(tutor != nullptr ? tutor->TutorPersIcon() : std::string(), pages,
+        tutor != nullptr ? Utils::Localize(tutor->PERS_NAME()) : std::string());
 }
 
 void BeautySalonWindow::Close()
