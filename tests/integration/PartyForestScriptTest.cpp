@@ -3,8 +3,9 @@
 // for the first map alone; the first tool dragged from the tool panel onto
 // grass clears it ("party_forest_map_clean" with the tool's number and the
 // row counted from 0), and a tap on the candy it uncovered takes it
-// ("party_forest_map_reward" with the row counted from 1). A headless
-// screenshot of the game view.
+// ("party_forest_map_reward" with the row counted from 1). A tool starts on a
+// rightward drag, so every tool reaches the first columns from its button. A
+// headless screenshot of the game view.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -45,6 +47,15 @@ protected:
 
     // The party forest's start tutorial done, so the forest's button shows.
     PartyForestScriptTest() : ScreenScriptFixture("party-forest", "party-forest-tutorial-seen") {}
+
+    // The party's icon, then the island's forest button, as a player goes.
+    void OpenTheForest(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+        ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
+        ASSERT_TRUE(Play(host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
+        ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";
+    }
 };
 
 TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAndACandyIsTaken)
@@ -55,19 +66,16 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     Load();
     GameInputScriptView view;
     const std::filesystem::path shot = "/tmp/h176_forest.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-    ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
-    ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest(*host, view));
     const auto generated = Sent("party_forest_map_gen");
     ASSERT_EQ(generated.size(), 1u) << "the first opening asks for the first map";
     EXPECT_EQ(generated[0].value("id", 0), 1551);
 
     // The first map deals server column 1 at the board's left edge: its last row is grass of
     // health 1 at (435, 712), its middle row cleared ground with a blue candy at (435, 501);
-    // the first tool's button sits at (340, 844).
+    // the tools wait left of the board, the first tool's button at (260, 315).
     const int secateurs = Game::User->Items->Get(SECATEURS, Areas::FARM);
-    ASSERT_TRUE(Play(*host, view, "drag 340 844 435 712 0.6\nwait 3\n"));
+    ASSERT_TRUE(Play(*host, view, "drag 260 315 435 712 0.6\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_clean").empty(); }));
     const auto cleans = Sent("party_forest_map_clean");
     ASSERT_EQ(cleans.size(), 1u);
@@ -87,6 +95,39 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + shot.string() + "\n"));
     EXPECT_EQ(Game::User->Items->Get(BLUE_CANDY, Areas::FARM), candies + 1);
     EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+// The second and third tools work from cleared ground, which the first map
+// lays on row 3 of columns 0 and 1; their buttons wait left of every cell.
+TEST_F(PartyForestScriptTest, EveryToolDraggedRightFromItsButtonReachesTheFirstColumns)
+{
+    struct ToolDrag {
+        const char* Drag;
+        int Tool;
+        int Item;
+        int Column;
+    };
+    const ToolDrag drags[] = {
+        {"drag 260 501 435 607 0.6\nwait 3\n", 2, 1851, 1},
+        {"drag 260 689 585 607 0.6\nwait 3\n", 3, 1852, 2},
+    };
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    Load();
+    GameInputScriptView view;
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest(*host, view));
+    for (std::size_t k = 0; k < std::size(drags); ++k) {
+        const ToolDrag& drag = drags[k];
+        const int held = Saved(drag.Item);
+        ASSERT_TRUE(Play(*host, view, drag.Drag));
+        ASSERT_TRUE(UntilAnswered([&] { return Saved(drag.Item) == held - 1; })) << "the server took tool " << drag.Tool;
+        const auto cleans = Sent("party_forest_map_clean");
+        ASSERT_EQ(cleans.size(), k + 1);
+        EXPECT_EQ(cleans[k].value("c", 0), drag.Column) << cleans[k].dump();
+        EXPECT_EQ(cleans[k].value("r", 0), 3) << cleans[k].dump();
+        EXPECT_EQ(cleans[k].value("tool", 0), drag.Tool) << cleans[k].dump();
+    }
 }
 
 } // namespace
