@@ -17,7 +17,14 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
+#include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
+#include "User/MiniGames/ForestFieldCell.h"
+#include "User/Offers/Party/PartyForestField.h"
+#include "User/Offers/Party/UserPartyForest.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -33,7 +40,7 @@
 
 namespace {
 
-class PartyForestScriptTest : public ScreenScriptFixture {
+class PartyForestScriptFixture : public ScreenScriptFixture {
 protected:
     static constexpr int BLUE_CANDY = 1853;
     static constexpr int SECATEURS = 1850;
@@ -45,28 +52,38 @@ protected:
         return map != nullptr && map->Id() == ISLAND;
     }
 
-    // The party forest's start tutorial done, so the forest's button shows.
-    PartyForestScriptTest() : ScreenScriptFixture("party-forest", "party-forest-tutorial-seen") {}
+    using ScreenScriptFixture::ScreenScriptFixture;
 
-    // The party's icon, then the island's forest button, as a player goes.
-    void OpenTheForest(engine::EngineHost& host, GameInputScriptView& view)
+    Screen _screen;
+    GameInputScriptView _view;
+
+    ::testing::AssertionResult Play(const std::string& script)
     {
-        ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+        return ScreenScriptFixture::Play(*_screen.Host, _view, script);
+    }
+
+    // The game loaded on a headless screen; the party's icon, then the
+    // island's forest button, as a player goes.
+    void OpenTheForest()
+    {
+        _screen = LoadAt({1920, 1080});
+        ASSERT_TRUE(Play("wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
         ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
-        ASSERT_TRUE(Play(host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
+        ASSERT_TRUE(Play("wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
         ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";
     }
 };
 
+class PartyForestScriptTest : public PartyForestScriptFixture {
+protected:
+    // The party forest's start tutorial done, so the forest's button shows.
+    PartyForestScriptTest() : PartyForestScriptFixture("party-forest", "party-forest-tutorial-seen") {}
+};
+
 TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAndACandyIsTaken)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
     const std::filesystem::path shot = "/tmp/h176_forest.png";
-    ASSERT_NO_FATAL_FAILURE(OpenTheForest(*host, view));
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
     const auto generated = Sent("party_forest_map_gen");
     ASSERT_EQ(generated.size(), 1u) << "the first opening asks for the first map";
     EXPECT_EQ(generated[0].value("id", 0), 1551);
@@ -75,7 +92,7 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     // health 1 at (435, 712), its middle row cleared ground with a blue candy at (435, 501);
     // the tools wait left of the board, the first tool's button at (260, 315).
     const int secateurs = Game::User->Items->Get(SECATEURS, Areas::FARM);
-    ASSERT_TRUE(Play(*host, view, "drag 260 315 435 712 0.6\nwait 3\n"));
+    ASSERT_TRUE(Play("drag 260 315 435 712 0.6\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_clean").empty(); }));
     const auto cleans = Sent("party_forest_map_clean");
     ASSERT_EQ(cleans.size(), 1u);
@@ -86,13 +103,13 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     EXPECT_EQ(Game::User->Items->Get(SECATEURS, Areas::FARM), secateurs - 1);
 
     const int candies = Game::User->Items->Get(BLUE_CANDY, Areas::FARM);
-    ASSERT_TRUE(Play(*host, view, "tap 435 501\nwait 2\n"));
+    ASSERT_TRUE(Play("tap 435 501\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_reward").empty(); }));
     const auto rewards = Sent("party_forest_map_reward");
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].value("c", 0), 1) << rewards[0].dump();
     EXPECT_EQ(rewards[0].value("r", 0), 3) << "the row counted from 1: " << rewards[0].dump();
-    ASSERT_TRUE(Play(*host, view, "wait 2\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play("wait 2\nscreenshot " + shot.string() + "\n"));
     EXPECT_EQ(Game::User->Items->Get(BLUE_CANDY, Areas::FARM), candies + 1);
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
@@ -111,16 +128,11 @@ TEST_F(PartyForestScriptTest, EveryToolDraggedRightFromItsButtonReachesTheFirstC
         {"drag 260 501 435 607 0.6\nwait 3\n", 2, 1851, 1},
         {"drag 260 689 585 607 0.6\nwait 3\n", 3, 1852, 2},
     };
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(OpenTheForest(*host, view));
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
     for (std::size_t k = 0; k < std::size(drags); ++k) {
         const ToolDrag& drag = drags[k];
         const int held = Saved(drag.Item);
-        ASSERT_TRUE(Play(*host, view, drag.Drag));
+        ASSERT_TRUE(Play(drag.Drag));
         ASSERT_TRUE(UntilAnswered([&] { return Saved(drag.Item) == held - 1; })) << "the server took tool " << drag.Tool;
         const auto cleans = Sent("party_forest_map_clean");
         ASSERT_EQ(cleans.size(), k + 1);
@@ -128,6 +140,49 @@ TEST_F(PartyForestScriptTest, EveryToolDraggedRightFromItsButtonReachesTheFirstC
         EXPECT_EQ(cleans[k].value("r", 0), 3) << cleans[k].dump();
         EXPECT_EQ(cleans[k].value("tool", 0), drag.Tool) << cleans[k].dump();
     }
+}
+
+// Server columns 1 to 16 cleared and 17 to 24 grass: clearing a cell of
+// column 17 takes the way past column 16, and the server's next map moves the
+// field on by 8 columns.
+class PartyForestNextMapScriptTest : public PartyForestScriptFixture {
+protected:
+    PartyForestNextMapScriptTest() : PartyForestScriptFixture("party-forest-next-map", "party-forest-next-map") {}
+};
+
+TEST_F(PartyForestNextMapScriptTest, ClearingPastColumn16AsksForTheNextMapAndTheFieldMovesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
+    EXPECT_TRUE(Sent("party_forest_map_gen").empty()) << "the field has room: no map on opening";
+
+    // The board opens on its way's end: column 17's middle cell at (1335, 502).
+    const std::filesystem::path shot = "/tmp/party_forest_next_map.png";
+    ASSERT_TRUE(Play("drag 260 315 1335 502 0.6\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_map_gen").size() == 1; })) << "the next map is asked for";
+    ASSERT_TRUE(UntilAnswered([this] {
+        return FarmScriptRun::SavedRecord(_server)["story_actions"]["1551"]["forest"].value("last_coll", 0) == 32;
+    }));
+    const auto cleans = Sent("party_forest_map_clean");
+    ASSERT_EQ(cleans.size(), 1u);
+    EXPECT_EQ(cleans[0].value("c", 0), 17) << cleans[0].dump();
+
+    PartyForestWindow* forest = Open<PartyForestWindow>();
+    ASSERT_NE(forest, nullptr);
+    ASSERT_TRUE(RunUntil([forest] { return forest->Forest()->PartyField()->LastColl == 32; }));
+    const ForestField& field = *forest->Forest()->PartyField();
+    const ForestFieldCell* cleared = field.GetCellByColRow(8, 2);
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_EQ(cleared->ServerCol, 17) << "the field moved by 8 columns";
+    EXPECT_TRUE(cleared->IsEmpty()) << "the cleared cell moved with it";
+    const ForestFieldCell* dealt = field.GetCellByColRow(23, 0);
+    ASSERT_NE(dealt, nullptr);
+    EXPECT_EQ(dealt->ServerCol, 32);
+    EXPECT_FALSE(dealt->IsEmpty()) << "the new columns hold the server's new cells";
+    ForestGameFieldView* cells = forest->gameView->forestGame->View->gameFieldView;
+    ASSERT_NE(cells, nullptr);
+    EXPECT_NE(cells->GetCellByServerColRow(32, 1), nullptr) << "the board's cells follow the move";
+    ASSERT_TRUE(Play("wait 1\nscreenshot " + shot.string() + "\n"));
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 } // namespace
