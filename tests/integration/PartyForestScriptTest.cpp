@@ -20,6 +20,10 @@
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
+#include "UI/ControlElements/ButtonText.h"
+#include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/Screens/Party/Forest/PartyForestChestView.h"
+#include "UI/Screens/Party/Forest/PartyForestKeysView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
 #include "User/MiniGames/ForestFieldCell.h"
@@ -30,6 +34,7 @@
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/render/EngineHost.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +145,44 @@ TEST_F(PartyForestScriptTest, EveryToolDraggedRightFromItsButtonReachesTheFirstC
         EXPECT_EQ(cleans[k].value("r", 0), 3) << cleans[k].dump();
         EXPECT_EQ(cleans[k].value("tool", 0), drag.Tool) << cleans[k].dump();
     }
+}
+
+// The stock's first chest costs the one blue key the player holds and waits an
+// hour once opened; skipping the wait costs 5 crystals on a confirmed second
+// tap. The first map's answer redraws the chests before the player reaches them,
+// and the chest's answer turns its price into its wait.
+TEST_F(PartyForestScriptTest, TheFirstChestOpensOnATapAndItsWaitIsSkippedOnADoubleTap)
+{
+    static constexpr int BLUE_KEY = 1855;
+    static constexpr int CRYSTALS = 2;
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_map_gen").size() == 1; }));
+    ASSERT_TRUE(Play("tap-ui leftBtn\nwait 2\n"));
+    ASSERT_TRUE(Open<PartyForestWindow>()->IsAtKeysView()) << "the chests' button opens the keys view";
+
+    ASSERT_TRUE(Play("tap-ui btnStart\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Saved(BLUE_KEY) == 0; })) << "the server took the key";
+    const auto opened = Sent("party_forest_chest");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].value("id", 0), 1551) << opened[0].dump();
+    EXPECT_EQ(opened[0].value("chest", 0), 1) << opened[0].dump();
+
+    // The opened chest shows its wait and the speed-up button in place of its price.
+    ASSERT_TRUE(Play("tap-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 2\n"));
+    const PartyForestChestView* chest = Open<PartyForestWindow>()->keysView->Chests().front();
+    for (const engine::GameObject* shown : {chest->timerPanel, &chest->btnSpeedup->GetGameObject()}) {
+        const auto* group = shown->GetComponent<engine::CanvasGroup>();
+        EXPECT_TRUE(shown->ActiveInHierarchy()) << shown->Name();
+        EXPECT_FLOAT_EQ(group != nullptr ? group->Alpha() : 1.0f, 1.0f) << shown->Name() << " is drawn";
+    }
+    EXPECT_FALSE(chest->btnStart->GetGameObject().ActiveSelf()) << "the price gave way";
+
+    const int crystals = Saved(CRYSTALS);
+    ASSERT_TRUE(Play("tap-ui btnSpeedup\nwait 0.3\ntap-ui btnSpeedup\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return Saved(CRYSTALS) == crystals - 5; })) << "the server took the speed-up's price";
+    const auto skipped = Sent("party_forest_chest_speedup");
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].value("chest", 0), 1) << skipped[0].dump();
 }
 
 // Server columns 1 to 16 cleared and 17 to 24 grass: clearing a cell of
