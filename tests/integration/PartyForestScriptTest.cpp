@@ -185,6 +185,28 @@ TEST_F(PartyForestScriptTest, TheFirstChestOpensOnATapAndItsWaitIsSkippedOnADoub
     EXPECT_EQ(skipped[0].value("chest", 0), 1) << skipped[0].dump();
 }
 
+// The stock's tool packs: the free one (no advert on this machine) and one sold
+// for the 10 party flowers the player holds; each hands its tools over.
+TEST_F(PartyForestScriptTest, TheFreePackAndTheFlowerPackAreTakenFromTheToolsView)
+{
+    static constexpr int FLOWER = 1857;
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
+    ASSERT_TRUE(Play("tap-ui rightBtn\nwait 2\n"));
+    ASSERT_TRUE(Open<PartyForestWindow>()->IsAtToolsView()) << "the tools' button opens the tools view";
+
+    const int secateurs = Game::User->Items->Get(SECATEURS, Areas::FARM);
+    ASSERT_TRUE(Play("tap-ui itemsContainer/PartyForestToolsItem[1]/button\nwait 3\n"));
+    EXPECT_EQ(Game::User->Items->Get(SECATEURS, Areas::FARM), secateurs + 2) << "the free pack's two secateurs";
+    ASSERT_TRUE(Play("tap-ui itemsContainer/PartyForestToolsItem[2]/button\nwait 3\n"));
+    EXPECT_EQ(Game::User->Items->Get(SECATEURS, Areas::FARM), secateurs + 5) << "and the flower pack's three";
+    ASSERT_TRUE(UntilAnswered([this] { return Saved(FLOWER) == 0; })) << "the server took the flowers";
+    const auto packs = Sent("party_forest_pack");
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0].value("pack", 0), 1) << packs[0].dump();
+    EXPECT_EQ(packs[1].value("pack", 0), 2) << packs[1].dump();
+    EXPECT_EQ(Saved(SECATEURS), secateurs + 5);
+}
+
 // Server columns 1 to 16 cleared and 17 to 24 grass: clearing a cell of
 // column 17 takes the way past column 16, and the server's next map moves the
 // field on by 8 columns.
