@@ -69,9 +69,9 @@ protected:
 
     // The game loaded on a headless screen; the party's icon, then the
     // island's forest button, as a player goes.
-    void OpenTheForest()
+    void OpenTheForest(ScreenSize size = {1920, 1080})
     {
-        _screen = LoadAt({1920, 1080});
+        _screen = LoadAt(size);
         ASSERT_TRUE(Play("wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
         ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
         ASSERT_TRUE(Play("wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 4\n"));
@@ -155,9 +155,9 @@ TEST_F(PartyForestScriptTest, TheFirstChestOpensOnATapAndItsWaitIsSkippedOnADoub
 {
     static constexpr int BLUE_KEY = 1855;
     static constexpr int CRYSTALS = 2;
-    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest({1280, 720}));
     ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_map_gen").size() == 1; }));
-    ASSERT_TRUE(Play("tap-ui leftBtn\nwait 2\n"));
+    ASSERT_TRUE(Play("tap-ui leftBtn\nwait 2\ncheck-window PartyForestWindow\n")) << "the chests read whole";
     ASSERT_TRUE(Open<PartyForestWindow>()->IsAtKeysView()) << "the chests' button opens the keys view";
 
     ASSERT_TRUE(Play("tap-ui btnStart\nwait-ui YouGotItemsWindow/Content/Panel/getRwdBtn\nwait 1\n"));
