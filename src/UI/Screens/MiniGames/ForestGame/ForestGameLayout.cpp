@@ -307,13 +307,15 @@ FieldCellType ForestGameLayout::Look(const std::string& name, engine::Color back
     return type;
 }
 
-engine::Template ForestGameLayout::BoostTemplate(int index)
+engine::Template ForestGameLayout::BoostTemplate(int index, bool leftOfBoard)
 {
-    return engine::Template("Panels/ForestBoostOnPanel", [index](engine::GameObject& root) {
+    return engine::Template("Panels/ForestBoostOnPanel", [index, leftOfBoard](engine::GameObject& root) {
         root.SetName("boost" + std::to_string(index + 1));
-        BuildBoostButton(root, index, BOOST_ROW);
+        BuildBoostButton(root, index, leftOfBoard ? BOOST_COLUMN : BOOST_ROW);
     });
 }
+
+engine::Vector2 ForestGameLayout::BoostStep(bool leftOfBoard) { return leftOfBoard ? BOOST_COLUMN.Step : BOOST_ROW.Step; }
 
 ForestGameLayout ForestGameLayout::Build(engine::GameObject& parent, engine::Vector2 at)
 {

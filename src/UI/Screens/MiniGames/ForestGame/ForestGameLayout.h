@@ -50,8 +50,10 @@ struct ForestGameLayout {
     // A look of one cell kind drawn in plain colours.
     static FieldCellType Look(const std::string& name, engine::Color back, engine::Color middle,
         std::optional<engine::Color> front, const std::vector<engine::Color>& hp);
-    // A further boost button, the `index`-th of the panel.
-    static engine::Template BoostTemplate(int index);
+    // A further boost button, the `index`-th of the panel, in the row's or the column's look.
+    static engine::Template BoostTemplate(int index, bool leftOfBoard);
+    // From one boost button to the next.
+    static engine::Vector2 BoostStep(bool leftOfBoard);
 
     ForestGame* Game = nullptr;
     ForestGameView* View = nullptr;

@@ -59,21 +59,15 @@ void PartyForestChestView::Init(PartyForestWindow* window, std::shared_ptr<Party
     if (chestLook != nullptr) {
         chestLook->SetText(look);
     }
+    _listeners.Clear();
+    _startOnTap = false;
     Draw();
     SetState(State());
-    _listeners.Clear();
     if (_chest != nullptr) {
         _listeners.Add(_chest->OnUpdated.Subscribe([this] { OnContractUpdated(); }));
     }
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         _listeners.Add(Game::User->Items->Updated.Subscribe([this] { _wasItemsChecked = false; }));
-    }
-    if (btnStart != nullptr) {
-        _listeners.Add(btnStart->onClick().Subscribe([this](engine::Unit) {
-            if (_chest == nullptr || !_chest->IsCrystal()) {
-                OnStartClick();
-            }
-        }));
     }
     OnTimer();
 }
@@ -113,10 +107,7 @@ void PartyForestChestView::Draw()
     }
     if (btnStart != nullptr) {
         btnStart->SetText(Game::Localize("_offer_change_btn"));
-        btnStart->SetOnDoubleClick(nullptr);
-        if (_chest != nullptr && _chest->IsCrystal()) {
-            btnStart->SetOnDoubleClick([this] { OnStartClick(); });
-        }
+        BindStart();
     }
     if (btnStartHintArea != nullptr) {
         HintBuilder::SetupOnClick<TextHintBubble>(*btnStartHintArea, [](TextHintBubble& hint) {
@@ -125,6 +116,27 @@ void PartyForestChestView::Draw()
     }
     DrawSpeedUp();
     OnTimer();
+}
+
+// A chest paid in crystals alone opens on a confirmed second tap, any other on
+// one tap. The confirmation replaces every listener of the button, so the tap's
+// own is added again once the price is no longer crystals; a redraw of the same
+// kind of price leaves the listeners (a tutorial's too) as they are.
+void PartyForestChestView::BindStart()
+{
+    if (_chest != nullptr && _chest->IsCrystal()) {
+        btnStart->SetOnDoubleClick([this] { OnStartClick(); });
+        _startOnTap = false;
+        return;
+    }
+    if (!_startOnTap) {
+        _listeners.Add(btnStart->onClick().Subscribe([this](engine::Unit) {
+            if (_chest == nullptr || !_chest->IsCrystal()) {
+                OnStartClick();
+            }
+        }));
+        _startOnTap = true;
+    }
 }
 
 void PartyForestChestView::DrawPrice()
@@ -332,9 +344,9 @@ void PartyForestChestView::OnDestroy()
 void PartyForestChestView::CrossFade(const std::vector<engine::GameObject*>& from, const std::vector<engine::GameObject*>& to)
 {
     ShowAll(from, true);
+    // A fade in starts from hidden: one already shown would stay at no alpha.
+    ShowAll(to, false);
     for (engine::GameObject* object : to) {
-        object->SetActive(true);
-        Utils::SetAlpha(*object, 0);
         Utils::FadeAndDisable(*object, true, 0.3f).Done();
     }
     for (engine::GameObject* object : from) {

@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <string>
+
 void PartyForestWindowGameView::Init(PartyForestWindow* window)
 {
     _window = window;
@@ -24,7 +26,8 @@ void PartyForestWindowGameView::Init(PartyForestWindow* window)
         ForestBoostOnPanel* button = first;
         if (i > 0 && boostTemplate) {
             engine::GameObject& copy = boostTemplate->Instantiate(boostPanel);
-            engine::RectTransform::Ensure(copy).SetAnchoredPosition({BOOST_STEP * static_cast<float>(i), 0});
+            copy.SetName("boost" + std::to_string(i + 1));
+            engine::RectTransform::Ensure(copy).SetAnchoredPosition(boostStep * static_cast<float>(i));
             button = copy.GetComponent<ForestBoostOnPanel>();
         }
         if (button == nullptr) {

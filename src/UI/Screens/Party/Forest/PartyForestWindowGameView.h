@@ -1,10 +1,11 @@
 #pragma once
 // The party forest window's game view: the shared forest board in its party
-// variant and the tool buttons under it, one a tool, copied from the panel's
+// variant and the tool buttons left of it, one a tool, copied from the panel's
 // template button.
 
 #include "engine/core/Disposable.h"
 #include "engine/core/Promise.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventHandlers.h"
@@ -24,14 +25,13 @@ class GameObject;
 
 class PartyForestWindowGameView : public engine::Component, public engine::IPointerClickHandler {
 public:
-    // The distance between two tool buttons.
-    static constexpr float BOOST_STEP = 230;
-
     // Set with the layout.
     ForestGame* forestGame = nullptr;
     engine::GameObject* boostPanel = nullptr;
     // Makes a further tool button of the panel.
     std::optional<engine::Template> boostTemplate;
+    // From one tool button to the next.
+    engine::Vector2 boostStep;
 
     std::vector<ForestBoostOnPanel*> BoostsOnPanel;
 

@@ -33,7 +33,6 @@ namespace {
 
 // The board's top-left corner inside the game view.
 constexpr engine::Vector2 PARTY_BOARD_AT{150, -30};
-constexpr float PARTY_BOOSTS_X = 30;
 
 // One look for each of the party's seven cell kinds, kind 1 first.
 std::vector<FieldCellType> PartyCellLooks()
@@ -134,16 +133,15 @@ PartyForestWindowGameView* BuildGameView(engine::GameObject& node)
     };
     parts.Looks = PartyCellLooks();
     parts.BoostCount = 1;
+    // A tool starts once it is dragged to the right: left of the board, every
+    // cell lies to the right of every tool.
+    parts.BoostsLeftOfBoard = true;
     const ForestGameLayout board = ForestGameLayout::Build(node, PARTY_BOARD_AT, parts);
     auto& view = node.AddComponent<PartyForestWindowGameView>();
     view.forestGame = board.Game;
     view.boostPanel = WindowLayout::Node(node, "boostPanel");
-    if (view.boostPanel != nullptr) {
-        // Under the board's first column, so that a tool is dragged to the right onto it.
-        engine::RectTransform::Ensure(*view.boostPanel)
-            .SetAnchoredPosition({PARTY_BOOSTS_X, PARTY_BOARD_AT.y - ForestGameLayout::BOARD.y - 20});
-    }
-    view.boostTemplate = ForestGameLayout::BoostTemplate(0);
+    view.boostTemplate = ForestGameLayout::BoostTemplate(0, parts.BoostsLeftOfBoard);
+    view.boostStep = ForestGameLayout::BoostStep(parts.BoostsLeftOfBoard);
     return &view;
 }
 
