@@ -26,6 +26,8 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -38,6 +40,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,23 @@ protected:
     std::unique_ptr<engine::EngineHost> Host;
     GameInputScriptView View;
 
+    // The run's placed items stand whole above the screen's bottom edge: the
+    // sea bed's on the bed, the others in the water.
+    void ExpectItemsAboveTheBottomEdge()
+    {
+        auto* run = Open<PartySubmarineGameWindow>();
+        ASSERT_NE(run, nullptr) << "the dive opens the run";
+        const float bottom = engine::RectTransform::Ensure(run->GetGameObject()).WorldCorners()[0].y;
+        int placed = 0;
+        for (SubmarineGameItem* item : run->Layout.Items->AllItems()) {
+            if (item->GetGameObject().ActiveInHierarchy()) {
+                ++placed;
+                EXPECT_GE(item->RectTransform().WorldCorners()[0].y, bottom) << item->GetGameObject().Name();
+            }
+        }
+        EXPECT_GT(placed, 0) << "the run has placed its first patterns";
+    }
+
 private:
     engine::Disposable _pointer;
 };
@@ -103,8 +123,9 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
         << "the server emptied the store";
 
     const std::filesystem::path runShot = std::filesystem::temp_directory_path() / "h174-run.png";
-    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"
-        "drag 1300 540 1100 620 0.5\nwait 1.5\n"
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"));
+    ASSERT_NO_FATAL_FAILURE(ExpectItemsAboveTheBottomEdge());
+    ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
         "screenshot " + runShot.string() + "\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_submarine_map_start").empty(); }));

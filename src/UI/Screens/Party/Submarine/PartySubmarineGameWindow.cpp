@@ -36,6 +36,10 @@ namespace {
 
 constexpr float PARTY_MUSIC_FADE = 2;
 constexpr int PARTY_FLOW_PICTURES = 3;
+// The middle of an item's 60 x 60 tile, where its pictures lie (children are placed from the tile's corner).
+constexpr engine::Vector2 ITEM_MIDDLE{30, 30};
+// The foam of the stream, drawn until its art comes; the pulse tints it.
+constexpr engine::Color FLOW_PICTURE{0.8f, 0.95f, 1, 0.9f};
 
 // The party's own kinds, after the plain ones.
 void AddPartyItemTemplates(SubmarineGameLayout& layout)
@@ -44,7 +48,7 @@ void AddPartyItemTemplates(SubmarineGameLayout& layout)
     items.push_back({"ingredient",
         SubmarineGameLayout::ItemTemplate("Items/ingredient", {1, 0.55f, 0.2f, 1}, [](engine::GameObject& root) -> SubmarineGameItem& {
             engine::GameObject& picture = engine::GameObject::Create("image", &root);
-            SubmarineGameLayout::Rect(picture, {0, 0}, {50, 50});
+            SubmarineGameLayout::Rect(picture, ITEM_MIDDLE, {50, 50});
             auto& ingredient = root.AddComponent<PartySubmarineGameIngredient>();
             ingredient.image = &picture.AddComponent<engine::Image>();
             engine::GameObject& glow = engine::GameObject::Create("glowAnimation", &root);
@@ -57,8 +61,10 @@ void AddPartyItemTemplates(SubmarineGameLayout& layout)
                                      auto& flow = root.AddComponent<PartySubmarineGameFlow>();
                                      for (int k = 0; k < PARTY_FLOW_PICTURES; ++k) {
                                          engine::GameObject& picture = engine::GameObject::Create("image" + std::to_string(k), &root);
-                                         SubmarineGameLayout::Rect(picture, {-30.0f + 30.0f * static_cast<float>(k), 0}, {24, 24});
-                                         flow.images.push_back(&picture.AddComponent<engine::Image>());
+                                         SubmarineGameLayout::Rect(picture, {30.0f * static_cast<float>(k), ITEM_MIDDLE.y}, {24, 24});
+                                         auto& image = picture.AddComponent<engine::Image>();
+                                         image.SetArtColor(FLOW_PICTURE);
+                                         flow.images.push_back(&image);
                                      }
                                      return flow;
                                  })});

@@ -14,6 +14,7 @@
 #include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPattern.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPool.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameBigBonus.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
@@ -118,9 +119,9 @@ protected:
 
     static constexpr const char* SETTINGS = R"({"link_items": {"data": {"coin": {"item": 1861},
         "part_1": {"item": 1862}, "part_2": {"item": 1863}, "part_3": {"item": 1864}}}})";
-    static constexpr const char* PRESETS = R"({"regular": {"1": {"trans": [[0, 0], [400, 300]], "coin": [[10, 10]]},
+    static constexpr const char* PRESETS = R"({"regular": {"1": {"trans": [[0, 480], [400, 300]], "coin": [[10, 10]]},
         "2": {"trans": [[0, 0], [400, 300]], "2001": [[20, 20]]}, "3": {"trans": [[0, 0], [400, 300]]},
-        "9": {"coin": [[1, 1]]}}, "bottom": {"1": {"trans": [[0, 0], [300, 100]]}, "4": {"trans": [[0, 0], [300, 100]]}}})";
+        "9": {"coin": [[1, 1]]}}, "bottom": {"1": {"trans": [[0, 0], [300, 100]]}, "4": {"trans": [[0, 100], [300, 100]], "coin": [[50, 0]]}}})";
 
     engine::Application App;
     float FrameSeconds = 0.016f;
@@ -218,6 +219,66 @@ TEST_F(PartySubmarineGameControllerTest, TheLevelIsBuiltFromTheMapsPresetsOverFr
     }
     EXPECT_EQ(frames, 2) << "a long frame yields after each of the three steps";
     EXPECT_EQ(PatternNames().size(), 3u) << "the earlier patterns were destroyed first";
+}
+
+// A preset's layout places the pattern at its height: the sea bed's items sit
+// on the bed, not on the screen's bottom edge, wherever the run puts the pattern.
+TEST_F(PartySubmarineGameControllerTest, APlacedPresetKeepsTheHeightOfItsLayout)
+{
+    const auto map = Map(R"({"id": 1, "patterns": "1", "bottom_patterns": "4"})", Config);
+    Controller->CreatePresets(*map);
+    Frame();
+    SubmarineGameItemsContainer& items = *Window->Layout.Items;
+    const struct {
+        std::int32_t Id;
+        bool Bottom;
+        float Height;
+    } cases[] = {{1, false, 480}, {4, true, 100}};
+    for (const auto& entry : cases) {
+        SubmarineGameItemsPattern* placed = items.CreatePatternAt(entry.Id, 700, 0, entry.Bottom, *map);
+        ASSERT_NE(placed, nullptr) << entry.Id;
+        EXPECT_EQ(placed->RectTransform().AnchoredPosition(), (engine::Vector2{700, entry.Height})) << entry.Id;
+        ASSERT_FALSE(placed->GetItems().empty()) << entry.Id;
+        EXPECT_FLOAT_EQ(placed->GetItems().front()->GetTransform().Position().y - placed->GetTransform().Position().y,
+            entry.Bottom ? 0.0f : 10.0f)
+            << "its items stay where the layout puts them in it";
+    }
+}
+
+// Each item kind of the party reads as one tile: the ingredient's picture lies
+// on its tile and the flow's pictures are spread about its middle.
+TEST_F(PartySubmarineGameControllerTest, ThePicturesOfAnItemLieOnItsTile)
+{
+    const auto middleOf = [](const engine::GameObject& object) {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(object)).WorldCorners();
+        return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    auto& ingredient = dynamic_cast<PartySubmarineGameIngredient&>(Pooled("ingredient"));
+    EXPECT_EQ(middleOf(ingredient.image->GetGameObject()), middleOf(ingredient.GetGameObject()));
+
+    auto& flow = dynamic_cast<PartySubmarineGameFlow&>(Pooled("flow"));
+    ASSERT_EQ(flow.images.size(), 3u);
+    EXPECT_EQ(middleOf(flow.images[1]->GetGameObject()), middleOf(flow.GetGameObject()));
+    EXPECT_FLOAT_EQ(middleOf(flow.images[0]->GetGameObject()).y, middleOf(flow.GetGameObject()).y);
+    for (const engine::Image* picture : flow.images) {
+        EXPECT_NE(picture->ArtColor(), engine::Color::White()) << "a stream's picture, not a blank white box";
+    }
+}
+
+// The sea, its surface and its bed are one colour each from edge to edge: the
+// tiles that scroll them on show no lighter block.
+TEST_F(PartySubmarineGameControllerTest, TheBackdropRowsAreOneColourEach)
+{
+    const SubmarineGameBackContainer& back = *Window->Layout.Back;
+    for (const engine::RectTransform* row : {back._layer_0, back._layer_1, back._layer_2, back._waterLine}) {
+        ASSERT_NE(row, nullptr);
+        std::set<std::string> colours;
+        for (const engine::GameObject* tile : row->GetGameObject().Children()) {
+            const engine::Color colour = tile->GetComponent<engine::Image>()->GetColor();
+            colours.insert(std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b));
+        }
+        EXPECT_EQ(colours.size(), 1u) << row->GetGameObject().Name();
+    }
 }
 
 TEST_F(PartySubmarineGameControllerTest, TheEndWindowShowsTheItemsInTheirOrderAndATipThatExists)
