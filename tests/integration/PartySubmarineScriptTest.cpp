@@ -20,6 +20,7 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
+#include "UI/ControlElements/Loader.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
@@ -123,7 +124,11 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
         << "the server emptied the store";
 
     const std::filesystem::path runShot = std::filesystem::temp_directory_path() / "h174-run.png";
-    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"));
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\n"));
+    ASSERT_NE(Game::Loader(), nullptr);
+    EXPECT_TRUE(Game::Loader()->IsShowing()) << "the loader covers the dive's start";
+    ASSERT_TRUE(Play(*Host, View, "wait 3\n"));
+    EXPECT_FALSE(Game::Loader()->IsShowing()) << "and goes once the run is open";
     ASSERT_NO_FATAL_FAILURE(ExpectItemsAboveTheBottomEdge());
     ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
