@@ -29,7 +29,9 @@
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
@@ -97,6 +99,12 @@ protected:
             }
         }
         EXPECT_GT(placed, 0) << "the run has placed its first patterns";
+        ASSERT_NE(run->ingredientsPanel, nullptr);
+        engine::GameObject* bar = TrainLayout::Node(run->GetGameObject(), "topBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_LE(run->ingredientsPanel->panel->WorldCorners()[1].y,
+            engine::RectTransform::Ensure(*bar).WorldCorners()[0].y)
+            << "the ingredients' strip hangs under the top bar";
     }
 
 private:

@@ -44,13 +44,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <string>
@@ -261,7 +265,8 @@ TEST_F(PartySubmarineGameControllerTest, ThePicturesOfAnItemLieOnItsTile)
     EXPECT_EQ(middleOf(flow.images[1]->GetGameObject()), middleOf(flow.GetGameObject()));
     EXPECT_FLOAT_EQ(middleOf(flow.images[0]->GetGameObject()).y, middleOf(flow.GetGameObject()).y);
     for (const engine::Image* picture : flow.images) {
-        EXPECT_NE(picture->ArtColor(), engine::Color::White()) << "a stream's picture, not a blank white box";
+        const auto standIn = picture->GetSprite() ? engine::SpriteStandIn::FromPath(picture->GetSprite()->PicturePath) : std::nullopt;
+        EXPECT_TRUE(standIn && standIn->Fill != engine::Color::White()) << "a stream's picture, not a blank white box";
     }
 }
 
@@ -273,9 +278,15 @@ TEST_F(PartySubmarineGameControllerTest, TheBackdropRowsAreOneColourEach)
     for (const engine::RectTransform* row : {back._layer_0, back._layer_1, back._layer_2, back._waterLine}) {
         ASSERT_NE(row, nullptr);
         std::set<std::string> colours;
-        for (const engine::GameObject* tile : row->GetGameObject().Children()) {
+        std::optional<float> reached;
+        for (engine::GameObject* tile : row->GetGameObject().Children()) {
             const engine::Color colour = tile->GetComponent<engine::Image>()->GetColor();
             colours.insert(std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b));
+            const auto corners = engine::RectTransform::Ensure(*tile).WorldCorners();
+            if (reached) {
+                EXPECT_LT(corners[0].x, *reached) << "the tiles overlap, so no seam shows before " << tile->Name();
+            }
+            reached = corners[2].x;
         }
         EXPECT_EQ(colours.size(), 1u) << row->GetGameObject().Name();
     }
@@ -428,6 +439,52 @@ TEST_F(PartySubmarineGameControllerTest, TheIngredientsPanelKeepsOneViewPerKindA
     const float width = engine::RectTransform::Ensure(panel.Ingredients()[0]->GetGameObject()).SizeDelta().x;
     EXPECT_FLOAT_EQ(panel.container->SizeDelta().x, 2 * 10 + 3 * width + 2 * 6);
     EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(panel.Ingredients()[2]->GetGameObject()).AnchoredPosition().x, 10 + 2 * (6 + width));
+}
+
+// A collected ingredient shows as its picture with its count under it, both
+// whole inside the strip, in a size that reads over the sea.
+// Kinds that fit the strip's widest all stay in sight as it widens; more
+// scroll the newest into sight.
+TEST_F(PartySubmarineGameControllerTest, AnIngredientsCountReadsUnderItsPictureInsideTheStrip)
+{
+    PartySubmarineGameIngredientsPanel& panel = *Window->ingredientsPanel;
+    const auto box = [](const engine::Component& part) {
+        const auto corners = engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto inStrip = [&](const ItemCountView& view) {
+        const auto strip = box(*panel.panel);
+        for (const auto& part : {box(*view.icon), box(*view.count)}) {
+            if (part[0] < strip[0] || part[1] < strip[1] || part[2] > strip[2] || part[3] > strip[3]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto settle = [this] {
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+        }
+    };
+    panel.AddIngredientToPanel(ItemCount(RUN_PINEAPPLE, 2));
+    settle();
+    panel.AddIngredientToPanel(ItemCount(2001, 1));
+    settle();
+    ASSERT_EQ(panel.Ingredients().size(), 2u);
+    const ItemCountView& view = *panel.Ingredients()[0];
+    ASSERT_TRUE(view.icon && view.count);
+    EXPECT_EQ(view.count->GetText(), "2");
+    EXPECT_GE(view.count->FontSize(), 24.0f);
+    EXPECT_LE(box(*view.count)[3], box(*view.icon)[1]) << "the count stands under the picture";
+    EXPECT_TRUE(inStrip(view)) << "the first kind stays in sight as the second comes";
+    EXPECT_TRUE(inStrip(*panel.Ingredients()[1]));
+
+    panel.maxWidth = 150;
+    panel.AddIngredientToPanel(ItemCount(RUN_COIN, 1));
+    settle();
+    EXPECT_TRUE(inStrip(*panel.Ingredients()[2])) << "a kind past the strip's widest scrolls into sight";
+    EXPECT_FALSE(inStrip(view));
+    EXPECT_NE(panel.panel->GetGameObject().GetComponent<engine::RectMask2D>(), nullptr) << "the strip cuts what scrolls past it";
 }
 
 } // namespace
