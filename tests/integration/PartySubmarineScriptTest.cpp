@@ -23,6 +23,7 @@
 #include "UI/ControlElements/Loader.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/CarouselHelpWindow.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
@@ -34,6 +35,8 @@
 #include "UI/Screens/Train/TrainLayout.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "User/Offers/Party/UserPartySubmarine.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Random.h"
@@ -250,6 +253,40 @@ TEST_F(PartySubmarineDockScriptTest, ATapOnTheDockOpensTheLobby)
     ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-object party_dock\nwait-ui " + std::string(LOBBY) + "mainView/startButton\nwait 1\n"
             + "check-window PartySubmarineWindow\n"));
     EXPECT_NE(Open<PartySubmarineWindow>(), nullptr);
+}
+
+// On the "party-submarine-storage-full" scenario the party storage is full:
+// the ingredients a dive catches go to the submarine's store, and taking the
+// end window's catch opens the lobby with the notice and the store to sell them.
+class PartySubmarineStorageFullScriptTest : public PartySubmarineScriptTest {
+protected:
+    PartySubmarineStorageFullScriptTest() : PartySubmarineScriptTest("party-submarine-storage-full") {}
+};
+
+TEST_F(PartySubmarineStorageFullScriptTest, ACatchWithoutRoomIsNoticedAndOffersTheStore)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(179));
+    const std::string lobby = LOBBY;
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui "
+            + lobby + "mainView/startButton\nwait 1\ntap-ui " + lobby + "mainView/startButton\nwait 3\n"
+            + "drag 1300 540 1100 620 0.5\nwait 1.5\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"));
+    ASSERT_TRUE(RunUntil([] { return PartySubmarineEndGameWindow::Instance.Get() != nullptr; })) << "the crash ends the run";
+    const auto ended = Sent("party_submarine_map_end");
+    ASSERT_EQ(ended.size(), 1u);
+    const auto caught = ended[0].value("items", engine::json::Value::object());
+    ASSERT_TRUE(caught.contains("3094") || caught.contains("3098")) << "the dive caught an ingredient: " << ended[0].dump();
+    UserPartySubmarine* submarine = Open<PartySubmarineGameWindow>()->Party->Submarine.get();
+    ASSERT_TRUE(RunUntil([submarine] { return !submarine->Store.IsEmpty(); })) << "the answer stores what had no room";
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h179-storage-full.png";
+    ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-ui PartySubmarineEndGameWindow/Content/Panel/_okBtn\nwait 3\nscreenshot "
+            + shot.string() + "\n"));
+    PartySubmarineWindow* reopened = Open<PartySubmarineWindow>();
+    ASSERT_NE(reopened, nullptr) << "the lobby opens again";
+    EXPECT_EQ(reopened->CurrentView(), PartySubmarineWindow::STORE_VIEW) << "on its store";
+    EXPECT_NE(Open<InfoScreen>(), nullptr) << "under the notice that the storage had no room";
+    EXPECT_TRUE(RunUntil([] { return PartySubmarineEndGameWindow::Instance.Get() == nullptr; })) << "the end window goes";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party
