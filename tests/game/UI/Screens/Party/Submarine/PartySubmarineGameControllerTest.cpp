@@ -270,6 +270,30 @@ TEST_F(PartySubmarineGameControllerTest, ThePicturesOfAnItemLieOnItsTile)
     }
 }
 
+// A party item in view pulses; a paused run holds the pulse where it is.
+TEST_F(PartySubmarineGameControllerTest, APausedRunHoldsAPartyItemsPulse)
+{
+    SubmarineGameItem& ingredient = Pooled("ingredient");
+    ingredient.OnVisibleTriggered();
+    const auto scale = [&ingredient] { return ingredient.GetTransform().LocalScale().x; };
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frame();
+        }
+    };
+    frames(5);
+    const float before = scale();
+    frames(5);
+    EXPECT_NE(scale(), before) << "it pulses in view";
+    ingredient.SetPause(true);
+    const float held = scale();
+    frames(10);
+    EXPECT_FLOAT_EQ(scale(), held) << "the pause holds it";
+    ingredient.SetPause(false);
+    frames(5);
+    EXPECT_NE(scale(), held) << "and the run going on lets it go on";
+}
+
 // The sea, its surface and its bed are one colour each from edge to edge: the
 // tiles that scroll them on show no lighter block.
 TEST_F(PartySubmarineGameControllerTest, TheBackdropRowsAreOneColourEach)
