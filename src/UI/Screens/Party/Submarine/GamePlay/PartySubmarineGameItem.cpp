@@ -45,11 +45,7 @@ void PartySubmarineGameItem::OnVisibleTriggered()
 void PartySubmarineGameItem::SetPause(bool pause)
 {
     SubmarineGameBonus::SetPause(pause);
-    if (pause) {
-        _animTween.Pause();
-    } else {
-        _animTween.Play();
-    }
+    pause ? _animTween.Pause() : _animTween.Play();
 }
 
 void PartySubmarineGameItem::OnGetFromPool()
