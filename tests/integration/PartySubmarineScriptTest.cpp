@@ -269,7 +269,9 @@ TEST_F(PartySubmarineStorageFullScriptTest, ACatchWithoutRoomIsNoticedAndOffersT
     const std::string lobby = LOBBY;
     ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui "
             + lobby + "mainView/startButton\nwait 1\ntap-ui " + lobby + "mainView/startButton\nwait 3\n"
-            + "drag 1300 540 1100 620 0.5\nwait 1.5\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"));
+            + "drag 1300 540 1100 620 0.5\nwait 1.5\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
+            + "check-window PartySubmarineGameWindow\n"))
+        << "the run reads whole, its tap button over the sea bed too";
     ASSERT_TRUE(RunUntil([] { return PartySubmarineEndGameWindow::Instance.Get() != nullptr; })) << "the crash ends the run";
     const auto ended = Sent("party_submarine_map_end");
     ASSERT_EQ(ended.size(), 1u);
