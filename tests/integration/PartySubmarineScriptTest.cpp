@@ -8,7 +8,8 @@
 // window's button takes them back to the lobby. Headless screenshots of the
 // lobby and the run. A player who has seen none of the submarine's tutorial
 // gets only its launch text on the first lobby, and the dive stores the launch
-// stage alone in a "flash".
+// stage alone in a "flash". With the party storage full, a dive's catch goes
+// to the submarine's store and the lobby reopens on it under a notice.
 
 #include "integration/ScreenScriptFixture.h"
 
