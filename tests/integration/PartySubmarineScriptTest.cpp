@@ -8,7 +8,8 @@
 // window's button takes them back to the lobby. Headless screenshots of the
 // lobby and the run. A player who has seen none of the submarine's tutorial
 // gets only its launch text on the first lobby, and the dive stores the launch
-// stage alone in a "flash".
+// stage alone in a "flash". With the party storage full, a dive's catch goes
+// to the submarine's store and the lobby reopens on it under a notice.
 
 #include "integration/ScreenScriptFixture.h"
 
@@ -20,15 +21,23 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
+#include "UI/ControlElements/Loader.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/CarouselHelpWindow.h"
+#include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineEndGameWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItem.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameItemsContainer.h"
+#include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameIngredientsPanel.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "Utils/AnimationController/SpineSkeletonGraphicAnimationController.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "User/Offers/Party/UserPartySubmarine.h"
+#include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Random.h"
@@ -38,6 +47,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +88,29 @@ protected:
     std::unique_ptr<engine::EngineHost> Host;
     GameInputScriptView View;
 
+    // The run's placed items stand whole above the screen's bottom edge: the
+    // sea bed's on the bed, the others in the water.
+    void ExpectItemsAboveTheBottomEdge()
+    {
+        auto* run = Open<PartySubmarineGameWindow>();
+        ASSERT_NE(run, nullptr) << "the dive opens the run";
+        const float bottom = engine::RectTransform::Ensure(run->GetGameObject()).WorldCorners()[0].y;
+        int placed = 0;
+        for (SubmarineGameItem* item : run->Layout.Items->AllItems()) {
+            if (item->GetGameObject().ActiveInHierarchy()) {
+                ++placed;
+                EXPECT_GE(item->RectTransform().WorldCorners()[0].y, bottom) << item->GetGameObject().Name();
+            }
+        }
+        EXPECT_GT(placed, 0) << "the run has placed its first patterns";
+        ASSERT_NE(run->ingredientsPanel, nullptr);
+        engine::GameObject* bar = TrainLayout::Node(run->GetGameObject(), "topBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_LE(run->ingredientsPanel->panel->WorldCorners()[1].y,
+            engine::RectTransform::Ensure(*bar).WorldCorners()[0].y)
+            << "the ingredients' strip hangs under the top bar";
+    }
+
 private:
     engine::Disposable _pointer;
 };
@@ -103,8 +136,13 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
         << "the server emptied the store";
 
     const std::filesystem::path runShot = std::filesystem::temp_directory_path() / "h174-run.png";
-    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\nwait 3\n"
-        "drag 1300 540 1100 620 0.5\nwait 1.5\n"
+    ASSERT_TRUE(Play(*Host, View, "tap-ui " + lobby + "mainView/startButton\n"));
+    ASSERT_NE(Game::Loader(), nullptr);
+    EXPECT_TRUE(Game::Loader()->IsShowing()) << "the loader covers the dive's start";
+    ASSERT_TRUE(Play(*Host, View, "wait 3\n"));
+    EXPECT_FALSE(Game::Loader()->IsShowing()) << "and goes once the run is open";
+    ASSERT_NO_FATAL_FAILURE(ExpectItemsAboveTheBottomEdge());
+    ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
         "screenshot " + runShot.string() + "\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_submarine_map_start").empty(); }));
@@ -216,6 +254,42 @@ TEST_F(PartySubmarineDockScriptTest, ATapOnTheDockOpensTheLobby)
     ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-object party_dock\nwait-ui " + std::string(LOBBY) + "mainView/startButton\nwait 1\n"
             + "check-window PartySubmarineWindow\n"));
     EXPECT_NE(Open<PartySubmarineWindow>(), nullptr);
+}
+
+// On the "party-submarine-storage-full" scenario the party storage is full:
+// the ingredients a dive catches go to the submarine's store, and taking the
+// end window's catch opens the lobby with the notice and the store to sell them.
+class PartySubmarineStorageFullScriptTest : public PartySubmarineScriptTest {
+protected:
+    PartySubmarineStorageFullScriptTest() : PartySubmarineScriptTest("party-submarine-storage-full") {}
+};
+
+TEST_F(PartySubmarineStorageFullScriptTest, ACatchWithoutRoomIsNoticedAndOffersTheStore)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(179));
+    const std::string lobby = LOBBY;
+    ASSERT_TRUE(Play(*Host, View, "wait 2\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\nwait-ui "
+            + lobby + "mainView/startButton\nwait 1\ntap-ui " + lobby + "mainView/startButton\nwait 3\n"
+            + "drag 1300 540 1100 620 0.5\nwait 1.5\ntap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
+            + "check-window PartySubmarineGameWindow\n"))
+        << "the run reads whole, its tap button over the sea bed too";
+    ASSERT_TRUE(RunUntil([] { return PartySubmarineEndGameWindow::Instance.Get() != nullptr; })) << "the crash ends the run";
+    const auto ended = Sent("party_submarine_map_end");
+    ASSERT_EQ(ended.size(), 1u);
+    const auto caught = ended[0].value("items", engine::json::Value::object());
+    ASSERT_TRUE(caught.contains("3094") || caught.contains("3098")) << "the dive caught an ingredient: " << ended[0].dump();
+    UserPartySubmarine* submarine = Open<PartySubmarineGameWindow>()->Party->Submarine.get();
+    ASSERT_TRUE(RunUntil([submarine] { return !submarine->Store.IsEmpty(); })) << "the answer stores what had no room";
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h179-storage-full.png";
+    ASSERT_TRUE(Play(*Host, View, "wait 2\ntap-ui PartySubmarineEndGameWindow/Content/Panel/_okBtn\nwait 3\nscreenshot "
+            + shot.string() + "\n"));
+    PartySubmarineWindow* reopened = Open<PartySubmarineWindow>();
+    ASSERT_NE(reopened, nullptr) << "the lobby opens again";
+    EXPECT_EQ(reopened->CurrentView(), PartySubmarineWindow::STORE_VIEW) << "on its store";
+    EXPECT_NE(Open<InfoScreen>(), nullptr) << "under the notice that the storage had no room";
+    EXPECT_TRUE(RunUntil([] { return PartySubmarineEndGameWindow::Instance.Get() == nullptr; })) << "the end window goes";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 // The sample player has seen none of the submarine's tutorial, so the party

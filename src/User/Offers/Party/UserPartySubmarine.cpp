@@ -21,6 +21,7 @@
 #include "Static/Party/PartySubmarineGameConfig.h"
 #include "Static/Party/PartySubmarineGameMap.h"
 #include "Static/Shop/ShopItemItem.h"
+#include "UI/ControlElements/Loader.h"
 #include "UI/DropController.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameAnimTutorWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineGameWindow.h"
@@ -67,6 +68,13 @@ engine::Promise<void> SendAlone(std::shared_ptr<Operation> operation)
             Game::ServerDataUpdater->Update(*answer);
         }
     });
+}
+
+void EndLoading(engine::Promise<void> loading)
+{
+    if (loading.IsPending()) {
+        loading.Resolve();
+    }
 }
 
 void QueueSubmarineCommand(std::shared_ptr<IOperation> operation)
@@ -202,7 +210,19 @@ engine::Promise<void> UserPartySubmarine::StartGame()
     auto copy = std::dynamic_pointer_cast<PartySubmarineGameMap>(map->Clone());
     std::shared_ptr<SubmarineGameConfig> config = submarine->Config->Clone();
     config->ApplyUserUpgrades(*this);
-    return MapStart(copy).Then([copy, config] { PartySubmarineGameWindow::Of(copy, config); });
+    // The loader covers the start's round-trip and the run's set-up, and goes
+    // when the run is open or the start has failed.
+    engine::Promise<void> loading;
+    if (Loader* loader = Game::Loader()) {
+        loader->ShowByPromise(loading);
+    }
+    engine::Promise<void> started = MapStart(copy);
+    started.Done([] {}, [loading](const std::exception_ptr&) { EndLoading(loading); });
+    return started.Then([copy, config, loading] {
+        PartySubmarineGameWindow::Of(copy, config)
+            .Done([loading](PartySubmarineGameWindow*) { EndLoading(loading); },
+                [loading](const std::exception_ptr&) { EndLoading(loading); });
+    });
 }
 
 engine::Promise<void> UserPartySubmarine::MapStart(const std::shared_ptr<PartySubmarineGameMap>& submarineGameMap)

@@ -144,8 +144,8 @@ void BuildRunBackground(engine::GameObject& scroll, SubmarineGameLayout& L)
         engine::GameObject& row = engine::GameObject::Create(name, &backObject);
         auto& rect = SubmarineGameLayout::Rect(row, {0, y}, {0, 0}, {0, 0});
         for (int i = 0; i < 4; ++i) {
-            RunBlock(name + "_tile" + std::to_string(i), &row, {i * 700.0f, 0}, {700, height},
-                engine::Color{color.r + 0.05f * static_cast<float>(i % 2), color.g, color.b, 1}, {0, 0});
+            // A unit wider and taller than its step, so no seam of the sea shows between tiles and rows.
+            RunBlock(name + "_tile" + std::to_string(i), &row, {i * 700.0f, 0}, {701, height + 1}, color, {0, 0});
         }
         return &rect;
     };

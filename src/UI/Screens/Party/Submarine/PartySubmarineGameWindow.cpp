@@ -26,7 +26,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +38,11 @@ namespace {
 
 constexpr float PARTY_MUSIC_FADE = 2;
 constexpr int PARTY_FLOW_PICTURES = 3;
+// The middle of an item's 60 x 60 tile, where its pictures lie (children are placed from the tile's corner).
+constexpr engine::Vector2 ITEM_MIDDLE{30, 30};
+constexpr float INGREDIENT_ROW_HEIGHT = 110;
+// The foam of the stream, drawn until its art comes; the pulse tints it.
+constexpr engine::Color FLOW_PICTURE{0.8f, 0.95f, 1, 0.9f};
 
 // The party's own kinds, after the plain ones.
 void AddPartyItemTemplates(SubmarineGameLayout& layout)
@@ -44,7 +51,7 @@ void AddPartyItemTemplates(SubmarineGameLayout& layout)
     items.push_back({"ingredient",
         SubmarineGameLayout::ItemTemplate("Items/ingredient", {1, 0.55f, 0.2f, 1}, [](engine::GameObject& root) -> SubmarineGameItem& {
             engine::GameObject& picture = engine::GameObject::Create("image", &root);
-            SubmarineGameLayout::Rect(picture, {0, 0}, {50, 50});
+            SubmarineGameLayout::Rect(picture, ITEM_MIDDLE, {50, 50});
             auto& ingredient = root.AddComponent<PartySubmarineGameIngredient>();
             ingredient.image = &picture.AddComponent<engine::Image>();
             engine::GameObject& glow = engine::GameObject::Create("glowAnimation", &root);
@@ -57,8 +64,10 @@ void AddPartyItemTemplates(SubmarineGameLayout& layout)
                                      auto& flow = root.AddComponent<PartySubmarineGameFlow>();
                                      for (int k = 0; k < PARTY_FLOW_PICTURES; ++k) {
                                          engine::GameObject& picture = engine::GameObject::Create("image" + std::to_string(k), &root);
-                                         SubmarineGameLayout::Rect(picture, {-30.0f + 30.0f * static_cast<float>(k), 0}, {24, 24});
-                                         flow.images.push_back(&picture.AddComponent<engine::Image>());
+                                         SubmarineGameLayout::Rect(picture, {30.0f * static_cast<float>(k), ITEM_MIDDLE.y}, {24, 24});
+                                         auto& image = picture.AddComponent<engine::Image>();
+                                         image.SetSprite(engine::SpriteStandIn{FLOW_PICTURE, ""}.ToSprite());
+                                         flow.images.push_back(&image);
                                      }
                                      return flow;
                                  })});
@@ -132,25 +141,35 @@ void PartySubmarineGameWindow::OnAwake()
     SubmarineGameWindow::OnAwake();
     engine::GameObject* strip = TrainLayout::Node(GetGameObject(), "ingredientsPanel");
     if (strip == nullptr) {
+        // A layout without the strip gets it where the window's own layout puts it: under the top bar.
         strip = &engine::GameObject::Create("ingredientsPanel", &GetGameObject());
-        SubmarineGameLayout::Rect(*strip, {700, 940}, {100, 100}, {0, 0.5f});
+        auto& rect = SubmarineGameLayout::Rect(*strip, {40, -135}, {0, INGREDIENT_ROW_HEIGHT}, {0, 1});
+        rect.SetAnchors({0, 1}, {0, 1});
     }
     engine::GameObject* row = strip->Find("container");
     if (row == nullptr) {
         row = &engine::GameObject::Create("container", strip);
-        SubmarineGameLayout::Rect(*row, {0, 0}, {0, 100}, {0, 0.5f});
+        SubmarineGameLayout::Rect(*row, {0, 0}, {0, INGREDIENT_ROW_HEIGHT}, {0, 0});
+    }
+    if (strip->GetComponent<engine::RectMask2D>() == nullptr) {
+        strip->AddComponent<engine::RectMask2D>();
     }
     ingredientsPanel = &strip->AddComponent<PartySubmarineGameIngredientsPanel>();
     ingredientsPanel->panel = &engine::RectTransform::Ensure(*strip);
     ingredientsPanel->container = &engine::RectTransform::Ensure(*row);
+    // A view stands on the row's middle line: its picture above, its count under it.
     ingredientsPanel->itemTemplate.emplace("Items/ingredientCount", [](engine::GameObject& root) {
-        SubmarineGameLayout::Rect(root, {0, 0}, {80, 80}, {0, 0.5f});
+        SubmarineGameLayout::Rect(root, {0, INGREDIENT_ROW_HEIGHT / 2}, {80, INGREDIENT_ROW_HEIGHT}, {0, 0.5f});
         engine::GameObject& icon = engine::GameObject::Create("icon", &root);
-        SubmarineGameLayout::Rect(icon, {40, 10}, {60, 60});
-        icon.AddComponent<engine::Image>();
+        SubmarineGameLayout::Rect(icon, {40, 70}, {60, 60});
+        icon.AddComponent<engine::Image>().SetRaycastTarget(false);
         engine::GameObject& count = engine::GameObject::Create("count", &root);
-        SubmarineGameLayout::Rect(count, {40, -30}, {80, 30});
-        count.AddComponent<engine::Text>();
+        SubmarineGameLayout::Rect(count, {40, 20}, {80, 30});
+        auto& text = count.AddComponent<engine::Text>();
+        text.SetFontSize(26);
+        text.SetColor(engine::Color::White());
+        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        text.SetRaycastTarget(false);
         TrainLayout::Cell(root);
     });
     CollectIngredients = ingredientsPanel->panel;

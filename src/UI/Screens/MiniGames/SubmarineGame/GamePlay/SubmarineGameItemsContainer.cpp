@@ -146,7 +146,8 @@ SubmarineGameItemsPattern* SubmarineGameItemsContainer::CreatePatternAt(
     pattern->GetGameObject().SetName(source->GetGameObject().Name());
     pattern->Id = source->Id;
     pattern->RectTransform().SetSizeDelta(source->RectTransform().SizeDelta());
-    pattern->RectTransform().SetAnchoredPosition({x, y});
+    // A pattern laid out at a height of its own (a catalogue preset) keeps it.
+    pattern->RectTransform().SetAnchoredPosition({x, y + source->RectTransform().AnchoredPosition().y});
     for (SubmarineGameItem* templateItem : source->GetItems()) {
         const std::string type = CheckRandom(templateItem->ItemType(), map, bottom);
         if (type.empty()) {

@@ -74,11 +74,7 @@ void PartySubmarineGameFlow::StopAnimation()
 void PartySubmarineGameFlow::SetPause(bool pause)
 {
     SubmarineGameItem::SetPause(pause);
-    if (pause) {
-        _animTween.Pause();
-    } else {
-        _animTween.Play();
-    }
+    pause ? _animTween.Pause() : _animTween.Play();
 }
 
 void PartySubmarineGameFlow::OnSpawn()

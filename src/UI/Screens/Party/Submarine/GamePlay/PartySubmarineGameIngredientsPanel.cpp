@@ -31,21 +31,24 @@ void PartySubmarineGameIngredientsPanel::AddIngredientToPanel(const ItemCount& i
     container->SetSizeDelta({containerWidth, container->SizeDelta().y});
 
     _wideTween.Kill();
-    if (panel->SizeDelta().x != maxWidth) {
+    // Sight and scrolling are judged on the width the strip is growing to, so
+    // that a widening strip keeps the kinds that will fit in it in sight.
+    float stripWidth = panel->SizeDelta().x;
+    if (stripWidth != maxWidth) {
+        stripWidth = std::min(maxWidth, containerWidth);
         engine::RectTransform* strip = panel;
         _wideTween = engine::Tween::To([strip] { return strip->SizeDelta().x; },
-            [strip](float value) { strip->SetSizeDelta({value, strip->SizeDelta().y}); }, std::min(maxWidth, containerWidth),
-            TWEEN_TIME)
+            [strip](float value) { strip->SetSizeDelta({value, strip->SizeDelta().y}); }, stripWidth, TWEEN_TIME)
                          .SetLink(LifeToken());
     }
     _scrollTween.Kill();
     const float x = rect.AnchoredPosition().x + container->AnchoredPosition().x;
-    if (x >= 0 && x + width <= panel->SizeDelta().x) {
+    if (x >= 0 && x + width <= stripWidth) {
         ShowCount(view, itemCount);
     } else {
         engine::RectTransform* row = container;
         const engine::Handle<ItemCountView> shown(&view);
-        const float target = std::max(padding - rect.AnchoredPosition().x, panel->SizeDelta().x - containerWidth);
+        const float target = std::max(padding - rect.AnchoredPosition().x, stripWidth - containerWidth);
         _scrollTween = engine::Tween::To([row] { return row->AnchoredPosition().x; },
             [row](float value) { row->SetAnchoredPosition({value, row->AnchoredPosition().y}); }, target, TWEEN_TIME)
                            .SetLink(LifeToken())

@@ -37,6 +37,15 @@ void PartySubmarineGameItem::OnVisibleTriggered()
     }
     StopPulse();
     _animTween = Utils::StartScaleAnimation(GetTransform(), PARTY_PULSE_MIN, 1.0f, PARTY_PULSE_TIME);
+    if (IsPaused) {
+        _animTween.Pause();
+    }
+}
+
+void PartySubmarineGameItem::SetPause(bool pause)
+{
+    SubmarineGameBonus::SetPause(pause);
+    pause ? _animTween.Pause() : _animTween.Play();
 }
 
 void PartySubmarineGameItem::OnGetFromPool()

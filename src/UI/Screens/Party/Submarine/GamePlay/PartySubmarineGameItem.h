@@ -11,6 +11,8 @@ public:
     ItemPromise RunAnim(SubmarineGameItemsContainer& itemsContainer, const std::vector<SubmarineGameItem*>& affectedItems) override;
     void OnVisibleTriggered() override;
     void OnGetFromPool() override;
+    // The pulse pauses and goes on with the run.
+    void SetPause(bool pause) override;
     // Fades the item out over `time`.
     engine::Promise<void> Hide(float time) override;
 

@@ -14,6 +14,7 @@
 #include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPattern.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPool.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameBackContainer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameBigBonus.h"
 #include "UI/Screens/Party/Submarine/GamePlay/PartySubmarineGameController.h"
@@ -43,13 +44,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <string>
@@ -118,9 +123,9 @@ protected:
 
     static constexpr const char* SETTINGS = R"({"link_items": {"data": {"coin": {"item": 1861},
         "part_1": {"item": 1862}, "part_2": {"item": 1863}, "part_3": {"item": 1864}}}})";
-    static constexpr const char* PRESETS = R"({"regular": {"1": {"trans": [[0, 0], [400, 300]], "coin": [[10, 10]]},
+    static constexpr const char* PRESETS = R"({"regular": {"1": {"trans": [[0, 480], [400, 300]], "coin": [[10, 10]]},
         "2": {"trans": [[0, 0], [400, 300]], "2001": [[20, 20]]}, "3": {"trans": [[0, 0], [400, 300]]},
-        "9": {"coin": [[1, 1]]}}, "bottom": {"1": {"trans": [[0, 0], [300, 100]]}, "4": {"trans": [[0, 0], [300, 100]]}}})";
+        "9": {"coin": [[1, 1]]}}, "bottom": {"1": {"trans": [[0, 0], [300, 100]]}, "4": {"trans": [[0, 100], [300, 100]], "coin": [[50, 0]]}}})";
 
     engine::Application App;
     float FrameSeconds = 0.016f;
@@ -218,6 +223,97 @@ TEST_F(PartySubmarineGameControllerTest, TheLevelIsBuiltFromTheMapsPresetsOverFr
     }
     EXPECT_EQ(frames, 2) << "a long frame yields after each of the three steps";
     EXPECT_EQ(PatternNames().size(), 3u) << "the earlier patterns were destroyed first";
+}
+
+// A preset's layout places the pattern at its height: the sea bed's items sit
+// on the bed, not on the screen's bottom edge, wherever the run puts the pattern.
+TEST_F(PartySubmarineGameControllerTest, APlacedPresetKeepsTheHeightOfItsLayout)
+{
+    const auto map = Map(R"({"id": 1, "patterns": "1", "bottom_patterns": "4"})", Config);
+    Controller->CreatePresets(*map);
+    Frame();
+    SubmarineGameItemsContainer& items = *Window->Layout.Items;
+    const struct {
+        std::int32_t Id;
+        bool Bottom;
+        float Height;
+    } cases[] = {{1, false, 480}, {4, true, 100}};
+    for (const auto& entry : cases) {
+        SubmarineGameItemsPattern* placed = items.CreatePatternAt(entry.Id, 700, 0, entry.Bottom, *map);
+        ASSERT_NE(placed, nullptr) << entry.Id;
+        EXPECT_EQ(placed->RectTransform().AnchoredPosition(), (engine::Vector2{700, entry.Height})) << entry.Id;
+        ASSERT_FALSE(placed->GetItems().empty()) << entry.Id;
+        EXPECT_FLOAT_EQ(placed->GetItems().front()->GetTransform().Position().y - placed->GetTransform().Position().y,
+            entry.Bottom ? 0.0f : 10.0f)
+            << "its items stay where the layout puts them in it";
+    }
+}
+
+// Each item kind of the party reads as one tile: the ingredient's picture lies
+// on its tile and the flow's pictures are spread about its middle.
+TEST_F(PartySubmarineGameControllerTest, ThePicturesOfAnItemLieOnItsTile)
+{
+    const auto middleOf = [](const engine::GameObject& object) {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(object)).WorldCorners();
+        return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    auto& ingredient = dynamic_cast<PartySubmarineGameIngredient&>(Pooled("ingredient"));
+    EXPECT_EQ(middleOf(ingredient.image->GetGameObject()), middleOf(ingredient.GetGameObject()));
+
+    auto& flow = dynamic_cast<PartySubmarineGameFlow&>(Pooled("flow"));
+    ASSERT_EQ(flow.images.size(), 3u);
+    EXPECT_EQ(middleOf(flow.images[1]->GetGameObject()), middleOf(flow.GetGameObject()));
+    EXPECT_FLOAT_EQ(middleOf(flow.images[0]->GetGameObject()).y, middleOf(flow.GetGameObject()).y);
+    for (const engine::Image* picture : flow.images) {
+        const auto standIn = picture->GetSprite() ? engine::SpriteStandIn::FromPath(picture->GetSprite()->PicturePath) : std::nullopt;
+        EXPECT_TRUE(standIn && standIn->Fill != engine::Color::White()) << "a stream's picture, not a blank white box";
+    }
+}
+
+// A party item in view pulses; a paused run holds the pulse where it is.
+TEST_F(PartySubmarineGameControllerTest, APausedRunHoldsAPartyItemsPulse)
+{
+    SubmarineGameItem& ingredient = Pooled("ingredient");
+    ingredient.OnVisibleTriggered();
+    const auto scale = [&ingredient] { return ingredient.GetTransform().LocalScale().x; };
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frame();
+        }
+    };
+    frames(5);
+    const float before = scale();
+    frames(5);
+    EXPECT_NE(scale(), before) << "it pulses in view";
+    ingredient.SetPause(true);
+    const float held = scale();
+    frames(10);
+    EXPECT_FLOAT_EQ(scale(), held) << "the pause holds it";
+    ingredient.SetPause(false);
+    frames(5);
+    EXPECT_NE(scale(), held) << "and the run going on lets it go on";
+}
+
+// The sea, its surface and its bed are one colour each from edge to edge: the
+// tiles that scroll them on show no lighter block.
+TEST_F(PartySubmarineGameControllerTest, TheBackdropRowsAreOneColourEach)
+{
+    const SubmarineGameBackContainer& back = *Window->Layout.Back;
+    for (const engine::RectTransform* row : {back._layer_0, back._layer_1, back._layer_2, back._waterLine}) {
+        ASSERT_NE(row, nullptr);
+        std::set<std::string> colours;
+        std::optional<float> reached;
+        for (engine::GameObject* tile : row->GetGameObject().Children()) {
+            const engine::Color colour = tile->GetComponent<engine::Image>()->GetColor();
+            colours.insert(std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b));
+            const auto corners = engine::RectTransform::Ensure(*tile).WorldCorners();
+            if (reached) {
+                EXPECT_LT(corners[0].x, *reached) << "the tiles overlap, so no seam shows before " << tile->Name();
+            }
+            reached = corners[2].x;
+        }
+        EXPECT_EQ(colours.size(), 1u) << row->GetGameObject().Name();
+    }
 }
 
 TEST_F(PartySubmarineGameControllerTest, TheEndWindowShowsTheItemsInTheirOrderAndATipThatExists)
@@ -367,6 +463,52 @@ TEST_F(PartySubmarineGameControllerTest, TheIngredientsPanelKeepsOneViewPerKindA
     const float width = engine::RectTransform::Ensure(panel.Ingredients()[0]->GetGameObject()).SizeDelta().x;
     EXPECT_FLOAT_EQ(panel.container->SizeDelta().x, 2 * 10 + 3 * width + 2 * 6);
     EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(panel.Ingredients()[2]->GetGameObject()).AnchoredPosition().x, 10 + 2 * (6 + width));
+}
+
+// A collected ingredient shows as its picture with its count under it, both
+// whole inside the strip, in a size that reads over the sea.
+// Kinds that fit the strip's widest all stay in sight as it widens; more
+// scroll the newest into sight.
+TEST_F(PartySubmarineGameControllerTest, AnIngredientsCountReadsUnderItsPictureInsideTheStrip)
+{
+    PartySubmarineGameIngredientsPanel& panel = *Window->ingredientsPanel;
+    const auto box = [](const engine::Component& part) {
+        const auto corners = engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto inStrip = [&](const ItemCountView& view) {
+        const auto strip = box(*panel.panel);
+        for (const auto& part : {box(*view.icon), box(*view.count)}) {
+            if (part[0] < strip[0] || part[1] < strip[1] || part[2] > strip[2] || part[3] > strip[3]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto settle = [this] {
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+        }
+    };
+    panel.AddIngredientToPanel(ItemCount(RUN_PINEAPPLE, 2));
+    settle();
+    panel.AddIngredientToPanel(ItemCount(2001, 1));
+    settle();
+    ASSERT_EQ(panel.Ingredients().size(), 2u);
+    const ItemCountView& view = *panel.Ingredients()[0];
+    ASSERT_TRUE(view.icon && view.count);
+    EXPECT_EQ(view.count->GetText(), "2");
+    EXPECT_GE(view.count->FontSize(), 24.0f);
+    EXPECT_LE(box(*view.count)[3], box(*view.icon)[1]) << "the count stands under the picture";
+    EXPECT_TRUE(inStrip(view)) << "the first kind stays in sight as the second comes";
+    EXPECT_TRUE(inStrip(*panel.Ingredients()[1]));
+
+    panel.maxWidth = 150;
+    panel.AddIngredientToPanel(ItemCount(RUN_COIN, 1));
+    settle();
+    EXPECT_TRUE(inStrip(*panel.Ingredients()[2])) << "a kind past the strip's widest scrolls into sight";
+    EXPECT_FALSE(inStrip(view));
+    EXPECT_NE(panel.panel->GetGameObject().GetComponent<engine::RectMask2D>(), nullptr) << "the strip cuts what scrolls past it";
 }
 
 } // namespace
