@@ -4,7 +4,8 @@
 // grass clears it ("party_forest_map_clean" with the tool's number and the
 // row counted from 0), and a tap on the candy it uncovered takes it
 // ("party_forest_map_reward" with the row counted from 1). A tool starts on a
-// rightward drag, so every tool reaches the first columns from its button. A
+// rightward drag, so every tool reaches the first columns from its button.
+// The first party flower picked up brings the host's line about flowers. A
 // headless screenshot of the game view.
 
 #include "integration/ScreenScriptFixture.h"
@@ -17,6 +18,9 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
+#include "Tutors/Party/PartyForestFlowerTutor.h"
+#include "Tutors/TutorController.h"
+#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameFieldView.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameView.h"
@@ -42,6 +46,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +210,44 @@ TEST_F(PartyForestScriptTest, TheFreePackAndTheFlowerPackAreTakenFromTheToolsVie
     EXPECT_EQ(packs[0].value("pack", 0), 1) << packs[0].dump();
     EXPECT_EQ(packs[1].value("pack", 0), 2) << packs[1].dump();
     EXPECT_EQ(Saved(SECATEURS), secateurs + 5);
+}
+
+// The start tutorial done, the first two columns cleared with a blue candy on
+// column 2 and a party flower on column 1, both on the middle row. The flower's
+// line waits for a flower: the candy's drop leaves it waiting, the flower's
+// brings it, and tapped away it is saved once.
+class PartyForestFlowerScriptTest : public PartyForestScriptFixture {
+protected:
+    PartyForestFlowerScriptTest() : PartyForestScriptFixture("party-forest-flower", "party-forest-flower-find") {}
+
+    std::vector<int> SavedFlowerTutor() const { return SentSetting(PartyForestFlowerTutor::KEY); }
+};
+
+TEST_F(PartyForestFlowerScriptTest, TheFirstFlowerPickedUpBringsTheHostsLineWhichIsSavedOnceTappedAway)
+{
+    const std::filesystem::path shot = "/tmp/party_forest_flower.png";
+    ASSERT_NO_FATAL_FAILURE(OpenTheForest());
+    ASSERT_TRUE(Game::Tutor() != nullptr && Game::Tutor()->TutorsHasType<PartyForestFlowerTutor>()) << "opening the forest starts it";
+
+    // The board opens on the way's end: column 2's middle cell at (1184, 501), column 1's at (1035, 501).
+    ASSERT_TRUE(Play("tap 1184 501\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_map_reward").size() == 1; }));
+    EXPECT_EQ(Sent("party_forest_map_reward")[0].value("c", 0), 2);
+    EXPECT_EQ(Open<LineTutorWindow>(), nullptr) << "a candy is not the flower";
+
+    ASSERT_TRUE(Play("tap 1035 501\nwait 3\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_map_reward").size() == 2; }));
+    EXPECT_EQ(Sent("party_forest_map_reward")[1].value("c", 0), 1);
+    ASSERT_TRUE(RunUntil([] { return Open<LineTutorWindow>() != nullptr; })) << "the flower's drop brings the line";
+    EXPECT_EQ(LineText(), "Flowers buy tools in the forest shop. Collect them!");
+    EXPECT_TRUE(SavedFlowerTutor().empty()) << "nothing saved before the line is tapped away";
+
+    ASSERT_TRUE(Play("screenshot " + shot.string() + "\nwait-ui Clips/TopRight\nwait 2\ntap-ui Clips/TopRight\nwait 2\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !SavedFlowerTutor().empty(); }));
+    EXPECT_EQ(SavedFlowerTutor(), std::vector<int>{1});
+    EXPECT_EQ(Open<LineTutorWindow>(), nullptr);
+    EXPECT_FALSE(Game::Tutor()->TutorsHasType<PartyForestFlowerTutor>());
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 // Server columns 1 to 16 cleared and 17 to 24 grass: clearing a cell of

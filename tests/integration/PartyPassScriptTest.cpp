@@ -78,16 +78,7 @@ class PartyPassPremiumTutorScriptTest : public ScreenScriptFixture {
 protected:
     PartyPassPremiumTutorScriptTest() : ScreenScriptFixture("party_pass_premium_tutor", "party-pass-premium-tutorial") {}
 
-    std::vector<int> SavedHawaiiFlags() const
-    {
-        std::vector<int> values;
-        for (const auto& command : Sent("flash")) {
-            if (command["sett"].contains(std::string(PartyTutorHawaii::KEY))) {
-                values.push_back(command["sett"].value(std::string(PartyTutorHawaii::KEY), -1));
-            }
-        }
-        return values;
-    }
+    std::vector<int> SavedHawaiiFlags() const { return SentSetting(std::string(PartyTutorHawaii::KEY)); }
 };
 
 TEST_F(PartyPassPremiumTutorScriptTest, TheSecondLinesRewardBringsTheHostsTwoLinesOnThePremiumPassOnce)

@@ -3,7 +3,8 @@
 // saved, the first visit pans over the island under the letterbox, saves its
 // first flag alone ("flash" with "party1_tutor" 1) and brings the host's first
 // line on the first guest. The party forest's tutorial, resumed at its tool
-// step, holds the forest window with only that step's tool usable. Not started,
+// step, holds the forest window with only that step's tool usable, and played
+// on to the first chest saves each step and closes the window. Not started,
 // it is reached through the hint of a pineapple the player lacks, in the
 // kitchen or in the bar's own tutorial on the Hawaii tutorial's second guest;
 // in the forest the first tool dragged onto the grass the finger shows clears
@@ -48,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,6 +142,15 @@ class PartyForestTutorScriptTest : public PartyTutorScriptFixture {
 protected:
     PartyForestTutorScriptTest() : PartyTutorScriptFixture("party-forest-tutor", "party-forest-tutorial-tool") {}
     std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
+
+    // The party's icon, then the party panel's forest button, as a player goes.
+    ::testing::AssertionResult TapTheForestButton(engine::EngineHost& host, GameInputScriptView& view)
+    {
+        if (!GoToIsland(host, view)) {
+            return ::testing::AssertionFailure() << "the party's icon takes the player to the party island";
+        }
+        return Play(host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 1\n");
+    }
 };
 
 TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsToolUsable)
@@ -148,8 +159,7 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
     engine::Disposable pointer =
         host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
     GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 1\n"));
+    ASSERT_TRUE(TapTheForestButton(*host, view));
     // The forest opens on the server's answer, and its tutorial resumes once its tools are laid out.
     EXPECT_TRUE(RunUntil([] {
         const PartyForestWindow* open = Open<PartyForestWindow>();
@@ -171,6 +181,73 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
     EXPECT_TRUE(tools[1]->IsLocked());
     EXPECT_FALSE(tools[2]->IsLocked()) << "only the step's tool";
     EXPECT_TRUE(SavedForestSteps().empty()) << "the step waits for its tool";
+    EXPECT_TRUE(render_test::Image(shot).Loaded());
+}
+
+// The resumed run played to its end on the server's first map, as a player
+// follows the finger and the hand: each action saves its step alone, a tap on
+// a cell the step does not point at takes nothing, and the first chest's start
+// closes the window. The board opens on server column 1 at x 435, 150 pixels a
+// column; rows 1 to 5 at y 290, 396, 501, 607 and 712; the tools' buttons at
+// (260, 315), (260, 501) and (260, 689).
+TEST_F(PartyForestTutorScriptTest, TheResumedRunFollowedToTheFirstChestSavesEachStepAndClosesTheWindow)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView view;
+    ASSERT_TRUE(TapTheForestButton(*host, view));
+    ASSERT_TRUE(Play(*host, view, "wait 3\n"));
+    ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";
+
+    struct Action {
+        const char* What;
+        const char* Script;
+    };
+    const Action actions[] = {
+        {"the third tool onto (2, 4)", "drag 260 689 585 607 0.6\nwait 3\n"},
+        {"the candy at (3, 3)", "tap 735 501\nwait 3\n"},
+        {"the candy at (2, 3)", "tap 585 501\nwait 3\n"},
+        {"the second tool onto (4, 4)", "drag 260 501 885 607 0.6\nwait 3\n"},
+        {"the first tool onto (5, 3)", "drag 260 315 1035 501 0.6\nwait 3\n"},
+        {"the candy at (4, 3)", "tap 885 501\nwait 3\n"},
+    };
+    ASSERT_TRUE(RunUntil([] { return Open<LineTutorWindow>() != nullptr; }));
+    EXPECT_EQ(LineText(), "Candies hide under the bushes. Use the dynamite here.") << "the line names the tool the finger drags";
+    std::vector<int> expected;
+    for (std::size_t k = 0; k < std::size(actions); ++k) {
+        if (k == 1) {
+            // The candy the first map leaves at (1, 3) lies outside the step.
+            ASSERT_TRUE(Play(*host, view, "wait 1\ntap 435 501\nwait 2\n"));
+            EXPECT_TRUE(Sent("party_forest_map_reward").empty()) << "a blocked cell gives nothing";
+        }
+        ASSERT_TRUE(Play(*host, view, std::string("wait 1\n") + actions[k].Script)) << actions[k].What;
+        expected.push_back(static_cast<int>(k) + 2);
+        ASSERT_TRUE(UntilAnswered([&] { return SavedForestSteps().size() == expected.size(); })) << actions[k].What;
+        EXPECT_EQ(SavedForestSteps(), expected) << actions[k].What;
+    }
+    const auto cleans = Sent("party_forest_map_clean");
+    ASSERT_EQ(cleans.size(), 3u);
+    EXPECT_EQ(cleans[0].value("tool", 0), 3);
+    EXPECT_EQ(cleans[1].value("tool", 0), 2);
+    EXPECT_EQ(cleans[2].value("tool", 0), 1);
+    const auto rewards = Sent("party_forest_map_reward");
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[0].value("c", 0), 3);
+    EXPECT_EQ(rewards[1].value("c", 0), 2);
+    EXPECT_EQ(rewards[2].value("c", 0), 4);
+
+    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui leftBtn\nwait 2\n"));
+    ASSERT_TRUE(Open<PartyForestWindow>() != nullptr && Open<PartyForestWindow>()->IsAtKeysView()) << "the hand's button";
+    const std::filesystem::path shot = "/tmp/party_forest_tutor_chest.png";
+    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\ntap-ui btnStart\nwait 3\n"));
+    expected.push_back(8);
+    ASSERT_TRUE(UntilAnswered([&] { return SavedForestSteps().size() == expected.size(); }));
+    EXPECT_EQ(SavedForestSteps(), expected) << "all eight steps";
+    ASSERT_EQ(Sent("party_forest_chest").size(), 1u) << "the press starts the chest too";
+    EXPECT_EQ(Sent("party_forest_chest")[0].value("chest", 0), 1);
+    EXPECT_TRUE(RunUntil([] { return Open<PartyForestWindow>() == nullptr; })) << "the run closes the forest";
+    EXPECT_FALSE(Game::Tutor()->TutorsHasType<PartyForestStartTutor>());
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 

@@ -93,6 +93,17 @@ protected:
     // The script keys that type each character into the focused field.
     static std::string Typed(const std::string& text) { return FarmScriptRun::Typed(text); }
     std::vector<engine::json::Value> Sent(const std::string& action) const { return FarmScriptRun::Sent(_server, action); }
+    // The values of one settings key that the "flash" commands carried, in order.
+    std::vector<int> SentSetting(const std::string& key) const
+    {
+        std::vector<int> values;
+        for (const auto& command : Sent("flash")) {
+            if (command["sett"].contains(key)) {
+                values.push_back(command["sett"].value(key, -1));
+            }
+        }
+        return values;
+    }
     ::testing::AssertionResult Play(engine::EngineHost& host, GameInputScriptView& view, const std::string& script)
     {
         return RunScript(host.PlayInputScript(engine::InputScript::Parse(script), view));
