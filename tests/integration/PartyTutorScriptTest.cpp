@@ -2,8 +2,10 @@
 // server on the sample party island. With nothing of the Hawaii tutorial
 // saved, the first visit pans over the island under the letterbox, saves its
 // first flag alone ("flash" with "party1_tutor" 1) and brings the host's first
-// line on the first guest. The party forest's tutorial, resumed at its tool
-// step, holds the forest window with only that step's tool usable. Not started,
+// line on the first guest; the second guest's lines open the bar on his drink,
+// whose cooking lesson and serving lead on to the totem. The party forest's
+// tutorial, resumed at its tool step, holds the forest window with only that
+// step's tool usable. Not started,
 // it is reached through the hint of a pineapple the player lacks, in the
 // kitchen or in the bar's own tutorial on the Hawaii tutorial's second guest;
 // in the forest the first tool dragged onto the grass the finger shows clears
@@ -33,6 +35,7 @@
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Party/PartyDrinkWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyPremiumPassWindow.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/LetterboxScreen.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -130,6 +133,42 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
     EXPECT_EQ(dialogue->LeftPers.first, "leya_normal");
     EXPECT_TRUE(render_test::Image(line).Loaded());
     EXPECT_TRUE(render_test::Image(pan).Loaded());
+}
+
+// The first guest's dish held: after the host's line on it, the second guest's
+// two lines open the bar on his coconut punch, whose pineapples are held; the
+// bar's cooking lesson mixes and takes it, the host's line on serving hands it
+// over, and the run saves each guest's steps in turn before it moves on to the
+// totem, whose line opens the premium pass.
+TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGoesOnToThePass)
+{
+    static constexpr int COCONUT_PUNCH = 1761;
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
+    engine::Disposable pointer =
+        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const std::string next = "bubble/btnContinue";
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n")) << "the first guest's dish is ready";
+    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view)) << "the second guest's two lines";
+
+    ASSERT_TRUE(RunUntil([] { return Open<PartyDrinkWindow>() != nullptr; })) << "the host's lines open the bar";
+    const PartyDrinkWindow* bar = Open<PartyDrinkWindow>();
+    ASSERT_NE(bar->currentItem, nullptr) << "on a drink the bar mixes";
+    EXPECT_EQ(bar->currentItem->ItemId(), COCONUT_PUNCH);
+
+    const std::filesystem::path cook = "/tmp/h17z_hawaii_bar_cook.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + cook.string() + "\ntap-ui locker/cookBtn\n"
+            "wait-ui locker/takeDishBtn\nwait 1\ntap-ui locker/takeDishBtn\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\n"))
+        << "the cooking lesson, then the line on serving";
+    ASSERT_TRUE(UntilAnswered([this] { return SavedHawaiiFlags().size() >= 4; }));
+    EXPECT_EQ(SavedHawaiiFlags(), (std::vector<int>{1, 3, 7, 15})) << "the pan, then each guest's steps in turn";
+
+    const std::filesystem::path totem = "/tmp/h17z_hawaii_totem.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\nscreenshot " + totem.string() + "\ntap-ui " + next + "\nwait 2\n"));
+    EXPECT_NE(Open<PartyPremiumPassWindow>(), nullptr) << "the totem's line opens the premium pass";
+    EXPECT_TRUE(render_test::Image(cook).Loaded());
+    EXPECT_TRUE(render_test::Image(totem).Loaded());
 }
 
 // The party forest's first map, opened from the party panel's forest button
