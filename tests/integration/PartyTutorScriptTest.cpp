@@ -23,6 +23,8 @@
 #include "Tutors/Party/PartyForestStartTutor.h"
 #include "Tutors/Party/PartyTutor.h"
 #include "Tutors/TutorController.h"
+#include "UI/OffersController.h"
+#include "User/Offers/UserStoryOfferParty.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
@@ -35,6 +37,8 @@
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Party/PartyDrinkWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyLeaderboardWindow.h"
+#include "UI/Screens/Party/Guests/PartyMainGuestWindow.h"
 #include "UI/Screens/Party/PartyPremiumPassWindow.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/LetterboxScreen.h"
@@ -79,10 +83,18 @@ protected:
             && RunUntil([] { return OnIsland(); });
     }
 
+    // A headless screen whose pointer feeds the game's gestures, for as long as the test runs.
+    std::unique_ptr<engine::EngineHost> StartHost(int width, int height)
+    {
+        std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, width, height);
+        _pointer = host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        return host;
+    }
+
     // The host's two lines on a guest, each continued as a player taps on.
     ::testing::AssertionResult ContinueTheHostsTwoLines(engine::EngineHost& host, GameInputScriptView& view)
     {
-        const std::string next = "bubble/btnContinue";
+        const std::string next = CONTINUE;
         return Play(host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
                 + "\nwait 2\n");
     }
@@ -99,13 +111,18 @@ protected:
         }
         return values;
     }
+    std::vector<int> SavedHawaiiFlags() const { return Saved(PartyTutorHawaii::KEY); }
+
+    static constexpr const char* CONTINUE = "bubble/btnContinue";
+
+private:
+    engine::Disposable _pointer;
 };
 
 // The Hawaii party's tutorial not started.
 class PartyTutorScriptTest : public PartyTutorScriptFixture {
 protected:
     PartyTutorScriptTest() : PartyTutorScriptFixture("party-tutor", "hawaii-party-tutorial") {}
-    std::vector<int> SavedHawaiiFlags() const { return Saved(PartyTutorHawaii::KEY); }
 };
 
 TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHostMeetsTheFirstGuest)
@@ -143,12 +160,10 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
 TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGoesOnToThePass)
 {
     static constexpr int COCONUT_PUNCH = 1761;
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+    std::unique_ptr<engine::EngineHost> host = StartHost(1024, 768);
     GameInputScriptView view;
     ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    const std::string next = "bubble/btnContinue";
+    const std::string next = CONTINUE;
     ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n")) << "the first guest's dish is ready";
     ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view)) << "the second guest's two lines";
 
@@ -169,6 +184,77 @@ TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGo
     EXPECT_NE(Open<PartyPremiumPassWindow>(), nullptr) << "the totem's line opens the premium pass";
     EXPECT_TRUE(render_test::Image(cook).Loaded());
     EXPECT_TRUE(render_test::Image(totem).Loaded());
+}
+
+// The Hawaii tutorial seen but for its leaderboard, the pass's third row
+// reached with the first two taken: taking it puts a hand on the party
+// panel's leaders button, which opens the party room, where the host's two
+// lines close the tutorial.
+class PartyLeadersTutorScriptTest : public PartyTutorScriptFixture {
+protected:
+    PartyLeadersTutorScriptTest() : PartyTutorScriptFixture("party-leaders-tutor", "hawaii-party-tutorial-leaders") {}
+};
+
+TEST_F(PartyLeadersTutorScriptTest, TakingThePasssThirdRowPointsAtTheLeadersWhoseRoomBringsTheHostsLines)
+{
+    std::unique_ptr<engine::EngineHost> host = StartHost(1280, 720);
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const auto leadersHand = [] {
+        const std::shared_ptr<UserStoryOfferParty> party = OffersController::GetStoryOfferParty();
+        const auto* tutor = party != nullptr ? dynamic_cast<const PartyTutorHawaii*>(party->Tutor.get()) : nullptr;
+        return tutor != nullptr && tutor->leadersHand.IsAlive();
+    };
+    const std::string third =
+        "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow[3]/container/"
+        "PartyPremiumPassElementGroup/normalElement/button";
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui "
+            + third + "\nwait 1\n"));
+    EXPECT_FALSE(leadersHand()) << "no hand before the third row is taken";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + third + "\nwait 4\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 2\n"));
+    ASSERT_TRUE(RunUntil(leadersHand)) << "the taken row puts a hand on the leaders button";
+
+    const std::filesystem::path hand = "/tmp/h17z_hawaii_leaders_hand.png";
+    const std::string next = CONTINUE;
+    ASSERT_TRUE(Play(*host, view, "screenshot " + hand.string() + "\ntap-ui leadersBtn\nwait-ui " + next + "\nwait 1\n"));
+    EXPECT_NE(Open<PartyLeaderboardWindow>(), nullptr) << "the leaders button opens the party room";
+    EXPECT_FALSE(leadersHand()) << "the room closes the hand";
+    EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved before the host's lines";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
+    EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the leaderboard's flag joins the others";
+    EXPECT_TRUE(render_test::Image(hand).Loaded());
+}
+
+// The Hawaii tutorial seen but for its main guest, the party two stars short
+// of him: a given wish brings the chief, and the host introduces him, points
+// at his icon on the party panel, opens his window and, once it is closed,
+// speaks again; the chief then walks to his place.
+class PartyMainGuestTutorScriptTest : public PartyTutorScriptFixture {
+protected:
+    PartyMainGuestTutorScriptTest() : PartyTutorScriptFixture("party-main-guest-tutor", "hawaii-party-tutorial-main-guest") {}
+};
+
+TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisWindow)
+{
+    std::unique_ptr<engine::EngineHost> host = StartHost(1024, 768);
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const std::string next = CONTINUE;
+    ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+            "wait-ui PartyGuestBubbleBig/button\nwait 1\ntap-ui PartyGuestBubbleBig/button\nwait-ui " + next + "\nwait 1\n"));
+    EXPECT_EQ(Open<PartyMainGuestWindow>(), nullptr) << "the host speaks before his window";
+
+    const std::filesystem::path icon = "/tmp/h17z_hawaii_main_guest_icon.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\nscreenshot " + icon.string() + "\ntap-ui " + next
+            + "\nwait 2\n"));
+    ASSERT_NE(Open<PartyMainGuestWindow>(), nullptr) << "the second line opens the chief's window";
+    EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved while his window is open";
+    ASSERT_TRUE(Play(*host, view, "tap-ui PartyMainGuestWindow/Content/Panel/closeButton\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+            + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
+    EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the main guest's flag joins the others";
+    EXPECT_TRUE(render_test::Image(icon).Loaded());
 }
 
 // The party forest's first map, opened from the party panel's forest button
