@@ -54,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -180,7 +181,13 @@ TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGo
     EXPECT_EQ(SavedHawaiiFlags(), (std::vector<int>{1, 3, 7, 15})) << "the pan, then each guest's steps in turn";
 
     const std::filesystem::path totem = "/tmp/h17z_hawaii_totem.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\nscreenshot " + totem.string() + "\ntap-ui " + next + "\nwait 2\n"));
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\nscreenshot " + totem.string() + "\n"));
+    const DialogueWindow* line = PartyTutor::currentDialogue.Get();
+    ASSERT_NE(line, nullptr);
+    std::string idol = Utils::Localize("story_entity_party_totem");
+    idol[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(idol[0])));
+    EXPECT_NE(line->LastText().find(idol), std::string::npos) << "the host names the totem as the map shows it: " << line->LastText();
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait 2\n"));
     EXPECT_NE(Open<PartyPremiumPassWindow>(), nullptr) << "the totem's line opens the premium pass";
     EXPECT_TRUE(render_test::Image(cook).Loaded());
     EXPECT_TRUE(render_test::Image(totem).Loaded());
