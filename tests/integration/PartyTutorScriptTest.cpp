@@ -20,6 +20,8 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Map/MapObjects/MapObjectPartyGuest.h"
+#include "Map/MapParty.h"
 #include "Tutors/Party/PartyForestStartTutor.h"
 #include "Tutors/Party/PartyTutor.h"
 #include "Tutors/TutorController.h"
@@ -251,6 +253,12 @@ TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisW
     ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
             "wait-ui PartyGuestBubbleBig/button\nwait 1\ntap-ui PartyGuestBubbleBig/button\nwait-ui " + next + "\nwait 1\n"));
     EXPECT_EQ(Open<PartyMainGuestWindow>(), nullptr) << "the host speaks before his window";
+    const auto chiefAlpha = [] {
+        auto* map = dynamic_cast<MapParty*>(Game::Map());
+        engine::Promise<MapObjectPartyGuest*> chief = map != nullptr ? map->GetGuest(-1) : engine::Promise<MapObjectPartyGuest*>();
+        return chief.IsResolved() && chief.Result() != nullptr ? chief.Result()->Alpha() : -1.0f;
+    };
+    EXPECT_EQ(chiefAlpha(), 0.0f) << "the chief is still on the way, unseen";
 
     const std::filesystem::path icon = "/tmp/h17z_hawaii_main_guest_icon.png";
     ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\nscreenshot " + icon.string() + "\ntap-ui " + next
@@ -261,6 +269,7 @@ TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisW
             + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
     EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the main guest's flag joins the others";
+    EXPECT_EQ(chiefAlpha(), 1.0f) << "shown once the camera has reached him";
     EXPECT_TRUE(render_test::Image(icon).Loaded());
 }
 
