@@ -44,6 +44,7 @@
 #include "UI/Screens/Party/PartyPremiumPassWindow.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/LetterboxScreen.h"
+#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
@@ -53,6 +54,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SpriteStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,19 @@ protected:
 
     static constexpr const char* CONTINUE = "bubble/btnContinue";
 
+    // Who a window's lesson line shows as speaking, read off its head's stand-in.
+    static std::string LessonSpeaker()
+    {
+        const LineTutorWindow* lesson = Open<LineTutorWindow>();
+        for (const auto& clip : lesson != nullptr ? lesson->Clips : std::vector<engine::Handle<LineTutorClip>>{}) {
+            if (clip && clip->GetGameObject().ActiveInHierarchy() && clip->Image && clip->Image->GetSprite()) {
+                const auto head = engine::SpriteStandIn::FromPath(clip->Image->GetSprite()->PicturePath);
+                return head ? head->Label : std::string();
+            }
+        }
+        return {};
+    }
+
 private:
     engine::Disposable _pointer;
 };
@@ -176,8 +192,10 @@ TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGo
     EXPECT_EQ(bar->currentItem->ItemId(), COCONUT_PUNCH);
 
     const std::filesystem::path cook = "/tmp/h17z_hawaii_bar_cook.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + cook.string() + "\ntap-ui locker/cookBtn\n"
-            "wait-ui locker/takeDishBtn\nwait 1\ntap-ui locker/takeDishBtn\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\n"))
+    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + cook.string() + "\n"));
+    EXPECT_EQ(LessonSpeaker(), Utils::Localize("director_party1")) << "the bar's lesson speaks with the host's own name";
+    ASSERT_TRUE(Play(*host, view, "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\ntap-ui locker/takeDishBtn\nwait-ui " + next
+            + "\nwait 1\ntap-ui " + next + "\n"))
         << "the cooking lesson, then the line on serving";
     ASSERT_TRUE(UntilAnswered([this] { return SavedHawaiiFlags().size() >= 4; }));
     EXPECT_EQ(SavedHawaiiFlags(), (std::vector<int>{1, 3, 7, 15})) << "the pan, then each guest's steps in turn";
