@@ -2,9 +2,11 @@
 // server on the sample party island. With nothing of the Hawaii tutorial
 // saved, the first visit pans over the island under the letterbox, saves its
 // first flag alone ("flash" with "party1_tutor" 1) and brings the host's first
-// line on the first guest. The party forest's tutorial, resumed at its tool
-// step, holds the forest window with only that step's tool usable, and played
-// on to the first chest saves each step and closes the window. Not started,
+// line on the first guest; the second guest's lines open the bar on his drink,
+// whose cooking lesson and serving lead on to the totem. The party forest's
+// tutorial, resumed at its tool step, holds the forest window with only that
+// step's tool usable, and played on to the first chest saves each step and
+// closes the window. Not started,
 // it is reached through the hint of a pineapple the player lacks, in the
 // kitchen or in the bar's own tutorial on the Hawaii tutorial's second guest;
 // in the forest the first tool dragged onto the grass the finger shows clears
@@ -19,9 +21,13 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Map/MapObjects/MapObjectPartyGuest.h"
+#include "Map/MapParty.h"
 #include "Tutors/Party/PartyForestStartTutor.h"
 #include "Tutors/Party/PartyTutor.h"
 #include "Tutors/TutorController.h"
+#include "UI/OffersController.h"
+#include "User/Offers/UserStoryOfferParty.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestFieldCellView.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
@@ -34,8 +40,12 @@
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/Screens/Party/PartyDrinkWindow.h"
 #include "UI/Screens/Party/PartyKitchenWindow.h"
+#include "UI/Screens/Party/PartyLeaderboardWindow.h"
+#include "UI/Screens/Party/Guests/PartyMainGuestWindow.h"
+#include "UI/Screens/Party/PartyPremiumPassWindow.h"
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/LetterboxScreen.h"
+#include "UI/Screens/Tutors/LineTutorWindow.h"
 #include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
@@ -45,9 +55,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SpriteStandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -78,10 +91,18 @@ protected:
             && RunUntil([] { return OnIsland(); });
     }
 
+    // A headless screen whose pointer feeds the game's gestures, for as long as the test runs.
+    std::unique_ptr<engine::EngineHost> StartHost(int width, int height)
+    {
+        std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, width, height);
+        _pointer = host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
+        return host;
+    }
+
     // The host's two lines on a guest, each continued as a player taps on.
     ::testing::AssertionResult ContinueTheHostsTwoLines(engine::EngineHost& host, GameInputScriptView& view)
     {
-        const std::string next = "bubble/btnContinue";
+        const std::string next = CONTINUE;
         return Play(host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
                 + "\nwait 2\n");
     }
@@ -98,13 +119,31 @@ protected:
         }
         return values;
     }
+    std::vector<int> SavedHawaiiFlags() const { return Saved(PartyTutorHawaii::KEY); }
+
+    static constexpr const char* CONTINUE = "bubble/btnContinue";
+
+    // Who a window's lesson line shows as speaking, read off its head's stand-in.
+    static std::string LessonSpeaker()
+    {
+        const LineTutorWindow* lesson = Open<LineTutorWindow>();
+        for (const auto& clip : lesson != nullptr ? lesson->Clips : std::vector<engine::Handle<LineTutorClip>>{}) {
+            if (clip && clip->GetGameObject().ActiveInHierarchy() && clip->Image && clip->Image->GetSprite()) {
+                const auto head = engine::SpriteStandIn::FromPath(clip->Image->GetSprite()->PicturePath);
+                return head ? head->Label : std::string();
+            }
+        }
+        return {};
+    }
+
+private:
+    engine::Disposable _pointer;
 };
 
 // The Hawaii party's tutorial not started.
 class PartyTutorScriptTest : public PartyTutorScriptFixture {
 protected:
     PartyTutorScriptTest() : PartyTutorScriptFixture("party-tutor", "hawaii-party-tutorial") {}
-    std::vector<int> SavedHawaiiFlags() const { return Saved(PartyTutorHawaii::KEY); }
 };
 
 TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHostMeetsTheFirstGuest)
@@ -132,6 +171,126 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
     EXPECT_EQ(dialogue->LeftPers.first, "leya_normal");
     EXPECT_TRUE(render_test::Image(line).Loaded());
     EXPECT_TRUE(render_test::Image(pan).Loaded());
+}
+
+// The first guest's dish held: after the host's line on it, the second guest's
+// two lines open the bar on his coconut punch, whose pineapples are held; the
+// bar's cooking lesson mixes and takes it, the host's line on serving hands it
+// over, and the run saves each guest's steps in turn before it moves on to the
+// totem, whose line opens the premium pass.
+TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGoesOnToThePass)
+{
+    static constexpr int COCONUT_PUNCH = 1761;
+    std::unique_ptr<engine::EngineHost> host = StartHost(1024, 768);
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const std::string next = CONTINUE;
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n")) << "the first guest's dish is ready";
+    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view)) << "the second guest's two lines";
+
+    ASSERT_TRUE(RunUntil([] { return Open<PartyDrinkWindow>() != nullptr; })) << "the host's lines open the bar";
+    const PartyDrinkWindow* bar = Open<PartyDrinkWindow>();
+    ASSERT_NE(bar->currentItem, nullptr) << "on a drink the bar mixes";
+    EXPECT_EQ(bar->currentItem->ItemId(), COCONUT_PUNCH);
+
+    const std::filesystem::path cook = "/tmp/h17z_hawaii_bar_cook.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + cook.string() + "\n"));
+    EXPECT_EQ(LessonSpeaker(), Utils::Localize("director_party1")) << "the bar's lesson speaks with the host's own name";
+    ASSERT_TRUE(Play(*host, view, "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\ntap-ui locker/takeDishBtn\nwait-ui " + next
+            + "\nwait 1\ntap-ui " + next + "\n"))
+        << "the cooking lesson, then the line on serving";
+    ASSERT_TRUE(UntilAnswered([this] { return SavedHawaiiFlags().size() >= 4; }));
+    EXPECT_EQ(SavedHawaiiFlags(), (std::vector<int>{1, 3, 7, 15})) << "the pan, then each guest's steps in turn";
+
+    const std::filesystem::path totem = "/tmp/h17z_hawaii_totem.png";
+    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\nscreenshot " + totem.string() + "\n"));
+    const DialogueWindow* line = PartyTutor::currentDialogue.Get();
+    ASSERT_NE(line, nullptr);
+    std::string idol = Utils::Localize("story_entity_party_totem");
+    idol[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(idol[0])));
+    EXPECT_NE(line->LastText().find(idol), std::string::npos) << "the host names the totem as the map shows it: " << line->LastText();
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait 2\n"));
+    EXPECT_NE(Open<PartyPremiumPassWindow>(), nullptr) << "the totem's line opens the premium pass";
+    EXPECT_TRUE(render_test::Image(cook).Loaded());
+    EXPECT_TRUE(render_test::Image(totem).Loaded());
+}
+
+// The Hawaii tutorial seen but for its leaderboard, the pass's third row
+// reached with the first two taken: taking it puts a hand on the party
+// panel's leaders button, which opens the party room, where the host's two
+// lines close the tutorial.
+class PartyLeadersTutorScriptTest : public PartyTutorScriptFixture {
+protected:
+    PartyLeadersTutorScriptTest() : PartyTutorScriptFixture("party-leaders-tutor", "hawaii-party-tutorial-leaders") {}
+};
+
+TEST_F(PartyLeadersTutorScriptTest, TakingThePasssThirdRowPointsAtTheLeadersWhoseRoomBringsTheHostsLines)
+{
+    std::unique_ptr<engine::EngineHost> host = StartHost(1280, 720);
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const auto leadersHand = [] {
+        const std::shared_ptr<UserStoryOfferParty> party = OffersController::GetStoryOfferParty();
+        const auto* tutor = party != nullptr ? dynamic_cast<const PartyTutorHawaii*>(party->Tutor.get()) : nullptr;
+        return tutor != nullptr && tutor->leadersHand.IsAlive();
+    };
+    const std::string third =
+        "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow[3]/container/"
+        "PartyPremiumPassElementGroup/normalElement/button";
+    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui "
+            + third + "\nwait 1\n"));
+    EXPECT_FALSE(leadersHand()) << "no hand before the third row is taken";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + third + "\nwait 4\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 2\n"));
+    ASSERT_TRUE(RunUntil(leadersHand)) << "the taken row puts a hand on the leaders button";
+
+    const std::filesystem::path hand = "/tmp/h17z_hawaii_leaders_hand.png";
+    const std::string next = CONTINUE;
+    ASSERT_TRUE(Play(*host, view, "screenshot " + hand.string() + "\ntap-ui leadersBtn\nwait-ui " + next + "\nwait 1\n"));
+    EXPECT_NE(Open<PartyLeaderboardWindow>(), nullptr) << "the leaders button opens the party room";
+    EXPECT_FALSE(leadersHand()) << "the room closes the hand";
+    EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved before the host's lines";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
+    EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the leaderboard's flag joins the others";
+    EXPECT_TRUE(render_test::Image(hand).Loaded());
+}
+
+// The Hawaii tutorial seen but for its main guest, the party two stars short
+// of him: a given wish brings the chief, and the host introduces him, points
+// at his icon on the party panel, opens his window and, once it is closed,
+// speaks again; the chief then walks to his place.
+class PartyMainGuestTutorScriptTest : public PartyTutorScriptFixture {
+protected:
+    PartyMainGuestTutorScriptTest() : PartyTutorScriptFixture("party-main-guest-tutor", "hawaii-party-tutorial-main-guest") {}
+};
+
+TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisWindow)
+{
+    std::unique_ptr<engine::EngineHost> host = StartHost(1024, 768);
+    GameInputScriptView view;
+    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    const std::string next = CONTINUE;
+    ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+            "wait-ui PartyGuestBubbleBig/button\nwait 1\ntap-ui PartyGuestBubbleBig/button\nwait-ui " + next + "\nwait 1\n"));
+    EXPECT_EQ(Open<PartyMainGuestWindow>(), nullptr) << "the host speaks before his window";
+    const auto chiefAlpha = [] {
+        auto* map = dynamic_cast<MapParty*>(Game::Map());
+        engine::Promise<MapObjectPartyGuest*> chief = map != nullptr ? map->GetGuest(-1) : engine::Promise<MapObjectPartyGuest*>();
+        return chief.IsResolved() && chief.Result() != nullptr ? chief.Result()->Alpha() : -1.0f;
+    };
+    EXPECT_EQ(chiefAlpha(), 0.0f) << "the chief is still on the way, unseen";
+
+    const std::filesystem::path icon = "/tmp/h17z_hawaii_main_guest_icon.png";
+    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\nscreenshot " + icon.string() + "\ntap-ui " + next
+            + "\nwait 2\n"));
+    ASSERT_NE(Open<PartyMainGuestWindow>(), nullptr) << "the second line opens the chief's window";
+    EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved while his window is open";
+    ASSERT_TRUE(Play(*host, view, "tap-ui PartyMainGuestWindow/Content/Panel/closeButton\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+            + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
+    EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the main guest's flag joins the others";
+    EXPECT_EQ(chiefAlpha(), 1.0f) << "shown once the camera has reached him";
+    EXPECT_TRUE(render_test::Image(icon).Loaded());
 }
 
 // The party forest's first map, opened from the party panel's forest button

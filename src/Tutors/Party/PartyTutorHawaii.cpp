@@ -757,6 +757,8 @@ engine::Promise<void> PartyTutorHawaii::TutorMainGuest()
         }
         return shown->LoadContentPromise.Then(WhileOnMap([guest] {
                                             if (MapObjectPartyGuest* arrived = guest.Get()) {
+                                                // Replaces his arrival's fade-in, which would show him at once.
+                                                arrived->DoAlpha(0.0f, 0.0f).Done();
                                                 arrived->SetAlpha(0.0f);
                                                 arrived->SetStartPosition();
                                                 arrived->SetScriptPlay(false);
