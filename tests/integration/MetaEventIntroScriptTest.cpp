@@ -2,8 +2,10 @@
 // script: the sample farm with one meta event whose building stands on the
 // story offer plot before the event's introduction. The fifth event talks, opens
 // its window and stores its first step after the window's lines; the zoo event
-// brings its building in and talks before its window opens. The tiger event,
-// its introduction seen, opens its window on the current task after loading.
+// brings its building in and talks before its window opens. The tiger event
+// talks, opens its window on its lines and its paged help, and stores its first
+// step; its introduction seen, it opens its window on the current task after
+// loading.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -71,6 +73,20 @@ TEST_F(MetaEventIntroScriptTest, TheZooEventsStartTalksBeforeItsWindowAndStoresN
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(Stored("meta2_tutor", 1)) << "step 1 waits for the help screen's close\n" << output;
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+TEST_F(MetaEventIntroScriptTest, TheTigerEventTalksOpensItsWindowAndItsHelpAndStoresStepOne)
+{
+    UseEvent("story-tiger-intro");
+    const std::string script = "wait-loaded\n" + TapLines(4) + "wait-ui StoryOfferMeta6Window\n" + TapLines(2)
+        + "wait-ui Meta6FrameTutor/Content/Panel/btnClose\nwait 1\ntap-ui Meta6FrameTutor/Content/Panel/btnClose\n"
+          "wait 3\ncheck-window StoryOfferMeta6Window\nquit\n";
+    std::string output;
+    const int status = _run.Play(_server, script, 120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winClose] win : Meta6FrameTutor"), std::string::npos) << output;
+    EXPECT_TRUE(Stored("meta6_tutor", 1)) << output;
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }
 
