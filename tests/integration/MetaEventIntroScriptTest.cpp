@@ -3,7 +3,8 @@
 // story offer plot before the event's introduction. The fifth event talks, opens
 // its window and stores its first step after the window's lines; the zoo event
 // brings its building in and talks before its window opens. The tiger event
-// talks, opens its window on its lines and its paged help, and stores its first
+// talks, opens its window on its lines and its paged help, told by its own
+// character as the fifth event's is, and stores its first
 // step; its introduction seen, it opens its window on the current task after
 // loading.
 
@@ -51,7 +52,7 @@ TEST_F(MetaEventIntroScriptTest, TheFifthEventTalksOpensItsWindowAndStoresStepOn
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-meta5-intro.png";
     std::filesystem::remove(shot);
     const std::string script = "wait-loaded\nwait-ui btnContinue\nwait 1.5\nscreenshot " + shot.string() + "\n"
-        + TapLines(3) + "wait 2\n" + TapLines(4) + "wait 2\nquit\n";
+        + TapLines(3) + "wait 2\n" + TapLines(4) + "wait-text Meta5FrameTutor/Content/Panel/pers Director\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 120, output);
     ASSERT_EQ(status, 0) << output;
@@ -80,7 +81,8 @@ TEST_F(MetaEventIntroScriptTest, TheTigerEventTalksOpensItsWindowAndItsHelpAndSt
 {
     UseEvent("story-tiger-intro");
     const std::string script = "wait-loaded\n" + TapLines(4) + "wait-ui StoryOfferMeta6Window\n" + TapLines(2)
-        + "wait-ui Meta6FrameTutor/Content/Panel/btnClose\nwait 1\ntap-ui Meta6FrameTutor/Content/Panel/btnClose\n"
+        + "wait-text Meta6FrameTutor/Content/Panel/pers Ringmaster\nwait 1\n"
+          "tap-ui Meta6FrameTutor/Content/Panel/btnClose\n"
           "wait 3\ncheck-window StoryOfferMeta6Window\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 120, output);
