@@ -2,8 +2,11 @@
 // script: the sample farm with one meta event whose building stands on the
 // story offer plot before the event's introduction. The fifth event talks, opens
 // its window and stores its first step after the window's lines; the zoo event
-// brings its building in and talks before its window opens. The tiger event,
-// its introduction seen, opens its window on the current task after loading.
+// brings its building in and talks before its window opens. The tiger event
+// talks, opens its window on its lines and its paged help, told by its own
+// character as the fifth event's is, and stores its first
+// step; its introduction seen, it opens its window on the current task after
+// loading.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -49,7 +52,7 @@ TEST_F(MetaEventIntroScriptTest, TheFifthEventTalksOpensItsWindowAndStoresStepOn
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm-meta5-intro.png";
     std::filesystem::remove(shot);
     const std::string script = "wait-loaded\nwait-ui btnContinue\nwait 1.5\nscreenshot " + shot.string() + "\n"
-        + TapLines(3) + "wait 2\n" + TapLines(4) + "wait 2\nquit\n";
+        + TapLines(3) + "wait 2\n" + TapLines(4) + "wait-text Meta5FrameTutor/Content/Panel/pers Director\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 120, output);
     ASSERT_EQ(status, 0) << output;
@@ -71,6 +74,21 @@ TEST_F(MetaEventIntroScriptTest, TheZooEventsStartTalksBeforeItsWindowAndStoresN
     ASSERT_EQ(status, 0) << output;
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(Stored("meta2_tutor", 1)) << "step 1 waits for the help screen's close\n" << output;
+    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+}
+
+TEST_F(MetaEventIntroScriptTest, TheTigerEventTalksOpensItsWindowAndItsHelpAndStoresStepOne)
+{
+    UseEvent("story-tiger-intro");
+    const std::string script = "wait-loaded\n" + TapLines(4) + "wait-ui StoryOfferMeta6Window\n" + TapLines(2)
+        + "wait-text Meta6FrameTutor/Content/Panel/pers Ringmaster\nwait 1\n"
+          "tap-ui Meta6FrameTutor/Content/Panel/btnClose\n"
+          "wait 3\ncheck-window StoryOfferMeta6Window\nquit\n";
+    std::string output;
+    const int status = _run.Play(_server, script, 120, output);
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[winClose] win : Meta6FrameTutor"), std::string::npos) << output;
+    EXPECT_TRUE(Stored("meta6_tutor", 1)) << output;
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }
 

@@ -9,7 +9,9 @@
 // task's reward waiting, the story map's island pin opens the workshop's
 // window to take it instead of the island. On a farm where the workshop
 // stands, past its lesson, a waiting reward opens the window after loading;
-// taking it ends the task on the server.
+// taking it ends the task on the server. Entering the zoo with every task
+// taken, the player tells the master the work is done while the event ends on
+// the server; then a finger points at the lemurs' aviary, ready to unlock.
 
 #include "integration/DevServerProcess.h"
 #include "integration/FarmScriptRun.h"
@@ -32,6 +34,25 @@ TEST(WorkshopStoryOfferScriptTest, WithEveryTaskTakenTheIconPointsAtTheZoosEntra
         60);
     ASSERT_EQ(played.Status, 0) << played.Output;
     EXPECT_EQ(played.Output.find("[winOpen] win : StoryOfferMeta1Window"), std::string::npos) << played.Output;
+}
+
+TEST(WorkshopStoryOfferScriptTest, AtTheZooTheEndTalksEndsTheEventAndPointsAtTheLemursAviary)
+{
+    DevServerProcess server;
+    server.Start({{"--scenario", "workshop-done"}, {}});
+    const FarmScriptRun farm("workshop-end-zoo");
+    std::string script = "wait-loaded\nwait 1\ntap-cell 19 68\n";
+    for (int line = 0; line < 2; ++line) {
+        script += "wait-ui btnContinue\nwait 2\ntap-ui btnContinue\n";
+    }
+    script += "wait-ui FingerBubble\nwait 1\nquit\n";
+    std::string output;
+    ASSERT_EQ(farm.Play(server, script, 90, output), 0) << output;
+    EXPECT_EQ(FarmScriptRun::Sent(server, "story_action_end").size(), 1U) << output;
+    const engine::json::Value flash = FarmScriptRun::SavedRecord(server)["flash"];
+    EXPECT_EQ(flash.value("meta1_end_zoo_tutor", 0), 1);
+    EXPECT_EQ(flash.value("zoo_a_t", 0), 1);
+    EXPECT_EQ(output.find("AviaryMapObject not found"), std::string::npos) << output;
 }
 
 TEST(WorkshopStoryOfferScriptTest, TheOpeningLessonEndsOnTheFirstIslandsLineAndItsButtonCloses)

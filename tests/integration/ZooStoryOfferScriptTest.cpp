@@ -89,3 +89,17 @@ TEST(ZooStoryOfferWindowScriptTest, TheEventsEndPlaysInItsWindowBeforeTheAcademy
     EXPECT_EQ(FarmScriptRun::Sent(server, "story_action_end").size(), 1U) << output;
     EXPECT_TRUE(FarmScriptRun::Sent(server, "story_action_task_end").empty()) << "no task was left to end";
 }
+
+// The zoo event past its first key, an aviary of its tasks open: entering the
+// zoo the player and the keeper speak of it, the step moves on, and the player
+// departs to the story map.
+TEST(ZooStoryOfferWindowScriptTest, EnteringTheZooWithAnOpenAviaryPlaysTheKeepersLinesThenTheStoryMap)
+{
+    const FarmScriptRun::Played played = FarmScriptRun::PlayScenario("story-zoo-keeper-lines",
+        "wait-loaded\nwait 1\ntap-cell 19 68\n"
+        "wait-text txtPhrase An aviary is open in the zoo!\nwait 1.5\ntap-ui btnContinue\n"
+        "wait-ui btnContinue\nwait 1.5\ntap-ui btnContinue\nwait-ui StoryMapWindow\nwait 1\nquit\n",
+        60);
+    ASSERT_EQ(played.Status, 0) << played.Output;
+    EXPECT_EQ(played.Flash.value("meta2_tutor", 0), 3) << played.Output;
+}

@@ -100,8 +100,11 @@ void Meta1EndZooTutor::Start()
         = windows != nullptr ? windows->WhenAllOpenedAndThenClosed() : engine::Promise<void>::Resolved();
     settled.Done(_alive.Wrap([this] {
         RunEnd().Done(_alive.Wrap([this] { OnRunEnded(); }),
-            // A run that stopped midway gives the HUD back; the tutorial waits for its next visit.
-            [](const std::exception_ptr&) { SetEndHudHidden(false); });
+            // A run that stopped midway gives the HUD back and ends; the next visit makes a new one.
+            _alive.Wrap([this](const std::exception_ptr&) {
+                SetEndHudHidden(false);
+                Fail();
+            }));
     }), _alive.Wrap([this](const std::exception_ptr&) { Fail(); }));
 }
 

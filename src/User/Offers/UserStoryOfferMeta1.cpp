@@ -19,6 +19,7 @@
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
+#include "Utils/Utils.h"
 
 #include "engine/json/Mapper.h"
 
@@ -220,9 +221,15 @@ void UserStoryOfferMeta1::CreateEndZooTutor()
     MetaEventTutor::WindowsSettled().Done(
         [self] {
             auto offer = std::static_pointer_cast<UserStoryOfferMeta1>(self.lock());
-            if (offer != nullptr) {
-                offer->EndZooTutor = std::make_shared<Meta1EndZooTutor>();
+            if (offer == nullptr) {
+                return;
             }
+            auto tutor = std::make_shared<Meta1EndZooTutor>();
+            offer->EndZooTutor = tutor;
+            // The end request's answer removes this offer, and its field with it: the
+            // running end keeps its tutorial until it settles, and lets it go a frame
+            // later, outside its own calls.
+            tutor->TutorPromise.Finally([tutor] { Utils::NextFrame().Done([tutor] {}); });
         },
         [](const std::exception_ptr&) {});
 }

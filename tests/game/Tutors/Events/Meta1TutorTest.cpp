@@ -1,7 +1,8 @@
 // The workshop event's tutorials: the introduction that waits for the level
 // of the story islands and whose scene ends in the workshop window, and the
 // end on the zoo map with its two lines and the end request, which ends once
-// the lemur aviary can be unlocked (at once when it is unlocked or missing);
+// the lemur aviary can be unlocked (at once when it is unlocked or missing)
+// and ends, giving the HUD back, when a line of it is refused;
 // the old marker the start check lists.
 
 #include "game/Tutors/Events/MetaTutorFixture.h"
@@ -149,6 +150,25 @@ TEST_F(Meta1TutorTest, TheEndsSecondLineWaitsForTheCameraTheFirstLineAndTheServe
     EXPECT_EQ(DismissLines(1, 400), std::vector<std::string>{"meta1_end_zoo_tutor2"});
     EXPECT_TRUE(tutor.WasTutor()) << "stored once the end was answered";
     EXPECT_GE(Sent("flash"), 1);
+}
+
+TEST_F(Meta1TutorTest, AnEndWhoseFirstLineIsRefusedGivesTheHudBackAndEnds)
+{
+    UseScriptedServer(0);
+    auto workshop = Workshop({"end", "end"});
+    LoadZoo(true);
+    const auto tutor = EndTutor(*workshop);
+    ASSERT_TRUE(tutor->TutorPromise.IsPending());
+    // A line that may not close yet stands where the end's first line would go.
+    DialogueWindow* blocking = DialogueWindow::OfLocalized("wait", {}, {}, true, false, nullptr, nullptr);
+    ASSERT_NE(blocking, nullptr);
+    blocking->CanClose.SetValue(false);
+    Frames(static_cast<int>(2.0f / FRAME));
+    EXPECT_TRUE(tutor->TutorPromise.IsRejected());
+    EXPECT_TRUE(tutor->Disposed);
+    EXPECT_FALSE(tutor->IsAlreadyActive()) << "the next visit to the zoo may run it again";
+    EXPECT_EQ(HudCalls(), (std::vector<std::string>{"HUD.Hide def", "HUD.Show def"}));
+    blocking->CanClose.SetValue(true);
 }
 
 TEST_F(Meta1TutorTest, OnlyAChangeToUnlockableEndsTheEndAfterItsRunAndAnUnlockedOrMissingAviaryEndsItAtOnce)
