@@ -3,7 +3,8 @@
 // the circus as the player's one story offer, its tutorial not seen. After
 // loading, the circus takes the plot, the camera jumps to it and the director
 // and the player exchange three phrases; the player taps the
-// circus, hears six more phrases in its window, taps the first poster, and
+// circus, hears six more phrases in its window, finds its tabs, help and
+// close buttons locked, taps the first poster, and
 // the tutorial is stored as shown ("circus_tut" 1). A screenshot of the farm
 // dialogue is kept for a person to look at.
 
@@ -43,12 +44,15 @@ TEST_F(CircusTutorScriptTest, TheFarmWindowAndPosterStepsStoreTheTutorial)
     for (int phrase = 0; phrase < 6; ++phrase) {
         script += "wait 1\ntap-ui bubble/btnContinue\n";
     }
-    script += "wait 2\ntap-ui Posters/poster1\nwait-ui StoryOfferCircusPosterWindow\nwait 2\nquit\n";
+    // The window stays locked for the poster: its tab, help and close buttons do nothing.
+    script += "wait 2\ntap-ui Panel/Bookmarks/tasks\nwait 0.5\ntap-ui Panel/BtnHelp\nwait 0.5\ntap-ui Panel/btnClose\nwait 1\n";
+    script += "tap-ui Posters/poster1\nwait-ui StoryOfferCircusPosterWindow\nwait 2\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 120, output, {"--log-level", "debug"});
     ASSERT_EQ(status, 0) << output;
 
     EXPECT_NE(output.find("run story object focus"), std::string::npos) << output;
+    EXPECT_EQ(output.find("win : StoryOfferCircusHelpWindow"), std::string::npos) << "help is locked: " << output;
     bool stored = false;
     for (const auto& flash : FarmScriptRun::Sent(_server, "flash")) {
         stored = stored || flash["sett"].value("circus_tut", 0) == 1;

@@ -43,8 +43,8 @@ TEST_F(FlowersTutorScriptTest, TheGirlWalksInTalksAndAfterHerTapTheWindowTourSto
     for (int phrase = 0; phrase < 6; ++phrase) {
         script += "wait 1\ntap-ui bubble/btnContinue\n";
     }
-    // Her cell lies at the top edge the camera reaches: the widest view shows her.
-    script += "wait 2\npinch 640 360 600 100 1\nwait 0.5\ntap-cell 33 81\nwait-ui LineTutorWindow\n";
+    // The camera followed her walk in and stays on her: she is tapped where she stands.
+    script += "wait 2\ntap-cell 33 81\nwait-ui LineTutorWindow\n";
     // Her head has no art in the sample: its tile names her beside her line.
     script += "wait-text Clips/BottomLeft/Image Flora\n";
     // Until its prompt shows, two seconds on, a tap on her line is held back.
@@ -57,12 +57,14 @@ TEST_F(FlowersTutorScriptTest, TheGirlWalksInTalksAndAfterHerTapTheWindowTourSto
         }
         script += "tap 1270 710\n";
     }
-    script += "wait 2\nquit\n";
+    // The last hand rests on the go button of the day still to be done.
+    script += "wait-ui BtnGo/TutorHand/hand\nwait 2\nquit\n";
     std::string output;
     const int status = _run.Play(_server, script, 120, output, {"--log-level", "debug"});
     ASSERT_EQ(status, 0) << output;
 
     EXPECT_NE(output.find("run Flower Girl focus"), std::string::npos) << output;
+    EXPECT_EQ(output.find("No path find to point (33, 81)"), std::string::npos) << "she walks in along her road: " << output;
     const auto steps = FarmScriptRun::Sent(_server, "actionstep");
     ASSERT_EQ(steps.size(), 1u) << "her tap starts the event: " << output;
     EXPECT_EQ(steps[0].value("aid", 0), FLOWER_EVENT);

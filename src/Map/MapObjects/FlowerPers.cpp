@@ -35,6 +35,7 @@ constexpr float FLOWER_CAMERA_SECONDS = 1.0f;
 constexpr float END_CAMERA_ZOOM = 4.0f;
 constexpr IsoCell FLOWER_BUILDING_PLACEHOLDER_SIZE{2, 2};
 constexpr engine::Color FLOWER_BUILDING_PLACEHOLDER_BODY{0.86f, 0.62f, 0.78f, 1};
+constexpr float FLOWER_BUILDING_PLACEHOLDER_DEPTH = 0.01f;
 
 // Missing art is the rule on a build without the event's content: a warning, as for every map object.
 void FlowerAssetMissing(const std::string& path) { GameLogger::warning("'" + path + "' not found"); }
@@ -172,6 +173,11 @@ void FlowerPers::OnChangeLocale()
 void FlowerPers::PlaceBuilding(engine::Vector3 localPosition)
 {
     if (engine::GameObject* building = _building.Get()) {
+        // A child draws over its parent: the block standing in for the building
+        // goes a little farther back, so that it stands behind her, not over her.
+        if (building->GetComponent<engine::ShapeRenderer>() != nullptr) {
+            localPosition.z += FLOWER_BUILDING_PLACEHOLDER_DEPTH;
+        }
         building->GetTransform().SetLocalPosition(localPosition);
     }
 }

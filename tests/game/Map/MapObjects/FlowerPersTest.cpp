@@ -23,6 +23,7 @@
 #include "User/Offers/Flowers/UserOfferFlowers4.h"
 #include "User/Offers/UserOffers.h"
 
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/ShapeRenderer.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,6 +111,18 @@ TEST_F(FlowerPersTest, TheRunningEventsHostStandsBesideItsBuildingAndATapOpensTh
     EXPECT_EQ(host.Building()->Name(), FlowerPers::BUILDING_NAME);
     EXPECT_TRUE(host.Building()->ActiveSelf());
     EXPECT_TRUE(host.IsTouchAvailable());
+    // Both stand-ins are blocks, and hers is drawn over the building's, not hidden behind it.
+    std::optional<engine::DrawOrder> herOrder;
+    std::optional<engine::DrawOrder> buildingOrder;
+    engine::DrawOrder::Walk([&](engine::GameObject& object, const engine::DrawOrder& groups, int position) {
+        const auto* block = object.GetComponent<engine::ShapeRenderer>();
+        if (block != nullptr && (&object == &host.GetGameObject() || &object == host.Building())) {
+            (&object == host.Building() ? buildingOrder : herOrder) =
+                groups.Then(block->SortingLayerName(), block->SortingOrder(), object, position);
+        }
+    });
+    ASSERT_TRUE(herOrder.has_value() && buildingOrder.has_value());
+    EXPECT_TRUE(buildingOrder->IsBefore(*herOrder)) << "the building stands behind her";
 
     host.OnClick();
     EXPECT_EQ(offer->Queued, std::vector<bool>{true}) << "the event's window, queued";
