@@ -9,6 +9,7 @@
 #include "integration/ScreenScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
+#include "integration/HelpCarouselPerson.h"
 #include "integration/HudOfferIcons.h"
 
 #include "Game.h"
@@ -16,10 +17,12 @@
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
+#include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
+#include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
@@ -28,6 +31,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,5 +92,68 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
     EXPECT_EQ(Game::User->Items->Get(BLUE_CANDY, Areas::FARM), candies + 1);
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
+
+// The window as a player opens it at the screen sizes a layout is checked at,
+// the forest's start tutorial done.
+class PartyForestWindowScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    PartyForestWindowScriptTest() : ScreenScriptFixture("party_forest_window", "party-forest-tutorial-seen") {}
+
+    static std::string OpenForest()
+    {
+        return "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
+            + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait-ui rightBtn\nwait 2\n";
+    }
+};
+
+// Without art each counter's picture is a tile of its item's initials; the
+// item's name must read under it, or "BC" and "BK" cannot be told apart.
+TEST_P(PartyForestWindowScriptTest, TheTopCountersNameTheirItemsUnderTheirTiles)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    const std::string shot = GetParam().Shot("party_forest_counters");
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "screenshot " + shot + "\n"));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    std::vector<const ItemCountReactiveUserAmount*> counters(window->CandiesViews().begin(), window->CandiesViews().end());
+    counters.insert(counters.end(), window->KeysViews().begin(), window->KeysViews().end());
+    counters.push_back(window->flowersPanel);
+    ASSERT_EQ(counters.size(), 5u) << "two candies, two keys and the flower";
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    const auto dark = [](engine::Color c) { return c.r + c.g + c.b < 1.2f; };
+    const auto light = [](engine::Color c) { return c.r + c.g + c.b > 2.4f; };
+    for (const ItemCountReactiveUserAmount* counter : counters) {
+        ASSERT_NE(counter, nullptr);
+        const engine::GameObject* icon = counter->GetGameObject().Find("icon");
+        ASSERT_NE(icon, nullptr);
+        const auto tile = GameInputScriptView::ScreenRect(*icon);
+        ASSERT_TRUE(tile.has_value());
+        const int x = static_cast<int>(tile->x);
+        const int y = static_cast<int>(tile->y);
+        const int side = static_cast<int>(tile->height);
+        // A name that reads on the tile takes two lines of it; initials take one.
+        int inked = 0;
+        for (int row = y + 2; row < y + side - 2; ++row) {
+            inked += image.CountWhere(light, {x + 3, row, side - 6, 1}) > 0 ? 1 : 0;
+        }
+        const bool onTile = inked > side / 2;
+        const bool under = image.CountWhere(dark, {x - 20, y + side + 1, side + 40, 16}) > 15;
+        EXPECT_TRUE(onTile || under) << "the name on or under the tile at " << x << "," << y << " (" << inked << " rows)";
+    }
+}
+
+TEST_P(PartyForestWindowScriptTest, TheHelpCarouselShowsThePartyHostByName)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui helpBtn\nwait 2\nscreenshot "
+            + GetParam().Shot("party_forest_help") + "\n"));
+    EXPECT_TRUE(help_carousel::ShowsPersonNamed(Utils::Localize("director_party1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    ScreenSize::Name);
 
 } // namespace

@@ -32,7 +32,7 @@
 namespace {
 
 // The board's top-left corner inside the game view.
-constexpr engine::Vector2 PARTY_BOARD_AT{150, -30};
+constexpr engine::Vector2 PARTY_BOARD_AT{150, -5};
 constexpr float PARTY_BOOSTS_X = 30;
 
 // One look for each of the party's seven cell kinds, kind 1 first.
