@@ -18,6 +18,7 @@
 #include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
+#include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -29,11 +30,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Without art an item's picture is a tile of its initials, so "BC" (blue
+// candy) and "BK" (blue key) look alike: the tile must read the item's name,
+// on two lines of it or in a line under it.
+::testing::AssertionResult NamedOnOrUnder(const render_test::Image& image, const engine::GameObject* icon)
+{
+    const auto tile = icon != nullptr ? GameInputScriptView::ScreenRect(*icon) : std::nullopt;
+    if (!tile) {
+        return ::testing::AssertionFailure() << "no picture";
+    }
+    const auto dark = [](engine::Color c) { return c.r + c.g + c.b < 1.2f; };
+    const auto light = [](engine::Color c) { return c.r + c.g + c.b > 2.4f; };
+    const int x = static_cast<int>(tile->x);
+    const int y = static_cast<int>(tile->y);
+    const int side = static_cast<int>(tile->height);
+    int inked = 0;
+    for (int row = y + 2; row < y + side - 2; ++row) {
+        inked += image.CountWhere(light, {x + 3, row, side - 6, 1}) > 0 ? 1 : 0;
+    }
+    // A name under it runs wider than the tile; a count such as "x2" there does not.
+    int left = x + side + 20;
+    int right = x - 20;
+    for (int column = x - 20; column < x + side + 20; ++column) {
+        if (image.CountWhere(dark, {column, y + side + 1, 1, 16}) > 0) {
+            left = std::min(left, column);
+            right = std::max(right, column);
+        }
+    }
+    if (inked > side / 2 || right - left > side * 6 / 5) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the tile at " << x << "," << y << " shows its initials alone (" << inked
+                                         << " rows on it, " << std::max(right - left, 0) << " px under it)";
+}
 
 class PartyForestScriptTest : public ScreenScriptFixture {
 protected:
@@ -122,25 +158,9 @@ TEST_P(PartyForestWindowScriptTest, TheTopCountersNameTheirItemsUnderTheirTiles)
     ASSERT_EQ(counters.size(), 5u) << "two candies, two keys and the flower";
     render_test::Image image(shot);
     ASSERT_TRUE(image.Loaded());
-    const auto dark = [](engine::Color c) { return c.r + c.g + c.b < 1.2f; };
-    const auto light = [](engine::Color c) { return c.r + c.g + c.b > 2.4f; };
     for (const ItemCountReactiveUserAmount* counter : counters) {
         ASSERT_NE(counter, nullptr);
-        const engine::GameObject* icon = counter->GetGameObject().Find("icon");
-        ASSERT_NE(icon, nullptr);
-        const auto tile = GameInputScriptView::ScreenRect(*icon);
-        ASSERT_TRUE(tile.has_value());
-        const int x = static_cast<int>(tile->x);
-        const int y = static_cast<int>(tile->y);
-        const int side = static_cast<int>(tile->height);
-        // A name that reads on the tile takes two lines of it; initials take one.
-        int inked = 0;
-        for (int row = y + 2; row < y + side - 2; ++row) {
-            inked += image.CountWhere(light, {x + 3, row, side - 6, 1}) > 0 ? 1 : 0;
-        }
-        const bool onTile = inked > side / 2;
-        const bool under = image.CountWhere(dark, {x - 20, y + side + 1, side + 40, 16}) > 15;
-        EXPECT_TRUE(onTile || under) << "the name on or under the tile at " << x << "," << y << " (" << inked << " rows)";
+        EXPECT_TRUE(NamedOnOrUnder(image, counter->GetGameObject().Find("icon")));
     }
 }
 
@@ -154,6 +174,35 @@ TEST_P(PartyForestWindowScriptTest, TheHelpCarouselShowsThePartyHostByName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+    ScreenSize::Name);
+
+// The troll of the party forest wishes for two blue candies the player lacks.
+class PartyForestShortageScreenTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    PartyForestShortageScreenTest() : ScreenScriptFixture("party_forest_shortage", "party-forest") {}
+};
+
+TEST_P(PartyForestShortageScreenTest, TheShortageWindowNamesTheMissingCandy)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    const std::string shot = GetParam().Shot("party_forest_shortage");
+    // The troll stands in the middle row of the tenth column, the 48th cell counted column by column.
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
+            + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\ntap-ui cellsLayer/ForestFieldCellView[48]\n"
+              "wait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\nwait-ui itemsHolder/MiniGameNotEnoughItem\nwait 1\n"
+              "screenshot " + shot + "\ncheck-window PartyMiniGameNotEnoughWindow\n"));
+    const auto* shortage = Open<MiniGameNotEnoughWindow>();
+    ASSERT_NE(shortage, nullptr);
+    ASSERT_TRUE(shortage->itemsHolder);
+    const std::vector<engine::GameObject*> items = shortage->itemsHolder->Children();
+    ASSERT_EQ(items.size(), 1u) << "the two blue candies";
+    render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_TRUE(NamedOnOrUnder(image, items[0]->Find("item/icon")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestShortageScreenTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);
 
 } // namespace
