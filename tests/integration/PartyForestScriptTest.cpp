@@ -16,10 +16,18 @@
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
 #include "Map/MapLoader.h"
+#include "Network/Queries/ServerObjects/Party/PartyForestStatic.h"
 #include "Static/Areas/Areas.h"
+#include "Static/Items/Item.h"
+#include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestChestView.h"
+#include "UI/Screens/Party/Forest/PartyForestKeysView.h"
+#include "UI/Screens/Party/Forest/PartyForestToolsItem.h"
+#include "UI/Screens/Party/Forest/PartyForestToolsView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
+#include "User/Offers/Party/UserPartyForest.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
 #include "Utils/Gestures/PointerInputState.h"
@@ -27,6 +35,9 @@
 
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +182,67 @@ TEST_P(PartyForestWindowScriptTest, TheHelpCarouselShowsThePartyHostByName)
     ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui helpBtn\nwait 2\nscreenshot "
             + GetParam().Shot("party_forest_help") + "\n"));
     EXPECT_TRUE(help_carousel::ShowsPersonNamed(Utils::Localize("director_party1")));
+}
+
+// The tools view's packs show each tool's own picture beside its count, as
+// the tool buttons under the board do, not a numbered placeholder.
+TEST_P(PartyForestWindowScriptTest, ThePacksPictureTheirTools)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui rightBtn\nwait 1\nscreenshot "
+            + GetParam().Shot("party_forest_tools") + "\ncheck-window PartyForestWindow\n"));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsAtToolsView());
+    const auto& tools = window->Forest()->Static()->Tools;
+    ASSERT_EQ(tools.size(), 3u);
+    ASSERT_FALSE(window->toolsView->AllItems().empty());
+    for (const PartyForestToolsItem* pack : window->toolsView->AllItems()) {
+        ASSERT_EQ(pack->countObjects.size(), tools.size());
+        for (std::size_t k = 0; k < tools.size(); ++k) {
+            const engine::GameObject* picture = pack->countObjects[k]->Find("picture");
+            ASSERT_NE(picture, nullptr);
+            const auto sprite = picture->GetComponent<engine::Image>()->GetSprite();
+            const auto tile = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
+            ASSERT_TRUE(tile.has_value()) << "tool " << k + 1;
+            EXPECT_EQ(tile->Name.empty() ? tile->Label : tile->Name, tools[k]->Name()) << "tool " << k + 1;
+        }
+    }
+}
+
+// The stock chests: a small one for a blue key, a medium one for blue and pink
+// keys, and a big one for 30 crystals, which the player holds 25 of. Their
+// looks and keys read by name.
+TEST_P(PartyForestWindowScriptTest, TheChestsNameTheirLooksAndACrystalPriceStandsAlone)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui leftBtn\nwait 1\nscreenshot "
+            + GetParam().Shot("party_forest_chests") + "\ncheck-window PartyForestWindow\n"));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsAtKeysView());
+    const auto& chests = window->keysView->Chests();
+    ASSERT_EQ(chests.size(), 3u);
+    const char* looks[] = {"pforest_chest_small", "pforest_chest_medium", "pforest_chest_big"};
+    for (std::size_t k = 0; k < chests.size(); ++k) {
+        ASSERT_NE(chests[k]->chestLook, nullptr);
+        EXPECT_EQ(chests[k]->chestLook->GetText(), Utils::Localize(looks[k]));
+    }
+    render_test::Image image(GetParam().Shot("party_forest_chests"));
+    ASSERT_TRUE(image.Loaded());
+    for (const PartyForestChestView* keyed : {chests[0], chests[1]}) {
+        for (const engine::GameObject* key : keyed->itemsPanel->Children()) {
+            EXPECT_TRUE(NamedOnOrUnder(image, key->Find("icon")));
+        }
+    }
+    const std::vector<engine::GameObject*> prices = chests[2]->itemsPanel->Children();
+    ASSERT_EQ(prices.size(), 1u);
+    const auto* crystals = prices[0]->GetComponent<ItemCountNeedView>();
+    ASSERT_NE(crystals, nullptr);
+    EXPECT_FALSE(crystals->count->GetGameObject().ActiveSelf()) << "the crystals the player holds are the HUD's to show";
+    EXPECT_EQ(crystals->needCount->GetText(), "30");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),

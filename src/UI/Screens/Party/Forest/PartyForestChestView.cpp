@@ -57,7 +57,7 @@ void PartyForestChestView::Init(PartyForestWindow* window, std::shared_ptr<Party
     _onSpeedUpContract = std::move(speedUp);
     _look = look;
     if (chestLook != nullptr) {
-        chestLook->SetText(look);
+        chestLook->SetText(Game::Localize("pforest_chest_" + look));
     }
     Draw();
     SetState(State());
@@ -138,6 +138,8 @@ void PartyForestChestView::DrawPrice()
     for (const ItemCount& price : NeedItems()) {
         auto* need = itemTemplate->Instantiate(itemsPanel).GetComponent<ItemCountNeedView>();
         if (need != nullptr) {
+            const auto item = price.GetItem();
+            need->showUserAmount = item == nullptr || !item->IsMoney();
             need->Set(std::optional<ItemCount>(price));
         }
     }

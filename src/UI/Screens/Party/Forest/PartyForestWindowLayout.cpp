@@ -64,6 +64,7 @@ void BindToolsItem(engine::GameObject& root, PartyForestToolsItem& item)
         if (count != nullptr) {
             item.countObjects.push_back(count);
             item.countTexts.push_back(WindowLayout::TextAt(*count, "text").Get());
+            item.toolPictures.push_back(WindowLayout::ImageAt(*count, "picture").Get());
         }
     }
     for (const char* anchor : {"twoItem1", "twoItem2"}) {
