@@ -21,12 +21,15 @@
 #include "Static/Items/Item.h"
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestChestView.h"
 #include "UI/Screens/Party/Forest/PartyForestKeysView.h"
 #include "UI/Screens/Party/Forest/PartyForestToolsItem.h"
 #include "UI/Screens/Party/Forest/PartyForestToolsView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
+#include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
+#include "UI/Utils/FloatingText.h"
 #include "User/Offers/Party/UserPartyForest.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
@@ -182,6 +185,27 @@ TEST_P(PartyForestWindowScriptTest, TheHelpCarouselShowsThePartyHostByName)
     ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui helpBtn\nwait 2\nscreenshot "
             + GetParam().Shot("party_forest_help") + "\n"));
     EXPECT_TRUE(help_carousel::ShowsPersonNamed(Utils::Localize("director_party1")));
+}
+
+// A tap beside the board, where nothing is to clear, tells how to play.
+TEST_P(PartyForestWindowScriptTest, ATapBesideTheBoardShowsTheHintOverTheWindows)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest()));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto panel = GameInputScriptView::ScreenRect(*window->gameView->boostPanel);
+    const auto game = GameInputScriptView::ScreenRect(window->gameView->GetGameObject());
+    ASSERT_TRUE(panel && game);
+    // Right of the tool buttons, under the board.
+    const int x = static_cast<int>((panel->XMax() + game->XMax()) / 2);
+    const int y = static_cast<int>(panel->Center().y);
+    ASSERT_TRUE(Play(*screen.Host, view, "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n"));
+    ASSERT_TRUE(Game::HUD && Game::HUD->hudTopLayer);
+    const auto* hint = Game::HUD->hudTopLayer->GetComponentInChildren<FloatingText>();
+    ASSERT_NE(hint, nullptr) << "the hint floats on the HUD's top layer";
+    EXPECT_EQ(hint->text->GetText(), Utils::Localize("forest_anim_tutor_desc"));
 }
 
 // The tools view's packs show each tool's own picture beside its count, as
