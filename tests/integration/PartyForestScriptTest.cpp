@@ -29,6 +29,7 @@
 #include "UI/Screens/Party/Forest/PartyForestToolsView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
+#include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/Utils/FloatingText.h"
 #include "User/Offers/Party/UserPartyForest.h"
 #include "User/UserData.h"
@@ -267,6 +268,32 @@ TEST_P(PartyForestWindowScriptTest, TheChestsNameTheirLooksAndACrystalPriceStand
     ASSERT_NE(crystals, nullptr);
     EXPECT_FALSE(crystals->count->GetGameObject().ActiveSelf()) << "the crystals the player holds are the HUD's to show";
     EXPECT_EQ(crystals->needCount->GetText(), "30");
+}
+
+// The small chest opens for the blue key the player holds; its price stays as
+// it was paid behind the reward window and is drawn anew once that closes.
+TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWindowCloses)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui leftBtn\nwait 1\n"));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->keysView->Chests().empty());
+    PartyForestChestView& small = *window->keysView->Chests()[0];
+    ASSERT_EQ(small.itemsPanel->Children().size(), 1u);
+    const engine::Handle<ItemCountNeedView> paid(small.itemsPanel->Children()[0]->GetComponent<ItemCountNeedView>());
+    const auto start = GameInputScriptView::ScreenRect(small.btnStart->GetGameObject());
+    ASSERT_TRUE(start.has_value());
+    ASSERT_TRUE(Play(*screen.Host, view, "tap " + std::to_string(static_cast<int>(start->Center().x)) + " "
+            + std::to_string(static_cast<int>(start->Center().y)) + "\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_chest").empty(); }));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
+    ASSERT_NE(Open<YouGotItemsWindow>(), nullptr) << "the chest's contents are shown";
+    EXPECT_NE(paid.Get(), nullptr) << "the paid price is not drawn anew behind the reward window";
+    ASSERT_TRUE(Play(*screen.Host, view, "tap-ui getRwdBtn\nwait 2\n"));
+    EXPECT_EQ(Open<YouGotItemsWindow>(), nullptr);
+    EXPECT_EQ(paid.Get(), nullptr) << "drawn anew once the reward window has closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),

@@ -68,13 +68,6 @@ void PartyForestChestView::Init(PartyForestWindow* window, std::shared_ptr<Party
     if (Game::User != nullptr && Game::User->Items != nullptr) {
         _listeners.Add(Game::User->Items->Updated.Subscribe([this] { _wasItemsChecked = false; }));
     }
-    if (btnStart != nullptr) {
-        _listeners.Add(btnStart->onClick().Subscribe([this](engine::Unit) {
-            if (_chest == nullptr || !_chest->IsCrystal()) {
-                OnStartClick();
-            }
-        }));
-    }
     OnTimer();
 }
 
@@ -96,6 +89,24 @@ void PartyForestChestView::UpdateState() { SetState(State()); }
 
 void PartyForestChestView::Draw()
 {
+    DrawContentsHint();
+    DrawPrice();
+    if (timeleftDesc != nullptr) {
+        const std::string gameType = _userForestData != nullptr ? _userForestData->GameType : "forest";
+        timeleftDesc->SetText(Game::Localize(gameType + "_keys_process_desc"));
+    }
+    DrawStartButton();
+    if (btnStartHintArea != nullptr) {
+        HintBuilder::SetupOnClick<TextHintBubble>(*btnStartHintArea, [](TextHintBubble& hint) {
+            hint.SetData({"", Game::Localize("party_forest_chest_need_keys")});
+        });
+    }
+    DrawSpeedUp();
+    OnTimer();
+}
+
+void PartyForestChestView::DrawContentsHint()
+{
     DestroyHint();
     if (infoBtn != nullptr) {
         const std::vector<ItemCount> rewards = RewardItems();
@@ -106,25 +117,22 @@ void PartyForestChestView::Draw()
             hint.SetData(rewards);
         });
     }
-    DrawPrice();
-    if (timeleftDesc != nullptr) {
-        const std::string gameType = _userForestData != nullptr ? _userForestData->GameType : "forest";
-        timeleftDesc->SetText(Game::Localize(gameType + "_keys_process_desc"));
+}
+
+void PartyForestChestView::DrawStartButton()
+{
+    if (btnStart == nullptr) {
+        return;
     }
-    if (btnStart != nullptr) {
-        btnStart->SetText(Game::Localize("_offer_change_btn"));
-        btnStart->SetOnDoubleClick(nullptr);
-        if (_chest != nullptr && _chest->IsCrystal()) {
-            btnStart->SetOnDoubleClick([this] { OnStartClick(); });
-        }
+    btnStart->SetText(Game::Localize("_offer_change_btn"));
+    // A chest priced in crystals alone opens on a double tap, any other on one tap.
+    _startClick.Dispose();
+    btnStart->RemoveAllClickListeners();
+    if (_chest != nullptr && _chest->IsCrystal()) {
+        btnStart->SetOnDoubleClick([this] { OnStartClick(); });
+    } else {
+        _startClick = btnStart->onClick().Subscribe([this](engine::Unit) { OnStartClick(); });
     }
-    if (btnStartHintArea != nullptr) {
-        HintBuilder::SetupOnClick<TextHintBubble>(*btnStartHintArea, [](TextHintBubble& hint) {
-            hint.SetData({"", Game::Localize("party_forest_chest_need_keys")});
-        });
-    }
-    DrawSpeedUp();
-    OnTimer();
 }
 
 void PartyForestChestView::DrawPrice()
@@ -247,7 +255,8 @@ void PartyForestChestView::DestroyHint()
 void PartyForestChestView::OnContractUpdated()
 {
     SetState(State());
-    Draw();
+    DrawContentsHint();
+    // While the reward window is open the price stays as it was paid.
     if (!_lockCheckItems) {
         DrawPrice();
     }
@@ -328,6 +337,7 @@ void PartyForestChestView::OnSpeedUpClick()
 void PartyForestChestView::OnDestroy()
 {
     _listeners.Clear();
+    _startClick.Dispose();
     DestroyHint();
 }
 

@@ -85,10 +85,13 @@ private:
     bool _isBlocked = false;
     std::string _look;
     engine::CompositeDisposable _listeners;
+    engine::Disposable _startClick;
     engine::Tween _fadeOut;
     engine::Tween _fadeIn;
 
     void Draw();
+    void DrawContentsHint();
+    void DrawStartButton();
     void DrawPrice();
     void DrawSpeedUp();
     void OnContractUpdated();
