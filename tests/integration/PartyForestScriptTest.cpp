@@ -40,6 +40,7 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -294,6 +295,12 @@ TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWind
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui getRwdBtn\nwait 2\n"));
     EXPECT_EQ(Open<YouGotItemsWindow>(), nullptr);
     EXPECT_EQ(paid.Get(), nullptr) << "drawn anew once the reward window has closed";
+    // The opened chest waits: its timer has faded in where its price was.
+    ASSERT_TRUE(small.timerPanel->ActiveSelf());
+    const auto* faded = small.timerPanel->GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(faded == nullptr || faded->Alpha() > 0.99f) << "the timer shows";
+    EXPECT_FALSE(small.itemsPanel->ActiveSelf());
+    EXPECT_FALSE(small.timeleftText->GetText().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),

@@ -24,6 +24,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -32,6 +33,7 @@ namespace {
 
 // The advert point of the chest's reward window.
 constexpr int CHEST_ADVERT_POINT = 26;
+constexpr float CROSS_FADE_TIME = 0.3f;
 
 std::string ChestTimeLeft(std::int64_t seconds)
 {
@@ -344,13 +346,13 @@ void PartyForestChestView::OnDestroy()
 void PartyForestChestView::CrossFade(const std::vector<engine::GameObject*>& from, const std::vector<engine::GameObject*>& to)
 {
     ShowAll(from, true);
+    // Already active, so the group to show is faded in from transparent here.
     for (engine::GameObject* object : to) {
         object->SetActive(true);
-        Utils::SetAlpha(*object, 0);
-        Utils::FadeAndDisable(*object, true, 0.3f).Done();
+        Utils::DOFade(engine::RectTransform::Ensure(*object), 1, CROSS_FADE_TIME, 0.0f);
     }
     for (engine::GameObject* object : from) {
-        Utils::FadeAndDisable(*object, false, 0.3f).Done();
+        Utils::FadeAndDisable(*object, false, CROSS_FADE_TIME).Done();
     }
 }
 
