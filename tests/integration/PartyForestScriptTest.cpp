@@ -272,7 +272,8 @@ TEST_P(PartyForestWindowScriptTest, TheChestsNameTheirLooksAndACrystalPriceStand
 }
 
 // The small chest opens for the blue key the player holds; its price stays as
-// it was paid behind the reward window and is drawn anew once that closes.
+// it was paid behind the reward window and is drawn anew once that closes,
+// then it waits behind its timer until hurried.
 TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWindowCloses)
 {
     const Screen screen = LoadAt(GetParam());
@@ -301,6 +302,20 @@ TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWind
     EXPECT_TRUE(faded == nullptr || faded->Alpha() > 0.99f) << "the timer shows";
     EXPECT_FALSE(small.itemsPanel->ActiveSelf());
     EXPECT_FALSE(small.timeleftText->GetText().empty());
+
+    // Hurried with a double tap for crystals, it is back at its price once the server clears the wait.
+    ASSERT_TRUE(small.btnSpeedup->GetGameObject().ActiveSelf());
+    const auto hurry = GameInputScriptView::ScreenRect(small.btnSpeedup->GetGameObject());
+    ASSERT_TRUE(hurry.has_value());
+    const std::string tap = "tap " + std::to_string(static_cast<int>(hurry->Center().x)) + " "
+        + std::to_string(static_cast<int>(hurry->Center().y)) + "\n";
+    ASSERT_TRUE(Play(*screen.Host, view, tap + "wait 0.3\n" + tap + "wait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_chest_speedup").empty(); }));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
+    ASSERT_TRUE(small.itemsPanel->ActiveSelf());
+    const auto* price = small.itemsPanel->GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(price == nullptr || price->Alpha() > 0.99f) << "the price shows again";
+    EXPECT_FALSE(small.timerPanel->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
