@@ -22,6 +22,8 @@
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
 #include "UI/HUD/HUD.h"
+#include "UI/Hints/HintBuilder.h"
+#include "UI/Hints/ItemProductionHint.h"
 #include "UI/Screens/MiniGame/MiniGameNotEnoughWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestChestView.h"
 #include "UI/Screens/Party/Forest/PartyForestKeysView.h"
@@ -52,6 +54,13 @@
 #include <vector>
 
 namespace {
+
+// Script lines that open the party forest from the party panel as a player does.
+std::string OpenForest()
+{
+    return "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
+        + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait-ui rightBtn\nwait 2\n";
+}
 
 // Without art an item's picture is a tile of its initials, so "BC" (blue
 // candy) and "BK" (blue key) look alike: the tile must read the item's name,
@@ -150,12 +159,6 @@ TEST_F(PartyForestScriptTest, TheForestButtonOpensTheGameWhereAToolClearsGrassAn
 class PartyForestWindowScriptTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     PartyForestWindowScriptTest() : ScreenScriptFixture("party_forest_window", "party-forest-tutorial-seen") {}
-
-    static std::string OpenForest()
-    {
-        return "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
-            + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait-ui rightBtn\nwait 2\n";
-    }
 };
 
 // Without art each counter's picture is a tile of its item's initials; the
@@ -321,6 +324,32 @@ TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWind
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);
 
+// The small chest asks for two chicken feeds, which the mill makes.
+class PartyForestChestFeedScriptTest : public ScreenScriptFixture {
+protected:
+    PartyForestChestFeedScriptTest() : ScreenScriptFixture("party_forest_chest_feed", "party-forest-chest-feed") {}
+};
+
+TEST_F(PartyForestChestFeedScriptTest, HoldingAPriceMadeAtTheMillNamesWhereItIsMade)
+{
+    const Screen screen = LoadAt({1280, 720});
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui leftBtn\nwait 1\n"));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->keysView->Chests().empty());
+    const std::vector<engine::GameObject*> prices = window->keysView->Chests()[0]->itemsPanel->Children();
+    ASSERT_EQ(prices.size(), 1u);
+    const auto feed = GameInputScriptView::ScreenRect(*prices[0]);
+    ASSERT_TRUE(feed.has_value());
+    const std::string at = std::to_string(static_cast<int>(feed->Center().x)) + " " + std::to_string(static_cast<int>(feed->Center().y));
+    ASSERT_TRUE(Play(*screen.Host, view, "press " + at + "\nwait 1.5\n"));
+    const HintBuilder* hints = HintBuilder::Current();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_NE(dynamic_cast<const ItemProductionHint*>(hints->CurrentHint()), nullptr) << "the feed's production hint";
+    ASSERT_TRUE(Play(*screen.Host, view, "release " + at + "\nwait 1\n"));
+}
+
 // The troll of the party forest wishes for two blue candies the player lacks.
 class PartyForestShortageScreenTest : public ScreenScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
@@ -333,8 +362,7 @@ TEST_P(PartyForestShortageScreenTest, TheShortageWindowNamesTheMissingCandy)
     GameInputScriptView view;
     const std::string shot = GetParam().Shot("party_forest_shortage");
     // The troll stands in the middle row of the tenth column, the 48th cell counted column by column.
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
-            + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait 3\ntap-ui cellsLayer/ForestFieldCellView[48]\n"
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui cellsLayer/ForestFieldCellView[48]\n"
               "wait-ui trollInfoClip/btn\nwait 1\ntap-ui trollInfoClip/btn\nwait-ui itemsHolder/MiniGameNotEnoughItem\nwait 1\n"
               "screenshot " + shot + "\ncheck-window PartyMiniGameNotEnoughWindow\n"));
     const auto* shortage = Open<MiniGameNotEnoughWindow>();

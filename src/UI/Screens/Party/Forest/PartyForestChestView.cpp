@@ -4,13 +4,17 @@
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
 #include "Static/Items/Item.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/Hints/PartyForestChestHint.h"
 #include "UI/Hints/TextHintBubble.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -147,10 +151,18 @@ void PartyForestChestView::DrawPrice()
     }
     for (const ItemCount& price : NeedItems()) {
         auto* need = itemTemplate->Instantiate(itemsPanel).GetComponent<ItemCountNeedView>();
-        if (need != nullptr) {
-            const auto item = price.GetItem();
-            need->showUserAmount = item == nullptr || !item->IsMoney();
-            need->Set(std::optional<ItemCount>(price));
+        if (need == nullptr) {
+            continue;
+        }
+        const auto item = price.GetItem();
+        need->showUserAmount = item == nullptr || !item->IsMoney();
+        need->Set(std::optional<ItemCount>(price));
+        // Where the item is made, or from which level, as the forest's own key prices tell.
+        const auto contract = item != nullptr && Game::Static != nullptr && Game::Static->Contracts != nullptr
+            ? Game::Static->Contracts->GetFirstByResultItem(item.get())
+            : nullptr;
+        if (contract != nullptr) {
+            ForestKeyItemClip::SetupNeedHint(need->GetGameObject(), item, *contract);
         }
     }
 }
