@@ -321,6 +321,36 @@ TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWind
     EXPECT_FALSE(small.timerPanel->ActiveSelf());
 }
 
+// The stock packs: the free one (two secateurs and a lawnmower) is taken at
+// once while no advert is to be had, and the shop one costs the ten party
+// flowers the player holds.
+TEST_P(PartyForestWindowScriptTest, TheFreePackIsTakenAndTheShopPackBoughtForFlowers)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, OpenForest() + "tap-ui rightBtn\nwait 1\n"));
+    const PartyForestWindow* window = Open<PartyForestWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto& packs = window->toolsView->AllItems();
+    ASSERT_EQ(packs.size(), 3u) << "free, shop and real-money packs";
+    const auto tapOn = [](const PartyForestToolsItem& pack) {
+        const auto button = GameInputScriptView::ScreenRect(pack.button->GetGameObject());
+        return button ? "tap " + std::to_string(static_cast<int>(button->Center().x)) + " "
+                + std::to_string(static_cast<int>(button->Center().y)) + "\n"
+                      : std::string("quit\n");
+    };
+    ASSERT_TRUE(Play(*screen.Host, view, tapOn(*packs[0]) + "wait 1\n" + tapOn(*packs[1]) + "wait 1\n"));
+    ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_pack").size() >= 2; }));
+    const auto taken = Sent("party_forest_pack");
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].value("pack", 0), 1) << taken[0].dump();
+    EXPECT_EQ(taken[1].value("pack", 0), 2) << taken[1].dump();
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
+    EXPECT_EQ(packs[0]->CurState(), PartyForestToolsItem::STATE_WAIT) << "the free pack waits for its cooldown";
+    EXPECT_FALSE(packs[0]->informer->ActiveSelf());
+    EXPECT_EQ(window->flowersPanel->count->GetText(), "0") << "the ten flowers paid";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PartyForestWindowScriptTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
     ScreenSize::Name);
 
