@@ -62,6 +62,15 @@ std::string OpenForest()
         + "wait 5\nwait-ui forestBtn\ntap-ui forestBtn\nwait-ui rightBtn\nwait 2\n";
 }
 
+// The middle of the element as it is drawn now, as "X Y"; off the screen, so
+// that the script step fails, when it has no place there.
+std::string PointOf(const engine::GameObject& element)
+{
+    const auto rect = GameInputScriptView::ScreenRect(element);
+    return rect ? std::to_string(static_cast<int>(rect->Center().x)) + " " + std::to_string(static_cast<int>(rect->Center().y))
+                : std::string("-1 -1");
+}
+
 // Without art an item's picture is a tile of its initials, so "BC" (blue
 // candy) and "BK" (blue key) look alike: the tile must read the item's name,
 // on two lines of it or in a line under it.
@@ -288,10 +297,7 @@ TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWind
     PartyForestChestView& small = *window->keysView->Chests()[0];
     ASSERT_EQ(small.itemsPanel->Children().size(), 1u);
     const engine::Handle<ItemCountNeedView> paid(small.itemsPanel->Children()[0]->GetComponent<ItemCountNeedView>());
-    const auto start = GameInputScriptView::ScreenRect(small.btnStart->GetGameObject());
-    ASSERT_TRUE(start.has_value());
-    ASSERT_TRUE(Play(*screen.Host, view, "tap " + std::to_string(static_cast<int>(start->Center().x)) + " "
-            + std::to_string(static_cast<int>(start->Center().y)) + "\nwait 1\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "tap " + PointOf(small.btnStart->GetGameObject()) + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_chest").empty(); }));
     ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
     ASSERT_NE(Open<YouGotItemsWindow>(), nullptr) << "the chest's contents are shown";
@@ -308,10 +314,7 @@ TEST_P(PartyForestWindowScriptTest, AnOpenedChestKeepsItsPriceUntilTheRewardWind
 
     // Hurried with a double tap for crystals, it is back at its price once the server clears the wait.
     ASSERT_TRUE(small.btnSpeedup->GetGameObject().ActiveSelf());
-    const auto hurry = GameInputScriptView::ScreenRect(small.btnSpeedup->GetGameObject());
-    ASSERT_TRUE(hurry.has_value());
-    const std::string tap = "tap " + std::to_string(static_cast<int>(hurry->Center().x)) + " "
-        + std::to_string(static_cast<int>(hurry->Center().y)) + "\n";
+    const std::string tap = "tap " + PointOf(small.btnSpeedup->GetGameObject()) + "\n";
     ASSERT_TRUE(Play(*screen.Host, view, tap + "wait 0.3\n" + tap + "wait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_chest_speedup").empty(); }));
     ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n"));
@@ -333,13 +336,8 @@ TEST_P(PartyForestWindowScriptTest, TheFreePackIsTakenAndTheShopPackBoughtForFlo
     ASSERT_NE(window, nullptr);
     const auto& packs = window->toolsView->AllItems();
     ASSERT_EQ(packs.size(), 3u) << "free, shop and real-money packs";
-    const auto tapOn = [](const PartyForestToolsItem& pack) {
-        const auto button = GameInputScriptView::ScreenRect(pack.button->GetGameObject());
-        return button ? "tap " + std::to_string(static_cast<int>(button->Center().x)) + " "
-                + std::to_string(static_cast<int>(button->Center().y)) + "\n"
-                      : std::string("quit\n");
-    };
-    ASSERT_TRUE(Play(*screen.Host, view, tapOn(*packs[0]) + "wait 1\n" + tapOn(*packs[1]) + "wait 1\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "tap " + PointOf(packs[0]->button->GetGameObject()) + "\nwait 1\ntap "
+            + PointOf(packs[1]->button->GetGameObject()) + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return Sent("party_forest_pack").size() >= 2; }));
     const auto taken = Sent("party_forest_pack");
     ASSERT_EQ(taken.size(), 2u);
@@ -370,9 +368,7 @@ TEST_F(PartyForestChestFeedScriptTest, HoldingAPriceMadeAtTheMillNamesWhereItIsM
     ASSERT_FALSE(window->keysView->Chests().empty());
     const std::vector<engine::GameObject*> prices = window->keysView->Chests()[0]->itemsPanel->Children();
     ASSERT_EQ(prices.size(), 1u);
-    const auto feed = GameInputScriptView::ScreenRect(*prices[0]);
-    ASSERT_TRUE(feed.has_value());
-    const std::string at = std::to_string(static_cast<int>(feed->Center().x)) + " " + std::to_string(static_cast<int>(feed->Center().y));
+    const std::string at = PointOf(*prices[0]);
     ASSERT_TRUE(Play(*screen.Host, view, "press " + at + "\nwait 1.5\n"));
     const HintBuilder* hints = HintBuilder::Current();
     ASSERT_NE(hints, nullptr);
