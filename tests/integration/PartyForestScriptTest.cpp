@@ -268,6 +268,13 @@ TEST_P(PartyForestWindowScriptTest, TheChestsNameTheirLooksAndACrystalPriceStand
         ASSERT_NE(chests[k]->chestLook, nullptr);
         EXPECT_EQ(chests[k]->chestLook->GetText(), Utils::Localize(looks[k]));
     }
+    // The small chest can be opened: its marker sits on the chest, clear of the contents button.
+    ASSERT_TRUE(chests[0]->informer->ActiveSelf());
+    const auto marker = GameInputScriptView::ScreenRect(*chests[0]->informer);
+    const auto info = GameInputScriptView::ScreenRect(chests[0]->infoBtn->GetGameObject());
+    ASSERT_TRUE(marker && info);
+    EXPECT_TRUE(marker->XMax() <= info->x || marker->x >= info->XMax() || marker->YMax() <= info->y || marker->y >= info->YMax())
+        << "the marker does not read as news on the contents button";
     render_test::Image image(GetParam().Shot("party_forest_chests"));
     ASSERT_TRUE(image.Loaded());
     for (const PartyForestChestView* keyed : {chests[0], chests[1]}) {
