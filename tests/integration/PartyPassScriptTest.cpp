@@ -4,19 +4,17 @@
 // pass. Without the premium pass, the first free reward taken on a line past
 // the first one brings the host's two lines on the premium pass, once.
 
+#include "integration/HelpCarouselPerson.h"
 #include "integration/HudOfferIcons.h"
 #include "integration/ScreenScriptFixture.h"
 
 #include "UI/ControlElements/ButtonText.h"
-#include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/PartyPremiumPassWindow.h"
 #include "UI/Screens/Party/Pass/PartyPremiumPassIdol.h"
 
 #include "Tutors/Party/PartyTutorHawaii.h"
 #include "Utils/Utils.h"
 
-#include "engine/scene/SpriteStandIn.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +63,7 @@ TEST_P(PartyPassIdolScriptTest, TheHelpCarouselShowsThePartyHostByName)
     ASSERT_TRUE(Play(*screen.Host, view, "wait 2\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty")
             + "wait 5\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui " + PANEL
             + "helpBtn\nwait 1\ntap-ui " + PANEL + "helpBtn\nwait 2\nscreenshot " + GetParam().Shot("party_pass_help") + "\n"));
-    const auto* help = Open<CarouselHelpWindow>();
-    ASSERT_NE(help, nullptr);
-    ASSERT_TRUE(help->person && help->person->GetSprite());
-    const auto tile = engine::SpriteStandIn::FromPath(help->person->GetSprite()->PicturePath);
-    ASSERT_TRUE(tile.has_value()) << help->person->GetSprite()->PicturePath;
-    EXPECT_EQ(tile->Label, Utils::Localize("director_party1")) << "the host's name, not the picture's file name";
+    EXPECT_TRUE(help_carousel::ShowsPersonNamed(Utils::Localize("director_party1")));
 }
 
 // The pass's 16 stars reach its second line, whose free reward waits; the first is taken.

@@ -4,13 +4,17 @@
 #include "Game.h"
 #include "Platform/Mobile/Advertising/AdvertisingController.h"
 #include "Static/Bank/UserBank.h"
+#include "Static/Contracts/Contracts.h"
+#include "Static/Contracts/FarmContract.h"
 #include "Static/Items/Item.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/General/ItemCountNeedView.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Hints/HintDisplayClick.h"
 #include "UI/Hints/PartyForestChestHint.h"
 #include "UI/Hints/TextHintBubble.h"
+#include "UI/Screens/MiniGames/ForestGame/MainWindow/Bariga/ForestKeyItemClip.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -24,6 +28,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -32,6 +37,7 @@ namespace {
 
 // The advert point of the chest's reward window.
 constexpr int CHEST_ADVERT_POINT = 26;
+constexpr float CROSS_FADE_TIME = 0.3f;
 
 std::string ChestTimeLeft(std::int64_t seconds)
 {
@@ -57,12 +63,11 @@ void PartyForestChestView::Init(PartyForestWindow* window, std::shared_ptr<Party
     _onSpeedUpContract = std::move(speedUp);
     _look = look;
     if (chestLook != nullptr) {
-        chestLook->SetText(look);
+        chestLook->SetText(Game::Localize("pforest_chest_" + look));
     }
-    _listeners.Clear();
-    _startOnTap = false;
     Draw();
     SetState(State());
+    _listeners.Clear();
     if (_chest != nullptr) {
         _listeners.Add(_chest->OnUpdated.Subscribe([this] { OnContractUpdated(); }));
     }
@@ -90,6 +95,24 @@ void PartyForestChestView::UpdateState() { SetState(State()); }
 
 void PartyForestChestView::Draw()
 {
+    DrawContentsHint();
+    DrawPrice();
+    if (timeleftDesc != nullptr) {
+        const std::string gameType = _userForestData != nullptr ? _userForestData->GameType : "forest";
+        timeleftDesc->SetText(Game::Localize(gameType + "_keys_process_desc"));
+    }
+    DrawStartButton();
+    if (btnStartHintArea != nullptr) {
+        HintBuilder::SetupOnClick<TextHintBubble>(*btnStartHintArea, [](TextHintBubble& hint) {
+            hint.SetData({"", Game::Localize("party_forest_chest_need_keys")});
+        });
+    }
+    DrawSpeedUp();
+    OnTimer();
+}
+
+void PartyForestChestView::DrawContentsHint()
+{
     DestroyHint();
     if (infoBtn != nullptr) {
         const std::vector<ItemCount> rewards = RewardItems();
@@ -100,42 +123,21 @@ void PartyForestChestView::Draw()
             hint.SetData(rewards);
         });
     }
-    DrawPrice();
-    if (timeleftDesc != nullptr) {
-        const std::string gameType = _userForestData != nullptr ? _userForestData->GameType : "forest";
-        timeleftDesc->SetText(Game::Localize(gameType + "_keys_process_desc"));
-    }
-    if (btnStart != nullptr) {
-        btnStart->SetText(Game::Localize("_offer_change_btn"));
-        BindStart();
-    }
-    if (btnStartHintArea != nullptr) {
-        HintBuilder::SetupOnClick<TextHintBubble>(*btnStartHintArea, [](TextHintBubble& hint) {
-            hint.SetData({"", Game::Localize("party_forest_chest_need_keys")});
-        });
-    }
-    DrawSpeedUp();
-    OnTimer();
 }
 
-// A chest paid in crystals alone opens on a confirmed second tap, any other on
-// one tap. The confirmation replaces every listener of the button, so the tap's
-// own is added again once the price is no longer crystals; a redraw of the same
-// kind of price leaves the listeners (a tutorial's too) as they are.
-void PartyForestChestView::BindStart()
+void PartyForestChestView::DrawStartButton()
 {
-    if (_chest != nullptr && _chest->IsCrystal()) {
-        btnStart->SetOnDoubleClick([this] { OnStartClick(); });
-        _startOnTap = false;
+    if (btnStart == nullptr) {
         return;
     }
-    if (!_startOnTap) {
-        _listeners.Add(btnStart->onClick().Subscribe([this](engine::Unit) {
-            if (_chest == nullptr || !_chest->IsCrystal()) {
-                OnStartClick();
-            }
-        }));
-        _startOnTap = true;
+    btnStart->SetText(Game::Localize("_offer_change_btn"));
+    // A chest priced in crystals alone opens on a double tap, any other on one tap.
+    _startClick.Dispose();
+    btnStart->RemoveAllClickListeners();
+    if (_chest != nullptr && _chest->IsCrystal()) {
+        btnStart->SetOnDoubleClick([this] { OnStartClick(); });
+    } else {
+        _startClick = btnStart->onClick().Subscribe([this](engine::Unit) { OnStartClick(); });
     }
 }
 
@@ -149,8 +151,18 @@ void PartyForestChestView::DrawPrice()
     }
     for (const ItemCount& price : NeedItems()) {
         auto* need = itemTemplate->Instantiate(itemsPanel).GetComponent<ItemCountNeedView>();
-        if (need != nullptr) {
-            need->Set(std::optional<ItemCount>(price));
+        if (need == nullptr) {
+            continue;
+        }
+        const auto item = price.GetItem();
+        need->showUserAmount = item == nullptr || !item->IsMoney();
+        need->Set(std::optional<ItemCount>(price));
+        // Where the item is made, or from which level, as the forest's own key prices tell.
+        const auto contract = item != nullptr && Game::Static != nullptr && Game::Static->Contracts != nullptr
+            ? Game::Static->Contracts->GetFirstByResultItem(item.get())
+            : nullptr;
+        if (contract != nullptr) {
+            ForestKeyItemClip::SetupNeedHint(need->GetGameObject(), item, *contract);
         }
     }
 }
@@ -257,7 +269,8 @@ void PartyForestChestView::DestroyHint()
 void PartyForestChestView::OnContractUpdated()
 {
     SetState(State());
-    Draw();
+    DrawContentsHint();
+    // While the reward window is open the price stays as it was paid.
     if (!_lockCheckItems) {
         DrawPrice();
     }
@@ -338,19 +351,20 @@ void PartyForestChestView::OnSpeedUpClick()
 void PartyForestChestView::OnDestroy()
 {
     _listeners.Clear();
+    _startClick.Dispose();
     DestroyHint();
 }
 
 void PartyForestChestView::CrossFade(const std::vector<engine::GameObject*>& from, const std::vector<engine::GameObject*>& to)
 {
     ShowAll(from, true);
-    // A fade in starts from hidden: one already shown would stay at no alpha.
-    ShowAll(to, false);
+    // Already active, so the group to show is faded in from transparent here.
     for (engine::GameObject* object : to) {
-        Utils::FadeAndDisable(*object, true, 0.3f).Done();
+        object->SetActive(true);
+        Utils::DOFade(engine::RectTransform::Ensure(*object), 1, CROSS_FADE_TIME, 0.0f);
     }
     for (engine::GameObject* object : from) {
-        Utils::FadeAndDisable(*object, false, 0.3f).Done();
+        Utils::FadeAndDisable(*object, false, CROSS_FADE_TIME).Done();
     }
 }
 

@@ -83,15 +83,15 @@ private:
     HintDisplayClick* _boxHint = nullptr;
     bool _wasItemsChecked = false;
     bool _isBlocked = false;
-    // The start button's one-tap listener is in place.
-    bool _startOnTap = false;
     std::string _look;
     engine::CompositeDisposable _listeners;
+    engine::Disposable _startClick;
     engine::Tween _fadeOut;
     engine::Tween _fadeIn;
 
     void Draw();
-    void BindStart();
+    void DrawContentsHint();
+    void DrawStartButton();
     void DrawPrice();
     void DrawSpeedUp();
     void OnContractUpdated();

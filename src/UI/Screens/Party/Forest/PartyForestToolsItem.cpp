@@ -2,6 +2,7 @@
 
 #include "Network/Queries/ServerObjects/Party/PartyForestStatic.h"
 #include "Static/Items/Item.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/Party/Forest/PartyForestWindow.h"
 #include "User/Offers/Party/PartyForestPack.h"
 #include "User/Offers/Party/UserPartyForest.h"
@@ -29,6 +30,7 @@ void PartyForestToolsItem::Init(PartyForestWindow* window, std::shared_ptr<Party
 {
     _pack = std::move(pack);
     _window = window;
+    DrawToolPictures();
     Draw();
     SetState(State());
     OnTimer();
@@ -89,6 +91,17 @@ void PartyForestToolsItem::Draw()
             object->SetParent(toolsImages, false);
             object->GetTransform().SetLocalPosition(previousPositions[k]);
             object->GetTransform().SetLocalScale({1, 1, 1});
+        }
+    }
+}
+
+void PartyForestToolsItem::DrawToolPictures()
+{
+    const UserPartyForest* forest = _window != nullptr ? _window->Forest() : nullptr;
+    const PartyForestStatic* items = forest != nullptr ? forest->Static() : nullptr;
+    for (std::size_t k = 0; items != nullptr && k < toolPictures.size() && k < items->Tools.size(); ++k) {
+        if (toolPictures[k] != nullptr && items->Tools[k] != nullptr) {
+            IconPlacer::LoadItemImage(toolPictures[k], *items->Tools[k]).Done();
         }
     }
 }

@@ -16,6 +16,7 @@ class PartyForestWindow;
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
 
@@ -29,6 +30,8 @@ public:
     ButtonTextIcon* button = nullptr;
     std::vector<engine::Text*> countTexts;
     std::vector<engine::GameObject*> countObjects;
+    // The picture in each count object, showing its tool.
+    std::vector<engine::Image*> toolPictures;
     engine::GameObject* toolsImages = nullptr;
     std::vector<engine::GameObject*> twoItemsPositions;
     engine::GameObject* oneItemPosition = nullptr;
@@ -61,5 +64,7 @@ protected:
     engine::CompositeDisposable _clicks;
 
 private:
+    void DrawToolPictures();
+
     engine::Disposable _packListener;
 };

@@ -309,9 +309,10 @@ void PartyForestWindow::ShowHelp()
     if (_party == nullptr) {
         return;
     }
-    const std::string person = _party->Tutor != nullptr ? _party->Tutor->TutorPersIcon() : std::string();
-    CarouselHelpWindow::Of(person, {{_party->GetFilePath("tutors/pf/Tutorial_1"), "pf_info_1"},
-                                       {_party->GetFilePath("tutors/pf/Tutorial_2"), "pf_info_2"}});
+    const PartyTutor* tutor = _party->Tutor.get();
+    CarouselHelpWindow::Of(tutor != nullptr ? tutor->TutorPersIcon() : std::string(),
+        {{_party->GetFilePath("tutors/pf/Tutorial_1"), "pf_info_1"}, {_party->GetFilePath("tutors/pf/Tutorial_2"), "pf_info_2"}},
+        tutor != nullptr ? Game::Localize(tutor->PERS_NAME()) : std::string());
 }
 
 void PartyForestWindow::MakeCounters(engine::GameObject* panel, const std::vector<std::shared_ptr<Item>>& items,

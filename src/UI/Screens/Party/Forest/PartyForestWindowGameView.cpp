@@ -1,6 +1,7 @@
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
 
 #include "Game.h"
+#include "UI/HUD/HUD.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGame.h"
 #include "UI/Screens/MiniGames/ForestGame/GamePlay/ForestGameMouseController.h"
@@ -54,9 +55,11 @@ engine::Promise<void> PartyForestWindowGameView::StartGame()
 
 void PartyForestWindowGameView::OnPointerClick(engine::PointerEventData& eventData)
 {
-    if (_isNeedHint) {
+    // Over every window, so that paging away from the game leaves the hint to fade.
+    engine::GameObject* layer = Game::HUD ? Game::HUD->hudTopLayer.Get() : nullptr;
+    if (_isNeedHint && layer != nullptr) {
         Utils::ShowFloatingText(
-            GetTransform(), Game::Localize("forest_anim_tutor_desc"), ForestGameMouseController::ToWorld(eventData));
+            layer->GetTransform(), Game::Localize("forest_anim_tutor_desc"), ForestGameMouseController::ToWorld(eventData));
     }
 }
 

@@ -32,7 +32,7 @@
 namespace {
 
 // The board's top-left corner inside the game view.
-constexpr engine::Vector2 PARTY_BOARD_AT{150, -30};
+constexpr engine::Vector2 PARTY_BOARD_AT{150, -5};
 
 // One look for each of the party's seven cell kinds, kind 1 first.
 std::vector<FieldCellType> PartyCellLooks()
@@ -63,6 +63,7 @@ void BindToolsItem(engine::GameObject& root, PartyForestToolsItem& item)
         if (count != nullptr) {
             item.countObjects.push_back(count);
             item.countTexts.push_back(WindowLayout::TextAt(*count, "text").Get());
+            item.toolPictures.push_back(WindowLayout::ImageAt(*count, "picture").Get());
         }
     }
     for (const char* anchor : {"twoItem1", "twoItem2"}) {

@@ -46,10 +46,11 @@ public:
     // True while a start is being shown: the needed items keep their look.
     bool lockCheckItems = false;
 
+    // Where the item is made, or from which level it can be made; the party forest's chests use it too.
+    static void SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item, const Contract& contract);
+
 private:
     void DrawNeedItems();
-    // Where the item is made, or from which level it can be made.
-    static void SetupNeedHint(engine::GameObject& view, const std::shared_ptr<Item>& item, const Contract& contract);
     void DrawSpeedUpPrice();
     void OnSpeedupClick();
     engine::Promise<void> ShowHideItems(const std::vector<engine::GameObject*>& toHide,
