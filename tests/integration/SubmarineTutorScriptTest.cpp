@@ -3,6 +3,7 @@
 // locked lobby; the run's half-way text about the battery pauses it, and the
 // end window's score text, once tapped away, stores "sub_1_tut" alone in a
 // "flash". Headless screenshots of the lobby's text and the end window's.
+// A later opening: the second run's text and its first battery.
 
 #include "integration/TutorScriptFixture.h"
 
@@ -81,6 +82,37 @@ TEST_F(SubmarineTutorScriptTest, TheFirstLobbyShowsTheStartTextAndTheFirstRunSto
     EXPECT_TRUE(SubmarineEndGameWindow::Current()->CanClose.Value());
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
     EXPECT_TRUE(render_test::Image(endShot).Loaded());
+}
+
+class SubmarineSecondDiveTutorScriptTest : public TutorScriptFixture {
+protected:
+    // The first run behind the player and fuel for the next dive.
+    SubmarineSecondDiveTutorScriptTest() : TutorScriptFixture("submarine-second-dive", "minigames-submarine-second-dive") {}
+};
+
+TEST_F(SubmarineSecondDiveTutorScriptTest, TheLobbyPointsAtDiveAndTheFirstBatteryPausesTheDiveForItsText)
+{
+    engine::Random::Seed(1);
+    Screen screen = LoadAt({1280, 720});
+    engine::EngineHost& host = *screen.Host;
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\n"));
+    SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(LineText(), Utils::Localize("submarine_tut_2_start"));
+    EXPECT_FALSE(lobby->CanClose.Value()) << "the lobby stays for the second run";
+
+    ASSERT_TRUE(Play(host, view, "tap 300 300\nwait 1\ntap-ui startButton\nwait 3\ndrag 900 400 700 460 0.5\nwait 3\n"));
+    ASSERT_NE(Open<SubmarineGameWindow>(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_battery"); })) << "the first battery's text";
+    EXPECT_TRUE(Open<SubmarineGameWindow>()->GameController()->IsPaused());
+    bool alone = false;
+    EXPECT_EQ(Flashes("sub_bat_tut", alone), 0);
+    ASSERT_TRUE(Play(host, view, "wait 1\ntap 300 300\nwait 0.5\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return Flashes("sub_bat_tut", alone) > 0; }));
+    EXPECT_EQ(Flashes("sub_bat_tut", alone), 1);
+    EXPECT_TRUE(alone) << "the key goes alone";
+    EXPECT_FALSE(Open<SubmarineGameWindow>()->GameController()->IsPaused());
 }
 
 } // namespace
