@@ -3,8 +3,9 @@
 // locked lobby; the run's half-way text about the battery pauses it, and the
 // end window's score text, once tapped away, stores "sub_1_tut" alone in a
 // "flash". Headless screenshots of the lobby's text and the end window's.
-// Later openings: the second run's text and its first battery, the upgrade's
-// hands, and the first pass reward's tap-anywhere chest with the premium help.
+// Later openings: the second run's text and its first battery, the first
+// boost, the upgrade's hands, and the first pass reward's tap-anywhere chest
+// with the premium help.
 
 #include "integration/TutorScriptFixture.h"
 
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -88,14 +90,25 @@ TEST_F(SubmarineTutorScriptTest, TheFirstLobbyShowsTheStartTextAndTheFirstRunSto
     EXPECT_TRUE(render_test::Image(endShot).Loaded());
 }
 
-class SubmarineSecondDiveTutorScriptTest : public TutorScriptFixture {
-protected:
-    // The first run behind the player and fuel for the next dive.
-    SubmarineSecondDiveTutorScriptTest() : TutorScriptFixture("submarine-second-dive", "minigames-submarine-second-dive") {}
+// A dive whose first item of a kind stops it for that kind's text.
+struct ItemTutorCase {
+    const char* Name;
+    const char* Scenario;
+    const char* LobbyText; // the lobby's own text first, or none
+    const char* ItemText;
+    const char* Key;
 };
 
-TEST_F(SubmarineSecondDiveTutorScriptTest, TheLobbyPointsAtDiveAndTheFirstBatteryPausesTheDiveForItsText)
+void PrintTo(const ItemTutorCase& tutor, std::ostream* out) { *out << tutor.Name; }
+
+class SubmarineItemTutorScriptTest : public TutorScriptFixture, public ::testing::WithParamInterface<ItemTutorCase> {
+protected:
+    SubmarineItemTutorScriptTest() : TutorScriptFixture("submarine-item-tutor", GetParam().Scenario) {}
+};
+
+TEST_P(SubmarineItemTutorScriptTest, TheFirstItemOfItsKindPausesTheDiveForItsTextStoredAlone)
 {
+    const ItemTutorCase& tutor = GetParam();
     engine::Random::Seed(1);
     Screen screen = LoadAt({1280, 720});
     engine::EngineHost& host = *screen.Host;
@@ -103,21 +116,34 @@ TEST_F(SubmarineSecondDiveTutorScriptTest, TheLobbyPointsAtDiveAndTheFirstBatter
     ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", hud_offers::SUBMARINE) + "wait 3\n"));
     SubmarineMainWindow* lobby = Open<SubmarineMainWindow>();
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(LineText(), Utils::Localize("submarine_tut_2_start"));
-    EXPECT_FALSE(lobby->CanClose.Value()) << "the lobby stays for the second run";
+    if (tutor.LobbyText != nullptr) {
+        EXPECT_EQ(LineText(), Utils::Localize(tutor.LobbyText));
+        EXPECT_FALSE(lobby->CanClose.Value()) << "the lobby stays for the run";
+        ASSERT_TRUE(Play(host, view, "tap 300 300\nwait 1\n"));
+    } else {
+        EXPECT_EQ(LineText(), "") << "the lobby has nothing to say";
+    }
 
-    ASSERT_TRUE(Play(host, view, "tap 300 300\nwait 1\ntap-ui startButton\nwait 3\ndrag 900 400 700 460 0.5\nwait 3\n"));
+    ASSERT_TRUE(Play(host, view, "tap-ui startButton\nwait 3\ndrag 900 400 700 460 0.5\nwait 3\n"));
     ASSERT_NE(Open<SubmarineGameWindow>(), nullptr);
-    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_battery"); })) << "the first battery's text";
+    ASSERT_TRUE(RunUntil([&] { return LineText() == Utils::Localize(tutor.ItemText); })) << "the first item's text";
     EXPECT_TRUE(Open<SubmarineGameWindow>()->GameController()->IsPaused());
     bool alone = false;
-    EXPECT_EQ(Flashes("sub_bat_tut", alone), 0);
+    EXPECT_EQ(Flashes(tutor.Key, alone), 0);
     ASSERT_TRUE(Play(host, view, "wait 1\ntap 300 300\nwait 0.5\n"));
-    ASSERT_TRUE(UntilAnswered([&] { return Flashes("sub_bat_tut", alone) > 0; }));
-    EXPECT_EQ(Flashes("sub_bat_tut", alone), 1);
+    ASSERT_TRUE(UntilAnswered([&] { return Flashes(tutor.Key, alone) > 0; }));
+    EXPECT_EQ(Flashes(tutor.Key, alone), 1);
     EXPECT_TRUE(alone) << "the key goes alone";
     EXPECT_FALSE(Open<SubmarineGameWindow>()->GameController()->IsPaused());
 }
+
+INSTANTIATE_TEST_SUITE_P(LaterDives, SubmarineItemTutorScriptTest,
+    ::testing::Values(
+        // The second run: the lobby points at Dive, and its first battery is explained.
+        ItemTutorCase{"Battery", "minigames-submarine-second-dive", "submarine_tut_2_start", "submarine_tut_battery", "sub_bat_tut"},
+        // After the second run: the first boost met is explained.
+        ItemTutorCase{"Boost", "minigames-submarine-boost-tutorial", nullptr, "submarine_tut_boost", "sub_bst_tut"}),
+    [](const ::testing::TestParamInfo<ItemTutorCase>& info) { return std::string(info.param.Name); });
 
 class SubmarineUpgradeTutorScriptTest : public TutorScriptFixture {
 protected:
