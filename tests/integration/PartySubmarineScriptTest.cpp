@@ -22,6 +22,7 @@
 #include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/CarouselHelpWindow.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
@@ -259,6 +260,27 @@ TEST_F(PartySubmarineTutorScriptTest, TheFirstLobbyShowsOnlyTheLaunchTextAndTheS
     EXPECT_EQ(LaunchFlashes(), 1);
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("party_sub_tut", 0), 1 << PartySubmarineTutor::LaunchTutor);
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
+}
+
+TEST_F(PartySubmarineTutorScriptTest, TheFirstDiveStoresItsAnimationAndTheBatteryTextEachAsItEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(178));
+    ASSERT_TRUE(Play(*Host, View, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+                                  "wait-ui PartyGuestBubbleBig/search\nwait 1\ntap-ui PartyGuestBubbleBig/search\n"
+                                  "wait-ui startButton\nwait 2\ntap-ui startButton\nwait 3\n"));
+    ASSERT_NE(Open<PartySubmarineGameWindow>(), nullptr) << "the start launches the dive";
+    const auto stored = [this] { return FarmScriptRun::SavedRecord(_server)["flash"].value("party_sub_tut", 0); };
+    ASSERT_TRUE(Play(*Host, View, "key Escape\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::AnimTutor) != 0; }))
+        << "the closed animated tutorial stores its stage";
+
+    ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\n"));
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_battery_count"); })) << "the battery at the top";
+    EXPECT_TRUE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
+    ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::EnergyTutor) != 0; }));
+
+    EXPECT_FALSE(PartySubmarineTutor::WasTutor(PartySubmarineTutor::UpgradeTutor)) << "the lobby's stages wait for it";
 }
 
 } // namespace
