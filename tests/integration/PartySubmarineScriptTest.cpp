@@ -262,7 +262,7 @@ TEST_F(PartySubmarineTutorScriptTest, TheFirstLobbyShowsOnlyTheLaunchTextAndTheS
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
 }
 
-TEST_F(PartySubmarineTutorScriptTest, TheFirstDiveStoresItsAnimationAndTheBatteryTextEachAsItEnds)
+TEST_F(PartySubmarineTutorScriptTest, TheFirstDiveStoresItsAnimationBatteryAndFirstPartTextsEachAsItEnds)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnIsland(178));
     ASSERT_TRUE(Play(*Host, View, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
@@ -280,6 +280,13 @@ TEST_F(PartySubmarineTutorScriptTest, TheFirstDiveStoresItsAnimationAndTheBatter
     ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
     ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::EnergyTutor) != 0; }));
 
+    // This dive's first caught item is a tool part: its text pauses the run until a tap.
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_parts"); })) << "the first part's text";
+    EXPECT_TRUE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
+    EXPECT_EQ(stored() & 1 << PartySubmarineTutor::ToolsTutor, 0);
+    ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::ToolsTutor) != 0; }));
+    EXPECT_FALSE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
     EXPECT_FALSE(PartySubmarineTutor::WasTutor(PartySubmarineTutor::UpgradeTutor)) << "the lobby's stages wait for it";
 }
 
