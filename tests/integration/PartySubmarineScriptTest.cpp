@@ -25,6 +25,7 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/InfoScreen.h"
+#include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/Party/PartySubmarineWindow.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineUpgradeItem.h"
@@ -333,6 +334,34 @@ TEST_F(PartySubmarineTutorScriptTest, TheFirstLobbyShowsOnlyTheLaunchTextAndTheS
     EXPECT_EQ(LaunchFlashes(), 1);
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["flash"].value("party_sub_tut", 0), 1 << PartySubmarineTutor::LaunchTutor);
     EXPECT_TRUE(render_test::Image(lobbyShot).Loaded());
+}
+
+TEST_F(PartySubmarineTutorScriptTest, TheFirstDiveStoresItsAnimationBatteryAndFirstPartTextsEachAsItEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland(178));
+    ASSERT_TRUE(Play(*Host, View, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+                                  "wait-ui PartyGuestBubbleBig/search\nwait 1\ntap-ui PartyGuestBubbleBig/search\n"
+                                  "wait-ui startButton\nwait 2\ntap-ui startButton\nwait 3\n"));
+    ASSERT_NE(Open<PartySubmarineGameWindow>(), nullptr) << "the start launches the dive";
+    const auto stored = [this] { return FarmScriptRun::SavedRecord(_server)["flash"].value("party_sub_tut", 0); };
+    ASSERT_TRUE(Play(*Host, View, "key Escape\nwait 1\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::AnimTutor) != 0; }))
+        << "the closed animated tutorial stores its stage";
+
+    ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\n"));
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_battery_count"); })) << "the battery at the top";
+    EXPECT_TRUE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
+    ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::EnergyTutor) != 0; }));
+
+    // This dive's first caught item is a tool part: its text pauses the run until a tap.
+    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_parts"); })) << "the first part's text";
+    EXPECT_TRUE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
+    EXPECT_EQ(stored() & 1 << PartySubmarineTutor::ToolsTutor, 0);
+    ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
+    ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::ToolsTutor) != 0; }));
+    EXPECT_FALSE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
+    EXPECT_FALSE(PartySubmarineTutor::WasTutor(PartySubmarineTutor::UpgradeTutor)) << "the lobby's stages wait for it";
 }
 
 } // namespace

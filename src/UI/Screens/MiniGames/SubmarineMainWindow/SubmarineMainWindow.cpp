@@ -56,6 +56,14 @@ namespace {
 
 constexpr const char* LOBBY_CONTENT_NAMES[] = {"stationContent", "fuelContent", "ratingContent", "rewardContent"};
 
+// Settles a pending wait for the lobby's next redraw, once.
+void SettleRedrawWait(std::optional<engine::Promise<void>>& wait)
+{
+    if (wait && wait->IsPending()) {
+        wait->Resolve();
+    }
+}
+
 template <class C>
 C* LobbyAdd(engine::GameObject& root, std::string_view name)
 {
@@ -451,17 +459,21 @@ void SubmarineMainWindow::AddListeners()
     _subscriptions.Clear();
     _subscriptions.Add(Utils::ForEachSecond([this] { OnTimer(); }));
     if (UserData* user = Game::User.get()) {
+        // An answer redraws the lobby in place as well as a new room does: a
+        // claimed reward's answer is what the first-reward tutorial waits for.
         _subscriptions.Add(user->Updated.Subscribe([this] {
             CheckRewardAlarm();
             if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
                 rewards->OnUpdated();
             }
+            SettleRedrawWait(_waitForRedrawPromise);
         }));
         _subscriptions.Add(user->GlobalUpdated.Subscribe([this] {
             CheckRewardAlarm();
             if (SubmarineMainWindowRewards* rewards = rewardContent.Get()) {
                 rewards->OnGlobalUpdated();
             }
+            SettleRedrawWait(_waitForRedrawPromise);
         }));
         if (user->Items != nullptr) {
             _subscriptions.Add(user->Items->OnDropFinishEvent.Subscribe([this](const ItemCount& item) {
@@ -563,9 +575,7 @@ void SubmarineMainWindow::TutorRewardPrepare(bool enable)
 
 engine::Promise<void> SubmarineMainWindow::SetWaitForRedraw()
 {
-    if (_waitForRedrawPromise && _waitForRedrawPromise->IsPending()) {
-        _waitForRedrawPromise->Resolve();
-    }
+    SettleRedrawWait(_waitForRedrawPromise);
     _waitForRedrawPromise = engine::Promise<void>();
     return *_waitForRedrawPromise;
 }
@@ -576,9 +586,7 @@ void SubmarineMainWindow::RedrawByNewChannel()
     WindowsController* windows = Controller ? Controller.Get() : Game::Windows();
     const int tab = _curBookmark;
     MiniGameDefaultWindow::RedrawByNewChannel();
-    if (_waitForRedrawPromise && _waitForRedrawPromise->IsPending()) {
-        _waitForRedrawPromise->Resolve();
-    }
+    SettleRedrawWait(_waitForRedrawPromise);
     if (windows != nullptr) {
         windows->ScreenChange<SubmarineMainWindow>(false, [tab](SubmarineMainWindow& window) { window.Init(tab); }, true);
     }
