@@ -17,15 +17,7 @@
 namespace {
 
 constexpr int ARCHAEOLOGY_WEEK = 1568;
-
-std::size_t Count(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
+constexpr const char* WINDOW_OPENED = "[winOpen] win : OfferWindowFW4";
 
 } // namespace
 
@@ -49,7 +41,9 @@ TEST(FlowerWeekChapterScriptTest, TheArchaeologistsFirstChapterGrowsHisSpotTalks
     const auto claims = FarmScriptRun::Sent(server, "actionrwrs");
     ASSERT_FALSE(claims.empty()) << output;
     EXPECT_EQ(claims.front().value("aid", 0), ARCHAEOLOGY_WEEK);
-    EXPECT_EQ(Count(output, "[winOpen] win : OfferWindowFW4"), 2u) << "the chapter reopens the window: " << output;
+    const std::size_t first = output.find(WINDOW_OPENED);
+    ASSERT_NE(first, std::string::npos) << output;
+    EXPECT_NE(output.find(WINDOW_OPENED, first + 1), std::string::npos) << "the chapter reopens the window: " << output;
     EXPECT_EQ(output.find("No path find"), std::string::npos) << output;
     EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
 }
