@@ -144,7 +144,7 @@ TEST_P(FlowerWeekEndScriptTest, AWeeksLastDayBringsItsPrizeAndChapterThenTheNext
 
 // The museum week with every day of its four weeks taken but the last: taking
 // it brings the week's prize and the keeper's last lines, then the window
-// closes; the event's icon then ends it with its closing claim.
+// closes and the keeper's farewell walk ends it with its closing claim.
 class FlowerWeekLastDayScriptTest : public FlowerDayScriptFixture {
 protected:
     FlowerWeekLastDayScriptTest() : FlowerDayScriptFixture("flower-museum-event-end", "flower-museum-event-end") {}
@@ -162,9 +162,8 @@ TEST_F(FlowerWeekLastDayScriptTest, TheLastDayClosesTheWindowAndEndsTheEvent)
     ASSERT_TRUE(Play(*screen.Host, view, "tap-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 3\n"));
     EXPECT_EQ(Open<OfferWindowFW2>(), nullptr) << "the window closes after the last lines";
 
-    // The keeper's farewell walk finds no way off the sample farm, so the event
-    // waits to be asked for its window again: its icon ends it.
-    ASSERT_TRUE(Play(*screen.Host, view, hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n"));
+    // The keeper walks off the farm, which ends the event without a further tap.
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 6\n"));
     ASSERT_TRUE(UntilAnswered([this] {
         for (const auto& claim : Sent("actionrwrs")) {
             if (claim.value("close", 0) == 1) {

@@ -1,4 +1,4 @@
-// The farm's expansion in the scene (cells 34..42 x 76..88 of the farm scene):
+// The farm's expansion in the scene (cells 34..43 x 76..79 of the farm scene):
 // objects anchored on it are locked until it is bought, removables on it are
 // out of the hints' reach, and the alarm bubble floats over it while the
 // player can pay for it and it is in view.
@@ -36,8 +36,8 @@ protected:
     static constexpr int TICKET = 11;
     static constexpr int SHELLS = 170; // removed for two shells, drops an egg
     static constexpr int DRIFT = 171;  // removed for one shell, drops nothing
-    static constexpr IsoCell LOCKED_CELL{36, 80};
-    static constexpr IsoCell CAMERA_ON_EXPANSION{38, 82};
+    static constexpr IsoCell LOCKED_CELL{36, 78};
+    static constexpr IsoCell CAMERA_ON_EXPANSION{38, 78};
     static constexpr IsoCell CAMERA_AWAY{2, 2};
 
     MapHomeExpansionsTest()
@@ -55,7 +55,7 @@ protected:
         if (!AssetsManager::Create().Loader) {
             AssetsManager::Create().Loader = std::make_unique<AssetsLoader>();
         }
-        SetFarm(R"({"map":[[1,170,20,66,0],[2,170,36,80,0],[3,100,37,81,0],[4,171,26,62,0]]})");
+        SetFarm(R"({"map":[[1,170,20,66,0],[2,170,36,78,0],[3,100,37,79,0],[4,171,26,62,0]]})");
     }
     ~MapHomeExpansionsTest() override { AssetsManager::Create().Loader.reset(); }
 

@@ -68,7 +68,7 @@ protected:
         expansion->Id = 1001;
         (*Game::Static->Expansions->All)[1001] = expansion;
         Game::User->Maps = std::make_shared<UserMaps>("me", true);
-        SetFarm(R"({"map":[[1,100,20,66,0],[2,101,36,80,0],[3,100,26,62,0]]})");
+        SetFarm(R"({"map":[[1,100,20,66,0],[2,101,36,78,0],[3,100,26,62,0]]})");
         EXPECT_TRUE(Load(Farm()));
         Frames(2);
         Controller = dynamic_cast<MapTouchController*>(Game::Map()->TouchController.Get());
@@ -261,32 +261,32 @@ TEST_F(MapTouchControllerTest, APressOnAnObjectReleasedOverTheGroundClicksNothin
 TEST_F(MapTouchControllerTest, LockedExpansionsOfferThemselvesForGroundAndObjectsOnThem)
 {
     ASSERT_EQ(Home().Expansions->Expansions().size(), 1U);
-    EXPECT_FALSE(Home().Expansions->IsTileAvailable({36, 80}));
-    EXPECT_FALSE(Home().IsTileFree({38, 85}, &Shown(1))) << "a locked cell is never free";
+    EXPECT_FALSE(Home().Expansions->IsTileAvailable({36, 78}));
+    EXPECT_FALSE(Home().IsTileFree({38, 77}, &Shown(1))) << "a locked cell is never free";
     Shown(2).AddMapComponent<ClickRecorder>();
 
     Tap(OnObject(2));
     EXPECT_EQ(Clicks, std::vector<std::string>{"offer"}) << "the fence's expansion answers, not the fence";
 
     Clicks.clear();
-    LookAt({40, 86});
-    Tap(ScreenOf({40, 86}));
+    LookAt({41, 77});
+    Tap(ScreenOf({41, 77}));
     EXPECT_EQ(Clicks, std::vector<std::string>{"offer"});
 
     Clicks.clear();
     Game::User->Maps->Expansions().at(1001)->IsAvailable = true;
     Home().Expansions->Update();
-    Tap(ScreenOf({40, 86}));
+    Tap(ScreenOf({41, 77}));
     EXPECT_TRUE(Clicks.empty()) << "a bought expansion offers nothing";
-    EXPECT_TRUE(Home().IsTileFree({38, 85}, &Shown(1)));
+    EXPECT_TRUE(Home().IsTileFree({38, 77}, &Shown(1)));
 }
 
 TEST_F(MapTouchControllerTest, ATapOnACellGoesToTheMapsComponentsAndThenToItsExpansionWhateverTheyAnswer)
 {
     Home().AddMapComponent<TileRecorder>().Pass = false;
 
-    Controller->OnTileUpEvent.Invoke(IsoCell{40, 86}, TileBaseType{});
-    EXPECT_EQ(Clicks, (std::vector<std::string>{"tile 40:86", "offer"}));
+    Controller->OnTileUpEvent.Invoke(IsoCell{41, 77}, TileBaseType{});
+    EXPECT_EQ(Clicks, (std::vector<std::string>{"tile 41:77", "offer"}));
 
     Clicks.clear();
     Controller->OnTileUpEvent.Invoke(IsoCell{-5, -5}, TileBaseType{});
