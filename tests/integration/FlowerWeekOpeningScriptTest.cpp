@@ -29,10 +29,10 @@ struct Opening {
 };
 
 const Opening OPENINGS[] = {
-    {"flower-museum-opening", 1566, 4, "Good day! I keep the town museum.", "OfferWindowFW2", "Good luck!"},
-    {"flower-contest-opening", 1567, 5, "Hello, neighbour! The farm beauty contest is near.", "OfferWindowFW3", "Good luck!"},
-    {"flower-archaeology-opening", 1568, 4, "Hi! I am Roni, the archaeologist.", "OfferWindowFW4", "Good luck!"},
-    {"flower-zoo-opening", 1569, 5, "Hello! I look after the zoo.", "OfferWindowFW5", "Good luck!"},
+    {"flower-museum-opening", 1566, 4, "Good day! I keep the town museum.", "OfferWindowFW2", "Time is short: hurry, and good luck!"},
+    {"flower-contest-opening", 1567, 5, "Hello, neighbour! The farm beauty contest is near.", "OfferWindowFW3", "Time is short: hurry, and good luck!"},
+    {"flower-archaeology-opening", 1568, 4, "Hi! I am Roni, the archaeologist.", "OfferWindowFW4", "Time is short: hurry, and good luck!"},
+    {"flower-zoo-opening", 1569, 5, "Hello! I look after the zoo.", "OfferWindowFW5", "Time is short: hurry, and good luck!"},
     {"flower-new-year-opening", 1570, 3, "Ho ho ho! The holidays are coming.", "OfferWindowFW6", "Happy New Year and good luck!"},
 };
 
