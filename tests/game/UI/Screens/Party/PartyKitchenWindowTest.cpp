@@ -67,6 +67,15 @@ protected:
         Seconds(1.0f);
         Tap(*window.common->takeDishBtn);
     }
+    // The three workshops by their fabric name, each opened when asked.
+    std::vector<std::pair<std::string, std::function<PartyKitchenWindow*()>>> Workshops()
+    {
+        return {
+            {"kitchen", [this] { return Open<PartyKitchenWindow>(); }},
+            {"drink", [this] { return Open<PartyDrinkWindow>(); }},
+            {"spa", [this] { return Open<PartySPAWindow>(); }},
+        };
+    }
     static int ItemBuys(const std::vector<std::string>& actions)
     {
         return static_cast<int>(std::count(actions.begin(), actions.end(), "itembuy"));
@@ -189,12 +198,7 @@ TEST_F(PartyKitchenWindowTest, ClosingWithADishOnTheTableTakesItButCountsNothing
 
 TEST_F(PartyKitchenWindowTest, TheThreeWorkshopsShareTheKitchensCannotCookText)
 {
-    const std::vector<std::pair<std::string, std::function<PartyKitchenWindow*()>>> windows = {
-        {"kitchen", [this] { return Open<PartyKitchenWindow>(); }},
-        {"drink", [this] { return Open<PartyDrinkWindow>(); }},
-        {"spa", [this] { return Open<PartySPAWindow>(); }},
-    };
-    for (const auto& [fabric, open] : windows) {
+    for (const auto& [fabric, open] : Workshops()) {
         SCOPED_TRACE(fabric);
         PartyKitchenWindow* window = open();
         ASSERT_NE(window, nullptr);
@@ -211,12 +215,7 @@ TEST_F(PartyKitchenWindowTest, TheThreeWorkshopsShareTheKitchensCannotCookText)
 // every workshop, so no corner of theirs is cut at any screen size.
 TEST_F(PartyKitchenWindowTest, TheThreeWorkshopsButtonsStandClearOfThePanelsBottomEdge)
 {
-    const std::vector<std::pair<std::string, std::function<PartyKitchenWindow*()>>> windows = {
-        {"kitchen", [this] { return Open<PartyKitchenWindow>(); }},
-        {"drink", [this] { return Open<PartyDrinkWindow>(); }},
-        {"spa", [this] { return Open<PartySPAWindow>(); }},
-    };
-    for (const auto& [fabric, open] : windows) {
+    for (const auto& [fabric, open] : Workshops()) {
         SCOPED_TRACE(fabric);
         PartyKitchenWindow* window = open();
         ASSERT_NE(window, nullptr);
