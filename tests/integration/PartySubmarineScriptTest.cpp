@@ -22,6 +22,7 @@
 #include "Map/MapLoader.h"
 #include "Tutors/Party/PartySubmarineTutor.h"
 #include "UI/ControlElements/Loader.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/InfoScreen.h"
@@ -40,6 +41,7 @@
 #include "User/Offers/Party/UserPartySubmarine.h"
 #include "User/Offers/UserStoryOfferPartyHawaii.h"
 #include "Utils/Utils.h"
+#include "Network/Queries/ServerObjects/Party/PartySubmarineStatic.h"
 
 #include "engine/core/Random.h"
 #include "engine/render/EngineHost.h"
@@ -112,6 +114,22 @@ protected:
             << "the ingredients' strip hangs under the top bar";
     }
 
+    // The top bar counts the run's coins under the party coin's own tile, the one the end window pays.
+    void ExpectTheCoinCounterShowsThePartyCoin()
+    {
+        auto* run = Open<PartySubmarineGameWindow>();
+        ASSERT_NE(run, nullptr);
+        ASSERT_NE(run->CollectCoin, nullptr);
+        const auto* icon = run->CollectCoin->GetGameObject().GetComponent<engine::Image>();
+        ASSERT_TRUE(icon != nullptr && icon->GetSprite());
+        const auto shown = engine::SpriteStandIn::FromPath(icon->GetSprite()->PicturePath);
+        const auto coin = run->Party->Submarine->Static()->CoinItem;
+        ASSERT_NE(coin, nullptr);
+        const auto paid = engine::SpriteStandIn::FromPath(ItemsIconFactory::StandInFor(*coin).PicturePath);
+        ASSERT_TRUE(shown && paid);
+        EXPECT_EQ(shown->Label, paid->Label) << "the coin counter's tile is the party coin's";
+    }
+
 private:
     engine::Disposable _pointer;
 };
@@ -143,6 +161,7 @@ TEST_F(PartySubmarineScriptTest, TheLobbySellsItsStoreAndADiveEndsWithItsItemsBa
     ASSERT_TRUE(Play(*Host, View, "wait 3\n"));
     EXPECT_FALSE(Game::Loader()->IsShowing()) << "and goes once the run is open";
     ASSERT_NO_FATAL_FAILURE(ExpectItemsAboveTheBottomEdge());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCoinCounterShowsThePartyCoin());
     ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\nwait 1.5\n"
         "tap 1650 900\nwait 0.3\ntap 1650 900\nwait 0.5\n"
         "screenshot " + runShot.string() + "\n"));

@@ -21,12 +21,14 @@
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameWindow.h"
 #include "UI/Screens/MiniGames/SubmarineMainWindow/SubmarineMainWindow.h"
 #include "UI/Screens/Offers/IADWindowNew.h"
+#include "UI/WindowsSystem/WindowSightCheck.h"
 #include "Utils/Gestures/PointerInputState.h"
 
 #include "engine/core/Random.h"
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -182,6 +184,21 @@ TEST_F(SubmarineRunScriptTest, TheSurfaceAndTheSeaBedGoOnFarBeyondTheFirstScreen
         }
         EXPECT_TRUE(crossed) << layer->GetGameObject().Name() << " has a tile across the middle of the screen";
     }
+}
+
+// The tap button's word reads on its face wherever the button lies: over the
+// sea bed too, which rises under it as the submarine sinks.
+TEST_F(SubmarineRunScriptTest, TheTapButtonsWordReadsOnItsFaceOverTheSeaBed)
+{
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "n162_tap.png";
+    ASSERT_NE(Dive("wait 2\nscreenshot " + shot.string() + "\n"), nullptr);
+    const render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    // The face left of the word and under its line, inside the rounded corners (the button stands about 1173 613).
+    const SDL_Rect face{1108, 640, 30, 30};
+    const int pale = image.CountWhere(
+        [](engine::Color pixel) { return WindowSightCheck::ContrastOf(engine::Color::White(), pixel) < 3.0f; }, face);
+    EXPECT_EQ(pale, 0) << "pixels of the face too pale for its white word";
 }
 
 // The server's upgrade file does not read: the event's settings and maps that

@@ -517,13 +517,6 @@ float Luminance(engine::Color color)
     return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
-float ContrastOf(engine::Color a, engine::Color b)
-{
-    const float lightA = Luminance(a);
-    const float lightB = Luminance(b);
-    return (std::max(lightA, lightB) + 0.05f) / (std::min(lightA, lightB) + 0.05f);
-}
-
 engine::Color Over(engine::Color top, engine::Color under)
 {
     const float a = std::clamp(top.a, 0.0f, 1.0f);
@@ -570,10 +563,10 @@ bool IsShadowPair(const engine::UiDrawItem& shadow, const engine::UiDrawItem& te
 float TextContrast(const std::vector<SightItem>& items, std::size_t index, engine::Color ground)
 {
     const engine::UiDrawItem& item = *items[index].Item;
-    float contrast = ContrastOf(Over(item.Tint, ground), ground);
+    float contrast = WindowSightCheck::ContrastOf(Over(item.Tint, ground), ground);
     for (std::size_t i = 0; i < index; ++i) {
         if (IsShadowPair(*items[i].Item, item)) {
-            contrast = std::max(contrast, ContrastOf(Over(items[i].Item->Tint, ground), ground));
+            contrast = std::max(contrast, WindowSightCheck::ContrastOf(Over(items[i].Item->Tint, ground), ground));
         }
     }
     return contrast;
@@ -758,6 +751,13 @@ bool SightFoundNoArt(const engine::Graphic& graphic)
 }
 
 } // namespace
+
+float WindowSightCheck::ContrastOf(engine::Color a, engine::Color b)
+{
+    const float lightA = Luminance(a);
+    const float lightB = Luminance(b);
+    return (std::max(lightA, lightB) + 0.05f) / (std::min(lightA, lightB) + 0.05f);
+}
 
 std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window)
 {

@@ -14,6 +14,8 @@
 // Only what the window itself draws counts, as the canvases draw it this
 // frame.
 
+#include "engine/core/Color.h"
+
 #include <string>
 #include <vector>
 
@@ -25,4 +27,6 @@ public:
 
     // Each fault in words, naming the elements by their path below the window.
     static std::vector<std::string> FaultsOf(const AbstractWindow& window);
+    // How far two opaque colours stand apart by relative luminance, 1 to 21.
+    static float ContrastOf(engine::Color a, engine::Color b);
 };

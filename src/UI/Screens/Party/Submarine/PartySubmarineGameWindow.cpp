@@ -8,6 +8,7 @@
 #include "Static/Items/Items.h"
 #include "Static/Party/PartySubmarineGameMap.h"
 #include "Static/StaticData.h"
+#include "UI/IconPlacer.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/Items/SubmarineGameItemsPattern.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
@@ -200,6 +201,7 @@ engine::Promise<void> PartySubmarineGameWindow::Init(UserStoryOfferPartyHawaii& 
     Party = &party;
     _partyMap = submarineGameMap;
     PrepareRun(submarineGameMap, std::move(config));
+    ShowPartyCoin();
     PartySubmarineGameController* controller = PartyGameController();
     if (controller == nullptr) {
         return engine::Promise<void>::Resolved();
@@ -215,6 +217,16 @@ engine::Promise<void> PartySubmarineGameWindow::Init(UserStoryOfferPartyHawaii& 
             window->HideTapButton();
         }
     });
+}
+
+void PartySubmarineGameWindow::ShowPartyCoin()
+{
+    // The run's coins are the party's own coin, which the end window pays, not the farm's.
+    const auto catalogue = Party != nullptr && Party->Submarine != nullptr ? Party->Submarine->Static() : nullptr;
+    engine::Image* icon = CollectCoin != nullptr ? CollectCoin->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (catalogue != nullptr && catalogue->CoinItem != nullptr && icon != nullptr) {
+        IconPlacer::LoadItemImage(icon, *catalogue->CoinItem).Catch([](const std::exception_ptr&) {});
+    }
 }
 
 PartySubmarineGameController* PartySubmarineGameWindow::PartyGameController() const

@@ -53,5 +53,7 @@ protected:
     SubmarineGameLayout BuildLayout() override;
 
 private:
+    void ShowPartyCoin();
+
     std::shared_ptr<PartySubmarineGameMap> _partyMap;
 };

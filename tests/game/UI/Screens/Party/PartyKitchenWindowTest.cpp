@@ -20,7 +20,9 @@
 #include "Utils/Utils.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,15 @@ protected:
         Tap(*window.common->cookBtn);
         Seconds(1.0f);
         Tap(*window.common->takeDishBtn);
+    }
+    // The three workshops by their fabric name, each opened when asked.
+    std::vector<std::pair<std::string, std::function<PartyKitchenWindow*()>>> Workshops()
+    {
+        return {
+            {"kitchen", [this] { return Open<PartyKitchenWindow>(); }},
+            {"drink", [this] { return Open<PartyDrinkWindow>(); }},
+            {"spa", [this] { return Open<PartySPAWindow>(); }},
+        };
     }
     static int ItemBuys(const std::vector<std::string>& actions)
     {
@@ -187,12 +198,7 @@ TEST_F(PartyKitchenWindowTest, ClosingWithADishOnTheTableTakesItButCountsNothing
 
 TEST_F(PartyKitchenWindowTest, TheThreeWorkshopsShareTheKitchensCannotCookText)
 {
-    const std::vector<std::pair<std::string, std::function<PartyKitchenWindow*()>>> windows = {
-        {"kitchen", [this] { return Open<PartyKitchenWindow>(); }},
-        {"drink", [this] { return Open<PartyDrinkWindow>(); }},
-        {"spa", [this] { return Open<PartySPAWindow>(); }},
-    };
-    for (const auto& [fabric, open] : windows) {
+    for (const auto& [fabric, open] : Workshops()) {
         SCOPED_TRACE(fabric);
         PartyKitchenWindow* window = open();
         ASSERT_NE(window, nullptr);
@@ -200,6 +206,28 @@ TEST_F(PartyKitchenWindowTest, TheThreeWorkshopsShareTheKitchensCannotCookText)
         EXPECT_EQ(window->common->titleText->GetText(), Utils::Localize("party_" + fabric + "_window"));
         EXPECT_EQ(window->common->bubbleDesc->GetText(), Utils::Localize("party_kitchen_window_can_not_cook"));
         EXPECT_EQ(window->TutorKey(), window->ClassName() + " tutor");
+        window->Close();
+        Frames(40);
+    }
+}
+
+// The cook and take buttons stand clear of the panel's rounded bottom edge in
+// every workshop, so no corner of theirs is cut at any screen size.
+TEST_F(PartyKitchenWindowTest, TheThreeWorkshopsButtonsStandClearOfThePanelsBottomEdge)
+{
+    for (const auto& [fabric, open] : Workshops()) {
+        SCOPED_TRACE(fabric);
+        PartyKitchenWindow* window = open();
+        ASSERT_NE(window, nullptr);
+        engine::GameObject* panel = window->GetGameObject().Find("Content/Panel");
+        ASSERT_NE(panel, nullptr);
+        const float panelBottom = engine::RectTransform::Ensure(*panel).WorldCorners()[0].y;
+        for (ButtonTextIcon* button : {window->common->cookBtn.Get(), window->common->takeDishBtn.Get()}) {
+            ASSERT_NE(button, nullptr);
+            const auto corners = engine::RectTransform::Ensure(button->GetGameObject()).WorldCorners();
+            const float height = corners[1].y - corners[0].y;
+            EXPECT_GE(corners[0].y - panelBottom, 0.1f * height) << button->GetGameObject().Name();
+        }
         window->Close();
         Frames(40);
     }
