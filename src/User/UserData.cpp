@@ -27,6 +27,7 @@
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
 #include "User/AllUsers.h"
+#include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
 #include "UI/DropController.h"
 #include "UI/Screens/LevelUp/LevelUpScreen.h"
@@ -202,6 +203,9 @@ UserData::~UserData()
 {
     _updatedUserSubscription.Dispose();
     _reloadListener.Dispose();
+    if (_isCurrentModel) {
+        UserOfferFarmerPass::ForgetPlayersPasses();
+    }
 }
 
 std::string UserData::Uid() const

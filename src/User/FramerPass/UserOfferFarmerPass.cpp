@@ -135,6 +135,13 @@ void UserOfferFarmerPass::ApplyStages(const ServerOfferFarmPass& record)
     }
 }
 
+void UserOfferFarmerPass::ForgetPlayersPasses()
+{
+    CUR_FARMER_PASS.reset();
+    ALL_FARMER_PASS.clear();
+    WAS_SEASON = 0;
+}
+
 void UserOfferFarmerPass::BecomeCurrentOrNot()
 {
     if (!thresholds.empty()) {

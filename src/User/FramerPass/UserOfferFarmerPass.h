@@ -42,6 +42,9 @@ public:
     static inline engine::json::OrderedMap<int, std::shared_ptr<UserOfferFarmerPass>> ALL_FARMER_PASS;
     // A season-change animation is pending while above 0.
     static inline int WAS_SEASON = 0;
+    // The passes above belong to the player who is playing: a player loaded
+    // after them must not find them (their seasons are the old catalogue's).
+    static void ForgetPlayersPasses();
 
     // A new pass has no thresholds and has shown the tokens held now.
     explicit UserOfferFarmerPass(int offerId);

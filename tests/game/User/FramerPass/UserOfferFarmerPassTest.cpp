@@ -207,6 +207,25 @@ TEST_F(UserOfferFarmerPassTest, ARecordWithoutIdEndsThePassButKeepsItInTheHistor
     EXPECT_EQ(Game::User->Items->FPFreeCarCount(), 0);
 }
 
+// A pass keeps its season from the catalogue of its own run: the next player
+// (another account, or a new run in the same process) starts without it.
+TEST_F(UserOfferFarmerPassTest, APlayerLoadedAfterAnotherFindsNoneOfItsPasses)
+{
+    Apply(R"({"id": 7, "stage": {"1": {"t": 5}}})");
+    UserOfferFarmerPass::WAS_SEASON = 2;
+    ASSERT_EQ(UserOfferFarmerPass::getFarmerById(7), Pass);
+
+    PlayerWith({});
+    EXPECT_EQ(UserOfferFarmerPass::CUR_FARMER_PASS, nullptr);
+    EXPECT_EQ(UserOfferFarmerPass::getFarmerById(7), nullptr);
+    EXPECT_TRUE(UserOfferFarmerPass::ALL_FARMER_PASS.empty());
+    EXPECT_EQ(UserOfferFarmerPass::WAS_SEASON, 0);
+
+    const auto next = std::make_shared<UserOfferFarmerPass>(7);
+    next->Update(Record(R"({"id": 7, "stage": {"1": {"t": 5}}})"));
+    EXPECT_EQ(UserOfferFarmerPass::getFarmerById(7), next) << "the new player's own pass, not the old one";
+}
+
 TEST_F(UserOfferFarmerPassTest, TheAlarmTellsOfAPrizeToTakeOrOfALaterPass)
 {
     Apply(R"({"id": 7, "stage": {"1": {"t": 10, "prm": 1}, "2": {"t": 20}, "3": {"t": 30, "end": 1}}})");
