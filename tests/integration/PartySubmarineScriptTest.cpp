@@ -368,7 +368,15 @@ TEST_F(PartySubmarineTutorScriptTest, TheFirstDiveStoresItsAnimationBatteryAndFi
         << "the closed animated tutorial stores its stage";
 
     ASSERT_TRUE(Play(*Host, View, "drag 1300 540 1100 620 0.5\n"));
-    ASSERT_TRUE(RunUntil([] { return LineText() == Utils::Localize("submarine_tut_battery_count"); })) << "the battery at the top";
+    // The first pattern lays an ingredient near the surface: its text may come before the battery's.
+    const std::string battery = Utils::Localize("submarine_tut_battery_count");
+    const std::string ingredient = Utils::Localize("party_sub_tut_ingredient");
+    ASSERT_TRUE(RunUntil([&] { return LineText() == battery || LineText() == ingredient; })) << LineText();
+    if (LineText() != battery) {
+        ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
+        ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::IngredientTutor) != 0; }));
+    }
+    ASSERT_TRUE(RunUntil([&] { return LineText() == battery; })) << "the battery at the top";
     EXPECT_TRUE(Open<PartySubmarineGameWindow>()->GameController()->IsPaused());
     ASSERT_TRUE(Play(*Host, View, "wait 1\ntap 300 300\nwait 0.5\n"));
     ASSERT_TRUE(UntilAnswered([&] { return (stored() & 1 << PartySubmarineTutor::EnergyTutor) != 0; }));
