@@ -110,8 +110,9 @@ engine::Promise<void> PartyForestChestTutor::PointAtFirstChest(PartyForestWindow
             forest->CanClose.SetValue(true);
         }
         CloseLine();
-        Utils::ResolveOnce(started);
         Utils::NextFrame().Done(_alive.Wrap([this] { _chestClick.Dispose(); }));
+        // Last: the step's end may dispose the tutorial, and this with it.
+        Utils::ResolveOnce(started);
     }));
     return started;
 }
