@@ -190,6 +190,9 @@ void LogStorageCounts(const ServerUserInfo& info, const UserItems* items)
 
 UserData::UserData() : Offers(std::make_shared<UserOffers>()), _isCurrentModel(true)
 {
+    // A new player model starts without the farmer passes of the one before. Done
+    // here, not when a model goes: the last one goes at exit, after the passes.
+    UserOfferFarmerPass::ForgetPlayersPasses();
     RegisterData = std::make_shared<UserRegisterData>(this);
     RegisterData->InitCurrent();
 }
@@ -203,9 +206,6 @@ UserData::~UserData()
 {
     _updatedUserSubscription.Dispose();
     _reloadListener.Dispose();
-    if (_isCurrentModel) {
-        UserOfferFarmerPass::ForgetPlayersPasses();
-    }
 }
 
 std::string UserData::Uid() const

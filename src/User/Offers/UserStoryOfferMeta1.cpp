@@ -27,6 +27,14 @@
 
 namespace {
 
+// The workshop's end at the zoo while it runs; one at a time.
+std::shared_ptr<Meta1EndZooTutor>& RunningEndZooTutor()
+{
+    static std::shared_ptr<Meta1EndZooTutor> running;
+    return running;
+}
+
+
 int WorkshopTutorStep()
 {
     return Game::User != nullptr && Game::User->Settings != nullptr ? Game::User->Settings->Meta1TutorStep() : 0;
@@ -227,9 +235,10 @@ void UserStoryOfferMeta1::CreateEndZooTutor()
             auto tutor = std::make_shared<Meta1EndZooTutor>();
             offer->EndZooTutor = tutor;
             // The end request's answer removes this offer, and its field with it: the
-            // running end keeps its tutorial until it settles, and lets it go a frame
-            // later, outside its own calls.
-            tutor->TutorPromise.Finally([tutor] { Utils::NextFrame().Done([tutor] {}); });
+            // running end is kept until it settles, and let go a frame later, outside
+            // its own calls.
+            RunningEndZooTutor() = tutor;
+            tutor->TutorPromise.Finally([] { Utils::NextFrame().Done([] { RunningEndZooTutor().reset(); }); });
         },
         [](const std::exception_ptr&) {});
 }
