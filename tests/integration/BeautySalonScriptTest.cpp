@@ -6,15 +6,12 @@
 // the host; a stuck board ends the game at the first swipe; out of steps, a
 // watched advert buys more.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/PartyIslandScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
-#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
@@ -28,7 +25,6 @@
 #include "UI/Screens/Party/BeautySaloonEndWindow.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
-#include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
@@ -43,34 +39,26 @@
 
 namespace {
 
-constexpr int ISLAND = 3000;
 constexpr int STEP = 1900;
 constexpr const char* BOARD = "PartyBeautySalonWindow/Content/Panel/playField";
 
-bool OnIsland()
-{
-    const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-    return map != nullptr && map->Id() == ISLAND;
-}
-
 // The salon reached as a player reaches it, on the stock sample or on a scenario.
-class SalonScriptFixture : public ScreenScriptFixture {
+class SalonScriptFixture : public PartyIslandScriptFixture {
 protected:
-    using ScreenScriptFixture::ScreenScriptFixture;
+    using PartyIslandScriptFixture::PartyIslandScriptFixture;
 
-    // From the farm to the party island and the salon's button on its panel.
-    void ToSalon(engine::EngineHost& host, GameInputScriptView& view)
+    // The game loaded at that size; from the farm to the party island and the salon's button on its panel.
+    void ToSalonAt(ScreenSize size)
     {
-        ASSERT_TRUE(Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
-        ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the party's icon takes the player to the party island";
-        ASSERT_TRUE(Play(host, view, "wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
+        ASSERT_TRUE(ToIslandAt(size));
+        ASSERT_TRUE(Play("wait 2\nwait-ui beautySaloonBtn\ntap-ui beautySaloonBtn\nwait 2\n"));
         ASSERT_NE(Open<BeautySalonWindow>(), nullptr) << "the salon button opens the board";
     }
 
     // A sideways swipe of `by` pixels from the board's left part; empty without a board.
-    static std::string SwipeAcross(const GameInputScriptView& view, int by)
+    std::string SwipeAcross(int by) const
     {
-        const auto board = view.UiElementScreenRect(BOARD);
+        const auto board = _view.UiElementScreenRect(BOARD);
         if (!board.has_value()) {
             return {};
         }
@@ -87,32 +75,26 @@ protected:
     BeautySalonScriptTest() : SalonScriptFixture("beauty-salon") {}
 
     // From the farm to the board, past the animated tutorial that the salon opens over it.
-    void OpenSalon(engine::EngineHost& host, GameInputScriptView& view)
+    void OpenSalonAt(ScreenSize size)
     {
-        ASSERT_NO_FATAL_FAILURE(ToSalon(host, view));
+        ASSERT_NO_FATAL_FAILURE(ToSalonAt(size));
         ASSERT_NE(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its animated tutorial comes first";
-        ASSERT_TRUE(Play(host, view, "tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 1\n"));
+        ASSERT_TRUE(Play("tap-ui BeautySaloonAnimTutorWindow/Content/Panel/playButton\nwait 1\n"));
         ASSERT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr);
     }
 };
 
 TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedBoard)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(OpenSalon(*host, view));
+    ASSERT_NO_FATAL_FAILURE(OpenSalonAt({1920, 1080}));
 
     // The sample board holds tiles in its first and last columns: a swipe to the left moves it.
-    const auto board = view.UiElementScreenRect(BOARD);
+    const auto board = _view.UiElementScreenRect(BOARD);
     ASSERT_TRUE(board.has_value()) << BOARD;
     const int steps = Game::User->Items->Get(STEP, Areas::FARM);
     const int x = static_cast<int>(board->x + board->width * 0.8f);
     const int y = static_cast<int>(board->y + board->height * 0.5f);
-    ASSERT_TRUE(Play(*host, view,
-        "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x - 250) + " " + std::to_string(y)
+    ASSERT_TRUE(Play("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x - 250) + " " + std::to_string(y)
             + " 0.3\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_beauty_saloon").empty(); }));
     const auto moves = Sent("party_beauty_saloon");
@@ -124,17 +106,14 @@ TEST_F(BeautySalonScriptTest, TheSalonButtonOpensTheBoardAndASwipeSendsTheMovedB
     EXPECT_TRUE(Sent("party_beauty_saloon_end").empty());
 
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "h175s_salon.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play("wait 1\nscreenshot " + shot.string() + "\n"));
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }
 
 TEST_F(BeautySalonScriptTest, TheHelpCarouselShowsThePartyHostByName)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    Load();
-    GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(OpenSalon(*host, view));
-    ASSERT_TRUE(Play(*host, view, "tap-ui PartyBeautySalonWindow/Content/Panel/infoButton\nwait 2\n"));
+    ASSERT_NO_FATAL_FAILURE(OpenSalonAt({1280, 720}));
+    ASSERT_TRUE(Play("tap-ui PartyBeautySalonWindow/Content/Panel/infoButton\nwait 2\n"));
     const auto* help = Open<CarouselHelpWindow>();
     ASSERT_NE(help, nullptr) << "the info button opens the salon's help";
     ASSERT_TRUE(help->person && help->person->GetSprite());
@@ -152,18 +131,13 @@ protected:
 
 TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAndPaysEveryTile)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(ToSalon(*host, view));
+    ASSERT_NO_FATAL_FAILURE(ToSalonAt({1280, 720}));
     EXPECT_EQ(Open<BeautySaloonAnimTutorWindow>(), nullptr) << "its tutorial was asked not to come again";
-    const std::string swipe = SwipeAcross(view, 250);
+    const std::string swipe = SwipeAcross(250);
     ASSERT_FALSE(swipe.empty()) << BOARD;
     const int coupons = Game::User->Items->Get(Game::Static->Items->PartyCoupon()->Id, Areas::FARM);
     const int crystals = Game::User->Items->Get(Game::Static->Items->Money2()->Id, Areas::FARM);
-    ASSERT_TRUE(Play(*host, view, swipe + "wait-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 1\n"));
+    ASSERT_TRUE(Play(swipe + "wait-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 1\n"));
     EXPECT_EQ(Open<BeautySaloonBuyStepsWindow>(), nullptr) << "steps are left: nothing to buy";
     const auto* end = Open<BeautySaloonEndWindow>();
     ASSERT_NE(end, nullptr);
@@ -172,7 +146,7 @@ TEST_F(BeautySalonStuckBoardScriptTest, ASwipeOnAStuckBoardEndsTheGameJoyfullyAn
     EXPECT_EQ(Sent("party_beauty_saloon_end").front().value("id", 0), 1551);
     EXPECT_TRUE(Sent("party_beauty_saloon").empty()) << "the swipe that moved nothing is neither charged nor sent";
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 5\n"));
+    ASSERT_TRUE(Play("tap-ui BeautySaloonEndWindow/Content/Panel/okButton\nwait 5\n"));
     // Every tile's coupons (1 + 2 + 3 + 5 a line, with 8 and 12 for the 32 and the 64)
     // and the 64's own extra of three crystals.
     EXPECT_EQ(Game::User->Items->Get(Game::Static->Items->PartyCoupon()->Id, Areas::FARM), coupons + 62);
@@ -187,26 +161,20 @@ protected:
 
 TEST_F(BeautySalonAdvertScriptTest, OutOfStepsAWatchedAdvertBuysStepsAndTheGameGoesOn)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_NO_FATAL_FAILURE(ToSalon(*host, view));
-    const auto swipe = [&view](int by) { return SwipeAcross(view, by); };
-    ASSERT_FALSE(swipe(250).empty()) << BOARD;
+    ASSERT_NO_FATAL_FAILURE(ToSalonAt({1280, 720}));
+    ASSERT_FALSE(SwipeAcross(250).empty()) << BOARD;
     const std::string advertRow = "BeautySaloonBuyStepsWindow/Content/Panel/buyStepItems/advert/";
-    ASSERT_TRUE(Play(*host, view, swipe(250) + "wait-text " + advertRow + "stepsCountText +3\nwait 1\n"))
+    ASSERT_TRUE(Play(SwipeAcross(250) + "wait-text " + advertRow + "stepsCountText +3\nwait 1\n"))
         << "the last step spent, the advert's row offers three steps";
     const auto* steps = Open<BeautySaloonBuyStepsWindow>();
     ASSERT_NE(steps, nullptr);
     ASSERT_EQ(steps->buyStepItems.size(), 3u);
     EXPECT_EQ(steps->buyStepItems[1]->buyButton->Text(), Utils::Localize("watch"));
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + advertRow + "buyButton\nwait 0.5\n"));
-    EXPECT_FALSE(view.UiElementScreenRect(advertRow + "buyButton").has_value()) << "the row goes at once, before the advert ends";
+    ASSERT_TRUE(Play("tap-ui " + advertRow + "buyButton\nwait 0.5\n"));
+    EXPECT_FALSE(_view.UiElementScreenRect(advertRow + "buyButton").has_value()) << "the row goes at once, before the advert ends";
     EXPECT_TRUE(Sent("itembuy").empty());
-    ASSERT_TRUE(Play(*host, view, "wait 6\ntap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"));
+    ASSERT_TRUE(Play("wait 6\ntap-ui InfoScreen/Content/Panel/closeButton\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
     EXPECT_EQ(Sent("itembuy").front()["buys"][0].value("id", 0), 1616) << Sent("itembuy").front().dump();
     EXPECT_EQ(Open<BeautySaloonBuyStepsWindow>(), nullptr) << "the bought steps close the window";
@@ -214,7 +182,7 @@ TEST_F(BeautySalonAdvertScriptTest, OutOfStepsAWatchedAdvertBuysStepsAndTheGameG
     EXPECT_EQ(FarmScriptRun::SavedRecord(_server)["items"].value("1900", -1), 3) << "the server paid the advert's steps";
     EXPECT_TRUE(Sent("party_beauty_saloon_end").empty()) << "the game goes on";
 
-    ASSERT_TRUE(Play(*host, view, swipe(-250) + "wait 2\n"));
+    ASSERT_TRUE(Play(SwipeAcross(-250) + "wait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return Sent("party_beauty_saloon").size() == 2; }));
     EXPECT_EQ(Game::User->Items->Get(STEP, Areas::FARM), 2) << "a bought step plays as any other";
 }

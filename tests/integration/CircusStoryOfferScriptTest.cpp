@@ -33,18 +33,36 @@ constexpr int BENCH = 400;
 constexpr int LAST_TASK = 2;
 constexpr int ZEBRA_TICKET = 1943;
 
-class CircusStoryOfferScriptTest : public ::testing::Test {
+// A development server of its own started on a circus scenario, and the client played on it.
+class CircusScriptFixture : public ::testing::Test {
 protected:
-    CircusStoryOfferScriptTest()
+    CircusScriptFixture(const std::string& name, const std::string& scenario) : _run(name)
     {
-        // The first task rewards the decoration; the circus tutorial, which would
-        // take the window first, is seen.
-        _server.Start({{"--scenario", "story-circus-decor"}, {}});
-        _wheat = ReadDataFile(_server.DataFolder() / "player.json")["items"].value(std::to_string(WHEAT), 0);
+        _server.Start({{"--scenario", scenario}, {}});
     }
 
+    // The script played until it quits: the exit status, with the client's log in `_output`.
+    int Play(const std::string& script, int seconds, const std::vector<std::string>& arguments = {})
+    {
+        return _run.Play(_server, script, seconds, _output, arguments);
+    }
+    // The items the scenario's player starts with, before the client has played.
+    engine::json::Value StartingItems() const { return ReadDataFile(_server.DataFolder() / "player.json")["items"]; }
+
     DevServerProcess _server;
-    FarmScriptRun _run{"circus-story-offer"};
+    FarmScriptRun _run;
+    std::string _output;
+};
+
+class CircusStoryOfferScriptTest : public CircusScriptFixture {
+protected:
+    // The first task rewards the decoration; the circus tutorial, which would
+    // take the window first, is seen.
+    CircusStoryOfferScriptTest() : CircusScriptFixture("circus-story-offer", "story-circus-decor")
+    {
+        _wheat = StartingItems().value(std::to_string(WHEAT), 0);
+    }
+
     int _wheat = 0;
 };
 
@@ -52,27 +70,24 @@ protected:
 const std::string OPEN_THE_CIRCUS = "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus")
     + "wait-ui StoryOfferCircusWindow\nwait 2\n";
 
-} // namespace
-
 TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsItsDecoration)
 {
     const std::filesystem::path arena = std::filesystem::temp_directory_path() / "farm-circus-arena.png";
     const std::filesystem::path reward = std::filesystem::temp_directory_path() / "farm-circus-reward.png";
     std::filesystem::remove(arena);
     std::filesystem::remove(reward);
-    std::string output;
-    const int status = _run.Play(_server,
+    const int status = Play(
         OPEN_THE_CIRCUS + "screenshot " + arena.string() + "\n"
         "tap-ui Bookmarks/tasks\nwait 2\n"
         "tap-ui bubble/btnContinue\nwait 2\n"
         "tap-ui PanelContainer/BtnGive\nwait 6\n"
         "wait-ui NewDecorRewardWindow\nscreenshot " + reward.string() + "\n"
         "tap-ui Panel/BtnOk\nwait 3\nquit\n",
-        120, output, {"--size", "1280x1600"});
-    ASSERT_EQ(status, 0) << output;
+        120, {"--size", "1280x1600"});
+    ASSERT_EQ(status, 0) << _output;
 
     const auto sent = FarmScriptRun::Sent(_server, "story_action_task_end");
-    ASSERT_EQ(sent.size(), 1U) << output;
+    ASSERT_EQ(sent.size(), 1U) << _output;
     EXPECT_EQ(sent[0]["aid"], CIRCUS_OFFER);
     EXPECT_EQ(sent[0]["task"], 1);
     const auto record = FarmScriptRun::SavedRecord(_server);
@@ -81,96 +96,98 @@ TEST_F(CircusStoryOfferScriptTest, TheItemsGivenEndTheTaskAndTheArenaPresentsIts
     EXPECT_EQ(record["store"].value(std::to_string(BENCH), 0), 1) << "the decoration waits in the storage";
     EXPECT_TRUE(std::filesystem::exists(arena));
     EXPECT_TRUE(std::filesystem::exists(reward)) << "the reward decoration is presented";
-    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+    EXPECT_EQ(_output.find("Unhandled rejection"), std::string::npos) << _output;
 }
 
 // Played at both screen sizes: the tasks tab's strip and the tabs are checked as drawn.
-class CircusLastTaskScriptTest : public ::testing::TestWithParam<std::string> {};
+class CircusLastTaskScriptTest : public CircusScriptFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    CircusLastTaskScriptTest() : CircusScriptFixture("circus-last-task", "story-circus-last-task") {}
+};
 
 TEST_P(CircusLastTaskScriptTest, TheLastTaskGivenEndsTheShowAndOpensTheTrainingBaseOnTheWonAnimal)
 {
-    DevServerProcess server;
-    server.Start({{"--scenario", "story-circus-last-task"}, {}});
-    const FarmScriptRun run("circus-last-task");
-    std::string output;
-    const int status = run.Play(server,
+    const int status = Play(
         OPEN_THE_CIRCUS
             + "check-window StoryOfferCircusWindow\n"
               "tap-ui Bookmarks/tasks\nwait 2\ncheck-window StoryOfferCircusWindow\n"
               "tap-ui PanelContainer/BtnGive\nwait-ui NewDecorRewardWindow\nwait 1\ntap-ui Panel/BtnOk\n"
               "wait-ui btnContinue\nwait 1\ntap-ui btnContinue\nwait 2\nwait-ui btnContinue\ntap-ui btnContinue\n"
               "wait-text sportTitleField Stripey\nquit\n",
-        120, output, {"--size", GetParam()});
-    ASSERT_EQ(status, 0) << output;
+        120, {"--size", GetParam()});
+    ASSERT_EQ(status, 0) << _output;
 
-    const auto given = FarmScriptRun::Sent(server, "story_action_task_end");
-    ASSERT_EQ(given.size(), 1U) << output;
+    const auto given = FarmScriptRun::Sent(_server, "story_action_task_end");
+    ASSERT_EQ(given.size(), 1U) << _output;
     EXPECT_EQ(given[0]["task"], LAST_TASK);
-    const auto ended = FarmScriptRun::Sent(server, "story_action_end");
-    ASSERT_EQ(ended.size(), 1U) << output;
+    const auto ended = FarmScriptRun::Sent(_server, "story_action_end");
+    ASSERT_EQ(ended.size(), 1U) << _output;
     EXPECT_EQ(ended[0]["id"], CIRCUS_OFFER);
-    const auto record = FarmScriptRun::SavedRecord(server);
+    const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["id"], 0) << "the offer is over";
     EXPECT_EQ(record["items"].value(std::to_string(ZEBRA_TICKET), 0), 1) << "the final reward";
-    const std::size_t closed = output.find("[winClose] win : StoryOfferCircusWindow");
-    ASSERT_NE(closed, std::string::npos) << output;
-    EXPECT_LT(closed, output.find("[winOpen] win : TrainingBaseWindow")) << "the window closes before the training base opens";
-    EXPECT_EQ(output.find("Unhandled rejection"), std::string::npos) << output;
+    const std::size_t closed = _output.find("[winClose] win : StoryOfferCircusWindow");
+    ASSERT_NE(closed, std::string::npos) << _output;
+    EXPECT_LT(closed, _output.find("[winOpen] win : TrainingBaseWindow")) << "the window closes before the training base opens";
+    EXPECT_EQ(_output.find("Unhandled rejection"), std::string::npos) << _output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CircusLastTaskScriptTest, ::testing::Values("1280x720", "1024x768"),
     [](const ::testing::TestParamInfo<std::string>& info) { return "at" + info.param; });
 
-TEST(CircusTaskShortScriptTest, AShortageOpensTheAlertWhosePurchaseGivesTheTasksItemsByItself)
+class CircusTaskShortScriptTest : public CircusScriptFixture {
+protected:
+    CircusTaskShortScriptTest() : CircusScriptFixture("circus-task-short", "story-circus-task-short") {}
+};
+
+TEST_F(CircusTaskShortScriptTest, AShortageOpensTheAlertWhosePurchaseGivesTheTasksItemsByItself)
 {
     // The second task asks fourteen wheat; the player holds twelve, and one crystal buys one.
     constexpr int SHORT_WHEAT = 2;
     constexpr int ASKED_WHEAT = 14;
-    DevServerProcess server;
-    server.Start({{"--scenario", "story-circus-task-short"}, {}});
-    const engine::json::Value before = ReadDataFile(server.DataFolder() / "player.json");
-    const FarmScriptRun run("circus-task-short");
-    std::string output;
-    const int status = run.Play(server,
+    const engine::json::Value before = StartingItems();
+    const int status = Play(
         OPEN_THE_CIRCUS
             + "tap-ui Bookmarks/tasks\nwait 2\ntap-ui PanelContainer/BtnGive\n"
               "wait-ui buttonNeedPrice\nwait 1\ncheck-window ResourcesAlertWindow\n"
               "tap-ui buttonNeedPrice\nwait 0.3\ntap-ui buttonNeedPrice\nwait-ui NewDecorRewardWindow\nquit\n",
-        120, output, {"--size", "1024x768"});
-    ASSERT_EQ(status, 0) << output;
+        120, {"--size", "1024x768"});
+    ASSERT_EQ(status, 0) << _output;
 
-    const std::vector<std::string> commands = FarmScriptRun::Commands(server);
+    const std::vector<std::string> commands = FarmScriptRun::Commands(_server);
     const auto bought = std::find(commands.begin(), commands.end(), "itembuy");
     ASSERT_NE(bought, commands.end()) << ::testing::PrintToString(commands);
     EXPECT_NE(std::find(bought, commands.end(), "story_action_task_end"), commands.end())
         << "the task is given after the purchase: " << ::testing::PrintToString(commands);
-    const auto given = FarmScriptRun::Sent(server, "story_action_task_end");
-    ASSERT_EQ(given.size(), 1U) << output;
+    const auto given = FarmScriptRun::Sent(_server, "story_action_task_end");
+    ASSERT_EQ(given.size(), 1U) << _output;
     EXPECT_EQ(given[0]["task"], LAST_TASK);
-    const auto record = FarmScriptRun::SavedRecord(server);
+    const auto record = FarmScriptRun::SavedRecord(_server);
     const std::string wheat = std::to_string(WHEAT);
-    EXPECT_EQ(record["items"].value(wheat, -1), before["items"].value(wheat, 0) + SHORT_WHEAT - ASKED_WHEAT);
-    EXPECT_EQ(record["items"].value("2", -1), before["items"].value("2", 0) - SHORT_WHEAT) << "a crystal a wheat";
-    EXPECT_NE(output.find("target : StoryOfferCircusWindow"), std::string::npos) << "the alert's log names the circus";
+    EXPECT_EQ(record["items"].value(wheat, -1), before.value(wheat, 0) + SHORT_WHEAT - ASKED_WHEAT);
+    EXPECT_EQ(record["items"].value("2", -1), before.value("2", 0) - SHORT_WHEAT) << "a crystal a wheat";
+    EXPECT_NE(_output.find("target : StoryOfferCircusWindow"), std::string::npos) << "the alert's log names the circus";
 }
 
-TEST(CircusEventEndScriptTest, TheIconOfACircusWithEveryTaskDoneEndsItOnTheServerAndOpensNoWindow)
-{
-    // Both tasks were handed in; the final reward is twelve crystals.
-    DevServerProcess server;
-    server.Start({{"--scenario", "story-circus-done"}, {}});
-    const int crystals = ReadDataFile(server.DataFolder() / "player.json")["items"].value("2", 0);
-    const FarmScriptRun run("circus-event-end");
-    std::string output;
-    const int status = run.Play(server,
-        "wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait 3\nquit\n", 90, output);
-    ASSERT_EQ(status, 0) << output;
+// Both tasks were handed in; the final reward is twelve crystals.
+class CircusEventEndScriptTest : public CircusScriptFixture {
+protected:
+    CircusEventEndScriptTest() : CircusScriptFixture("circus-event-end", "story-circus-done") {}
+};
 
-    const auto ended = FarmScriptRun::Sent(server, "story_action_end");
-    ASSERT_EQ(ended.size(), 1U) << output;
+TEST_F(CircusEventEndScriptTest, TheIconOfACircusWithEveryTaskDoneEndsItOnTheServerAndOpensNoWindow)
+{
+    const int crystals = StartingItems().value("2", 0);
+    const int status = Play("wait-loaded\nwait 2\n" + hud_offers::TapIcon("panelLeft", "StoryOfferIconCircus") + "wait 3\nquit\n", 90);
+    ASSERT_EQ(status, 0) << _output;
+
+    const auto ended = FarmScriptRun::Sent(_server, "story_action_end");
+    ASSERT_EQ(ended.size(), 1U) << _output;
     EXPECT_EQ(ended[0]["id"], CIRCUS_OFFER);
-    EXPECT_EQ(output.find("[winOpen] win : StoryOfferCircusWindow"), std::string::npos) << output;
-    const auto record = FarmScriptRun::SavedRecord(server);
+    EXPECT_EQ(_output.find("[winOpen] win : StoryOfferCircusWindow"), std::string::npos) << _output;
+    const auto record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(CIRCUS_OFFER)]["id"], 0) << "the offer is over";
     EXPECT_EQ(record["items"].value("2", 0), crystals + 12) << "the final reward";
 }
+
+} // namespace

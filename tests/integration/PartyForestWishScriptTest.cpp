@@ -18,21 +18,18 @@
 
 namespace {
 
-class PartyForestWishScriptTest : public PartyIslandScriptFixture {
+class PartyForestWishScriptTest : public PartyIslandScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
-
     PartyForestWishScriptTest() : PartyIslandScriptFixture("party-forest-wish", "party-forest-pineapple-wish") {}
 };
 
 TEST_P(PartyForestWishScriptTest, TheSearchForAForestFindOpensTheForest)
 {
-    const Screen screen = LoadAt(GetParam());
-    GameInputScriptView view;
-    ASSERT_TRUE(ToIsland(screen, view));
+    ASSERT_TRUE(ToIslandAt(GetParam()));
     ASSERT_EQ(Open<PartyForestWindow>(), nullptr);
 
     const std::string shot = GetParam().Shot("party-forest-wish");
-    ASSERT_TRUE(Play(*screen.Host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+    ASSERT_TRUE(Play("wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
                                          "wait-ui PartyGuestBubbleBig/search\nwait 1\ntap-ui PartyGuestBubbleBig/search\n"
                                          "wait-ui PartyForestWindow\nwait 2\nscreenshot " + shot + "\n"));
     EXPECT_NE(Open<PartyForestWindow>(), nullptr) << "the search for the pineapples opens the forest";

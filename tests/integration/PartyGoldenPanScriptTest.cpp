@@ -18,7 +18,7 @@
 
 namespace {
 
-class PartyGoldenPanScriptTest : public PartyIslandScriptFixture {
+class PartyGoldenPanScriptTest : public PartyIslandScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     static constexpr int SAMPLE_STARS = 6;
     static constexpr int WISH_STARS = 2; // Lani's and Kai's first wishes alike
@@ -28,21 +28,19 @@ protected:
 
 TEST_P(PartyGoldenPanScriptTest, TheStarOfADishCookedWithTheGoldenPanStaysAfterTheNextAnswer)
 {
-    const Screen screen = LoadAt(GetParam());
-    GameInputScriptView view;
-    ASSERT_TRUE(ToIsland(screen, view));
+    ASSERT_TRUE(ToIslandAt(GetParam()));
     const auto party = OffersController::GetStoryOfferParty();
     ASSERT_NE(party, nullptr);
 
     const std::string kitchen = "PartyKitchenWindow/Content/Panel/";
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 3\ntap-cell 4 4\nwait-ui " + kitchen + "cookBtn\nwait 1\ntap-ui " + kitchen
+    ASSERT_TRUE(Play("wait 3\ntap-cell 4 4\nwait-ui " + kitchen + "cookBtn\nwait 1\ntap-ui " + kitchen
             + "cookBtn\nwait 3\ntap-ui " + kitchen + "takeDishBtn\nwait 4\ntap-ui " + kitchen + "closeButton\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
     EXPECT_EQ(party->Progress->StarsCount(), SAMPLE_STARS + 1) << "the dish's star has landed";
 
-    ASSERT_TRUE(GiveFirstWish(screen, view));
+    ASSERT_TRUE(GiveFirstWish());
     const std::string shot = GetParam().Shot("party-golden-pan");
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\nscreenshot " + shot + "\n"));
+    ASSERT_TRUE(Play("wait 2\nscreenshot " + shot + "\n"));
     EXPECT_EQ(party->Progress->StarsCount(), SAMPLE_STARS + 1 + WISH_STARS) << "the answer keeps the dish's star";
     EXPECT_TRUE(render_test::Image(shot).Loaded());
 }

@@ -26,24 +26,22 @@ namespace {
 
 // The island reached, the first guest bubble's wish given in the stage the
 // scenario starts in, and a screenshot taken once the answer has come.
-class PartyStageScriptTest : public PartyIslandScriptFixture {
+class PartyStageScriptTest : public PartyIslandScriptFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     using PartyIslandScriptFixture::PartyIslandScriptFixture;
 
     std::shared_ptr<UserStoryOfferParty> GiveInStage(PartyStage stage, const std::string& what)
     {
-        const Screen screen = LoadAt(GetParam());
-        GameInputScriptView view;
-        EXPECT_TRUE(ToIsland(screen, view));
+        EXPECT_TRUE(ToIslandAt(GetParam()));
         auto party = OffersController::GetStoryOfferParty();
         if (party == nullptr) {
             ADD_FAILURE() << "no party";
             return nullptr;
         }
         EXPECT_EQ(party->Progress->Stage, stage);
-        EXPECT_TRUE(GiveFirstWish(screen, view));
+        EXPECT_TRUE(GiveFirstWish());
         _shot = GetParam().Shot(what);
-        EXPECT_TRUE(Play(*screen.Host, view, "wait 2\nscreenshot " + _shot + "\n"));
+        EXPECT_TRUE(Play("wait 2\nscreenshot " + _shot + "\n"));
         return party;
     }
     bool ShotTaken() const { return render_test::Image(_shot).Loaded(); }

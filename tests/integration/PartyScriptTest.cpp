@@ -7,7 +7,7 @@
 // player home to the end timer; the icon then runs the end chain, each of its
 // windows closed by a tap, and the storage is cleared before the party ends.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/PartyIslandScriptFixture.h"
 
 #include "integration/DevServerFixture.h"
 #include "integration/FarmScriptRun.h"
@@ -15,8 +15,6 @@
 
 #include "Game.h"
 #include "GameInputScriptView.h"
-#include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Entities/Entity.h"
 #include "Static/Items/Item.h"
@@ -34,11 +32,9 @@
 #include "User/Offers/UserStoryOfferParty.h"
 #include "User/UserData.h"
 #include "User/UserItems.h"
-#include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -47,43 +43,32 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-class PartyScriptTest : public ScreenScriptFixture {
+class PartyScriptTest : public PartyIslandScriptFixture {
 protected:
     static constexpr int PARTY = 1551;
-    static constexpr int ISLAND = 3000;
 
-    PartyScriptTest() : ScreenScriptFixture("party", "party-invite") {}
+    PartyScriptTest() : PartyIslandScriptFixture("party", "party-invite") {}
 
-    static bool OnIsland()
-    {
-        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-        return map != nullptr && map->Id() == ISLAND;
-    }
     static std::string TopWindow()
     {
         WindowsController* windows = Game::Windows();
         const auto open = windows != nullptr ? windows->OpenWindows() : std::vector<AbstractWindow*>{};
         return open.empty() ? std::string() : open.back()->ClassName();
     }
-    // The invitation opens by itself after loading; its button takes the player to the island.
-    ::testing::AssertionResult AcceptTheInvitation(engine::EngineHost& host, GameInputScriptView& view)
+    // The game loaded at that size; the invitation opens by itself, and its
+    // button takes the player to the island.
+    void AcceptTheInvitationAt(ScreenSize size)
     {
-        if (::testing::AssertionResult opened = RunUntil([] { return Open<PartyInviteWindow>() != nullptr; }); !opened) {
-            return opened << " (the invitation did not open)";
-        }
-        if (::testing::AssertionResult accepted =
-                Play(host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n");
-            !accepted) {
-            return accepted;
-        }
-        return RunUntil([] { return OnIsland(); }) << " (the island did not load)";
+        _screen = LoadAt(size);
+        ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; })) << "the invitation did not open";
+        ASSERT_TRUE(Play("wait 1\ntap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
+        ASSERT_TRUE(RunUntil([] { return OnIsland(); })) << "the island did not load";
     }
     static constexpr const char* STORAGE_SLOT =
         "PartyStorageWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyStorageSlotRow/container/StorageSlotView";
@@ -114,22 +99,18 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
 {
     // Tall enough that the party's icon, low in the farm's column of offer
     // icons, is on screen.
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 960);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
+    _screen = LoadAt({1280, 960});
 
     ASSERT_TRUE(RunUntil([] { return Open<PartyInviteWindow>() != nullptr; })) << "the invitation opens by itself";
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui PartyInviteWindow/Content/Panel/closeButton\nwait 1\n"));
+    ASSERT_TRUE(Play("wait 1\ntap-ui PartyInviteWindow/Content/Panel/closeButton\nwait 1\n"));
     ASSERT_EQ(Open<PartyInviteWindow>(), nullptr);
-    ASSERT_TRUE(Play(*host, view,
+    ASSERT_TRUE(Play(
         hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait-ui PartyInviteWindow/Content/Panel/goToButton\nwait 1\n"
             + "tap-ui PartyInviteWindow/Content/Panel/goToButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil([] { return OnIsland() && !MapLoaderView::IsVisible().Value(); }))
         << "accepting goes to the party island, shown once the loading curtain opens";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "e172r_party.png";
-    ASSERT_TRUE(Play(*host, view, "wait 3\nscreenshot " + shot.string() + "\n"));
+    ASSERT_TRUE(Play("wait 3\nscreenshot " + shot.string() + "\n"));
     EXPECT_TRUE(std::filesystem::exists(shot));
 
     std::vector<std::vector<std::string>> partyFiles;
@@ -159,12 +140,12 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     ASSERT_EQ(moved.Status, 200u) << moved.Body;
     ASSERT_TRUE(RunUntil([] { return !OnIsland() && Open<PartyEndTimerWindow>() != nullptr; }))
         << "the main timer's end moves the player home to the end timer";
-    ASSERT_TRUE(Play(*host, view, "tap-ui PartyEndTimerWindow/Content/Panel/closeButton\nwait 1\n"));
+    ASSERT_TRUE(Play("tap-ui PartyEndTimerWindow/Content/Panel/closeButton\nwait 1\n"));
     const auto party = OffersController::GetStoryOfferParty();
     ASSERT_NE(party, nullptr) << "an ended party is still the running one";
     ASSERT_TRUE(RunUntil([&party] { return party->NeedEnd(); })) << "both timers run out";
 
-    ASSERT_TRUE(Play(*host, view, hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
+    ASSERT_TRUE(Play(hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n"));
     // Each window of the end chain reads whole (the host's goodbye by the
     // host's name, though the sample has no portrait of her), then goes by its
     // close button, in turn.
@@ -178,7 +159,7 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     for (const auto& [window, close] : chain) {
         SCOPED_TRACE(window);
         ASSERT_TRUE(RunUntil([&window] { return TopWindow() == window; })) << "now on top: " << TopWindow();
-        ASSERT_TRUE(Play(*host, view, "wait 1\ncheck-window " + window + "\ntap-ui " + close + "\nwait 1\n"));
+        ASSERT_TRUE(Play("wait 1\ncheck-window " + window + "\ntap-ui " + close + "\nwait 1\n"));
     }
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_end"}).empty(); }));
     const std::vector<std::string> heard = Heard({"story_action_room_reward", "story_action_rating_reward",
@@ -195,27 +176,22 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
 // board, takes a pineapple and a tuna, which the sample player holds.
 TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubble)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1280, 720}));
 
     const std::filesystem::path kitchen = std::filesystem::temp_directory_path() / "farm_party_kitchen.png";
-    ASSERT_TRUE(Play(*host, view, "wait 3\ntap-cell 4 4\nwait 2\nscreenshot " + kitchen.string() + "\n"));
+    ASSERT_TRUE(Play("wait 3\ntap-cell 4 4\nwait 2\nscreenshot " + kitchen.string() + "\n"));
     ASSERT_NE(Open<PartyKitchenWindow>(), nullptr) << "a tap on the kitchen opens it";
     const std::string panel = "PartyKitchenWindow/Content/Panel/";
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + panel + "cookBtn\nwait 3\ntap-ui " + panel + "takeDishBtn\nwait 3\n"));
+    ASSERT_TRUE(Play("tap-ui " + panel + "cookBtn\nwait 3\ntap-ui " + panel + "takeDishBtn\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
     const std::vector<engine::json::Value> bought = Sent("itembuy");
     ASSERT_EQ(bought.size(), 1u) << "one cooking, paid with its ingredients";
     EXPECT_EQ(bought.front()["buys"][0].value("id", 0), 1581) << bought.front().dump();
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + panel + "closeButton\nwait 2\n"));
+    ASSERT_TRUE(Play("tap-ui " + panel + "closeButton\nwait 2\n"));
     EXPECT_EQ(Open<PartyKitchenWindow>(), nullptr);
 
     const std::filesystem::path bubbles = std::filesystem::temp_directory_path() / "farm_party_bubbles.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\nscreenshot " + bubbles.string()
+    ASSERT_TRUE(Play("wait-ui PartyGuestBubbleSmall/button\nwait 1\nscreenshot " + bubbles.string()
             + "\ntap-ui PartyGuestBubbleSmall/button\nwait-ui PartyGuestBubbleBig/button\nwait 1\n"
             + "tap-ui PartyGuestBubbleBig/button\nwait 2\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_subtask_end"}).empty(); }))
@@ -228,10 +204,7 @@ TEST_F(PartyScriptTest, TheKitchenCooksADishAndAGuestIsGivenItsGoodsFromItsBubbl
 // them, and the client's count stays the server's.
 TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
 {
-    const Screen screen = LoadAt({1280, 720});
-    engine::EngineHost& host = *screen.Host;
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1280, 720}));
     const auto party = OffersController::GetStoryOfferParty();
     ASSERT_NE(party, nullptr);
     int held = -1;
@@ -242,7 +215,7 @@ TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
     ASSERT_EQ(held, 0) << "the sample's player has no golden tools yet";
 
     const std::string offer = "PartyBuyPremiumPersonalWindow/Content/Panel/";
-    ASSERT_TRUE(Play(host, view, "wait 3\ntap-cell 4 4\nwait 2\ntap-ui PartyKitchenWindow/Content/Panel/premiumPanel/premiumBtn\n"
+    ASSERT_TRUE(Play("wait 3\ntap-cell 4 4\nwait 2\ntap-ui PartyKitchenWindow/Content/Panel/premiumPanel/premiumBtn\n"
             "wait-ui " + offer + "btn\nwait 1\ntap-ui " + offer + "btn\nwait-ui YouGotItemsWindow\nwait 1\n"));
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     const std::string id = std::to_string(tools->Id);
@@ -253,12 +226,9 @@ TEST_F(PartyScriptTest, TheKitchensGoldenToolsBoughtFromItsOfferAreCountedOnce)
 // The pass building's window sells the premium pass: the server keeps it bought.
 TEST_F(PartyScriptTest, ThePremiumPassBoughtFromThePassWindowIsKeptByTheServer)
 {
-    const Screen screen = LoadAt({1280, 720});
-    engine::EngineHost& host = *screen.Host;
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1280, 720}));
     const std::string offer = "PartyBuyPremiumPassWindow/Content/Panel/btn";
-    ASSERT_TRUE(Play(host, view, "wait 3\npinch 640 360 500 250 0.5\nwait 1\ntap-cell 3 11\nwait 2\n"
+    ASSERT_TRUE(Play("wait 3\npinch 640 360 500 250 0.5\nwait 1\ntap-cell 3 11\nwait 2\n"
             "tap-ui PartyPremiumPassWindow/Content/Panel/buyPremiumBtn\nwait-ui " + offer + "\nwait 1\ntap-ui " + offer
             + "\nwait 3\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("payment").empty(); }));
@@ -273,10 +243,7 @@ TEST_F(PartyScriptTest, ThePremiumPassBoughtFromThePassWindowIsKeptByTheServer)
 // over to the end chain, whose first window is the room's reward.
 TEST_F(PartyScriptTest, TheEndTimerLeftAloneClosesAtTheEndAndTheRoomRewardFollows)
 {
-    const Screen screen = LoadAt({1280, 720});
-    engine::EngineHost& host = *screen.Host;
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1280, 720}));
     const std::string uid = FarmScriptRun::SavedRecord(_server)["info"].value("uid", "");
     const std::int64_t now = WallSecondsNow();
     const auto moved = devserver_wire::Post(_server.HttpPort(), "/devserver/party_times",
@@ -289,27 +256,22 @@ TEST_F(PartyScriptTest, TheEndTimerLeftAloneClosesAtTheEndAndTheRoomRewardFollow
 
 TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1280, 720}));
 
     const std::filesystem::path pass = std::filesystem::temp_directory_path() / "farm_party_pass.png";
     const std::string line = "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow/container/"
                              "PartyPremiumPassElementGroup/normalElement/button";
-    ASSERT_TRUE(Play(*host, view,
+    ASSERT_TRUE(Play(
         "wait 3\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui " + line + "\nwait 1\nscreenshot "
             + pass.string() + "\ntap-ui " + line + "\nwait 1\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(pass));
     const std::filesystem::path leaders = std::filesystem::temp_directory_path() / "farm_party_leaders.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui leftBottomButtons/leadersBtn\ntap-ui leftBottomButtons/leadersBtn\nwait 2\nscreenshot " + leaders.string()
+    ASSERT_TRUE(Play("wait-ui leftBottomButtons/leadersBtn\ntap-ui leftBottomButtons/leadersBtn\nwait 2\nscreenshot " + leaders.string()
             + "\nkey Escape\nwait 1\n"));
     EXPECT_TRUE(std::filesystem::exists(leaders));
 
     const std::string slot = STORAGE_SLOT;
-    ASSERT_TRUE(Play(*host, view, OpenTheBarn(slot) + "tap-ui " + slot
+    ASSERT_TRUE(Play(OpenTheBarn(slot) + "tap-ui " + slot
             + "\nwait-ui PartyStorageWindow/Content/Panel/sellPanel/apply\ntap-ui PartyStorageWindow/Content/Panel/sellPanel/apply\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
     const std::vector<engine::json::Value> taken = Sent("story_action_battlepass");
@@ -327,16 +289,11 @@ TEST_F(PartyScriptTest, OnTheIslandThePassGivesARewardAndTheStorageClearsAGood)
 // twice the clear price.
 TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1024, 768}));
 
     const std::string panel = "PartyStorageWindow/Content/Panel/sellPanel/";
     const std::string slot = STORAGE_SLOT;
-    ASSERT_TRUE(Play(*host, view, OpenTheBarn(slot) + "tap-ui " + slot + "\nwait-ui " + panel + "plusButton\ntap-ui " + panel + "plusButton\nwait 1\ncheck-window PartyStorageWindow\nwait-text " + panel
+    ASSERT_TRUE(Play(OpenTheBarn(slot) + "tap-ui " + slot + "\nwait-ui " + panel + "plusButton\ntap-ui " + panel + "plusButton\nwait 1\ncheck-window PartyStorageWindow\nwait-text " + panel
             + "apply " + Utils::Localize("send_pers_order") + "\ntap-ui " + panel + "apply\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Heard({"story_action_clear_store"}).empty(); }));
     const std::vector<engine::json::Value> cleared = Sent("story_action_clear_store");
@@ -353,24 +310,19 @@ TEST_F(PartyScriptTest, TheStoragesPlusRaisesTheCountClearedAndItsPrice)
 // and then upgrades.
 TEST_F(PartyScriptTest, TheStorageUpgradesOnOneTapAndBuysWhatTheTopLevelLacksOnTwo)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1280, 720);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    Load();
-    GameInputScriptView view;
-    ASSERT_TRUE(AcceptTheInvitation(*host, view));
+    ASSERT_NO_FATAL_FAILURE(AcceptTheInvitationAt({1280, 720}));
 
     const std::string open = "PartyStorageWindow/Content/Panel/rightPanel/upgradeBtn";
     const std::string upgrade = "PartyStorageUpgradeWindow/Content/Panel/upgradeButton";
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "farm_party_storage_buy.png";
-    ASSERT_TRUE(Play(*host, view, OpenTheBarn(open) + "tap-ui " + open + "\nwait-ui "
+    ASSERT_TRUE(Play(OpenTheBarn(open) + "tap-ui " + open + "\nwait-ui "
             + upgrade + "\nwait 1\ntap-ui " + upgrade + "\nwait 1\ntap-ui " + open + "\nwait-ui " + upgrade + "\nwait 1\nwait-text " + upgrade
             + " " + Utils::Localize("buy_for", {"5"}) + "\ncheck-window PartyStorageUpgradeWindow\nscreenshot " + shot.string()
             + "\ntap-ui PartyStorageUpgradeWindow/Content/Panel/helpButton\nwait-text StorageUpgradeHelpWindow/Content/Panel/bubbleCanvasGroup/desc "
             + Utils::Localize("item_where_90") + "\nwait 1\ntap-ui StorageUpgradeHelpWindow/Content/Panel/okBtn\nwait 1\ntap-ui " + upgrade
             + "\nwait 0.5\n"));
     ASSERT_TRUE(Sent("itembuy").empty()) << "the first tap only asks for a second";
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + upgrade + "\nwait 1\n"));
+    ASSERT_TRUE(Play("tap-ui " + upgrade + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return Heard({"story_action_upd_store"}).size() == 2; }));
     const engine::json::Value record = FarmScriptRun::SavedRecord(_server);
     EXPECT_EQ(record["story_actions"][std::to_string(PARTY)].value("store_level", -1), 3);

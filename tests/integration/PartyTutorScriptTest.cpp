@@ -12,15 +12,13 @@
 // in the forest the first tool dragged onto the grass the finger shows clears
 // it and saves the first step alone. Headless screenshots.
 
-#include "integration/ScreenScriptFixture.h"
+#include "integration/PartyIslandScriptFixture.h"
 
 #include "integration/FarmScriptRun.h"
-#include "integration/HudOfferIcons.h"
 
 #include "Game.h"
 #include "GameInputScriptView.h"
 #include "Map/MapBase.h"
-#include "Map/MapLoader.h"
 #include "Map/MapObjects/MapObjectPartyGuest.h"
 #include "Map/MapParty.h"
 #include "Tutors/Party/PartyForestStartTutor.h"
@@ -46,7 +44,6 @@
 #include "Static/Shop/ShopItemItem.h"
 #include "UI/Screens/LetterboxScreen.h"
 #include "UI/Screens/Tutors/LineTutorWindow.h"
-#include "Utils/Gestures/PointerInputState.h"
 #include "Utils/Utils.h"
 
 #include "engine/render/EngineHost.h"
@@ -71,55 +68,19 @@
 namespace {
 
 // The sample party island in a scenario that sets one of its tutorials' keys.
-class PartyTutorScriptFixture : public ScreenScriptFixture {
+class PartyTutorScriptFixture : public PartyIslandScriptFixture {
 protected:
-    static constexpr int ISLAND = 3000;
-
-    PartyTutorScriptFixture(const std::string& name, const std::string& scenario) : ScreenScriptFixture(name, scenario) {}
-
-    static bool OnIsland()
-    {
-        const MapBase* map = Game::MapLoader != nullptr ? Game::MapLoader->Current() : nullptr;
-        return map != nullptr && map->Id() == ISLAND;
-    }
-
-    // The game loaded, then the party's icon tapped: true once the island shows.
-    bool GoToIsland(engine::EngineHost& host, GameInputScriptView& view)
-    {
-        Load();
-        return Play(host, view, "wait 1\n" + hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\n")
-            && RunUntil([] { return OnIsland(); });
-    }
-
-    // A headless screen whose pointer feeds the game's gestures, for as long as the test runs.
-    std::unique_ptr<engine::EngineHost> StartHost(int width, int height)
-    {
-        std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, width, height);
-        _pointer = host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-        return host;
-    }
+    PartyTutorScriptFixture(const std::string& name, const std::string& scenario) : PartyIslandScriptFixture(name, scenario) {}
 
     // The host's two lines on a guest, each continued as a player taps on.
-    ::testing::AssertionResult ContinueTheHostsTwoLines(engine::EngineHost& host, GameInputScriptView& view)
+    ::testing::AssertionResult ContinueTheHostsTwoLines()
     {
         const std::string next = CONTINUE;
-        return Play(host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+        return Play("wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
                 + "\nwait 2\n");
     }
 
-    // The values of the key that the settings commands carried, in order.
-    std::vector<int> Saved(std::string_view key) const
-    {
-        std::vector<int> values;
-        for (const auto& command : Sent("flash")) {
-            const auto& sett = command["sett"];
-            if (sett.contains(std::string(key))) {
-                values.push_back(sett.value(std::string(key), -1));
-            }
-        }
-        return values;
-    }
-    std::vector<int> SavedHawaiiFlags() const { return Saved(PartyTutorHawaii::KEY); }
+    std::vector<int> SavedHawaiiFlags() const { return SentSetting(std::string(PartyTutorHawaii::KEY)); }
 
     static constexpr const char* CONTINUE = "bubble/btnContinue";
 
@@ -135,9 +96,6 @@ protected:
         }
         return {};
     }
-
-private:
-    engine::Disposable _pointer;
 };
 
 // The Hawaii party's tutorial not started.
@@ -148,14 +106,10 @@ protected:
 
 TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHostMeetsTheFirstGuest)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(ToIslandAt({1920, 1080}));
 
     const std::filesystem::path pan = "/tmp/h175t_hawaii_pan.png";
-    ASSERT_TRUE(Play(*host, view, "wait 3\nscreenshot " + pan.string() + "\n"));
+    ASSERT_TRUE(Play("wait 3\nscreenshot " + pan.string() + "\n"));
     EXPECT_TRUE(LetterboxScreen::IsOn()) << "the opening pan runs under the letterbox";
     EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved during the pan";
 
@@ -165,7 +119,7 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
     EXPECT_FALSE(LetterboxScreen::IsOn());
 
     const std::filesystem::path line = "/tmp/h175t_hawaii.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + line.string() + "\n"));
+    ASSERT_TRUE(Play("wait 1\nscreenshot " + line.string() + "\n"));
     const DialogueWindow* dialogue = PartyTutor::currentDialogue.Get();
     ASSERT_NE(dialogue, nullptr);
     EXPECT_EQ(dialogue->LeftPers.first, "leya_normal");
@@ -181,12 +135,10 @@ TEST_F(PartyTutorScriptTest, TheFirstVisitPansOverTheIslandSavesItAloneAndTheHos
 TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGoesOnToThePass)
 {
     static constexpr int COCONUT_PUNCH = 1761;
-    std::unique_ptr<engine::EngineHost> host = StartHost(1024, 768);
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(ToIslandAt({1024, 768}));
     const std::string next = CONTINUE;
-    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n")) << "the first guest's dish is ready";
-    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view)) << "the second guest's two lines";
+    ASSERT_TRUE(Play("wait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n")) << "the first guest's dish is ready";
+    ASSERT_TRUE(ContinueTheHostsTwoLines()) << "the second guest's two lines";
 
     ASSERT_TRUE(RunUntil([] { return Open<PartyDrinkWindow>() != nullptr; })) << "the host's lines open the bar";
     const PartyDrinkWindow* bar = Open<PartyDrinkWindow>();
@@ -194,22 +146,22 @@ TEST_F(PartyTutorScriptTest, TheSecondGuestsLinesOpenTheBarOnHisDrinkAndTheRunGo
     EXPECT_EQ(bar->currentItem->ItemId(), COCONUT_PUNCH);
 
     const std::filesystem::path cook = "/tmp/h17z_hawaii_bar_cook.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + cook.string() + "\n"));
+    ASSERT_TRUE(Play("wait-ui locker/cookBtn\nwait 1\nscreenshot " + cook.string() + "\n"));
     EXPECT_EQ(LessonSpeaker(), Utils::Localize("director_party1")) << "the bar's lesson speaks with the host's own name";
-    ASSERT_TRUE(Play(*host, view, "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\ntap-ui locker/takeDishBtn\nwait-ui " + next
+    ASSERT_TRUE(Play("tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\ntap-ui locker/takeDishBtn\nwait-ui " + next
             + "\nwait 1\ntap-ui " + next + "\n"))
         << "the cooking lesson, then the line on serving";
     ASSERT_TRUE(UntilAnswered([this] { return SavedHawaiiFlags().size() >= 4; }));
     EXPECT_EQ(SavedHawaiiFlags(), (std::vector<int>{1, 3, 7, 15})) << "the pan, then each guest's steps in turn";
 
     const std::filesystem::path totem = "/tmp/h17z_hawaii_totem.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui " + next + "\nwait 1\nscreenshot " + totem.string() + "\n"));
+    ASSERT_TRUE(Play("wait-ui " + next + "\nwait 1\nscreenshot " + totem.string() + "\n"));
     const DialogueWindow* line = PartyTutor::currentDialogue.Get();
     ASSERT_NE(line, nullptr);
     std::string idol = Utils::Localize("story_entity_party_totem");
     idol[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(idol[0])));
     EXPECT_NE(line->LastText().find(idol), std::string::npos) << "the host names the totem as the map shows it: " << line->LastText();
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait 2\n"));
+    ASSERT_TRUE(Play("tap-ui " + next + "\nwait 2\n"));
     EXPECT_NE(Open<PartyPremiumPassWindow>(), nullptr) << "the totem's line opens the premium pass";
     EXPECT_TRUE(render_test::Image(cook).Loaded());
     EXPECT_TRUE(render_test::Image(totem).Loaded());
@@ -226,9 +178,7 @@ protected:
 
 TEST_F(PartyLeadersTutorScriptTest, TakingThePasssThirdRowPointsAtTheLeadersWhoseRoomBringsTheHostsLines)
 {
-    std::unique_ptr<engine::EngineHost> host = StartHost(1280, 720);
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(ToIslandAt({1280, 720}));
     const auto leadersHand = [] {
         const std::shared_ptr<UserStoryOfferParty> party = OffersController::GetStoryOfferParty();
         const auto* tutor = party != nullptr ? dynamic_cast<const PartyTutorHawaii*>(party->Tutor.get()) : nullptr;
@@ -237,19 +187,19 @@ TEST_F(PartyLeadersTutorScriptTest, TakingThePasssThirdRowPointsAtTheLeadersWhos
     const std::string third =
         "PartyPremiumPassWindow/Content/Panel/scrollViewAdvanced/scrollContent/PartyPassLineRow[3]/container/"
         "PartyPremiumPassElementGroup/normalElement/button";
-    ASSERT_TRUE(Play(*host, view, "wait 2\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui "
+    ASSERT_TRUE(Play("wait 2\nwait-ui rightBottomButtons/battlePassBtn\ntap-ui rightBottomButtons/battlePassBtn\nwait-ui "
             + third + "\nwait 1\n"));
     EXPECT_FALSE(leadersHand()) << "no hand before the third row is taken";
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + third + "\nwait 4\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 2\n"));
+    ASSERT_TRUE(Play("tap-ui " + third + "\nwait 4\ntap-ui PartyPremiumPassWindow/Content/Panel/closeButton\nwait 2\n"));
     ASSERT_TRUE(RunUntil(leadersHand)) << "the taken row puts a hand on the leaders button";
 
     const std::filesystem::path hand = "/tmp/h17z_hawaii_leaders_hand.png";
     const std::string next = CONTINUE;
-    ASSERT_TRUE(Play(*host, view, "screenshot " + hand.string() + "\ntap-ui leadersBtn\nwait-ui " + next + "\nwait 1\n"));
+    ASSERT_TRUE(Play("screenshot " + hand.string() + "\ntap-ui leadersBtn\nwait-ui " + next + "\nwait 1\n"));
     EXPECT_NE(Open<PartyLeaderboardWindow>(), nullptr) << "the leaders button opens the party room";
     EXPECT_FALSE(leadersHand()) << "the room closes the hand";
     EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved before the host's lines";
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n"));
+    ASSERT_TRUE(Play("tap-ui " + next + "\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
     EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the leaderboard's flag joins the others";
     EXPECT_TRUE(render_test::Image(hand).Loaded());
@@ -266,11 +216,9 @@ protected:
 
 TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisWindow)
 {
-    std::unique_ptr<engine::EngineHost> host = StartHost(1024, 768);
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
+    ASSERT_TRUE(ToIslandAt({1024, 768}));
     const std::string next = CONTINUE;
-    ASSERT_TRUE(Play(*host, view, "wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+    ASSERT_TRUE(Play("wait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
             "wait-ui PartyGuestBubbleBig/button\nwait 1\ntap-ui PartyGuestBubbleBig/button\nwait-ui " + next + "\nwait 1\n"));
     EXPECT_EQ(Open<PartyMainGuestWindow>(), nullptr) << "the host speaks before his window";
     const auto chiefAlpha = [] {
@@ -281,11 +229,11 @@ TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisW
     EXPECT_EQ(chiefAlpha(), 0.0f) << "the chief is still on the way, unseen";
 
     const std::filesystem::path icon = "/tmp/h17z_hawaii_main_guest_icon.png";
-    ASSERT_TRUE(Play(*host, view, "tap-ui " + next + "\nwait-ui " + next + "\nwait 1\nscreenshot " + icon.string() + "\ntap-ui " + next
+    ASSERT_TRUE(Play("tap-ui " + next + "\nwait-ui " + next + "\nwait 1\nscreenshot " + icon.string() + "\ntap-ui " + next
             + "\nwait 2\n"));
     ASSERT_NE(Open<PartyMainGuestWindow>(), nullptr) << "the second line opens the chief's window";
     EXPECT_TRUE(SavedHawaiiFlags().empty()) << "nothing saved while his window is open";
-    ASSERT_TRUE(Play(*host, view, "tap-ui PartyMainGuestWindow/Content/Panel/closeButton\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+    ASSERT_TRUE(Play("tap-ui PartyMainGuestWindow/Content/Panel/closeButton\nwait-ui " + next + "\nwait 1\ntap-ui " + next
             + "\nwait 1\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !SavedHawaiiFlags().empty(); }));
     EXPECT_EQ(SavedHawaiiFlags(), std::vector<int>{2047}) << "the main guest's flag joins the others";
@@ -300,25 +248,19 @@ TEST_F(PartyMainGuestTutorScriptTest, TheChiefsArrivalBringsTheHostsLinesAndHisW
 class PartyForestTutorScriptTest : public PartyTutorScriptFixture {
 protected:
     PartyForestTutorScriptTest() : PartyTutorScriptFixture("party-forest-tutor", "party-forest-tutorial-tool") {}
-    std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
+    std::vector<int> SavedForestSteps() const { return SentSetting(std::string(PartyForestStartTutor::KEY)); }
 
     // The party's icon, then the party panel's forest button, as a player goes.
-    ::testing::AssertionResult TapTheForestButton(engine::EngineHost& host, GameInputScriptView& view)
+    void TapTheForestButtonAt(ScreenSize size)
     {
-        if (!GoToIsland(host, view)) {
-            return ::testing::AssertionFailure() << "the party's icon takes the player to the party island";
-        }
-        return Play(host, view, "wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 1\n");
+        ASSERT_TRUE(ToIslandAt(size));
+        ASSERT_TRUE(Play("wait 2\nwait-ui forestBtn\ntap-ui forestBtn\nwait 1\n"));
     }
 };
 
 TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsToolUsable)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView view;
-    ASSERT_TRUE(TapTheForestButton(*host, view));
+    ASSERT_NO_FATAL_FAILURE(TapTheForestButtonAt({1920, 1080}));
     // The forest opens on the server's answer, and its tutorial resumes once its tools are laid out.
     EXPECT_TRUE(RunUntil([] {
         const PartyForestWindow* open = Open<PartyForestWindow>();
@@ -332,7 +274,7 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
     EXPECT_TRUE(forest->helpBtn->Locked);
 
     const std::filesystem::path shot = "/tmp/h175t_forest.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\nkey Escape\nwait 1\n"));
+    ASSERT_TRUE(Play("wait 1\nscreenshot " + shot.string() + "\nkey Escape\nwait 1\n"));
     EXPECT_EQ(Open<PartyForestWindow>(), forest) << "the back key does not close a held window";
     ASSERT_GT(forest->gameView->BoostsOnPanel.size(), 2u);
     const auto& tools = forest->gameView->BoostsOnPanel;
@@ -351,12 +293,8 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunHoldsTheWindowWithOnlyTheStepsTo
 // (260, 315), (260, 501) and (260, 689).
 TEST_F(PartyForestTutorScriptTest, TheResumedRunFollowedToTheFirstChestSavesEachStepAndClosesTheWindow)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView view;
-    ASSERT_TRUE(TapTheForestButton(*host, view));
-    ASSERT_TRUE(Play(*host, view, "wait 3\n"));
+    ASSERT_NO_FATAL_FAILURE(TapTheForestButtonAt({1920, 1080}));
+    ASSERT_TRUE(Play("wait 3\n"));
     ASSERT_NE(Open<PartyForestWindow>(), nullptr) << "the forest button opens the party forest";
 
     struct Action {
@@ -377,10 +315,10 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunFollowedToTheFirstChestSavesEach
     for (std::size_t k = 0; k < std::size(actions); ++k) {
         if (k == 1) {
             // The candy the first map leaves at (1, 3) lies outside the step.
-            ASSERT_TRUE(Play(*host, view, "wait 1\ntap 435 501\nwait 2\n"));
+            ASSERT_TRUE(Play("wait 1\ntap 435 501\nwait 2\n"));
             EXPECT_TRUE(Sent("party_forest_map_reward").empty()) << "a blocked cell gives nothing";
         }
-        ASSERT_TRUE(Play(*host, view, std::string("wait 1\n") + actions[k].Script)) << actions[k].What;
+        ASSERT_TRUE(Play(std::string("wait 1\n") + actions[k].Script)) << actions[k].What;
         expected.push_back(static_cast<int>(k) + 2);
         ASSERT_TRUE(UntilAnswered([&] { return SavedForestSteps().size() == expected.size(); })) << actions[k].What;
         EXPECT_EQ(SavedForestSteps(), expected) << actions[k].What;
@@ -396,10 +334,10 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunFollowedToTheFirstChestSavesEach
     EXPECT_EQ(rewards[1].value("c", 0), 2);
     EXPECT_EQ(rewards[2].value("c", 0), 4);
 
-    ASSERT_TRUE(Play(*host, view, "wait 1\ntap-ui leftBtn\nwait 2\n"));
+    ASSERT_TRUE(Play("wait 1\ntap-ui leftBtn\nwait 2\n"));
     ASSERT_TRUE(Open<PartyForestWindow>() != nullptr && Open<PartyForestWindow>()->IsAtKeysView()) << "the hand's button";
     const std::filesystem::path shot = "/tmp/party_forest_tutor_chest.png";
-    ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + shot.string() + "\ntap-ui btnStart\nwait 3\n"));
+    ASSERT_TRUE(Play("wait 1\nscreenshot " + shot.string() + "\ntap-ui btnStart\nwait 3\n"));
     expected.push_back(8);
     ASSERT_TRUE(UntilAnswered([&] { return SavedForestSteps().size() == expected.size(); }));
     EXPECT_EQ(SavedForestSteps(), expected) << "all eight steps";
@@ -416,7 +354,7 @@ TEST_F(PartyForestTutorScriptTest, TheResumedRunFollowedToTheFirstChestSavesEach
 class PartyForestFirstVisitFixture : public PartyTutorScriptFixture {
 protected:
     PartyForestFirstVisitFixture(const std::string& name, const std::string& scenario) : PartyTutorScriptFixture(name, scenario) {}
-    std::vector<int> SavedForestSteps() const { return Saved(PartyForestStartTutor::KEY); }
+    std::vector<int> SavedForestSteps() const { return SentSetting(std::string(PartyForestStartTutor::KEY)); }
 
     // The centre of a UI element, as the script counts pixels (from the top left).
     static engine::Vector2 ScriptPoint(const engine::RectTransform& rect)
@@ -431,7 +369,7 @@ protected:
     // With the forest open at its first step: only the first tool is usable
     // and the finger shows it onto the grass at (2, 1); dragged there, it
     // clears the cell, and the step is saved alone.
-    void PlayTheFirstStep(engine::EngineHost& host, GameInputScriptView& view, const std::filesystem::path& shot)
+    void PlayTheFirstStep(const std::filesystem::path& shot)
     {
         PartyForestWindow* forest = Open<PartyForestWindow>();
         ASSERT_NE(forest, nullptr) << "the hint's button opens the party forest";
@@ -446,18 +384,18 @@ protected:
         EXPECT_TRUE(tools[1]->IsLocked());
         EXPECT_TRUE(tools[2]->IsLocked());
 
-        ASSERT_TRUE(Play(host, view, "wait 1\nscreenshot " + shot.string() + "\n"));
+        ASSERT_TRUE(Play("wait 1\nscreenshot " + shot.string() + "\n"));
         ForestGameFieldView* field = forest->gameView->forestGame->View->gameFieldView;
         ForestFieldCellView* grass = field != nullptr ? field->GetCellByServerColRow(2, 1) : nullptr;
         ASSERT_NE(grass, nullptr);
         const auto* cell = grass->GetComponent<engine::RectTransform>();
         ASSERT_NE(cell, nullptr);
-        const std::optional<engine::Rect> tool = view.UiElementScreenRect("gameView/boostPanel/boost1");
+        const std::optional<engine::Rect> tool = _view.UiElementScreenRect("gameView/boostPanel/boost1");
         ASSERT_TRUE(tool.has_value());
         const engine::Vector2 from{tool->x + tool->width / 2, tool->y + tool->height / 2};
         const engine::Vector2 to = ScriptPoint(*cell);
         ASSERT_GT(to.x - from.x, static_cast<float>(ForestBoostOnPanel::DELTA_X_TO_STAGE)) << "a tool starts on a rightward drag";
-        ASSERT_TRUE(Play(host, view, "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " "
+        ASSERT_TRUE(Play("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " "
                 + std::to_string(to.y) + " 0.6\nwait 3\n"));
 
         ASSERT_TRUE(UntilAnswered([this] { return !Sent("party_forest_map_clean").empty(); }));
@@ -480,23 +418,19 @@ protected:
 
 TEST_F(PartyForestFromKitchenScriptTest, ThePineappleHintLeadsToTheForestWhereTheFirstToolClearsTheFingersCell)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(Play(*host, view, "wait 3\nwait-ui rightBottomButtons/battlePassBtn\n")) << "the party panel shows";
-    EXPECT_FALSE(view.UiElementScreenRect("forestBtn").has_value()) << "no forest button before the first step";
+    ASSERT_TRUE(ToIslandAt({1920, 1080}));
+    ASSERT_TRUE(Play("wait 3\nwait-ui rightBottomButtons/battlePassBtn\n")) << "the party panel shows";
+    EXPECT_FALSE(_view.UiElementScreenRect("forestBtn").has_value()) << "no forest button before the first step";
 
     // The kitchen stands at cells 3..4 of the island; its first dish takes a
     // pineapple, first on the table.
     const std::string ingredient = "tableContenet/PartyKitchenTableElement";
-    ASSERT_TRUE(Play(*host, view, "tap-cell 4 4\nwait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
+    ASSERT_TRUE(Play("tap-cell 4 4\nwait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
             + "\nwait-ui TextHintBtnBubble/button\nwait 1\n"));
-    EXPECT_TRUE(Play(*host, view, "wait-text TextHintBtnBubble/desc Found in the party forest\n"))
+    EXPECT_TRUE(Play("wait-text TextHintBtnBubble/desc Found in the party forest\n"))
         << "the hint tells where the pineapple comes from";
-    ASSERT_TRUE(Play(*host, view, "tap-ui TextHintBtnBubble/button\nwait 4\n"));
-    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep(*host, view, "/tmp/h178i_forest_kitchen.png"));
+    ASSERT_TRUE(Play("tap-ui TextHintBtnBubble/button\nwait 4\n"));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep("/tmp/h178i_forest_kitchen.png"));
 }
 
 // The Hawaii tutorial at its second guest, whose first wish is a coconut punch
@@ -509,19 +443,15 @@ protected:
 
 TEST_F(PartyForestFromBarTutorialScriptTest, TheSecondGuestsBarTutorialLeadsToTheForestsFirstStep)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1920, 1080);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view));
+    ASSERT_TRUE(ToIslandAt({1920, 1080}));
+    ASSERT_TRUE(ContinueTheHostsTwoLines());
     ASSERT_NE(Open<PartyDrinkWindow>(), nullptr) << "the host's lines open the bar";
 
     const std::string ingredient = "locker/PartyKitchenTableElement";
-    ASSERT_TRUE(Play(*host, view, "wait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
+    ASSERT_TRUE(Play("wait-ui " + ingredient + "\nwait 1\ntap-ui " + ingredient
             + "\nwait-ui TextHintBtnBubble/button\nwait 1\ntap-ui TextHintBtnBubble/button\nwait 4\n"));
     EXPECT_TRUE(RunUntil([] { return Open<PartyDrinkWindow>() == nullptr; })) << "the bar's tutorial closes the bar";
-    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep(*host, view, "/tmp/h178i_forest_tut.png"));
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstStep("/tmp/h178i_forest_tut.png"));
 }
 
 // The Hawaii tutorial's first guest waits for a poke bowl the player lacks,
@@ -537,42 +467,38 @@ protected:
 
 TEST_F(PartyKitchenTutorScriptTest, TheHostsLinesOpenTheKitchenWhoseCookAndTakeButtonsLeadOnAndCloseIt)
 {
-    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
-    engine::Disposable pointer =
-        host->OnInput.Subscribe([](const engine::InputEvent& event) { PointerInputState::Shared().Feed(event); });
-    GameInputScriptView view;
-    ASSERT_TRUE(GoToIsland(*host, view)) << "the party's icon takes the player to the party island";
-    ASSERT_TRUE(ContinueTheHostsTwoLines(*host, view));
+    ASSERT_TRUE(ToIslandAt({1024, 768}));
+    ASSERT_TRUE(ContinueTheHostsTwoLines());
     const PartyKitchenWindow* kitchen = Open<PartyKitchenWindow>();
     ASSERT_NE(kitchen, nullptr) << "the host's lines open the kitchen";
     ASSERT_NE(kitchen->currentItem, nullptr);
     EXPECT_EQ(kitchen->currentItem->ItemId(), POKE_BOWL) << "on the guest's dish";
 
     const std::string held = "/tmp/h17k_kitchen_tutor.png";
-    ASSERT_TRUE(Play(*host, view, "wait-ui locker/cookBtn\nwait 1\nscreenshot " + held + "\n"));
+    ASSERT_TRUE(Play("wait-ui locker/cookBtn\nwait 1\nscreenshot " + held + "\n"));
     EXPECT_FALSE(kitchen->CanClose.Value());
-    EXPECT_FALSE(view.UiElementScreenRect("PartyKitchenWindow/Content/Panel/closeButton").has_value())
+    EXPECT_FALSE(_view.UiElementScreenRect("PartyKitchenWindow/Content/Panel/closeButton").has_value())
         << "a held kitchen shows no close button under the host's lines";
 
     const std::string cooked = "/tmp/h17k_kitchen_dish.png";
-    ASSERT_TRUE(Play(*host, view, "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\nscreenshot " + cooked + "\n"));
+    ASSERT_TRUE(Play("tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn\nwait 1\nscreenshot " + cooked + "\n"));
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("itembuy").empty(); }));
     const std::vector<engine::json::Value> bought = Sent("itembuy");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought.front()["buys"][0].value("id", 0), POKE_BOWL_ENTRY) << bought.front().dump();
-    const std::optional<engine::Rect> dish = view.UiElementScreenRect("dishTarget/PartyKitchenTableElement");
+    const std::optional<engine::Rect> dish = _view.UiElementScreenRect("dishTarget/PartyKitchenTableElement");
     ASSERT_TRUE(dish.has_value()) << "the bowl waits on the table";
-    EXPECT_FALSE(view.UiElementScreenRect("dishTarget/PartyKitchenTableElement/countBack").has_value())
+    EXPECT_FALSE(_view.UiElementScreenRect("dishTarget/PartyKitchenTableElement/countBack").has_value())
         << "the bowl carries no empty count tag";
     for (const char* button : {"seaBtn", "forestBtn", "storageBtn"}) {
-        const std::optional<engine::Rect> side = view.UiElementScreenRect(std::string("PartyKitchenWindow/Content/Panel/") + button);
+        const std::optional<engine::Rect> side = _view.UiElementScreenRect(std::string("PartyKitchenWindow/Content/Panel/") + button);
         ASSERT_TRUE(side.has_value()) << button;
         const bool apart = dish->x + dish->width <= side->x || side->x + side->width <= dish->x
             || dish->y + dish->height <= side->y || side->y + side->height <= dish->y;
         EXPECT_TRUE(apart) << "the bowl lies under " << button;
     }
 
-    ASSERT_TRUE(Play(*host, view, "tap-ui locker/takeDishBtn\nwait 3\n"));
+    ASSERT_TRUE(Play("tap-ui locker/takeDishBtn\nwait 3\n"));
     EXPECT_TRUE(RunUntil([] { return Open<PartyKitchenWindow>() == nullptr; })) << "taking the bowl closes the kitchen";
     EXPECT_TRUE(render_test::Image(held).Loaded());
     EXPECT_TRUE(render_test::Image(cooked).Loaded());
