@@ -196,6 +196,14 @@ engine::Promise<void> OpenPassHint(int step, const std::vector<std::string>& arg
 
 TutorFarmerPass::~TutorFarmerPass() { _click.Dispose(); }
 
+void TutorFarmerPass::ForgetPlayersTutorial()
+{
+    isFPMapTutor = false;
+    showFPIconAboveWindows = false;
+    wasTriedToStart = false;
+    EndCutScene.reset();
+}
+
 // --- Flags
 
 void TutorFarmerPass::Update(const UserSettings::Data& settings, const UserSettings& store)

@@ -49,6 +49,9 @@ public:
     static inline bool wasTriedToStart = false;
     // Settles the tutorial's cut scene; a pending one is reused.
     static inline std::optional<engine::Promise<void>> EndCutScene;
+    // The four above belong to the player who is playing: a player loaded
+    // after them starts with no board tutorial running, tried or shown.
+    static void ForgetPlayersTutorial();
 
     TutorFarmerPass() = default;
     ~TutorFarmerPass();

@@ -26,6 +26,7 @@
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
 #include "Tutors/TutorController.h"
+#include "Tutors/TutorFarmerPass.h"
 #include "User/AllUsers.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
 #include "User/ActionsByRules/UserActionsByRules.h"
@@ -190,9 +191,11 @@ void LogStorageCounts(const ServerUserInfo& info, const UserItems* items)
 
 UserData::UserData() : Offers(std::make_shared<UserOffers>()), _isCurrentModel(true)
 {
-    // A new player model starts without the farmer passes of the one before. Done
-    // here, not when a model goes: the last one goes at exit, after the passes.
+    // A new player model starts without the farmer passes of the one before, nor
+    // their tutorial's run. Done here, not when a model goes: the last one goes at
+    // exit, after the passes.
     UserOfferFarmerPass::ForgetPlayersPasses();
+    TutorFarmerPass::ForgetPlayersTutorial();
     RegisterData = std::make_shared<UserRegisterData>(this);
     RegisterData->InitCurrent();
 }

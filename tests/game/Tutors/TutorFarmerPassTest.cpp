@@ -282,6 +282,30 @@ TEST_F(TutorFarmerPassTest, TheEntryWindowsHandOverJoinsTheRunningSceneAndTheBoa
     }
 }
 
+// A run the last player left half way (its start tried, its scene running,
+// the board step showing) is not the next player's: a player loaded after it
+// in the same process starts with none of it, and its own start is tried.
+TEST_F(TutorFarmerPassTest, APlayerLoadedAfterAnotherFindsNoneOfItsRunningTutorial)
+{
+    RunningPass();
+    BareFarm();
+    Pass().StartFarmerPassBoardTutor();
+    ASSERT_TRUE(TutorFarmerPass::wasTriedToStart);
+    ASSERT_TRUE(TutorFarmerPass::EndCutScene.has_value() && TutorFarmerPass::EndCutScene->IsPending()) << "its scene runs";
+    TutorFarmerPass::isFPMapTutor = true;
+    TutorFarmerPass::showFPIconAboveWindows = true;
+
+    Game::User = MakePlayer("u2");
+    EXPECT_FALSE(TutorFarmerPass::wasTriedToStart);
+    EXPECT_FALSE(TutorFarmerPass::EndCutScene.has_value()) << "no scene of the last player's to join";
+    EXPECT_FALSE(TutorFarmerPass::isFPMapTutor);
+    EXPECT_FALSE(TutorFarmerPass::showFPIconAboveWindows);
+
+    RunningPass();
+    Pass().StartFarmerPassBoardTutor();
+    EXPECT_TRUE(TutorFarmerPass::wasTriedToStart) << "the new player's start is tried";
+}
+
 class TutorFarmerPassCarTest : public test::ProductionSceneFixture {
 protected:
     TutorFarmerPassCarTest()
