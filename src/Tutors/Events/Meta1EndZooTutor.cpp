@@ -81,10 +81,11 @@ Meta1EndZooTutor::~Meta1EndZooTutor() { _aviaryState.Dispose(); }
 
 void Meta1EndZooTutor::Fail()
 {
-    Dispose(false);
+    // Settled before it is disposed: the controller's list may hold the last reference.
     if (TutorPromise.IsPending()) {
         TutorPromise.Reject();
     }
+    Dispose(false);
 }
 
 void Meta1EndZooTutor::Start()

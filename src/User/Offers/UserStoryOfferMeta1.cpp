@@ -13,27 +13,19 @@
 #include "Tutors/Events/Meta1EndZooTutor.h"
 #include "Tutors/Events/Meta1Tutor.h"
 #include "Tutors/Events/MetaEventTutor.h"
+#include "Tutors/TutorController.h"
 #include "UI/HUD/Offers/StoryOfferIconMeta1.h"
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
 #include "User/Map/UserMap.h"
 #include "User/Offers/OfferIconTemplate.h"
 #include "User/UserData.h"
 #include "User/UserSettings.h"
-#include "Utils/Utils.h"
 
 #include "engine/json/Mapper.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
-
-// The workshop's end at the zoo while it runs; one at a time.
-std::shared_ptr<Meta1EndZooTutor>& RunningEndZooTutor()
-{
-    static std::shared_ptr<Meta1EndZooTutor> running;
-    return running;
-}
-
 
 int WorkshopTutorStep()
 {
@@ -235,10 +227,13 @@ void UserStoryOfferMeta1::CreateEndZooTutor()
             auto tutor = std::make_shared<Meta1EndZooTutor>();
             offer->EndZooTutor = tutor;
             // The end request's answer removes this offer, and its field with it: the
-            // running end is kept until it settles, and let go a frame later, outside
-            // its own calls.
-            RunningEndZooTutor() = tutor;
-            tutor->TutorPromise.Finally([] { Utils::NextFrame().Done([] { RunningEndZooTutor().reset(); }); });
+            // tutorial controller keeps the running end until it ends, as it keeps every
+            // running tutorial, and lets it go with the player. One refused or ended at
+            // its making is not listed.
+            TutorController* controller = Game::Tutor();
+            if (controller != nullptr && tutor->TutorPromise.IsPending()) {
+                controller->AddTutorAndStart(tutor);
+            }
         },
         [](const std::exception_ptr&) {});
 }

@@ -227,6 +227,35 @@ TEST_F(Meta1TutorTest, OnlyAChangeToUnlockableEndsTheEndAfterItsRunAndAnUnlocked
     }
 }
 
+// The end request's answer removes the workshop offer, and its field with it:
+// the running end is the tutorial controller's, kept while it runs and let go
+// when it ends or when the controller goes with its player (a reload).
+TEST_F(Meta1TutorTest, TheRunningEndIsKeptByTheTutorialControllerUntilItEndsOrItsPlayerGoes)
+{
+    UseScriptedServer(0);
+    for (const bool ends : {true, false}) {
+        SCOPED_TRACE(ends ? "played to its end" : "left running");
+        Game::User->Settings->Set(Meta1EndZooTutor::TUTOR_KEY, 0, false);
+        auto workshop = Workshop({"end", "end"});
+        workshop->EndZooTutor.reset();
+        LoadZoo(true);
+        SetLemurState(MapObjectAviary::STATE_UNLOCKED);
+        const std::weak_ptr<Meta1EndZooTutor> running = EndTutor(*workshop);
+        workshop->EndZooTutor.reset();
+        ASSERT_FALSE(running.expired()) << "kept while it runs";
+        EXPECT_TRUE(Tutor().TutorsHasType<Meta1EndZooTutor>());
+        if (ends) {
+            ASSERT_EQ(DismissLines(2, 400), (std::vector<std::string>{"meta1_end_zoo_tutor1", "meta1_end_zoo_tutor2"}));
+            Frames(30);
+        } else {
+            // What a reload runs; the fixture's own controller only records the call.
+            Tutor().TutorController::Dispose().Done();
+        }
+        EXPECT_TRUE(running.expired());
+        EXPECT_FALSE(Tutor().TutorsHasType<Meta1EndZooTutor>());
+    }
+}
+
 TEST_F(Meta1TutorTest, TheOldMarkerStaysListedAndDoesNothing)
 {
     Workshop({"", ""});
