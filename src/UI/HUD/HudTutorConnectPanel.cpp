@@ -10,6 +10,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <exception>
 #include <utility>
@@ -20,6 +21,26 @@ AbstractSocialAdapter* CurrentAdapter() { return Game::Social != nullptr ? Game:
 
 // The networks that link by a code typed on another device.
 bool LinksByDeviceCode(const std::string& sn) { return sn == "ok" || sn == "mm"; }
+
+constexpr float CONNECT_STRIP_MARGIN = 20;
+constexpr float CONNECT_BUTTON_GAP = 6;
+
+// The shown buttons side by side from the strip's left edge, and the strip
+// only as long as they need: a build offers two or three of the eight.
+void PackShownButtons(engine::GameObject& strip)
+{
+    float x = CONNECT_STRIP_MARGIN;
+    for (engine::GameObject* child : strip.Children()) {
+        if (!child->ActiveSelf() || child->GetComponent<engine::Button>() == nullptr) {
+            continue;
+        }
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*child);
+        rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+        x += rect.SizeDelta().x + CONNECT_BUTTON_GAP;
+    }
+    engine::RectTransform& back = engine::RectTransform::Ensure(strip);
+    back.SetSizeDelta({x - CONNECT_BUTTON_GAP + CONNECT_STRIP_MARGIN, back.SizeDelta().y});
+}
 
 } // namespace
 
@@ -59,10 +80,15 @@ void HudTutorConnectPanel::ShowButtons()
         {AppleButton.Get(), SocialNetwork::NeedAppleSignIn}, {GpgButton.Get(), SocialNetwork::NeedGPG},
         {GsiButton.Get(), SocialNetwork::NeedGSI}, {HsiButton.Get(), SocialNetwork::NeedHSI},
         {VkButton.Get(), rus || SocialNetwork::NeedVK()}, {OkButton.Get(), rus}, {MmButton.Get(), rus}};
+    engine::GameObject* strip = nullptr;
     for (const auto& [button, shown] : buttons) {
         if (button != nullptr) {
             button->GetGameObject().SetActive(shown);
+            strip = button->GetGameObject().Parent();
         }
+    }
+    if (strip != nullptr) {
+        PackShownButtons(*strip);
     }
 }
 

@@ -30,8 +30,11 @@ const census::Area ACCOUNT_AND_SOCIAL_AREA{
             {"community", "CommunityWindow", "tap-object Community\nwait 2\n", 1},
             {"race_log", "RacingJournalLogWindow",
                 "tap-ui buttons/chatButton\nwait 2\ntap-ui tab2\nwait 1\ntap-ui btn_removed\n", 2},
+            // An item chosen, so the count's buttons show.
             {"chat_request", "ChatRequestItemWindow",
-                "tap-ui buttons/chatButton\nwait 2\ntap-ui tab3\nwait 1\ntap-ui btnFreeRequest\n", 2},
+                "tap-ui buttons/chatButton\nwait 2\ntap-ui tab3\nwait 1\ntap-ui btnFreeRequest\nwait 1\n"
+                "tap-ui ChatRequestItemWindowItem/button\n",
+                2},
             {"racing_info", "RacingInfoScreen",
                 "tap-ui buttons/btnRacing\nwait 2\ntap-ui slot_3\nwait 1\ntap-ui flowerHelpButton\n", 2},
             {"internal_rating", "InternalRatingWindow",

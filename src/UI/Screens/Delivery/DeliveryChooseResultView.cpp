@@ -19,6 +19,10 @@ void DeliveryChooseResultView::Awake()
     button = root.GetComponent<BasicButton>() != nullptr ? root.GetComponent<BasicButton>() : &root.AddComponent<BasicButton>();
     PriceView = TrainLayout::Cell(root, "PriceView");
     ItemView = TrainLayout::Cell(root, "ItemView");
+    // The goods' amount reads "x5", so it is not taken for the price beside it.
+    if (ItemCountView* goods = ItemView.Get()) {
+        goods->CountStyle = ItemCountStyle::X;
+    }
     selected = TrainLayout::Node(root, "selected");
     selected2 = TrainLayout::Node(root, "selected2");
     _click = button->onClick().Subscribe([this](const engine::Unit&) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -168,3 +169,25 @@ TEST_F(HudTutorConnectPanelTest, WithoutAnAdapterAClickDoesNothing)
 }
 
 } // namespace
+
+TEST_F(HudTutorConnectPanelTest, TheShownButtonsStandSideBySideOnAStripAsLongAsTheyNeed)
+{
+    // The layout's strip with a place for each of the eight networks.
+    engine::GameObject& strip = engine::GameObject::Create("Background", &Panel->GetGameObject());
+    engine::RectTransform::Ensure(strip).SetSizeDelta({520, 80});
+    float x = 20;
+    for (engine::Handle<engine::Button>* button : Buttons()) {
+        engine::GameObject& node = (*button)->GetGameObject();
+        node.SetParent(&strip, false);
+        engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+        rect.SetSizeDelta({56, 56});
+        rect.SetAnchoredPosition({x, 0});
+        x += 62;
+    }
+    GameLocalization::Locale = "en";
+    Panel->Init();
+    // The build's two networks come first, whatever their places were.
+    EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(Panel->GpgButton->GetGameObject()).AnchoredPosition().x, 20);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(Panel->GsiButton->GetGameObject()).AnchoredPosition().x, 82);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(strip).SizeDelta().x, 158) << "no empty stretch after the last";
+}

@@ -215,6 +215,19 @@ TEST_F(DeliveryWindowsTest, TheMarkedOfferIsBoughtByItsId)
     EXPECT_TRUE(!window || window->WasClose());
 }
 
+TEST_F(DeliveryWindowsTest, AnOffersAmountReadsApartFromItsPrice)
+{
+    OfferThree();
+    const engine::Handle<DeliveryChooseResultWindow> window(DeliveryChooseResultWindow::Of(*Windows, Car()));
+    Frames(2);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Offers.size(), 3U);
+    const DeliveryChooseResultView& offer = *window->Offers[2];
+    ASSERT_TRUE(offer.ItemView->count && offer.PriceView->count);
+    EXPECT_EQ(offer.ItemView->count->GetText(), "x30");
+    EXPECT_EQ(offer.PriceView->count->GetText().find('x'), std::string::npos) << offer.PriceView->count->GetText();
+}
+
 TEST_F(DeliveryWindowsTest, OffersAreBoundOnlyToTheSlotsThereAre)
 {
     struct Case {
