@@ -93,8 +93,8 @@ void FarmerPassPremiumThresholdsWindow::Init()
     }
     const std::string pictures[] = {"img/fp/chest_items", "img/fp/premium_decors/decor_season" + std::to_string(season), "img/fp/money_grate"};
     // What each premium threshold holds: goods, the season's decor, coins.
-    const std::string names[] = {Game::Localize("fp_chest_2_title"), Game::Localize("offer_title_" + std::to_string(season)),
-        Game::Localize("fp_chest_3_title")};
+    const std::string names[] = {
+        Game::Localize("fp_chest_2_title"), Game::Localize("fp_season_decor_title"), Game::Localize("fp_chest_3_title")};
     for (std::size_t i = 0; i < Icons.size(); ++i) {
         if (Icons[i]) {
             IconPlacer::LoadOrStandIn(Icons[i].Get(), pictures[i], IconStandIn::PortraitOf(THRESHOLDS_KIND, names[i], pictures[i])).Done();

@@ -40,7 +40,9 @@ void TrainSendScreen::OnAwake()
         sendButton = panel->btnSend;
     }
     if (engine::GameObject* node = TrainLayout::Node(root, "_rewards")) {
+        // Sending early forfeits the tiers not reached: they show grey, as at the station.
         _rewards = &node->AddComponent<TrainSkinsRewardsView>();
+        _rewards->_needDisable = true;
     }
     Pers = Utils::GetChildComponentByName<engine::RectTransform>(root, "Pers");
     TrainLayout::WireClose(*this, _closeClick);

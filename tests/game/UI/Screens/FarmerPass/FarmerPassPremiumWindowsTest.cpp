@@ -1,7 +1,7 @@
 // The premium pass windows: nothing opens for a pass already bought, the
 // discard of the premium thresholds offer takes the free prizes with the
-// close flag, and its buy button carries no price picture (the premium window
-// it opens shows the price).
+// close flag, its buy button carries no price picture (the premium window
+// it opens shows the price), and its pictures name the prizes, never the pass.
 
 #include "game/GameStartFixture.h"
 
@@ -14,14 +14,17 @@
 #include "UI/Screens/FarmerPass/FarmerPassPremiumWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/FramerPass/UserOfferFarmerPass.h"
+#include "Utils/Utils.h"
 
 #include "engine/json/Mapper.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -106,6 +109,24 @@ TEST_F(FarmerPassPremiumWindowsTest, TheThresholdsBuyButtonShowsNoEmptyPriceSqua
     EXPECT_EQ(buy->Icon(), nullptr);
     for (const engine::Image* image : buy->GetGameObject().GetComponentsInChildren<engine::Image>(false)) {
         EXPECT_EQ(&image->GetGameObject(), &buy->GetGameObject()) << "a picture on the button: " << image->GetGameObject().Name();
+    }
+}
+
+TEST_F(FarmerPassPremiumWindowsTest, ThePicturesOfThePremiumPrizesWithoutArtNameThePrizesNotThePass)
+{
+    ASSERT_TRUE(FarmerPassPremiumThresholdsWindow::Of().has_value());
+    Frames(3);
+    auto* window = Windows->GetOpenWindow<FarmerPassPremiumThresholdsWindow>();
+    ASSERT_NE(window, nullptr);
+    const int season = Pass->Season != nullptr ? Pass->Season->Id : 0;
+    const std::string pass = Utils::Localize("offer_title_" + std::to_string(season));
+    ASSERT_EQ(window->Icons.size(), 3u);
+    for (const auto& icon : window->Icons) {
+        ASSERT_TRUE(icon && icon->GetSprite());
+        const auto standIn = engine::SpriteStandIn::FromPath(icon->GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn) << icon->GetGameObject().Name();
+        EXPECT_NE(standIn->Label, pass);
+        EXPECT_NE(standIn->Name, pass);
     }
 }
 

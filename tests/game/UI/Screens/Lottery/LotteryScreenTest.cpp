@@ -384,4 +384,23 @@ TEST_F(LotteryScreenTest, ShortListsHideSpareViewsAndAStateWithoutAPrizeDealsNoC
     EXPECT_EQ(Windows->GetOpenWindow<LotteryScreen>(), nullptr);
 }
 
+// The fewest items a card can be dealt from, the prize among them, all stand
+// in today's prizes, so the card shows nothing the row does not list.
+TEST_F(LotteryScreenTest, TodaysPrizesListEveryItemOfTheSmallestListACardIsDealtFrom)
+{
+    Deal(R"({"rit": 2, "rcnt": 5, "s": 0, "fused": 0, "it": [1, 2, 10, 11, 12, 13, 14]})");
+    LotteryScreen* window = Open();
+    ASSERT_NE(window, nullptr);
+    std::set<int> listed;
+    for (engine::GameObject* view : window->itemListContainer->Children()) {
+        const ItemCountView* cell = view->ActiveSelf() ? view->GetComponent<ItemCountView>() : nullptr;
+        if (cell != nullptr && cell->GetItem() != nullptr) {
+            listed.insert(cell->GetItem()->Id);
+        }
+    }
+    for (int id : CardIds(*window)) {
+        EXPECT_TRUE(listed.contains(id)) << "item " << id << " is on the card but not among today's prizes";
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The market's add screen: the goods of a storage tab held most first on
 // pages of fifteen, the selling panel hidden until goods are chosen, the
-// choice of goods, the fish tab without a fish storage and selling into the slot.
+// choice of goods, the fish tab without a fish storage and selling into the
+// slot; the tabs laid out clear of the capacity bar above them.
 
 #include "game/User/Map/MapFixture.h"
 
@@ -24,6 +25,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,24 @@ TEST_F(MarketAddScreenTest, ChosenGoodsGoToThePanelAndSellIntoTheSlot)
     EXPECT_TRUE(Game::User->Market->Slots[0]->IsSelling());
     EXPECT_TRUE(!screen || screen->WasClose()) << "the screen closes on selling";
     watch.Dispose();
+}
+
+TEST_F(MarketAddScreenTest, TheTabsStandClearOfTheCapacityBar)
+{
+    ASSERT_NE(Screen, nullptr);
+    ASSERT_NE(Screen->progressBackNormal, nullptr);
+    ASSERT_TRUE(Screen->capacitySlider);
+    const auto bottomOf = [](engine::GameObject& object) {
+        return engine::RectTransform::Ensure(object).WorldCorners()[0].y;
+    };
+    const auto topOf = [](engine::GameObject& object) {
+        return engine::RectTransform::Ensure(object).WorldCorners()[2].y;
+    };
+    const float barBottom = std::min(bottomOf(*Screen->progressBackNormal), bottomOf(Screen->capacitySlider->GetGameObject()));
+    for (const auto& tab : {Screen->SiloButton, Screen->ShedButton, Screen->FishButton}) {
+        ASSERT_TRUE(tab);
+        EXPECT_LE(topOf(tab->GetGameObject()), barBottom) << tab->GetGameObject().Name();
+    }
 }
 
 } // namespace

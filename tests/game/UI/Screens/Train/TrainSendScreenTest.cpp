@@ -1,19 +1,23 @@
 // The send confirmation: its first text by the completed wagons, the return
 // button that only closes it, and the send button that closes every screen
-// before the send-off goes on; the character's tile without its art; the
+// before the send-off goes on; the prizes of the wagons not yet filled shown
+// grey, as lost by sending now; the character's tile without its art; the
 // train's send-off opens it while a wagon is unfilled.
 
 #include "game/UI/Screens/Train/TrainScreenFixture.h"
 
 #include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
+#include "UI/General/ItemCountView.h"
 #include "UI/Screens/Train/ConfirmSendTrainPanel.h"
 #include "UI/Screens/Train/TrainInfoScreen.h"
 #include "UI/Screens/Train/TrainSendScreen.h"
+#include "UI/Screens/Train/TrainSkinsRewardsView.h"
 #include "User/Train/UserTrainGroup.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -114,6 +118,28 @@ TEST_F(TrainSendScreenTest, SendClosesEveryScreenBeforeTheSendOffGoesOn)
 
     EXPECT_EQ(Sent, 1);
     EXPECT_EQ(Windows->OpenedWindowsCount(), 0);
+}
+
+TEST_F(TrainSendScreenTest, ThePrizesOfTheWagonsNotYetFilledAreGrey)
+{
+    const auto grey = [](const engine::Handle<ItemCountView>& cell) {
+        return cell && cell->icon && cell->icon->Material() != engine::UiMaterial::Normal;
+    };
+    for (int completed : {0, 1, 2}) {
+        SCOPED_TRACE(completed);
+        AtStation(completed);
+        TrainSendScreen* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->_rewards, nullptr);
+        ASSERT_EQ(screen->_rewards->_itemLines.size(), 2u);
+        for (int tier = 0; tier < 2; ++tier) {
+            EXPECT_EQ(grey(screen->_rewards->_itemLines[tier]), tier >= completed) << "tier " << tier + 1;
+        }
+        ASSERT_FALSE(screen->_rewards->ItemsLine3(false).empty());
+        EXPECT_TRUE(grey(screen->_rewards->ItemsLine3(false).front())) << "tier 3";
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
 }
 
 TEST_F(TrainSendScreenTest, ACharacterWithoutItsArtLeavesItsNamedTileRatherThanAGap)
