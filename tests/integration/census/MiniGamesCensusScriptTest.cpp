@@ -38,7 +38,8 @@ const census::Area MINI_GAMES_AREA{
                 MiniGamesTapSubmarine() + "wait-ui SubmarineMainWindow\n"
                 + MiniGamesTapLineAway("Your submarine is ready! Press Dive to launch it."),
                 0},
-            {"sub_anim_tutor", "SubmarineGameAnimTutorWindow", "tap-ui startButton\n", 1},
+            // Its "tap to continue" fades in a few seconds after the picture.
+            {"sub_anim_tutor", "SubmarineGameAnimTutorWindow", "tap-ui startButton\nwait 5\n", 1},
             {"sub_game", "SubmarineGameWindow", "", 0},
             {"sub_exit", "SubmarineExitGameWindow", "wait 1\ntap-ui _btnClose\n", 0},
             {"sub_end", "SubmarineEndGameWindow",
@@ -92,7 +93,9 @@ const census::Area MINI_GAMES_AREA{
         {"minigames-forest-chest", {
             {"forest_chest", "ForestChestUnlockWindow",
                 MiniGamesForestGreetingAway() + "wait-ui ForestGameAnimTutorWindow\nwait 1\n"
-                "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\ntap-ui cellsLayer/ForestFieldCellView[64]\n",
+                "tap-ui ForestGameAnimTutorWindow/Content/Panel/closeButton\nwait 2\ntap-ui cellsLayer/ForestFieldCellView[64]\n"
+                // The tap's floating hint rises over the window and fades.
+                "wait 3\n",
                 2},
         }},
         {"minigames-farmer-pass-season", {

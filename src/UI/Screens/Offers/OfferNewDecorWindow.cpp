@@ -13,6 +13,7 @@
 #include "UI/Hints/ItemDescriptionHintBubble.h"
 #include "UI/HUD/HUD.h"
 #include "UI/IconPlacer.h"
+#include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/UserOfferNewDecor.h"
 #include "Utils/TextFormatting.h"
@@ -94,6 +95,7 @@ void OfferNewDecorWindow::OnAwake()
     backImage = DecorPart<engine::Image>(root, "backImage");
     animationRect = DecorPart<engine::RectTransform>(root, "animationRect");
     entityRect = DecorPart<engine::RectTransform>(root, "entityRect");
+    TrainLayout::WireClose(*this, _clicks);
     if (auto* node = DecorPart<engine::RectTransform>(root, "buyButton")) {
         engine::GameObject& object = node->GetGameObject();
         auto* button = object.GetComponent<ButtonTextIcon>();
@@ -223,5 +225,6 @@ UserOffer* OfferNewDecorWindow::Offer() const { return _userOffer.get(); }
 void OfferNewDecorWindow::OnDestroy()
 {
     _timer.Dispose();
+    _clicks.Dispose();
     AbstractWindow::OnDestroy();
 }

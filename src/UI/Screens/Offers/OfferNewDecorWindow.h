@@ -2,7 +2,7 @@
 // The window of the new-decor offer: the offer's title and text, a ribbon, the
 // count and picture of the item sold with the new decoration's icon, the time
 // left and the buy button with the position's price. It closes when the offer
-// runs out and after the purchase, whether it went through or failed.
+// runs out, after the purchase, whether it went through or failed, and by its X.
 
 #include "UI/Screens/Offers/IOfferWindow.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
@@ -68,4 +68,5 @@ private:
 
     std::shared_ptr<UserOfferNewDecor> _userOffer;
     engine::Disposable _timer;
+    engine::CompositeDisposable _clicks;
 };

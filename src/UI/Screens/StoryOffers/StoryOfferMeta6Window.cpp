@@ -7,6 +7,7 @@
 #include "UI/Screens/Offers/Meta6/Meta6WindowPageRewards.h"
 #include "UI/Screens/StoryMapWindow/StoryMapWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/MetaStoryOfferSteps.h"
 #include "User/Offers/UserStoryOfferMeta6.h"
 #include "Utils/Utils.h"
@@ -45,6 +46,10 @@ void StoryOfferMeta6Window::OnAwake()
 void StoryOfferMeta6Window::Init()
 {
     MetaStoryOfferSteps::FocusEventBuilding();
+    // The event's own name heads the window, so the player knows which event it is.
+    if (const auto offer = OfferMeta()) {
+        WindowLayout::SetText(WindowLayout::TextAt(GetGameObject(), "title"), offer->Title());
+    }
     InitTabs(*this, [] { Meta6FrameTutor::Of().Done(); });
 }
 

@@ -41,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,6 +79,12 @@ protected:
         }
         offer->Price = ItemCount(1, 10);
         return offer;
+    }
+    // The element's box in world space: left, bottom, right, top.
+    static std::array<float, 4> Box(const engine::GameObject& element)
+    {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::GameObject&>(element)).WorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
     int QueuedCount(const std::string& command) const
     {
@@ -245,6 +252,13 @@ TEST_F(OfferDecorWindowsTest, TendersFillTheClipsInOrderAndAnUnlimitedOneIsDrawn
         EXPECT_EQ(clip.Infinity->ActiveSelf(), unlimited) << "clip " << i;
         EXPECT_EQ(clip.Count->GetGameObject().ActiveSelf(), !unlimited) << "clip " << i;
         EXPECT_EQ(clip.Btn->Text(), "free_btn") << "a tender without price is free";
+        // Either look keeps the button on its card and off the decoration's picture.
+        const auto card = Box(unlimited ? *clip.InfinityBack : *clip.Back);
+        const auto press = Box(clip.Btn->GetGameObject());
+        const auto picture = Box(clip.EntityIcon->GetGameObject());
+        EXPECT_TRUE(press[0] >= card[0] && press[1] >= card[1] && press[2] <= card[2] && press[3] <= card[3])
+            << "clip " << i << ": the button leaves its card";
+        EXPECT_TRUE(press[3] <= picture[1]) << "clip " << i << ": the button covers the picture";
     }
 }
 

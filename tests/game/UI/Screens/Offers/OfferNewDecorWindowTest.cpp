@@ -1,6 +1,6 @@
 // The new-decor offer's window: what it shows of the offer's position, and
-// that it closes when the offer runs out, at once without a position, and
-// after a purchase that failed.
+// that it closes when the offer runs out, at once without a position, after
+// a purchase that failed, and by its X without buying.
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
@@ -91,6 +91,15 @@ TEST_F(OfferNewDecorWindowTest, AFailedPurchaseClosesTheWindowAndKeepsTheOffer)
     ASSERT_NE(window, nullptr);
     Press(*window, "Content/Panel/buyButton");
     EXPECT_TRUE(window->WasClose()) << "there is no store to buy from";
+    EXPECT_FALSE(Offer->Removed());
+}
+
+TEST_F(OfferNewDecorWindowTest, ItsXClosesItAndKeepsTheOffer)
+{
+    OfferNewDecorWindow* window = OfferNewDecorWindow::Of(*Windows, Offer);
+    ASSERT_NE(window, nullptr);
+    Press(*window, "Content/Panel/closeButton");
+    EXPECT_TRUE(window->WasClose());
     EXPECT_FALSE(Offer->Removed());
 }
 

@@ -106,9 +106,11 @@ TEST_F(StoryOfferMeta6WindowTest, TheFiguresTheBubbleTheStripAndTheBarFollowTheT
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        ASSERT_NE(Event(test.Statuses, test.TutorRun, test.Building), nullptr);
+        const auto offer = Event(test.Statuses, test.TutorRun, test.Building);
+        ASSERT_NE(offer, nullptr);
         StoryOfferMeta6Window* window = Open();
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Text(WindowLayout::TextAt(window->GetGameObject(), "title")), offer->Title()) << "the event's name heads it";
         const Meta6WindowPageMain* page = window->pageMain.Get();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(Poses(*page), test.Poses);

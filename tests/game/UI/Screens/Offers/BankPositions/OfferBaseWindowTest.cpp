@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +115,44 @@ TEST_F(OfferBaseWindowTest, MoneyPicturesAreWidenedAndDemolitionRowsDrawEveryIte
         }
     }
     EXPECT_NE(dynamic_cast<OfferDemolitionWindowBankPos*>(Rows(*demolitionWindow).front()), nullptr);
+}
+
+// However large a row draws its pictures (money is widened, a demolition row
+// draws everything large), they stay on the row's card and the pictures of
+// neighbouring columns never pile up on each other.
+TEST_F(OfferBaseWindowTest, ARowsPicturesStayOnItsCardApartFromEachOther)
+{
+    auto demolition = std::make_shared<UserOfferDemolitionItems>(8);
+    Sell(*demolition, {Position(31, {{EGG, 3}, {COINS, 200}}), Position(32, {{COINS, 500}})}, 100);
+    Sell(*Few, {Position(31, {{CRYSTALS, 40}, {COINS, 800}, {EGG, 10}, {EGG, 5}}), Position(32, {{CRYSTALS, 30}})}, 100);
+    const std::vector<AbstractWindow*> windows{OpenFew(), OfferOfDemolitionItemsWindow::Of(*Windows, demolition, std::nullopt)};
+    for (AbstractWindow* window : windows) {
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->ClassName());
+        for (const OfferBlueWindowBankPos* row : Rows(*window)) {
+            const auto card = engine::RectTransform::Ensure(row->GetGameObject()).WorldCorners();
+            std::vector<std::pair<int, std::array<engine::Vector3, 4>>> pictures;
+            for (int column = 0; column < 3; ++column) {
+                if (!row->columns[column] || !row->columns[column]->GetGameObject().ActiveSelf()) {
+                    continue;
+                }
+                for (const engine::Image* image : row->columns[column]->GetGameObject().GetComponentsInChildren<engine::Image>(false)) {
+                    pictures.emplace_back(column, engine::RectTransform::Ensure(image->GetGameObject()).WorldCorners());
+                }
+            }
+            for (std::size_t a = 0; a < pictures.size(); ++a) {
+                const auto& [column, box] = pictures[a];
+                EXPECT_TRUE(box[0].x >= card[0].x && box[2].x <= card[2].x) << "a picture of column " << column << " leaves its card";
+                for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+                    const auto& [other, near] = pictures[b];
+                    if (other != column) {
+                        EXPECT_TRUE(box[2].x <= near[0].x || near[2].x <= box[0].x)
+                            << "pictures of columns " << column << " and " << other << " overlap";
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(OfferBaseWindowTest, SaleTextsGetAPercentOnlyInPlainRows)
