@@ -24,6 +24,8 @@ constexpr std::string_view COINS = "\xE2\x97\x8E";
 constexpr std::string_view CRYSTALS = "\xE2\x97\x86";
 constexpr std::string_view ENERGY = "\xE2\x9A\xA1";
 constexpr std::string_view STAR = "\xE2\x98\x85";
+// A dial, so that a countdown beside it reads as time left.
+constexpr std::string_view CLOCK = "\xE2\x97\xB7";
 
 constexpr engine::Color COINS_FILL{0.98f, 0.82f, 0.25f, 1};
 constexpr engine::Color CRYSTALS_FILL{0.62f, 0.38f, 0.90f, 1};
@@ -39,7 +41,7 @@ struct Mark {
 
 // Names whose tile shows a sign; an empty sign is a frame or a back, which
 // says nothing.
-constexpr std::array<Mark, 39> MARKS{{
+constexpr std::array<Mark, 40> MARKS{{
     {"lock", StandInLabel::LOCK, {}},
     {"check", TICK, {}},
     {"done", TICK, {}},
@@ -57,6 +59,7 @@ constexpr std::array<Mark, 39> MARKS{{
     {"exp", STAR, EXPERIENCE_FILL},
     {"score", STAR, {}},
     {"star", STAR, {}},
+    {"clock", CLOCK, {}},
     {"sparkle", "\xE2\x9C\xA6", {}},
     {"hand", "\xE2\x98\x9B", {}},
     {"inf", "\xE2\x88\x9E", {}},
@@ -87,7 +90,7 @@ struct NamedMark {
     std::string_view Mark;
 };
 
-constexpr std::array<NamedMark, 20> NAMED_MARKS{{
+constexpr std::array<NamedMark, 25> NAMED_MARKS{{
     {"galka", "check"},
     {"galkaimg", "check"},
     {"tickicon", "check"},
@@ -106,6 +109,11 @@ constexpr std::array<NamedMark, 20> NAMED_MARKS{{
     {"coinicon", "coin"},
     {"crystal", "crystal"},
     {"gear", "gear"},
+    {"clock", "clock"},
+    {"clockicon", "clock"},
+    {"clockimage", "clock"},
+    {"timericon", "clock"},
+    {"timeicon", "clock"},
     {"alarm", "alert"},
     {"informer", "alert"},
 }};

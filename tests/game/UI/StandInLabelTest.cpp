@@ -69,6 +69,7 @@ TEST_F(StandInLabelTest, ANamedTileShowsItsMarkNothingOrItsWordInThePlayersLangu
         {"Lock", std::string(StandInLabel::LOCK)},
         {"done", "\xE2\x9C\x93"},
         {"OK", "\xE2\x9C\x93"},
+        {"clock", "\xE2\x97\xB7"},
         {"frames", ""},
         {"tab", ""},
         {"X", "X"},
@@ -119,6 +120,8 @@ TEST_F(StandInLabelTest, AWindowsTemplateShowsWhatItsTilesStandFor)
         {"name": "_lockIcon", "rect": {"size": [50, 60]}, "image": {"color": [0.4, 0.4, 0.4, 1]}},
         {"name": "gear", "rect": {"size": [50, 50]}, "image": {"color": [0.4, 0.4, 0.4, 1]}},
         {"name": "informer", "rect": {"size": [30, 30]}, "image": {"color": [0.9, 0.2, 0.15, 1], "rounded": true}},
+        {"name": "_clockIcon", "rect": {"size": [34, 34]}, "image": {"color": [0.9, 0.75, 0.3, 1]}},
+        {"name": "timerIcon", "rect": {"size": [66, 38]}, "image": {"label": "clock"}},
         {"name": "lock", "rect": {"size": [400, 300]}, "image": {"color": [0.4, 0.4, 0.4, 1]}}]})");
     ASSERT_TRUE(builder);
     engine::GameObject& root = engine::Template("test", [&](engine::GameObject& made) {
@@ -137,6 +140,9 @@ TEST_F(StandInLabelTest, AWindowsTemplateShowsWhatItsTilesStandFor)
     EXPECT_EQ(LabelOf(*root.Find("_lockIcon")), std::string(StandInLabel::LOCK));
     EXPECT_EQ(LabelOf(*root.Find("gear")), "\xE2\x9A\x99") << "the settings' gear";
     EXPECT_EQ(LabelOf(*root.Find("informer")), "!") << "an alert mark, not a blank red square";
+    // A countdown's clock: a dial beside the time, not a blank square or a word too small to read.
+    EXPECT_EQ(LabelOf(*root.Find("_clockIcon")), StandInLabel::Of("clock").Label);
+    EXPECT_EQ(LabelOf(*root.Find("timerIcon")), StandInLabel::Of("clock").Label);
     EXPECT_EQ(LabelOf(*root.Children().back()), "(no stand-in)") << "a panel is no marker, whatever its name";
     engine::Object::DestroyImmediate(&root);
 }

@@ -34,7 +34,9 @@ const census::Area OFFERS_AREA{
         {"", {
             {"do_gift", "OfferDOGiftWindow", TapIcon("panelRight", "hud_new_offer_icon_common[1]"), 1},
             {"expansion", "OfferAchievExtencionWindow", TapIcon("panelRight", "hud_new_offer_icon_common[4]"), 1},
-            {"piggy", "OfferPiggyBankWindow", TapIcon("panelRight", "OfferIconPiggyBank"), 1},
+            // The jar first plays what was saved since the last look: the buy button wakes once the count is in.
+            {"piggy", "OfferPiggyBankWindow",
+                TapIcon("panelRight", "OfferIconPiggyBank") + "wait-ui OfferPiggyBankWindow\nwait 2\n", 1},
             {"piggy_help", "PiggyBankHelpWindow",
                 OffersHelpTap(TapIcon("panelRight", "OfferIconPiggyBank"), "OfferPiggyBankWindow/Content/Panel/helpButton",
                     "OfferPiggyBankWindow/Content/Panel/helpButton"),

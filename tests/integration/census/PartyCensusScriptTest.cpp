@@ -62,7 +62,9 @@ const census::Area PARTY_AREA{
                 "tap-ui " + PARTY_LOBBY + "storeView/buttonContainer/buttonSold\n", 0},
             {"party_submarine_anim_tutor", "PartySubmarineGameAnimTutorWindow",
                 "tap-ui PartySubmarineStorageRemoveWindow/Content/Panel/applyButton\nwait 2\n"
-                    "tap-ui " + PARTY_LOBBY + "mainView/startButton\nwait 2\n",
+                    "tap-ui " + PARTY_LOBBY + "mainView/startButton\nwait 2\n"
+                    // Its picture fades in, and a while later the line that a tap goes on.
+                    "wait-ui PartySubmarineGameAnimTutorWindow\nwait 4\n",
                 1},
             {"party_submarine_game", "PartySubmarineGameWindow", "wait 1\n", 0},
             // A short launch first, so that the leave and end windows have a catch to list.

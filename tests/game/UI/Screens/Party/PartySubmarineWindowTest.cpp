@@ -518,6 +518,7 @@ TEST_F(PartySubmarineWindowTest, TheRunsAnimatedTutorialSaysHowToLaunchAndItsBut
     EXPECT_EQ(tutor->text->GetText(), Utils::Localize("submarine_launch_tutor_desc"));
     ASSERT_NE(tutor->continueText.Get(), nullptr);
     EXPECT_EQ(tutor->continueText->GetText(), Utils::Localize("tutor_tap_to_continue"));
+    EXPECT_NE(tutor->imageContainer.Get(), nullptr) << "the launch's picture, which fades in once the window is open";
     Tap(*Utils::GetChildComponentByName<BasicButton>(tutor->GetGameObject(), "closeButton"));
     EXPECT_TRUE(tutor->WasClose());
     Frames(2);
