@@ -37,11 +37,12 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // storage after loading, and one more is running.
         {"buildings-buffs", {
             {"buffs_store_full", "BuffsStoreFullWindow", "", 0},
+            // The player gives up a stored booster of another kind than the one won.
             {"buffs_replace", "BuffsReplaceWindow",
                 "tap-ui btnToStoreChange\n"
                 "wait-ui BuffsStoreWindow\n"
                 "wait 1\n"
-                "tap-ui storeContainer/BuffCard\n",
+                "tap-ui storeContainer/BuffCard[2]\n",
                 1},
             {"buffs_store", "BuffsStoreWindow",
                 "tap-ui BuffsStoreFullWindow/Content/Panel/btnClose\n"
