@@ -79,9 +79,10 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\nwait 2\n", 1},
             {"dogs_house_repair_bubble", "RepairWindow", "wait-ui ItemBubble/btn\nwait 1\ntap-ui ItemBubble/btn\nwait 2\n", 1},
         }},
-        // The first story island, reached from the story map: its HUD's plane
-        // button opens the energy processing.
-        {"", {
+        // The first story island, reached from the story map, with its first
+        // energy slot bought and the shovel it takes: the HUD's plane button
+        // opens the energy processing, a slot to start and the next to buy.
+        {"story-energy-contracts", {
             {"process_energy", "ProcessEnergyWindow",
                 "tap-ui btnMap\n"
                 "wait 1.5\n"
