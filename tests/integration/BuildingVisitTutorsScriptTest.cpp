@@ -81,7 +81,7 @@ TEST(BuildingVisitTutorsScriptTest, EachHandTutorialStartsOnItsScenarioAndSavesI
             "pet_tutor", 3},
         // The estate cat's hand leads to its feed button; its second bubble comes once it eats.
         {"rewards-estate-cat", "EstateCatTutor",
-            "wait-text Bubble/Text Your pet is hungry. Tap to feed it.\nwait 1.5\ntap-ui tapZone\n"
+            "wait-text Bubble/Text Your pet is hungry. Let's feed it!\nwait 1.5\ntap-ui tapZone\n"
             "wait-object pet_cat_estate\ntap-object pet_cat_estate\nwait-ui PetPanel\nwait 1\ntap-ui PetPanel/feedMode/sell\n"
             "wait-text Bubble/Text Well done! The cat is eating now. Come back when it has finished.\nwait 1.5\ntap-ui tapZone",
             "es_cat", 2},

@@ -37,11 +37,12 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
         // storage after loading, and one more is running.
         {"buildings-buffs", {
             {"buffs_store_full", "BuffsStoreFullWindow", "", 0},
+            // The player gives up a stored booster of another kind than the one won.
             {"buffs_replace", "BuffsReplaceWindow",
                 "tap-ui btnToStoreChange\n"
                 "wait-ui BuffsStoreWindow\n"
                 "wait 1\n"
-                "tap-ui storeContainer/BuffCard\n",
+                "tap-ui storeContainer/BuffCard[2]\n",
                 1},
             {"buffs_store", "BuffsStoreWindow",
                 "tap-ui BuffsStoreFullWindow/Content/Panel/btnClose\n"
@@ -78,9 +79,10 @@ const census::Area PRODUCTION_BUILDINGS_AREA{
             {"dogs_house_repair", "RepairWindow", "tap-cell 30 66\nwait 2\n", 1},
             {"dogs_house_repair_bubble", "RepairWindow", "wait-ui ItemBubble/btn\nwait 1\ntap-ui ItemBubble/btn\nwait 2\n", 1},
         }},
-        // The first story island, reached from the story map: its HUD's plane
-        // button opens the energy processing.
-        {"", {
+        // The first story island, reached from the story map, with its first
+        // energy slot bought and the shovel it takes: the HUD's plane button
+        // opens the energy processing, a slot to start and the next to buy.
+        {"story-energy-contracts", {
             {"process_energy", "ProcessEnergyWindow",
                 "tap-ui btnMap\n"
                 "wait 1.5\n"

@@ -69,7 +69,8 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         }},
         // An energy piggy bank beside the stock one, in words of its own: its help shows the energy tutorial first.
         {"rewards-energy-piggy-bank", {
-            {"energy_piggy", "OfferPiggyBankWindow", hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]"), 1},
+            // The count climbs to the bank's crystals and its state steps up a second after opening.
+            {"energy_piggy", "OfferPiggyBankWindow", hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]") + "wait 3\n", 1},
             {"energy_piggy_tutor", "OfferUniversalTutor",
                 hud_offers::TapIcon("panelRight", "OfferIconPiggyBank[2]") + "wait 2\ntap-ui helpButton\n", 3},
         }},

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -48,6 +49,11 @@ void AttachStarRow(engine::GameObject& root) { root.AddComponent<EntityStarsItem
 const EntityProduction* StarsEntity(const UserEntityStars* stars)
 {
     return stars != nullptr ? stars->Entity.get() : nullptr;
+}
+
+std::string StarRowTemplate(EntityStar::EntityStarType type)
+{
+    return std::string(EntityStarsWindow::ROW_PATH) + "_" + std::to_string(static_cast<int>(type));
 }
 
 } // namespace
@@ -98,14 +104,18 @@ void EntityStarsWindow::Init(std::shared_ptr<UserMapObject> obj)
         upgrade->SetOnDoubleClick([this] { OnUpgradeButtonClick(); });
     }
     const EntityProduction* production = StarsEntity(Stars);
-    const std::optional<engine::Template> row = WindowTemplates::Load(ROW_PATH, AttachStarRow);
-    if (production != nullptr && row) {
-        for (std::size_t i = 0; i < BottomPanels.size() && i < production->Stars.size(); ++i) {
-            engine::GameObject& made = row->Instantiate(BottomPanels[i].Get());
-            auto* view = made.GetComponent<EntityStarsItemView>();
-            view->Init(static_cast<int>(i) + 1, production->Stars[i], production->ModelId);
-            Items.emplace_back(view);
+    for (std::size_t i = 0; production != nullptr && i < BottomPanels.size() && i < production->Stars.size(); ++i) {
+        const EntityStar& star = production->Stars[i];
+        const std::optional<engine::Template> row = WindowTemplates::Load(StarRowTemplate(star.Type), AttachStarRow);
+        if (!row) {
+            // The row's place stays empty, so the later rows keep their stars.
+            Items.emplace_back();
+            continue;
         }
+        engine::GameObject& made = row->Instantiate(BottomPanels[i].Get());
+        auto* view = made.GetComponent<EntityStarsItemView>();
+        view->Init(static_cast<int>(i) + 1, star, production->ModelId);
+        Items.emplace_back(view);
     }
     Refresh();
     OnTimer();

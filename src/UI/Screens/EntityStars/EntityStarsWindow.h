@@ -26,6 +26,8 @@ class WindowsController;
 
 class EntityStarsWindow : public AbstractWindow {
 public:
+    // Each kind of bonus has a row template of its own, whose picture tells
+    // what the bonus raises: ROW_PATH, "_" and the kind's number.
     static constexpr const char* ROW_PATH = "Windows/EntityStarsItemView";
 
     // Every other window closed; null when refused.

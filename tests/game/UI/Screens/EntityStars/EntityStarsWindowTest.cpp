@@ -95,6 +95,21 @@ TEST_F(EntityStarsWindowTest, TheProgressReadsWholeHoursAndTheStarsOwnedShow)
     EXPECT_TRUE(window->ButtonUpgrade->GetGameObject().ActiveSelf());
 }
 
+// A row's picture tells what its bonus raises: coins, experience or speed.
+TEST_F(EntityStarsWindowTest, EachRowShowsThePictureOfItsBonusKind)
+{
+    EntityStarsWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Items.size(), 3U);
+    const char* const kinds[] = {"money", "exp", "time"};
+    for (std::size_t row = 0; row < 3; ++row) {
+        const engine::GameObject& shown = window->Items[row]->GetGameObject();
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            EXPECT_EQ(shown.Find(kinds[kind]) != nullptr, kind == row) << "row " << row << ", picture " << kinds[kind];
+        }
+    }
+}
+
 TEST_F(EntityStarsWindowTest, AfterTheLastStarTheButtonHidesAndTheBarIsFull)
 {
     Progress().Stars = 3;

@@ -156,6 +156,32 @@ TEST_F(RepairWindowTest, TheNextLevelsItemsFlyInOneRowAfterAnother)
     CloseAll();
 }
 
+// Once the rows have flown in, each stands clear below the building's picture
+// and above the repair button: neither covers a row's icon or its buttons.
+TEST_F(RepairWindowTest, TheRowsStandBetweenThePictureAndTheRepairButton)
+{
+    PlaceHouse(1);
+    RepairWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    Seconds(3);
+    const auto bottom = [](const engine::Component& part) {
+        return engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners()[0].y;
+    };
+    const auto top = [](const engine::Component& part) {
+        return engine::RectTransform::Ensure(part.GetGameObject()).WorldCorners()[1].y;
+    };
+    ASSERT_TRUE(window->leftTopPartCanv && window->btnPart);
+    for (const auto& handle : window->Elements) {
+        const RepairWindowElement* row = handle.Get();
+        if (!Shown(row)) {
+            continue;
+        }
+        EXPECT_LT(top(*row), bottom(*window->leftTopPartCanv)) << "the row's top under the picture's frame";
+        EXPECT_GT(bottom(*row), top(*window->btnPart)) << "the row's foot above the repair button";
+    }
+    CloseAll();
+}
+
 TEST_F(RepairWindowTest, RowsShowWhatIsHeldAndOfferOnlyWhatMayBeBoughtHere)
 {
     struct Case {
