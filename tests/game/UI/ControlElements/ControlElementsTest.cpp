@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -96,6 +97,8 @@ TEST_F(ControlElementsTest, TheArrowsWorkOnlyTowardsAPageThatExists)
         carousel.Current.SetValue(c.Page);
         EXPECT_EQ(carousel.btnPrev->IsInteractable(), c.Prev) << c.Page << " of " << c.Pages;
         EXPECT_EQ(carousel.btnNext->IsInteractable(), c.Next) << c.Page << " of " << c.Pages;
+        EXPECT_EQ(carousel.btnPrev->GetGameObject().GetComponent<engine::Image>()->Material() == engine::UiMaterial::Grey, !c.Prev)
+            << "an inert arrow looks off";
     }
     CarouselControlls& grown = MakeCarousel(1);
     grown.Init();
