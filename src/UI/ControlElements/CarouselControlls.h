@@ -14,6 +14,7 @@ class GestureController;
 
 namespace engine {
 class Button;
+class GameObject;
 class Toggle;
 } // namespace engine
 
@@ -31,10 +32,12 @@ public:
 
     int MaxValue() const { return _maxValue; }
     void SetMax(int max);
-    // Follows the current page and starts swipe paging.
+    // Follows the current page, starts swipe paging and binds the arrows.
     void Init();
     void PageUp();
     void PageDown();
+    // The arrows are the buttons "btnNext" and "btnPrev" below `node`, where it has them.
+    void TakeArrows(engine::GameObject& node);
 
 protected:
     void Awake() override;
@@ -42,10 +45,13 @@ protected:
     virtual void OnChangePage(int page);
 
 private:
+    void BindArrows();
+    void ShowArrowsAt(int page);
     void MoveBy(int step);
 
     int _maxValue = 0;
     bool maxSet = false;
+    bool _arrowsBound = false;
     std::unique_ptr<GestureController> _gestureController;
     engine::CompositeDisposable _subscriptions;
 };

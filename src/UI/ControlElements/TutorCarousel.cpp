@@ -4,9 +4,6 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-
-#include <utility>
 
 void TutorCarousel::OnChangePage(int page)
 {
@@ -22,12 +19,7 @@ TutorCarousel& TutorCarousel::MakeOn(engine::GameObject& node)
             made.panels.emplace_back(page);
         }
     }
-    for (auto [name, arrow] : {std::pair{"btnNext", &made.btnNext}, std::pair{"btnPrev", &made.btnPrev}}) {
-        if (engine::GameObject* button = WindowLayout::Node(node, name)) {
-            auto* found = button->GetComponent<engine::Button>();
-            *arrow = engine::Handle<engine::Button>(found != nullptr ? found : &button->AddComponent<engine::Button>());
-        }
-    }
+    made.TakeArrows(node);
     made.SetMax(static_cast<int>(made.panels.size()));
     return made;
 }

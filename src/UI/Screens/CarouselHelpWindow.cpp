@@ -11,7 +11,6 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -101,10 +100,7 @@ TutorCarouselAuto* CarouselHelpWindow::MakeCarousel(engine::GameObject& root, en
     }
     if (controls != nullptr) {
         pages.dotParent = DotRow(*controls);
-        for (auto [name, target] : {std::pair{"btnNext", &pages.btnNext}, std::pair{"btnPrev", &pages.btnPrev}}) {
-            engine::GameObject* arrow = WindowLayout::Node(*controls, name);
-            *target = arrow != nullptr ? arrow->GetComponent<engine::Button>() : nullptr;
-        }
+        pages.TakeArrows(*controls);
     }
     return &pages;
 }

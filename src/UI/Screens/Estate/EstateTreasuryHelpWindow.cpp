@@ -1,7 +1,6 @@
 #include "UI/Screens/Estate/EstateTreasuryHelpWindow.h"
 
 #include "Game.h"
-#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/TutorCarousel.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -84,17 +83,8 @@ void EstateTreasuryHelpWindow::BindCarousel(engine::GameObject& root)
         }
     }
     carousel.SetMax(static_cast<int>(_helpPages.size()));
-    engine::Handle<TutorCarousel> self(&carousel);
-    for (auto [name, step] : {std::pair{"btnPrev", -1}, std::pair{"btnNext", 1}}) {
-        if (BasicButton* arrow = WindowLayout::BasicButtonAt(*node, name)) {
-            arrow->onClick().Subscribe([self, step](engine::Unit) {
-                if (self) {
-                    step < 0 ? self->PageDown() : self->PageUp();
-                }
-            });
-        }
-    }
-    _tutorCarousel = self;
+    carousel.TakeArrows(*node);
+    _tutorCarousel = &carousel;
 }
 
 void EstateTreasuryHelpWindow::Init(int page)

@@ -6,6 +6,7 @@
 #include "UI/IconStandIn.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
@@ -48,6 +49,8 @@ void OrdersHelicopterHelpWindow::OnAwake()
     if (engine::GameObject* shade = TrainLayout::Node(root, "UIBlock")) {
         _clicks.Add(shade->AddComponent<BasicButton>().onClick().Subscribe([this](engine::Unit) { Close(); }));
     }
+    // A click outside is no way out a player can see; the cross is.
+    WindowLayout::AddCloser(*this);
 }
 
 void OrdersHelicopterHelpWindow::Init()

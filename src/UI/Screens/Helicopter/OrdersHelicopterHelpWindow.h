@@ -1,6 +1,6 @@
 #pragma once
-// The helicopter orders' help: a picture and a text, closed by a click outside
-// it (on the shade behind the panel).
+// The helicopter orders' help: a picture and a text, closed by its cross or by
+// a click outside it (on the shade behind the panel).
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 

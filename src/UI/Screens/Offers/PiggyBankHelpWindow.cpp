@@ -110,7 +110,8 @@ void PiggyBankHelpWindow::Init(std::shared_ptr<UserOfferPiggyBank> offer)
     SetSecondPage();
     if (navButtons[0]) {
         navButtons[0]->onClick().Subscribe([this](engine::Unit) { ChangePage(-1); });
-        navButtons[0]->SetTouchable(false);
+        // Grey as well as inert, so it does not read as a way back.
+        navButtons[0]->SetButtonEnabled(false);
     }
     if (navButtons[1]) {
         navButtons[1]->onClick().Subscribe([this](engine::Unit) { ChangePage(1); });
@@ -206,10 +207,10 @@ void PiggyBankHelpWindow::ChangePage(int direction)
         return;
     }
     if (navButtons[0]) {
-        navButtons[0]->SetTouchable(next != 0);
+        navButtons[0]->SetButtonEnabled(next != 0);
     }
     if (navButtons[1]) {
-        navButtons[1]->SetTouchable(next != count - 1);
+        navButtons[1]->SetButtonEnabled(next != count - 1);
     }
     if (pages[static_cast<std::size_t>(activeIndex)]) {
         pages[static_cast<std::size_t>(activeIndex)]->GetGameObject().SetActive(false);

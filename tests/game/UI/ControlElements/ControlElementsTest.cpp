@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -79,6 +80,30 @@ TEST_F(ControlElementsTest, SwipesAndButtonsPageWithinTheCount)
 
     engine::Object::DestroyImmediate(&carousel.GetGameObject());
     PressAndRelease({500, 300}, {400, 300});
+}
+
+// An arrow past the first or the last page is inert, so it cannot read as live.
+TEST_F(ControlElementsTest, TheArrowsWorkOnlyTowardsAPageThatExists)
+{
+    struct Case {
+        int Pages;
+        int Page;
+        bool Prev;
+        bool Next;
+    };
+    for (const Case& c : {Case{3, 0, false, true}, Case{3, 1, true, true}, Case{3, 2, true, false}, Case{1, 0, false, false}}) {
+        CarouselControlls& carousel = MakeCarousel(c.Pages);
+        carousel.Init();
+        carousel.Current.SetValue(c.Page);
+        EXPECT_EQ(carousel.btnPrev->IsInteractable(), c.Prev) << c.Page << " of " << c.Pages;
+        EXPECT_EQ(carousel.btnNext->IsInteractable(), c.Next) << c.Page << " of " << c.Pages;
+        EXPECT_EQ(carousel.btnPrev->GetGameObject().GetComponent<engine::Image>()->Material() == engine::UiMaterial::Grey, !c.Prev)
+            << "an inert arrow looks off";
+    }
+    CarouselControlls& grown = MakeCarousel(1);
+    grown.Init();
+    grown.SetMax(2);
+    EXPECT_TRUE(grown.btnNext->IsInteractable()) << "a page added after the start can be reached";
 }
 
 TEST_F(ControlElementsTest, SetMaxClampsTheCurrentPageAndASetMaxBeforeCreationWins)

@@ -9,6 +9,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,23 @@ TEST_F(CarouselHelpWindowTest, EveryPageGetsAPanelAndADotAndPagingStopsAtTheEnds
         EXPECT_TRUE(carousel.toggles[s.Page]->IsOn());
     }
     EXPECT_TRUE(window->controls->ActiveSelf());
+}
+
+// The arrows turn the pages; the one that leads past an end reads and acts as off.
+TEST_F(CarouselHelpWindowTest, TheArrowsTurnThePagesAndTheOnePastAnEndIsInert)
+{
+    CarouselHelpWindow* window = CarouselHelpWindow::Of(Windows, PERSON, Pages{{"img/a", "a"}, {"img/b", "b"}});
+    ASSERT_NE(window, nullptr);
+    TutorCarouselAuto& carousel = *window->carousel;
+    ASSERT_TRUE(carousel.btnPrev && carousel.btnNext);
+    EXPECT_FALSE(carousel.btnPrev->IsInteractable()) << "no page before the first";
+    EXPECT_TRUE(carousel.btnNext->IsInteractable());
+    carousel.btnNext->OnClick().OnNext(engine::Unit{});
+    EXPECT_EQ(carousel.Current.Value(), 1);
+    EXPECT_TRUE(carousel.btnPrev->IsInteractable());
+    EXPECT_FALSE(carousel.btnNext->IsInteractable()) << "no page after the last";
+    carousel.btnPrev->OnClick().OnNext(engine::Unit{});
+    EXPECT_EQ(carousel.Current.Value(), 0);
 }
 
 TEST_F(CarouselHelpWindowTest, ASinglePageWithHiddenControlsShowsNoDotsOrArrowsAndPadsTheBottom)

@@ -1,7 +1,6 @@
 #include "UI/Screens/Offers/Moneybox/MoneyboxHelpWindow.h"
 
 #include "Game.h"
-#include "UI/ControlElements/ButtonText.h"
 #include "UI/ControlElements/MoneyboxPageSelector.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 
 namespace {
 
@@ -76,16 +74,7 @@ void MoneyboxHelpWindow::OnAwake()
         selector->dot = CarouselHelpWindow::DotTemplate();
         selector->dotParent = CarouselHelpWindow::DotRow(*node);
         // The arrows are the pages' only way on where a swipe is not at hand.
-        const engine::Handle<MoneyboxPageSelector> paged(selector.Get());
-        for (auto [name, step] : {std::pair{"btnNext", 1}, std::pair{"btnPrev", -1}}) {
-            if (ButtonText* arrow = WindowLayout::ButtonAt(*node, name)) {
-                arrow->onClick().Subscribe([paged, step](engine::Unit) {
-                    if (MoneyboxPageSelector* shown = paged.Get()) {
-                        step > 0 ? shown->PageUp() : shown->PageDown();
-                    }
-                });
-            }
-        }
+        selector->TakeArrows(*node);
     }
     WindowLayout::AddCloser(*this);
 }

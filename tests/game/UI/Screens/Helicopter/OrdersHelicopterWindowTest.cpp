@@ -26,6 +26,7 @@
 #include "UI/Screens/Helicopter/OrdersHelicopterItem.h"
 #include "UI/Screens/Helicopter/OrdersHelicopterWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/EstateOrders/UserEstateOrder.h"
 #include "User/EstateOrders/UserEstateOrders.h"
 #include "User/UserData.h"
@@ -98,6 +99,14 @@ protected:
         Frames(40);
         return window;
     }
+    // A first visit's orders window, with its help over it.
+    OrdersHelicopterWindow* OpenFirstVisit()
+    {
+        Game::User->Settings = std::make_shared<UserSettings>();
+        Game::User->Settings->SetEstateHelicopterTutor(1);
+        Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
+        return Open();
+    }
     void Wait(float seconds)
     {
         _now += static_cast<std::int64_t>(seconds);
@@ -158,10 +167,7 @@ TEST_F(OrdersHelicopterWindowTest, AnOrderInTheHelicopterInSlotTwoLocksTheOtherS
 // the orders; it comes once.
 TEST_F(OrdersHelicopterWindowTest, TheFirstVisitsHelpLiesOverTheWindowAndComesOnce)
 {
-    Game::User->Settings = std::make_shared<UserSettings>();
-    Game::User->Settings->SetEstateHelicopterTutor(1);
-    Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
-    OrdersHelicopterWindow* window = Open();
+    OrdersHelicopterWindow* window = OpenFirstVisit();
     ASSERT_NE(window, nullptr);
     std::vector<AbstractWindow*> open = Windows->OpenWindows();
     ASSERT_EQ(open.size(), 2u);
@@ -179,6 +185,22 @@ TEST_F(OrdersHelicopterWindowTest, TheFirstVisitsHelpLiesOverTheWindowAndComesOn
     Frames(40);
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Windows->OpenWindows().size(), 1u) << "no help on the second visit";
+}
+
+// A click outside is no way out a player can see: the help shows a cross.
+TEST_F(OrdersHelicopterWindowTest, TheHelpsCrossClosesTheHelpAndLeavesTheOrders)
+{
+    OrdersHelicopterWindow* window = OpenFirstVisit();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Windows->OpenWindows().size(), 2u) << "the first visit's help";
+    engine::GameObject* cross = WindowLayout::Node(Windows->OpenWindows().back()->GetGameObject(), "btnClose");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->ActiveInHierarchy());
+    cross->GetComponent<engine::Button>()->OnClick().OnNext({});
+    Frames(40);
+    const std::vector<AbstractWindow*> open = Windows->OpenWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], window);
 }
 
 TEST_F(OrdersHelicopterWindowTest, ASlotWithoutAnOrderShowsItsOwnFaceAndNoLock)

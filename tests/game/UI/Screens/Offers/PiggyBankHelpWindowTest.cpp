@@ -44,6 +44,10 @@ protected:
         Frame();
         return opened;
     }
+    static engine::UiMaterial Look(const BasicButton& button)
+    {
+        return button.GetGameObject().GetComponent<engine::Image>()->Material();
+    }
     static bool Shown(const PiggyBankHelpWindow& window, int page)
     {
         return window.pages[static_cast<std::size_t>(page)]->GetGameObject().ActiveSelf();
@@ -58,6 +62,7 @@ TEST_F(PiggyBankHelpWindowTest, EachPageButtonIsInertAtItsEnd)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->pages.size(), 2u);
     EXPECT_FALSE(window->navButtons[0]->Touchable()) << "no page before the first";
+    EXPECT_EQ(Look(*window->navButtons[0]), engine::UiMaterial::Grey) << "and it looks off";
     window->ChangePage(-1);
     EXPECT_EQ(window->activeIndex, 0);
     window->ChangePage(1);
@@ -65,7 +70,9 @@ TEST_F(PiggyBankHelpWindowTest, EachPageButtonIsInertAtItsEnd)
     EXPECT_TRUE(Shown(*window, 1));
     EXPECT_FALSE(Shown(*window, 0));
     EXPECT_FALSE(window->navButtons[1]->Touchable()) << "no page after the last";
+    EXPECT_EQ(Look(*window->navButtons[1]), engine::UiMaterial::Grey);
     EXPECT_TRUE(window->navButtons[0]->Touchable());
+    EXPECT_NE(Look(*window->navButtons[0]), engine::UiMaterial::Grey);
     window->ChangePage(1);
     EXPECT_EQ(window->activeIndex, 1);
 }
