@@ -39,7 +39,11 @@ struct Mark {
 
 // Names whose tile shows a sign; an empty sign is a frame or a back, which
 // says nothing.
-constexpr std::array<Mark, 39> MARKS{{
+// A help page's picture: a sign that a picture belongs here, since a word on
+// it would read as the page's name.
+constexpr std::string_view ILLUSTRATION = "\xE2\x98\x80";
+
+constexpr std::array<Mark, 40> MARKS{{
     {"lock", StandInLabel::LOCK, {}},
     {"check", TICK, {}},
     {"done", TICK, {}},
@@ -69,6 +73,7 @@ constexpr std::array<Mark, 39> MARKS{{
     {"help", "?", {}},
     {"alert", "!", {}},
     {"gear", "\xE2\x9A\x99", {}},
+    {"illustration", ILLUSTRATION, {}},
     {"frames", "", {}},
     {"tab", "", {}},
     {"icon", "", {}},
