@@ -26,6 +26,8 @@ constexpr std::array<const char*, 9> ANCHOR_NAMES{"UpperLeft", "UpperCenter", "U
 // Glyphs of larger sizes would not fit any screen, and would take gigabytes to draw.
 constexpr float MaxFontSize = 1000;
 constexpr float MaxNumber = std::numeric_limits<float>::max();
+// A turn past a whole one either way is a typing slip, not a layout.
+constexpr float MaxTurn = 360;
 
 // A member of N numbers within low..high, else the fallback (logged when present).
 template <std::size_t N>
@@ -84,6 +86,8 @@ void ApplyRect(const DescriptionReader& reader, const Json& node, GameObject& ob
     rect.SetPivot(FractionsOf(reader, *found, "pivot", rect.Pivot()));
     rect.SetSizeDelta(CoordinatesOf(reader, *found, "size", rect.SizeDelta()));
     rect.SetAnchoredPosition(CoordinatesOf(reader, *found, "position", rect.AnchoredPosition()));
+    // Degrees anticlockwise about the pivot: a square turned 45 is a point or a diamond.
+    rect.SetLocalRotation(reader.Number(*found, "rotation", rect.LocalRotation(), -MaxTurn, MaxTurn));
 }
 
 void ApplyImage(const DescriptionReader& reader, const Json& node, GameObject& object)

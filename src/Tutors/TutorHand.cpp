@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -35,8 +37,9 @@ void DrawStandInHand(engine::GameObject& rect)
         float Y;
     };
     auto& hand = engine::RectTransform::Ensure(rect);
+    // The finger's tip is the part's foot, where it taps.
     hand.SetPivot({0.5f, 0.0f});
-    hand.SetSizeDelta({90.0f, 176.0f});
+    hand.SetSizeDelta({90.0f, 152.0f});
     for (const Part& part : {Part{"palm", {70.0f, 70.0f}, 0.0f}, Part{"finger", {26.0f, 90.0f}, -62.0f}}) {
         auto& node = engine::GameObject::Create(part.Name, &rect);
         auto& place = engine::RectTransform::Ensure(node);
@@ -49,6 +52,23 @@ void DrawStandInHand(engine::GameObject& rect)
         picture.SetArtColor(SKIN);
         picture.SetRaycastTarget(false);
     }
+}
+
+// How far a point inside the rectangle goes along the direction before it
+// leaves it; none from a point outside.
+float DistanceOutOf(engine::Rect box, engine::Vector2 from, engine::Vector2 direction)
+{
+    if (from.x < box.x || from.x > box.XMax() || from.y < box.y || from.y > box.YMax()) {
+        return 0.0f;
+    }
+    float out = std::numeric_limits<float>::max();
+    if (direction.x != 0) {
+        out = std::min(out, ((direction.x > 0 ? box.XMax() : box.x) - from.x) / direction.x);
+    }
+    if (direction.y != 0) {
+        out = std::min(out, ((direction.y > 0 ? box.YMax() : box.y) - from.y) / direction.y);
+    }
+    return out;
 }
 
 engine::Promise<engine::Handle<TutorHand>> MissingHandTarget(const std::string& text)
@@ -137,7 +157,15 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOnMap(engine::GameOb
 
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOnUI(engine::Transform& target, float interval)
 {
-    return CreateFrom(HAND_UI_TEMPLATE, target, interval);
+    engine::Promise<engine::Handle<TutorHand>> created = CreateFrom(HAND_UI_TEMPLATE, target, interval);
+    created.Done([aim = engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&target))](
+                     const engine::Handle<TutorHand>& hand) {
+        if (TutorHand* made = hand.Get(); made != nullptr && aim) {
+            made->_aim = aim;
+            made->_aimPlace = made->PlaceOnAim();
+        }
+    });
+    return created;
 }
 
 engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateFrom(const char* path, engine::Transform& target, float interval)
@@ -172,6 +200,9 @@ void TutorHand::SetOffset(float x, float y)
 {
     const engine::Vector3 position = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({position.x + x, position.y + y, position.z});
+    if (_aim) {
+        _aimPlace = PlaceOnAim();
+    }
 }
 
 void TutorHand::CanScale(bool state)
@@ -215,6 +246,34 @@ void TutorHand::CloseAfter(float seconds)
     _autoClose.SetLink(LifeToken());
 }
 
+engine::Vector3 TutorHand::PlaceOnAim() const
+{
+    const engine::RectTransform* aim = _aim.Get();
+    return aim != nullptr ? aim->InverseTransformPoint(GetTransform().Position()) : engine::Vector3{};
+}
+
+void TutorHand::RestAtAimsEdge()
+{
+    const engine::RectTransform* aim = _aim.Get();
+    if (aim == nullptr) {
+        return;
+    }
+    const engine::Vector3 origin = PlaceOnAim();
+    if (engine::Vector3::Distance(origin, _aimPlace) > AIM_PLACE_SLACK) {
+        return;
+    }
+    // The hand comes from along its own up axis, as the element sees it.
+    const engine::Vector3 up = aim->InverseTransformPoint(GetTransform().TransformPoint({0, 1, 0})) - origin;
+    const float unit = engine::Vector2{up.x, up.y}.Magnitude();
+    if (unit <= 0) {
+        return;
+    }
+    const float out = DistanceOutOf(aim->LocalRect(), {origin.x, origin.y}, {up.x / unit, up.y / unit});
+    engine::Transform& rect = HandRect();
+    const engine::Vector3 rest = rect.LocalPosition();
+    rect.SetLocalPosition({rest.x, out / unit + EDGE_GAP + TAP_DEPTH, rest.z});
+}
+
 void TutorHand::Awake() { ++_openedHands; }
 
 void TutorHand::Start()
@@ -222,6 +281,7 @@ void TutorHand::Start()
     if (_closing) {
         return;
     }
+    RestAtAimsEdge();
     _active = true;
     _fade = FadeTo(1.0f, SHOW_TIME).OnComplete([this] { PlayTap(); });
 }
@@ -232,6 +292,8 @@ void TutorHand::PlayTap()
         return;
     }
     _anim.Kill();
+    // The element may have been laid out, or turned, since the last tap.
+    RestAtAimsEdge();
     engine::Transform& rect = HandRect();
     const engine::Vector3 scale = rect.LocalScale();
     const engine::Vector3 position = rect.LocalPosition();

@@ -17,6 +17,7 @@
 class MapObject;
 
 namespace engine {
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -29,6 +30,11 @@ public:
     static constexpr float TAP_SQUEEZE_TIME = 0.125f;
     static constexpr float TAP_RELEASE_TIME = 0.075f;
     static constexpr float TAP_DEPTH = 100.0f;
+    // Room an interface hand's fingertip leaves before its element's edge at
+    // the bottom of a tap, so the hand never lies over the element's words.
+    static constexpr float EDGE_GAP = 4.0f;
+    // A hand whose origin moved this far from where the hand put it was placed by its caller.
+    static constexpr float AIM_PLACE_SLACK = 1.0f;
     // Where a map object's hand points, as a share of the object's drawn height.
     static constexpr float HAND_TIP_HEIGHT = 0.25f;
     static constexpr const char* HAND_NAME = "TutorHand";
@@ -78,6 +84,12 @@ private:
     // From a template whose picture fades with the hand; a drawn stand-in without it.
     static engine::Promise<engine::Handle<TutorHand>> CreateFrom(const char* path, engine::Transform& target, float interval);
     void CloseAfter(float seconds);
+    // Where the hand hangs now, in its element's frame.
+    engine::Vector3 PlaceOnAim() const;
+    // An interface hand left where it was made (or shifted by SetOffset)
+    // rests so that its tap ends at the element's edge on the hand's side,
+    // whichever way it is turned; one a caller moved taps where it was put.
+    void RestAtAimsEdge();
     void PlayTap();
     engine::Tween FadeTo(float alpha, float duration);
     // The picture's opacity follows the hand's alpha.
@@ -93,4 +105,7 @@ private:
     engine::Sequence _anim;
     engine::Tween _fade;
     engine::Sequence _autoClose;
+    // The interface element the hand points at, and where the hand itself put its origin.
+    engine::Handle<engine::RectTransform> _aim;
+    engine::Vector3 _aimPlace;
 };

@@ -2,9 +2,11 @@
 
 #include "Tutors/TutorHand.h"
 
+#include "engine/scene/Transform.h"
+
 #include <exception>
 
-void TutorHandSlot::PointAt(engine::Transform* target)
+void TutorHandSlot::PointAt(engine::Transform* target, float turn)
 {
     Remove();
     if (target == nullptr) {
@@ -13,9 +15,12 @@ void TutorHandSlot::PointAt(engine::Transform* target)
     const std::shared_ptr<State> state = _state;
     const int wanted = state->Generation;
     TutorHand::CreateHandUI(target, 0)
-        .Then([state, wanted](const engine::Handle<TutorHand>& hand) {
+        .Then([state, wanted, turn](const engine::Handle<TutorHand>& hand) {
             if (state->Generation == wanted) {
                 state->Hand = hand;
+                if (hand) {
+                    hand->GetTransform().SetLocalRotation(turn);
+                }
             } else if (hand) {
                 hand->Close();
             }

@@ -19,8 +19,9 @@ public:
     TutorHandSlot& operator=(const TutorHandSlot&) = delete;
     ~TutorHandSlot() { Remove(); }
 
-    // Nothing for no target.
-    void PointAt(engine::Transform* target);
+    // Nothing for no target; `turn` (degrees anticlockwise) brings the hand
+    // from another side than above, where the screen has words there.
+    void PointAt(engine::Transform* target, float turn = 0.0f);
     void Remove();
     bool IsShown() const { return _state->Hand.IsAlive(); }
 

@@ -7,6 +7,7 @@
 #include "Localization/GameLocalization.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/Components/WindowsScaler.h"
+#include "Tutors/TutorHand.h"
 #include "Utils/Utils.h"
 
 #include "engine/core/Screen.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -730,6 +732,47 @@ void CheckUnderHud(const std::vector<SightItem>& items, const std::vector<engine
     }
 }
 
+// A part of a tutorial's pointing hand: it is drawn over whatever it points at.
+bool IsTutorHandPart(const engine::GameObject& node)
+{
+    for (const engine::GameObject* up = &node; up != nullptr; up = up->Parent()) {
+        if (up->GetComponent<TutorHand>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The screen box a drawn rectangle covers, turned as it is drawn.
+engine::Rect TurnedBox(const engine::UiDrawItem& item)
+{
+    const engine::Rect& box = item.ScreenRect;
+    const float turn = item.Rotation * std::numbers::pi_v<float> / 180.0f;
+    const float width = std::abs(box.width * std::cos(turn)) + std::abs(box.height * std::sin(turn));
+    const float height = std::abs(box.width * std::sin(turn)) + std::abs(box.height * std::cos(turn));
+    return {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
+}
+
+// A tutorial hand points at a button or a text; lying over words, it hides
+// what the player is asked to read or press.
+void CheckHandOverTexts(const std::vector<SightItem>& items, const std::vector<SightItem>& texts, std::vector<std::string>& faults)
+{
+    for (const SightItem& part : items) {
+        const engine::UiDrawItem& item = *part.Item;
+        if (item.Type != engine::UiDrawItem::Kind::Image || item.Tint.a < SIGHT_OPAQUE
+            || !IsTutorHandPart(item.Source->GetGameObject())) {
+            continue;
+        }
+        for (const SightItem& text : texts) {
+            const engine::Rect over = SightIntersection(TurnedBox(item), ShownBox(*text.Item));
+            if (!text.Item->Text.empty() && over.width > SIGHT_TOUCH && over.height > SIGHT_TOUCH) {
+                faults.push_back("the tutorial hand's " + part.Path + " lies over the text " + text.Path + " \""
+                    + text.Item->Text + "\"");
+            }
+        }
+    }
+}
+
 // What the window draws this frame, in drawing order.
 std::vector<SightItem> ItemsOf(const engine::GameObject& root, const std::vector<engine::UiDrawItem>& drawn)
 {
@@ -776,6 +819,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     CheckContrasts(items, faults);
     CheckStandInLabels(items, faults);
     CheckRepeatedTexts(items, texts, faults);
+    CheckHandOverTexts(items, texts, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     CheckUnderHud(items, drawn, screen, faults);
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/UiDescription.h"
 
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,25 @@ TEST_F(UiDescriptionTest, NodesLieByTheirAnchorsPivotAndPositionUnderAParentOfAn
     }
 }
 
+// A turned node turns about its pivot: a square on its parent's top edge,
+// turned by 45 degrees, shows a point above the edge (a speech bubble's tail).
+TEST_F(UiDescriptionTest, ATurnedNodeTurnsAboutItsPivot)
+{
+    GameObject& root = Instantiate(R"({"rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+        "size": [200, 100]}, "children": [
+        {"name": "tail", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "size": [40, 40], "position": [50, 0],
+            "rotation": 45}}]})");
+    const auto corners = RectTransform::Ensure(*root.Find("tail")).WorldCorners();
+    const Vector2 origin = WorldCentre(root) - Vector2{100, 50};
+    const float half = 20 * std::numbers::sqrt2_v<float>;
+    const Vector2 expected[] = {{50, 100 - half}, {50 - half, 100}, {50, 100 + half}, {50 + half, 100}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(corners[i].x - origin.x, expected[i].x, 0.01f);
+        EXPECT_NEAR(corners[i].y - origin.y, expected[i].y, 0.01f);
+    }
+}
+
 // A value past what a layout can hold would overflow to a size that is not a
 // number on the way to the screen: it is refused, and the node keeps its default.
 // A node the template switches off starts inactive with everything under it;
@@ -162,6 +182,7 @@ TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsA
         {R"("rect": {"anchorMax": [0.5, 1e20]})", "anchorMax"},
         {R"("rect": {"pivot": [2, 0.5]})", "pivot"},
         {R"("text": {"value": "x", "size": 1e9})", "size"},
+        {R"("rect": {"rotation": 1e9})", "rotation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Member);
@@ -173,6 +194,7 @@ TEST_F(UiDescriptionTest, SizesPositionsAndFractionsOutOfRangeKeepTheirDefaultsA
         EXPECT_EQ(rect.AnchorMin(), (Vector2{0.5f, 0.5f}));
         EXPECT_EQ(rect.AnchorMax(), (Vector2{0.5f, 0.5f}));
         EXPECT_EQ(rect.Pivot(), (Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rect.LocalRotation(), 0);
         if (auto* text = root.GetComponent<engine::Text>()) {
             EXPECT_EQ(text->FontSize(), 14) << "the default";
         }

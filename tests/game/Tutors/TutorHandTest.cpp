@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,45 @@ TEST_F(TutorHandTest, AHandFadesInTapsAndClosesItselfAfterItsInterval)
     Frames(4, 0.05f);
     EXPECT_EQ(button.GetComponentsInChildren<TutorHand>(true).size(), 1u) << "gone 0.15 s later; the other taps on";
     EXPECT_TRUE(staying->IsActive());
+}
+
+// A hand over a button's words hides what the button does: an interface
+// hand's tap ends with its fingertip just outside the element, on the side
+// the hand comes from however it is turned; one its caller moved to a point
+// of its own taps at that point.
+TEST_F(TutorHandTest, AnInterfaceHandTapsAtItsElementsEdgeOnItsOwnSide)
+{
+    constexpr float gap = TutorHand::EDGE_GAP;
+    const struct {
+        const char* Name;
+        float Turn;
+        engine::Vector2 MovedTo;
+        engine::Vector2 Tip;
+    } cases[] = {
+        {"from above", 0.0f, {}, {0.0f, 40.0f + gap}},
+        {"from below", 180.0f, {}, {0.0f, -40.0f - gap}},
+        {"from the left", 90.0f, {}, {-150.0f - gap, 0.0f}},
+        {"moved by its caller", 0.0f, {50.0f, 10.0f}, {50.0f, 10.0f - TutorHand::TAP_DEPTH}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& button = engine::GameObject::Create("btnGo");
+        engine::RectTransform::Ensure(button).SetSizeDelta({300.0f, 80.0f});
+        button.GetTransform().SetPosition({500.0f, 300.0f, 0.0f});
+        TutorHand* hand = Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f));
+        ASSERT_NE(hand, nullptr);
+        hand->GetTransform().SetLocalRotation(c.Turn);
+        if (c.MovedTo != engine::Vector2{}) {
+            hand->GetTransform().SetPosition({500.0f + c.MovedTo.x, 300.0f + c.MovedTo.y, 0.0f});
+        }
+        Frame(0.0f);
+        Frames(3, 0.05f);
+        Frames(5, 0.05f);
+        const engine::Vector3 tip = hand->HandRect().Position();
+        EXPECT_NEAR(tip.x - 500.0f, c.Tip.x, 1.0f) << "at the bottom of the tap";
+        EXPECT_NEAR(tip.y - 300.0f, c.Tip.y, 1.0f) << "at the bottom of the tap";
+        engine::Object::DestroyImmediate(&button);
+    }
 }
 
 TEST_F(TutorHandTest, ADestroyedHandIsNotCounted)

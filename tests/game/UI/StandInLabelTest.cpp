@@ -76,6 +76,7 @@ TEST_F(StandInLabelTest, ANamedTileShowsItsMarkNothingOrItsWordInThePlayersLangu
         {"Zz", "Zz"},
         {"\xE2\x9C\x93", "\xE2\x9C\x93"},
         {"...", "..."},
+        {"illustration", "\xE2\x98\x80"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StandInLabel::Of(c.Label).Label, c.Shown) << c.Label;

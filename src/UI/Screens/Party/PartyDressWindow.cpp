@@ -57,6 +57,7 @@ namespace {
 // The party's own colour, as its items have.
 constexpr std::string_view DRESS_OUTFIT_KIND = "party";
 constexpr std::string_view DRESS_GUEST_KIND = "guest";
+constexpr float DRESS_HAND_FROM_THE_LEFT = 90.0f;
 
 engine::RectTransform* DressFigureHolder(const engine::Handle<engine::GameObject>& node)
 {
@@ -599,7 +600,9 @@ void PartyDressWindow::Upgrade()
 
 // --- Tutorials and closing
 
-void PartyDressWindow::PointHand(engine::Transform* target) { _hand.PointAt(target); }
+// From the left: above the dressing button are the guests' faces, above the
+// salon's the storage button.
+void PartyDressWindow::PointHand(engine::Transform* target) { _hand.PointAt(target, DRESS_HAND_FROM_THE_LEFT); }
 
 void PartyDressWindow::RemoveHand() { _hand.Remove(); }
 

@@ -38,6 +38,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -53,6 +54,8 @@ constexpr int WORKSHOP_TASKS = 6;
 constexpr int PET_TASK = 2;
 constexpr int ZOO_TASK = 6;
 constexpr const char* ZOO_CAR_MODEL = "zoo_car";
+// The go button's hand comes from beside it: the line above tells the task.
+constexpr float WORKSHOP_HAND_FROM_THE_RIGHT = -90.0f;
 
 struct WorkshopLine {
     bool Master;
@@ -536,7 +539,13 @@ void StoryOfferMeta1Window::CreateHandOnGotoButton()
         return;
     }
     TutorHand::CreateHandUI(&gotoButton->GetGameObject().GetTransform(), 0.0f)
-        .Done(_alive.Wrap([this](const engine::Handle<TutorHand>& hand) { _tutorHand = hand; }), WorkshopIgnore);
+        .Done(_alive.Wrap([this](const engine::Handle<TutorHand>& hand) {
+            _tutorHand = hand;
+            if (hand) {
+                hand->GetTransform().SetLocalRotation(WORKSHOP_HAND_FROM_THE_RIGHT);
+            }
+        }),
+            WorkshopIgnore);
 }
 
 void StoryOfferMeta1Window::SetGoto(const std::string& textKey, std::function<void()> action)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -44,11 +45,23 @@ protected:
     }
     static void Press(const engine::Handle<engine::Button>& button) { button->OnClick().OnNext(engine::Unit{}); }
     DialogueWindow* Open() const { return Windows->GetOpenWindow<DialogueWindow>(); }
-    // A rectangle's screen extent: left, bottom, right, top.
+    // A rectangle's screen extent, turned or not: left, bottom, right, top.
     static std::array<float, 4> Extent(const engine::RectTransform& rect)
     {
         const auto corners = rect.WorldCorners();
-        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+        std::array<float, 4> extent{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const auto& corner : corners) {
+            extent = {std::min(extent[0], corner.x), std::min(extent[1], corner.y), std::max(extent[2], corner.x),
+                std::max(extent[3], corner.y)};
+        }
+        return extent;
+    }
+    // How far the highest corner stands above the next: none for a flat top.
+    static float TipHeight(const engine::RectTransform& rect)
+    {
+        auto corners = rect.WorldCorners();
+        std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.y > b.y; });
+        return corners[0].y - corners[1].y;
     }
     // Frames covering that many seconds.
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
@@ -143,7 +156,8 @@ TEST_F(DialogueWindowTest, APortraitChangedTwiceBeforeItsSlideLetsOnlyTheLastOne
 }
 
 // The portraits stand clear of their name plates, and the speaker's tail,
-// beside the plate, reaches from the bubble up to the portrait's foot.
+// beside the plate, points from the bubble up to the portrait's foot: a
+// wedge, since a box there reads as one more empty plate.
 TEST_F(DialogueWindowTest, EachPortraitStandsAboveItsNamePlateOverItsTail)
 {
     DialogueWindow* window = Say("one", "fox", "owl", true);
@@ -171,6 +185,8 @@ TEST_F(DialogueWindowTest, EachPortraitStandsAboveItsNamePlateOverItsTail)
         EXPECT_GE(face[1], plate[3]) << "the name plate covers the portrait's foot";
         EXPECT_TRUE(tail[2] <= plate[0] || tail[0] >= plate[2]) << "the tail lies under the name plate";
         EXPECT_NEAR(tail[3], face[1], 1.0f) << "the tail stops short of the portrait or runs into it";
+        const auto& tailRect = *side.tail->GetComponent<engine::RectTransform>();
+        EXPECT_GT(TipHeight(tailRect), (tail[2] - tail[0]) / 4) << "the tail ends flat, not in a point";
     }
 }
 

@@ -24,6 +24,7 @@
 #include "UI/IconStandIn.h"
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 #include "UI/WindowsSystem/WindowSightCheck.h"
+#include "Tutors/TutorHand.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -543,6 +544,57 @@ TEST_F(WindowSightCheckTest, AWindowsBoxWithTheHudDrawnOverItLiesUnderTheHud)
         EXPECT_EQ(FoundIn(faults, "Panel lies under the HUD's btnShop"), sight.Under) << sight.What;
         engine::Object::DestroyImmediate(&Game::HUD->GetGameObject());
         Game::HUD = {};
+    }
+}
+
+// A tutorial hand lying over words hides what the player is asked to read or
+// press: on the button's label, or on the line above it when the hand comes
+// from above; from below, where nothing is written, it hides nothing.
+TEST_F(WindowSightCheckTest, ATutorialHandOverATextHidesIt)
+{
+    const std::string node = R"({"name": "Panel", "rect": {"size": [500, 500]}, "image": {"color": [0.98, 0.88, 0.7, 1]},
+        "children": [
+            {"name": "Where", "rect": {"position": [0, 20], "size": [400, 40]},
+                "text": {"value": "Find it on the island", "size": 24, "color": [0.3, 0.2, 0.1, 1]}},
+            {"name": "btnGo", "rect": {"position": [0, -50], "size": [200, 80]}, "image": {"color": [0.3, 0.65, 0.3, 1]},
+                "button": true, "children": [{"name": "text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                    "size": [0, 0]}, "text": {"value": "Go", "size": 30, "color": [1, 1, 1, 1]}}]}]})";
+    const struct {
+        const char* What;
+        float Turn;
+        bool OnTheMiddle;
+        const char* Covered;
+    } cases[] = {
+        {"a hand from above", 0.0f, false, "Where"},
+        {"a hand from below", 180.0f, false, nullptr},
+        {"a hand put on the button's middle", 0.0f, true, "btnGo/text"},
+    };
+    for (const auto& sight : cases) {
+        SCOPED_TRACE(sight.What);
+        TutorHand* hand = nullptr;
+        engine::GameObject* shown = nullptr;
+        const std::vector<std::string> before = FaultsWith(node, [&](engine::GameObject& window) {
+            shown = &window;
+            engine::GameObject* go = window.Find("Panel/btnGo");
+            ASSERT_NE(go, nullptr);
+            TutorHand::CreateHandUI(&go->GetTransform(), 0.0f).Done([&](const engine::Handle<TutorHand>& made) {
+                hand = made.Get();
+            });
+        });
+        ASSERT_NE(hand, nullptr);
+        EXPECT_TRUE(before.empty()) << "a hand not faded in yet hides nothing: " << before.front();
+        hand->GetTransform().SetLocalRotation(sight.Turn);
+        if (sight.OnTheMiddle) {
+            // A caller's own place for it, a little below the button's middle.
+            hand->GetTransform().SetLocalPosition({0.0f, -30.0f, 0.0f});
+        }
+        Frames(12, 0.05f);
+        const std::vector<std::string> faults = WindowSightCheck::FaultsOf(*shown->GetComponent<SightWindow>());
+        EXPECT_EQ(FoundIn(faults, "tutorial hand"), sight.Covered != nullptr) << (faults.empty() ? "" : faults.front());
+        if (sight.Covered != nullptr) {
+            EXPECT_TRUE(FoundIn(faults, std::string("the text Panel/") + sight.Covered)) << faults.front();
+        }
+        engine::Object::DestroyImmediate(shown);
     }
 }
 

@@ -11,10 +11,17 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
+
+namespace {
+
+constexpr float POSTER_HAND_FROM_THE_RIGHT = -90.0f;
+
+} // namespace
 
 StoryOfferCircusPosterWindow* StoryOfferCircusPosterWindow::Of(UserStoryOfferCircusTask& circusTask)
 {
@@ -86,6 +93,9 @@ void StoryOfferCircusPosterWindow::AddTutorHand()
                     earlier->Close();
                 }
                 self->tutorHand = hand;
+                // From beside the button: above it the poster says where to go,
+                // below it the screen may end.
+                hand->GetTransform().SetLocalRotation(POSTER_HAND_FROM_THE_RIGHT);
             },
             [](const std::exception_ptr&) {});
 }
