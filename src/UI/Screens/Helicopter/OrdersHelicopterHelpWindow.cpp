@@ -48,6 +48,7 @@ void OrdersHelicopterHelpWindow::OnAwake()
     if (engine::GameObject* shade = TrainLayout::Node(root, "UIBlock")) {
         _clicks.Add(shade->AddComponent<BasicButton>().onClick().Subscribe([this](engine::Unit) { Close(); }));
     }
+    TrainLayout::WireClose(*this, _clicks);
 }
 
 void OrdersHelicopterHelpWindow::Init()

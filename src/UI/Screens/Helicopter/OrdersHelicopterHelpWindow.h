@@ -1,6 +1,6 @@
 #pragma once
 // The helicopter orders' help: a picture and a text, closed by a click outside
-// it (on the shade behind the panel).
+// it (on the shade behind the panel) or by its close button.
 
 #include "UI/WindowsSystem/Components/AbstractWindow.h"
 

@@ -181,6 +181,27 @@ TEST_F(OrdersHelicopterWindowTest, TheFirstVisitsHelpLiesOverTheWindowAndComesOn
     EXPECT_EQ(Windows->OpenWindows().size(), 1u) << "no help on the second visit";
 }
 
+// Besides a tap beside it, the help has a close button of its own, which
+// closes the help and leaves the orders.
+TEST_F(OrdersHelicopterWindowTest, TheHelpsCloseButtonClosesTheHelpAndLeavesTheOrders)
+{
+    Game::User->Settings = std::make_shared<UserSettings>();
+    Game::User->Settings->SetEstateHelicopterTutor(1);
+    Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
+    OrdersHelicopterWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* help = Windows->GetOpenWindow<OrdersHelicopterHelpWindow>();
+    ASSERT_NE(help, nullptr);
+    engine::GameObject* close = help->GetGameObject().Find("Content/Panel/closeButton");
+    ASSERT_NE(close, nullptr) << "the help has no close button";
+    ASSERT_NE(close->GetComponent<BasicButton>(), nullptr);
+    close->GetComponent<BasicButton>()->onClick().OnNext(engine::Unit{});
+    Frames(40);
+    const std::vector<AbstractWindow*> open = Windows->OpenWindows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], window);
+}
+
 TEST_F(OrdersHelicopterWindowTest, ASlotWithoutAnOrderShowsItsOwnFaceAndNoLock)
 {
     Apply(R"({"flights_left": 2, "flights_total": 3, "data": {)" + Offer(1) + "}}");
