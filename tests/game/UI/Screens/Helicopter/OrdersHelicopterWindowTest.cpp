@@ -98,6 +98,14 @@ protected:
         Frames(40);
         return window;
     }
+    // A first visit to a series of three flights with one order offered: its help comes over the window.
+    OrdersHelicopterWindow* OpenOnAFirstVisit()
+    {
+        Game::User->Settings = std::make_shared<UserSettings>();
+        Game::User->Settings->SetEstateHelicopterTutor(1);
+        Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
+        return Open();
+    }
     void Wait(float seconds)
     {
         _now += static_cast<std::int64_t>(seconds);
@@ -158,10 +166,7 @@ TEST_F(OrdersHelicopterWindowTest, AnOrderInTheHelicopterInSlotTwoLocksTheOtherS
 // the orders; it comes once.
 TEST_F(OrdersHelicopterWindowTest, TheFirstVisitsHelpLiesOverTheWindowAndComesOnce)
 {
-    Game::User->Settings = std::make_shared<UserSettings>();
-    Game::User->Settings->SetEstateHelicopterTutor(1);
-    Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
-    OrdersHelicopterWindow* window = Open();
+    OrdersHelicopterWindow* window = OpenOnAFirstVisit();
     ASSERT_NE(window, nullptr);
     std::vector<AbstractWindow*> open = Windows->OpenWindows();
     ASSERT_EQ(open.size(), 2u);
@@ -185,10 +190,7 @@ TEST_F(OrdersHelicopterWindowTest, TheFirstVisitsHelpLiesOverTheWindowAndComesOn
 // closes the help and leaves the orders.
 TEST_F(OrdersHelicopterWindowTest, TheHelpsCloseButtonClosesTheHelpAndLeavesTheOrders)
 {
-    Game::User->Settings = std::make_shared<UserSettings>();
-    Game::User->Settings->SetEstateHelicopterTutor(1);
-    Apply(R"({"flights_left": 3, "flights_total": 3, "score_need": 100, "data": {)" + Offer(1) + "}}");
-    OrdersHelicopterWindow* window = Open();
+    OrdersHelicopterWindow* window = OpenOnAFirstVisit();
     ASSERT_NE(window, nullptr);
     auto* help = Windows->GetOpenWindow<OrdersHelicopterHelpWindow>();
     ASSERT_NE(help, nullptr);
