@@ -243,7 +243,7 @@ const census::Area FARM_ATTRACTIONS_AREA{
         {"attractions-helicopter", {
             {"helicopter_help", "OrdersHelicopterHelpWindow",
                 "tap-ui buttons/btnHelicopter\n",
-                1},
+                1, "tap-ui OrdersHelicopterHelpWindow/Content/Panel/btnClose\n"},
             {"helicopter", "OrdersHelicopterWindow",
                 "",
                 1},
