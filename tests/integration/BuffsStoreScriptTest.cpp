@@ -23,10 +23,13 @@
 #include "engine/render/EngineHost.h"
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,39 @@ TEST_F(BuffsStoreScriptTest, TheBuffsButtonOpensTheStoreAndAStoredCardIsActivate
     EXPECT_EQ(Game::User->Buffs->Active.front()->Item->Id, FIRST_STORED);
     EXPECT_TRUE(render_test::Image(storeShot).Loaded());
     EXPECT_TRUE(render_test::Image(decisionShot).Loaded());
+}
+
+// On a 4:3 screen a crop booster's card still names each of its crops under
+// its tile: a name left out under one would read as though the booster
+// covered the other crop only.
+TEST_F(BuffsStoreScriptTest, ACropBoostersCardNamesEachCropAtEveryScreenSize)
+{
+    std::unique_ptr<engine::EngineHost> host = render_test::StartHeadlessHost(_application, 1024, 768);
+    Load();
+    GameInputScriptView view;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "buffs-store-crops-1024x768.png";
+    ASSERT_TRUE(Play(*host, view, "wait 2\ntap-ui btnBuffs\nwait 1\nscreenshot " + shot.string() + "\n"));
+    const BuffsStoreWindow* store = Open<BuffsStoreWindow>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->allStore.front()->Item->Id, FIRST_STORED) << "the wheat and corn booster";
+    const BuffCard& card = *store->allStore.front();
+    ASSERT_TRUE(card.centerImage);
+    const std::vector<engine::GameObject*> centre = card.centerImage->GetGameObject().Children();
+    ASSERT_EQ(centre.size(), 1u) << "the crops' tiles in the card's middle";
+    const engine::GameObject* tiles = centre.front()->Find("itemsImages");
+    ASSERT_NE(tiles, nullptr);
+    ASSERT_EQ(tiles->Children().size(), 4u);
+    const render_test::Image image(shot);
+    ASSERT_TRUE(image.Loaded());
+    const auto light = [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    for (std::size_t crop = 0; crop < 2; ++crop) {
+        const std::optional<engine::Rect> tile = GameInputScriptView::ScreenRect(*tiles->Children()[crop]);
+        ASSERT_TRUE(tile.has_value());
+        // The middle half of the tile's width, in the band just under it.
+        const SDL_Rect under{static_cast<int>(tile->x + tile->width / 4), static_cast<int>(tile->YMax()) + 1,
+            static_cast<int>(tile->width / 2), 12};
+        EXPECT_GT(image.CountWhere(light, under), 5) << "a name under crop tile " << crop;
+    }
 }
 
 } // namespace
