@@ -256,6 +256,16 @@ engine::Rect FittedLayoutFrame(engine::Vector2 screen)
     return {(screen.x - width * scale) / 2, (screen.y - height * scale) / 2, width * scale, height * scale};
 }
 
+bool SpansScreenAcross(engine::Rect box, engine::Vector2 screen)
+{
+    return box.x <= SIGHT_TOUCH && box.XMax() >= screen.x - SIGHT_TOUCH;
+}
+
+bool SpansScreenUpright(engine::Rect box, engine::Vector2 screen)
+{
+    return box.y <= SIGHT_TOUCH && box.YMax() >= screen.y - SIGHT_TOUCH;
+}
+
 // A box drawn across the whole screen one way whose edge the other way stops
 // at the fitted layout's edge, short of the screen's: a backdrop or a
 // full-screen window that leaves the map showing beyond it.
@@ -268,11 +278,36 @@ bool StopsShortOfScreen(const SightItem& sight, engine::Vector2 screen)
     const engine::Rect& box = item.ScreenRect;
     const engine::Rect frame = FittedLayoutFrame(screen);
     const auto near = [](float a, float b) { return std::abs(a - b) <= SIGHT_TOUCH; };
-    const bool across = box.x <= SIGHT_TOUCH && box.XMax() >= screen.x - SIGHT_TOUCH;
-    const bool upright = box.y <= SIGHT_TOUCH && box.YMax() >= screen.y - SIGHT_TOUCH;
+    const bool across = SpansScreenAcross(box, screen);
+    const bool upright = SpansScreenUpright(box, screen);
     const bool stopsY = frame.y > SIGHT_TOUCH && (near(box.y, frame.y) || near(box.YMax(), frame.YMax()));
     const bool stopsX = frame.x > SIGHT_TOUCH && (near(box.x, frame.x) || near(box.XMax(), frame.XMax()));
     return (across && stopsY) || (upright && stopsX);
+}
+
+// The window's backdrop ("UIBlock", kept beside its scaled content) spanning
+// the screen neither way, or left with no size at all: the map beside the
+// window shows undimmed. One spanning a way is judged as any box above.
+void CheckBackdrop(const engine::GameObject& window, const std::vector<SightItem>& items, engine::Vector2 screen,
+    std::vector<std::string>& faults)
+{
+    const std::vector<engine::GameObject*> children = window.Children();
+    const auto named = std::find_if(children.begin(), children.end(), [](const engine::GameObject* child) {
+        return child->Name() == "UIBlock";
+    });
+    const engine::GameObject* backdrop = named != children.end() ? *named : nullptr;
+    const engine::Image* image = backdrop != nullptr ? backdrop->GetComponent<engine::Image>() : nullptr;
+    if (image == nullptr || !backdrop->ActiveInHierarchy() || image->GetColor().a <= 0) {
+        return;
+    }
+    const auto drawn = std::find_if(items.begin(), items.end(), [backdrop](const SightItem& sight) {
+        return &sight.Item->Source->GetGameObject() == backdrop;
+    });
+    if (drawn != items.end()
+        && (SpansScreenAcross(drawn->Item->ScreenRect, screen) || SpansScreenUpright(drawn->Item->ScreenRect, screen))) {
+        return;
+    }
+    faults.push_back("the backdrop " + SightPath(*backdrop, window) + " covers less than the screen, where the map shows undimmed");
 }
 
 // Whether the picture file behind the image is there; a plain colour, a
@@ -822,6 +857,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     CheckHandOverTexts(items, texts, faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     CheckUnderHud(items, drawn, screen, faults);
+    CheckBackdrop(window.GetGameObject(), items, screen, faults);
     for (std::size_t i = 0; i < items.size(); ++i) {
         CheckPastButton(items, i, faults);
         CheckPastList(items[i], items, window.GetGameObject(), screen, faults);

@@ -8,7 +8,7 @@
 // over one another (not a text and its shadow, the same words a few pixels
 // aside), a picture's stand-in labelled with the words of a text beside it,
 // a backdrop or a full-screen window that stops short of the screen's
-// edge, a word wider than its text's box (broken between its letters), a
+// edge, a backdrop that spans the screen neither way, a word wider than its text's box (broken between its letters), a
 // text standing out from the plain colour under it by less than 3:1, a label past its button's edge, a list's row past the list's panel where no
 // mask cuts it, a box of the window with the HUD drawn over it, a tutorial
 // hand over a text.

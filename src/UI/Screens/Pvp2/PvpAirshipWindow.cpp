@@ -177,9 +177,8 @@ void PvpAirshipWindow::Init(std::shared_ptr<UserPVPOffer> offer)
     Setup();
     if (ButtonText* send = SendBtn.Get()) {
         send->SetText(Utils::Localize("send"));
-        if (engine::Button* button = send->Button()) {
-            button->SetInteractable(false);
-        }
+        // Greyed as well as untouchable, so an empty airship does not look ready to go.
+        send->SetButtonEnabled(false);
     }
     TimerListener.Dispose();
     if (PvpOffer != nullptr && PvpOffer->TimeLeft() > 0) {
@@ -299,9 +298,7 @@ void PvpAirshipWindow::Recount()
         bar->SetSizeDelta({share * BAR_WIDTH, BAR_HEIGHT});
     }
     if (ButtonText* send = SendBtn.Get()) {
-        if (engine::Button* button = send->Button()) {
-            button->SetInteractable(load > 0);
-        }
+        send->SetButtonEnabled(load > 0);
     }
 }
 

@@ -186,6 +186,10 @@ const SightEdgeCase SIGHT_EDGE_CASES[] = {
         false},
     {"an invisible blocker over the fitted layout", R"({"name": "UIBlock", "rect": {"size": [800, 450]},
         "image": {"color": [0, 0, 0, 0]}})", false},
+    {"a backdrop left with no size", R"({"name": "UIBlock", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+        "size": [0, 0]}, "image": {"color": [0, 0, 0, 0.55]}})", true},
+    {"a backdrop over the dialog only", R"({"name": "UIBlock", "rect": {"size": [600, 400]},
+        "image": {"color": [0, 0, 0, 0.55]}})", true},
 };
 
 // A cream panel with texts on it, in the templates' words.
@@ -457,7 +461,10 @@ TEST_F(WindowSightCheckTest, TextsOverOneAnotherAreFoundButAShadowIsNot)
 TEST_F(WindowSightCheckTest, ABackdropOrAFullScreenWindowShortOfTheScreenIsFound)
 {
     for (const SightEdgeCase& sight : SIGHT_EDGE_CASES) {
-        EXPECT_EQ(FoundIn(FaultsWith(sight.Node), "stops short of the screen's edge"), sight.Short) << sight.What;
+        const std::vector<std::string> faults = FaultsWith(sight.Node);
+        EXPECT_EQ(FoundIn(faults, "stops short of the screen's edge") || FoundIn(faults, "covers less than the screen"),
+            sight.Short)
+            << sight.What;
     }
 }
 

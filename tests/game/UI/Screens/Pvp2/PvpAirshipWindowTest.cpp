@@ -11,6 +11,7 @@
 #include "UI/Screens/Pvp2/PvpAirshipWindow.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -33,7 +34,14 @@ protected:
             step > 0 ? row.airship->onPlus() : row.airship->onMinus();
         }
     }
-    static bool SendEnabled(const PvpAirshipWindow& window) { return window.SendBtn->Button()->Interactable(); }
+    // Touchable, and not drawn greyed as a button that does nothing.
+    static bool SendEnabled(const PvpAirshipWindow& window)
+    {
+        const auto* face = window.SendBtn->GetGameObject().GetComponent<engine::Image>();
+        const bool looksEnabled = face == nullptr || face->Material() == engine::UiMaterial::Normal;
+        EXPECT_EQ(window.SendBtn->Button()->Interactable(), looksEnabled) << "the send button looks as it acts";
+        return window.SendBtn->Button()->Interactable();
+    }
 };
 
 TEST_F(PvpAirshipWindowTest, APlusAtFullCapacityOffersMoreCapacityAndKeepsTheLoad)
