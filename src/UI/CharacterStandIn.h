@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view DIVER = "diver";
     static constexpr std::string_view VENDOR = "vendor";
     static constexpr std::string_view COOK = "cook";
+    static constexpr std::string_view BEAGLE = "beagle";
 
     // Nothing when the skeleton loaded, the holder is gone or has its tile
     // already; else the character's named tile fills the holder, keeping its

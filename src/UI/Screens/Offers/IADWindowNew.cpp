@@ -5,6 +5,7 @@
 #include "Static/Bank/UserBank.h"
 #include "Static/Bank/UserBankItem.h"
 #include "Static/Items/Item.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
@@ -163,9 +164,16 @@ void IADWindowNew::LoadCharacter()
     if (!_character || assets == nullptr) {
         return;
     }
+    // Without the beagle's art his named tile keeps the window's left side from reading as empty.
+    auto standIn = [holder = _character] {
+        if (holder) {
+            CharacterStandIn::PlaceIfMissing({}, &engine::RectTransform::Ensure(*holder.Get()), CharacterStandIn::BEAGLE);
+        }
+    };
     assets->Create<engine::GameObject>(std::string(PATH) + CHARACTER_NAME, _character.Get())
-        .Done([](const engine::Handle<engine::GameObject>& character) {
+        .Done([standIn](const engine::Handle<engine::GameObject>& character) {
             if (!character) {
+                standIn();
                 return;
             }
             engine::RectTransform::Ensure(*character).SetAnchoredPosition({0, 0});
@@ -174,7 +182,7 @@ void IADWindowNew::LoadCharacter()
                 state->SetAnimation(0, "idle", true);
             }
         },
-            [](const std::exception_ptr&) {});
+            [standIn](const std::exception_ptr&) { standIn(); });
 }
 
 void IADWindowNew::OnBuy()

@@ -4,6 +4,7 @@
 #include "Core/Sound/SoundManager.h"
 #include "Game.h"
 #include "Static/Bank/UserBankItem.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/OfferViews.h"
 #include "UI/Screens/Offers/VipPropertiesItem.h"
@@ -84,7 +85,8 @@ void OfferPreviewVipWindowSN::Init(std::shared_ptr<UserOfferVipSN> offer)
     if (assets != nullptr && Pers) {
         assets->CreateSpineGraphic(PERS_PATH, Pers.Get(), "idle", true)
             .Done(
-                [](const engine::Handle<AbstractAnimationController>& loaded) {
+                [holder = Pers](const engine::Handle<AbstractAnimationController>& loaded) {
+                    CharacterStandIn::PlaceIfMissing(loaded, holder.Get(), CharacterStandIn::BANK_KEEPER);
                     if (loaded) {
                         loaded->GetGameObject().GetTransform().SetLocalPosition({});
                         loaded->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});

@@ -7,6 +7,7 @@
 
 #include "Static/Bank/UserBank.h"
 #include "Static/Bank/UserBankItem.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/IADWindowNew.h"
 #include "User/Ad/UserServerAdvert.h"
@@ -102,6 +103,15 @@ TEST_F(IADWindowNewTest, TheNoAdsItemHasNoRowAndTheOtherItemsHaveOneEach)
         window->Close();
         Frames(20);
     }
+}
+
+TEST_F(IADWindowNewTest, TheBeagleWithoutHisArtLeavesHisNamedTileRatherThanAGap)
+{
+    IADWindowNew* window = Open();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    ASSERT_TRUE(window->_character);
+    EXPECT_NE(window->_character->Find(CharacterStandIn::NODE), nullptr);
 }
 
 TEST_F(IADWindowNewTest, OnlyTheCloseButtonWithoutABuyGivesFalse)

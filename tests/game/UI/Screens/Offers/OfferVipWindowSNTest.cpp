@@ -6,9 +6,11 @@
 #include "game/Static/Bank/BankFixture.h"
 #include "game/UI/Screens/Offers/OfferClaimWindowFixture.h"
 
+#include "Core/AssetsManager/AssetsManager.h"
 #include "Platform/SystemBrowser.h"
 #include "Static/Settings.h"
 #include "Static/StaticData.h"
+#include "UI/CharacterStandIn.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/InfoScreen.h"
 #include "UI/Screens/Offers/OfferPreviewVipWindowSN.h"
@@ -19,6 +21,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +120,18 @@ TEST_F(OfferVipWindowSNTest, ThePreviewAnswersSubscribeMoreAndAnyOtherClose)
         EXPECT_EQ(answer->second, c.Weekly ? Offer->GetBankItem() : nullptr);
         EXPECT_FALSE(IsOpen());
     }
+}
+
+TEST_F(OfferVipWindowSNTest, ThePreviewsKeeperWithoutItsArtLeavesHisNamedTileRatherThanAGap)
+{
+    AssetsManager::Create();
+    OfferPreviewVipWindowSN::Of(*Windows, Offer).Done([](const auto&) {});
+    Seconds(1);
+    auto* window = Windows->GetOpenWindow<OfferPreviewVipWindowSN>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Pers);
+    EXPECT_NE(Utils::GetChildComponentByName<engine::RectTransform>(window->Pers->GetGameObject(), CharacterStandIn::NODE),
+        nullptr);
 }
 
 TEST_F(OfferVipWindowSNTest, TheWeekShowsTheTrialOnlyWithOneAndASavingOfNothingIsEmpty)
