@@ -24,8 +24,8 @@ constexpr std::string_view COINS = "\xE2\x97\x8E";
 constexpr std::string_view CRYSTALS = "\xE2\x97\x86";
 constexpr std::string_view ENERGY = "\xE2\x9A\xA1";
 constexpr std::string_view STAR = "\xE2\x98\x85";
-// A dial, so that a countdown beside it reads as time left.
-constexpr std::string_view CLOCK = "\xE2\x97\xB7";
+// A clock's face, so that a countdown beside it reads as time left.
+constexpr std::string_view CLOCK = engine::SpriteStandIn::ClockSign;
 
 constexpr engine::Color COINS_FILL{0.98f, 0.82f, 0.25f, 1};
 constexpr engine::Color CRYSTALS_FILL{0.62f, 0.38f, 0.90f, 1};
