@@ -392,6 +392,10 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, std::size_t index, const
         DrawPadlock(output, room, StandInLabelColor(fill));
         return;
     }
+    if (standIn.Label == SpriteStandIn::ClockSign) {
+        DrawClock(output, room, StandInLabelColor(fill));
+        return;
+    }
     FittedLabel fitted = FitStandInLabel(standIn.Name, output, room);
     const bool named = !standIn.Name.empty() && fitted.Size >= StandInLegiblePixels;
     if (!named) {
@@ -533,6 +537,31 @@ void SceneRenderer::DrawCaptions()
                 TextAlign::Center);
         }
     }
+}
+
+// A ring with two hands at three o'clock, each piece convex.
+void SceneRenderer::DrawClock(Rect output, float room, Color color)
+{
+    const Vector2 centre{output.x + output.width / 2, output.y + output.height / 2};
+    const float outer = room * 0.46f;
+    const float inner = room * 0.34f;
+    constexpr int RingSteps = 24;
+    for (int step = 0; step < RingSteps; ++step) {
+        const float from = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / RingSteps;
+        const float to = 2 * std::numbers::pi_v<float> * static_cast<float>(step + 1) / RingSteps;
+        const std::array<Vector2, 4> piece{{{centre.x + outer * std::cos(from), centre.y - outer * std::sin(from)},
+            {centre.x + outer * std::cos(to), centre.y - outer * std::sin(to)},
+            {centre.x + inner * std::cos(to), centre.y - inner * std::sin(to)},
+            {centre.x + inner * std::cos(from), centre.y - inner * std::sin(from)}}};
+        _renderer.FillPolygon(piece, color);
+    }
+    const float half = room * 0.045f;
+    const std::array<Vector2, 4> minute{{{centre.x - half, centre.y - inner * 0.85f}, {centre.x + half, centre.y - inner * 0.85f},
+        {centre.x + half, centre.y + half}, {centre.x - half, centre.y + half}}};
+    _renderer.FillPolygon(minute, color);
+    const std::array<Vector2, 4> hour{{{centre.x - half, centre.y - half}, {centre.x + inner * 0.65f, centre.y - half},
+        {centre.x + inner * 0.65f, centre.y + half}, {centre.x - half, centre.y + half}}};
+    _renderer.FillPolygon(hour, color);
 }
 
 void SceneRenderer::DrawPadlock(Rect output, float room, Color color)

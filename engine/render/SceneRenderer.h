@@ -131,6 +131,7 @@ private:
     void DrawCaptions();
     // A padlock within the square room at the middle of the tile, in the label's colour.
     void DrawPadlock(Rect output, float room, Color color);
+    void DrawClock(Rect output, float room, Color color);
     void DrawText(const UiDrawItem& item);
 
     Renderer& _renderer;

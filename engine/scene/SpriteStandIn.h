@@ -17,6 +17,8 @@ namespace engine {
 struct SpriteStandIn {
     // A label of this sign alone is drawn as a padlock: the font has no glyph for it.
     static constexpr std::string_view LockSign = "\xF0\x9F\x94\x92";
+    // And this one as a clock's face: a countdown's sign, which the font lacks too.
+    static constexpr std::string_view ClockSign = "\xE2\x8F\xB1";
 
     SpriteStandIn() = default;
     SpriteStandIn(Color fill, std::string label, std::string name = {})

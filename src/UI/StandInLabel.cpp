@@ -24,8 +24,8 @@ constexpr std::string_view COINS = "\xE2\x97\x8E";
 constexpr std::string_view CRYSTALS = "\xE2\x97\x86";
 constexpr std::string_view ENERGY = "\xE2\x9A\xA1";
 constexpr std::string_view STAR = "\xE2\x98\x85";
-// A dial, so that a countdown beside it reads as time left.
-constexpr std::string_view CLOCK = "\xE2\x97\xB7";
+// A clock's face, so that a countdown beside it reads as time left.
+constexpr std::string_view CLOCK = engine::SpriteStandIn::ClockSign;
 // A help page's picture: a sign that a picture belongs here, since a word on
 // it would read as the page's name.
 constexpr std::string_view ILLUSTRATION = "\xE2\x98\x80";

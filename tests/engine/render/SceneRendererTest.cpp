@@ -413,13 +413,16 @@ TEST_F(SceneRendererTest, AStandInSpriteIsARoundedTileWithItsLabelInside)
 }
 
 // The font has no padlock, so a tile whose label is the lock sign draws one:
-// a body under a hollow shackle. A panel-sized tile rounds its corners as
-// little as an icon does, so what stands in its corners stays on it.
-TEST_F(SceneRendererTest, ALockTileDrawsAPadlockAndALargeTileKeepsItsCorners)
+// a body under a hollow shackle; nor a clock, so a countdown's tile draws a
+// ring with its hands. A panel-sized tile rounds its corners as little as an
+// icon does, so what stands in its corners stays on it.
+TEST_F(SceneRendererTest, ALockOrAClockTileDrawsItsShapeAndALargeTileKeepsItsCorners)
 {
     GameObject& canvas = uitest::MakeCanvas("Canvas");
     uitest::MakeImage("Lock", canvas, {150, 450}, {100, 100}).GetComponent<engine::Image>()->SetSprite(
         engine::SpriteStandIn{Red, std::string(engine::SpriteStandIn::LockSign)}.ToSprite());
+    uitest::MakeImage("Clock", canvas, {150, 250}, {100, 100}).GetComponent<engine::Image>()->SetSprite(
+        engine::SpriteStandIn{Red, std::string(engine::SpriteStandIn::ClockSign)}.ToSprite());
     uitest::MakeImage("Panel", canvas, {550, 300}, {400, 400}).GetComponent<engine::Image>()->SetSprite(
         engine::SpriteStandIn{Green, ""}.ToSprite());
 
@@ -436,6 +439,13 @@ TEST_F(SceneRendererTest, ALockTileDrawsAPadlockAndALargeTileKeepsItsCorners)
     EXPECT_TRUE(white(image.At(150, 120))) << "the shackle's top";
     EXPECT_TRUE(NearInColour(image.At(150, 138), Red)) << "the shackle is hollow";
     EXPECT_EQ(image.CountWhere(white, {100, 184, 100, 16}), 0) << "no text's glyph box, only the shape";
+
+    // The clock tile covers output pixels 100..200 across, 300..400 down.
+    EXPECT_TRUE(white(image.At(150, 318))) << "the ring's top";
+    EXPECT_TRUE(white(image.At(118, 350))) << "the ring's left";
+    EXPECT_TRUE(white(image.At(150, 335))) << "the minute hand";
+    EXPECT_TRUE(white(image.At(160, 350))) << "the hour hand";
+    EXPECT_TRUE(NearInColour(image.At(135, 365), Red)) << "the face between them is the tile's";
 
     // The panel covers output pixels 350..750 across, 100..500 down: a fifth
     // of its side would round away its corner's 80 pixels.

@@ -69,7 +69,7 @@ TEST_F(StandInLabelTest, ANamedTileShowsItsMarkNothingOrItsWordInThePlayersLangu
         {"Lock", std::string(StandInLabel::LOCK)},
         {"done", "\xE2\x9C\x93"},
         {"OK", "\xE2\x9C\x93"},
-        {"clock", "\xE2\x97\xB7"},
+        {"clock", std::string(engine::SpriteStandIn::ClockSign)},
         {"frames", ""},
         {"tab", ""},
         {"X", "X"},

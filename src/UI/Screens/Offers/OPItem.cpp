@@ -382,7 +382,7 @@ void OPItem::UpdatePrize()
         const ItemCount item(first.ItemId.value_or(0), first.Count);
         const auto known = item.GetItem();
         if (singleItem) {
-            prize.SetBigItem(known != nullptr ? known->Icon() : std::string(), false, known != nullptr ? known->Name() : "")
+            (known != nullptr ? prize.SetBigItem(*known) : prize.SetBigItem(std::string(), false, ""))
                 .Done([] {}, [](const std::exception_ptr&) {});
         } else {
             prize.SetItemCount(item);

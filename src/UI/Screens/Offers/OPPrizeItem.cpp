@@ -1,10 +1,12 @@
 #include "UI/Screens/Offers/OPPrizeItem.h"
 
 #include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
 #include "Static/Items/ItemCount.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
@@ -64,6 +66,16 @@ void OPPrizeItem::SetItemCount(const ItemCount& value)
 
 engine::Promise<void> OPPrizeItem::SetBigItem(const std::string& iconPath, bool needHelpIcon, const std::string& name)
 {
+    return ShowBig(iconPath, needHelpIcon, IconStandIn::SpriteOf(PRIZE_KIND, name, iconPath));
+}
+
+engine::Promise<void> OPPrizeItem::SetBigItem(const Item& item)
+{
+    return ShowBig(item.Icon(), false, ItemsIconFactory::StandInFor(item));
+}
+
+engine::Promise<void> OPPrizeItem::ShowBig(const std::string& iconPath, bool needHelpIcon, const engine::Sprite& standIn)
+{
     WindowLayout::SetActive(icon ? &icon->GetGameObject() : nullptr, false);
     WindowLayout::SetActive(count ? &count->GetGameObject() : nullptr, false);
     WindowLayout::SetActive(IconBig ? &IconBig->GetGameObject() : nullptr, true);
@@ -74,7 +86,7 @@ engine::Promise<void> OPPrizeItem::SetBigItem(const std::string& iconPath, bool 
         placed.Resolve();
         return placed;
     }
-    IconPlacer::LoadOrStandIn(IconBig.Get(), iconPath, IconStandIn::SpriteOf(PRIZE_KIND, name, iconPath))
+    IconPlacer::LoadOrStandIn(IconBig.Get(), iconPath, standIn)
         .Done([placed](const auto&) mutable { placed.Resolve(); },
             [placed](const std::exception_ptr&) mutable { placed.Resolve(); });
     return placed;

@@ -15,9 +15,11 @@
 namespace engine {
 class GameObject;
 class Image;
+struct Sprite;
 } // namespace engine
 class BasicButton;
 class Entity;
+class Item;
 
 class OPPrizeItem : public ItemCountView {
 public:
@@ -40,12 +42,17 @@ public:
     // The big form for a picture path; resolves once the picture is placed.
     // Without art the picture shows a tile with `name`.
     engine::Promise<void> SetBigItem(const std::string& iconPath, bool needHelpIcon, const std::string& name);
+    // The big form for one item: without art, the tile its icons show
+    // everywhere, so that coins and crystals keep their own look.
+    engine::Promise<void> SetBigItem(const Item& item);
     // The big form for an entity's own icon.
     void SetEntity(const std::shared_ptr<Entity>& entity);
     void SetOnPointerClickAction(std::function<void()> action) { _onClick = std::move(action); }
     void OnPointerClick();
 
 private:
+    engine::Promise<void> ShowBig(const std::string& iconPath, bool needHelpIcon, const engine::Sprite& standIn);
+
     std::string _bigPath;
     std::function<void()> _onClick;
 };

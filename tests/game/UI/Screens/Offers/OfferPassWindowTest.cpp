@@ -6,7 +6,12 @@
 
 #include "game/User/Offers/OfferPassFixture.h"
 
+#include "Game.h"
+#include "Static/Items/Item.h"
+#include "Static/Items/Items.h"
+#include "Static/StaticData.h"
 #include "UI/ControlElements/ButtonTextIcon.h"
+#include "UI/ItemsIconFactory.h"
 #include "UI/Screens/Offers/OPItem.h"
 #include "UI/Screens/Offers/OPPrizeItem.h"
 #include "UI/Screens/Offers/OfferPassWindow.h"
@@ -218,6 +223,12 @@ TEST_F(OfferPassWindowTest, ASingleItemOfOneIsDrawnBigAndAnyOtherCountSmall)
         ASSERT_FALSE(prizes.empty());
         EXPECT_EQ(prizes.front()->IsBig(), c.Big);
         EXPECT_FALSE(prizes.front()->HelpIcon->ActiveSelf());
+        if (c.Big) {
+            const auto& shown = prizes.front()->IconBig->GetSprite();
+            ASSERT_TRUE(shown.has_value());
+            EXPECT_EQ(shown->PicturePath, ItemsIconFactory::StandInFor(*Game::Static->Items->Get(2)).PicturePath)
+                << "a crystal drawn big keeps the crystals' own tile";
+        }
         window->Close();
         Frames(30);
     }
