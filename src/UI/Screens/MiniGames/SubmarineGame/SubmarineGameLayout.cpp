@@ -295,7 +295,8 @@ engine::GameObject& RunMark(const std::string& name, engine::GameObject& parent,
     return object;
 }
 
-// The card's picture, place, score, three frames and three cups.
+// The card's picture, place, score, three frames and three cups; the place
+// is written on its cup, the medal of its colour, clear of the frame's corner.
 template <class Card>
 Card& RunPlayerCard(engine::GameObject& root)
 {
@@ -308,7 +309,8 @@ Card& RunPlayerCard(engine::GameObject& root)
     card._cup_1 = &RunMark("cup_1", root, {95, 135}, {34, 34}, {0.95f, 0.75f, 0.2f, 1});
     card._cup_2 = &RunMark("cup_2", root, {95, 135}, {34, 34}, {0.8f, 0.8f, 0.85f, 1});
     card._cup_3 = &RunMark("cup_3", root, {95, 135}, {34, 34}, {0.75f, 0.45f, 0.25f, 1});
-    card._textPlace = &RunLabel("place", root, {15, 135}, {34, 34}, 22);
+    card._textPlace = &RunLabel("place", root, {95, 135}, {34, 34}, 22);
+    card._textPlace->SetColor({0.2f, 0.13f, 0.08f, 1});
     card._textScore = &RunLabel("score", root, {55, 25}, {160, 36}, 24);
     return card;
 }
