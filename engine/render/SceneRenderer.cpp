@@ -427,12 +427,7 @@ SceneRenderer::FittedLabel SceneRenderer::FitStandInLabel(std::string_view label
     const float oneLine = line.x > room ? largest * room / line.x : largest;
     // A name of several words reads larger broken into lines between its
     // words, each word whole, within the room.
-    float widestWord = 0;
-    for (std::size_t start = 0; start < label.size();) {
-        const std::size_t end = std::min(label.find(' ', start), label.size());
-        widestWord = std::max(widestWord, _renderer.MeasureText(label.substr(start, end - start), largest).x);
-        start = end + 1;
-    }
+    const float widestWord = WidestWord(label, largest);
     // Some slack, as the font's sizes are whole pixels.
     const float wordRoom = room * 0.9f;
     float broken = widestWord > wordRoom ? largest * wordRoom / widestWord : largest;
@@ -440,10 +435,26 @@ SceneRenderer::FittedLabel SceneRenderer::FitStandInLabel(std::string_view label
     if (height > room) {
         broken *= room / height;
     }
+    // Small sizes do not scale in step with the font's large ones: a word
+    // still too wide would be broken between its letters.
+    while (broken > 1 && WidestWord(label, broken) > room) {
+        broken -= 1;
+    }
     if (broken > oneLine) {
         return {broken, Rect{output.x + (output.width - room) / 2, output.y, room, output.height}};
     }
     return {oneLine, output};
+}
+
+float SceneRenderer::WidestWord(std::string_view label, float size)
+{
+    float widest = 0;
+    for (std::size_t start = 0; start < label.size();) {
+        const std::size_t end = std::min(label.find(' ', start), label.size());
+        widest = std::max(widest, _renderer.MeasureText(label.substr(start, end - start), size).x);
+        start = end + 1;
+    }
+    return widest;
 }
 
 Rect SceneRenderer::InkOf(const UiDrawItem& item)

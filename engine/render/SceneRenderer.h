@@ -118,6 +118,8 @@ private:
     // The largest size the label fits the square room in the middle of the
     // tile at, on one line or broken between words, and the box it is drawn in.
     FittedLabel FitStandInLabel(std::string_view label, Rect output, float room);
+    // The width of the label's widest word at the size.
+    float WidestWord(std::string_view label, float size);
     // What the item covers in output pixels: a text its glyphs only.
     Rect InkOf(const UiDrawItem& item);
     // The panel the tile lies on: the nearest picture drawn before it that

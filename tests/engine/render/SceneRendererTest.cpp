@@ -412,6 +412,31 @@ TEST_F(SceneRendererTest, AStandInSpriteIsARoundedTileWithItsLabelInside)
     EXPECT_TRUE(NearInColour(image.At(150, 450), Color(0.42f, 0.42f, 0.42f))) << "the grey material turns the tile grey";
 }
 
+// A small tile's name is broken between its words only: at the small sizes
+// the font's widths do not shrink in step, so "Threshing" was once cut in two.
+TEST_F(SceneRendererTest, ASmallStandInBreaksItsNameBetweenWordsOnly)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    auto& image = *uitest::MakeImage("Reward", canvas, {150, 300}, {60, 60}).GetComponent<engine::Image>();
+    image.SetSprite(engine::SpriteStandIn{Red, "Threshing machine"}.ToSprite());
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image shot(Shot());
+    ASSERT_TRUE(shot.Loaded());
+
+    // The tile covers output pixels 120..180 across, 270..330 down; its letters are white.
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 272; y < 328; ++y) {
+        const bool inked = shot.CountWhere([](Color c) { return c.g > 0.7f; }, {122, y, 56, 1}) > 0;
+        lines += inked && !inLine ? 1 : 0;
+        inLine = inked;
+    }
+    EXPECT_EQ(lines, 2) << "one line a word";
+}
+
 // The font has no padlock, so a tile whose label is the lock sign draws one:
 // a body under a hollow shackle; nor a clock, so a countdown's tile draws a
 // ring with its hands. A panel-sized tile rounds its corners as little as an

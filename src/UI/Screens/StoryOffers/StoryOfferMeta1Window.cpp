@@ -38,13 +38,16 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -508,10 +511,23 @@ void StoryOfferMeta1Window::SetHelpButtonEnable(bool enabled)
     }
 }
 
+// Without the room's art an anchor is a bare tile: it names its reward, as
+// the room's picture of it would show it.
+void StoryOfferMeta1Window::NameRewardTile(engine::GameObject& anchor, int reward)
+{
+    auto* tile = anchor.GetComponent<engine::Image>();
+    const std::optional<engine::Sprite>& sprite = tile != nullptr ? tile->GetSprite() : std::nullopt;
+    const auto standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
+    if (standIn) {
+        tile->SetSprite(engine::SpriteStandIn{standIn->Fill, UserStoryOfferMeta1::GetRewardTitle(reward)}.ToSprite());
+    }
+}
+
 void StoryOfferMeta1Window::SetupRewardInfoButtons()
 {
     for (std::size_t i = 0; i < _rewardInfoButtons.size(); ++i) {
         const int reward = static_cast<int>(i) + 1;
+        NameRewardTile(*_rewardInfoButtons[i], reward);
         HintBuilder::SetupOnClick<HeaderTextHintBubble>(*_rewardInfoButtons[i],
             [reward](HeaderTextHintBubble& hint) {
                 hint.SetData(HeaderTextHintBubbleData(UserStoryOfferMeta1::GetRewardTitle(reward),

@@ -87,6 +87,7 @@ private:
     void Intro(int taskId);
     void MetaEnd();
     void SetupRewardInfoButtons();
+    static void NameRewardTile(engine::GameObject& anchor, int reward);
     void OnHelpClick();
     void CreateHandOnGotoButton();
     // The button shown with the localised text, its click replaced by `action`.

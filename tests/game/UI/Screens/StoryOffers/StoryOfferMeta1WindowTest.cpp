@@ -12,6 +12,7 @@
 #include "UI/Screens/StoryOffers/StoryOfferMeta1Window.h"
 #include "UI/Screens/StoryOffers/StoryOfferWorkshopRewardWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Map/Production/UserMapObjectProductionPet.h"
 #include "User/Map/UserMapObject.h"
 #include "User/Offers/UserOffers.h"
@@ -20,6 +21,9 @@
 #include "User/UserSettings.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +102,17 @@ TEST_F(StoryOfferMeta1WindowTest, TheOffersOpenerFillsTheWindow)
     EXPECT_EQ(window->Offer(), offer.get());
     EXPECT_NE(GotoText(*window).find("take_it"), std::string::npos) << GotoText(*window);
     EXPECT_NE(Info(*window).find("meta1_task2_info2"), std::string::npos) << Info(*window);
+    // Without the room's art each reward's tile names its reward.
+    for (int reward = 1; reward <= 6; ++reward) {
+        const std::string name = "reward" + std::to_string(reward);
+        engine::GameObject* anchor = WindowLayout::Node(window->GetGameObject(), name);
+        ASSERT_NE(anchor, nullptr) << name;
+        const std::optional<engine::Sprite>& sprite = anchor->GetComponent<engine::Image>()->GetSprite();
+        ASSERT_TRUE(sprite.has_value()) << name;
+        const auto standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+        ASSERT_TRUE(standIn.has_value()) << name;
+        EXPECT_NE(standIn->Label.find("meta1_item" + std::to_string(reward) + "_title"), std::string::npos) << standIn->Label;
+    }
     CloseAll();
 }
 
