@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -195,10 +196,27 @@ void TutorController::DisposeTutor(const ITutor* tutor)
     // A self-saving tutorial is inside its own Dispose: it is only unlisted.
     const std::shared_ptr<ITutor> dropped = *found;
     _tutors.erase(found);
+    KeepUntilUnwound(dropped);
     if (dynamic_cast<AbstractTutor*>(dropped.get()) == nullptr) {
         dropped->Dispose(false);
         GameLogger::info("Tutor disposed: " + dropped->ToString());
     }
+}
+
+void TutorController::KeepUntilUnwound(std::shared_ptr<ITutor> tutor)
+{
+    // The main-thread queue runs each action after the one before has returned.
+    if (_ended.empty()) {
+        Game::ExecuteOnUpdate(_alive.Wrap([this] { ReleaseEnded(); }));
+    }
+    _ended.push_back(std::move(tutor));
+}
+
+void TutorController::ReleaseEnded()
+{
+    // Taken out first: a tutorial's destructor may end another, which waits for the next turn.
+    std::vector<std::shared_ptr<ITutor>> ended = std::exchange(_ended, {});
+    ended.clear();
 }
 
 void TutorController::EndTutor(ITutor& tutor)
@@ -507,5 +525,6 @@ engine::Promise<void> TutorController::Dispose()
         DisposeTutor(tutor.get());
     }
     _tutors.clear();
+    ReleaseEnded();
     return done;
 }

@@ -51,6 +51,8 @@ public:
     // --- Running tutorials
     // Refused, with a warning, while a tutorial of exactly its class runs.
     void AddTutorAndStart(std::shared_ptr<ITutor> tutor);
+    // The tutorial itself is freed once the current call has returned, so its
+    // own code may end it and go on.
     void DisposeTutor(const ITutor* tutor);
     // Ends a tutor whether it is listed or was started without the list.
     void EndTutor(ITutor& tutor);
@@ -146,6 +148,8 @@ public:
 
 private:
     const ITutor* FindExactly(const std::type_info& type) const;
+    void KeepUntilUnwound(std::shared_ptr<ITutor> tutor);
+    void ReleaseEnded();
     void OnWindowClosed(AbstractWindow* window);
     void OnChangeLocale();
     void OnUserMapObjectStartBuild(const std::shared_ptr<UserMapObject>& built);
@@ -155,6 +159,8 @@ private:
 
     std::unique_ptr<::TutorZoo> _zoo;
     std::vector<std::shared_ptr<ITutor>> _tutors;
+    // Ended tutorials whose own call may still be on the stack.
+    std::vector<std::shared_ptr<ITutor>> _ended;
     std::shared_ptr<ISearchItemTutor> _searchItemTutor;
     std::unique_ptr<::TutorPVP> _pvp;
     bool _firstTutorCheck = true;

@@ -253,6 +253,79 @@ TEST_F(TutorControllerMainTest, TheCheckNeedsAHomeMapThatAdmitsTutorials)
     EXPECT_TRUE(Tutor->FirstTutorCheck());
 }
 
+// Tutorials that end themselves from their own code and then read a member,
+// as a failure does that settles its promise after Dispose.
+int LiveEnders = 0;
+
+struct EnderCount {
+    EnderCount() { ++LiveEnders; }
+    ~EnderCount() { --LiveEnders; }
+};
+
+class SelfSavingEnder : public AbstractTutor {
+public:
+    SelfSavingEnder() : AbstractTutor("self_saving_ender") {}
+    std::string ToString() const override { return "SelfSavingEnder"; }
+    void End()
+    {
+        Dispose(false);
+        Calls.push_back(LiveEnders > 0 ? "read " + _note : "read a freed tutorial");
+    }
+
+private:
+    EnderCount _count;
+    std::string _note = "SelfSavingEnder";
+};
+
+class PlainEnder : public ITutor {
+public:
+    void Start() override {}
+    void Dispose(bool) override { Calls.push_back("dispose PlainEnder"); }
+    std::string ToString() const override { return "PlainEnder"; }
+    void End()
+    {
+        Game::Tutor()->DisposeTutor(this);
+        Calls.push_back(LiveEnders > 0 ? "read " + _note : "read a freed tutorial");
+    }
+
+private:
+    EnderCount _count;
+    std::string _note = "PlainEnder";
+};
+
+template <class T>
+void EndHeldOnlyByTheController(TutorController& controller)
+{
+    controller.AddTutorAndStart(std::make_shared<T>());
+    controller.GetTutor<T>()->End();
+}
+
+TEST_F(TutorControllerMainTest, ATutorialThatEndsItselfLivesUntilItsCallReturnsAndNoLonger)
+{
+    const struct {
+        const char* name;
+        void (*end)(TutorController&);
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"self-saving", EndHeldOnlyByTheController<SelfSavingEnder>, {"read SelfSavingEnder"}},
+        {"plain", EndHeldOnlyByTheController<PlainEnder>, {"dispose PlainEnder", "read PlainEnder"}},
+    };
+    for (const auto& c : cases) {
+        Calls.clear();
+        c.end(*Tutor);
+        EXPECT_EQ(Calls, c.calls) << c.name;
+        EXPECT_FALSE(Tutor->HasAnyActiveTutor()) << c.name;
+        Frames(1);
+        EXPECT_EQ(LiveEnders, 0) << c.name << ": freed on the next frame";
+    }
+
+    // Ended in the frame the controller goes: nothing is left for a frame that never comes.
+    EndHeldOnlyByTheController<SelfSavingEnder>(*Tutor);
+    EndHeldOnlyByTheController<PlainEnder>(*Tutor);
+    Tutor->TutorController::Dispose().Done();
+    EXPECT_EQ(LiveEnders, 0);
+}
+
 class TutorControllerMapTest : public test::MapSceneFixture {
 protected:
     TutorControllerMapTest()
