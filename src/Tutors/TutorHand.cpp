@@ -161,8 +161,7 @@ engine::Promise<engine::Handle<TutorHand>> TutorHand::CreateOnUI(engine::Transfo
     created.Done([aim = engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&target))](
                      const engine::Handle<TutorHand>& hand) {
         if (TutorHand* made = hand.Get(); made != nullptr && aim) {
-            made->_aim = aim;
-            made->_aimPlace = made->PlaceOnAim();
+            made->AimAt(*aim.Get());
         }
     });
     return created;
@@ -203,6 +202,13 @@ void TutorHand::SetOffset(float x, float y)
     if (_aim) {
         _aimPlace = PlaceOnAim();
     }
+}
+
+void TutorHand::AimAt(engine::Transform& element)
+{
+    GetTransform().SetPosition(element.Position());
+    _aim = engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&element));
+    _aimPlace = PlaceOnAim();
 }
 
 void TutorHand::CanScale(bool state)

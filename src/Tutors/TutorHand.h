@@ -65,6 +65,10 @@ public:
     std::string GetName() const;
     // Moves the hand by that much from its target.
     void SetOffset(float x, float y);
+    // A hand made under another element, so as to be drawn over it, points
+    // at this interface element instead: it moves onto it and rests at its
+    // edge as a hand made on the element does.
+    void AimAt(engine::Transform& element);
     // Switches the hand's ScaleComponent, when it has one.
     void CanScale(bool state);
     // On the next frame, if the hand still exists: whether interface masks clip its picture.

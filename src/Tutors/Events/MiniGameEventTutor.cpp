@@ -71,21 +71,24 @@ LineTutorWindow* MiniGameEventTutor::ShowText(const std::string& head, std::stri
     return window;
 }
 
-void MiniGameEventTutor::CreateHand(engine::Transform* parent, engine::Transform* target, bool upturned)
+void MiniGameEventTutor::CreateHand(engine::Transform* parent, engine::Transform* target, bool upturned, float turn)
 {
     if (target == nullptr) {
         return;
     }
     const engine::Handle<engine::GameObject> aim(&target->GetGameObject());
     ::TutorHand::CreateHandUI(parent, 0)
-        .Done(Guard([this, aim, upturned](const engine::Handle<::TutorHand>& created) {
+        .Done(Guard([this, aim, upturned, turn](const engine::Handle<::TutorHand>& created) {
             ::TutorHand* hand = created.Get();
             if (hand == nullptr) {
                 return;
             }
             TutorHand = created;
-            const engine::GameObject* point = aim.Get();
-            PlaceHand(*hand, point != nullptr ? std::optional(point->GetTransform().Position()) : std::nullopt, upturned);
+            if (engine::GameObject* point = aim.Get()) {
+                hand->AimAt(point->GetTransform());
+            }
+            hand->GetTransform().SetLocalRotation(turn);
+            PlaceHand(*hand, std::nullopt, upturned);
         }),
             [](const std::exception_ptr&) {});
 }

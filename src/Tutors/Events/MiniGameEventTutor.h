@@ -57,8 +57,10 @@ protected:
     // backdrop; `backAlpha` dims that backdrop, else it keeps its own colour.
     static LineTutorWindow* ShowText(const std::string& head, std::string_view key, TutorAlign align,
         std::function<void()> onClose, std::optional<float> backAlpha);
-    // A hand made under `parent` on the target's place; `upturned` points it up from below.
-    void CreateHand(engine::Transform* parent, engine::Transform* target, bool upturned);
+    // A hand made under `parent` pointing at the target from its edge;
+    // `upturned` points it up from below, `turn` (degrees anticlockwise)
+    // brings it from beside where the line above the target matters.
+    void CreateHand(engine::Transform* parent, engine::Transform* target, bool upturned, float turn = 0.0f);
     void CloseHand();
     bool HasLiveHand() const { return TutorHand.Get() != nullptr; }
 

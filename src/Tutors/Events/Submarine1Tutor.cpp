@@ -14,6 +14,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace {
+
+// The dive button's hand comes from beside it: the fuel count is written just above.
+constexpr float DIVE_HAND_FROM_THE_RIGHT = -90.0f;
+
+} // namespace
+
 Submarine1Tutor::Submarine1Tutor() : SubmarineEventTutor(KEY) { Begin(); }
 
 void Submarine1Tutor::OnWindowOpen(AbstractWindow* win)
@@ -35,7 +42,7 @@ void Submarine1Tutor::OnSubmarineMainWindowShow(SubmarineMainWindow& win)
     ShowText("submarine_tut_start", TutorAlign::BottomRight, nullptr, CLEAR_BACK);
     SubmarineMainWindowStation* station = win.stationContent.Get();
     if (station != nullptr && station->startButton) {
-        CreateHand(&station->GetTransform(), &station->startButton->GetTransform(), false);
+        CreateHand(&station->GetTransform(), &station->startButton->GetTransform(), false, DIVE_HAND_FROM_THE_RIGHT);
     }
 }
 

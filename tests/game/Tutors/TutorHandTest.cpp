@@ -246,6 +246,47 @@ TEST_F(TutorHandTest, AnInterfaceHandTapsAtItsElementsEdgeOnItsOwnSide)
     }
 }
 
+// A hand made on a panel, to be drawn over the panel's other children, and
+// aimed at one button of it taps at that button's edge, not at the panel's
+// nor at the button's middle.
+TEST_F(TutorHandTest, AHandAimedFromItsPanelTapsAtItsButtonsEdge)
+{
+    constexpr float gap = TutorHand::EDGE_GAP;
+    const struct {
+        const char* Name;
+        float Turn;
+        bool Upturned;
+        engine::Vector2 Tip;
+    } cases[] = {
+        {"from the right", -90.0f, false, {100.0f + 150.0f + gap, -50.0f}},
+        {"upturned, from below", 0.0f, true, {100.0f, -50.0f - 40.0f - gap}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto& panel = engine::GameObject::Create("Panel");
+        engine::RectTransform::Ensure(panel).SetSizeDelta({800.0f, 400.0f});
+        panel.GetTransform().SetPosition({500.0f, 300.0f, 0.0f});
+        auto& button = engine::GameObject::Create("btnGo", &panel);
+        engine::RectTransform::Ensure(button).SetSizeDelta({300.0f, 80.0f});
+        button.GetTransform().SetLocalPosition({100.0f, -50.0f, 0.0f});
+        TutorHand* hand = Made(TutorHand::CreateHandUI(&panel.GetTransform(), 0.0f));
+        ASSERT_NE(hand, nullptr);
+        hand->AimAt(button.GetTransform());
+        hand->GetTransform().SetLocalRotation(c.Turn);
+        if (c.Upturned) {
+            hand->GetTransform().SetLocalScale({1.0f, -1.0f, 1.0f});
+        }
+        Frame(0.0f);
+        Frames(3, 0.05f);
+        Frames(5, 0.05f);
+        EXPECT_EQ(hand->GetGameObject().Parent(), &panel);
+        const engine::Vector3 tip = hand->HandRect().Position();
+        EXPECT_NEAR(tip.x - 500.0f, c.Tip.x, 1.0f) << "at the bottom of the tap";
+        EXPECT_NEAR(tip.y - 300.0f, c.Tip.y, 1.0f) << "at the bottom of the tap";
+        engine::Object::DestroyImmediate(&panel);
+    }
+}
+
 TEST_F(TutorHandTest, ADestroyedHandIsNotCounted)
 {
     const int before = TutorHand::CurrentOppenedHands();

@@ -14,6 +14,13 @@
 
 #include <exception>
 
+namespace {
+
+// The take button's hand comes from beside it: the reward's name is written just above.
+constexpr float TAKE_HAND_FROM_THE_RIGHT = -90.0f;
+
+} // namespace
+
 void Meta4Reward::InitCommon(const std::string& name, const std::string& desc, const Sprite& back, const Sprite& middle)
 {
     if (backImage.Get() != nullptr) {
@@ -73,13 +80,22 @@ void Meta4Reward::ShowControls(bool locked, bool takeable)
     if (!takeable || takeButton == nullptr || _tutorHand.Get() != nullptr) {
         return;
     }
+    // Made on the cards' row, so that it is drawn over the next card it
+    // reaches into rather than under it.
+    engine::GameObject* row = GetGameObject().Parent();
+    engine::Transform& button = takeButton->GetGameObject().GetTransform();
     const engine::Handle<Meta4Reward> self(this);
-    TutorHand::CreateHandUI(&takeButton->GetGameObject().GetTransform(), 0.0f)
+    TutorHand::CreateHandUI(row != nullptr ? &row->GetTransform() : &button, 0.0f)
         .Done(
-            [self](const engine::Handle<TutorHand>& hand) {
-                if (self.Get() != nullptr) {
-                    self->_tutorHand = hand;
+            [self, aim = engine::Handle<engine::GameObject>(&button.GetGameObject())](const engine::Handle<TutorHand>& hand) {
+                if (self.Get() == nullptr || hand.Get() == nullptr) {
+                    return;
                 }
+                self->_tutorHand = hand;
+                if (engine::GameObject* target = aim.Get()) {
+                    hand->AimAt(target->GetTransform());
+                }
+                hand->GetTransform().SetLocalRotation(TAKE_HAND_FROM_THE_RIGHT);
             },
             [](const std::exception_ptr&) {});
 }
@@ -88,6 +104,10 @@ void Meta4Reward::OnInfoClick() { Meta4CampProgress::ShowInfoBubble(descBubble, 
 
 void Meta4Reward::OnDestroy()
 {
+    // The hand lives on the row, which may outlast the card.
+    if (TutorHand* hand = _tutorHand.Get()) {
+        hand->Close();
+    }
     _clicks.Dispose();
     _sequenceInfoBubble.Kill(false);
 }

@@ -4,6 +4,7 @@
 
 #include "game/SceneUiFixture.h"
 
+#include "Tutors/TutorHand.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/Meta4/Meta4CampProgress.h"
@@ -131,6 +132,11 @@ TEST_F(Meta4PartsTest, TheRewardCardsFollowTheStepAndTheReadyOneTakesThroughTheS
             const Meta4Reward& card = *scroll.rewards[i];
             EXPECT_EQ(card.lockIcon->ActiveSelf(), cards[i] == 'L') << static_cast<int>(state) << " card " << i;
             EXPECT_EQ(card.takeButton->GetGameObject().ActiveSelf(), cards[i] == 'R') << static_cast<int>(state) << " card " << i;
+            EXPECT_EQ(card.Hand() != nullptr, cards[i] == 'R') << static_cast<int>(state) << " card " << i;
+            if (card.Hand() != nullptr) {
+                // On the row, the hand reaching past the card is drawn over the next one.
+                EXPECT_EQ(card.Hand()->GetGameObject().Parent(), &root) << static_cast<int>(state) << " card " << i;
+            }
         }
     }
     scroll.ShowState(Meta4State::Task3Reward);
