@@ -1,7 +1,8 @@
 // The piggy bank's help: pages turned by two buttons, each inert at its end,
 // the lit mark following the page shown, the offer's title over it, the task
-// rows of the second page one under the other with their pictures, and the
-// energy tutorial marked seen once it has started.
+// rows of the second page one under the other with their pictures and each
+// task's words clear of its reward, and the energy tutorial marked seen once
+// it has started.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
@@ -115,6 +116,11 @@ TEST_F(PiggyBankHelpWindowTest, TheTaskRowsStandOneUnderTheOtherEachWithItsPictu
         ASSERT_NE(row->rewardImage.Get(), nullptr);
         EXPECT_TRUE(row->taskImage->GetSprite().has_value()) << "the task's picture shows its stand-in without art";
         EXPECT_TRUE(row->rewardImage->GetSprite().has_value()) << "the reward's picture shows the saved currency";
+        ASSERT_NE(row->taskTMP.Get(), nullptr);
+        ASSERT_NE(row->rewardTMP.Get(), nullptr);
+        const float taskRight = engine::RectTransform::Ensure(row->taskTMP->GetGameObject()).WorldCorners()[2].x;
+        const float rewardLeft = engine::RectTransform::Ensure(row->rewardTMP->GetGameObject()).WorldCorners()[0].x;
+        EXPECT_LT(taskRight, rewardLeft) << "a long task's words end before its reward's number begins";
     }
 }
 
