@@ -62,7 +62,8 @@ void PartySubmarineStorageRemoveWindow::OnAwake()
 void PartySubmarineStorageRemoveWindow::Init(const std::vector<ItemCount>& sellPrice, std::function<void()> onSellClick)
 {
     _onSellClick = std::move(onSellClick);
-    // Say what is sold and that the price is paid to the player, not by them.
+    // Say what is sold and that the price is paid to the player, not by them;
+    // the picture is all of the catch, not the party storage it could go to.
     if (engine::Text* text = title.Get()) {
         text->SetText(Utils::Localize("party_sub_sell_store_title"));
     }
@@ -71,7 +72,7 @@ void PartySubmarineStorageRemoveWindow::Init(const std::vector<ItemCount>& sellP
     }
     if (engine::Image* image = itemView.Get()) {
         IconPlacer::LoadOrStandIn(image, ITEM_VIEW_ASSET,
-            IconStandIn::PortraitOf(SUBMARINE_STORAGE_KIND, Utils::Localize("party_storage_title"), ITEM_VIEW_ASSET))
+            IconStandIn::PortraitOf(SUBMARINE_STORAGE_KIND, Utils::Localize("party_sub_store_all"), ITEM_VIEW_ASSET))
             .Catch([](const std::exception_ptr&) {});
     }
     const auto party = OffersController::GetStoryOfferParty();

@@ -439,6 +439,12 @@ TEST_F(PartySubmarineGameControllerTest, SellingTheStoreSaysWhatIsSoldShowsAView
     ASSERT_NE(window->description.Get(), nullptr);
     EXPECT_EQ(window->title->GetText(), Utils::Localize("party_sub_sell_store_title"));
     EXPECT_EQ(window->description->GetText(), Utils::Localize("party_sub_sell_store_text"));
+    ASSERT_NE(window->itemView.Get(), nullptr);
+    ASSERT_TRUE(window->itemView->GetSprite().has_value());
+    const auto standIn = engine::SpriteStandIn::FromPath(window->itemView->GetSprite()->PicturePath);
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->Label, Utils::Localize("party_sub_store_all"))
+        << "the picture names the whole catch sold, not the party storage it is not sent to";
     ASSERT_EQ(window->priceView.size(), 4u);
     std::vector<bool> shown;
     for (const ItemCountView* view : window->priceView) {
