@@ -36,12 +36,23 @@ using AnimHandle = engine::Handle<AbstractAnimationController>;
 
 constexpr float HP_FADE_TIME = 0.3f;
 constexpr std::string_view TROLL_STAND_IN_KIND = "forest_troll";
+// The troll's tile sits low in its cell, under the treat bubble that hangs
+// from the cell's top, so the bubble never covers the troll's name.
+constexpr engine::Vector2 TROLL_TILE_SIZE{100, 62};
+constexpr engine::Vector2 TROLL_TILE_AT{0, -19};
 constexpr float TOP_FADE_TIME = 0.3f;
 
 float GroupAlpha(const engine::GameObject& object)
 {
     const auto* group = object.GetComponent<engine::CanvasGroup>();
     return group != nullptr ? group->Alpha() : 1.0f;
+}
+
+void PlaceItemImage(engine::Image& image, engine::Vector2 size, engine::Vector2 at = {0, 0})
+{
+    auto& rect = engine::RectTransform::Ensure(image.GetGameObject());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
 }
 
 void ShowImage(engine::Image* image, const std::optional<engine::Sprite>& sprite)
@@ -330,18 +341,18 @@ void ForestFieldCellView::UpdateItem()
             if (_fieldView != nullptr && !_fieldView->chestSprites.empty()) {
                 itemImage->SetSprite(_fieldView->chestSprites.front());
             }
-            engine::RectTransform::Ensure(itemImage->GetGameObject()).SetSizeDelta(CHEST_SIZE);
+            PlaceItemImage(*itemImage, CHEST_SIZE);
         }
     } else if (FieldCell->IsTroll()) {
         if (itemImage != nullptr) {
-            engine::RectTransform::Ensure(itemImage->GetGameObject()).SetSizeDelta({0, 0});
+            PlaceItemImage(*itemImage, {0, 0});
             itemImage->SetEnabled(false);
         }
         DrawTroll(engine::Random::IntRange(1, 4));
     } else if (const auto reward = FieldCell->ItemCount(); reward && reward->GetItem() != nullptr) {
         if (itemImage != nullptr) {
             itemImage->SetEnabled(true);
-            engine::RectTransform::Ensure(itemImage->GetGameObject()).SetSizeDelta(ITEM_SIZE);
+            PlaceItemImage(*itemImage, ITEM_SIZE);
             IconPlacer::LoadItemImage(itemImage, *reward->GetItem()).Done();
         }
     } else {
@@ -391,7 +402,7 @@ void ForestFieldCellView::ShowTrollStandIn()
     const std::string code = "forest_troll_" + std::to_string(FieldCell->TrollType());
     itemImage->SetSprite(IconStandIn::SpriteOf(TROLL_STAND_IN_KIND, Game::Localize("forest_troll"), code));
     itemImage->SetEnabled(true);
-    engine::RectTransform::Ensure(itemImage->GetGameObject()).SetSizeDelta(ITEM_SIZE);
+    PlaceItemImage(*itemImage, TROLL_TILE_SIZE, TROLL_TILE_AT);
 }
 
 void ForestFieldCellView::DestroyTroll()

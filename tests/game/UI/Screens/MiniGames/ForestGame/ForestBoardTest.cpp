@@ -374,7 +374,14 @@ TEST_F(ForestBoardTest, ATrollWithoutItsAnimationShowsATileAndTheTileGoesWithThe
     ASSERT_TRUE(troll->itemClip->GetGameObject().ActiveSelf());
     EXPECT_TRUE(troll->itemImage->Enabled()) << "no skeleton to show, so the tile stands in";
     EXPECT_TRUE(troll->itemImage->GetSprite().has_value());
-    EXPECT_EQ(engine::RectTransform::Ensure(troll->itemImage->GetGameObject()).SizeDelta(), ForestFieldCellView::ITEM_SIZE);
+    const auto tile = engine::RectTransform::Ensure(troll->itemImage->GetGameObject()).WorldCorners();
+    const auto cell = engine::RectTransform::Ensure(troll->GetGameObject()).WorldCorners();
+    // Corners run bottom-left, top-left, top-right, bottom-right.
+    EXPECT_GE(tile[0].y, cell[0].y) << "the tile stays inside its cell";
+    const auto* bubble = troll->GetGameObject().GetComponentInChildren<BasicButton>(true);
+    ASSERT_NE(bubble, nullptr) << "the waiting troll shows what it wants";
+    const auto over = engine::RectTransform::Ensure(const_cast<BasicButton*>(bubble)->GetGameObject()).WorldCorners();
+    EXPECT_LE(tile[1].y, over[0].y) << "the treat bubble does not cover the troll's tile and its name";
 
     troll->FieldCell->ClearReward();
     troll->FieldCell->SetDirty();
