@@ -65,7 +65,9 @@ const census::Area MINI_GAMES_AREA{
                 "tap-ui container/okButton\nwait-text MiniGamePassMainPremiumWindow/Content/Panel/buyButton $3.99\nwait 3\n", 0},
             {"sub_global_rating_reward", "MiniGameRewardGlobalRatingWindow",
                 "tap-ui MiniGamePassMainPremiumWindow/Content/Panel/closeButton\nwait 3\n", 0},
-            {"sub_end_event", "MiniGameEndEventWindow", "tap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\n", 0},
+            // The rating's prize flies to the counter over it first: it is read once landed.
+            {"sub_end_event", "MiniGameEndEventWindow",
+                "tap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\nwait-ui MiniGameEndEventWindow\nwait 3\n", 0},
         }},
         {"minigames-submarine-new-room", {
             {"sub_skip_tutor", "MiniGameSkipTutorWindow",

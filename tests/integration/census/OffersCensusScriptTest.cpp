@@ -78,7 +78,8 @@ const census::Area OFFERS_AREA{
         // The server's window queue opens each offer's window once the one before has closed.
         {"offers-queue", {
             {"tutor_reward", "OfferTutorRewardWindow", "", 1},
-            {"energy_storm", "OfferEnergyStormWindow", "", 1},
+            // The tutor's reward flies to the counters over the next window first.
+            {"energy_storm", "OfferEnergyStormWindow", "wait-ui OfferEnergyStormWindow\nwait 3\n", 1},
             {"decor_story", "OfferDecorStoryWindow", "", 1},
             {"money_pack", "OfferOfFewBankItemsWindow", "", 1},
             {"new_decor", "OfferNewDecorWindow", "", 1},
@@ -113,7 +114,9 @@ const census::Area OFFERS_AREA{
                 "tap-ui OfferProdWindow/Content/Panel/_mainPanel/_endButton\n"
                 "wait-ui YouGotItemsWindow\n"
                 "wait 2\n"
-                "key Escape\n",
+                "key Escape\n"
+                "wait-ui NewDecorRewardWindow\n"
+                "wait 3\n",
                 1},
         }},
         {"", {
