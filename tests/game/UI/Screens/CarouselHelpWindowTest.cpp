@@ -6,6 +6,7 @@
 #include "UI/ControlElements/TutorCarouselAuto.h"
 #include "UI/ControlElements/TutorPanel.h"
 #include "UI/Screens/CarouselHelpWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
@@ -88,6 +89,31 @@ TEST_F(CarouselHelpWindowTest, TheSizedHelpGivesThePictureItsSizeWhateverTheLayo
     const engine::RectTransform& rect = engine::RectTransform::Ensure(window->person->GetGameObject());
     EXPECT_FLOAT_EQ(rect.Size().x, 640);
     EXPECT_FLOAT_EQ(rect.Size().y, 730);
+}
+
+// The story offers' sized pictures, the largest that open it: the picture
+// stays inside the window's panel and clear of the pages beside it.
+TEST_F(CarouselHelpWindowTest, TheSizedPictureStaysInsideThePanelAndBesideThePages)
+{
+    struct Case {
+        float Width;
+        float Height;
+    };
+    for (const Case& size : {Case{640, 730}, Case{660, 770}}) {
+        SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
+        CarouselHelpWindow* window = CarouselHelpWindow::OfSize(Windows, PERSON, Pages{{"img/a", "a"}}, size.Width, size.Height);
+        ASSERT_NE(window, nullptr);
+        engine::GameObject& root = window->GetGameObject();
+        const auto person = engine::RectTransform::Ensure(window->person->GetGameObject()).WorldCorners();
+        const auto panel = engine::RectTransform::Ensure(*WindowLayout::Node(root, "Panel")).WorldCorners();
+        const auto body = engine::RectTransform::Ensure(*WindowLayout::Node(root, "vertLG")).WorldCorners();
+        EXPECT_GE(person[0].x, panel[0].x);
+        EXPECT_GE(person[0].y, panel[0].y);
+        EXPECT_LE(person[2].y, panel[2].y);
+        EXPECT_LE(person[2].x, body[0].x);
+        EXPECT_LE(body[2].x, panel[2].x);
+        window->Close();
+    }
 }
 
 } // namespace
