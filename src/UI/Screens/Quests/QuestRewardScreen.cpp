@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,7 @@ void QuestRewardScreen::OnAwake()
             view.count = Utils::GetChildComponentByName<engine::Text>(*child, "count");
             rewards.emplace_back(&view);
         }
+        _rewardsRowX = slots->AnchoredPosition().x;
     }
     if (auto* node = Utils::GetChildComponentByName<engine::RectTransform>(root, "getRewards")) {
         auto& button = node->GetGameObject().AddComponent<ButtonText>();
@@ -77,6 +79,22 @@ void QuestRewardScreen::Init(const UserQuestAbstract& quest, std::function<void(
         if (i < items.size()) {
             view->SetItemCount(items[i]).Done();
         }
+    }
+    CentreShownRewards(std::min(items.size(), rewards.size()));
+}
+
+// Fewer rewards than slots stand in the middle of the row, under the title, not at its left end.
+void QuestRewardScreen::CentreShownRewards(std::size_t shown)
+{
+    if (shown == 0 || !rewards.front() || !rewards.back() || !rewards[shown - 1]) {
+        return;
+    }
+    const auto slotX = [](ItemCountView& view) { return engine::RectTransform::Ensure(view.GetGameObject()).AnchoredPosition().x; };
+    const float laidOutMiddle = (slotX(*rewards.front()) + slotX(*rewards.back())) / 2;
+    const float shownMiddle = (slotX(*rewards.front()) + slotX(*rewards[shown - 1])) / 2;
+    if (engine::GameObject* row = rewards.front()->GetGameObject().Parent()) {
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*row);
+        rect.SetAnchoredPosition({_rewardsRowX + laidOutMiddle - shownMiddle, rect.AnchoredPosition().y});
     }
 }
 

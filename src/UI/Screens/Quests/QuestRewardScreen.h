@@ -8,6 +8,7 @@
 
 #include "engine/scene/Handle.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -39,4 +40,9 @@ public:
 protected:
     void OnAwake() override;
     void OnHideEnd() override;
+
+private:
+    void CentreShownRewards(std::size_t shown);
+
+    float _rewardsRowX = 0;
 };

@@ -10,6 +10,7 @@
 #include "User/Quests/UserQuestAbstract.h"
 
 #include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,30 @@ TEST_F(QuestRewardScreenTest, TheSlotsShowTheFirstRewardItemsAndHideTheRest)
         if (!c.Items.empty()) {
             EXPECT_EQ(screen->rewards[0]->Count(), c.Items[0].Count);
         }
+        Windows->CloseAllScreens();
+        Seconds(1);
+    }
+}
+
+float PanelX(engine::GameObject& node)
+{
+    float x = engine::RectTransform::Ensure(node).AnchoredPosition().x;
+    if (engine::GameObject* parent = node.Parent(); parent != nullptr && parent->Name() != "Panel") {
+        x += PanelX(*parent);
+    }
+    return x;
+}
+
+TEST_F(QuestRewardScreenTest, TheShownRewardsStandCentredUnderTheTitle)
+{
+    for (const std::vector<ItemCount>& items : {std::vector<ItemCount>{{COINS, 50}},
+             std::vector<ItemCount>{{COINS, 50}, {EXP, 5}}, std::vector<ItemCount>{{COINS, 50}, {EXP, 5}, {EGG, 2}}}) {
+        const RewardedQuest quest(items);
+        QuestRewardScreen* screen = Open(quest);
+        ASSERT_NE(screen, nullptr);
+        const float first = PanelX(screen->rewards.front()->GetGameObject());
+        const float last = PanelX(screen->rewards[items.size() - 1]->GetGameObject());
+        EXPECT_FLOAT_EQ((first + last) / 2, PanelX(screen->title->GetGameObject())) << items.size() << " rewards";
         Windows->CloseAllScreens();
         Seconds(1);
     }
