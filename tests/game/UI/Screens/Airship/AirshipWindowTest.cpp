@@ -25,6 +25,7 @@
 #include "User/Airship/UserAirshipPlayer.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -181,6 +182,18 @@ TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
     ASSERT_NE(button->Icon()->GetSprite(), std::nullopt);
     ASSERT_NE(price->icon->GetSprite(), std::nullopt) << "a blank tile beside the crystal button";
     EXPECT_EQ(price->icon->GetSprite()->PicturePath, button->Icon()->GetSprite()->PicturePath);
+}
+
+TEST_F(AirshipWindowTest, TheRatingsButtonSaysWhatItOpens)
+{
+    Room({1});
+    TutorialSeen(true);
+    AirshipWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ratingBtn.Get(), nullptr);
+    const engine::Handle<engine::Text> label = WindowLayout::TextAt(window->ratingBtn->GetGameObject(), "text");
+    ASSERT_NE(label.Get(), nullptr);
+    EXPECT_EQ(label->GetText(), Utils::Localize("rating_title")) << "a bare sign tells a player nothing";
 }
 
 // A press on a box's icon searches where the goods come from until the hint
