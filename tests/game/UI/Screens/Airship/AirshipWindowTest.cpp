@@ -55,6 +55,13 @@ protected:
         }
         return rows;
     }
+    // The window of a one-room fair whose tutorial was seen: it refreshes at once.
+    AirshipWindow* OpenPastTheTutorial()
+    {
+        Room({1});
+        TutorialSeen(true);
+        return Open();
+    }
     static void Tap(AirshipWindowTutor& tutor)
     {
         engine::PointerEventData click;
@@ -102,9 +109,7 @@ TEST_F(AirshipWindowTest, TheFirstVisitTutorialShowsASampleRewardAndHoldsTheRefr
 
 TEST_F(AirshipWindowTest, ASeenTutorialLetsTheRefreshStartAtOnce)
 {
-    Room({1});
-    TutorialSeen(true);
-    AirshipWindow* window = Open();
+    AirshipWindow* window = OpenPastTheTutorial();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->ListenersOn());
     EXPECT_EQ(window->_tutor.Get(), nullptr) << "the overlay is gone";
@@ -167,9 +172,7 @@ TEST_F(AirshipWindowTest, TheSendButtonUnlocksOnlyWithSomethingLoadedAndPlusStop
 
 TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
 {
-    Room({1});
-    TutorialSeen(true);
-    AirshipWindow* window = Open();
+    AirshipWindow* window = OpenPastTheTutorial();
     ASSERT_NE(window, nullptr);
     AirshipRightSendContent* send = window->MainContent()->SendContent();
     ASSERT_NE(send, nullptr);
@@ -186,9 +189,7 @@ TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
 
 TEST_F(AirshipWindowTest, TheRatingsButtonSaysWhatItOpens)
 {
-    Room({1});
-    TutorialSeen(true);
-    AirshipWindow* window = Open();
+    AirshipWindow* window = OpenPastTheTutorial();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->ratingBtn.Get(), nullptr);
     const engine::Handle<engine::Text> label = WindowLayout::TextAt(window->ratingBtn->GetGameObject(), "text");
