@@ -189,6 +189,8 @@ void AirshipWindow::Init(const std::shared_ptr<UserMapObject>& userMapObject)
         }
     }
     if (BasicButton* rating = ratingBtn.Get()) {
+        // Named after the window it opens: the game's ratings, not the fair's own tab.
+        WindowLayout::SetText(WindowLayout::TextAt(rating->GetGameObject(), "text"), Utils::Localize("rating_title"));
         _clicks.Add(rating->onClick().Subscribe([self](const engine::Unit&) {
             if (AirshipWindow* window = self.Get()) {
                 window->OnRatingClick();

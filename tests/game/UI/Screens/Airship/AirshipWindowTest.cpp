@@ -25,6 +25,7 @@
 #include "User/Airship/UserAirshipPlayer.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -53,6 +54,13 @@ protected:
             }
         }
         return rows;
+    }
+    // The window of a one-room fair whose tutorial was seen: it refreshes at once.
+    AirshipWindow* OpenPastTheTutorial()
+    {
+        Room({1});
+        TutorialSeen(true);
+        return Open();
     }
     static void Tap(AirshipWindowTutor& tutor)
     {
@@ -101,9 +109,7 @@ TEST_F(AirshipWindowTest, TheFirstVisitTutorialShowsASampleRewardAndHoldsTheRefr
 
 TEST_F(AirshipWindowTest, ASeenTutorialLetsTheRefreshStartAtOnce)
 {
-    Room({1});
-    TutorialSeen(true);
-    AirshipWindow* window = Open();
+    AirshipWindow* window = OpenPastTheTutorial();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->ListenersOn());
     EXPECT_EQ(window->_tutor.Get(), nullptr) << "the overlay is gone";
@@ -166,9 +172,7 @@ TEST_F(AirshipWindowTest, TheSendButtonUnlocksOnlyWithSomethingLoadedAndPlusStop
 
 TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
 {
-    Room({1});
-    TutorialSeen(true);
-    AirshipWindow* window = Open();
+    AirshipWindow* window = OpenPastTheTutorial();
     ASSERT_NE(window, nullptr);
     AirshipRightSendContent* send = window->MainContent()->SendContent();
     ASSERT_NE(send, nullptr);
@@ -181,6 +185,16 @@ TEST_F(AirshipWindowTest, TheCrystalPriceBesideItsButtonShowsTheCrystal)
     ASSERT_NE(button->Icon()->GetSprite(), std::nullopt);
     ASSERT_NE(price->icon->GetSprite(), std::nullopt) << "a blank tile beside the crystal button";
     EXPECT_EQ(price->icon->GetSprite()->PicturePath, button->Icon()->GetSprite()->PicturePath);
+}
+
+TEST_F(AirshipWindowTest, TheRatingsButtonSaysWhatItOpens)
+{
+    AirshipWindow* window = OpenPastTheTutorial();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ratingBtn.Get(), nullptr);
+    const engine::Handle<engine::Text> label = WindowLayout::TextAt(window->ratingBtn->GetGameObject(), "text");
+    ASSERT_NE(label.Get(), nullptr);
+    EXPECT_EQ(label->GetText(), Utils::Localize("rating_title")) << "a bare sign tells a player nothing";
 }
 
 // A press on a box's icon searches where the goods come from until the hint
