@@ -24,6 +24,10 @@ OfferFlowersHelpWindow* OfferFlowersHelpWindow::Of(WindowsController& windows)
 void OfferFlowersHelpWindow::OnAwake()
 {
     engine::GameObject& root = GetGameObject();
+    // The template holds the title's key, as it holds each page's.
+    if (engine::Handle<engine::Text> title = WindowLayout::TextAt(root, "title")) {
+        title->SetText(Game::Localize(title->GetText()));
+    }
     if (engine::GameObject* node = WindowLayout::Node(root, "carousel")) {
         TutorCarousel& made = node->AddComponent<TutorCarousel>();
         if (engine::GameObject* pages = WindowLayout::Node(*node, "pages")) {

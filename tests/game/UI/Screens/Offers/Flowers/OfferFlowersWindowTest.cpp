@@ -16,12 +16,14 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersBookmark.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersDialogController.h"
+#include "UI/Screens/Offers/Flowers/OfferFlowersHelpWindow.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersPot.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersRightContainer.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersRightRewardItem.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersTimerPanel.h"
 #include "UI/Screens/Offers/Flowers/OfferFlowersWeekRewardWindow.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/Flowers/UserOfferFlowersDay.h"
 #include "User/Offers/Flowers/UserOfferFlowersWeek.h"
 #include "Utils/Utils.h"
@@ -294,6 +296,27 @@ TEST_F(OfferFlowersWindowTest, AWeeksLastDayPresentsItsRewardsThenTheNextWeek)
     EXPECT_TRUE(Game::User->Settings->WasFlowerDialog(2, true)) << "week 2's end dialogue ran";
     EXPECT_EQ(window->CurrentBookmarkIndex(), 2) << "then week 3's tab is shown";
     EXPECT_TRUE(window->Bookmarks[2]->IsSelected());
+}
+
+// The help is titled in words, as its pages are, so a player sees what it explains.
+TEST_F(OfferFlowersWindowTest, TheHelpIsTitledInWords)
+{
+    FakeLocalizationServices services;
+    GameLocalization::Texts texts{{"offer_fw_help_title", "How it works"}, {"offer_fw_help_1", "Fill the pots"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    OfferFlowersHelpWindow* help = OfferFlowersHelpWindow::Of(*Windows);
+    ASSERT_NE(help, nullptr);
+    Frames(2);
+    const engine::Handle<engine::Text> title = WindowLayout::TextAt(help->GetGameObject(), "title");
+    ASSERT_TRUE(title) << "the help has a title";
+    EXPECT_EQ(title->GetText(), "How it works");
+    const engine::Handle<engine::Text> page = WindowLayout::TextAt(help->GetGameObject(), "page0/text");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetText(), "Fill the pots");
+    Windows->CloseAllScreens();
+    Frames(30);
+    Game::Localization.reset();
 }
 
 } // namespace
