@@ -16,6 +16,7 @@
 #include "engine/core/FrameStreams.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -54,6 +55,13 @@ void BeagleChestWindow::Init(std::shared_ptr<Chest> chest)
         btnForAd->SetText(Game::Localize("cinema_watch"));
         btnForAd->GetGameObject().SetActive(_chest->OpenAdvertId.has_value());
         btnForAd->onClick().Subscribe([this](engine::Unit) { OpenByAdvert(); });
+    }
+    // Without the advert's way the price button stands alone, in the middle
+    // of the row the pair shares.
+    if (btnForMoney && !_chest->OpenAdvertId) {
+        if (auto* rect = btnForMoney->GetGameObject().GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+        }
     }
     if (EventController::Instance() != nullptr) {
         _adListener.emplace(this, &BeagleChestWindow::OnAdUpdate);

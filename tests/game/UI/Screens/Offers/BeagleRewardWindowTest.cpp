@@ -10,6 +10,8 @@
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsNewWindowScrollContainer.h"
 #include "User/GameChecks.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,11 @@ protected:
         Chest->OpenTimeLeft = [this] { return Left; };
     }
     ~BeagleRewardWindowTest() override { Game::Checks.reset(); }
+
+    static float MoneyButtonX(BeagleChestWindow& window)
+    {
+        return window.btnForMoney->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+    }
 
     std::shared_ptr<BeagleChestWindow::Chest> Chest = std::make_shared<BeagleChestWindow::Chest>();
     std::int64_t Left = 3600;
@@ -65,6 +72,7 @@ TEST_F(BeagleRewardWindowTest, TheAdvertButtonShowsOnlyForAnAdvertPointAndStaysL
     BeagleRewardWindow* plain = BeagleRewardWindow::Of(*Windows, Chest);
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(Shown(*plain, "Content/Panel/btnForAd"));
+    EXPECT_EQ(MoneyButtonX(*plain), 0.0f) << "the price button alone stands in the middle";
     plain->Close();
     Frames(30);
 
@@ -73,6 +81,7 @@ TEST_F(BeagleRewardWindowTest, TheAdvertButtonShowsOnlyForAnAdvertPointAndStaysL
     BeagleRewardWindow* window = BeagleRewardWindow::Of(*Windows, Chest);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(*window, "Content/Panel/btnForAd"));
+    EXPECT_LT(MoneyButtonX(*window), 0.0f) << "beside the advert's button, the price button keeps its side";
     EXPECT_TRUE(window->btnForAd->Locked);
     Press(*window, "Content/Panel/btnForAd");
     EXPECT_TRUE(Chest->ClickPromise.IsPending());
