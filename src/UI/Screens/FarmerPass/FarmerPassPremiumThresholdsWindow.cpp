@@ -92,9 +92,10 @@ void FarmerPassPremiumThresholdsWindow::Init()
         discard->onClick().Subscribe([this](engine::Unit) { onDiscard(); });
     }
     const std::string pictures[] = {"img/fp/chest_items", "img/fp/premium_decors/decor_season" + std::to_string(season), "img/fp/money_grate"};
-    // What each premium threshold holds: goods, the season's decor, coins.
+    // What each premium threshold holds: goods, the season's decor, coins; the
+    // coins have a name of their own, so they never read as a free chest of the track.
     const std::string names[] = {
-        Game::Localize("fp_chest_2_title"), Game::Localize("fp_season_decor_title"), Game::Localize("fp_chest_3_title")};
+        Game::Localize("fp_chest_2_title"), Game::Localize("fp_season_decor_title"), Game::Localize("fp_coin_crate_title")};
     for (std::size_t i = 0; i < Icons.size(); ++i) {
         if (Icons[i]) {
             IconPlacer::LoadOrStandIn(Icons[i].Get(), pictures[i], IconStandIn::PortraitOf(THRESHOLDS_KIND, names[i], pictures[i])).Done();

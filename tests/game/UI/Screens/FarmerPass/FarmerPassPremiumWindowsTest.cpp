@@ -1,7 +1,8 @@
 // The premium pass windows: nothing opens for a pass already bought, the
 // discard of the premium thresholds offer takes the free prizes with the
 // close flag, its buy button carries no price picture (the premium window
-// it opens shows the price), and its pictures name the prizes, never the pass.
+// it opens shows the price), and its pictures name the prizes, never the pass
+// nor a free chest of the track.
 
 #include "game/GameStartFixture.h"
 
@@ -127,6 +128,24 @@ TEST_F(FarmerPassPremiumWindowsTest, ThePicturesOfThePremiumPrizesWithoutArtName
         ASSERT_TRUE(standIn) << icon->GetGameObject().Name();
         EXPECT_NE(standIn->Label, pass);
         EXPECT_NE(standIn->Name, pass);
+    }
+}
+
+TEST_F(FarmerPassPremiumWindowsTest, ThePicturesOfThePremiumPrizesNeverBorrowTheNameOfAFreeChest)
+{
+    ASSERT_TRUE(FarmerPassPremiumThresholdsWindow::Of().has_value());
+    Frames(3);
+    auto* window = Windows->GetOpenWindow<FarmerPassPremiumThresholdsWindow>();
+    ASSERT_NE(window, nullptr);
+    const std::string freeChests[] = {Utils::Localize("fp_chest_1_title"), Utils::Localize("fp_chest_3_title")};
+    for (const auto& icon : window->Icons) {
+        ASSERT_TRUE(icon && icon->GetSprite());
+        const auto standIn = engine::SpriteStandIn::FromPath(icon->GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn) << icon->GetGameObject().Name();
+        for (const std::string& chest : freeChests) {
+            EXPECT_NE(standIn->Label, chest) << icon->GetGameObject().Name();
+            EXPECT_NE(standIn->Name, chest) << icon->GetGameObject().Name();
+        }
     }
 }
 
