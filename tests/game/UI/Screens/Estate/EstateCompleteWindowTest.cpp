@@ -13,6 +13,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +66,24 @@ TEST_F(EstateCompleteWindowTest, NamesTheRegionCelebratesAndClosesOnlyWhenThePla
     window->Close();
     Frames(30);
     EXPECT_TRUE(closed);
+}
+
+// The room's picture stands centred under its name and button, clear of the
+// character beside it.
+TEST_F(EstateCompleteWindowTest, TheRoomsPictureIsCentredAndClearOfTheCharacter)
+{
+    EstateCompleteWindow* window = EstateCompleteWindow::Of(Windows, Region());
+    ASSERT_NE(window, nullptr);
+    Frames(120);
+    const auto centreX = [](engine::GameObject& node) {
+        const auto corners = engine::RectTransform::Ensure(node).WorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    const auto picture = engine::RectTransform::Ensure(window->image->GetGameObject()).WorldCorners();
+    const auto character = engine::RectTransform::Ensure(window->pers->GetGameObject()).WorldCorners();
+    EXPECT_NEAR(centreX(window->image->GetGameObject()), centreX(window->locationNameText->GetGameObject()), 1.0f);
+    EXPECT_NEAR(centreX(window->image->GetGameObject()), centreX(window->buttonText->GetGameObject()), 1.0f);
+    EXPECT_GE(picture[0].x, character[2].x);
 }
 
 TEST_F(EstateCompleteWindowTest, AWindowGoneMidSequenceEndsItsCelebration)

@@ -22,9 +22,11 @@
 #include "User/Quests/UserQuestsLocation.h"
 
 #include "engine/core/Unit.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PageScroller.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +157,24 @@ TEST_F(EstateQuestsScreenTest, ASideCardScrollsToTheCentreAndTheCentredCardOpens
     EXPECT_EQ(strip->Wrapper()->MapObject.Get(), &Shown(LIBRARY));
     EXPECT_TRUE(Screens().empty());
     EXPECT_FALSE(EstateQuestsScreen::IsActive);
+}
+
+// A card's buttons stand inside its frame with room below them, never on its edge.
+TEST_F(EstateQuestsScreenTest, ACardsButtonsStandInsideItsFrameAboveItsBottomEdge)
+{
+    ShowWithQuests();
+    EstateQuestsScreen* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->Items.empty());
+    EstateQuestsScreenItem& card = *screen->Items[0];
+    const auto frame = engine::RectTransform::Ensure(card.Panel->GetGameObject()).WorldCorners();
+    constexpr float margin = 10;
+    for (engine::GameObject* button : {&card.Button->GetGameObject(), &card.ButtonSpeedUp->GetGameObject()}) {
+        const auto box = engine::RectTransform::Ensure(*button).WorldCorners();
+        EXPECT_GE(box[0].y, frame[0].y + margin) << button->Name();
+        EXPECT_GE(box[0].x, frame[0].x + margin) << button->Name();
+        EXPECT_LE(box[2].x, frame[2].x - margin) << button->Name();
+    }
 }
 
 TEST_F(EstateQuestsScreenTest, CardsFadeWithTheirDistanceFromTheCarouselCentre)

@@ -32,6 +32,8 @@
 #include "User/UserItems.h"
 #include "User/UserSettings.h"
 #include "UI/Screens/TrainingBase/TrainingBaseTipWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
+#include "engine/scene/GameObject.h"
 #include "UI/Screens/TrainingBase/TrainingBaseTutor.h"
 #include "UI/Screens/TrainingBase/TrainingBaseTutorBonus.h"
 #include "Core/Locker.h"
@@ -606,6 +608,22 @@ TEST_F(TrainingBaseWindowTest, TheHelpButtonOpensTheTipOverTheBaseWithEachNumber
         EXPECT_EQ(tip->tutorTextFields[i]->GetText(), Utils::Localize("tr_b_tt_" + std::to_string(i + 1))) << i;
     }
     EXPECT_EQ(tip->voucherImages.size(), 3u);
+    // Every step's picture and text stands inside the tip's panel.
+    const auto panel = engine::RectTransform::Ensure(*WindowLayout::Node(tip->GetGameObject(), "Panel")).WorldCorners();
+    std::vector<engine::GameObject*> steps;
+    for (const auto& image : tip->tutorImages) {
+        steps.push_back(&image->GetGameObject());
+    }
+    for (const auto& text : tip->tutorTextFields) {
+        steps.push_back(&text->GetGameObject());
+    }
+    for (engine::GameObject* step : steps) {
+        const auto box = engine::RectTransform::Ensure(*step).WorldCorners();
+        EXPECT_GE(box[0].x, panel[0].x) << step->Name();
+        EXPECT_LE(box[2].x, panel[2].x) << step->Name();
+        EXPECT_GE(box[0].y, panel[0].y) << step->Name();
+        EXPECT_LE(box[2].y, panel[2].y) << step->Name();
+    }
     Frames(150);
     ASSERT_NE(tip->bubbleRectTransform.Get(), nullptr);
     const auto* group = tip->bubbleRectTransform->GetGameObject().GetComponent<engine::CanvasGroup>();
