@@ -82,6 +82,10 @@ void Meta2FrameTutor::OnAwake()
     pers = WindowLayout::ImageAt(root, "pers");
     bubbleImage = WindowLayout::ImageAt(root, "bubbleImage");
     bubbleText = WindowLayout::TextAt(root, "bubbleText");
+    // A template may title its event's guide; it holds the title's key.
+    if (const engine::Handle<engine::Text> title = WindowLayout::TextAt(root, "title")) {
+        title->SetText(Utils::Localize(title->GetText()));
+    }
     pageMarkerTemplate = WindowLayout::ImageAt(root, "pageMarkerTemplate");
     if (engine::GameObject* row = pageMarkerTemplate ? pageMarkerTemplate->GetGameObject().Parent() : nullptr;
         row != nullptr && row->GetComponent<engine::HorizontalLayoutGroup>() == nullptr) {

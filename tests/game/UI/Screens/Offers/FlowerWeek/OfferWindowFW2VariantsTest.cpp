@@ -4,10 +4,16 @@
 // without week 4, its sock sounds, its pages' reward titles, and its help frame's shed bonus
 // on the seventh page only.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/Screens/Offers/FlowerWeek/FlowerWeekWindowFixture.h"
 
 #include "Core/Locker.h"
 #include "Core/Sound/SoundManager.h"
+#include "Localization/GameLocalization.h"
+#include "UI/Screens/Offers/FlowerWeek/FW2FrameTutor.h"
+#include "UI/Screens/Offers/FlowerWeek/FW3FrameTutor.h"
+#include "UI/Screens/Offers/FlowerWeek/FW4FrameTutor.h"
+#include "UI/Screens/Offers/FlowerWeek/FW5FrameTutor.h"
 #include "UI/Screens/Offers/FlowerWeek/FW6FrameTutor.h"
 #include "UI/Screens/Offers/FlowerWeek/FlowerWeekFrame.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW3.h"
@@ -16,6 +22,7 @@
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW6.h"
 #include "UI/Screens/Offers/FlowerWeek/OfferWindowFW6Page.h"
 #include "UI/Screens/YouGotItemsWindow/YouGotItemsWindow.h"
+#include "UI/WindowsSystem/WindowLayout.h"
 #include "User/Offers/Flowers/UserOfferFlowers6.h"
 
 #include "engine/render/Audio.h"
@@ -28,6 +35,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -189,6 +197,34 @@ TEST_F(OfferWindowFW2VariantsTest, TheSixthsHelpFrameShowsTheShedBonusOnItsSeven
     EXPECT_EQ(frame->UIText->GetText(), "+0") << "no shed, no bonus";
     frame->ChangePage(-1);
     EXPECT_TRUE(frame->UIText->GetText().empty());
+}
+
+// Each edition's guide is titled with its own week's name.
+TEST_F(OfferWindowFW2VariantsTest, EachEditionsGuideIsTitledWithItsWeek)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{{"fw2_title", "Museum week"}, {"fw3_title", "Miss Farm week"},
+        {"fw4_title", "Archaeology week"}, {"fw5_title", "Zoo week"}, {"fw_ny_title", "New Year weeks"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    const auto titleOf = [this](auto* type) {
+        using Frame = std::remove_pointer_t<decltype(type)>;
+        FlowerWeekFrame::Open<Frame>(*Windows).Done();
+        Frames(10);
+        Frame* frame = Top<Frame>();
+        const engine::Handle<engine::Text> title =
+            frame != nullptr ? WindowLayout::TextAt(frame->GetGameObject(), "title") : engine::Handle<engine::Text>{};
+        std::string text = title ? title->GetText() : "(no title)";
+        Windows->CloseAllScreens();
+        Frames(30);
+        return text;
+    };
+    EXPECT_EQ(titleOf(static_cast<FW2FrameTutor*>(nullptr)), "Museum week");
+    EXPECT_EQ(titleOf(static_cast<FW3FrameTutor*>(nullptr)), "Miss Farm week");
+    EXPECT_EQ(titleOf(static_cast<FW4FrameTutor*>(nullptr)), "Archaeology week");
+    EXPECT_EQ(titleOf(static_cast<FW5FrameTutor*>(nullptr)), "Zoo week");
+    EXPECT_EQ(titleOf(static_cast<FW6FrameTutor*>(nullptr)), "New Year weeks");
+    Game::Localization.reset();
 }
 
 } // namespace
