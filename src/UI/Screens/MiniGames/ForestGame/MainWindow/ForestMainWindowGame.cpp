@@ -55,6 +55,7 @@ engine::Promise<void> ForestMainWindowGame::Init(ForestMainWindow& window)
 {
     _win = &window;
     _boostItems = ForestEventController::AllBoosts();
+    DrawScore();
     ::ForestGame* game = forestGame.Get();
     const auto room = window.CurrentForest;
     const engine::Promise<void> drawn
@@ -100,8 +101,18 @@ void ForestMainWindowGame::CreateBoosts()
     }
 }
 
+void ForestMainWindowGame::DrawScore()
+{
+    BasicButton* coins = coinsBtn.Get();
+    engine::Text* text = coins != nullptr ? coins->GetGameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (text != nullptr && _win != nullptr) {
+        text->SetText(std::to_string(_win->CurrentForest != nullptr ? _win->CurrentForest->Score() : 0));
+    }
+}
+
 void ForestMainWindowGame::OnUpdated()
 {
+    DrawScore();
     for (const auto& handle : BoostsOnPanel) {
         if (ForestBoostOnPanel* panel = handle.Get()) {
             panel->OnUpdate();
@@ -113,6 +124,7 @@ void ForestMainWindowGame::OnDropCollected(const ItemCount& item)
 {
     CheckShowHideProgress();
     UpdateProgressBar().Done();
+    DrawScore();
     const auto score = ForestEventController::LollipopItem();
     if (score != nullptr && item.ItemId == score->Id) {
         if (BasicButton* coins = coinsBtn.Get()) {

@@ -75,6 +75,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The lollipop button shows the room's score the flying lollipops add to.
+    void DrawScore();
     void AfterBoardDrawn();
     void CreateBoosts();
     engine::Promise<void> DrawProgressBar();

@@ -4,6 +4,7 @@
 
 #include "game/UI/Screens/MiniGames/ForestGame/ForestLobbyFixture.h"
 
+#include "Static/Areas/Areas.h"
 #include "Static/Items/Item.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/MiniGame/MiniGameBookmarkClip.h"
@@ -93,6 +94,21 @@ TEST_F(ForestMainWindowTest, WonItemsLandOnTheirButtonOnTheGameTabAndOnTheBookma
     Game::User->Items->OnDropFinishEvent.Invoke(ItemCount(BOOST_1, 1));
     Frames(2);
     EXPECT_NE(gameTab->GetTransform().LocalScale(), before) << "the game bookmark punches";
+}
+
+TEST_F(ForestMainWindowTest, TheLollipopButtonCountsTheScoreAsLollipopsLand)
+{
+    ForestRoom(Thresholds(false));
+    Game::User->Items->Set(*ItemOf(LOLLIPOP), Areas::FARM, 7);
+    ForestMainWindow* lobby = OpenLobby(ForestMainWindow::BM_GAME);
+    ASSERT_NE(lobby, nullptr);
+    const engine::Text* count = lobby->gameContent->coinsBtn->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetText(), "7");
+    Game::User->Items->Set(*ItemOf(LOLLIPOP), Areas::FARM, 9);
+    Game::User->Items->OnDropFinishEvent.Invoke(ItemCount(LOLLIPOP, 2));
+    Frames(2);
+    EXPECT_EQ(count->GetText(), "9");
 }
 
 TEST_F(ForestMainWindowTest, WithEveryFreeRewardTakenTheBarIsFullAndHidden)
