@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -10,6 +11,8 @@ engine::ScrollRect& AchievementsLayout::VerticalList(engine::GameObject& scroll,
 {
     auto& rows = content.AddComponent<engine::VerticalLayoutGroup>();
     rows.SetSpacing(spacing);
+    // The same gap above the first row and below the last as between rows.
+    rows.SetPadding(engine::RectOffset{0, 0, spacing, spacing});
     rows.SetChildControlWidth(false);
     rows.SetChildControlHeight(false);
     rows.SetChildForceExpandWidth(false);

@@ -18,6 +18,8 @@
 #include "UI/Screens/Achievements/AchievementsListView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -50,6 +52,23 @@ TEST_F(AchievementsListViewTest, WaitingPrizesComeFirstInReverseOrderAndTheOther
     ASSERT_NE(Open(), nullptr);
     Screen->SetGroup(Group(FARMER));
     EXPECT_EQ(ShownIds(*Screen->achievementsList), (std::vector<int>{4, 2, 1, 3})) << "D, B, A, C";
+}
+
+// The list's first row keeps a gap below the list's top edge, as between rows.
+TEST_F(AchievementsListViewTest, TheFirstRowStandsClearOfTheListsTopEdge)
+{
+    ASSERT_NE(Open(), nullptr);
+    Screen->SetGroup(Group(FARMER));
+    Frames(2);
+    AchievementsListView& list = *Screen->achievementsList;
+    ASSERT_NE(list.scrollRect.Get(), nullptr);
+    ASSERT_GE(list.Views().size(), 2u);
+    const auto corners = [&list](std::size_t row) {
+        return engine::RectTransform::Ensure(list.Views()[row]->GetGameObject()).WorldCorners();
+    };
+    const float rowGap = corners(0)[0].y - corners(1)[1].y;
+    ASSERT_GT(rowGap, 0);
+    EXPECT_GE(list.scrollRect->Viewport().WorldCorners()[1].y - corners(0)[1].y, rowGap - 0.01f);
 }
 
 TEST_F(AchievementsListViewTest, RowsMadeForTheLongestListAreReusedAndTheSurplusHidden)
