@@ -12,10 +12,12 @@
 #include "UI/Hints/HintDisplayMouseDown.h"
 #include "UI/Screens/WishTree/WishTreeWindow.h"
 #include "UI/Screens/WishTree/WishTreeWindowTutor.h"
+#include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +300,35 @@ TEST_F(WishTreeWindowTest, TheTutorOpensOnceAndCannotBeClosedForTwoSeconds)
     tutor->backBtn->onClick().OnNext(engine::Unit{});
     EXPECT_TRUE(tutorClosed.IsResolved());
     EXPECT_TRUE(Closed.IsPending()) << "the wish tree window stays";
+}
+
+
+// The page says to drag a gift from the shelf into the slot: both stay in sight
+// beside it, each with an arrow of the page reaching it.
+TEST_F(WishTreeWindowTest, TheTutorPageLeavesTheSlotAndTheShelfInSightAndPointsAtBoth)
+{
+    Game::User->Settings->SetWasWishTreeWindowTutor(0);
+    WishTreeWindow* window = Open(Decor(TREE_ID, DAY, HOUR, TREE_BOXES));
+    ASSERT_NE(window, nullptr);
+    WishTreeWindowTutor* tutor = Windows->GetOpenWindow<WishTreeWindowTutor>();
+    ASSERT_NE(tutor, nullptr);
+    const auto overlap = [](const engine::RectTransform& a, const engine::RectTransform& b) {
+        const auto one = a.WorldCorners();
+        const auto two = b.WorldCorners();
+        return one[0].x < two[2].x && two[0].x < one[2].x && one[0].y < two[2].y && two[0].y < one[2].y;
+    };
+    const auto node = [](engine::GameObject& root, const char* name) -> engine::RectTransform& {
+        auto* rect = Utils::GetChildComponentByName<engine::RectTransform>(root, name);
+        EXPECT_NE(rect, nullptr) << name;
+        return rect != nullptr ? *rect : engine::RectTransform::Ensure(root);
+    };
+    engine::RectTransform& page = node(tutor->GetGameObject(), "Panel");
+    const engine::RectTransform& slot = node(window->GetGameObject(), "chosenArea");
+    const engine::RectTransform& shelf = *window->giftsRect;
+    EXPECT_FALSE(overlap(page, slot)) << "the page covers the slot";
+    EXPECT_FALSE(overlap(page, shelf)) << "the page covers the shelf";
+    EXPECT_TRUE(overlap(node(page.GetGameObject(), "arrowSlot"), slot));
+    EXPECT_TRUE(overlap(node(page.GetGameObject(), "arrowGifts"), shelf));
 }
 
 } // namespace
