@@ -19,8 +19,10 @@
 #include "User/Map/UserSkins.h"
 #include "User/Shop/UserShop.h"
 #include "User/UserItems.h"
+#include "Utils/Utils.h"
 
 #include "engine/core/Unit.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +210,32 @@ TEST_F(EnergyContractWindowTest, TheTutorialWaitsForAFeedsContractThenIgnoresThe
     Press(*tutor->backBtn);
     Frames(2);
     EXPECT_FALSE(closed.IsPending());
+}
+
+
+// The first step tells the player to feed the pets until a bar fills: its
+// bubble leaves every pet, its bar and the lifted treat in sight.
+TEST_F(EnergyContractWindowTest, TheTutorialsBubbleCoversNoPetAndNotTheTreat)
+{
+    LoadPet();
+    EnergyContractWindow& window = Open();
+    EnergyContractWindowTutor::Of(&window);
+    Frames(3);
+    auto* tutor = Windows->GetOpenWindow<EnergyContractWindowTutor>();
+    ASSERT_NE(tutor, nullptr);
+    auto* bubble = Utils::GetChildComponentByName<engine::RectTransform>(*tutor->steps[0], "hintBubble");
+    ASSERT_NE(bubble, nullptr);
+    const auto covers = [&bubble](engine::GameObject& node) {
+        const auto one = bubble->WorldCorners();
+        const auto two = engine::RectTransform::Ensure(node).WorldCorners();
+        return one[0].x < two[2].x && two[0].x < one[2].x && one[0].y < two[2].y && two[0].y < one[2].y;
+    };
+    ASSERT_EQ(window._energySlots.size(), 3U);
+    for (std::size_t index = 0; index < window._energySlots.size(); ++index) {
+        EXPECT_FALSE(covers(View(window, static_cast<int>(index)).GetGameObject())) << "slot " << index;
+    }
+    ASSERT_NE(window.TutorButton(), nullptr);
+    EXPECT_FALSE(covers(window.TutorButton()->GetGameObject()));
 }
 
 } // namespace
