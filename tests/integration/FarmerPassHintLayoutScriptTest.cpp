@@ -12,6 +12,7 @@
 
 #include "GameInputScriptView.h"
 #include "Map/MapObjects/MapObjectOrdersBoardCar.h"
+#include "UI/ControlElements/BasicButton.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/FarmerPass/FarmerPassItemView.h"
 #include "UI/Screens/FarmerPass/FarmerPassWindow.h"
@@ -19,9 +20,11 @@
 #include "UI/Screens/OrdersBoard/OrdersBoardWindow.h"
 #include "User/FramerPass/UserOfferFarmerPassThreshold.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonGraphic.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,40 @@ TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesTheTrackInSight)
         }
     }
     EXPECT_TRUE(render_test::Image(shot).Loaded()) << shot;
+}
+
+// The hint asks for the first prize's Take: that button is the one a tap
+// reaches, while the later thresholds' take buttons lie under the hint.
+TEST_P(FarmerPassHintLayoutScriptTest, TheFirstPrizeHintLeavesOnlyTheFirstTakeButtonToTap)
+{
+    const Screen screen = LoadAt(GetParam());
+    GameInputScriptView view;
+    ASSERT_TRUE(Play(*screen.Host, view, TO_THE_FIRST_HINT));
+    ASSERT_NE(Open<FarmerPassWindowTutor>(), nullptr);
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const std::vector<FarmerPassItemView*> thresholds = FarmerPassWindow::ScrollItems();
+    ASSERT_GE(thresholds.size(), 2U);
+    int later = 0;
+    for (std::size_t index = 0; index < thresholds.size(); ++index) {
+        const BasicButton* take = thresholds[index]->Btn.Get();
+        if (take == nullptr || !take->GetGameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        const std::optional<engine::Rect> rect = GameInputScriptView::ScreenRect(take->GetGameObject());
+        ASSERT_TRUE(rect.has_value());
+        const engine::Vector2 middle = rect->Center();
+        const std::vector<engine::RaycastResult> hits
+            = events->RaycastAll({middle.x, static_cast<float>(engine::Screen::Height()) - middle.y});
+        ASSERT_FALSE(hits.empty()) << "threshold " << index;
+        bool reached = false;
+        for (const engine::GameObject* hit = hits.front().GameObject(); hit != nullptr; hit = hit->Parent()) {
+            reached = reached || hit == &take->GetGameObject();
+        }
+        EXPECT_EQ(reached, index == 0) << "the take button of threshold " << index;
+        later += index > 0 ? 1 : 0;
+    }
+    EXPECT_GT(later, 0) << "no later take button to leave under the hint";
 }
 
 // The car parks by its own cell, away from the board's close-up: the car

@@ -40,6 +40,9 @@ void FarmerPassWindowTutor::OnAwake()
     if (auto* blocker = Utils::GetChildComponentByName<engine::RectTransform>(root, "BackBlocker")) {
         BackBlocker = &blocker->GetGameObject();
     }
+    if (auto* back = Utils::GetChildComponentByName<engine::RectTransform>(root, "Back")) {
+        BackImage = &back->GetGameObject();
+    }
     if (auto* cloud = Utils::GetChildComponentByName<engine::RectTransform>(root, "skeletonGraphic")) {
         skeletonGraphic = TutorWindowParts::AttachBubbleSkeleton(&cloud->GetGameObject());
     }
@@ -95,6 +98,9 @@ void FarmerPassWindowTutor::Init(int stepNumber, const std::string& text, const 
             Text->SetText(Game::Localize(TEXT_KEY_PREFIX + std::to_string(TAKE_STEP), {Game::Localize("take_it")}));
         }
         BorrowTakeButton();
+        if (BackImage) {
+            BackImage->SetActive(true);
+        }
         _afterDelay = [this] { AfterDelay(); };
     }
     if (BackBlocker) {

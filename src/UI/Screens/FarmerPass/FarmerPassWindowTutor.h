@@ -45,6 +45,8 @@ public:
 
     engine::Handle<engine::RectTransform> Pers;
     engine::Handle<engine::GameObject> BackBlocker;
+    // Dims the pass window in the take step, so the borrowed take button is the one left to tap.
+    engine::Handle<engine::GameObject> BackImage;
     engine::Handle<engine::SkeletonGraphic> skeletonGraphic;
     engine::Handle<engine::Text> Text;
     engine::Handle<engine::Text> ClickText;
