@@ -19,12 +19,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr engine::Vector2 DIALOGUE_ANCHOR{0.5f, 0.0f};
 constexpr const char* PERS_KIND = "dialogue_pers";
+// The speaker's name plate stands out in a colour of its own; the listener's
+// fades towards the bubble, its name still readable on it.
+constexpr engine::Color SPEAKER_PLATE{0.78f, 0.36f, 0.1f};
+constexpr engine::Color SPEAKER_NAME = engine::Color::White();
+constexpr engine::Color LISTENER_PLATE{0.78f, 0.72f, 0.64f};
+constexpr engine::Color LISTENER_NAME{0.36f, 0.28f, 0.2f};
+// How light the listener's portrait is drawn.
+constexpr float LISTENER_LIGHT = 0.6f;
 
 engine::Tween DialogueFade(engine::Handle<engine::CanvasGroup> group, float to, float duration)
 {
@@ -54,6 +63,16 @@ void DestroyPersIcon(std::unique_ptr<DialogueWindow::PersIcon>& icon)
         engine::Object::Destroy(&icon->holder->GetGameObject());
     }
     icon.reset();
+}
+
+// A portrait darkens as it shrinks to the listener's size and lightens as it
+// grows back, so one tween carries both.
+engine::Color PortraitShadeAt(float scale)
+{
+    const float speaking = std::clamp(
+        (scale - DialogueWindow::INACTIVE_PERS_SCALE) / (1.0f - DialogueWindow::INACTIVE_PERS_SCALE), 0.0f, 1.0f);
+    const float light = LISTENER_LIGHT + (1.0f - LISTENER_LIGHT) * speaking;
+    return {light, light, light};
 }
 
 void SetDialogueButtonText(const engine::Handle<engine::Button>& button, const std::string& text)
@@ -280,11 +299,25 @@ void DialogueWindow::PersHolder::SetPersIcon(const std::string& icon, const std:
     } else {
         SetName(name);
     }
+    MarkPlate(isActive);
     if (persIcon != nullptr) {
         persIcon->SetActive(isActive);
     }
     if (persIconRemoving != nullptr) {
         persIconRemoving->SetActive(isActive);
+    }
+}
+
+void DialogueWindow::PersHolder::MarkPlate(bool isActive)
+{
+    if (!nameText) {
+        return;
+    }
+    nameText->SetColor(isActive ? SPEAKER_NAME : LISTENER_NAME);
+    if (engine::GameObject* plate = nameText->GetGameObject().Parent()) {
+        if (auto* back = plate->GetComponent<engine::Image>()) {
+            back->SetColor(isActive ? SPEAKER_PLATE : LISTENER_PLATE);
+        }
     }
 }
 
@@ -334,20 +367,21 @@ DialogueWindow::PersIcon::PersIcon(engine::RectTransform& parent, std::string ic
     group.SetAlpha(0);
     holderCanvasGroup = &group;
 
-    engine::GameObject& picture = engine::GameObject::Create("icon", &object);
-    engine::RectTransform& pictureRect = engine::RectTransform::Ensure(picture);
+    engine::GameObject& pictureNode = engine::GameObject::Create("icon", &object);
+    engine::RectTransform& pictureRect = engine::RectTransform::Ensure(pictureNode);
     pictureRect.SetPivot(DIALOGUE_ANCHOR);
     pictureRect.SetAnchors(DIALOGUE_ANCHOR, DIALOGUE_ANCHOR);
     pictureRect.SetLocalScale({PERS_ICON_SCALE, PERS_ICON_SCALE, 1});
     if (Icon.empty()) {
         // Nobody speaks from this side: no picture to load, no empty box to draw.
-        picture.SetActive(false);
+        pictureNode.SetActive(false);
         loadPromise = engine::Promise<void>::Resolved();
         return;
     }
     const std::string path = GetIconName(Icon);
     const engine::Handle<engine::RectTransform> pictureHandle = &pictureRect;
-    auto& image = picture.AddComponent<engine::Image>();
+    auto& image = pictureNode.AddComponent<engine::Image>();
+    picture = &image;
     // A speaker without art shows a tile with their name, not an empty place.
     loadPromise = IconPlacer::LoadOrStandIn(&image, path, IconStandIn::PortraitOf(PERS_KIND, name, Icon))
                       .Then([path, pictureHandle](const std::optional<engine::Sprite>& sprite) {
@@ -365,17 +399,21 @@ DialogueWindow::PersIcon::PersIcon(engine::RectTransform& parent, std::string ic
 void DialogueWindow::PersIcon::SetActive(bool isActive)
 {
     const engine::Handle<engine::RectTransform> target = holder;
+    const engine::Handle<engine::Image> shown = picture;
     const float scale = isActive ? 1.0f : INACTIVE_PERS_SCALE;
     loadPromise.Done(
-        [tween = scaleTween, target, scale] {
+        [tween = scaleTween, target, shown, scale] {
             if (!target) {
                 return;
             }
             tween->Kill();
             *tween = engine::Tween::To([target] { return target ? target->LocalScale() : engine::Vector3{}; },
-                [target](engine::Vector3 value) {
+                [target, shown](engine::Vector3 value) {
                     if (target) {
                         target->SetLocalScale(value);
+                    }
+                    if (shown) {
+                        shown->SetColor(PortraitShadeAt(value.x));
                     }
                 },
                 engine::Vector3{scale, scale, 1}, PERS_ICON_SCALE_TIME)

@@ -1,7 +1,8 @@
 #pragma once
 // One phrase of a conversation between two characters: a portrait on each
 // side with its name plate, the bubble's pointer towards the speaker, the
-// phrase, a continue and a skip button. A hide callback that shows the next
+// phrase, a continue and a skip button. The speaker's plate has a colour of
+// its own; the listener's plate and portrait are dimmed. A hide callback that shows the next
 // phrase keeps the window open, so a conversation plays in one window and
 // only the text and the portraits that changed are animated.
 
@@ -53,6 +54,8 @@ public:
         std::string Icon;
         engine::Handle<engine::RectTransform> holder;
         engine::Handle<engine::CanvasGroup> holderCanvasGroup;
+        // None on a side nobody speaks from.
+        engine::Handle<engine::Image> picture;
         engine::Promise<void> loadPromise;
 
     private:
@@ -78,6 +81,7 @@ public:
     private:
         void StartChange(double changeTime, const std::shared_ptr<bool>& ran);
         void SetName(const std::string& name);
+        void MarkPlate(bool isActive);
 
         engine::Sequence persSequence;
         std::string _pendingName;

@@ -1,11 +1,13 @@
 // The dialogue window: phrases chained in one window, the close lock on the
 // real-time clock, the skip, the portraits sliding in and out, the name
-// plates and a window on top that cannot take a phrase.
+// plates, who is marked as speaking and a window on top that cannot take a
+// phrase.
 
 #include "game/GameStartFixture.h"
 
 #include "UI/Screens/DialogueWindow.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
+#include "UI/WindowsSystem/WindowSightCheck.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Unit.h"
@@ -130,6 +132,52 @@ TEST_F(DialogueWindowTest, ThePhraseRecordsItsSpeakersAndShowsTheSpeakerSide)
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(window->LeftHolder()->persIcon->holder->LocalScale().x, DialogueWindow::INACTIVE_PERS_SCALE);
     EXPECT_TRUE(window->rightPipka->ActiveSelf());
+}
+
+// Who speaks reads at a glance: the speaker's plate in a colour of its own
+// that stands out on the bubble, the listener's plate and portrait dimmed;
+// the marks follow the speaker, onto a portrait that has just come in too.
+TEST_F(DialogueWindowTest, TheSpeakerStandsOutAndTheListenerIsDimmed)
+{
+    const struct {
+        const char* What;
+        const char* Left;
+        bool IsLeftActive;
+    } phrases[] = {
+        {"the left speaks first", "fox", true},
+        {"the right answers", "fox", false},
+        {"a new speaker comes in on the left and speaks", "bear", true},
+    };
+    DialogueWindow* window = Say("hello", "fox", "owl", false);
+    ASSERT_NE(window, nullptr);
+    const auto plate = [](const engine::Handle<engine::Text>& name) {
+        return name->GetGameObject().Parent()->GetComponent<engine::Image>()->GetColor();
+    };
+    const auto portrait = [](const DialogueWindow::PersHolder* holder) {
+        return holder->persIcon->picture->GetColor();
+    };
+    const engine::Color bubble = window->txtPhrase->GetGameObject().Parent()->GetComponent<engine::Image>()->GetColor();
+    const engine::Color speakerPlate = plate(window->rightPersNameTxt);
+    for (const auto& phrase : phrases) {
+        SCOPED_TRACE(phrase.What);
+        window->ShowDialogue(phrase.What, {phrase.Left, "Left"}, {"owl", "Owl"}, phrase.IsLeftActive, nullptr, nullptr);
+        Seconds(1.5f);
+        const bool left = phrase.IsLeftActive;
+        const engine::Handle<engine::Text>& speaker = left ? window->leftPersNameTxt : window->rightPersNameTxt;
+        const engine::Handle<engine::Text>& listener = left ? window->rightPersNameTxt : window->leftPersNameTxt;
+        EXPECT_EQ(plate(speaker), speakerPlate) << "the speaker's plate keeps its own colour on either side";
+        EXPECT_NE(plate(listener), speakerPlate);
+        EXPECT_GT(WindowSightCheck::ContrastOf(plate(speaker), bubble),
+            WindowSightCheck::ContrastOf(plate(listener), bubble) + 1)
+            << "the listener's plate stands out on the bubble as much as the speaker's";
+        for (const auto* name : {&speaker, &listener}) {
+            EXPECT_GE(WindowSightCheck::ContrastOf((*name)->GetColor(), plate(*name)), 3.0f) << (*name)->GetText();
+        }
+        const DialogueWindow::PersHolder* speaking = left ? window->LeftHolder() : window->RightHolder();
+        const DialogueWindow::PersHolder* listening = left ? window->RightHolder() : window->LeftHolder();
+        EXPECT_EQ(portrait(speaking), engine::Color::White()) << speaking->persIcon->Icon << " is drawn dimmed";
+        EXPECT_LT(portrait(listening).r, 0.8f) << listening->persIcon->Icon << " is drawn as lit as the speaker";
+    }
 }
 
 TEST_F(DialogueWindowTest, APortraitChangedTwiceBeforeItsSlideLetsOnlyTheLastOneIn)
