@@ -60,6 +60,8 @@ constexpr float SIGHT_WHOLE_PANEL = 0.9f;
 constexpr float SIGHT_OPAQUE = 0.5f;
 // Below this contrast of luminances a text cannot be told from its ground.
 constexpr float SIGHT_MIN_CONTRAST = 3;
+// A box at least this opaque lets nothing drawn before it show through.
+constexpr float SIGHT_SOLID = 0.95f;
 // A picture's label this many words long is a sentence, not a name.
 constexpr std::size_t SIGHT_SENTENCE_WORDS = 5;
 
@@ -808,6 +810,70 @@ void CheckHandOverTexts(const std::vector<SightItem>& items, const std::vector<S
     }
 }
 
+// The window a drawn node belongs to, or none (the map's labels, the HUD).
+const AbstractWindow* WindowOf(const engine::GameObject& node)
+{
+    for (const engine::GameObject* up = &node; up != nullptr; up = up->Parent()) {
+        if (const auto* window = up->GetComponent<AbstractWindow>()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// A box drawn later that lets nothing through hides the item's middle.
+bool HiddenLater(const std::vector<engine::UiDrawItem>& drawn, std::size_t index)
+{
+    const engine::Rect seen = SeenBox(drawn[index]);
+    const engine::Vector2 middle{seen.x + seen.width / 2, seen.y + seen.height / 2};
+    for (std::size_t i = index + 1; i < drawn.size(); ++i) {
+        const engine::UiDrawItem& over = drawn[i];
+        if (over.Type == engine::UiDrawItem::Kind::Image && over.Tint.a >= SIGHT_SOLID && HasArt(over)
+            && Holds(over.ScreenRect, middle) && (!over.Clip || Holds(*over.Clip, middle)) && over.Source != nullptr
+            && !IsTutorHandPart(over.Source->GetGameObject())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What of the windows under this one still shows through a tutorial's clear
+// or dimming backdrop and matters to its hands: their texts, and the hands
+// they point with themselves.
+std::vector<SightItem> SeenBeneath(
+    const AbstractWindow& window, const std::vector<SightItem>& items, const std::vector<engine::UiDrawItem>& drawn)
+{
+    std::vector<SightItem> seen;
+    for (std::size_t i = 0; i < drawn.size() && !items.empty() && &drawn[i] < items.front().Item; ++i) {
+        const engine::UiDrawItem& item = drawn[i];
+        if (item.Source == nullptr || item.Tint.a < SIGHT_OPAQUE) {
+            continue;
+        }
+        const engine::GameObject& node = item.Source->GetGameObject();
+        const bool matters = item.Type == engine::UiDrawItem::Kind::Text ? !item.Text.empty() : IsTutorHandPart(node);
+        const AbstractWindow* owner = WindowOf(node);
+        if (!matters || owner == nullptr || owner == &window || HiddenLater(drawn, i)) {
+            continue;
+        }
+        const engine::GameObject& root = owner->GetGameObject();
+        seen.push_back({&item, root.Name() + "/" + SightPath(node, root), true, false, {}});
+    }
+    return seen;
+}
+
+// Every tutorial hand in sight over any words in sight: the window's own, or
+// a window's under it.
+void CheckHandsOverTexts(const std::vector<SightItem>& items, const std::vector<SightItem>& texts,
+    const std::vector<SightItem>& beneath, std::vector<std::string>& faults)
+{
+    std::vector<SightItem> hands = items;
+    std::vector<SightItem> allTexts = texts;
+    for (const SightItem& sight : beneath) {
+        (sight.Item->Type == engine::UiDrawItem::Kind::Text ? allTexts : hands).push_back(sight);
+    }
+    CheckHandOverTexts(hands, allTexts, faults);
+}
+
 // What the window draws this frame, in drawing order.
 std::vector<SightItem> ItemsOf(const engine::GameObject& root, const std::vector<engine::UiDrawItem>& drawn)
 {
@@ -854,7 +920,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     CheckContrasts(items, faults);
     CheckStandInLabels(items, faults);
     CheckRepeatedTexts(items, texts, faults);
-    CheckHandOverTexts(items, texts, faults);
+    CheckHandsOverTexts(items, texts, SeenBeneath(window, items, drawn), faults);
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     CheckUnderHud(items, drawn, screen, faults);
     CheckBackdrop(window.GetGameObject(), items, screen, faults);

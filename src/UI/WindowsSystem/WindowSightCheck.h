@@ -13,7 +13,8 @@
 // mask cuts it, a box of the window with the HUD drawn over it, a tutorial
 // hand over a text.
 // Only what the window itself draws counts, as the canvases draw it this
-// frame.
+// frame, but for the tutorial hands: what shows through of the windows under
+// it, their texts and their own hands, counts for those too.
 
 #include "engine/core/Color.h"
 

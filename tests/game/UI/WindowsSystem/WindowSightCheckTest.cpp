@@ -368,8 +368,7 @@ protected:
             return fault.find(words) != std::string::npos;
         });
     }
-
-private:
+    // A window of the nodes, drawn over the windows built before it.
     SightWindow& Build(const std::string& node, const std::function<void(engine::GameObject& window)>& give = {})
     {
         engine::GameObject& root = engine::GameObject::Create("SightWindow", Canvas);
@@ -387,6 +386,7 @@ private:
         return window;
     }
 
+private:
     FakeLocalizationServices _texts;
 };
 
@@ -602,6 +602,55 @@ TEST_F(WindowSightCheckTest, ATutorialHandOverATextHidesIt)
             EXPECT_TRUE(FoundIn(faults, std::string("the text Panel/") + sight.Covered)) << faults.front();
         }
         engine::Object::DestroyImmediate(shown);
+    }
+}
+
+// A tutorial's window lets the window under it show through: a hand, its own
+// or the lower window's, hides that window's words too, unless a panel of
+// the tutorial covers them.
+TEST_F(WindowSightCheckTest, ATutorialHandHidesTheWordsOfAWindowUnderIt)
+{
+    const std::string line = R"({"name": "line", "rect": {"position": [0, 250], "size": [400, 40]},
+        "text": {"value": "Tap the count", "size": 24, "color": [1, 1, 1, 1]}})";
+    const std::string card = R"({"name": "Card", "rect": {"size": [600, 560]}, "image": {"color": [0.2, 0.3, 0.5, 1]}})";
+    const struct {
+        const char* What;
+        std::string Nodes;
+        bool HandOnTop;
+        bool Hidden;
+    } cases[] = {
+        {"the tutorial's hand, through its clear backdrop", line, true, true},
+        {"the tutorial's hand, on its own panel", card + ", " + line, true, false},
+        {"the lower window's own hand, under the tutorial's line", line, false, true},
+    };
+    for (const auto& sight : cases) {
+        SCOPED_TRACE(sight.What);
+        SightWindow& below = Build(R"({"name": "Board", "rect": {"size": [500, 500]}, "image": {"color": [0.98, 0.88, 0.7, 1]},
+            "children": [{"name": "count", "rect": {"size": [100, 40]},
+                "text": {"value": "7", "size": 30, "color": [0.3, 0.2, 0.1, 1]}},
+                {"name": "distance", "rect": {"position": [0, -150], "size": [300, 40]},
+                "text": {"value": "Your distance", "size": 24, "color": [0.3, 0.2, 0.1, 1]}}]})");
+        engine::GameObject* count = below.GetGameObject().Find("Board/count");
+        ASSERT_NE(count, nullptr);
+        TutorHand* hand = nullptr;
+        engine::GameObject* shown = nullptr;
+        FaultsWith(sight.Nodes, [&](engine::GameObject& window) {
+            shown = &window;
+            engine::Transform& parent = sight.HandOnTop ? window.GetTransform() : count->GetTransform();
+            TutorHand::CreateHandUI(&parent, 0.0f).Done([&](const engine::Handle<TutorHand>& made) {
+                hand = made.Get();
+                hand->AimAt(count->GetTransform());
+            });
+        });
+        ASSERT_NE(hand, nullptr);
+        // From below, over the board's line under the count.
+        hand->GetTransform().SetLocalRotation(180.0f);
+        Frames(12, 0.05f);
+        const std::vector<std::string> faults = WindowSightCheck::FaultsOf(*shown->GetComponent<SightWindow>());
+        EXPECT_EQ(FoundIn(faults, "lies over the text SightWindow/Board/distance"), sight.Hidden)
+            << (faults.empty() ? "" : faults.front());
+        engine::Object::DestroyImmediate(shown);
+        engine::Object::DestroyImmediate(&below.GetGameObject());
     }
 }
 
