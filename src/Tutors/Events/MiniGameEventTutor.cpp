@@ -85,12 +85,17 @@ void MiniGameEventTutor::CreateHand(engine::Transform* parent, engine::Transform
             }
             TutorHand = created;
             if (engine::GameObject* point = aim.Get()) {
-                hand->AimAt(point->GetTransform());
+                AimHand(*hand, point->GetTransform(), upturned, turn);
             }
-            hand->GetTransform().SetLocalRotation(turn);
-            PlaceHand(*hand, std::nullopt, upturned);
         }),
             [](const std::exception_ptr&) {});
+}
+
+void MiniGameEventTutor::AimHand(::TutorHand& hand, engine::Transform& target, bool upturned, float turn)
+{
+    hand.AimAt(target);
+    hand.GetTransform().SetLocalRotation(turn);
+    PlaceHand(hand, std::nullopt, upturned);
 }
 
 void MiniGameEventTutor::PlaceHand(::TutorHand& hand, std::optional<engine::Vector3> position, bool upturned)

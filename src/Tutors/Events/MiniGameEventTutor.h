@@ -30,12 +30,20 @@ public:
 
     static constexpr float CLEAR_BACK = 0;
     static constexpr float HALF_BACK = 0.5f;
+    // Turns (degrees anticlockwise) that bring a hand from beside its target
+    // rather than from above or below, where words lie there.
+    static constexpr float HAND_FROM_THE_LEFT = 90.0f;
+    static constexpr float HAND_FROM_THE_RIGHT = -90.0f;
+    static constexpr float HAND_FROM_THE_UPPER_LEFT = 45.0f;
 
     // Closes the hand, then ends with the key stored and sent at once.
     void AfterAll();
 
     // Puts a made hand at that world position; `upturned` turns it to point up from below.
     static void PlaceHand(::TutorHand& hand, std::optional<engine::Vector3> position, bool upturned);
+    // Points a made hand at the interface element, tapping at its edge:
+    // `upturned` from below, `turn` from beside.
+    static void AimHand(::TutorHand& hand, engine::Transform& target, bool upturned, float turn = 0.0f);
 
 protected:
     explicit MiniGameEventTutor(std::string key) : AbstractTutor(std::move(key)) {}

@@ -14,13 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-// The dive button's hand comes from beside it: the fuel count is written just above.
-constexpr float DIVE_HAND_FROM_THE_RIGHT = -90.0f;
-
-} // namespace
-
 Submarine1Tutor::Submarine1Tutor() : SubmarineEventTutor(KEY) { Begin(); }
 
 void Submarine1Tutor::OnWindowOpen(AbstractWindow* win)
@@ -42,7 +35,8 @@ void Submarine1Tutor::OnSubmarineMainWindowShow(SubmarineMainWindow& win)
     ShowText("submarine_tut_start", TutorAlign::BottomRight, nullptr, CLEAR_BACK);
     SubmarineMainWindowStation* station = win.stationContent.Get();
     if (station != nullptr && station->startButton) {
-        CreateHand(&station->GetTransform(), &station->startButton->GetTransform(), false, DIVE_HAND_FROM_THE_RIGHT);
+        // The fuel count is written just above the dive button, the tutorial's line stands at its right.
+        CreateHand(&station->GetTransform(), &station->startButton->GetTransform(), false, HAND_FROM_THE_LEFT);
     }
 }
 
@@ -128,6 +122,7 @@ void Submarine1Tutor::ShowScore(SubmarineEndGameWindow& win)
     ItemCountView* coins = win.coinItemContainer.Get();
     _lift.Lift(coins != nullptr ? &coins->GetGameObject() : nullptr, &text->GetGameObject());
     if (coins != nullptr && coins->count) {
-        CreateHand(&text->GetTransform(), &coins->count->GetTransform(), true);
+        // The coin is drawn above its count, the other catches and the distance below.
+        CreateHand(&text->GetTransform(), &coins->count->GetTransform(), false, HAND_FROM_THE_RIGHT);
     }
 }

@@ -70,7 +70,8 @@ void Submarine2Tutor::OnSubmarineMainWindowShow(SubmarineMainWindow& win)
                 CloseHand();
                 return;
             }
-            PlaceHand(*hand, tab->startButton->GetTransform().Position(), false);
+            // The fuel count is written just above the dive button, the tutorial's line stands at its right.
+            AimHand(*hand, tab->startButton->GetTransform(), false, HAND_FROM_THE_LEFT);
         }),
             [](const std::exception_ptr&) {});
 }

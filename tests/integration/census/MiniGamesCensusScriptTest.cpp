@@ -1,6 +1,6 @@
 // The census of the windows of the mini-games (forest, submarine) and the farmer pass.
 // The submarine's first dive is played on fuel of the player's own, its
-// room's end and a room entered anew on scenarios of their own; the forest's
+// second dive, its room's end and a room entered anew on scenarios of their own; the forest's
 // lobby on the stock sample, its first pass prize, a key contract beyond the
 // player's goods and a chest on its board on scenarios; the farmer pass's new
 // season, its tutorial, a season left unfinished and its premium prizes on
@@ -32,23 +32,27 @@ std::string MiniGamesForestGreetingAway()
 
 const census::Area MINI_GAMES_AREA{
     {
-        // The first dive, its tutorials taken as they come, then the lobby's windows.
+        // The first dive, its tutorials taken as they come (each line read with
+        // its hand over the window it points into), then the lobby's windows.
         {"minigames-submarine-fuel", {
-            {"sub_lobby_first", "SubmarineMainWindow",
+            {"sub_dive_tutor", "LineTutorWindow",
                 MiniGamesTapSubmarine() + "wait-ui SubmarineMainWindow\n"
-                + MiniGamesTapLineAway("Your submarine is ready! Press Dive to launch it."),
+                "wait-text LineTutorWindow Your submarine is ready! Press Dive to launch it.\n",
                 0},
+            {"sub_lobby_first", "SubmarineMainWindow", "tap 1000 100\nwait 1\n", 0},
             // Its "tap to continue" fades in a few seconds after the picture.
             {"sub_anim_tutor", "SubmarineGameAnimTutorWindow", "tap-ui startButton\nwait 5\n", 1},
             {"sub_game", "SubmarineGameWindow", "", 0},
             {"sub_exit", "SubmarineExitGameWindow", "wait 1\ntap-ui _btnClose\n", 0},
-            {"sub_end", "SubmarineEndGameWindow",
+            {"sub_battery_tutor", "LineTutorWindow",
                 "tap-ui cancelBtn\nwait 1\ndrag 1000 360 850 420 0.5\n"
-                "wait-text LineTutorWindow This is your battery. Each tap spends one charge and pushes the submarine up.\n"
-                "wait 1\ntap 300 300\nwait-ui SubmarineEndGameWindow\n"
-                "wait-text LineTutorWindow These are the coins you brought back. They count toward your rewards.\n"
-                "wait 1\ntap 300 300\nwait 1\n",
+                "wait-text LineTutorWindow This is your battery. Each tap spends one charge and pushes the submarine up.\n",
                 0},
+            {"sub_score_tutor", "LineTutorWindow",
+                "tap 300 300\nwait-ui SubmarineEndGameWindow\n"
+                "wait-text LineTutorWindow These are the coins you brought back. They count toward your rewards.\n",
+                0},
+            {"sub_end", "SubmarineEndGameWindow", "tap 300 300\nwait 1\n", 0},
             {"sub_lobby", "SubmarineMainWindow", "tap-ui okBtn\nwait 3\n", 0},
             {"sub_help", "SubmarineGameHelpWindow", "tap-ui SubmarineMainWindow/Content/Panel/helpBtn\n", 1},
             {"sub_cap", "MiniGameCapDetailedWindow", "tap-ui bookmark3\nwait 2\ntap-ui capButton\n", 1},
@@ -68,6 +72,13 @@ const census::Area MINI_GAMES_AREA{
             // The rating's prize flies to the counter over it first: it is read once landed.
             {"sub_end_event", "MiniGameEndEventWindow",
                 "tap-ui MiniGameRewardGlobalRatingWindow/Content/Panel/okButton\nwait-ui MiniGameEndEventWindow\nwait 3\n", 0},
+        }},
+        // Fuel for a second dive: its line and its hand on the dive button.
+        {"minigames-submarine-second-dive", {
+            {"sub_second_dive_tutor", "LineTutorWindow",
+                MiniGamesTapSubmarine() + "wait-ui SubmarineMainWindow\n"
+                "wait-text LineTutorWindow You have fuel for another dive. Press Dive!\n",
+                0},
         }},
         {"minigames-submarine-new-room", {
             {"sub_skip_tutor", "MiniGameSkipTutorWindow",
@@ -162,44 +173,49 @@ TEST_P(MiniGamesCensusScriptTest, TheSubmarineRoomsEndReadsWhole)
     census::Play(MINI_GAMES_AREA.Runs()[1], "minigames-submarine-end", GetParam());
 }
 
+TEST_P(MiniGamesCensusScriptTest, TheSecondDivesLineReadsWhole)
+{
+    census::Play(MINI_GAMES_AREA.Runs()[2], "minigames-submarine-second-dive", GetParam());
+}
+
 TEST_P(MiniGamesCensusScriptTest, ANewSubmarineRoomOffersToSkipTheTutorial)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[2], "minigames-submarine-new-room", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[3], "minigames-submarine-new-room", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, TheForestLobbyReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[3], "minigames-forest", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[4], "minigames-forest", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, TheForestsFirstPrizeAndAShortContractReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[4], "minigames-forest-reward-due", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[5], "minigames-forest-reward-due", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, AChestOnTheForestsWayReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[5], "minigames-forest-chest", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[6], "minigames-forest-chest", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, ANewFarmerPassSeasonReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[6], "minigames-farmer-pass-season", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[7], "minigames-farmer-pass-season", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, TheFarmerPassTutorialReadsWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[7], "minigames-farmer-pass-tutorial", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-tutorial", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, AnUnfinishedFarmerPassSeasonOffersToContinue)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[8], "minigames-farmer-pass-continue", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[9], "minigames-farmer-pass-continue", GetParam());
 }
 
 TEST_P(MiniGamesCensusScriptTest, TheFarmerPassTrackAndItsPremiumReadWhole)
 {
-    census::Play(MINI_GAMES_AREA.Runs()[9], "minigames-farmer-pass-premium", GetParam());
+    census::Play(MINI_GAMES_AREA.Runs()[10], "minigames-farmer-pass-premium", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MiniGamesCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);

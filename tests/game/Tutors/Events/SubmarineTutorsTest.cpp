@@ -134,7 +134,8 @@ TEST_F(SubmarineTutorsTest, TheFirstRunShowsStartBatteryAndScoreThenStoresItsKey
     EXPECT_FALSE(end->CanClose.Value());
     Frames(40);
     EXPECT_EQ(LineText(), "submarine_tut_score");
-    EXPECT_TRUE(Upturned(*tutor));
+    ASSERT_NE(end->coinItemContainer.Get(), nullptr);
+    EXPECT_TRUE(HandOn(*tutor, *end->coinItemContainer->count)) << "the hand points at the coins' count";
     Log.Clear();
     CloseLine();
     EXPECT_TRUE(end->CanClose.Value());
