@@ -152,14 +152,29 @@ LineTutorWindow* PartySubmarineTutor::ShowLineTutorWindow(
     return window;
 }
 
+void PartySubmarineTutor::CreateHand(engine::Transform* parent, engine::Transform& target, bool rotate, float turn)
+{
+    const engine::Handle<engine::GameObject> aim(&target.GetGameObject());
+    MakeHand(parent, [aim, rotate, turn](::TutorHand& hand) {
+        if (engine::GameObject* point = aim.Get()) {
+            SubmarineEventTutor::AimHand(hand, point->GetTransform(), rotate, turn);
+        }
+    });
+}
+
 void PartySubmarineTutor::CreateHand(engine::Transform* parent, engine::Vector3 position, bool rotate)
+{
+    MakeHand(parent, [position, rotate](::TutorHand& hand) { SubmarineEventTutor::PlaceHand(hand, position, rotate); });
+}
+
+void PartySubmarineTutor::MakeHand(engine::Transform* parent, std::function<void(::TutorHand&)> place)
 {
     CloseHand();
     ::TutorHand::CreateHandUI(parent, 0)
-        .Done(Guard([this, position, rotate](const engine::Handle<::TutorHand>& created) {
+        .Done(Guard([this, place = std::move(place)](const engine::Handle<::TutorHand>& created) {
             if (::TutorHand* hand = created.Get()) {
                 TutorHand = created;
-                SubmarineEventTutor::PlaceHand(*hand, position, rotate);
+                place(*hand);
             }
         }),
             [](const std::exception_ptr&) {});
@@ -232,11 +247,15 @@ void PartySubmarineTutor::StartLaunchTutor(PartySubmarineWindow& win)
     }
     LineTutorWindow* text = ShowLineTutorWindow(TutorAlign::TopRight, "submarine_tut_start",
         [lift = _launchLift] { lift->Restore(); }, SubmarineEventTutor::CLEAR_BACK, false);
+    engine::Transform* handParent = &view->GetTransform();
     if (text != nullptr) {
         _launchLift->Lift(&start->GetGameObject(), &text->GetGameObject());
         CloseTextOnClick(*start, *text, false);
+        // Drawn over the lifted button rather than under it.
+        handParent = &text->GetTransform();
     }
-    CreateHand(&view->GetTransform(), start->GetTransform().Position(), false);
+    // From where neither the submarine's name above nor the fuel count beside the button lies.
+    CreateHand(handParent, start->GetTransform(), false, SubmarineEventTutor::HAND_FROM_THE_UPPER_LEFT);
 }
 
 void PartySubmarineTutor::StartUpgradeTutor(PartySubmarineWindow& win)
@@ -274,7 +293,7 @@ void PartySubmarineTutor::ShowUpgradeText(PartySubmarineWindow& win)
     }
     _upgradeLift->Lift(&button->GetGameObject(), &text->GetGameObject());
     CloseTextOnClick(*button, *text, true);
-    CreateHand(&text->GetTransform(), button->GetTransform().Position(), false);
+    CreateHand(&text->GetTransform(), button->GetTransform(), false);
 }
 
 void PartySubmarineTutor::OnUpgradePanelOpen(PartySubmarineWindow& win, const std::shared_ptr<UserPartySubmarine>& submarine)
@@ -282,7 +301,7 @@ void PartySubmarineTutor::OnUpgradePanelOpen(PartySubmarineWindow& win, const st
     CloseHand();
     PartySubmarineUpgradePanel* panel = win.mainView != nullptr ? win.mainView->upgradePanel : nullptr;
     if (panel != nullptr && panel->okButton != nullptr) {
-        CreateHand(&panel->GetTransform(), panel->okButton->GetTransform().Position(), false);
+        CreateHand(&panel->GetTransform(), panel->okButton->GetTransform(), false);
     }
     _elementUpgrade.Dispose();
     _elementUpgrade = submarine->OnElementUpgrade.Subscribe(Guard([this] {
@@ -409,7 +428,7 @@ void PartySubmarineTutor::ShowEnergyText(PartySubmarineGameWindow& win)
     engine::Image* backdrop = text->BlockTanner.Get();
     _energyLift->Lift(group, backdrop != nullptr ? &backdrop->GetGameObject() : &text->GetGameObject());
     if (engine::Text* counter = win._batteryText.Get()) {
-        CreateHand(&text->GetTransform(), counter->GetTransform().Position(), true);
+        CreateHand(&text->GetTransform(), counter->GetTransform(), true);
     }
 }
 

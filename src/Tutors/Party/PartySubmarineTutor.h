@@ -82,7 +82,12 @@ protected:
 private:
     static LineTutorWindow* ShowLineTutorWindow(TutorAlign align, std::string_view key, std::function<void()> onClose,
         std::optional<float> alpha, bool needTapToCont);
+    // A hand under `parent` tapping at the target's edge: `rotate` from
+    // below, `turn` (degrees anticlockwise) from beside.
+    void CreateHand(engine::Transform* parent, engine::Transform& target, bool rotate, float turn = 0.0f);
+    // A hand under `parent` at that world position, for a target that does not stay.
     void CreateHand(engine::Transform* parent, engine::Vector3 position, bool rotate);
+    void MakeHand(engine::Transform* parent, std::function<void(::TutorHand&)> place);
     void CloseHand();
     // A click on the button closes the text while it is open.
     static void CloseTextOnClick(BasicButton& button, LineTutorWindow& text, bool once);

@@ -138,6 +138,8 @@ TEST_F(PartySubmarineTutorTest, AFirstOpeningShowsOnlyTheLaunchAndAStartShortOfF
     ButtonText& start = *lobby.mainView->startButton;
     EXPECT_EQ(start.GetGameObject().Parent(), &Line()->GetGameObject()) << "the start button above the backdrop";
     EXPECT_TRUE(HandOn(*tutor, start));
+    ASSERT_NE(tutor->TutorHand.Get(), nullptr);
+    EXPECT_TRUE(Within(*tutor->TutorHand, Line()->GetGameObject())) << "the hand is drawn under the lifted button it points at";
     EXPECT_FALSE(static_cast<bool>(lobby.mainView->upgradePanel->OpenCallback)) << "no upgrade stage on this opening";
     EXPECT_FALSE(static_cast<bool>(lobby.fuelView->OnShowCallback)) << "no fuel stage on this opening";
 
