@@ -1,7 +1,9 @@
 // The census of the windows of the party island. The stock sample's party is
 // running: its HUD icon takes the player to the island, where a tap on each
 // building opens its window. The submarine, the beauty salon, the forest, the
-// invitation and the party's end are each played on a scenario of their own.
+// invitation and the party's end are each played on a scenario of their own,
+// and so are the tutorials of the kitchen, the bar and the submarine's launch,
+// each line read with its hand over the window it points into.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -16,6 +18,14 @@ namespace {
 std::string PartyToIsland()
 {
     return hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 5\npinch 640 360 500 250 0.5\nwait 1\n";
+}
+
+// To the island, where the host's two lines on the first guest open a workshop.
+std::string PartyHostOpens(const std::string& waitForWorkshop)
+{
+    const std::string next = "bubble/btnContinue";
+    return hud_offers::TapIcon("panelLeft", "OfferIconParty") + "wait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next
+        + "\nwait 2\nwait-ui " + next + "\nwait 1\ntap-ui " + next + "\nwait 2\n" + waitForWorkshop;
 }
 
 const std::string PARTY_KITCHEN = "PartyKitchenWindow/Content/Panel/";
@@ -111,6 +121,29 @@ const census::Area PARTY_AREA{
             {"party_room_reward_box", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
             {"party_room_box_global_rating", "PartyGlobalRatingRewardWindow", "", 4},
         }},
+        // The host's two lines open the kitchen on the first guest's bowl, held by
+        // its tutorial: cook it, then take it.
+        {"party-kitchen-tutorial", {
+            {"party_kitchen_cook_tutor", "LineTutorWindow", PartyHostOpens("wait-ui locker/cookBtn\n"), 0},
+            {"party_kitchen_take_tutor", "LineTutorWindow", "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn/TutorHand\n", 0},
+        }},
+        // The second guest's punch: the host opens the bar with her own line.
+        {"party-bar-cook-tutorial", {
+            {"party_bar_cook_tutor", "LineTutorWindow",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty")
+                    + "wait-ui PartyDrinkWindow\nwait-text TopRight/Text Now mix a drink for our guest.\n",
+                0},
+            {"party_bar_take_tutor", "LineTutorWindow", "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn/TutorHand\n", 0},
+        }},
+        // A guest wishes for tunas, a catch of the submarine, before the player has
+        // ever launched it: the wish's search opens the lobby on its launch line.
+        {"party-submarine-tuna-wish", {
+            {"party_submarine_launch_tutor", "LineTutorWindow",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty")
+                    + "wait 5\nwait-ui PartyGuestBubbleSmall/button\nwait 1\ntap-ui PartyGuestBubbleSmall/button\n"
+                      "wait-ui PartyGuestBubbleBig/search\nwait 1\ntap-ui PartyGuestBubbleBig/search\nwait-ui startButton\n",
+                0},
+        }},
     },
     {
         {"PartyConfirmWindow", "nothing in the client opens it: no feature of the party calls it"},
@@ -159,6 +192,21 @@ TEST_P(PartyCensusScriptTest, TheEndChainsWindowsReadWhole)
 TEST_P(PartyCensusScriptTest, TheRoomPrizeWithABoxedBuildingReadsWhole)
 {
     census::Play(PARTY_AREA.Runs()[7], "party-room-reward-box", GetParam());
+}
+
+TEST_P(PartyCensusScriptTest, TheKitchensTutorialReadsWhole)
+{
+    census::Play(PARTY_AREA.Runs()[8], "party-kitchen-tutorial", GetParam());
+}
+
+TEST_P(PartyCensusScriptTest, TheBarsTutorialReadsWhole)
+{
+    census::Play(PARTY_AREA.Runs()[9], "party-bar-tutorial", GetParam());
+}
+
+TEST_P(PartyCensusScriptTest, TheSubmarinesLaunchLineReadsWhole)
+{
+    census::Play(PARTY_AREA.Runs()[10], "party-submarine-launch", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PartyCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);

@@ -57,6 +57,11 @@
 
 namespace {
 
+// Above the cook and take buttons lie the recipe's ingredients with their
+// counts and the cooked dish: the tutorial's hand comes from the right, where
+// the panel is bare.
+constexpr float COOK_HAND_FROM_THE_RIGHT = -90.0f;
+
 void ShowNode(engine::GameObject* node, bool shown)
 {
     if (node != nullptr) {
@@ -916,7 +921,7 @@ engine::Promise<void> PartyKitchenWindow::ShowDialogPromise(const std::string& t
     return ended;
 }
 
-void PartyKitchenWindow::SetTutorHand(engine::Transform* target) { _hand.PointAt(target); }
+void PartyKitchenWindow::SetTutorHand(engine::Transform* target, float turn) { _hand.PointAt(target, turn); }
 
 void PartyKitchenWindow::RemoveHand() { _hand.Remove(); }
 
@@ -966,7 +971,7 @@ engine::Promise<void> PartyKitchenWindow::CookTutor(const std::string& firstLine
                 cooked._dialog = cooked.ShowDialog(Utils::Localize("party_kitchen_tutor_2"), false, false);
                 // The cook button is hidden while the dish waits: the take button stands in its place.
                 ButtonTextIcon* take = cooked.common->takeDishBtn.Get();
-                cooked.SetTutorHand(take != nullptr ? &take->GetTransform() : nullptr);
+                cooked.SetTutorHand(take != nullptr ? &take->GetTransform() : nullptr, COOK_HAND_FROM_THE_RIGHT);
                 cooked.OnDropEnd([self, done]() mutable {
                     if (!self) {
                         return;
@@ -1004,7 +1009,7 @@ engine::Promise<void> PartyKitchenWindow::CookTutor(const std::string& firstLine
             }
             tutored.common->SetLockerDark(false);
         });
-        window.SetTutorHand(&cook->GetTransform());
+        window.SetTutorHand(&cook->GetTransform(), COOK_HAND_FROM_THE_RIGHT);
     });
     return done;
 }

@@ -129,7 +129,8 @@ protected:
     std::vector<Dish> ItemsOfType(const std::string& type) const;
     // The kitchen tutorial, opening with that first line.
     engine::Promise<void> CookTutor(const std::string& firstLine);
-    void SetTutorHand(engine::Transform* target);
+    // `turn` (degrees anticlockwise) brings the hand from another side than above.
+    void SetTutorHand(engine::Transform* target, float turn = 0.0f);
     void RemoveHand();
 
     void OnAwake() override;
