@@ -35,6 +35,7 @@ public:
     static constexpr float HAND_FROM_THE_LEFT = 90.0f;
     static constexpr float HAND_FROM_THE_RIGHT = -90.0f;
     static constexpr float HAND_FROM_THE_UPPER_LEFT = 45.0f;
+    static constexpr float HAND_FROM_THE_UPPER_RIGHT = -45.0f;
 
     // Closes the hand, then ends with the key stored and sent at once.
     void AfterAll();

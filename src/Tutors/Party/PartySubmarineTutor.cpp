@@ -293,7 +293,8 @@ void PartySubmarineTutor::ShowUpgradeText(PartySubmarineWindow& win)
     }
     _upgradeLift->Lift(&button->GetGameObject(), &text->GetGameObject());
     CloseTextOnClick(*button, *text, true);
-    CreateHand(&text->GetTransform(), button->GetTransform(), false);
+    // The last element's row, its name and count, lies just above the button.
+    CreateHand(&text->GetTransform(), button->GetTransform(), false, SubmarineEventTutor::HAND_FROM_THE_UPPER_RIGHT);
 }
 
 void PartySubmarineTutor::OnUpgradePanelOpen(PartySubmarineWindow& win, const std::shared_ptr<UserPartySubmarine>& submarine)
@@ -301,7 +302,8 @@ void PartySubmarineTutor::OnUpgradePanelOpen(PartySubmarineWindow& win, const st
     CloseHand();
     PartySubmarineUpgradePanel* panel = win.mainView != nullptr ? win.mainView->upgradePanel : nullptr;
     if (panel != nullptr && panel->okButton != nullptr) {
-        CreateHand(&panel->GetTransform(), panel->okButton->GetTransform(), false);
+        // The element's price lies just above the button.
+        CreateHand(&panel->GetTransform(), panel->okButton->GetTransform(), false, SubmarineEventTutor::HAND_FROM_THE_RIGHT);
     }
     _elementUpgrade.Dispose();
     _elementUpgrade = submarine->OnElementUpgrade.Subscribe(Guard([this] {

@@ -2,8 +2,9 @@
 // running: its HUD icon takes the player to the island, where a tap on each
 // building opens its window. The submarine, the beauty salon, the forest, the
 // invitation and the party's end are each played on a scenario of their own,
-// and so are the tutorials of the kitchen, the bar and the submarine's launch,
-// each line read with its hand over the window it points into.
+// and so are the tutorials of the kitchen, the bar, and the submarine's
+// launch and upgrade, each line read with its hand over the window it points
+// into.
 
 #include "integration/census/WindowCensus.h"
 #include "integration/HudOfferIcons.h"
@@ -135,6 +136,15 @@ const census::Area PARTY_AREA{
                 0},
             {"party_bar_take_tutor", "LineTutorWindow", "tap-ui locker/cookBtn\nwait-ui locker/takeDishBtn/TutorHand\n", 0},
         }},
+        // Enough parts for an element, its upgrade stage not seen: the lobby's line
+        // points at the upgrade, whose panel points at its own button.
+        {"party-submarine-upgrade-tutorial", {
+            {"party_submarine_upgrade_tutor", "LineTutorWindow",
+                hud_offers::TapIcon("panelLeft", "OfferIconParty")
+                    + "wait 5\nwait-ui rightBottomButtons/submarineBtn\ntap-ui rightBottomButtons/submarineBtn\n",
+                0},
+            {"party_submarine_upgrade_panel_tutor", "PartySubmarineWindow", "tap-ui openUpgradeButton\nwait 1\n", 0},
+        }},
         // A guest wishes for tunas, a catch of the submarine, before the player has
         // ever launched it: the wish's search opens the lobby on its launch line.
         {"party-submarine-tuna-wish", {
@@ -204,9 +214,14 @@ TEST_P(PartyCensusScriptTest, TheBarsTutorialReadsWhole)
     census::Play(PARTY_AREA.Runs()[9], "party-bar-tutorial", GetParam());
 }
 
+TEST_P(PartyCensusScriptTest, TheSubmarinesUpgradeLinesReadWhole)
+{
+    census::Play(PARTY_AREA.Runs()[10], "party-submarine-upgrade", GetParam());
+}
+
 TEST_P(PartyCensusScriptTest, TheSubmarinesLaunchLineReadsWhole)
 {
-    census::Play(PARTY_AREA.Runs()[10], "party-submarine-launch", GetParam());
+    census::Play(PARTY_AREA.Runs()[11], "party-submarine-launch", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, PartyCensusScriptTest, ::testing::ValuesIn(census::SCREENS), census::ScreenTest::ScreenName);
