@@ -10,7 +10,8 @@
 // it is reached through the hint of a pineapple the player lacks, in the
 // kitchen or in the bar's own tutorial on the Hawaii tutorial's second guest;
 // in the forest the first tool dragged onto the grass the finger shows clears
-// it and saves the first step alone. Headless screenshots.
+// it and saves the first step alone. The kitchen's and the bar's cooked dish
+// waits on the table clear of the side buttons. Headless screenshots.
 
 #include "integration/PartyIslandScriptFixture.h"
 
@@ -81,6 +82,20 @@ protected:
     }
 
     std::vector<int> SavedHawaiiFlags() const { return SentSetting(std::string(PartyTutorHawaii::KEY)); }
+
+    // The cooked dish waits on the workshop's table, clear of its side buttons.
+    void ExpectDishClearOfSideButtons(const std::string& workshop) const
+    {
+        const std::optional<engine::Rect> dish = _view.UiElementScreenRect("dishTarget/PartyKitchenTableElement");
+        ASSERT_TRUE(dish.has_value()) << "the dish waits on the table";
+        for (const char* button : {"seaBtn", "forestBtn", "storageBtn"}) {
+            const std::optional<engine::Rect> side = _view.UiElementScreenRect(workshop + "/Content/Panel/" + button);
+            ASSERT_TRUE(side.has_value()) << button;
+            const bool apart = dish->x + dish->width <= side->x || side->x + side->width <= dish->x
+                || dish->y + dish->height <= side->y || side->y + side->height <= dish->y;
+            EXPECT_TRUE(apart) << "the dish lies under " << button;
+        }
+    }
 
     static constexpr const char* CONTINUE = "bubble/btnContinue";
 
@@ -486,22 +501,30 @@ TEST_F(PartyKitchenTutorScriptTest, TheHostsLinesOpenTheKitchenWhoseCookAndTakeB
     const std::vector<engine::json::Value> bought = Sent("itembuy");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought.front()["buys"][0].value("id", 0), POKE_BOWL_ENTRY) << bought.front().dump();
-    const std::optional<engine::Rect> dish = _view.UiElementScreenRect("dishTarget/PartyKitchenTableElement");
-    ASSERT_TRUE(dish.has_value()) << "the bowl waits on the table";
+    ASSERT_NO_FATAL_FAILURE(ExpectDishClearOfSideButtons("PartyKitchenWindow"));
     EXPECT_FALSE(_view.UiElementScreenRect("dishTarget/PartyKitchenTableElement/countBack").has_value())
         << "the bowl carries no empty count tag";
-    for (const char* button : {"seaBtn", "forestBtn", "storageBtn"}) {
-        const std::optional<engine::Rect> side = _view.UiElementScreenRect(std::string("PartyKitchenWindow/Content/Panel/") + button);
-        ASSERT_TRUE(side.has_value()) << button;
-        const bool apart = dish->x + dish->width <= side->x || side->x + side->width <= dish->x
-            || dish->y + dish->height <= side->y || side->y + side->height <= dish->y;
-        EXPECT_TRUE(apart) << "the bowl lies under " << button;
-    }
 
     ASSERT_TRUE(Play("tap-ui locker/takeDishBtn\nwait 3\n"));
     EXPECT_TRUE(RunUntil([] { return Open<PartyKitchenWindow>() == nullptr; })) << "taking the bowl closes the kitchen";
     EXPECT_TRUE(render_test::Image(held).Loaded());
     EXPECT_TRUE(render_test::Image(cooked).Loaded());
+}
+
+// The Hawaii tutorial's second guest wishes for a coconut punch the player
+// lacks, its pineapples held: the host opens the bar on it, whose cook button
+// mixes it; the punch waits on the bar's table as the kitchen's dish does.
+class PartyBarTutorScriptTest : public PartyTutorScriptFixture {
+protected:
+    PartyBarTutorScriptTest() : PartyTutorScriptFixture("party-bar-tutor", "party-bar-cook-tutorial") {}
+};
+
+TEST_F(PartyBarTutorScriptTest, TheMixedPunchWaitsOnTheTableClearOfTheSideButtons)
+{
+    ASSERT_TRUE(ToIslandAt({1024, 768}));
+    ASSERT_TRUE(Play("wait-ui locker/cookBtn/TutorHand\nwait 1\ntap-ui locker/cookBtn\nwait-ui locker/takeDishBtn/TutorHand\nwait 1\n"));
+    ASSERT_NE(Open<PartyDrinkWindow>(), nullptr) << "the host opens the bar";
+    ExpectDishClearOfSideButtons("PartyDrinkWindow");
 }
 
 } // namespace
