@@ -19,10 +19,16 @@ public:
     // The kind of a player's picture: every player in one colour.
     static constexpr std::string_view PLAYER_KIND = "player";
 
-    // The initials of the first two words, or the first two letters of a
-    // one-word name, capitalised; whole characters in any script. Words part
-    // at spaces, '_' and '-'. Empty for a name with no letters.
+    // A one-word name whole up to four letters, else its first three; the
+    // initials of the first three words of a longer name, a two-word name's
+    // second initial followed by its next letter. Initials capitalised, whole
+    // characters in any script; words part at spaces, '_' and '-'. Empty for
+    // a name with no letters.
     static std::string Letters(std::string_view name);
+    // The initials of the first two words, or the first two letters of a
+    // one-word name, capitalised, as a player's tile shows them ("OB" for
+    // "Oleg Brook"); empty for a name with no letters.
+    static std::string Initials(std::string_view name);
     // One fixed colour per kind; a kind without its own colour always gets the
     // same one of a small set.
     static engine::Color ColorOf(std::string_view kind);
