@@ -1,5 +1,6 @@
 #include "UI/IconStandIn.h"
 
+#include "UI/StandInLabel.h"
 #include "Utils/Utf8.h"
 
 #include "engine/scene/SpriteStandIn.h"
@@ -192,6 +193,11 @@ engine::Sprite IconStandIn::LettersOf(std::string_view kind, std::string_view na
     engine::SpriteStandIn tile = TileOf(kind, name, code);
     tile.Name.clear();
     return tile.ToSprite({SIZE, SIZE});
+}
+
+engine::Sprite IconStandIn::IllustrationOf(std::string_view kind)
+{
+    return engine::SpriteStandIn{ColorOf(kind), std::string(StandInLabel::ILLUSTRATION)}.ToSprite({SIZE, SIZE});
 }
 
 engine::Sprite IconStandIn::PortraitOf(std::string_view kind, std::string_view name, std::string_view code)

@@ -39,6 +39,10 @@ public:
     // The same tile with the letters only, for a view that writes the name
     // beside it: the name twice would read as two things.
     static engine::Sprite LettersOf(std::string_view kind, std::string_view name, std::string_view code);
+    // A help page's picture without art: a tile of the kind with the
+    // picture sign, as no word on it would read as anything but the page's
+    // name.
+    static engine::Sprite IllustrationOf(std::string_view kind);
     // A portrait's tile (a character, a guest): big enough for the name
     // whole, so it carries the name rather than its letters, with the same
     // fall-backs to the code and "?".
