@@ -1,9 +1,11 @@
 #include "UI/IconStandIn.h"
 
+#include "UI/StandInLabel.h"
 #include "Utils/Utf8.h"
 
 #include "engine/scene/SpriteStandIn.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -44,6 +46,10 @@ constexpr std::array<engine::Color, 8> STAND_IN_OTHER_COLORS{{
     {0.76f, 0.40f, 0.20f, 1},
     {0.46f, 0.58f, 0.30f, 1},
 }};
+
+constexpr std::size_t WHOLE_WORD_LETTERS = 4;
+constexpr std::size_t ONE_WORD_LETTERS = 3;
+constexpr std::size_t INITIALS = 3;
 
 // FNV-1a: the same kind gets the same colour on every run and machine.
 std::uint32_t StandInKindHash(std::string_view kind)
@@ -104,22 +110,50 @@ std::vector<std::vector<char32_t>> LabelWords(std::string_view name)
     return words;
 }
 
+// The word's first letters, so many as it has up to the count, the first capitalised.
+void AppendLabelLetters(std::string& letters, const std::vector<char32_t>& word, std::size_t count)
+{
+    Utf8::Append(letters, LabelCapital(word[0]));
+    for (std::size_t i = 1; i < std::min(count, word.size()); ++i) {
+        Utf8::Append(letters, word[i]);
+    }
+}
+
 } // namespace
 
 std::string IconStandIn::Letters(std::string_view name)
 {
     const std::vector<std::vector<char32_t>> words = LabelWords(name);
     std::string letters;
-    if (words.empty()) {
+    if (words.size() == 1) {
+        // Two letters collide too often ("Co" for corn, coins and a coupon): a
+        // short word stays whole, a longer one keeps three letters.
+        const std::size_t size = words[0].size();
+        AppendLabelLetters(letters, words[0], size <= WHOLE_WORD_LETTERS ? size : ONE_WORD_LETTERS);
         return letters;
     }
-    Utf8::Append(letters, LabelCapital(words[0][0]));
-    if (words.size() > 1) {
-        Utf8::Append(letters, LabelCapital(words[1][0]));
-    } else if (words[0].size() > 1) {
-        Utf8::Append(letters, words[0][1]);
+    for (std::size_t i = 0; i < std::min(words.size(), INITIALS); ++i) {
+        AppendLabelLetters(letters, words[i], 1);
+    }
+    // Two names of two words keep apart by the second's next letter
+    // ("Tasty cake" and "Tea cup" as "TCa" and "TCu").
+    if (words.size() == 2 && words[1].size() > 1) {
+        Utf8::Append(letters, words[1][1]);
     }
     return letters;
+}
+
+std::string IconStandIn::Initials(std::string_view name)
+{
+    const std::vector<std::vector<char32_t>> words = LabelWords(name);
+    std::string initials;
+    if (words.size() == 1) {
+        AppendLabelLetters(initials, words[0], 2);
+    } else if (words.size() > 1) {
+        AppendLabelLetters(initials, words[0], 1);
+        AppendLabelLetters(initials, words[1], 1);
+    }
+    return initials;
 }
 
 engine::Color IconStandIn::ColorOf(std::string_view kind)
@@ -134,12 +168,14 @@ engine::Color IconStandIn::ColorOf(std::string_view kind)
 
 engine::SpriteStandIn IconStandIn::TileOf(std::string_view kind, std::string_view name, std::string_view code)
 {
-    std::string label = name.starts_with('@') ? std::string() : Letters(name);
+    // A player is known by the initials of the first and last name.
+    const auto letters = kind == PLAYER_KIND ? Initials : Letters;
+    std::string label = name.starts_with('@') ? std::string() : letters(name);
     // Letters alone do not tell "Submarine gear" from "Submarine valve": the
     // tile keeps the name it abbreviates.
     std::string whole = label.empty() || label == name ? std::string() : std::string(name);
     if (label.empty()) {
-        label = Letters(code);
+        label = letters(code);
     }
     if (label.empty()) {
         label = "?";
@@ -157,6 +193,11 @@ engine::Sprite IconStandIn::LettersOf(std::string_view kind, std::string_view na
     engine::SpriteStandIn tile = TileOf(kind, name, code);
     tile.Name.clear();
     return tile.ToSprite({SIZE, SIZE});
+}
+
+engine::Sprite IconStandIn::IllustrationOf(std::string_view kind)
+{
+    return engine::SpriteStandIn{ColorOf(kind), std::string(StandInLabel::ILLUSTRATION)}.ToSprite({SIZE, SIZE});
 }
 
 engine::Sprite IconStandIn::PortraitOf(std::string_view kind, std::string_view name, std::string_view code)

@@ -26,9 +26,6 @@ constexpr std::string_view ENERGY = "\xE2\x9A\xA1";
 constexpr std::string_view STAR = "\xE2\x98\x85";
 // A clock's face, so that a countdown beside it reads as time left.
 constexpr std::string_view CLOCK = engine::SpriteStandIn::ClockSign;
-// A help page's picture: a sign that a picture belongs here, since a word on
-// it would read as the page's name.
-constexpr std::string_view ILLUSTRATION = "\xE2\x98\x80";
 
 constexpr engine::Color COINS_FILL{0.98f, 0.82f, 0.25f, 1};
 constexpr engine::Color CRYSTALS_FILL{0.62f, 0.38f, 0.90f, 1};
@@ -75,7 +72,7 @@ constexpr std::array<Mark, 41> MARKS{{
     {"help", "?", {}},
     {"alert", "!", {}},
     {"gear", "\xE2\x9A\x99", {}},
-    {"illustration", ILLUSTRATION, {}},
+    {"illustration", StandInLabel::ILLUSTRATION, {}},
     {"frames", "", {}},
     {"tab", "", {}},
     {"icon", "", {}},

@@ -22,6 +22,9 @@ public:
 
     // The sign a tile shows for a padlock.
     static constexpr std::string_view LOCK = engine::SpriteStandIn::LockSign;
+    // A help page's picture: a sign that a picture belongs here, since a word
+    // on it would read as the page's name.
+    static constexpr std::string_view ILLUSTRATION = "\xE2\x98\x80";
 
     struct Shown {
         std::string Label;

@@ -27,6 +27,8 @@
 #include "UI/Hints/HintBase.h"
 #include "UI/Hints/HintBuilder.h"
 #include "UI/Screens/TrainingBase/TrainingBaseItemPrice.h"
+#include "UI/Screens/TrainingBase/TrainingBaseSport.h"
+#include "UI/Screens/TrainingBase/TrainingBaseSports.h"
 #include "UI/Screens/TrainingBase/TrainingBaseStateTrain.h"
 #include "User/RaceAnimals/UserRacingAnimal.h"
 #include "User/RaceAnimals/UserRacingAnimals.h"
@@ -41,6 +43,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -317,8 +320,29 @@ TEST_F(TrainingBaseLessonScriptTest, ThreeContinuesEndTheLessonAndTheHorsesRunni
         ASSERT_TRUE(Play(*screen.Host, view, std::string("wait-text ") + texts[i] + " " + Game::Localize(steps[i][0]) + "\n"
             + "wait-text continueButton " + Game::Localize(steps[i][1]) + "\nscreenshot " + shot + "\ntap-ui continueButton\nwait 1\n"));
     }
-    ASSERT_TRUE(Play(*screen.Host, view, "wait-text fromPercentField 1%\nwait-text toPercentField 2%\nwait-ui trainButton\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait-text fromPercentField 20%\nwait-text toPercentField 45%\nwait-ui trainButton\nwait 1\n"));
     EXPECT_FALSE(view.UiElementTapPoint("continueButton").has_value());
+    // The horse runs at 20% of the 45% its last level reaches: both bars, the
+    // train view's and the running tab's, show a part filled, the top level's
+    // past the current one.
+    TrainingBaseWindow* window = Open<TrainingBaseWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto* train = dynamic_cast<const TrainingBaseStateTrain*>(window->trainingBaseStateTrain.Get());
+    ASSERT_NE(train, nullptr);
+    const TrainingBaseSport* running = window->trainingBaseSports->trainingBaseSports.at(0).Get();
+    ASSERT_NE(running, nullptr);
+    const struct {
+        const char* Bars;
+        const engine::Slider* Current;
+        const engine::Slider* Top;
+    } views[] = {{"the train view", train->currentProgressBar.Get(), train->maxProgressBar.Get()},
+        {"the running tab", running->progressBarCurrent.Get(), running->progressBarMax.Get()}};
+    for (const auto& bars : views) {
+        ASSERT_TRUE(bars.Current != nullptr && bars.Top != nullptr) << bars.Bars;
+        EXPECT_GT(bars.Current->NormalizedValue(), 0) << bars.Bars;
+        EXPECT_GT(bars.Top->NormalizedValue(), bars.Current->NormalizedValue()) << bars.Bars;
+        EXPECT_LT(bars.Top->NormalizedValue(), 1) << bars.Bars;
+    }
 }
 
 } // namespace

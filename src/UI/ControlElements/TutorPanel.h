@@ -17,7 +17,6 @@ public:
     engine::Handle<engine::Text> label;
 
     void Init(const std::string& picturePath, const std::string& textKey);
-    // A help page's picture; without art, a tile carrying the first words of
-    // the page's text, which the picture illustrates.
-    static void LoadPicture(engine::Image* image, const std::string& picturePath, const std::string& text);
+    // A help page's picture; without art, a tile with the picture sign.
+    static void LoadPicture(engine::Image* image, const std::string& picturePath);
 };

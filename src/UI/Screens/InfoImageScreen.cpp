@@ -54,7 +54,8 @@ void InfoImageScreen::Init(const std::string& title, const std::string& main,
     _picturePath = *imagePath;
     engine::GameObject* node = GetGameObject().Find("Content/Panel/image");
     if (auto* image = node != nullptr ? node->GetComponent<engine::Image>() : nullptr) {
-        // Without its art the picture is a tile that carries the page's title.
-        IconPlacer::LoadOrStandIn(image, _picturePath, IconStandIn::PortraitOf(PICTURE_STAND_IN_KIND, title, _picturePath)).Done();
+        // Without its art the picture is a tile with the picture sign: the
+        // title over it already names the page.
+        IconPlacer::LoadOrStandIn(image, _picturePath, IconStandIn::IllustrationOf(PICTURE_STAND_IN_KIND)).Done();
     }
 }

@@ -220,28 +220,67 @@ TEST(IconStandInTest, TheLabelIsTheFirstLettersOfTheName)
         std::string Expected;
     };
     const std::vector<Case> cases = {
-        {"Wheat", "Wheat", "Wh"},
-        {"Chicken feed", "Chicken_Food", "CF"},
-        {"Double farmer token", "FarmerDoubleToken", "DF"},
-        {"egg", "Egg", "Eg"},
+        {"Wheat", "Wheat", "Whe"},
+        {"Chicken feed", "Chicken_Food", "CFe"},
+        {"Double farmer token", "FarmerDoubleToken", "DFT"},
+        {"egg", "Egg", "Egg"},
         {"A", "a", "A"},
-        // A long name gives its first two initials only.
-        {"The very long name of a special wooden storage barn", "barn", "TV"},
-        {"  (New) -- wooden silo", "silo", "NW"},
+        {"A flower crown", "crown", "AFC"},
+        {"Corn", "Corn", "Corn"},
+        // A long name gives its first three initials only.
+        {"The very long name of a special wooden storage barn", "barn", "TVL"},
+        {"  (New) -- wooden silo", "silo", "NWS"},
+        {"Sun h", "hat", "SH"},
         // Cyrillic letters are whole two-byte characters, capitalised.
-        {"\xd0\xbf\xd1\x88\xd0\xb5\xd0\xbd\xd0\xb8\xd1\x86\xd0\xb0", "Wheat", "\xd0\x9f\xd1\x88"},
+        {"\xd0\xbf\xd1\x88\xd0\xb5\xd0\xbd\xd0\xb8\xd1\x86\xd0\xb0", "Wheat", "\xd0\x9f\xd1\x88\xd0\xb5"},
         {"\xd0\xba\xd0\xbe\xd1\x80\xd0\xbc \xd0\xb4\xd0\xbb\xd1\x8f \xd0\xba\xd1\x83\xd1\x80", "Chicken_Food",
-            "\xd0\x9a\xd0\x94"},
-        {"\xd1\x91\xd0\xbb\xd0\xba\xd0\xb0", "tree", "\xd0\x81\xd0\xbb"},
+            "\xd0\x9a\xd0\x94\xd0\x9a"},
+        {"\xd1\x91\xd0\xbb\xd0\xba\xd0\xb0", "tree", "\xd0\x81\xd0\xbb\xd0\xba\xd0\xb0"},
         // A key without text, an empty name or one of symbols falls back to the code.
-        {"@item_22", "Truffle", "Tr"},
-        {"", "Chicken_Food", "CF"},
-        {"!!!", "island_add_energy", "IA"},
+        {"@item_22", "Truffle", "Tru"},
+        {"", "Chicken_Food", "CFo"},
+        {"!!!", "island_add_energy", "IAE"},
         {"", "", "?"},
         {"@item_5", "", "?"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LabelOf(IconStandIn::SpriteOf("Common", c.Name, c.Code)), c.Expected) << c.Name << " / " << c.Code;
+    }
+}
+
+// Names a farm shows side by side that two letters ran together ("Co" for
+// corn, coins and a coupon; "Pe" for pearls and a periscope).
+TEST(IconStandInTest, NamesThatShareTheirFirstLettersKeepApart)
+{
+    const std::vector<std::vector<std::string>> neighbours = {
+        {"Corn", "Coins", "Coupon", "Contest", "Cotton"},
+        {"Milk", "Mill"},
+        {"Bomb", "Bomber"},
+        {"Pearl", "Periscope"},
+        {"Tasty cake", "Tea cup"},
+        {"Delivery ticket", "Delivery truck"},
+        {"Copper pipe", "Coconut punch"},
+    };
+    for (const std::vector<std::string>& names : neighbours) {
+        std::set<std::string> labels;
+        for (const std::string& name : names) {
+            labels.insert(IconStandIn::Letters(name));
+        }
+        EXPECT_EQ(labels.size(), names.size()) << names.front();
+    }
+}
+
+// A player's tile keeps a person's two initials, whatever the name's length.
+TEST(IconStandInTest, APlayersTileShowsTheInitialsOfTheName)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Oleg Brook", "OB"},
+        {"Mira", "Mi"},
+        {"Anna Maria Lopes", "AM"},
+        {"", "90"},
+    };
+    for (const auto& [name, initials] : cases) {
+        EXPECT_EQ(LabelOf(IconStandIn::LettersOf(IconStandIn::PLAYER_KIND, name, "9001")), initials) << name;
     }
 }
 
@@ -289,7 +328,7 @@ TEST(IconStandInTest, ABrokenCharacterIsNeverCutIntoTheLabel)
 {
     // The first character's second byte is missing.
     const std::string label = IconStandIn::Letters("\xd0 milk");
-    EXPECT_EQ(label, "\xef\xbf\xbdM");
+    EXPECT_EQ(label, "\xef\xbf\xbdMi");
 }
 
 TEST(IconStandInTest, EveryKindHasItsOwnFixedColour)
@@ -353,10 +392,10 @@ TEST_F(ItemIconStandInTest, ItemsOfEachKindAreLabelledFromTheirLocalisedName)
     const engine::Sprite crystals = ItemsIconFactory::StandInFor(*MakeItem(2, std::string(Item::MONEY2), "Common"));
     const engine::Sprite corn = ItemsIconFactory::StandInFor(*MakeItem(11, "Corn", "silos"));
     const engine::Sprite unnamed = ItemsIconFactory::StandInFor(*MakeItem(99, "Chicken_Food", "shed"));
-    EXPECT_EQ(LabelOf(wheat), "Wh");
-    EXPECT_EQ(LabelOf(egg), "Eg");
-    EXPECT_EQ(LabelOf(corn), "Co");
-    EXPECT_EQ(LabelOf(unnamed), "CF") << "no text for its name: the code's letters";
+    EXPECT_EQ(LabelOf(wheat), "Whe");
+    EXPECT_EQ(LabelOf(egg), "Egg");
+    EXPECT_EQ(LabelOf(corn), "Corn");
+    EXPECT_EQ(LabelOf(unnamed), "CFo") << "no text for its name: the code's letters";
     EXPECT_EQ(HexOf(StandInOf(wheat)->Fill), HexOf(IconStandIn::ColorOf("silos")));
     EXPECT_NE(HexOf(StandInOf(wheat)->Fill), HexOf(StandInOf(egg)->Fill));
     // Coins read "Co" as corn did, on the one yellow tile crystals had too:
@@ -384,11 +423,11 @@ TEST_F(ItemIconStandInTest, AnItemWithoutArtShowsItsStandInAndAnItemWithArtItsPi
     ASSERT_TRUE(egg.GetSprite() && wheat.GetSprite());
     EXPECT_EQ(egg.GetSprite()->PicturePath, "egg");
     EXPECT_FALSE(StandInOf(*egg.GetSprite()));
-    EXPECT_EQ(LabelOf(*wheat.GetSprite()), "Wh");
+    EXPECT_EQ(LabelOf(*wheat.GetSprite()), "Whe");
     EXPECT_EQ(wheat.GetColor(), engine::Color::White()) << "shown, in its own colour rather than the marker's";
     EXPECT_EQ(egg.GetColor(), marker) << "a picture keeps the tint it was given";
     ASSERT_TRUE(wheatLoad.Result().has_value()) << "callers that show the icon once it came see one";
-    EXPECT_EQ(LabelOf(*wheatLoad.Result()), "Wh");
+    EXPECT_EQ(LabelOf(*wheatLoad.Result()), "Whe");
 }
 
 TEST_F(ItemIconStandInTest, AFlyingCopyOfAnIconKeepsTheStandIn)
@@ -398,7 +437,7 @@ TEST_F(ItemIconStandInTest, AFlyingCopyOfAnIconKeepsTheStandIn)
     ASSERT_TRUE(spawned.IsResolved());
     engine::Image& copy = IconPlacer::SpawnIcon(spawned.Result(), Canvas);
     ASSERT_TRUE(copy.GetSprite());
-    EXPECT_EQ(LabelOf(*copy.GetSprite()), "Wh");
+    EXPECT_EQ(LabelOf(*copy.GetSprite()), "Whe");
 }
 
 TEST_F(ItemIconStandInTest, ABuildingWithoutArtGetsItsStandInTileInsideTheRectangle)
@@ -415,7 +454,7 @@ TEST_F(ItemIconStandInTest, ABuildingWithoutArtGetsItsStandInTileInsideTheRectan
     ASSERT_TRUE(icon);
     const auto* image = icon->GetComponent<engine::Image>();
     ASSERT_TRUE(image != nullptr && image->GetSprite());
-    EXPECT_EQ(LabelOf(*image->GetSprite()), "CC");
+    EXPECT_EQ(LabelOf(*image->GetSprite()), "CCo");
     EXPECT_EQ(HexOf(StandInOf(*image->GetSprite())->Fill), HexOf(IconStandIn::ColorOf("cote")));
     EXPECT_EQ(engine::RectTransform::Ensure(*icon).Size(), (engine::Vector2{118, 118})) << "less the border";
 }

@@ -152,8 +152,8 @@ void AcademyHelpWindow::LoadInto(int index, const std::string& path)
 
 void AcademyHelpWindow::LoadHelpPicture(engine::Image* image, const std::string& path)
 {
-    // Without its art the page's picture names the academy; the page's own words stand beside it.
-    IconPlacer::LoadOrStandIn(image, path, IconStandIn::PortraitOf(HELP_PICTURE_KIND, Utils::Localize("stand_in_academy"), path))
+    // Without its art the page's picture shows the picture sign; the page's own words stand beside it.
+    IconPlacer::LoadOrStandIn(image, path, IconStandIn::IllustrationOf(HELP_PICTURE_KIND))
         .Catch([](const std::exception_ptr&) { return std::optional<engine::Sprite>(); })
         .Done();
 }

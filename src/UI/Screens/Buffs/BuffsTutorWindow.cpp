@@ -110,7 +110,7 @@ void BuffsTutorWindow::DrawPage()
         const bool zh = GameLocalization::IsLocaleZH() && curPage < 2;
         const std::string picture = "img/buffs/tutor/pic" + number + (zh ? "_zh" : "");
         IconPlacer::LoadOrStandIn(
-            page.img.Get(), picture, IconStandIn::PortraitOf(BUFFS_TUTOR_KIND, Utils::Localize("buffs_btn_hint"), picture))
+            page.img.Get(), picture, IconStandIn::IllustrationOf(BUFFS_TUTOR_KIND))
             .Done([](auto&&) {}, [](const std::exception_ptr&) {});
     }
     WindowLayout::SetText(count, std::to_string(curPage + 1) + "/" + std::to_string(total));

@@ -217,10 +217,11 @@ void MessageViewFactory::SetupAvatar(ChatBaseMessageView& view, const std::share
         return;
     }
     const auto user = sender != nullptr ? sender->User() : nullptr;
-    // Without a base picture a sender shows the initials of the name, as a player does everywhere else.
+    // Without a base picture a sender shows the initials of the name, as a
+    // player does everywhere else; the message writes the name beside them.
     std::optional<engine::Sprite> standIn = baseAvatar;
     if (!standIn) {
-        standIn = IconStandIn::SpriteOf(IconStandIn::PLAYER_KIND, user != nullptr ? user->FullName() : std::string(),
+        standIn = IconStandIn::LettersOf(IconStandIn::PLAYER_KIND, user != nullptr ? user->FullName() : std::string(),
             user != nullptr ? user->Uid() : std::string());
     }
     avatar->SetAvatarTexture(user != nullptr ? user->AvatarURL : std::string(),

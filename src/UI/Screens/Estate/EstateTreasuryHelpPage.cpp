@@ -22,7 +22,6 @@ EstateTreasuryHelpPage& EstateTreasuryHelpPage::On(engine::GameObject& node)
 
 void EstateTreasuryHelpPage::Init(const std::string& infoText, const std::string& helpInfoImagePath)
 {
-    const std::string text = Utils::Localize(infoText);
-    WindowLayout::SetText(_infoTextTextField, text);
-    TutorPanel::LoadPicture(_helpInfoImage.Get(), helpInfoImagePath, text);
+    WindowLayout::SetText(_infoTextTextField, Utils::Localize(infoText));
+    TutorPanel::LoadPicture(_helpInfoImage.Get(), helpInfoImagePath);
 }

@@ -58,7 +58,8 @@ void OrdersHelicopterHelpWindow::Init()
     if (text) {
         text->SetText(Utils::Localize("orders_helicopter_help_1"));
     }
-    // Without their art the pictures name what they show, so the help never reads as an empty page.
+    // Without their art the pilot shows his name and the page's picture the
+    // picture sign, so the help never reads as an empty page.
     if (pers) {
         IconPlacer::LoadOrStandIn(pers.Get(), std::string(PATH) + "/pers",
             IconStandIn::PortraitOf(HELICOPTER_HELP_KIND, Utils::Localize("orders_helicopter_help_pilot"), "pers"))
@@ -66,7 +67,7 @@ void OrdersHelicopterHelpWindow::Init()
     }
     if (image) {
         IconPlacer::LoadOrStandIn(image.Get(), std::string(PATH) + "/help_1_1",
-            IconStandIn::PortraitOf(HELICOPTER_HELP_KIND, Utils::Localize("helicopter_desc"), "help_1_1"))
+            IconStandIn::IllustrationOf(HELICOPTER_HELP_KIND))
             .Done();
     }
 }

@@ -90,7 +90,7 @@ void TrainingBaseTipWindow::Init()
             // The vouchers pay for training.
             const std::string voucher = "voucher_" + std::to_string(i + 1);
             IconPlacer::LoadOrStandIn(voucherImages[i].Get(), std::string(HelpPath) + voucher,
-                IconStandIn::PortraitOf(TIP_KIND, Utils::Localize("tr_b_tr_desc_1"), voucher))
+                IconStandIn::IllustrationOf(TIP_KIND))
                 .Done();
         }
     }

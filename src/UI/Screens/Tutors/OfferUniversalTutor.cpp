@@ -40,12 +40,12 @@ void OfferUniversalTutor::OnAwake()
 
 void OfferUniversalTutor::Init(const std::string& param)
 {
-    // Without their art the pictures say "tip" (the tip's words stand below
-    // them) and name the player's own character.
+    // Without their art the tip's picture shows the picture sign (the tip's
+    // words stand below it) and the player's own character its name.
     constexpr std::string_view TUTOR_STAND_IN_KIND = "tutor";
     if (image) {
         IconPlacer::LoadOrStandIn(image.Get(), "img/OfferUniversalTutor/" + param,
-            IconStandIn::PortraitOf(TUTOR_STAND_IN_KIND, Game::Localize("stand_in_help"), param))
+            IconStandIn::IllustrationOf(TUTOR_STAND_IN_KIND))
             .Done();
     }
     if (desc) {

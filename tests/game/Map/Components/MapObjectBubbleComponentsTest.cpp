@@ -209,7 +209,7 @@ TEST_F(MapObjectBubbleComponentsTest, ABubbleWhoseIconHasNoArtShowsWhatTheIconSt
     } cases[] = {
         {MapObjectBuildPanelComponent::QUEST_ICON, "!"},
         {MapObjectBuildPanelComponent::READY_ICON, "\xE2\x9C\x93"},
-        {"build_shrine", "BS"},
+        {"build_shrine", "BSh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Icon);

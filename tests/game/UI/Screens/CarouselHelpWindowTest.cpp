@@ -6,10 +6,12 @@
 #include "UI/ControlElements/TutorCarouselAuto.h"
 #include "UI/ControlElements/TutorPanel.h"
 #include "UI/Screens/CarouselHelpWindow.h"
+#include "UI/StandInLabel.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,27 @@ TEST_F(CarouselHelpWindowTest, EveryPageGetsAPanelAndADotAndPagingStopsAtTheEnds
         EXPECT_TRUE(carousel.toggles[s.Page]->IsOn());
     }
     EXPECT_TRUE(window->controls->ActiveSelf());
+}
+
+// Without art a page's picture shows the picture sign, never words that would
+// read as the page's name; the helper beside the pages keeps a name.
+TEST_F(CarouselHelpWindowTest, APagesPictureWithoutArtShowsThePictureSign)
+{
+    CarouselHelpWindow* window = CarouselHelpWindow::Of(Windows, PERSON,
+        Pages{{"img/story_offers/meta4/Tutorial_1", "meta4_help_1"}, {"img/story_offers/meta4/Tutorial_2", "meta4_help_2"}});
+    ASSERT_NE(window, nullptr);
+    Frames(5);
+    const auto labelOf = [](const engine::Image* image) {
+        const auto standIn = image != nullptr && image->GetSprite()
+            ? engine::SpriteStandIn::FromPath(image->GetSprite()->PicturePath)
+            : std::nullopt;
+        return standIn ? standIn->Label : std::string("(no stand-in)");
+    };
+    ASSERT_EQ(window->carousel->Panels().size(), 2u);
+    for (const auto& panel : window->carousel->Panels()) {
+        EXPECT_EQ(labelOf(panel->GetComponent<TutorPanel>()->image.Get()), StandInLabel::ILLUSTRATION);
+    }
+    EXPECT_NE(labelOf(window->person.Get()), StandInLabel::ILLUSTRATION);
 }
 
 // The arrows turn the pages; the one that leads past an end reads and acts as off.

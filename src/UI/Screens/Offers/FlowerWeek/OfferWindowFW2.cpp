@@ -187,6 +187,8 @@ void OfferWindowFW2::OnAwake()
             if (engine::Handle<engine::Image> on = WindowLayout::ImageAt(*toggle, "on")) {
                 entry.button->SetGraphic(on.Get());
             }
+            WindowLayout::SetText(WindowLayout::TextAt(*toggle, "weekName"),
+                Utils::Localize("offer_fw_week_tab", {std::to_string(index + 1)}));
         }
         if (page != nullptr) {
             entry.page = engine::Handle<OfferWindowFW2Page>(&AttachPage(*page));

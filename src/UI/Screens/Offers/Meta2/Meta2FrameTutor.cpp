@@ -203,7 +203,7 @@ void Meta2FrameTutor::ShowPage(const Page& page)
         lastPers = page.PersIcon;
     }
     if (!page.ImagePath.empty() && bubbleImage) {
-        TutorPanel::LoadPicture(bubbleImage.Get(), page.ImagePath, Utils::Localize(page.Text));
+        TutorPanel::LoadPicture(bubbleImage.Get(), page.ImagePath);
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(BuffsWindowsTest, AProductionBoosterWithoutItsPictureShowsTheBuildingItBo
     ASSERT_TRUE(shown.has_value());
     const auto standIn = engine::SpriteStandIn::FromPath(shown->PicturePath);
     ASSERT_TRUE(standIn.has_value());
-    EXPECT_EQ(standIn->Label, "Mi") << "entity 12 comes first";
+    EXPECT_EQ(standIn->Label, "Mill") << "entity 12 comes first";
 }
 
 TEST_F(BuffsWindowsTest, TheStoreFillsItsFreePlacesAndCountsAgainstTheSlots)

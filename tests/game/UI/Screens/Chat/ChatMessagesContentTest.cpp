@@ -267,7 +267,8 @@ TEST_F(ChatMessagesContentTest, APooledViewPinnedSendsOneCommandAndTheRightToPin
 }
 
 // The chat's templates carry no base picture: a sender without one of their
-// own shows the initials of the name, not an empty box.
+// own shows the initials of the name, not an empty box, and not the name under
+// them either, as the message writes it beside them.
 TEST_F(ChatMessagesContentTest, SendersWithoutAPictureShowTheInitialsOfTheirNames)
 {
     Members(1);
@@ -282,6 +283,7 @@ TEST_F(ChatMessagesContentTest, SendersWithoutAPictureShowTheInitialsOfTheirName
         ASSERT_TRUE(sprite) << view->text->GetText();
         const auto standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
         shown.push_back(view->text->GetText() + ":" + (standIn ? standIn->Label : sprite->PicturePath));
+        EXPECT_TRUE(standIn && standIn->Name.empty()) << view->text->GetText();
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"m0:An", "later:Bo"}));
 }

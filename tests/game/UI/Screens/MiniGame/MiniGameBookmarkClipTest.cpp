@@ -61,7 +61,7 @@ TEST_F(MiniGameBookmarkClipTest, ATabWithoutArtShowsItsOwnIconElseItsCaptionsTil
     for (engine::Image* captioned : {&tile, &bare}) {
         const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(captioned->GetSprite()->PicturePath);
         ASSERT_TRUE(standIn.has_value());
-        EXPECT_EQ(standIn->Label, "Co");
+        EXPECT_EQ(standIn->Label, "Con");
     }
 }
 

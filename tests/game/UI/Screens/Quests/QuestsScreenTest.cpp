@@ -155,7 +155,7 @@ TEST_F(QuestsScreenTest, ACardWithoutArtNamesItsGiverAndItsTasks)
     // The character's name as the localisation gives it: with none loaded, its key.
     EXPECT_EQ(labelOf(card.avaIcon), "pers_farmer");
     ASSERT_FALSE(card.taskPreviews.empty());
-    EXPECT_EQ(labelOf(card.taskPreviews[0]->taskIcon), "GW") << "Gather wood";
+    EXPECT_EQ(labelOf(card.taskPreviews[0]->taskIcon), "GWo") << "Gather wood";
     EXPECT_EQ(card.avaIcon->GetColor().a, 1.0f);
 }
 

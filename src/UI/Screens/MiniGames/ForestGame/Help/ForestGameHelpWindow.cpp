@@ -126,7 +126,7 @@ void ForestGameHelpWindow::SetPage(int page)
     }
     if (engine::Image* picture = image.Get()) {
         const std::string path = ForestMainWindow::IMAGE_PATH() + "forest_help_" + number;
-        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(FOREST_HELP_KIND, Utils::Localize("stand_in_forest_help"), path)).Done();
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::IllustrationOf(FOREST_HELP_KIND)).Done();
     }
     if (ButtonText* action = button.Get()) {
         const std::string& key = static_cast<std::size_t>(page) < _btnTexts.size() ? _btnTexts[static_cast<std::size_t>(page)]

@@ -142,7 +142,7 @@ void SubmarineGameHelpWindow::SetPage(int newActive)
     }
     if (engine::Image* picture = image.Get()) {
         const std::string path = SubmarineMainWindow::IMAGE_PATH() + key;
-        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::PortraitOf(SUBMARINE_HELP_KIND, Utils::Localize("stand_in_submarine"), path)).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
+        IconPlacer::LoadOrStandIn(picture, path, IconStandIn::IllustrationOf(SUBMARINE_HELP_KIND)).Done([](const auto&...) {}, [](const std::exception_ptr&) {});
     }
     if (ButtonText* action = button.Get()) {
         const char* caption = newActive < static_cast<int>(_btnTexts.size()) ? _btnTexts[static_cast<std::size_t>(newActive)] : "";

@@ -29,6 +29,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,46 @@ TEST_F(OfferWindowFW2VariantsTest, TheSixthsHelpFrameShowsTheShedBonusOnItsSeven
     EXPECT_EQ(frame->UIText->GetText(), "+0") << "no shed, no bonus";
     frame->ChangePage(-1);
     EXPECT_TRUE(frame->UIText->GetText().empty());
+}
+
+// Each edition's week tabs read as the player's words, "Week 1" to "Week 4",
+// over both the plain and the chosen tab's picture.
+TEST_F(OfferWindowFW2VariantsTest, EachEditionsTabsNameTheirWeeks)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{{"offer_fw_week_tab", "Week @1"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    struct Case {
+        const char* Type;
+        std::function<OfferWindowFW2*()> Open;
+    };
+    const std::vector<Case> cases = {
+        {"fw2", [this] { return Open<OfferWindowFW2>(); }},
+        {"fw3", [this] { return Open<OfferWindowFW3>(); }},
+        {"fw4", [this] { return Open<OfferWindowFW4>(); }},
+        {"fw5", [this] { return Open<OfferWindowFW5>(); }},
+        {"fw_ny", [this] { return Open<OfferWindowFW6>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        Game::User->Offers = std::make_shared<UserOffers>();
+        MakeOffer(c.Type, 1, 30 * 86400, {Week(-100, Days(0, false)), Week(100, Days(0, false))});
+        OfferWindowFW2* window = c.Open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->tabs.size(), 4u);
+        for (std::size_t week = 0; week < window->tabs.size(); ++week) {
+            const engine::Toggle* tab = window->tabs[week].button.Get();
+            ASSERT_NE(tab, nullptr) << week;
+            const engine::Handle<engine::Text> name = WindowLayout::TextAt(tab->GetGameObject(), "weekName");
+            ASSERT_TRUE(name) << week;
+            EXPECT_EQ(name->GetText(), "Week " + std::to_string(week + 1));
+            EXPECT_TRUE(name->GetGameObject().ActiveInHierarchy()) << week;
+        }
+        Windows->CloseAllScreens();
+        Frames(30);
+    }
+    Game::Localization.reset();
 }
 
 // Each edition's guide is titled with its own week's name.
