@@ -27,11 +27,11 @@ const std::string TAKE_THE_WEEKS_PRIZE = hud_offers::TapIcon("panelLeft", "Offer
     + "wait 2\ntap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui YouGotItemsWindow\nwait 1\n"
       "key Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\nkey Escape\nwait 2\n";
 // The window, left on the waiting week: its countdown tells what it waits for.
-const std::string SEE_THE_WAITING_WEEK = "wait-text TimerPanel/TimeLeft Build first: Workers house\nkey Escape\nwait 2\n";
+const std::string SEE_THE_WAITING_WEEK = "wait-text TimerPanel/TimeLeft Build first: Workers' house\nkey Escape\nwait 2\n";
 // The shop's first card: unlocked with crystals (a confirmed double tap on
 // its price), then bought and placed.
 const std::string BUILD_THE_WORKERS_HOUSE = "tap-ui HUD/HudContent/buttons/shopButton\n"
-                                            "wait-text nameTextField Workers house\nwait 1\n"
+                                            "wait-text nameTextField Workers' house\nwait 1\n"
                                             "tap 110 676\nwait 0.5\ntap 110 676\nwait 2\ntap 110 676\nwait 2\n"
                                             "tap-ui buildingPanel/panelWithButtons/confirm\nwait 3\n";
 

@@ -42,7 +42,7 @@ const std::vector<HudWindow>& HudWindows()
             "tap-ui Panel/closeBtn\nwait 1\n"},
         {"story_map", "tap-ui buttons/btnMap\nwait-text homeMapButton/text Back home\nwait 0.5\n",
             "tap-ui Panel/btnClose\nwait 1\n"},
-        {"shop", "tap-ui buttons/shopButton\nwait-text nameTextField Workers house\nwait 0.5\n",
+        {"shop", "tap-ui buttons/shopButton\nwait-text nameTextField Workers' house\nwait 0.5\n",
             "tap-ui shop/btnClose\nwait 1\n"},
         {"orders_board",
             "tap-ui buttons/btnCar\nwait-text Panel/windowName Order board\n"

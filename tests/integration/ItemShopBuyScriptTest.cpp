@@ -17,7 +17,7 @@ TEST(ItemShopBuyScriptTest, ATruckGoodsLackingBuildingOpensTheShopOnIt)
         "wait-loaded\nwait 1\npinch 640 400 600 100 1\nwait 1\ntap-cell 14 76\nwait 2\n"
         "tap-ui button\nwait 0.5\ntap-ui button\nwait 3\ntap-cell 14 76\nwait 2\ntap-ui SiloButton\nwait 1\n"
         "tap-ui SiloAndShedItemView/searchBtn\n"
-        "wait-text ItemShopBuyHintBubble/resultDesc Wheat needs Workers house on the farm (1 more).\n"
+        "wait-text ItemShopBuyHintBubble/resultDesc Wheat needs Workers' house on the farm (1 more).\n"
         "tap-ui ItemShopBuyHintBubble/button\nwait-ui ShopScreen\nquit\n",
         90);
     ASSERT_EQ(played.Status, 0) << played.Output;

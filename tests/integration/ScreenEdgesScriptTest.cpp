@@ -31,7 +31,7 @@ const std::vector<EdgeWindow>& EdgeWindows()
     static const std::vector<EdgeWindow> windows{
         {"settings", "SettingsWindow", "tap-ui buttons/btnSettings\nwait-text Panel/headerText Settings\nwait 0.5\n",
             "tap-ui Panel/closeBtn\nwait 1\n"},
-        {"shop", "ShopScreen", "tap-ui buttons/shopButton\nwait-text nameTextField Workers house\nwait 0.5\n",
+        {"shop", "ShopScreen", "tap-ui buttons/shopButton\nwait-text nameTextField Workers' house\nwait 0.5\n",
             "tap-ui shop/btnClose\nwait 1\n"},
         {"farmer_pass", "FarmerPassWindow", "wait-ui farmerPassButton\ntap-ui farmerPassButton\nwait-text topBar/Title Spring pass\nwait 1\n",
             "tap-ui btnClose\nwait 1\n"},

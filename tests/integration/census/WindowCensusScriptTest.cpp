@@ -45,7 +45,7 @@ const census::Area HUD_AREA{
                 1},
             {"shop", "ShopScreen",
                 "tap-ui buttons/shopButton\n"
-                "wait-text nameTextField Workers house\n",
+                "wait-text nameTextField Workers' house\n",
                 1},
             {"orders_board", "OrdersBoardWindow",
                 "tap-ui buttons/btnCar\n"

@@ -304,7 +304,7 @@ TEST_F(WishTreeWindowTest, TheTutorOpensOnceAndCannotBeClosedForTwoSeconds)
 
 
 // The page says to drag a gift from the shelf into the slot: both stay in sight
-// beside it, each with an arrow of the page reaching it.
+// beside it, each with an arrow of the page reaching it, under the window's title.
 TEST_F(WishTreeWindowTest, TheTutorPageLeavesTheSlotAndTheShelfInSightAndPointsAtBoth)
 {
     Game::User->Settings->SetWasWishTreeWindowTutor(0);
@@ -327,6 +327,7 @@ TEST_F(WishTreeWindowTest, TheTutorPageLeavesTheSlotAndTheShelfInSightAndPointsA
     const engine::RectTransform& shelf = *window->giftsRect;
     EXPECT_FALSE(overlap(page, slot)) << "the page covers the slot";
     EXPECT_FALSE(overlap(page, shelf)) << "the page covers the shelf";
+    EXPECT_FALSE(overlap(page, node(window->GetGameObject(), "titleText"))) << "the page covers the title";
     EXPECT_TRUE(overlap(node(page.GetGameObject(), "arrowSlot"), slot));
     EXPECT_TRUE(overlap(node(page.GetGameObject(), "arrowGifts"), shelf));
 }
