@@ -35,20 +35,24 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonData.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-// A colour of the views' own, so that an arrow to the store ("St") is not
-// taken for the element of the same letters, which has the party's colour.
 constexpr std::string_view SUBMARINE_ARROW_KIND = "submarine_view";
+// Without their art the arrows show the way they lead: the view's initials
+// beside its name on the button read as a second thing, and the store's were
+// a part's.
+constexpr std::string_view SUBMARINE_ARROW_SIGNS[2] = {"\xE2\x97\x80", "\xE2\x96\xB6"};
 
 struct SubmarineArrow {
     const char* Text;
@@ -268,20 +272,19 @@ void PartySubmarineWindow::ChangeView(int view)
 void PartySubmarineWindow::DrawArrows()
 {
     const std::string icons[] = {submarineSprite, fuelSprite, storeSprite};
-    const auto draw = [&icons](ButtonTextIcon* button, const SubmarineArrow& arrow) {
+    const auto draw = [&icons](ButtonTextIcon* button, const SubmarineArrow& arrow, std::string_view sign) {
         if (button == nullptr) {
             return;
         }
-        const std::string text = Game::Localize(arrow.Text);
-        button->SetText(text);
+        button->SetText(Game::Localize(arrow.Text));
         if (engine::Image* icon = button->Icon()) {
-            const std::string& path = icons[arrow.Icon];
-            IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(SUBMARINE_ARROW_KIND, text, path))
+            const engine::SpriteStandIn standIn{IconStandIn::ColorOf(SUBMARINE_ARROW_KIND), std::string(sign)};
+            IconPlacer::LoadOrStandIn(icon, icons[arrow.Icon], standIn.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE}))
                 .Catch([](const std::exception_ptr&) {});
         }
     };
-    draw(leftBtn, SUBMARINE_ARROWS[_currentView][0]);
-    draw(rightBtn, SUBMARINE_ARROWS[_currentView][1]);
+    draw(leftBtn, SUBMARINE_ARROWS[_currentView][0], SUBMARINE_ARROW_SIGNS[0]);
+    draw(rightBtn, SUBMARINE_ARROWS[_currentView][1], SUBMARINE_ARROW_SIGNS[1]);
 }
 
 void PartySubmarineWindow::DrawBottomPanel()
