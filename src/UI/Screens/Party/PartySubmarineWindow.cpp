@@ -14,11 +14,10 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
-#include "UI/IconPlacer.h"
-#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/ChooseFarmInfoScreen.h"
+#include "UI/Screens/Party/PartyMiniGameLayout.h"
 #include "UI/Screens/Party/PartySubmarineWindowLayout.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
@@ -35,7 +34,6 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SkeletonData.h"
-#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -47,12 +45,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::string_view SUBMARINE_ARROW_KIND = "submarine_view";
-// Without their art the arrows show the way they lead: the view's initials
-// beside its name on the button read as a second thing, and the store's were
-// a part's.
-constexpr std::string_view SUBMARINE_ARROW_SIGNS[2] = {"\xE2\x97\x80", "\xE2\x96\xB6"};
 
 struct SubmarineArrow {
     const char* Text;
@@ -272,19 +264,10 @@ void PartySubmarineWindow::ChangeView(int view)
 void PartySubmarineWindow::DrawArrows()
 {
     const std::string icons[] = {submarineSprite, fuelSprite, storeSprite};
-    const auto draw = [&icons](ButtonTextIcon* button, const SubmarineArrow& arrow, std::string_view sign) {
-        if (button == nullptr) {
-            return;
-        }
-        button->SetText(Game::Localize(arrow.Text));
-        if (engine::Image* icon = button->Icon()) {
-            const engine::SpriteStandIn standIn{IconStandIn::ColorOf(SUBMARINE_ARROW_KIND), std::string(sign)};
-            IconPlacer::LoadOrStandIn(icon, icons[arrow.Icon], standIn.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE}))
-                .Catch([](const std::exception_ptr&) {});
-        }
-    };
-    draw(leftBtn, SUBMARINE_ARROWS[_currentView][0], SUBMARINE_ARROW_SIGNS[0]);
-    draw(rightBtn, SUBMARINE_ARROWS[_currentView][1], SUBMARINE_ARROW_SIGNS[1]);
+    const SubmarineArrow& left = SUBMARINE_ARROWS[_currentView][0];
+    const SubmarineArrow& right = SUBMARINE_ARROWS[_currentView][1];
+    PartyMiniGameLayout::DrawArrow(leftBtn, Game::Localize(left.Text), icons[left.Icon], PartyMiniGameLayout::Way::Left);
+    PartyMiniGameLayout::DrawArrow(rightBtn, Game::Localize(right.Text), icons[right.Icon], PartyMiniGameLayout::Way::Right);
 }
 
 void PartySubmarineWindow::DrawBottomPanel()
