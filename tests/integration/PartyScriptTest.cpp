@@ -150,7 +150,7 @@ TEST_F(PartyScriptTest, TheInvitationTakesThePlayerToTheIslandAndTheEndChainClea
     // host's name, though the sample has no portrait of her), then goes by its
     // close button, in turn.
     const std::vector<std::pair<std::string, std::string>> chain = {
-        {"PartyRoomRewardWindow", "PartyRoomRewardWindow/Content/Panel/closeButton"},
+        {"PartyRoomRewardWindow", "PartyRoomRewardWindow/Content/Panel/container/closeButton"},
         {"PartyGlobalRatingRewardWindow", "PartyGlobalRatingRewardWindow/Content/Panel/closeButton"},
         {"PartyBuyPremiumPassWindow", "PartyBuyPremiumPassWindow/Content/Panel/closeButton"},
         {"YouGotItemsWindow", "YouGotItemsWindow/Content/Panel/getRwdBtn"},

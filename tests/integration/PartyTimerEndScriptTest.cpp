@@ -30,7 +30,7 @@ TEST(PartyTimerEndScriptTest, TheMainTimesEndOnTheIslandTakesThePlayerHomeToTheE
             // The party by its name, not its invitation: the player was at it.
             + "wait-text PartyEndTimerWindow/Content/Panel/title The Hawaii party\n"
             + "screenshot " + shot.string() + "\ncheck-window PartyEndTimerWindow\n"
-            + "wait-ui PartyRoomRewardWindow/Content/Panel/closeButton\nquit\n",
+            + "wait-ui PartyRoomRewardWindow/Content/Panel/container/closeButton\nquit\n",
         120, output);
     EXPECT_EQ(status, 0) << "on the island, then the end timer at home, then the room's reward\n" << output;
     EXPECT_TRUE(std::filesystem::exists(shot)) << output;

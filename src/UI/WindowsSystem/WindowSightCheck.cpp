@@ -872,6 +872,19 @@ void CheckHandsOverTexts(const std::vector<SightItem>& items, const std::vector<
         (sight.Item->Type == engine::UiDrawItem::Kind::Text ? allTexts : hands).push_back(sight);
     }
     CheckHandOverTexts(hands, allTexts, faults);
+// A box whose size is below nothing, as a bar's fill standing in from the
+// bar's ends while the bar is near empty, is drawn turned over: a sliver
+// shows where there should be none.
+void CheckInsideOut(const SightItem& sight, std::vector<std::string>& faults)
+{
+    const engine::UiDrawItem& item = *sight.Item;
+    if (item.Type != engine::UiDrawItem::Kind::Image || item.Source == nullptr) {
+        return;
+    }
+    const engine::Rect local = item.Source->DrawnLocalRect();
+    if (local.width < 0 || local.height < 0) {
+        faults.push_back("the box " + sight.Path + " is drawn inside out: its size is below nothing");
+    }
 }
 
 // What the window draws this frame, in drawing order.
@@ -927,6 +940,7 @@ std::vector<std::string> WindowSightCheck::FaultsOf(const AbstractWindow& window
     for (std::size_t i = 0; i < items.size(); ++i) {
         CheckPastButton(items, i, faults);
         CheckPastList(items[i], items, window.GetGameObject(), screen, faults);
+        CheckInsideOut(items[i], faults);
         if (IsPictureBox(items[i], screen) && !HoldsSomething(items, i)) {
             faults.push_back("the box " + items[i].Path + " shows nothing" + items[i].Why);
         }

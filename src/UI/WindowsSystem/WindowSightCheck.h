@@ -11,7 +11,7 @@
 // edge, a backdrop that spans the screen neither way, a word wider than its text's box (broken between its letters), a
 // text standing out from the plain colour under it by less than 3:1, a label past its button's edge, a list's row past the list's panel where no
 // mask cuts it, a box of the window with the HUD drawn over it, a tutorial
-// hand over a text.
+// hand over a text, a box drawn inside out (a near-empty bar's inset fill).
 // Only what the window itself draws counts, as the canvases draw it this
 // frame, but for the tutorial hands: what shows through of the windows under
 // it, their texts and their own hands, counts for those too.

@@ -115,12 +115,13 @@ const census::Area PARTY_AREA{
         }},
         {"party-ended", {
             {"party_room_reward", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
-            {"party_global_rating_reward", "PartyGlobalRatingRewardWindow", "", 4},
+            // The room prize flies to its counter over the next window first.
+            {"party_global_rating_reward", "PartyGlobalRatingRewardWindow", "wait 2\n", 4},
         }},
         // The room prize holds a box and a building: the entity's block shows under the first cup.
         {"party-room-reward-box", {
             {"party_room_reward_box", "PartyRoomRewardWindow", hud_offers::TapIcon("panelLeft", "OfferIconParty"), 1},
-            {"party_room_box_global_rating", "PartyGlobalRatingRewardWindow", "", 4},
+            {"party_room_box_global_rating", "PartyGlobalRatingRewardWindow", "wait 2\n", 4},
         }},
         // The host's two lines open the kitchen on the first guest's bowl, held by
         // its tutorial: cook it, then take it.

@@ -13,6 +13,7 @@
 #include "UI/Screens/Offers/OPPrizeItem.h"
 #include "UI/Screens/Offers/OfferPassWindow.h"
 #include "UI/Screens/Train/TrainLayout.h"
+#include "UI/StandInLabel.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 #include "UI/WindowsSystem/WindowLayout.h"
@@ -51,9 +52,15 @@ std::shared_ptr<Entity> StepEntity(int id)
     return Game::Static != nullptr && Game::Static->Entities != nullptr ? Game::Static->Entities->Get(id) : nullptr;
 }
 
-// A group's picture stands for its first prize.
+// A group's picture shows what holds its prizes (a chest, a bag), so that a
+// chest of coins and more does not read as coins; a picture the texts do not
+// name stands for its first prize.
 std::string GroupName(const OfferPassItemGroup& group)
 {
+    std::string picture = StandInLabel::Of(group.Icon).Label;
+    if (!picture.starts_with('@')) {
+        return picture;
+    }
     if (group.Items.empty()) {
         return {};
     }

@@ -29,11 +29,12 @@ void PiggyBankHelpWindowRow::Fill(const UserOfferPiggyBank& userOffer, const Use
 {
     OfferViews::SetText(taskTMP.Get(), Game::Localize(task.Desc()));
     OfferViews::SetText(rewardTMP.Get(), "+" + std::to_string(task.Count));
-    // Without their art the task's picture names the task, and the reward's shows the saved currency.
+    // Without their art the task's picture shows the task's letters (the row writes the task beside it),
+    // and the reward's shows the saved currency.
     constexpr std::string_view TASK_STAND_IN_KIND = "piggy_bank_task";
     const std::string taskPath = userOffer.GetFilePath("piggy_bank_task_" + std::to_string(task.TaskType));
     IconPlacer::LoadOrStandIn(taskImage.Get(), taskPath,
-        IconStandIn::SpriteOf(TASK_STAND_IN_KIND, Game::Localize(task.Desc()), taskPath))
+        IconStandIn::LettersOf(TASK_STAND_IN_KIND, Game::Localize(task.Desc()), taskPath))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     OfferPiggyBankAnimation::ShowCurrencyIcon(
         rewardImage.Get(), userOffer, userOffer.GetFilePath("piggy_bank_" + userOffer.TypeStringRef() + "reward"));

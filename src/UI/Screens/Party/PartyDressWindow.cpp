@@ -366,7 +366,8 @@ void PartyDressWindow::UpdateVisual()
         dressBubble->SetText(outfit);
         if (dressBubble->Image() != nullptr) {
             const std::string icon = Task->TaskIcon();
-            IconPlacer::LoadOrStandIn(dressBubble->Image(), icon, IconStandIn::SpriteOf(DRESS_OUTFIT_KIND, outfit, icon))
+            // The bubble writes the outfit beside its picture: a stand-in shows only its letters.
+            IconPlacer::LoadOrStandIn(dressBubble->Image(), icon, IconStandIn::LettersOf(DRESS_OUTFIT_KIND, outfit, icon))
                 .Catch([](const std::exception_ptr&) {});
         }
     }

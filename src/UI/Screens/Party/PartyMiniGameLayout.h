@@ -5,6 +5,10 @@
 
 #include "UI/WindowsSystem/WindowLayout.h"
 
+#include <string>
+
+class ButtonTextIcon;
+
 namespace engine {
 class GameObject;
 }
@@ -29,4 +33,10 @@ public:
 
     // The counter's icon and amount below `root`.
     static void AttachCounter(engine::GameObject& root);
+
+    // A paging arrow: its label, and the picture of the view it leads to; without
+    // that art, a sign of the way it leads, since the view's initials beside its
+    // name would read as a second thing.
+    enum class Way { Left, Right };
+    static void DrawArrow(ButtonTextIcon* button, const std::string& label, const std::string& picture, Way way);
 };

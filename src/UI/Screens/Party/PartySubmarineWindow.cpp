@@ -14,11 +14,10 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/ControlElements/Loader.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
-#include "UI/IconPlacer.h"
-#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/ChooseFarmInfoScreen.h"
+#include "UI/Screens/Party/PartyMiniGameLayout.h"
 #include "UI/Screens/Party/PartySubmarineWindowLayout.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineFuelView.h"
 #include "UI/Screens/Party/Submarine/PartySubmarineMainView.h"
@@ -41,14 +40,11 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
 namespace {
-
-// A colour of the views' own, so that an arrow to the store ("St") is not
-// taken for the element of the same letters, which has the party's colour.
-constexpr std::string_view SUBMARINE_ARROW_KIND = "submarine_view";
 
 struct SubmarineArrow {
     const char* Text;
@@ -268,20 +264,10 @@ void PartySubmarineWindow::ChangeView(int view)
 void PartySubmarineWindow::DrawArrows()
 {
     const std::string icons[] = {submarineSprite, fuelSprite, storeSprite};
-    const auto draw = [&icons](ButtonTextIcon* button, const SubmarineArrow& arrow) {
-        if (button == nullptr) {
-            return;
-        }
-        const std::string text = Game::Localize(arrow.Text);
-        button->SetText(text);
-        if (engine::Image* icon = button->Icon()) {
-            const std::string& path = icons[arrow.Icon];
-            IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(SUBMARINE_ARROW_KIND, text, path))
-                .Catch([](const std::exception_ptr&) {});
-        }
-    };
-    draw(leftBtn, SUBMARINE_ARROWS[_currentView][0]);
-    draw(rightBtn, SUBMARINE_ARROWS[_currentView][1]);
+    const SubmarineArrow& left = SUBMARINE_ARROWS[_currentView][0];
+    const SubmarineArrow& right = SUBMARINE_ARROWS[_currentView][1];
+    PartyMiniGameLayout::DrawArrow(leftBtn, Game::Localize(left.Text), icons[left.Icon], PartyMiniGameLayout::Way::Left);
+    PartyMiniGameLayout::DrawArrow(rightBtn, Game::Localize(right.Text), icons[right.Icon], PartyMiniGameLayout::Way::Right);
 }
 
 void PartySubmarineWindow::DrawBottomPanel()

@@ -12,7 +12,8 @@
 // under it by less than 3:1 (its shadow helping) does not read; a button's label past the button's edge (a
 // title, a count or a picture may stand out of its box), a list's row past
 // the list's panel where no mask cuts it, and a box of the window with the HUD
-// drawn over it are out of place.
+// drawn over it are out of place; a bar's fill narrower than nothing is drawn
+// inside out, as a sliver.
 
 #include "game/SceneUiFixture.h"
 #include "game/Localization/FakeLocalizationServices.h"
@@ -297,6 +298,22 @@ const SightListCase SIGHT_LIST_CASES[] = {
 };
 
 // A HUD button 100 x 100 and a window panel 400 x 300, both in the screen's middle.
+// A bar 300 x 40 whose fill stands in from the bar's edges by the inset, in
+// the templates' way, and reaches this share of the bar.
+struct SightFillCase {
+    const char* What;
+    float Share;
+    float Inset;
+    bool InsideOut;
+};
+
+const SightFillCase SIGHT_FILL_CASES[] = {
+    {"an inset fill at nothing", 0, 12, true},
+    {"an inset fill at less than its inset", 0.02f, 12, true},
+    {"an inset fill at half", 0.5f, 12, false},
+    {"a fill inset only top and bottom, at nothing", 0, 0, false},
+};
+
 struct SightHudCase {
     const char* What;
     // The HUD button's place.
@@ -531,6 +548,16 @@ TEST_F(WindowSightCheckTest, ARowsTextCutByItsListsMaskLiesOverNoTextBesideTheLi
             }
         };
         EXPECT_EQ(FoundIn(FaultsWith(node, makeList), "over one another"), !masked) << (masked ? "masked" : "unmasked");
+    }
+}
+
+TEST_F(WindowSightCheckTest, ABarsFillSmallerThanNothingIsDrawnInsideOutAsASliver)
+{
+    for (const SightFillCase& sight : SIGHT_FILL_CASES) {
+        const std::string bar = R"({"name": "bar", "rect": {"size": [300, 40]}, "image": {"color": [0.4, 0.3, 0.2, 1]},
+            "children": [{"name": "fill", "rect": {"anchorMin": [0, 0], "anchorMax": [)" + std::to_string(sight.Share)
+            + R"(, 1], "size": [)" + std::to_string(-sight.Inset) + R"(, -12]}, "image": {"color": [0.4, 0.8, 0.3, 1]}}]})";
+        EXPECT_EQ(FoundIn(FaultsWith(bar), "is drawn inside out"), sight.InsideOut) << sight.What;
     }
 }
 

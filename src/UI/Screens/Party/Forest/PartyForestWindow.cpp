@@ -11,14 +11,13 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/MiniGames/ForestGame/ForestBoostOnPanel.h"
 #include "UI/General/ItemCountReactiveUserAmount.h"
-#include "UI/IconPlacer.h"
-#include "UI/IconStandIn.h"
 #include "UI/OffersController.h"
 #include "UI/Screens/CarouselHelpWindow.h"
 #include "UI/Screens/Party/Forest/PartyForestKeysView.h"
 #include "UI/Screens/Party/Forest/PartyForestToolsView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowGameView.h"
 #include "UI/Screens/Party/Forest/PartyForestWindowLayout.h"
+#include "UI/Screens/Party/PartyMiniGameLayout.h"
 #include "UI/Utils/TweenUtils.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "User/Offers/Party/UserPartyForest.h"
@@ -34,9 +33,6 @@
 #include <string_view>
 
 namespace {
-
-// The party's own colour, as its items have.
-constexpr std::string_view FOREST_VIEW_KIND = "party";
 
 struct ViewButtons {
     const char* LeftText;
@@ -258,19 +254,9 @@ void PartyForestWindow::DrawButtons()
     }
     const ViewButtons& shown = VIEW_BUTTONS[_currentView];
     const std::string icons[] = {forestSprite, toolsSprite, keysSprite};
-    const auto draw = [&icons](ButtonTextIcon* button, const char* text, int iconView) {
-        if (button == nullptr) {
-            return;
-        }
-        const std::string label = Game::Localize(text);
-        button->SetText(label);
-        if (engine::Image* icon = button->Icon()) {
-            const std::string& path = icons[iconView];
-            IconPlacer::LoadOrStandIn(icon, path, IconStandIn::SpriteOf(FOREST_VIEW_KIND, label, path)).Done();
-        }
-    };
-    draw(leftBtn, shown.LeftText, shown.LeftIcon);
-    draw(rightBtn, shown.RightText, shown.RightIcon);
+    PartyMiniGameLayout::DrawArrow(leftBtn, Game::Localize(shown.LeftText), icons[shown.LeftIcon], PartyMiniGameLayout::Way::Left);
+    PartyMiniGameLayout::DrawArrow(
+        rightBtn, Game::Localize(shown.RightText), icons[shown.RightIcon], PartyMiniGameLayout::Way::Right);
     DrawMarkers();
 }
 

@@ -2,11 +2,14 @@
 // row (spare views hidden, gaps in the ids kept inside the row), clicks taken
 // only by the open step while nothing plays, a take played through (check
 // mark, unlock, the freed view refilled with the next step at the row's end),
-// the prizes drawn big or small, and the prize bubble.
+// the prizes drawn big or small (a group's picture named after what holds
+// its prizes), and the prize bubble.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/User/Offers/OfferPassFixture.h"
 
 #include "Game.h"
+#include "Localization/GameLocalization.h"
 #include "Static/Items/Item.h"
 #include "Static/Items/Items.h"
 #include "Static/StaticData.h"
@@ -20,6 +23,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -232,6 +236,36 @@ TEST_F(OfferPassWindowTest, ASingleItemOfOneIsDrawnBigAndAnyOtherCountSmall)
         window->Close();
         Frames(30);
     }
+}
+
+TEST_F(OfferPassWindowTest, AGroupPictureWithoutArtNamesWhatHoldsThePrizesElseItsFirstPrize)
+{
+    FakeLocalizationServices services;
+    const GameLocalization::Texts texts{{"stand_in_op_chest", "Chest"}, {"item_1", "Coins"}};
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    Game::Localization->Load(&texts);
+    const struct {
+        std::string Icon;
+        const char* Name;
+    } cases[] = {{"op_chest", "Chest"}, {"box", "Coins"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Icon);
+        Pass = std::make_shared<UserOfferPass>(1406);
+        Steps({1, 2, 3, 4, 5, 6},
+            R"([{"id": 1, "cnt": 5, "icon": ")" + c.Icon + R"("}, {"id": 2, "cnt": 3, "icon": ")" + c.Icon + R"("}])");
+        auto* window = Open();
+        ASSERT_NE(window, nullptr);
+        auto prizes = window->_offerItems[0]->_layoutContainer->GetComponentsInChildren<OPPrizeItem>(true);
+        ASSERT_EQ(prizes.size(), 1u);
+        const auto& shown = prizes.front()->IconBig->GetSprite();
+        ASSERT_TRUE(shown.has_value());
+        const auto standIn = engine::SpriteStandIn::FromPath(shown->PicturePath);
+        ASSERT_TRUE(standIn.has_value());
+        EXPECT_EQ(standIn->Name, c.Name);
+        window->Close();
+        Frames(30);
+    }
+    Game::Localization.reset();
 }
 
 TEST_F(OfferPassWindowTest, AGroupPictureTogglesTheBubbleWhichClosesByItselfOrOnAClickOutside)
