@@ -75,6 +75,9 @@ engine::Text& CountText(const char* name, engine::GameObject& parent, engine::Ve
     rect.SetAnchoredPosition(position);
     auto& text = object.AddComponent<engine::Text>();
     text.SetFontSize(36);
+    // White over any panel or field it crosses: the outline keeps it legible on light ones.
+    text.SetOutlineColor({0.25f, 0.16f, 0.08f, 1});
+    text.SetOutlineWidth(0.08f);
     // A count only flies or rises over the map: the taps under it are the map's.
     text.SetRaycastTarget(false);
     return text;

@@ -518,7 +518,10 @@ std::optional<SceneRenderer::PlacedCaption> SceneRenderer::PlaceCaption(const Ca
     }
     const UiDrawItem& backdrop = _uiItems[*panel];
     const std::optional<SpriteStandIn> standIn = SpriteStandIn::FromPath(backdrop.PicturePath);
-    return PlacedCaption{&caption, box, size, StandInLabelColor(FlatFill(backdrop, standIn ? standIn->Fill : Color::White()))};
+    // Dark or light against the panel's colour, but as opaque as the tile: a
+    // see-through strip under a list would leave its names see-through too.
+    const Color colour = StandInLabelColor(FlatFill(backdrop, standIn ? standIn->Fill : Color::White()));
+    return PlacedCaption{&caption, box, size, {colour.r, colour.g, colour.b, _uiItems[caption.Item].Tint.a}};
 }
 
 void SceneRenderer::DrawCaptions()
@@ -606,8 +609,17 @@ void SceneRenderer::DrawPadlock(Rect output, float room, Color color)
 
 void SceneRenderer::DrawText(const UiDrawItem& item)
 {
-    _renderer.DrawText(item.Text, ToOutput(item.ScreenRect, _renderer.Size().y), item.FontSize, item.Tint,
-        ColumnOf(item.Alignment), RowOf(item.Alignment));
+    const Rect box = ToOutput(item.ScreenRect, _renderer.Size().y);
+    if (item.OutlinePixels > 0) {
+        // The glyphs drawn around in the outline's colour, then over them.
+        const float w = item.OutlinePixels;
+        for (const Vector2 step : {Vector2{-w, 0}, Vector2{w, 0}, Vector2{0, -w}, Vector2{0, w}, Vector2{-w, -w},
+                 Vector2{w, -w}, Vector2{-w, w}, Vector2{w, w}}) {
+            _renderer.DrawText(item.Text, Rect{box.x + step.x, box.y + step.y, box.width, box.height}, item.FontSize,
+                item.OutlineColour, ColumnOf(item.Alignment), RowOf(item.Alignment));
+        }
+    }
+    _renderer.DrawText(item.Text, box, item.FontSize, item.Tint, ColumnOf(item.Alignment), RowOf(item.Alignment));
 }
 
 } // namespace engine

@@ -71,6 +71,8 @@ bool Text::FillDrawItem(UiDrawItem& item) const
     float localHeight = GetRectTransform().LocalRect().height;
     float scale = localHeight > 0 ? item.ScreenRect.height / localHeight : GetRectTransform().LossyScale().y;
     item.FontSize = _fontSize * scale;
+    item.OutlinePixels = _outlineWidth > 0 ? std::max(1.0f, _outlineWidth * item.FontSize) : 0;
+    item.OutlineColour = {_outlineColor.r, _outlineColor.g, _outlineColor.b, _outlineColor.a * item.Tint.a};
     return true;
 }
 

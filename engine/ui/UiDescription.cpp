@@ -132,6 +132,13 @@ void ApplyText(const DescriptionReader& reader, const Json& node, GameObject& ob
     auto color = Numbers<4>(reader, *found, "color", {0, 0, 0, 1});
     text.SetColor(Color(color[0], color[1], color[2], color[3]));
     text.SetRaycastTarget(reader.Flag(*found, "raycast", true));
+    // "outline": {"color": [r, g, b, a], "width": share of the font size}.
+    auto outline = found->find("outline");
+    if (outline != found->end() && outline->is_object()) {
+        auto ring = Numbers<4>(reader, *outline, "color", {0, 0, 0, 1});
+        text.SetOutlineColor(Color(ring[0], ring[1], ring[2], ring[3]));
+        text.SetOutlineWidth(reader.Number(*outline, "width", 0, 0, 1));
+    }
 }
 
 void Build(const DescriptionReader& reader, const Json& node, GameObject& object)

@@ -10,6 +10,7 @@
 // A node with "active": false starts switched off, its children with it.
 // An image with "rounded": true, or a "label", has no art yet: it is drawn as a
 // rounded tile of its colour, with the label's short text on it.
+// A text's "outline" ({"color": [...], "width": a share of its size}) rings its glyphs.
 //
 //   {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 0], "size": [0, 0], "pivot": [0.5, 0.5]},
 //    "image": {"color": [0, 0, 0, 0.6]}, "canvasGroup": true,

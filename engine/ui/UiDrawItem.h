@@ -39,6 +39,9 @@ struct UiDrawItem {
     // Pixels on screen.
     float FontSize = 0;
     TextAnchor Alignment = TextAnchor::UpperLeft;
+    // An outline around the glyphs, in screen pixels; none at 0.
+    float OutlinePixels = 0;
+    Color OutlineColour;
 
     // The graphic it was drawn from, for checks of what a screen shows; valid
     // until the scene changes.

@@ -1,5 +1,5 @@
 // The pump house's upgrade against the development server, played as a player
-// taps: its close button closes it; the silo ticket its next level needs is
+// taps: its close button closes it; the pump ticket its next level needs is
 // bought on a second tap of its row ("itembuy"), and once the ticket has landed
 // the upgrade button upgrades the house ("objupgr") and closes the screen.
 
@@ -27,7 +27,7 @@ namespace {
 constexpr int PUMP_HOUSE = 1091;
 
 // The pump house (object 1091, cell 14 70) at level 2, whose level 3 wants the
-// silo ticket the player lacks (10 crystals in the shop).
+// pump ticket the player lacks (10 crystals in the shop).
 class BoostUpgradeScreenScriptTest : public ScreenScriptFixture {
 protected:
     BoostUpgradeScreenScriptTest() : ScreenScriptFixture("boost-upgrade", "buildings-storage") {}

@@ -28,8 +28,8 @@ namespace {
 
 class EnergyContractFeedScriptTest : public ScreenScriptFixture {
 protected:
-    // The pet with two slots by the road, four treats held; a feed of the
-    // first button buys one bamboo for one treat, and two bamboo start a contract.
+    // The pet with two slots by the road, four honey cakes held; a feed of the
+    // first button buys one bamboo for one cake, and two bamboo start a contract.
     EnergyContractFeedScriptTest() : ScreenScriptFixture("energy-feed", "buildings-production-pet") {}
 
     static constexpr const char* OPEN_PET = "wait-object pet_panda\ntap-object pet_panda\nwait-ui feed0\nwait 1\n";
@@ -43,7 +43,7 @@ TEST_F(EnergyContractFeedScriptTest, TheLastTreatFedLeavesItsLabelRedAndEveryFee
     EnergyContractWindow* window = Open<EnergyContractWindow>();
     ASSERT_NE(window, nullptr) << "a tap on the pet opens its energy window";
     ASSERT_EQ(window->tokenButtons.size(), 3u);
-    EXPECT_EQ(window->cookies.size(), 3u) << "the shop sells bamboo for one treat, five treats and a crystal";
+    EXPECT_EQ(window->cookies.size(), 3u) << "the shop sells bamboo for a honey cake, five treats and a crystal";
     for (const auto& button : window->tokenButtons) {
         EXPECT_TRUE(button->GetGameObject().ActiveInHierarchy()) << button->GetGameObject().Name();
     }
@@ -56,7 +56,7 @@ TEST_F(EnergyContractFeedScriptTest, TheLastTreatFedLeavesItsLabelRedAndEveryFee
     EXPECT_EQ(treats.Text(), "x0");
     EXPECT_EQ(treats.TextField()->GetColor(), (engine::Color{1, 0.46f, 0.46f, 1})) << "the release tint leaves the red";
     EXPECT_EQ(window->tokenButtons[1]->TextField()->GetColor(), (engine::Color{1, 0.46f, 0.46f, 1}))
-        << "the five-treat feed is out of treats too";
+        << "no treat is held";
     EXPECT_EQ(window->tokenButtons[2]->TextField()->GetColor(), (engine::Color{1, 1, 1, 1})) << "crystals are held";
 }
 

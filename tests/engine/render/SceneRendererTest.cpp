@@ -530,6 +530,28 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     EXPECT_EQ(image.CountWhere(white, {390, 372, 120, 20}), 0) << "a name under all alike tiles or none";
 }
 
+// A name under a tile on a see-through strip is as opaque as the tile, dark
+// against the strip's light colour, not as faint as the strip.
+TEST_F(SceneRendererTest, ANameUnderATileOnASeeThroughStripIsDrawnOpaque)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    uitest::MakeImage("Panel", canvas, {400, 300}, {800, 600}, Color::White());
+    // The strip spans 200..600 across and 200..400 up.
+    GameObject& strip = uitest::MakeImage("Strip", canvas, {400, 300}, {400, 200}, Color{1, 1, 1, 0.3f});
+    uitest::MakeImage("Tile", strip, {200, 130}, {40, 40}).GetComponent<engine::Image>()->SetSprite(
+        engine::SpriteStandIn{Red, "CB", "Collection box"}.ToSprite());
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    // The tile covers output pixels 380..420 across, 250..290 down.
+    const auto dark = [](Color c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; };
+    EXPECT_GT(image.CountWhere(dark, {330, 292, 140, 20}), 20) << "the name reads dark under the tile";
+}
+
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
 // cuts a plain box: nothing of them shows beyond it.
 TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)
@@ -562,6 +584,36 @@ TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)
     const auto white = [](Color c) { return c.r > 0.5f && c.g > 0.5f && c.b > 0.5f; };
     EXPECT_GT(image.CountWhere(white, {200, 280, 100, 40}), 20) << "the text inside the mask";
     EXPECT_EQ(image.CountWhere(white, {301, 280, 100, 40}), 0) << "the text past the mask";
+}
+
+// A text with an outline is ringed in the outline's colour, so a white count
+// reads over a light panel; without one only its own colour is drawn.
+TEST_F(SceneRendererTest, AnOutlinedTextIsRingedInItsOutlinesColour)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    uitest::MakeImage("Panel", canvas, {400, 300}, {800, 600}).GetComponent<engine::Image>()->SetColor(Color::White());
+    const auto write = [&canvas](const char* name, engine::Vector2 centre, float outline) {
+        auto& words = uitest::MakeBox(name, canvas, centre, {300, 60}).AddComponent<engine::Text>();
+        words.SetText("50 50");
+        words.SetFontSize(40);
+        words.SetColor(Color::White());
+        words.SetOutlineColor(PanelBlue);
+        words.SetOutlineWidth(outline);
+        words.SetAlignment(engine::TextAnchor::MiddleCenter);
+    };
+    write("Outlined", {400, 450}, 0.08f);
+    write("Plain", {400, 150}, 0);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto blue = [](Color c) { return NearInColour(c, PanelBlue); };
+    // Output rows grow downwards: the outlined text is rows 120..180, the plain one 420..480.
+    EXPECT_GT(image.CountWhere(blue, {250, 120, 300, 60}), 40) << "the outline rings the glyphs";
+    EXPECT_EQ(image.CountWhere(blue, {250, 420, 300, 60}), 0) << "no outline asked for";
 }
 
 } // namespace

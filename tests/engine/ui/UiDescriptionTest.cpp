@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDescription.h"
 
 #include <numbers>
@@ -257,6 +258,21 @@ TEST_F(UiDescriptionTest, RoundedAndLabelledImagesGetAStandInOfTheirOwnColour)
             EXPECT_EQ(image->PreferredWidth(), 0) << c.Name;
         }
     }
+}
+
+// A text's outline comes with its colour and width; a text without one has none.
+TEST_F(UiDescriptionTest, ATextsOutlineIsReadWithItsColourAndWidth)
+{
+    GameObject& root = Instantiate(R"({"children": [
+        {"name": "ringed", "text": {"value": "20/50", "outline": {"color": [0.2, 0.1, 0, 1], "width": 0.08}}},
+        {"name": "plain", "text": {"value": "20/50"}}]})");
+    const auto* ringed = root.Find("ringed")->GetComponent<engine::Text>();
+    const auto* plain = root.Find("plain")->GetComponent<engine::Text>();
+    ASSERT_NE(ringed, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FLOAT_EQ(ringed->OutlineWidth(), 0.08f);
+    EXPECT_EQ(ringed->OutlineColor(), engine::Color(0.2f, 0.1f, 0, 1));
+    EXPECT_EQ(plain->OutlineWidth(), 0);
 }
 
 // The layout's colour stands for the art while none is there: a tint meant for

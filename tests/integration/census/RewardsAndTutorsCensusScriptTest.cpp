@@ -59,8 +59,9 @@ const census::Area REWARDS_AND_TUTORS_AREA{
         // which waits for a building the farm lacks.
         {"rewards-flower-week-end", {
             {"flowers_week_end", "OfferFlowersWindow", hud_offers::TapIcon("panelLeft", "OfferIconFlowers") + "wait 2\n", 0},
+            // The day's coins fly to their counter as the reward window closes: the prize is shot once they are in.
             {"flowers_week_prize", "OfferFlowersWeekRewardWindow",
-                "tap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui YouGotItemsWindow\nwait 1\nkey Escape\n", 1},
+                "tap-ui OfferFlowersWindow/Content/Panel/BtnGet\nwait-ui YouGotItemsWindow\nwait 1\nkey Escape\nwait 2.5\n", 1},
             {"flowers_need_building", "OfferFlowersNeedEntityWindow", "wait-ui DialogueWindow\nwait 1\nkey Escape\n", 2},
         }},
         // A story plot on the farm with no story to hold yet.

@@ -58,6 +58,8 @@ void ResourceToolWithButton::Bind()
         view->icon = Utils::GetChildComponentByName<engine::Image>(view->GetGameObject(), "icon");
         view->count = Utils::GetChildComponentByName<engine::Text>(view->GetGameObject(), "count");
         view->price = Utils::GetChildComponentByName<engine::Text>(view->GetGameObject(), "price");
+        // A card sells a pack: "x10" reads as the pack's size, not as an amount still needed.
+        view->CountStyle = ItemCountStyle::X;
         _itemCountPriceViev = view;
     }
     InfoButton = ResourcesAlertLayout::Widget<BasicButton>(root, "InfoButton");

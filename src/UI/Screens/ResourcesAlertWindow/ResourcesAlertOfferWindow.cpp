@@ -119,6 +119,7 @@ void ResourcesAlertOfferWindow::ReinitOfferPos(int posIndex)
         card->InitByOffer(*this, shown != nullptr ? std::optional(*shown) : std::nullopt,
             [this](const std::shared_ptr<Item>& item, engine::Vector3 point) { ShowInfo(item, point, true); });
     }
+    CentreShownCards();
 }
 
 void ResourcesAlertOfferWindow::BuyPos(const OfferBuyTimePositionData& position, engine::Transform& buttonTransform)

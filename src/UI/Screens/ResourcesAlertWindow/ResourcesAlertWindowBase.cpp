@@ -9,6 +9,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
@@ -25,11 +26,32 @@ void ResourcesAlertWindowBase::BindSharedNodes(std::string_view cardPrefix)
         for (engine::GameObject* card : toolContent->Children()) {
             if (card->Name().starts_with(cardPrefix)) {
                 toolViews.emplace_back(ResourcesAlertLayout::Widget<ResourceToolWithButton>(*card, card->Name()));
+                _cardPlaces.push_back(engine::RectTransform::Ensure(*card).AnchoredPosition().x);
             }
         }
     }
     if (auto* close = ResourcesAlertLayout::Widget<BasicButton>(root, "btnClose")) {
         close->onClick().Subscribe([this](engine::Unit) { Close(); });
+    }
+}
+
+void ResourcesAlertWindowBase::CentreShownCards()
+{
+    if (_cardPlaces.size() < 2) {
+        return;
+    }
+    std::vector<engine::GameObject*> shown;
+    for (const engine::Handle<ResourceToolWithButton>& card : toolViews) {
+        if (card && card->GetGameObject().ActiveSelf()) {
+            shown.push_back(&card->GetGameObject());
+        }
+    }
+    const float pitch = _cardPlaces[1] - _cardPlaces[0];
+    const float middle = (_cardPlaces.front() + _cardPlaces.back()) / 2;
+    const float first = middle - pitch * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        engine::RectTransform& rect = engine::RectTransform::Ensure(*shown[k]);
+        rect.SetAnchoredPosition({first + pitch * static_cast<float>(k), rect.AnchoredPosition().y});
     }
 }
 

@@ -45,7 +45,14 @@ protected:
     void OnShowPlaySound() override;
     void BeforeClose() override;
     void CallOnBuy() const;
+    // The shown cards stand side by side around the row's middle, at the
+    // template's pitch: a row with a card left out is not pushed to one side.
+    void CentreShownCards();
 
     bool _needClose = true;
     bool _wasBuyClick = false;
+
+private:
+    // The template's card places, taken when the nodes are bound.
+    std::vector<float> _cardPlaces;
 };

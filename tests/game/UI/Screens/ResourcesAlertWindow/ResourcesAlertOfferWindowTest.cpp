@@ -25,6 +25,7 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,39 @@ TEST_F(ResourcesAlertOfferWindowTest, ACardBeyondTheOffersSlotsIsNotShown)
     window->ReinitOfferPos(3);
     EXPECT_TRUE(window->toolViews[2]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Shown(*window->toolViews[2], "BuyButton"));
+}
+
+// However many slots the offer has, its cards stand centred in the row at the
+// template's pitch, each counting its pack as a pack ("x5"), not as an amount
+// still needed.
+TEST_F(ResourcesAlertOfferWindowTest, TheOffersCardsStandCentredAndCountTheirPacks)
+{
+    struct Case {
+        const char* Name;
+        std::vector<int> Slots;
+        std::vector<float> Places;
+    };
+    const Case cases[] = {
+        {"three slots", {1, 2, 3}, {-330, 0, 330}},
+        {"two slots", {1, 2}, {-165, 165}},
+        {"one slot", {1}, {0}},
+    };
+    const std::map<int, OfferBuyTimePositionData> all = Food->Slots;
+    for (const Case& c : cases) {
+        Food->Slots.clear();
+        for (const int slot : c.Slots) {
+            Food->Slots[slot] = all.at(slot);
+        }
+        ResourcesAlertOfferWindow* window = OpenOffer();
+        ASSERT_NE(window, nullptr) << c.Name;
+        for (std::size_t k = 0; k < c.Places.size(); ++k) {
+            engine::GameObject& card = window->toolViews[k]->GetGameObject();
+            EXPECT_FLOAT_EQ(engine::RectTransform::Ensure(card).AnchoredPosition().x, c.Places[k]) << c.Name << " card " << k;
+        }
+        EXPECT_EQ(Node(*window->toolViews[0], "count")->GetComponent<engine::Text>()->GetText(), "x5") << c.Name;
+        window->Close();
+        Frames(2);
+    }
 }
 
 // The free word stands alone in the middle of the button; drawn again as a

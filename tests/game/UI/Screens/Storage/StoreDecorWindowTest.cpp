@@ -68,7 +68,8 @@ TEST_F(StoreDecorWindowTest, TheQuestionAndItsButtonsReadTheirTexts)
     FakeLocalizationServices services;
     Game::Localization = std::make_shared<GameLocalization>(services);
     const GameLocalization::Texts texts{
-        {"store_decor_title", "Put it away?"}, {"to_stash", "Store"}, {"cancel", "Keep"}};
+        {"store_decor_title", "Put it away?"}, {"store_decor_rewards_left", "rewards left"}, {"to_stash", "Store"},
+        {"cancel", "Keep"}};
     Game::Localization->Load(&texts);
     StoreDecorWindow::Of(*Windows, *Decor);
     Frames(3);
@@ -80,7 +81,7 @@ TEST_F(StoreDecorWindowTest, TheQuestionAndItsButtonsReadTheirTexts)
             shown.push_back(text->GetText());
         }
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Put it away?", "Store", "Keep"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Put it away?", "rewards left", "Store", "Keep"}));
     window->Close();
     Frames(30);
     Game::Localization.reset();
