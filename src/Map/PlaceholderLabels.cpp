@@ -5,8 +5,11 @@
 #include "Map/MapBase.h"
 #include "Map/MapObject.h"
 #include "UI/HUD/HUD.h"
+#include "UI/WindowsSystem/Components/AbstractWindow.h"
+#include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/core/ReusedVector.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -34,6 +38,10 @@ constexpr float MEASURE_SIZE = 100;
 // object's own face or just under it, rather than vanish under a bubble or a
 // tutorial's hand; the nearest place clear of both wins.
 constexpr std::array<float, 2> LOWERED_LABEL_HEIGHTS{3, 6};
+
+// A window's box covering this share of the screen's width and height is its
+// backdrop (or a catcher of taps anywhere), not a panel names must keep off.
+constexpr float WINDOW_BACKDROP_SHARE = 0.9f;
 
 struct TrackedLabel {
     engine::Handle<engine::ShapeRenderer> Renderer;
@@ -131,6 +139,14 @@ bool PlaceholderLabels::Shows(const engine::Rect& box, float pixels, const std::
     return std::none_of(hud.begin(), hud.end(), [&box](const engine::Rect& rect) { return Overlap(box, rect); });
 }
 
+bool PlaceholderLabels::OnScreen(const engine::Rect& box, engine::Vector2 screen)
+{
+    if (screen.x <= 0 || screen.y <= 0) {
+        return true;
+    }
+    return box.x >= 0 && box.y >= 0 && box.XMax() <= screen.x && box.YMax() <= screen.y;
+}
+
 void PlaceholderLabels::Decide(
     const engine::Camera& camera, const std::vector<engine::Rect>& hud, const std::vector<engine::Rect>& floating)
 {
@@ -141,6 +157,7 @@ void PlaceholderLabels::Decide(
     // frame to frame so that deciding allocates nothing.
     static std::vector<engine::Rect> placed;
     placed.clear();
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     for (TrackedLabel& label : tracked) {
         engine::ShapeRenderer& renderer = *label.Renderer.Get();
         if (renderer.Label.empty()) {
@@ -167,14 +184,15 @@ void PlaceholderLabels::Decide(
             return engine::Rect{base.x - measured.x / 2, top - measured.y, measured.x, measured.y};
         };
         engine::Rect box = boxAt(0);
-        const bool clearOfRest = Shows(box, pixels, placed) && Shows(box, pixels, hud);
+        const bool clearOfRest = OnScreen(box, screen) && Shows(box, pixels, placed) && Shows(box, pixels, hud);
         renderer.LabelShown = clearOfRest && Shows(box, pixels, floating);
         for (const float heights : LOWERED_LABEL_HEIGHTS) {
             if (!clearOfRest || renderer.LabelShown) {
                 break;
             }
             const engine::Rect lower = boxAt(heights * pixels);
-            if (Shows(lower, pixels, hud) && Shows(lower, pixels, floating) && Shows(lower, pixels, placed)) {
+            if (OnScreen(lower, screen) && Shows(lower, pixels, hud) && Shows(lower, pixels, floating)
+                && Shows(lower, pixels, placed)) {
                 box = lower;
                 renderer.LabelShown = true;
                 renderer.LabelPoint = label.Home - engine::Vector2{0, heights * renderer.LabelSize};
@@ -200,6 +218,22 @@ void PlaceholderLabels::HudRects(std::vector<engine::Rect>& rects)
             AddDrawnRects(*layer, 1, rects);
         }
     }
+}
+
+void PlaceholderLabels::WindowRects(const WindowsController* windows, std::vector<engine::Rect>& rects)
+{
+    if (windows == nullptr) {
+        return;
+    }
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    const std::size_t first = rects.size();
+    for (const AbstractWindow* window : windows->OpenWindows()) {
+        AddDrawnRects(window->GetGameObject(), 1, rects);
+    }
+    const auto backdrop = [screen](const engine::Rect& rect) {
+        return rect.width >= screen.x * WINDOW_BACKDROP_SHARE && rect.height >= screen.y * WINDOW_BACKDROP_SHARE;
+    };
+    rects.erase(std::remove_if(rects.begin() + static_cast<std::ptrdiff_t>(first), rects.end(), backdrop), rects.end());
 }
 
 void PlaceholderLabels::FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects)
@@ -234,6 +268,7 @@ void PlaceholderLabels::LateUpdate()
 {
     if (const engine::Camera* camera = engine::Camera::Main()) {
         HudRects(_drawn);
+        WindowRects(Game::Windows(), _drawn);
         _floating.clear();
         FloatingRects(*camera, _floating);
         Decide(*camera, _drawn, _floating);

@@ -1,10 +1,12 @@
 // The names over placeholder objects: drawn only while the camera is close
-// enough to read them, never over what the HUD draws, found where the
-// renderer puts them, and written again in the language a player switches to.
+// enough to read them, never over what the HUD or an open window draws nor
+// cut by the screen's edge, found where the renderer puts them, and written
+// again in the language a player switches to.
 
 #include "game/Localization/FakeLocalizationServices.h"
 #include "game/Map/MapObjects/ProductionSceneFixture.h"
 #include "game/UI/HUD/HudFixture.h"
+#include "game/UI/WindowsSystem/WindowsFixture.h"
 
 #include "Localization/GameLocalization.h"
 #include "Map/MapHome.h"
@@ -105,11 +107,40 @@ TEST_F(PlaceholderLabelsTest, TheCamerasZoomAndTheHudDecideWhetherTheRendererGet
     Eye->SetOrthographicSize(5);
     EXPECT_FALSE(Shown({{380, 300, 40, 40}})) << "a HUD element over the label's place";
     EXPECT_TRUE(Shown({{0, 0, 100, 100}}));
-    Label->GetTransform().SetPosition({10, 0, 0});
+    Label->GetTransform().SetPosition({3, 0, 0});
     EXPECT_TRUE(Shown({{380, 300, 40, 40}})) << "the object moved out from under it";
 
     engine::Object::DestroyImmediate(&Label->GetGameObject());
     PlaceholderLabels::Decide(*Eye, {});
+}
+
+TEST_F(PlaceholderLabelsTest, ANameCutByTheScreensEdgeIsNotDrawn)
+{
+    const engine::Vector2 screen{800, 600};
+    const struct {
+        const char* Case;
+        engine::Rect Box;
+        bool Shows;
+    } cases[] = {
+        {"well inside", {100, 100, 80, 20}, true},
+        {"in the lower left corner", {0, 0, 80, 20}, true},
+        {"in the upper right corner", {720, 580, 80, 20}, true},
+        {"past the left edge", {-1, 100, 80, 20}, false},
+        {"past the right edge", {721, 100, 80, 20}, false},
+        {"past the bottom", {100, -5, 80, 20}, false},
+        {"past the top", {100, 590, 80, 20}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceholderLabels::OnScreen(c.Box, screen), c.Shows) << c.Case;
+    }
+    EXPECT_TRUE(PlaceholderLabels::OnScreen({-50, -50, 10, 10}, {})) << "a screen that has not told its size";
+
+    // 60 pixels a world unit: the name's middle on the left edge, then well inside.
+    Eye->SetOrthographicSize(5);
+    Label->GetTransform().SetPosition({-400.0f / 60, 0, 0});
+    EXPECT_FALSE(Shown({})) << "half the name off the screen";
+    Label->GetTransform().SetPosition({-5, 0, 0});
+    EXPECT_TRUE(Shown({}));
 }
 
 TEST_F(PlaceholderLabelsTest, OfTwoNamesThatWouldOverlapOnlyTheFirstIsDrawn)
@@ -197,6 +228,53 @@ TEST_F(PlaceholderLabelsTest, ANameMovesBelowAMapObjectsBubbleOrYieldsWhereNoPla
     EXPECT_TRUE(rects.empty()) << "a hidden bubble covers nothing";
     EXPECT_TRUE(Shown({}, rects));
     EXPECT_EQ(Label->LabelPoint, home) << "clear again, the name goes back to its place";
+}
+
+// A window over the map: names keep off its panel as off the HUD's buttons,
+// so none peeks out from under its edge, but not off its backdrop, which dims
+// them with the map.
+class PlaceholderLabelsWindowTest : public WindowsFixture {
+protected:
+    static engine::Image& Face(engine::GameObject& node, engine::Vector2 min, engine::Vector2 max, engine::Vector2 size)
+    {
+        engine::RectTransform& rect = engine::RectTransform::Ensure(node);
+        rect.SetAnchors(min, max);
+        rect.SetSizeDelta(size);
+        return node.AddComponent<engine::Image>();
+    }
+};
+
+TEST_F(PlaceholderLabelsWindowTest, NamesKeepOffAnOpenWindowsPanelButNotOffItsBackdrop)
+{
+    auto* shop = Open<windowstest::ShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    Frame();
+    engine::GameObject& root = shop->GetGameObject();
+    // The window and the layers it lies in fill the screen, as the game's do.
+    for (engine::GameObject* layer = &root; layer != nullptr && layer != Canvas; layer = layer->Parent()) {
+        engine::RectTransform& frame = engine::RectTransform::Ensure(*layer);
+        frame.SetAnchors({0, 0}, {1, 1});
+        frame.SetSizeDelta({});
+    }
+    ASSERT_NE(root.Find("Content/Panel"), nullptr);
+    Face(*root.Find("Content/Panel"), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+    Face(*root.Find("UIBlock"), {0, 0}, {1, 1}, {}).SetColor({0, 0, 0, 0.6f});
+    Frame();
+
+    std::vector<engine::Rect> rects{{1, 2, 3, 4}};
+    PlaceholderLabels::WindowRects(Windows, rects);
+    ASSERT_EQ(rects.size(), 2U) << "the box there before, then the panel; the backdrop is left out";
+    const float scale = shop->Content()->GetTransform().LocalScale().x;
+    EXPECT_NEAR(rects[1].width, 200 * scale, 0.01f);
+    EXPECT_NEAR(rects[1].height, 100 * scale, 0.01f);
+
+    shop->Close();
+    Frame();
+    rects.clear();
+    PlaceholderLabels::WindowRects(Windows, rects);
+    EXPECT_TRUE(rects.empty()) << "a closed window covers nothing";
+    PlaceholderLabels::WindowRects(nullptr, rects);
+    EXPECT_TRUE(rects.empty()) << "nor does a game without windows";
 }
 
 // The English texts, loaded before the farm that shows them.

@@ -52,7 +52,8 @@ const census::Area STORY_AREA{
                 "tap-ui panelLeft/Viewport/ScrollContent/StoryOfferIconMeta1/button\n"
                 "wait-text gotoButton Take\n",
                 0},
-            {"workshop_reward", "StoryOfferWorkshopRewardWindow", "tap-ui gotoButton\n", 1},
+            // The reward flies to the HUD as the pop-up opens; the shot waits for it to land.
+            {"workshop_reward", "StoryOfferWorkshopRewardWindow", "tap-ui gotoButton\nwait 2.5\n", 1},
         }},
         // The zoo offer's first key is found: its frame opens the aviary and
         // the notice's button takes the player to the zoo, where a lemur is
