@@ -28,8 +28,7 @@ engine::Promise<engine::Handle<AbstractAnimationController>> GlobalForest::GetPe
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad)
 {
-    // Without their art the premium's pictures say so; what each holds is written beside them.
-    return LoadPicture(image, "premium_item_icon_" + std::to_string(id), Utils::Localize("stand_in_premium"), std::move(afterLoad));
+    return LoadPremiumItemIcon(image, id, std::move(afterLoad));
 }
 
 GlobalMiniGame::PictureLoad GlobalForest::GetPremiumIcon(engine::Image* image, AfterLoad afterLoad)

@@ -11,6 +11,7 @@
 #include "User/Offers/UserOfferMiniGame.h"
 #include "User/Sockets/UserSockets.h"
 #include "User/UserData.h"
+#include "Utils/Utils.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -129,6 +130,13 @@ GlobalMiniGame::PictureLoad GlobalMiniGame::LoadPicture(
             }
             return sprite;
         });
+}
+
+GlobalMiniGame::PictureLoad GlobalMiniGame::LoadPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad) const
+{
+    const std::string key = EventName() + "_premium_item_icon_" + std::to_string(id);
+    const std::string name = Utils::Localize(Utils::HasLocalize(key) ? key : "stand_in_premium");
+    return LoadPicture(image, "premium_item_icon_" + std::to_string(id), name, std::move(afterLoad));
 }
 
 // The base names no event: each game supplies these.

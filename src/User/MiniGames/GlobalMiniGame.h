@@ -97,4 +97,8 @@ protected:
     // without its art the image shows a tile with `name`, what it stands for.
     PictureLoad LoadPicture(
         engine::Image* image, const std::string& fileName, const std::string& name, AfterLoad afterLoad) const;
+    // A premium feature's picture; without its art its tile names what the
+    // feature brings ("<event>_premium_item_icon_<id>"), so that the features
+    // listed side by side tell apart.
+    PictureLoad LoadPremiumItemIcon(engine::Image* image, int id, AfterLoad afterLoad) const;
 };

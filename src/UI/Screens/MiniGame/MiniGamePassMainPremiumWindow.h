@@ -28,7 +28,7 @@ class MiniGamePassMainPremiumWindow : public AbstractWindow {
 public:
     static constexpr int ITEMS_COUNT = 4;
     static constexpr const char* ITEM_TEMPLATE_PATH = "Windows/MiniGamePassPremiumItem";
-    static constexpr float ITEM_STEP = 150;
+    static constexpr float ITEM_STEP = 165;
 
     // Opens over the open windows, closing and minimising none; null when refused.
     static MiniGamePassMainPremiumWindow* Of(

@@ -258,7 +258,7 @@ struct BoostPlace {
 constexpr BoostPlace BOOST_ROW{{230, 0}, {200, 120}, {-30, 0}, {55, -30}, {55, 25}};
 // A boost starts once it is dragged to the right, so the event's buttons wait
 // left of the board's first column, where every cell lies to their right.
-constexpr BoostPlace BOOST_COLUMN{{0, -187}, {180, 150}, {-30, 12}, {45, -50}, {50, 40}};
+constexpr BoostPlace BOOST_COLUMN{{0, -187}, {180, 150}, {-38, 5}, {45, -40}, {48, 30}};
 constexpr float BOOST_COLUMN_GAP = 10;
 
 ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index, const BoostPlace& place)
@@ -267,7 +267,8 @@ ForestBoostOnPanel& BuildBoostButton(engine::GameObject& root, int index, const 
     Picture(root, {0.98f, 0.95f, 0.86f, 1}, true);
     auto& panel = root.AddComponent<ForestBoostOnPanel>();
     engine::GameObject& image = engine::GameObject::Create("image", &root);
-    Centred(image, place.Image, {100, 100});
+    // Clear of the buy button and the count beside it.
+    Centred(image, place.Image, {92, 92});
     panel.image = &Picture(image, {1, 1, 1, 1});
     engine::GameObject& count = engine::GameObject::Create("countText", &root);
     Centred(count, place.Count, {80, 40});

@@ -7,11 +7,13 @@
 #include "IsoEngine/IsoObjectContainer.h"
 #include "Map/MapBase.h"
 #include "Platform/Mobile/Advertising/AdBannerView.h"
+#include "Static/Items/Item.h"
 #include "Static/MiniGames/SubmarineGameConfig.h"
 #include "Static/MiniGames/SubmarineGameMap.h"
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/HUD/HUD.h"
 #include "UI/HUD/HudContent.h"
+#include "UI/IconPlacer.h"
 #include "UI/Screens/MiniGames/SubmarineGame/GamePlay/SubmarineGameController.h"
 #include "UI/Screens/MiniGames/SubmarineGame/SubmarineGameLayout.h"
 #include "UI/Screens/Train/TrainLayout.h"
@@ -31,6 +33,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -123,6 +126,7 @@ void SubmarineGameWindow::BindLayout()
 void SubmarineGameWindow::Init(std::shared_ptr<SubmarineGameMap> map, std::shared_ptr<SubmarineGameConfig> config)
 {
     PrepareRun(std::move(map), std::move(config));
+    ShowEventCoin();
     CurrentSubmarine = Game::User != nullptr ? SubmarineEventController::Current() : nullptr;
     _curUserSubmarineData = CurrentSubmarine != nullptr ? CurrentSubmarine->CurUserSubmarineData() : nullptr;
     UserPlaces.clear();
@@ -155,6 +159,15 @@ void SubmarineGameWindow::PrepareRun(std::shared_ptr<SubmarineGameMap> map, std:
     }
     _curSubmarineMap = map != nullptr ? std::move(map) : std::make_shared<SubmarineGameMap>();
     _curConfig = config != nullptr ? std::move(config) : std::make_shared<SubmarineGameConfig>();
+}
+
+void SubmarineGameWindow::ShowEventCoin()
+{
+    const auto coin = SubmarineEventController::CoinItem();
+    engine::Image* icon = CollectCoin != nullptr ? CollectCoin->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (coin != nullptr && icon != nullptr) {
+        IconPlacer::LoadItemImage(icon, *coin).Catch([](const std::exception_ptr&) {});
+    }
 }
 
 SubmarineGameLayout SubmarineGameWindow::BuildLayout() { return SubmarineGameLayout::Build(*this); }

@@ -105,6 +105,8 @@ protected:
 
 private:
     void BindLayout();
+    // The coin counter shows the event's own coin, which the run collects.
+    void ShowEventCoin();
     void FadeTapButton(float alpha, bool hideAtEnd);
 
     std::shared_ptr<::UserSubmarineData> _curUserSubmarineData;

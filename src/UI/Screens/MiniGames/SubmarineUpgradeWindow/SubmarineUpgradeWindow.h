@@ -32,7 +32,7 @@ public:
     static constexpr const char* ROW_TEMPLATE_PATH = "Windows/SubmarineUpgradeItemClip";
     static constexpr const char* PART_TEMPLATE_PATH = "Windows/SubmarineUpgradePartView";
     static constexpr float ROW_HEIGHT = 190;
-    static constexpr float PART_STEP = 130;
+    static constexpr float PART_STEP = 200;
     static constexpr float SCROLL_TIME = 0.3f;
     static constexpr float SCROLL_WAIT = 0.3f;
 

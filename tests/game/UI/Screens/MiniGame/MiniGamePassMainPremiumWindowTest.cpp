@@ -3,6 +3,7 @@
 // caller's callbacks when it closes.
 
 #include "game/Core/Controllers/SubmarineEventFixture.h"
+#include "game/Localization/FakeLocalizationServices.h"
 
 #include "Static/Bank/UserBank.h"
 #include "UI/Screens/MiniGame/MiniGamePassMainPremiumWindow.h"
@@ -10,10 +11,14 @@
 #include "User/MiniGames/UserMiniGameData.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +57,29 @@ TEST_F(MiniGamePassMainPremiumWindowTest, SixAdvantagesListFourWithTheirTexts)
     ASSERT_EQ(window->ItemViews().size(), 4u);
     EXPECT_EQ(window->ItemViews()[3]->Find("count")->GetComponent<engine::Text>()->GetText(), "submarine_premium_item_desc_4");
     EXPECT_EQ(window->titleText->GetText(), "submarine_premium_items_title");
+}
+
+// Listed side by side without their art, the advantages' pictures must not all
+// read "Premium": each names what it brings, an advantage without a name of
+// its own falling back to the word.
+TEST_F(MiniGamePassMainPremiumWindowTest, EachAdvantagesPictureNamesWhatItBrings)
+{
+    FakeLocalizationServices services;
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    const GameLocalization::Texts texts{{"submarine_premium_item_icon_1", "Chests"},
+        {"submarine_premium_item_icon_3", "Fuel"}, {"stand_in_premium", "Premium"}};
+    Game::Localization->Load(&texts);
+    SubmarineEventController::Current()->CurrentUser()->PremiumDetails = {1, 3, 9};
+    MiniGamePassMainPremiumWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& view : window->ItemViews()) {
+        const engine::Image* icon = view->Find("icon")->GetComponent<engine::Image>();
+        const std::optional<engine::SpriteStandIn> tile = engine::SpriteStandIn::FromPath(icon->GetSprite()->PicturePath);
+        labels.push_back(tile ? tile->Label : "no stand-in");
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Chests", "Fuel", "Premium"}));
+    Game::Localization.reset();
 }
 
 TEST_F(MiniGamePassMainPremiumWindowTest, ExactlyOneCallbackRunsOnceByHowTheWindowEnds)

@@ -124,7 +124,7 @@ TEST_F(SubmarineUpgradeWindowTest, TheListScrollsOnceToTheFirstAffordableRowWith
         bool scrolls;
         int row;
     };
-    // Rows are 190 high, the view 500: the range is 760 - 500 = 260.
+    // Rows are 190 high, the view 620: the range is 760 - 620 = 140.
     for (const Case& c : {Case{"nothing affordable", R"({"1": 2, "2": 2, "3": 2, "4": 2})", 1, false, -1},
              Case{"the last row, clamped to the range", R"({"1": 3, "2": 3, "3": 3, "4": 1})", 2, true, 3},
              Case{"the first row stays at the top", R"({"1": 1, "2": 1, "3": 1, "4": 1})", 2, true, 0}}) {
@@ -135,7 +135,7 @@ TEST_F(SubmarineUpgradeWindowTest, TheListScrollsOnceToTheFirstAffordableRowWith
         Frames(120);
         const float y = window->scrollContent->AnchoredPosition().y;
         EXPECT_EQ(window->ScrollPromise().IsResolved(), c.scrolls) << c.what;
-        EXPECT_FLOAT_EQ(y, c.row == 3 ? 260.0f : 0.0f) << c.what;
+        EXPECT_FLOAT_EQ(y, c.row == 3 ? 140.0f : 0.0f) << c.what;
         window->Close();
         Frames(40);
     }
