@@ -581,29 +581,37 @@ void SceneRenderer::DrawClock(Rect output, float room, Color color)
 void SceneRenderer::DrawPadlock(Rect output, float room, Color color)
 {
     const Vector2 centre{output.x + output.width / 2, output.y + output.height / 2};
-    const float bodyTop = centre.y - room * 0.05f;
-    const Rect body{centre.x - room * 0.35f, bodyTop, room * 0.7f, room * 0.45f};
-    const std::array<Vector2, 4> box{{{body.x, body.y}, {body.XMax(), body.y}, {body.XMax(), body.YMax()}, {body.x, body.YMax()}}};
-    _renderer.FillPolygon(box, color);
-    // The shackle: two legs rising from the body and a half ring over them,
-    // each piece convex.
-    const float outer = room * 0.26f;
-    const float inner = room * 0.15f;
-    const float archY = bodyTop - room * 0.12f;
-    for (const float side : {-1.0f, 1.0f}) {
-        const std::array<Vector2, 4> leg{{{centre.x + side * inner, archY}, {centre.x + side * outer, archY},
-            {centre.x + side * outer, bodyTop}, {centre.x + side * inner, bodyTop}}};
-        _renderer.FillPolygon(leg, color);
-    }
-    constexpr int ArchSteps = 8;
-    for (int step = 0; step < ArchSteps; ++step) {
-        const float from = std::numbers::pi_v<float> * static_cast<float>(step) / ArchSteps;
-        const float to = std::numbers::pi_v<float> * static_cast<float>(step + 1) / ArchSteps;
-        const std::array<Vector2, 4> piece{{{centre.x + outer * std::cos(from), archY - outer * std::sin(from)},
-            {centre.x + outer * std::cos(to), archY - outer * std::sin(to)},
-            {centre.x + inner * std::cos(to), archY - inner * std::sin(to)},
-            {centre.x + inner * std::cos(from), archY - inner * std::sin(from)}}};
-        _renderer.FillPolygon(piece, color);
+    // Drawn in boxes of whole pixels about a whole-pixel middle, so both sides
+    // cover the same pixels at any size: a small lock whose shackle lost a
+    // side between pixels read as an open one.
+    const float middle = std::round(centre.x);
+    const auto fill = [this, color, middle](float fromLeft, float toRight, float top, float bottom) {
+        const std::array<Vector2, 4> box{{{middle + fromLeft, top}, {middle + toRight, top}, {middle + toRight, bottom},
+            {middle + fromLeft, bottom}}};
+        _renderer.FillPolygon(box, color);
+    };
+    const float halfWidth = std::max(std::round(room * 0.35f), 3.0f);
+    const float bodyTop = std::round(centre.y - room * 0.05f);
+    fill(-halfWidth, halfWidth, bodyTop, bodyTop + std::round(room * 0.45f));
+    // The shackle: two legs rising from the body and a half ring over them.
+    const float outer = std::max(std::round(room * 0.26f), 2.0f);
+    const float inner = std::min(std::round(room * 0.15f), outer - 1);
+    const float archY = bodyTop - std::round(room * 0.12f);
+    fill(-outer, -inner, archY, bodyTop);
+    fill(inner, outer, archY, bodyTop);
+    for (float row = archY - outer; row < archY; ++row) {
+        const float rise = archY - (row + 0.5f);
+        const float outside = std::round(std::sqrt(std::max(outer * outer - rise * rise, 0.0f)));
+        const float inside = rise < inner ? std::round(std::sqrt(inner * inner - rise * rise)) : 0;
+        if (outside <= 0) {
+            continue;
+        }
+        if (inside <= 0) {
+            fill(-outside, outside, row, row + 1);
+            continue;
+        }
+        fill(-outside, -inside, row, row + 1);
+        fill(inside, outside, row, row + 1);
     }
 }
 

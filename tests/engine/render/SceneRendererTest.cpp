@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -476,6 +477,42 @@ TEST_F(SceneRendererTest, ALockOrAClockTileDrawsItsShapeAndALargeTileKeepsItsCor
     // of its side would round away its corner's 80 pixels.
     EXPECT_TRUE(NearInColour(image.At(362, 112), Green)) << "a corner a close button stands in";
     EXPECT_TRUE(NearInColour(image.At(351, 101), Color::Black())) << "still rounded";
+}
+
+// A small lock, as a tab's badge draws it, keeps both legs of its shackle
+// wherever the tile falls between pixels: one leg lost reads as unlocked.
+TEST_F(SceneRendererTest, ASmallLockTileKeepsBothLegsOfItsShackle)
+{
+    struct Case {
+        float Side;
+        float X;
+    };
+    const Case cases[] = {{16, 100.3f}, {20, 200.5f}, {24, 300.7f}, {30, 400.2f}, {20, 500.8f}};
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    for (const Case& c : cases) {
+        uitest::MakeImage("Lock", canvas, {c.X, 300}, {c.Side, c.Side}).GetComponent<engine::Image>()->SetSprite(
+            engine::SpriteStandIn{Red, std::string(engine::SpriteStandIn::LockSign)}.ToSprite());
+    }
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Side);
+        // The tile's middle is 300 pixels down; the body starts just above it.
+        const int middle = static_cast<int>(std::round(c.X));
+        const int top = static_cast<int>(300 - c.Side / 2);
+        const int aboveBody = static_cast<int>(300 - c.Side * 0.8f * 0.05f) - 1 - top;
+        const int half = static_cast<int>(c.Side / 2);
+        const int left = image.CountWhere(white, {middle - half, top, half, aboveBody});
+        const int right = image.CountWhere(white, {middle, top, half, aboveBody});
+        EXPECT_GT(left, 0) << "the left leg";
+        EXPECT_EQ(left, right) << "the shackle closes on both sides";
+    }
 }
 
 // A short label stands for a name: the tile shows the name where it reads at

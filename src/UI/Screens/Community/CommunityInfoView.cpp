@@ -27,6 +27,7 @@
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -46,6 +47,9 @@ std::shared_ptr<UserCommunity> InfoViewOwn()
 }
 
 int InfoViewPlayerLevel() { return Game::User != nullptr && Game::User->Level != nullptr ? Game::User->Level->Id : 0; }
+
+// Leaving is drawn as the warning it is, not in the enter button's go-ahead green.
+constexpr engine::Color LEAVE_COLOR{0.80f, 0.25f, 0.20f, 1};
 
 int InfoViewMaxUsers()
 {
@@ -213,6 +217,9 @@ void CommunityInfoView::DrawButton()
         const std::string uid = Game::User != nullptr ? Game::User->Uid() : std::string();
         _enterEnabled = own == nullptr && InfoViewPlayerLevel() >= Community->MinLevel && Community->HaveSlotsToEnter()
             && (Community->Type != COMMUNITY_TYPE_REQUEST || Community->GetTtlForUid(uid) <= 0);
+    }
+    if (auto* image = enter->GetGameObject().GetComponent<engine::Image>()) {
+        image->SetColor(Community->IsCurrentUserCommunity() ? LEAVE_COLOR : image->ArtColor());
     }
     Utils::SetEnabled(&enter->GetGameObject(), _enterEnabled);
     _enterClick.Dispose();

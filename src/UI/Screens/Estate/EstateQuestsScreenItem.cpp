@@ -125,8 +125,10 @@ void EstateQuestsScreenItem::LoadIcon()
     }
     image->GetGameObject().SetActive(false);
     engine::Handle<engine::Image> held(image);
-    // Without the task's art the card's picture says "task": the quest's title stands above it.
-    IconPlacer::LoadOrStandIn(image, IconPath(), IconStandIn::PortraitOf(STAND_IN_KIND, Utils::Localize("stand_in_task"), IconPath()))
+    // Without the task's art the card's picture names what the task asks.
+    const LocationTask* task = Task();
+    const std::string name = task != nullptr ? task->LocaliseName() : Utils::Localize("stand_in_task");
+    IconPlacer::LoadOrStandIn(image, IconPath(), IconStandIn::PortraitOf(STAND_IN_KIND, name, IconPath()))
         .Done(
             [held](const std::optional<engine::Sprite>& sprite) {
                 engine::Image* loaded = held.Get();

@@ -36,7 +36,7 @@
 namespace {
 
 // Rows stack downwards from the top of their list.
-constexpr float RESTORER_ROW_STEP = 130;
+constexpr float RESTORER_ROW_STEP = 160;
 
 // An order is held when the player has enough of its first needed item; one
 // that names no needed item is not held, as its locked row shows.

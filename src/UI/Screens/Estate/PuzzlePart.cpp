@@ -6,9 +6,11 @@
 #include "UI/WindowsSystem/Components/WindowTemplates.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,11 +42,12 @@ engine::Promise<PuzzlePart*> PuzzlePart::Of(engine::GameObject* parent, const Pu
     WindowTemplates::Load(path);
     return AssetsManager::Create()
         .Create(path, parent)
-        .Then([shown](const engine::Handle<engine::GameObject>& made) -> engine::Promise<PuzzlePart*> {
+        .Then([shown, pos](const engine::Handle<engine::GameObject>& made) -> engine::Promise<PuzzlePart*> {
             if (!made.IsAlive()) {
                 return engine::Promise<PuzzlePart*>::Resolved(nullptr);
             }
             PuzzlePart* part = &On(*made);
+            part->Number = pos;
             engine::Handle<PuzzlePart> alive(part);
             return part->LoadImage(*shown).Then([alive]() -> PuzzlePart* { return alive.IsAlive() ? alive.Get() : nullptr; });
         });
@@ -68,7 +71,24 @@ engine::Promise<void> PuzzlePart::LoadImage(const PuzzleItem& puzzle)
     GetGameObject().SetActive(false);
     return EstatePuzzleLoader::GetPuzzle(picture.Get(), puzzle).Then([alive]() {
         if (alive.IsAlive()) {
+            alive->NumberStandIn();
             alive->GetGameObject().SetActive(true);
         }
     });
+}
+
+void PuzzlePart::NumberStandIn()
+{
+    engine::Image* image = picture.Get();
+    if (image == nullptr || Number < 1 || !image->GetSprite()) {
+        return;
+    }
+    const engine::Sprite& shown = *image->GetSprite();
+    std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(shown.PicturePath);
+    if (!standIn) {
+        return;
+    }
+    standIn->Label = std::to_string(Number);
+    standIn->Name.clear();
+    image->SetSprite(standIn->ToSprite(shown.Size));
 }

@@ -19,6 +19,10 @@ class PuzzlePart : public engine::Component {
 public:
     engine::Handle<engine::Image> picture;
     engine::Handle<engine::Image> back;
+    // The piece's place on its picture, from 1; 0 when not known. A picture
+    // without art shows it on the piece, as the whole picture's stand-in on
+    // every piece would not tell one piece from another.
+    int Number = 0;
 
     // The template of piece asset number `pos` (from 1) of the picture's size.
     static std::string AssetPath(const PuzzleItem& puzzle, int pos);
@@ -30,4 +34,8 @@ public:
     static PuzzlePart& On(engine::GameObject& node);
 
     engine::Promise<void> LoadImage(const PuzzleItem& puzzle);
+
+private:
+    // A stand-in picture labelled with the piece's Number instead.
+    void NumberStandIn();
 };

@@ -36,7 +36,10 @@ std::vector<engine::Handle<PuzzlePart>> PuzzlePictureViewPieces(engine::GameObje
         return pieces;
     }
     for (engine::GameObject* child : parent->Children()) {
-        pieces.emplace_back(&PuzzlePart::On(*child));
+        PuzzlePart& piece = PuzzlePart::On(*child);
+        // Entry p of the list is place p of the picture.
+        piece.Number = static_cast<int>(pieces.size()) + 1;
+        pieces.emplace_back(&piece);
     }
     return pieces;
 }

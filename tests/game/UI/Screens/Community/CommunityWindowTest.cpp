@@ -33,6 +33,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -310,6 +311,8 @@ TEST_F(CommunityWindowTest, TheMainButtonFollowsTheCommunityAndThePlayer)
         window.ShowCommunityInfo(shown);
         CommunityInfoView& info = *window.contentInfo;
         EXPECT_EQ(info.btn_enter->Text(), c.Text);
+        const engine::Image& button = *info.btn_enter->GetGameObject().GetComponent<engine::Image>();
+        EXPECT_EQ(button.GetColor(), button.ArtColor()) << "entering keeps the layout's colour";
         EXPECT_EQ(info.IsEnterShownEnabled(), c.Enabled);
         EXPECT_FALSE(Shown(info.btn_edit.Get()));
         EXPECT_TRUE(Shown(window.btn_back.Get())) << "another community can be left for the search";
@@ -332,6 +335,9 @@ TEST_F(CommunityWindowTest, TheOwnCommunityListsItsMembersAndTheBubbleFollowsThe
     CommunityInfoView& info = *window.contentInfo;
     EXPECT_EQ(info.participants->textValue->GetText(), "5/2") << "the count as the server sent it";
     EXPECT_EQ(info.btn_enter->Text(), "community_exit");
+    const engine::Image& button = *info.btn_enter->GetGameObject().GetComponent<engine::Image>();
+    EXPECT_NE(button.GetColor(), button.ArtColor()) << "leaving is not drawn as entering";
+    EXPECT_GT(button.GetColor().r, button.GetColor().g) << "leaving warns in red";
     EXPECT_TRUE(Shown(info.btn_edit.Get())) << "a co-leader edits";
     std::vector<std::string> listed;
     for (const CommunityParticipantContent* row : info.Rows()) {

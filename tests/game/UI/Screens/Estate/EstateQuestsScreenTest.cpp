@@ -23,6 +23,7 @@
 
 #include "engine/core/Unit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PageScroller.h"
@@ -157,6 +158,24 @@ TEST_F(EstateQuestsScreenTest, ASideCardScrollsToTheCentreAndTheCentredCardOpens
     EXPECT_EQ(strip->Wrapper()->MapObject.Get(), &Shown(LIBRARY));
     EXPECT_TRUE(Screens().empty());
     EXPECT_FALSE(EstateQuestsScreen::IsActive);
+}
+
+// Without the task's art, a card's picture names the task, so the card says what is to be done.
+TEST_F(EstateQuestsScreenTest, ACardWithoutItsTasksArtNamesTheTaskOnItsPicture)
+{
+    PlaceHall(FirstEstate());
+    auto task = WaitLevel(1, HALL, 3, 3);
+    task->SetName("Light up the hall");
+    GiveQuests({{1, false, {task}}});
+    Show(FirstEstate());
+    EstateQuestsScreen* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Items.size(), 1u);
+    const auto& sprite = screen->Items[0]->Icon->GetSprite();
+    ASSERT_TRUE(sprite.has_value());
+    const auto standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+    ASSERT_TRUE(standIn.has_value());
+    EXPECT_EQ(standIn->Label, "Light up the hall");
 }
 
 // A card's buttons stand inside its frame with room below them, never on its edge.

@@ -14,6 +14,7 @@
 #include "engine/core/RoutineRunner.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,22 @@ TEST_F(PuzzlePictureViewTest, OwnedPiecesAreTheFirstEntriesOfTheOrderAndOnlyThey
     Frames(3);
     EXPECT_EQ(View->CountAvailable(), 3) << "the picture already shown keeps its count";
     EXPECT_EQ(PictureAt(1).Material(), engine::UiMaterial::Grey);
+}
+
+// Without the picture's art every piece would show the same stand-in: each shows its place instead.
+TEST_F(PuzzlePictureViewTest, WithoutArtEachPieceShowsItsPlaceOnThePicture)
+{
+    View->InitPuzzles(Picture("pz_no_art"), 3);
+    Frames(3);
+
+    for (int pos = 0; pos < 9; ++pos) {
+        const auto& sprite = PictureAt(pos).GetSprite();
+        ASSERT_TRUE(sprite.has_value()) << pos;
+        const auto standIn = engine::SpriteStandIn::FromPath(sprite->PicturePath);
+        ASSERT_TRUE(standIn.has_value()) << pos;
+        EXPECT_EQ(standIn->Label, std::to_string(pos + 1));
+        EXPECT_EQ(standIn->Name, "") << "the picture's name is the window's to say, once";
+    }
 }
 
 TEST_F(PuzzlePictureViewTest, TheOwnedPositionsFollowTheOrderAndSkipWhatLiesOutsideIt)
