@@ -872,6 +872,8 @@ void CheckHandsOverTexts(const std::vector<SightItem>& items, const std::vector<
         (sight.Item->Type == engine::UiDrawItem::Kind::Text ? allTexts : hands).push_back(sight);
     }
     CheckHandOverTexts(hands, allTexts, faults);
+}
+
 // A box whose size is below nothing, as a bar's fill standing in from the
 // bar's ends while the bar is near empty, is drawn turned over: a sliver
 // shows where there should be none.
