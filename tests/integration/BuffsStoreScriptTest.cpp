@@ -24,6 +24,7 @@
 #include "engine/render/InputScript.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,19 @@ TEST_F(BuffsStoreScriptTest, ACropBoostersCardNamesEachCropAtEveryScreenSize)
     ASSERT_TRUE(image.Loaded());
     const auto light = [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
     for (std::size_t crop = 0; crop < 2; ++crop) {
-        const std::optional<engine::Rect> tile = GameInputScriptView::ScreenRect(*tiles->Children()[crop]);
+        const engine::GameObject& cropTile = *tiles->Children()[crop];
+        const std::optional<engine::Rect> tile = GameInputScriptView::ScreenRect(cropTile);
         ASSERT_TRUE(tile.has_value());
+        // A name short enough to be its tile's label ("Corn") is read on the tile.
+        const auto* picture = cropTile.GetComponentInChildren<engine::Image>(true);
+        const std::optional<engine::SpriteStandIn> standIn = picture != nullptr && picture->GetSprite()
+            ? engine::SpriteStandIn::FromPath(picture->GetSprite()->PicturePath)
+            : std::nullopt;
+        ASSERT_TRUE(standIn.has_value()) << "crop tile " << crop;
+        if (standIn->Name.empty()) {
+            EXPECT_GE(standIn->Label.size(), 3u) << "crop tile " << crop << " shows its whole name";
+            continue;
+        }
         // The middle half of the tile's width, in the band just under it.
         const SDL_Rect under{static_cast<int>(tile->x + tile->width / 4), static_cast<int>(tile->YMax()) + 1,
             static_cast<int>(tile->width / 2), 12};

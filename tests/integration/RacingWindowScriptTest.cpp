@@ -230,14 +230,14 @@ TEST_F(RacingWindowScriptTest, EachCommunityShowsItsEmblemAndARivalsCardLeadsToI
     EXPECT_EQ(Sent("cmmntraceinfo").back().value("id", ""), "8");
     const InternalRatingWindow* members = Open<InternalRatingWindow>();
     ASSERT_NE(members, nullptr) << "the details open the community's members";
-    // Each member's points add up to the community's 70 on the track.
+    // Each member's points, the horse's 20% included, add up to the community's 84 on the track.
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& row : members->all) {
         if (row && row->uname && row->score) {
             rows.emplace_back(row->uname->GetText(), row->score->GetText());
         }
     }
-    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Tom", "70"}}));
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Tom", "84"}}));
 
     ASSERT_TRUE(Play(*host, view, "key Escape\nwait 1\ntap " + at + "\nwait 1\ntap-ui btn_visit\nwait 2\n"));
     ASSERT_FALSE(Sent("cmmntinfo").empty());
@@ -278,18 +278,18 @@ protected:
 };
 
 // The player's own task reported at its count is ended once, and its points
-// count for the community: its 30 and the animal's 7 % of them (2 for the
+// count for the community: its 30 and the animal's 50 % of them (45 for the
 // running level, 5 for the race hat).
 TEST_F(RacingTaskDoneScriptTest, AnOwnTaskAtItsCountIsEndedOnceAndItsPointsCount)
 {
     Screen screen = LoadAt({1280, 720});
     GameInputScriptView view;
     ASSERT_TRUE(UntilAnswered([this] { return !Sent("cmmnttskend").empty(); })) << "the done task is ended";
-    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 72\n"));
+    ASSERT_TRUE(Play(*screen.Host, view, "wait 2\ntap-ui buttons/btnRacing\nwait 2\nwait-text coins_count 85\n"));
     EXPECT_EQ(Sent("cmmnttskend").size(), 1u);
     const RacingWindow* window = Open<RacingWindow>();
     ASSERT_TRUE(window != nullptr && window->place);
-    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "72 points lead Hill Farmers' 70: " << window->place->GetText();
+    EXPECT_NE(window->place->GetText().find('1'), std::string::npos) << "85 points lead Hill Farmers' 84: " << window->place->GetText();
 }
 
 class RacingTaskFailedScriptTest : public ScreenScriptFixture {

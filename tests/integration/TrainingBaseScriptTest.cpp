@@ -148,7 +148,7 @@ TEST_F(TrainingBaseScriptTest, TheHelpTipsNameTheirPicturesByTheirSteps)
     const std::string shot = (std::filesystem::temp_directory_path() / "training-base-tips.png").string();
     ASSERT_TRUE(Play(*screen.Host, view,
         // A tile reads as the letters of its name: "Sports", "Train", "Speed up".
-        "tap-ui helpButton\nwait 2\nwait-text tutorImage0 Sp\nwait-text tutorImage1 Tr\nwait-text tutorImage2 SU\n"
+        "tap-ui helpButton\nwait 2\nwait-text tutorImage0 Spo\nwait-text tutorImage1 Tra\nwait-text tutorImage2 SUp\n"
         "screenshot " + shot + "\ncheck-window TrainingBaseTipWindow\ntap-ui buttonOkClose\nwait 1\n"));
     EXPECT_NE(Open<TrainingBaseWindow>(), nullptr);
 }

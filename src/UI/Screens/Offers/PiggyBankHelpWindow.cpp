@@ -28,18 +28,21 @@
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace {
 
-// Without its art a step's picture names the step it shows.
-void LoadHelpPicture(engine::Image* image, const std::string& path, const std::string& step)
+// Without its art a picture of a named thing (a task) names it; a step's
+// picture shows the picture sign, as its words would read as the page's name.
+void LoadHelpPicture(engine::Image* image, const std::string& path, const std::optional<std::string>& named = std::nullopt)
 {
     constexpr std::string_view STEP_STAND_IN_KIND = "piggy_bank_help";
-    IconPlacer::LoadOrStandIn(image, path, IconStandIn::SpriteOf(STEP_STAND_IN_KIND, step, path))
-        .Done([](const auto&) {}, [](const std::exception_ptr&) {});
+    const engine::Sprite standIn
+        = named ? IconStandIn::SpriteOf(STEP_STAND_IN_KIND, *named, path) : IconStandIn::IllustrationOf(STEP_STAND_IN_KIND);
+    IconPlacer::LoadOrStandIn(image, path, standIn).Done([](const auto&) {}, [](const std::exception_ptr&) {});
 }
 
 } // namespace
@@ -154,8 +157,7 @@ void PiggyBankHelpWindow::SetFirstPage()
             for (engine::GameObject* child : step.Children()) {
                 engine::Object::Destroy(child);
             }
-            LoadHelpPicture(step.GetComponent<engine::Image>(), userOffer->GetFilePath("piggy_bank_help_" + type + "1"),
-                userOffer->GetHelpDesc(1));
+            LoadHelpPicture(step.GetComponent<engine::Image>(), userOffer->GetFilePath("piggy_bank_help_" + type + "1"));
         } else {
             if (auto* own = step.GetComponent<engine::Image>()) {
                 engine::Object::Destroy(own);
@@ -166,13 +168,13 @@ void PiggyBankHelpWindow::SetFirstPage()
                 const std::string task = UserOfferPiggyBankTask(n, n, 0, userOffer.get()).Desc();
                 LoadHelpPicture(child->GetComponent<engine::Image>(),
                     userOffer->GetFilePath("piggy_bank_task_" + std::to_string(n)),
-                    Utils::HasLocalize(task) ? Game::Localize(task) : userOffer->GetHelpDesc(1));
+                    Utils::HasLocalize(task) ? std::optional(Game::Localize(task)) : std::nullopt);
                 ++n;
             }
         }
     }
-    LoadHelpPicture(stepTwo.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "2"), userOffer->GetHelpDesc(2));
-    LoadHelpPicture(stepThree.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "3"), userOffer->GetHelpDesc(3));
+    LoadHelpPicture(stepTwo.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "2"));
+    LoadHelpPicture(stepThree.Get(), userOffer->GetFilePath("piggy_bank_help_" + type + "3"));
 }
 
 void PiggyBankHelpWindow::SetSecondPage()

@@ -9,10 +9,12 @@
 #include "UI/ControlElements/BasicButton.h"
 #include "UI/Screens/Offers/PiggyBankHelpWindow.h"
 #include "UI/Screens/Offers/PiggyBankHelpWindowRow.h"
+#include "UI/StandInLabel.h"
 #include "User/Offers/UserOfferPiggyBank.h"
 #include "User/Offers/UserOfferPiggyBankTask.h"
 #include "User/UserSettings.h"
 
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -121,6 +124,23 @@ TEST_F(PiggyBankHelpWindowTest, TheTaskRowsStandOneUnderTheOtherEachWithItsPictu
         const float taskRight = engine::RectTransform::Ensure(row->taskTMP->GetGameObject()).WorldCorners()[2].x;
         const float rewardLeft = engine::RectTransform::Ensure(row->rewardTMP->GetGameObject()).WorldCorners()[0].x;
         EXPECT_LT(taskRight, rewardLeft) << "a long task's words end before its reward's number begins";
+    }
+}
+
+// Without art the steps' pictures show the picture sign: the step's own words
+// on them would read as the page's name.
+TEST_F(PiggyBankHelpWindowTest, TheStepsPicturesWithoutArtShowThePictureSign)
+{
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    ASSERT_NE(window->stepOne.Get(), nullptr);
+    const engine::Image* first = window->stepOne->GetGameObject().GetComponent<engine::Image>();
+    for (const engine::Image* step : std::vector<const engine::Image*>{first, window->stepTwo.Get(), window->stepThree.Get()}) {
+        ASSERT_TRUE(step != nullptr && step->GetSprite().has_value());
+        const std::optional<engine::SpriteStandIn> standIn = engine::SpriteStandIn::FromPath(step->GetSprite()->PicturePath);
+        ASSERT_TRUE(standIn.has_value()) << step->GetGameObject().Name();
+        EXPECT_EQ(standIn->Label, StandInLabel::ILLUSTRATION) << step->GetGameObject().Name();
     }
 }
 
