@@ -23,6 +23,7 @@ namespace {
 constexpr engine::Color SALON_SQUARE_COLOR{0.93f, 0.78f, 0.82f, 1};
 constexpr engine::Color SALON_TILE_COLOR{0.85f, 0.35f, 0.55f, 1};
 constexpr engine::Color SALON_COUNT_COLOR{0.25f, 0.15f, 0.05f, 1};
+constexpr float SALON_COUNT_SIZE = 22;
 
 engine::GameObject& SalonStretched(engine::GameObject& parent, const char* name)
 {
@@ -108,10 +109,12 @@ ItemCountView* BeautySalonLayout::CopyBeside(const ItemCountView& original, int 
         engine::GameObject& made = SalonChild(copy, part, shapeRect.SizeDelta());
         engine::RectTransform::Ensure(made).SetAnchoredPosition(shapeRect.AnchoredPosition());
         if (std::string_view(part) == "count") {
+            // In the original's type, so that a copy's count reads as large as the first one's.
+            const auto* shown = shape->GetComponent<engine::Text>();
             auto& text = made.AddComponent<engine::Text>();
-            text.SetFontSize(22);
-            text.SetAlignment(engine::TextAnchor::MiddleCenter);
-            text.SetColor(SALON_COUNT_COLOR);
+            text.SetFontSize(shown != nullptr ? shown->FontSize() : SALON_COUNT_SIZE);
+            text.SetAlignment(shown != nullptr ? shown->Alignment() : engine::TextAnchor::MiddleCenter);
+            text.SetColor(shown != nullptr ? shown->GetColor() : SALON_COUNT_COLOR);
             continue;
         }
         made.AddComponent<engine::Image>().SetColor(std::string_view(part) == "tile" ? SALON_TILE_COLOR : engine::Color::White());
