@@ -209,6 +209,7 @@ void TutorHand::AimAt(engine::Transform& element)
     GetTransform().SetPosition(element.Position());
     _aim = engine::Handle<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&element));
     _aimPlace = PlaceOnAim();
+    _ownRest = HandRect().LocalPosition().y;
 }
 
 void TutorHand::CanScale(bool state)
@@ -265,7 +266,11 @@ void TutorHand::RestAtAimsEdge()
         return;
     }
     const engine::Vector3 origin = PlaceOnAim();
+    engine::Transform& rect = HandRect();
+    const engine::Vector3 rest = rect.LocalPosition();
     if (engine::Vector3::Distance(origin, _aimPlace) > AIM_PLACE_SLACK) {
+        // Moved after it rested at the edge: the tip goes back onto the hand's origin.
+        rect.SetLocalPosition({rest.x, _ownRest, rest.z});
         return;
     }
     // The hand comes from along its own up axis, as the element sees it.
@@ -275,8 +280,6 @@ void TutorHand::RestAtAimsEdge()
         return;
     }
     const float out = DistanceOutOf(aim->LocalRect(), {origin.x, origin.y}, {up.x / unit, up.y / unit});
-    engine::Transform& rect = HandRect();
-    const engine::Vector3 rest = rect.LocalPosition();
     rect.SetLocalPosition({rest.x, out / unit + EDGE_GAP + TAP_DEPTH, rest.z});
 }
 

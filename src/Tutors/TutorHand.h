@@ -112,4 +112,6 @@ private:
     // The interface element the hand points at, and where the hand itself put its origin.
     engine::Handle<engine::RectTransform> _aim;
     engine::Vector3 _aimPlace;
+    // The picture's height on the hand before it first rested at the edge.
+    float _ownRest = 0.0f;
 };

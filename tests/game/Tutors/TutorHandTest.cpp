@@ -219,11 +219,14 @@ TEST_F(TutorHandTest, AnInterfaceHandTapsAtItsElementsEdgeOnItsOwnSide)
         float Turn;
         engine::Vector2 MovedTo;
         engine::Vector2 Tip;
+        // Moved once it has faded in and rested at the edge, not at its making.
+        bool MovedLate = false;
     } cases[] = {
         {"from above", 0.0f, {}, {0.0f, 40.0f + gap}},
         {"from below", 180.0f, {}, {0.0f, -40.0f - gap}},
         {"from the left", 90.0f, {}, {-150.0f - gap, 0.0f}},
         {"moved by its caller", 0.0f, {50.0f, 10.0f}, {50.0f, 10.0f - TutorHand::TAP_DEPTH}},
+        {"moved by its caller after it started", 0.0f, {50.0f, 10.0f}, {50.0f, 10.0f - TutorHand::TAP_DEPTH}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -233,10 +236,16 @@ TEST_F(TutorHandTest, AnInterfaceHandTapsAtItsElementsEdgeOnItsOwnSide)
         TutorHand* hand = Made(TutorHand::CreateHandUI(&button.GetTransform(), 0.0f));
         ASSERT_NE(hand, nullptr);
         hand->GetTransform().SetLocalRotation(c.Turn);
-        if (c.MovedTo != engine::Vector2{}) {
-            hand->GetTransform().SetPosition({500.0f + c.MovedTo.x, 300.0f + c.MovedTo.y, 0.0f});
+        const auto moveIt = [&] { hand->GetTransform().SetPosition({500.0f + c.MovedTo.x, 300.0f + c.MovedTo.y, 0.0f}); };
+        if (c.MovedTo != engine::Vector2{} && !c.MovedLate) {
+            moveIt();
         }
         Frame(0.0f);
+        if (c.MovedLate) {
+            // Through a whole tap at the element's edge, then moved.
+            Frames(16, 0.05f);
+            moveIt();
+        }
         Frames(3, 0.05f);
         Frames(5, 0.05f);
         const engine::Vector3 tip = hand->HandRect().Position();

@@ -626,7 +626,7 @@ TEST_F(WindowSightCheckTest, ATutorialHandOverATextHidesIt)
         const std::vector<std::string> faults = WindowSightCheck::FaultsOf(*shown->GetComponent<SightWindow>());
         EXPECT_EQ(FoundIn(faults, "tutorial hand"), sight.Covered != nullptr) << (faults.empty() ? "" : faults.front());
         if (sight.Covered != nullptr) {
-            EXPECT_TRUE(FoundIn(faults, std::string("the text Panel/") + sight.Covered)) << faults.front();
+            EXPECT_TRUE(FoundIn(faults, std::string("the text Panel/") + sight.Covered)) << (faults.empty() ? "" : faults.front());
         }
         engine::Object::DestroyImmediate(shown);
     }

@@ -7,7 +7,6 @@
 #include "UI/WindowsSystem/WindowLayout.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 OfferFlowersHelpWindow* OfferFlowersHelpWindow::Of()
@@ -39,12 +38,7 @@ void OfferFlowersHelpWindow::OnAwake()
                 }
             }
         }
-        for (auto [name, arrow] : {std::pair{"btnNext", &made.btnNext}, std::pair{"btnPrev", &made.btnPrev}}) {
-            if (engine::GameObject* button = WindowLayout::Node(*node, name)) {
-                auto* found = button->GetComponent<engine::Button>();
-                *arrow = engine::Handle<engine::Button>(found != nullptr ? found : &button->AddComponent<engine::Button>());
-            }
-        }
+        made.TakeArrows(*node);
         made.SetMax(static_cast<int>(made.panels.size()));
         carousel = engine::Handle<TutorCarousel>(&made);
     }
