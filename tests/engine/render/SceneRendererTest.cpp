@@ -567,6 +567,35 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     EXPECT_EQ(image.CountWhere(white, {390, 372, 120, 20}), 0) << "a name under all alike tiles or none";
 }
 
+// A panel that writes an item's name beside its tile gets no second copy of
+// the name under the tile; the same tile on a bare panel does.
+TEST_F(SceneRendererTest, AStandInsNameIsNotWrittenUnderItsTileWhenItsPanelWritesItAlready)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    // Each panel spans 200 across and 200 up; the tiles' captions would fall from 322 down.
+    GameObject& written = uitest::MakeImage("Written", canvas, {200, 300}, {200, 200}, PanelBlue);
+    GameObject& bare = uitest::MakeImage("Bare", canvas, {500, 300}, {200, 200}, PanelBlue);
+    // Of two sizes, as tiles alike are named under all or none.
+    for (auto [panel, side] : {std::pair{&written, 40.0f}, std::pair{&bare, 44.0f}}) {
+        uitest::MakeImage("Tile", *panel, {100, 100}, {side, side}).GetComponent<engine::Image>()->SetSprite(
+            engine::SpriteStandIn{Red, "Su", "Sunflower"}.ToSprite());
+    }
+    auto& name = uitest::MakeBox("Name", written, {100, 170}, {180, 30}).AddComponent<engine::Text>();
+    name.SetText("Sunflower");
+    name.SetFontSize(18);
+    name.SetColor(Color::White());
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    EXPECT_GT(image.CountWhere(white, {440, 322, 120, 24}), 20) << "the bare panel names its tile under it";
+    EXPECT_EQ(image.CountWhere(white, {140, 322, 120, 24}), 0) << "the written panel does not name it twice";
+}
+
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
 // cuts a plain box: nothing of them shows beyond it.
 TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)
