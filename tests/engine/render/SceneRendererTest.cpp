@@ -57,6 +57,13 @@ protected:
     }
 
     std::filesystem::path Shot() const { return _pictures.Path() / "frame.png"; }
+    // Draws a frame of the scene on black and saves it as the shot; empty when it cannot be saved.
+    std::filesystem::path DrawnShot()
+    {
+        engine::SceneRenderer scene(*Renderer);
+        scene.DrawFrame(Color::Black());
+        return Renderer->SaveScreenshot(Shot()) ? Shot() : std::filesystem::path();
+    }
 
     std::unique_ptr<engine::Renderer> Renderer;
 
@@ -494,10 +501,7 @@ TEST_F(SceneRendererTest, ASmallLockTileKeepsBothLegsOfItsShackle)
             engine::SpriteStandIn{Red, std::string(engine::SpriteStandIn::LockSign)}.ToSprite());
     }
 
-    engine::SceneRenderer scene(*Renderer);
-    scene.DrawFrame(Color::Black());
-    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
-    render_test::Image image(Shot());
+    render_test::Image image(DrawnShot());
     ASSERT_TRUE(image.Loaded());
 
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
@@ -585,10 +589,7 @@ TEST_F(SceneRendererTest, AStandInsNameIsNotWrittenUnderItsTileWhenItsPanelWrite
     name.SetFontSize(18);
     name.SetColor(Color::White());
 
-    engine::SceneRenderer scene(*Renderer);
-    scene.DrawFrame(Color::Black());
-    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
-    render_test::Image image(Shot());
+    render_test::Image image(DrawnShot());
     ASSERT_TRUE(image.Loaded());
 
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
