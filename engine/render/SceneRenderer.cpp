@@ -497,10 +497,23 @@ bool SceneRenderer::CaptionFits(const Caption& caption, std::size_t panel, Rect 
     return true;
 }
 
+bool SceneRenderer::PanelWrites(std::size_t panel, std::string_view name)
+{
+    const Rect area = InkOf(_uiItems[panel]);
+    for (std::size_t index = panel + 1; index < _uiItems.size(); ++index) {
+        const UiDrawItem& item = _uiItems[index];
+        if (item.Type == UiDrawItem::Kind::Text && item.Tint.a > 0 && item.Text == name && Holds(area, InkOf(item))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<SceneRenderer::PlacedCaption> SceneRenderer::PlaceCaption(const Caption& caption)
 {
     const std::optional<std::size_t> panel = CaptionPanel(caption);
-    if (!panel) {
+    // A panel that already writes the name beside its tile would read it twice.
+    if (!panel || PanelWrites(*panel, caption.Name)) {
         return std::nullopt;
     }
     const float size = std::clamp(caption.Tile.height * StandInCaptionShare, StandInLegiblePixels, StandInCaptionMost);

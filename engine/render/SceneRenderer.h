@@ -130,6 +130,8 @@ private:
     bool CaptionFits(const Caption& caption, std::size_t panel, Rect box);
     // Under the tile, on its panel; none where it does not fit.
     std::optional<PlacedCaption> PlaceCaption(const Caption& caption);
+    // Whether a text on the panel reads the name already.
+    bool PanelWrites(std::size_t panel, std::string_view name);
     void DrawCaptions();
     // A padlock within the square room at the middle of the tile, in the label's colour.
     void DrawPadlock(Rect output, float room, Color color);

@@ -55,8 +55,8 @@ TEST(PvpAirshipScriptTest, TheCapacityButtonBuysMorePlacesAndRaisesItsPrice)
     std::string output;
     ASSERT_EQ(run.Play(server,
                   "wait-loaded\nwait 2\ntap-ui buttons/btnAirship\nwait-ui PVPRatingWindow\nwait 1\n"
-                  "tap-ui btnLoad\nwait-ui PVPAirshipWindow\nwait-text AddCapasity/text More room for 10\n"
-                  "tap-ui AddCapasity\nwait-text Capasity 0/15\nwait-text AddCapasity/text More room for 15\nquit\n",
+                  "tap-ui btnLoad\nwait-ui PVPAirshipWindow\nwait-text AddCapasity/text More room, price 10\n"
+                  "tap-ui AddCapasity\nwait-text Capasity 0/15\nwait-text AddCapasity/text More room, price 15\nquit\n",
                   40, output),
         0)
         << output;

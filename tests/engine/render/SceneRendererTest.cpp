@@ -57,6 +57,13 @@ protected:
     }
 
     std::filesystem::path Shot() const { return _pictures.Path() / "frame.png"; }
+    // Draws a frame of the scene on black and saves it as the shot; empty when it cannot be saved.
+    std::filesystem::path DrawnShot()
+    {
+        engine::SceneRenderer scene(*Renderer);
+        scene.DrawFrame(Color::Black());
+        return Renderer->SaveScreenshot(Shot()) ? Shot() : std::filesystem::path();
+    }
 
     std::unique_ptr<engine::Renderer> Renderer;
 
@@ -494,10 +501,7 @@ TEST_F(SceneRendererTest, ASmallLockTileKeepsBothLegsOfItsShackle)
             engine::SpriteStandIn{Red, std::string(engine::SpriteStandIn::LockSign)}.ToSprite());
     }
 
-    engine::SceneRenderer scene(*Renderer);
-    scene.DrawFrame(Color::Black());
-    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
-    render_test::Image image(Shot());
+    render_test::Image image(DrawnShot());
     ASSERT_TRUE(image.Loaded());
 
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
@@ -587,6 +591,32 @@ TEST_F(SceneRendererTest, ANameUnderATileOnASeeThroughStripIsDrawnOpaque)
     // The tile covers output pixels 380..420 across, 250..290 down.
     const auto dark = [](Color c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; };
     EXPECT_GT(image.CountWhere(dark, {330, 292, 140, 20}), 20) << "the name reads dark under the tile";
+}
+
+// A panel that writes an item's name beside its tile gets no second copy of
+// the name under the tile; the same tile on a bare panel does.
+TEST_F(SceneRendererTest, AStandInsNameIsNotWrittenUnderItsTileWhenItsPanelWritesItAlready)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    // Each panel spans 200 across and 200 up; the tiles' captions would fall from 322 down.
+    GameObject& written = uitest::MakeImage("Written", canvas, {200, 300}, {200, 200}, PanelBlue);
+    GameObject& bare = uitest::MakeImage("Bare", canvas, {500, 300}, {200, 200}, PanelBlue);
+    // Of two sizes, as tiles alike are named under all or none.
+    for (auto [panel, side] : {std::pair{&written, 40.0f}, std::pair{&bare, 44.0f}}) {
+        uitest::MakeImage("Tile", *panel, {100, 100}, {side, side}).GetComponent<engine::Image>()->SetSprite(
+            engine::SpriteStandIn{Red, "Su", "Sunflower"}.ToSprite());
+    }
+    auto& name = uitest::MakeBox("Name", written, {100, 170}, {180, 30}).AddComponent<engine::Text>();
+    name.SetText("Sunflower");
+    name.SetFontSize(18);
+    name.SetColor(Color::White());
+
+    render_test::Image image(DrawnShot());
+    ASSERT_TRUE(image.Loaded());
+
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    EXPECT_GT(image.CountWhere(white, {440, 322, 120, 24}), 20) << "the bare panel names its tile under it";
+    EXPECT_EQ(image.CountWhere(white, {140, 322, 120, 24}), 0) << "the written panel does not name it twice";
 }
 
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
