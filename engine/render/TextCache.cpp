@@ -3,8 +3,11 @@
 #include "engine/core/HeapGrowth.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +21,81 @@ int WrappedAlign(TextAlign align)
     case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+int CodePoints(const std::string& text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Whether the whole line fits in the width, as the font library measures it.
+bool Fits(TTF_Font* font, const std::string& line, int width)
+{
+    int extent = 0;
+    int count = 0;
+    return TTF_MeasureUTF8(font, line.c_str(), width, &extent, &count) == 0 && count >= CodePoints(line);
+}
+
+// The room the font library gives a line break: it measures the break as a
+// glyph of its own, at the end of the line it ends.
+int BreakRoom(TTF_Font* font)
+{
+    int extent = 0;
+    int count = 0;
+    return TTF_MeasureUTF8(font, "\n", std::numeric_limits<int>::max(), &extent, &count) == 0 ? extent : 0;
+}
+
+// The text broken into lines at the spaces that the wrap width asks for, the
+// space at each break dropped: left to the font library, a wrapped line starts
+// with that space, which pushes it off the others' alignment. A word wider than
+// the width stays whole on its line, for the library to break.
+std::string BreakBetweenWords(TTF_Font* font, const std::string& text, int wrapWidth)
+{
+    std::string broken;
+    std::size_t paragraphStart = 0;
+    while (paragraphStart <= text.size()) {
+        const std::size_t paragraphEnd = std::min(text.find('\n', paragraphStart), text.size());
+        std::string line;
+        for (std::size_t wordStart = paragraphStart; wordStart <= paragraphEnd;) {
+            const std::size_t wordEnd = std::min(text.find(' ', wordStart), paragraphEnd);
+            const std::string word = text.substr(wordStart, wordEnd - wordStart);
+            if (wordStart == paragraphStart) {
+                line = word;
+            } else if (!line.empty() && !word.empty() && !Fits(font, line + ' ' + word, wrapWidth)) {
+                broken += line + '\n';
+                line = word;
+            } else {
+                line += ' ' + word;
+            }
+            wordStart = wordEnd + 1;
+        }
+        broken += line;
+        if (paragraphEnd < text.size()) {
+            broken += '\n';
+        }
+        paragraphStart = paragraphEnd + 1;
+    }
+    return broken;
+}
+
+// The rendered lines cut back to the wrap width: the room given to the breaks
+// is left out on the side the alignment put it, so that the block is as wide
+// as the library would have made it.
+SurfacePtr CutToWidth(SurfacePtr surface, int width, TextAlign align)
+{
+    if (!surface || surface->w <= width) {
+        return surface;
+    }
+    const int spare = surface->w - width;
+    const int left = align == TextAlign::Left ? 0 : align == TextAlign::Center ? spare / 2 : spare;
+    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, width, surface->h, 32, surface->format->format));
+    if (!cut) {
+        return surface;
+    }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect from{left, 0, width, surface->h};
+    SDL_BlitSurface(surface.get(), &from, cut.get(), nullptr);
+    return cut;
 }
 
 } // namespace
@@ -185,7 +263,14 @@ TextCache::Block TextCache::Render(const Key& key)
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     const SDL_Color white{255, 255, 255, 255};
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
+    // Broken here, each line fits the width; the library is given the room of
+    // the break after it as well, so that it breaks no line again.
+    const std::string lines = wrapWidth > 0 ? BreakBetweenWords(font, text, wrapWidth) : text;
+    const int libraryWidth = wrapWidth > 0 ? wrapWidth + BreakRoom(font) : 0;
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, static_cast<Uint32>(libraryWidth)));
+    if (wrapWidth > 0) {
+        surface = CutToWidth(std::move(surface), wrapWidth, align);
+    }
     TexturePtr texture(surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
     if (!texture) {
         Log::Write(LogLevel::Warning, "Renderer: text \"" + text + "\" failed to render: " + SDL_GetError());

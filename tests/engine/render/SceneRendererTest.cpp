@@ -619,6 +619,31 @@ TEST_F(SceneRendererTest, AStandInsNameIsNotWrittenUnderItsTileWhenItsPanelWrite
     EXPECT_EQ(image.CountWhere(white, {140, 322, 120, 24}), 0) << "the written panel does not name it twice";
 }
 
+// A centred text broken over two lines centres each line: the space at the
+// break starts no line, which would push that line off the middle.
+TEST_F(SceneRendererTest, EachLineOfAWrappedCentredTextIsCentred)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    auto& words = uitest::MakeBox("Words", canvas, {400, 300}, {140, 100}).AddComponent<engine::Text>();
+    words.SetText("Workers house");
+    words.SetFontSize(30);
+    words.SetColor(Color::White());
+    words.SetAlignment(engine::TextAnchor::MiddleCenter);
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+
+    // The box covers output rows 250..350; its two lines meet near row 300.
+    const auto first = image.InkBounds(Color::Black(), {200, 250, 400, 50});
+    const auto second = image.InkBounds(Color::Black(), {200, 300, 400, 50});
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    EXPECT_NEAR(first->x + first->w / 2.0, 400, 2) << "Workers";
+    EXPECT_NEAR(second->x + second->w / 2.0, 400, 2) << "house";
+}
+
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
 // cuts a plain box: nothing of them shows beyond it.
 TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)
