@@ -27,7 +27,12 @@ public:
 
 protected:
     void OnAwake() override;
+    // The camera may still be on its way to the board: the opener follows it.
+    void LateUpdate() override;
 
 private:
     BasicButton* AlarmButton() const;
+    // Lays the opener over the board where the camera shows it, so that its
+    // hand points down at the board on every screen.
+    void PlaceOpenerOverBoard();
 };

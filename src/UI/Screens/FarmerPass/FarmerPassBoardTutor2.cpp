@@ -96,6 +96,10 @@ void FarmerPassBoardTutor2::CopyPassButton()
     engine::GameObject& copy = HudButtonCopy::Make(*source, Content()->GetGameObject());
     PassButtonCopy = &copy.AddComponent<BasicButton>();
     PassButtonCopy->onClick().Clear();
+    // The pointer stands over the copy wherever the HUD puts the button.
+    if (auto* hand = Utils::GetChildComponentByName<engine::RectTransform>(GetGameObject(), "hand")) {
+        hand->GetGameObject().SetParent(&copy, false);
+    }
 }
 
 // A tap on the copy also closes the window now.

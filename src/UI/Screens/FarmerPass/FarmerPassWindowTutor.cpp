@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <array>
+
 engine::Promise<void> FarmerPassWindowTutor::Of(
     int step, const std::string& text, const std::vector<std::string>& localizeArgs)
 {
@@ -98,6 +100,7 @@ void FarmerPassWindowTutor::Init(int stepNumber, const std::string& text, const 
             Text->SetText(Game::Localize(TEXT_KEY_PREFIX + std::to_string(TAKE_STEP), {Game::Localize("take_it")}));
         }
         BorrowTakeButton();
+        PointAtTakeButton();
         if (BackImage) {
             BackImage->SetActive(true);
         }
@@ -148,6 +151,21 @@ void FarmerPassWindowTutor::BorrowTakeButton()
     } else {
         take->onClick().Clear();
     }
+}
+
+void FarmerPassWindowTutor::PointAtTakeButton()
+{
+    auto* pointer = Utils::GetChildComponentByName<engine::RectTransform>(GetGameObject(), "takePointer");
+    const BasicButton* take = TakeButton();
+    const auto* target = take != nullptr ? take->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (pointer == nullptr || target == nullptr) {
+        return;
+    }
+    // Corners: bottom-left, top-left, top-right, bottom-right; a small gap off the right edge.
+    const std::array<engine::Vector3, 4> corners = target->WorldCorners();
+    const float gap = (corners[1].y - corners[0].y) * 0.15f;
+    pointer->GetTransform().SetPosition({corners[3].x + gap, (corners[2].y + corners[3].y) / 2, corners[3].z});
+    pointer->GetGameObject().SetActive(true);
 }
 
 void FarmerPassWindowTutor::AfterDelay()

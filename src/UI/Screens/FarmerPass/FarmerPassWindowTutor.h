@@ -68,6 +68,8 @@ private:
     BasicButton* TakeButton() const;
     void GiveBack();
     void BorrowTakeButton();
+    // Shows the pointer beside the borrowed take button, aimed at it.
+    void PointAtTakeButton();
     void AfterDelay();
     void Take();
 

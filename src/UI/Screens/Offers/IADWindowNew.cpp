@@ -56,7 +56,13 @@ engine::GameObject& NoAdsRow(engine::GameObject& pattern)
         }
     }
     row.Find("icon")->AddComponent<engine::Image>();
-    row.Find("count")->AddComponent<engine::Text>().SetFontSize(32);
+    engine::Text& count = row.Find("count")->AddComponent<engine::Text>();
+    // Written as the template writes it: centred under its icon, in its size and colour.
+    if (const auto* look = Utils::GetChildComponentByName<engine::Text>(pattern, "count")) {
+        count.SetFontSize(look->FontSize());
+        count.SetAlignment(look->Alignment());
+        count.SetColor(look->GetColor());
+    }
     return row;
 }
 

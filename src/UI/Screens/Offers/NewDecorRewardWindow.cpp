@@ -2,21 +2,26 @@
 
 #include "Game.h"
 #include "Static/Entities/Entity.h"
+#include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
 #include "UI/Screens/Offers/OfferRewardViews.h"
 #include "UI/Screens/Offers/OfferViews.h"
+#include "UI/StandInLabel.h"
 #include "UI/Screens/Train/TrainLayout.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -24,6 +29,22 @@ namespace {
 constexpr float DECOR_BORDER = 5.0f;
 constexpr int DECOR_STATE = 1;
 constexpr std::string_view REWARD_KIND = "decor_reward";
+
+// A reward kind's picture without its art: coins and crystals as their signs
+// in their own colours, as every counter shows them; tools and tickets by
+// name, each in a colour of its own.
+engine::Sprite DecorRewardStandIn(std::string_view icon, const std::string& path)
+{
+    const std::string_view currency = icon == NewDecorRewardWindow::ICON_3 ? Item::MONEY1
+        : icon == NewDecorRewardWindow::ICON_2                              ? Item::MONEY2
+                                                                            : std::string_view();
+    if (const std::optional<StandInLabel::Shown> sign = currency.empty() ? std::nullopt : StandInLabel::OfCurrency(currency)) {
+        return engine::SpriteStandIn{sign->Fill.value_or(engine::Color::White()), sign->Label}.ToSprite(
+            {IconStandIn::SIZE, IconStandIn::SIZE});
+    }
+    const std::string name = Game::Localize(std::string("new_decor_reward_") + std::string(icon));
+    return IconStandIn::PortraitOf(std::string(REWARD_KIND) + "_" + std::string(icon), name, path);
+}
 
 } // namespace
 
@@ -84,8 +105,7 @@ void NewDecorRewardWindow::AddItems()
     static constexpr std::array<const char*, ITEMS_COUNT> icons{ICON_1, ICON_2, ICON_3, ICON_4, ICON_5};
     for (std::size_t i = 0; i < Items.size(); ++i) {
         const std::string path = std::string(PATH) + icons[i];
-        const std::string name = Game::Localize(std::string("new_decor_reward_") + icons[i]);
-        OfferRewardViews::LoadPicture(Items[i].Get(), path, IconStandIn::PortraitOf(REWARD_KIND, name, path));
+        OfferRewardViews::LoadPicture(Items[i].Get(), path, DecorRewardStandIn(icons[i], path));
     }
 }
 

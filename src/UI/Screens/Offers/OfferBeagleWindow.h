@@ -32,7 +32,8 @@ class OfferBeagleWindow : public AbstractWindow, public IOfferWindow {
 public:
     static constexpr int MAX_PACK_COUNT = 3;
     static constexpr const char* PATH = "beagle/";
-    static constexpr const char* ITEM_PREFAB = "Windows/OfferBankPosItem";
+    // The chest's items, on tiles large enough to carry their names.
+    static constexpr const char* ITEM_PREFAB = "Windows/OfferBeagleItem";
     // The staggered row: the second item lower, the third higher.
     static constexpr float SECOND_ITEM_OFFSET = -40;
     static constexpr float THIRD_ITEM_OFFSET = 60;

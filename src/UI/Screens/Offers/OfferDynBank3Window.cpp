@@ -37,7 +37,7 @@
 namespace {
 
 constexpr float SCROLL_EDGE = 0.0001f;
-constexpr float CHOICE_STEP = 160;
+constexpr float CHOICE_STEP = 180;
 
 void AttachItemHint(engine::GameObject& view, const ItemCount& itemCount)
 {

@@ -52,14 +52,14 @@ void OfferNewEventWindow::Init(std::shared_ptr<UserOfferNewEvent> offer)
     }
     OfferViews::SetText(titleTMP.Get(), userOffer->Title());
     OfferViews::SetText(descTMP.Get(), userOffer->Desc());
-    // Without their art the pictures say the event is coming: the title names it.
+    // Without their art the two pictures still tell apart: the event on the
+    // left, what it gives on the right.
     constexpr std::string_view EVENT_STAND_IN_KIND = "new_event";
-    const std::string title = Game::Localize("stand_in_soon");
     IconPlacer::LoadOrStandIn(LeftImg.Get(), userOffer->LeftImage(),
-        IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, title, userOffer->LeftImage()))
+        IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, Game::Localize("stand_in_new_event"), userOffer->LeftImage()))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     IconPlacer::LoadOrStandIn(RightImg.Get(), userOffer->RightImage(),
-        IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, title, userOffer->RightImage()))
+        IconStandIn::PortraitOf(EVENT_STAND_IN_KIND, Game::Localize("stand_in_prizes"), userOffer->RightImage()))
         .Done([](const auto&) {}, [](const std::exception_ptr&) {});
     OfferViews::SetText(botText.Get(), Game::Localize("new_event_need_update_desc"));
     if (btn) {

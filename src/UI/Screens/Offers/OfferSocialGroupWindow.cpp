@@ -22,11 +22,13 @@
 #include "Utils/Utils.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 OfferSocialGroupWindow* OfferSocialGroupWindow::Of(
@@ -69,16 +71,23 @@ void OfferSocialGroupWindow::Init(std::shared_ptr<UserOfferSocialGroup> offer)
     }
     OfferViews::SetText(textDesc.Get(), _userOffer->Desc());
     OfferRewardViews::LoadBack(imgBack.Get(), _userOffer->ImgBack());
-    // Without their art the gifts name the network whose group gives them.
-    constexpr std::string_view GIFT_STAND_IN_KIND = "social_gift";
-    OfferRewardViews::LoadPicture(imgGiftOk.Get(), _userOffer->ImgOkGift(),
-        IconStandIn::PortraitOf(GIFT_STAND_IN_KIND, Game::Localize(std::string("sn_login_") + OK), OK));
-    OfferRewardViews::LoadPicture(imgGiftVk.Get(), _userOffer->ImgVkGift(),
-        IconStandIn::PortraitOf(GIFT_STAND_IN_KIND, Game::Localize(std::string("sn_login_") + VK), VK));
+    OfferRewardViews::LoadPicture(imgGiftOk.Get(), _userOffer->ImgOkGift(), GiftStandIn(OK));
+    OfferRewardViews::LoadPicture(imgGiftVk.Get(), _userOffer->ImgVkGift(), GiftStandIn(VK));
     DrawButtons();
     _timer = Utils::ForEachSecond([this] { OnTimer(); });
     OnTimer();
     DrawReward();
+}
+
+engine::Sprite OfferSocialGroupWindow::GiftStandIn(const char* code) const
+{
+    const auto button = _socialBtns.find(code);
+    const engine::Image* face = button != _socialBtns.end() && button->second
+        ? button->second->GetGameObject().GetComponent<engine::Image>()
+        : nullptr;
+    const engine::Color fill = face != nullptr ? face->GetColor() : IconStandIn::ColorOf(NETWORK_KIND);
+    const std::string name = Game::Localize("stand_in_group_gift", {Game::Localize(std::string("sn_login_") + code)});
+    return engine::SpriteStandIn{fill, name}.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE});
 }
 
 void OfferSocialGroupWindow::DrawButtons()

@@ -63,6 +63,9 @@ protected:
 private:
     void DrawButtons();
     void DrawReward();
+    // A network's gift without its art: a tile in its button's colour named
+    // "<network> gift", so that it pairs with its button and reads as no OK button.
+    engine::Sprite GiftStandIn(const char* code) const;
 
     std::shared_ptr<UserOfferSocialGroup> _userOffer;
     engine::Disposable _timer;

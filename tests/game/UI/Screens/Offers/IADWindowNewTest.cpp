@@ -98,6 +98,15 @@ TEST_F(IADWindowNewTest, TheNoAdsItemHasNoRowAndTheOtherItemsHaveOneEach)
         IADWindowNew* window = Open();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ShownRows(*window), c.Rows) << c.Items.size() << " items";
+        // Each row's count is written as the template's, centred under its icon.
+        const engine::Text* look = window->itemTemplate->Find("count")->GetComponent<engine::Text>();
+        for (engine::GameObject* row : window->itemTemplate->Parent()->Children()) {
+            const engine::Text* count = row->ActiveSelf() ? row->Find("count")->GetComponent<engine::Text>() : nullptr;
+            if (count != nullptr) {
+                EXPECT_EQ(count->Alignment(), look->Alignment()) << count->GetText();
+                EXPECT_FLOAT_EQ(count->FontSize(), look->FontSize()) << count->GetText();
+            }
+        }
         EXPECT_EQ(window->title->GetText(), "ads_window_title");
         EXPECT_EQ(window->_closeButton->Text(), "playwithads");
         window->Close();

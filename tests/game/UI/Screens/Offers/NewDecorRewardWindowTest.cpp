@@ -5,8 +5,10 @@
 
 #include "game/UI/Screens/RewardWindowFixture.h"
 
+#include "Static/Items/Item.h"
 #include "UI/ControlElements/ButtonText.h"
 #include "UI/Screens/Offers/NewDecorRewardWindow.h"
+#include "UI/StandInLabel.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteStandIn.h"
@@ -34,14 +36,17 @@ TEST_F(NewDecorRewardWindowTest, WithoutADecorationItStillShowsTheFiveRewardPict
     EXPECT_EQ(window->BtnOk->TextField()->GetText(), Game::Localize("ok"));
     ASSERT_TRUE(window->EntityIcon);
     EXPECT_EQ(window->EntityIcon->GetGameObject().ChildCount(), 0u) << "no decoration picture";
-    const std::array<const char*, 5> kinds{"tools", "gems", "coins", "coins", "tickets"};
+    // Without art a tile names the reward in full ("To" and "Ti" would not tell
+    // tools from tickets); coins and crystals show their signs, as every counter does.
+    const std::string coins = StandInLabel::OfCurrency(Item::MONEY1)->Label;
+    const std::array<std::string, 5> labels{Game::Localize("new_decor_reward_icn_tools"),
+        StandInLabel::OfCurrency(Item::MONEY2)->Label, coins, coins, Game::Localize("new_decor_reward_icn_tickets")};
     for (std::size_t i = 0; i < window->Items.size(); ++i) {
         ASSERT_TRUE(window->Items[i]) << "each of the five pictures has its image";
         const auto& sprite = window->Items[i]->GetSprite();
         const auto standIn = sprite ? engine::SpriteStandIn::FromPath(sprite->PicturePath) : std::nullopt;
         ASSERT_TRUE(standIn.has_value());
-        // Without art the tile names the reward in full: "To" and "Ti" would not tell tools from tickets.
-        EXPECT_EQ(standIn->Label, Game::Localize(std::string("new_decor_reward_icn_") + kinds[i]));
+        EXPECT_EQ(standIn->Label, labels[i]) << "picture " << i;
     }
 }
 

@@ -1,5 +1,5 @@
-// The new event's window: its own offer's pictures, a button to the store,
-// and no closing by itself.
+// The new event's window: its own offer's pictures (two that tell apart
+// without their art), a button to the store, and no closing by itself.
 
 #include "game/UI/Screens/Offers/BankPositions/OfferBankPositionsFixture.h"
 
@@ -7,6 +7,9 @@
 #include "UI/ControlElements/ButtonTextIcon.h"
 #include "UI/Screens/Offers/OfferNewEventWindow.h"
 #include "User/Offers/UserOfferNewEvent.h"
+
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,13 @@ TEST_F(OfferNewEventWindowTest, ShowsItsOwnPicturesLeadsToTheStoreAndStaysOpen)
     EXPECT_EQ(offer->RightImage(), "img/offers/content/ne/57/img_r");
     auto* window = OfferNewEventWindow::Of(*Windows, offer, std::nullopt);
     ASSERT_NE(window, nullptr);
+    const auto standIn = [](const engine::Image* picture) {
+        const std::optional<engine::SpriteStandIn> tile
+            = picture->GetSprite() ? engine::SpriteStandIn::FromPath(picture->GetSprite()->PicturePath) : std::nullopt;
+        return tile ? tile->Label : std::string("no stand-in");
+    };
+    EXPECT_EQ(standIn(window->LeftImg.Get()), "stand_in_new_event");
+    EXPECT_EQ(standIn(window->RightImg.Get()), "stand_in_prizes");
     EXPECT_EQ(window->btn->Text(), "update_button");
     window->btn->onClick().OnNext(engine::Unit{});
     EXPECT_EQ(Store->Opened, (std::vector<std::string>{""})) << "the game's own page";

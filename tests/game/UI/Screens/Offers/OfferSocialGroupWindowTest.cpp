@@ -26,6 +26,8 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -90,7 +92,7 @@ TEST_F(OfferSocialGroupWindowTest, OnlyTheNetworksWithAGroupGetAButton)
     }
 }
 
-TEST_F(OfferSocialGroupWindowTest, WithoutArtTheBackKeepsItsColourAndTheButtonNamesItsNetwork)
+TEST_F(OfferSocialGroupWindowTest, WithoutArtTheBackKeepsItsColourTheButtonNamesItsNetworkAndEachGiftPairsWithItsButton)
 {
     OfferSocialGroupWindow* window = Open(R"(["vk"])");
     ASSERT_NE(window, nullptr);
@@ -107,6 +109,19 @@ TEST_F(OfferSocialGroupWindowTest, WithoutArtTheBackKeepsItsColourAndTheButtonNa
     const std::optional<engine::SpriteStandIn> tile = engine::SpriteStandIn::FromPath(logo->GetSprite()->PicturePath);
     ASSERT_TRUE(tile.has_value());
     EXPECT_FALSE(tile->Label.empty()) << "the tile names the network";
+    // Each network's gift is a tile in its own button's colour, so that the two tell apart and pair with their buttons.
+    for (const auto& [gift, button] : {std::pair{window->imgGiftOk.Get(), window->_btnOk.Get()},
+             std::pair{window->imgGiftVk.Get(), window->_btnVk.Get()}}) {
+        ASSERT_TRUE(gift != nullptr && gift->GetSprite().has_value());
+        const std::optional<engine::SpriteStandIn> giftTile = engine::SpriteStandIn::FromPath(gift->GetSprite()->PicturePath);
+        ASSERT_TRUE(giftTile.has_value());
+        // A stand-in keeps its colour to the byte.
+        const engine::Color face = button->GetGameObject().GetComponent<engine::Image>()->GetColor();
+        for (const auto& [got, want] : {std::pair{giftTile->Fill.r, face.r}, std::pair{giftTile->Fill.g, face.g},
+                 std::pair{giftTile->Fill.b, face.b}}) {
+            EXPECT_NEAR(got, want, 1.0f / 255) << gift->GetGameObject().Name();
+        }
+    }
 }
 
 TEST_F(OfferSocialGroupWindowTest, TheRewardViewShowsTheFirstEntryOrNothing)
