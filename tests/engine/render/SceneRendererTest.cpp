@@ -530,6 +530,30 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     EXPECT_EQ(image.CountWhere(white, {390, 372, 120, 20}), 0) << "a name under all alike tiles or none";
 }
 
+// A name that the usual margins would shrink below the legible size reads
+// whole closer to the tile's edges rather than as its initials.
+TEST_F(SceneRendererTest, ANameJustTooWideForTheMarginsStillReadsWhole)
+{
+    GameObject& canvas = uitest::MakeCanvas("Canvas");
+    const auto tile = [&canvas](const char* name, engine::Vector2 centre, engine::SpriteStandIn standIn) {
+        uitest::MakeImage(name, canvas, centre, {54, 54}).GetComponent<engine::Image>()->SetSprite(standIn.ToSprite());
+    };
+    tile("Letters", {100, 500}, {Red, "PM"});
+    tile("Named", {250, 500}, {Red, "PM", "Panda mother"});
+
+    engine::SceneRenderer scene(*Renderer);
+    scene.DrawFrame(Color::Black());
+    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
+    render_test::Image image(Shot());
+    ASSERT_TRUE(image.Loaded());
+    // The tiles cover output pixels 73..127 and 223..277 across, 73..127 down;
+    // the bands looked at keep clear of their rounded corners.
+    const auto letters = image.InkBounds(Red, {75, 85, 50, 30});
+    const auto named = image.InkBounds(Red, {225, 85, 50, 30});
+    ASSERT_TRUE(letters.has_value() && named.has_value());
+    EXPECT_GT(named->w, letters->w + 10) << "the tile reads \"Panda mother\", not \"PM\"";
+}
+
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
 // cuts a plain box: nothing of them shows beyond it.
 TEST_F(SceneRendererTest, AMaskCutsPicturesTilesAndTextsAtItsEdge)
