@@ -491,6 +491,10 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     };
     tile("Letters", canvas, {100, 500}, 100, {Red, "Hu"});
     tile("Named", canvas, {250, 500}, 100, {Red, "Hu", "Hull"});
+    // A name the usual margins would shrink below the legible size reads
+    // whole closer to its tile's edges rather than as its initials.
+    tile("TightLetters", canvas, {400, 500}, 54, {Red, "PM"});
+    tile("TightNamed", canvas, {550, 500}, 54, {Red, "PM", "Panda mother"});
     // The panel spans 100..700 across and 100..400 up.
     GameObject& panel = uitest::MakeImage("Panel", canvas, {400, 250}, {600, 300}, PanelBlue);
     tile("Roomy", panel, {150, 250}, 40, {Red, "SG", "Submarine gear"});
@@ -514,6 +518,12 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     const auto named = image.InkBounds(Red, {202, 72, 96, 56});
     ASSERT_TRUE(letters.has_value() && named.has_value());
     EXPECT_GT(named->w, letters->w + 10) << "the tile reads \"Hull\", not \"Hu\"";
+    // The tight tiles cover output pixels 373..427 and 523..577 across, 73..127
+    // down; the bands looked at keep clear of their rounded corners.
+    const auto tightLetters = image.InkBounds(Red, {375, 85, 50, 30});
+    const auto tightNamed = image.InkBounds(Red, {525, 85, 50, 30});
+    ASSERT_TRUE(tightLetters.has_value() && tightNamed.has_value());
+    EXPECT_GT(tightNamed->w, tightLetters->w + 10) << "the tile reads \"Panda mother\", not \"PM\"";
 
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
     // The roomy tile covers output pixels 230..270 across, 230..270 down.
@@ -528,30 +538,6 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     EXPECT_EQ(image.CountWhere(white, {230, 372, 60, 20}), 0) << "no name over another";
     // The twin covers output pixels 430..470 across, 330..370 down.
     EXPECT_EQ(image.CountWhere(white, {390, 372, 120, 20}), 0) << "a name under all alike tiles or none";
-}
-
-// A name that the usual margins would shrink below the legible size reads
-// whole closer to the tile's edges rather than as its initials.
-TEST_F(SceneRendererTest, ANameJustTooWideForTheMarginsStillReadsWhole)
-{
-    GameObject& canvas = uitest::MakeCanvas("Canvas");
-    const auto tile = [&canvas](const char* name, engine::Vector2 centre, engine::SpriteStandIn standIn) {
-        uitest::MakeImage(name, canvas, centre, {54, 54}).GetComponent<engine::Image>()->SetSprite(standIn.ToSprite());
-    };
-    tile("Letters", {100, 500}, {Red, "PM"});
-    tile("Named", {250, 500}, {Red, "PM", "Panda mother"});
-
-    engine::SceneRenderer scene(*Renderer);
-    scene.DrawFrame(Color::Black());
-    ASSERT_TRUE(Renderer->SaveScreenshot(Shot()));
-    render_test::Image image(Shot());
-    ASSERT_TRUE(image.Loaded());
-    // The tiles cover output pixels 73..127 and 223..277 across, 73..127 down;
-    // the bands looked at keep clear of their rounded corners.
-    const auto letters = image.InkBounds(Red, {75, 85, 50, 30});
-    const auto named = image.InkBounds(Red, {225, 85, 50, 30});
-    ASSERT_TRUE(letters.has_value() && named.has_value());
-    EXPECT_GT(named->w, letters->w + 10) << "the tile reads \"Panda mother\", not \"PM\"";
 }
 
 // A mask cuts a picture, a stand-in tile and a text that cross its edge as it
