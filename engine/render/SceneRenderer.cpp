@@ -29,6 +29,10 @@ constexpr float StandInRounding = 0.2f;
 constexpr float StandInMostRounding = 18;
 // Room the label leaves on each side of a stand-in tile, as a share of it.
 constexpr float StandInLabelMargin = 0.1f;
+// The least room a whole name leaves, where the usual one would shrink it
+// below the legible size: a name close to the tile's edges still reads
+// better than its initials.
+constexpr float StandInNameLeastMargin = 0.02f;
 // The least output size a stand-in's whole name is drawn at: smaller, a tile
 // keeps its short label and its name goes under it.
 constexpr float StandInLegiblePixels = 12;
@@ -397,6 +401,9 @@ void SceneRenderer::DrawStandIn(const UiDrawItem& item, std::size_t index, const
         return;
     }
     FittedLabel fitted = FitStandInLabel(standIn.Name, output, room);
+    if (!standIn.Name.empty() && fitted.Size < StandInLegiblePixels) {
+        fitted = FitStandInLabel(standIn.Name, output, std::min(output.width, output.height) * (1 - 2 * StandInNameLeastMargin));
+    }
     const bool named = !standIn.Name.empty() && fitted.Size >= StandInLegiblePixels;
     if (!named) {
         if (!standIn.Name.empty() && item.Rotation == 0) {

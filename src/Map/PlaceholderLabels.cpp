@@ -133,10 +133,12 @@ void PlaceholderLabels::Track(engine::ShapeRenderer& renderer)
 
 bool PlaceholderLabels::Shows(const engine::Rect& box, float pixels, const std::vector<engine::Rect>& hud)
 {
-    if (pixels < CLOSE_ENOUGH_PIXELS) {
-        return false;
-    }
-    return std::none_of(hud.begin(), hud.end(), [&box](const engine::Rect& rect) { return Overlap(box, rect); });
+    return pixels >= CLOSE_ENOUGH_PIXELS && Clear(box, hud);
+}
+
+bool PlaceholderLabels::Clear(const engine::Rect& box, const std::vector<engine::Rect>& rects)
+{
+    return std::none_of(rects.begin(), rects.end(), [&box](const engine::Rect& rect) { return Overlap(box, rect); });
 }
 
 bool PlaceholderLabels::OnScreen(const engine::Rect& box, engine::Vector2 screen)
@@ -234,6 +236,11 @@ void PlaceholderLabels::WindowRects(const WindowsController* windows, std::vecto
         return rect.width >= screen.x * WINDOW_BACKDROP_SHARE && rect.height >= screen.y * WINDOW_BACKDROP_SHARE;
     };
     rects.erase(std::remove_if(rects.begin() + static_cast<std::ptrdiff_t>(first), rects.end(), backdrop), rects.end());
+}
+
+void PlaceholderLabels::DrawnRects(const engine::GameObject& node, const engine::Camera* camera, std::vector<engine::Rect>& rects)
+{
+    AddDrawnRects(node, 1, rects, camera);
 }
 
 void PlaceholderLabels::FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects)

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class ShapeRenderer;
 } // namespace engine
 
@@ -30,6 +31,8 @@ public:
     static void Track(engine::ShapeRenderer& renderer);
     // A label of that size whose box (screen pixels, y up) lies there is drawn.
     static bool Shows(const engine::Rect& box, float pixels, const std::vector<engine::Rect>& hud);
+    // Whether the box lies clear of every one of the rectangles (edges may touch).
+    static bool Clear(const engine::Rect& box, const std::vector<engine::Rect>& rects);
     // Whether the box lies wholly on a screen of that size; any box does on a
     // screen of no size, which has not told its size yet.
     static bool OnScreen(const engine::Rect& box, engine::Vector2 screen);
@@ -51,6 +54,9 @@ public:
     // and panels) draw on screen through the camera (pixels, y up), by the
     // same rule as the HUD's.
     static void FloatingRects(const engine::Camera& camera, std::vector<engine::Rect>& rects);
+    // Adds to `rects` where the node's shown graphics draw on screen by the
+    // same rule, through the camera for a world-space canvas's node.
+    static void DrawnRects(const engine::GameObject& node, const engine::Camera* camera, std::vector<engine::Rect>& rects);
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "GameLogger.h"
 #include "UI/Floating/VariablePanelLoader.h"
+#include "UI/Floating/WindowCoverHider.h"
 #include "UI/Panels/UiPanelBase.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 
@@ -131,6 +132,7 @@ void FloatingCanvas::EnsureDrawn(engine::GameObject& panel)
 {
     if (panel.GetComponentInParent<engine::Canvas>(true) == nullptr) {
         MakeWorldSpace(panel);
+        WindowCoverHider::Attach(panel);
     }
 }
 

@@ -50,7 +50,8 @@ public:
     // screen at the reference zoom, as the floating panels are.
     static void MakeWorldSpace(engine::GameObject& node);
     // A panel hung under a map object outside every canvas (its bubbles) brings
-    // its own world-space canvas, else nothing of it would be drawn.
+    // its own world-space canvas, else nothing of it would be drawn; the canvas
+    // hides while a window's panel covers part of it.
     static void EnsureDrawn(engine::GameObject& panel);
     // Places any transform over the first 2D collider of the target (an
     // inactive one is measured by activating it for the while).

@@ -532,6 +532,10 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     };
     tile("Letters", canvas, {100, 500}, 100, {Red, "Hu"});
     tile("Named", canvas, {250, 500}, 100, {Red, "Hu", "Hull"});
+    // A name the usual margins would shrink below the legible size reads
+    // whole closer to its tile's edges rather than as its initials.
+    tile("TightLetters", canvas, {400, 500}, 54, {Red, "PM"});
+    tile("TightNamed", canvas, {550, 500}, 54, {Red, "PM", "Panda mother"});
     // The panel spans 100..700 across and 100..400 up.
     GameObject& panel = uitest::MakeImage("Panel", canvas, {400, 250}, {600, 300}, PanelBlue);
     tile("Roomy", panel, {150, 250}, 40, {Red, "SG", "Submarine gear"});
@@ -555,6 +559,12 @@ TEST_F(SceneRendererTest, AStandInsNameShowsOnItsTileOrUnderItWhereThereIsRoom)
     const auto named = image.InkBounds(Red, {202, 72, 96, 56});
     ASSERT_TRUE(letters.has_value() && named.has_value());
     EXPECT_GT(named->w, letters->w + 10) << "the tile reads \"Hull\", not \"Hu\"";
+    // The tight tiles cover output pixels 373..427 and 523..577 across, 73..127
+    // down; the bands looked at keep clear of their rounded corners.
+    const auto tightLetters = image.InkBounds(Red, {375, 85, 50, 30});
+    const auto tightNamed = image.InkBounds(Red, {525, 85, 50, 30});
+    ASSERT_TRUE(tightLetters.has_value() && tightNamed.has_value());
+    EXPECT_GT(tightNamed->w, tightLetters->w + 10) << "the tile reads \"Panda mother\", not \"PM\"";
 
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
     // The roomy tile covers output pixels 230..270 across, 230..270 down.

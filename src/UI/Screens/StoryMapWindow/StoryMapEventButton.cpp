@@ -23,8 +23,10 @@
 
 namespace {
 
-// The fake zoo event's tile reads the zoo's letters where its art is missing.
+// The fake zoo event has no story to name its tile: where its art is missing
+// the tile reads the zoo's name.
 constexpr std::string_view FAKE_ICON_CODE = "zoo";
+constexpr std::string_view FAKE_ICON_NAME_KEY = "stand_in_zoo";
 
 void EventButtonShow(const engine::Handle<engine::Text>& text, bool shown)
 {
@@ -194,7 +196,10 @@ void StoryMapEventButton::DrawIcon()
     }
     const engine::Handle<StoryMapEventButton> self(this);
     // Without art the event's tile stands in, so that the button never shows a blank box.
-    const std::string title = _userStory != nullptr ? _userStory->Title() : std::string();
+    std::string title = _userStory != nullptr ? _userStory->Title() : std::string();
+    if (_isFake) {
+        title = Game::Localize(FAKE_ICON_NAME_KEY);
+    }
     const std::string code = _isFake ? std::string(FAKE_ICON_CODE) : title;
     auto placed = [self, title, code](bool hasIcon) {
         if (!self) {

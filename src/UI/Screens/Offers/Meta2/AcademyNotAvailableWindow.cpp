@@ -3,11 +3,14 @@
 #include "Game.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
+#include "UI/StandInLabel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
+#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -40,9 +43,9 @@ void AcademyNotAvailableWindow::Init()
             .Done();
     }
     if (engine::Image* panel = panelImage.Get()) {
-        // The lock's art carries the notice's words.
-        IconPlacer::LoadOrStandIn(panel, PANEL_ICON,
-            IconStandIn::PortraitOf(ACADEMY_LOCK_KIND, Game::Localize("meta2_academy_lock"), PANEL_ICON))
-            .Done();
+        // Without the lock's art, which carries the notice's words, a padlock
+        // stands in; the layout writes the words beside it.
+        const engine::SpriteStandIn lock{IconStandIn::ColorOf(ACADEMY_LOCK_KIND), std::string(StandInLabel::LOCK)};
+        IconPlacer::LoadOrStandIn(panel, PANEL_ICON, lock.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE})).Done();
     }
 }

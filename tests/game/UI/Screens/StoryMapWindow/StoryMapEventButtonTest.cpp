@@ -2,13 +2,19 @@
 // that reports once and rebuilds the row, the fake zoo button, the new
 // event's mark and the tile that stands in for missing art.
 
+#include "game/Localization/FakeLocalizationServices.h"
 #include "game/UI/Screens/StoryMapWindow/StoryMapFixture.h"
 
+#include "Localization/GameLocalization.h"
 #include "UI/Screens/Story/StoryAviaryWindow.h"
 #include "UI/Screens/StoryMapWindow/StoryMapEventButton.h"
 
+#include "engine/scene/SpriteStandIn.h"
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -99,6 +105,10 @@ TEST_F(StoryMapEventButtonTest, AButtonWhoseTimeIsOutWhenSetUpReportsToTheMapAtO
 
 TEST_F(StoryMapEventButtonTest, TheFakeZooButtonHasNoTextsNeverTicksAndShowsTheZoosAnimals)
 {
+    FakeLocalizationServices services;
+    Game::Localization = std::make_shared<GameLocalization>(services);
+    const GameLocalization::Texts texts{{"stand_in_zoo", "Zoo"}};
+    Game::Localization->Load(&texts);
     ZooUnavailable(true);
     StoryMapWindow* window = OpenMap();
     Settle();
@@ -106,13 +116,18 @@ TEST_F(StoryMapEventButtonTest, TheFakeZooButtonHasNoTextsNeverTicksAndShowsTheZ
     ASSERT_EQ(window->EventButtons().size(), 1u);
     StoryMapEventButton* fake = window->EventButtons().front().Get();
     ASSERT_TRUE(fake->IsFake());
-    EXPECT_NE(Node(*fake, "standIn"), nullptr) << "the zoo's tile where its art is missing";
+    const engine::GameObject* tile = Node(*fake, "standIn");
+    ASSERT_NE(tile, nullptr) << "the zoo's tile where its art is missing";
+    const auto standIn = engine::SpriteStandIn::FromPath(tile->GetComponent<engine::Image>()->GetSprite()->PicturePath);
+    ASSERT_TRUE(standIn.has_value());
+    EXPECT_EQ(standIn->Name, "Zoo") << "the tile names the zoo, with no story of its own to name it";
     EXPECT_EQ(TextOf(*fake, "textDesc"), "");
     EXPECT_EQ(TextOf(*fake, "textTimeLeft"), "");
     EXPECT_FALSE(fake->OnTimer(false));
     fake->OnClick();
     Frames(3);
     EXPECT_NE(Windows->GetOpenWindow<StoryAviaryWindow>(), nullptr);
+    Game::Localization.reset();
 }
 
 TEST_F(StoryMapEventButtonTest, ANewEventNotYetViewedCarriesTheMark)
