@@ -120,7 +120,8 @@ TEST_F(StoryMapEventButtonTest, TheFakeZooButtonHasNoTextsNeverTicksAndShowsTheZ
     ASSERT_NE(tile, nullptr) << "the zoo's tile where its art is missing";
     const auto standIn = engine::SpriteStandIn::FromPath(tile->GetComponent<engine::Image>()->GetSprite()->PicturePath);
     ASSERT_TRUE(standIn.has_value());
-    EXPECT_EQ(standIn->Name, "Zoo") << "the tile names the zoo, with no story of its own to name it";
+    // A short name is written whole on the tile, not abbreviated.
+    EXPECT_EQ(standIn->Label, "Zoo") << "the tile names the zoo, with no story of its own to name it";
     EXPECT_EQ(TextOf(*fake, "textDesc"), "");
     EXPECT_EQ(TextOf(*fake, "textTimeLeft"), "");
     EXPECT_FALSE(fake->OnTimer(false));
