@@ -107,7 +107,7 @@ namespace {
 constexpr int RUNS = 5;
 // Long enough for the start's flights, counters and fades to have ended.
 constexpr const char* LOADED = "wait-loaded\nwait 3\n";
-constexpr const char* SHOP_OPEN = "tap-ui buttons/shopButton\nwait-text nameTextField Workers house\nwait 1\n";
+constexpr const char* SHOP_OPEN = "tap-ui buttons/shopButton\nwait-text nameTextField Workers' house\nwait 1\n";
 
 struct FrameSize {
     int Width;

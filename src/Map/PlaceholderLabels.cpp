@@ -229,7 +229,10 @@ void PlaceholderLabels::WindowRects(const WindowsController* windows, std::vecto
     }
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
     const std::size_t first = rects.size();
-    for (const AbstractWindow* window : windows->OpenWindows()) {
+    static engine::ReusedVector<AbstractWindow*> reused;
+    auto open = reused.Take();
+    windows->OpenWindowsInto(*open);
+    for (const AbstractWindow* window : *open) {
         AddDrawnRects(window->GetGameObject(), 1, rects);
     }
     const auto backdrop = [screen](const engine::Rect& rect) {

@@ -77,9 +77,9 @@ std::string PointOf(const engine::GameObject& element)
                 : std::string("-1 -1");
 }
 
-// Without art an item's picture is a tile of its initials, so "BC" (blue
-// candy) and "BK" (blue key) look alike: the tile must read the item's name,
-// on two lines of it or in a line under it.
+// Without art an item's picture is a tile of its name's letters, and "BCa"
+// (blue candy) and "BKe" (blue key) are told apart only by a close look: the
+// tile must read the item's name, on two lines of it or in a line under it.
 ::testing::AssertionResult NamedOnOrUnder(const render_test::Image& image, const engine::GameObject* icon)
 {
     const auto tile = icon != nullptr ? GameInputScriptView::ScreenRect(*icon) : std::nullopt;
@@ -91,9 +91,13 @@ std::string PointOf(const engine::GameObject& element)
     const int x = static_cast<int>(tile->x);
     const int y = static_cast<int>(tile->y);
     const int side = static_cast<int>(tile->height);
-    int inked = 0;
+    // Initials are one line of letters; a name on the tile is two or more.
+    int lines = 0;
+    bool inLine = false;
     for (int row = y + 2; row < y + side - 2; ++row) {
-        inked += image.CountWhere(light, {x + 3, row, side - 6, 1}) > 0 ? 1 : 0;
+        const bool inked = image.CountWhere(light, {x + 3, row, side - 6, 1}) > 0;
+        lines += inked && !inLine ? 1 : 0;
+        inLine = inked;
     }
     // A name under it runs wider than the tile; a count such as "x2" there does not.
     int left = x + side + 20;
@@ -104,11 +108,11 @@ std::string PointOf(const engine::GameObject& element)
             right = std::max(right, column);
         }
     }
-    if (inked > side / 2 || right - left > side * 6 / 5) {
+    if (lines >= 2 || right - left > side * 6 / 5) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "the tile at " << x << "," << y << " shows its initials alone (" << inked
-                                         << " rows on it, " << std::max(right - left, 0) << " px under it)";
+    return ::testing::AssertionFailure() << "the tile at " << x << "," << y << " shows its initials alone (" << lines
+                                         << " line(s) on it, " << std::max(right - left, 0) << " px under it)";
 }
 
 class PartyForestScriptFixture : public PartyIslandScriptFixture {

@@ -67,8 +67,8 @@ TEST_F(QuestsScreenScriptTest, TheStartedQuestsShowTheirDetailsAndTheirCards)
     EXPECT_EQ(Screen()->questListPart->pager->PageCount(), 2);
     // The card tells its tasks apart by their names' letters, with no art.
     ASSERT_TRUE(Play(*host, view,
-        "wait-text QuestItemPreview/panelClick/taskIconsHolder/task0/taskIcon CB\n"
-        "wait-text QuestItemPreview/panelClick/taskIconsHolder/task1/taskIcon OC\n"))
+        "wait-text QuestItemPreview/panelClick/taskIconsHolder/task0/taskIcon CBu\n"
+        "wait-text QuestItemPreview/panelClick/taskIconsHolder/task1/taskIcon OCr\n"))
         << "the card's task tiles name the bush and the crate";
     ASSERT_TRUE(Play(*host, view, "wait 1\nscreenshot " + list.string() + "\ntap-ui QuestItemPreview/panelClick\nwait 1\n"));
 

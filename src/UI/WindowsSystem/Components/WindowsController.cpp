@@ -439,12 +439,18 @@ engine::Promise<void> WindowsController::WhenAllOpenedAndThenClosed()
 std::vector<AbstractWindow*> WindowsController::OpenWindows() const
 {
     std::vector<AbstractWindow*> open;
+    OpenWindowsInto(open);
+    return open;
+}
+
+void WindowsController::OpenWindowsInto(std::vector<AbstractWindow*>& open) const
+{
+    open.clear();
     for (const auto& window : _openWindowsStack) {
         if (AbstractWindow* alive = window.Get(); alive != nullptr && !alive->WasClose()) {
             open.push_back(alive);
         }
     }
-    return open;
 }
 
 engine::Disposable WindowsController::SubscribeOpened(Handler handler)

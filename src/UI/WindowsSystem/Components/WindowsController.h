@@ -115,6 +115,8 @@ public:
 
     // The live windows of the stack, bottom first.
     std::vector<AbstractWindow*> OpenWindows() const;
+    // The same into a list the caller keeps, so that a per-frame reader allocates nothing.
+    void OpenWindowsInto(std::vector<AbstractWindow*>& open) const;
     int OpenedWindowsCount() const { return static_cast<int>(_openWindowsStack.size()); }
     bool IsFree() const { return _openWindowsStack.empty(); }
     bool CanCloseAnything() const { return CurrentScreen.Value().IsAlive(); }
