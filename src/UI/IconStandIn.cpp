@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -208,4 +209,9 @@ engine::Sprite IconStandIn::PortraitOf(std::string_view kind, std::string_view n
         label = "?";
     }
     return engine::SpriteStandIn{ColorOf(kind), std::move(label)}.ToSprite({SIZE, SIZE});
+}
+
+engine::Sprite IconStandIn::LockOf(std::string_view kind)
+{
+    return engine::SpriteStandIn{ColorOf(kind), std::string(engine::SpriteStandIn::LockSign)}.ToSprite({SIZE, SIZE});
 }

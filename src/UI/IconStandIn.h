@@ -47,6 +47,9 @@ public:
     // whole, so it carries the name rather than its letters, with the same
     // fall-backs to the code and "?".
     static engine::Sprite PortraitOf(std::string_view kind, std::string_view name, std::string_view code);
+    // The tile of something still locked: a padlock on the kind's colour, for a
+    // picture whose words the window writes beside it.
+    static engine::Sprite LockOf(std::string_view kind);
 
 private:
     static engine::SpriteStandIn TileOf(std::string_view kind, std::string_view name, std::string_view code);

@@ -62,7 +62,7 @@ TEST(ZooStoryOfferWindowScriptTest, TheEventsWindowsNameTheEventItsKeeperAndThei
         "wait-loaded\n" + hud_offers::TapIcon("panelLeft", "OfferIconMeta2")
             + "wait-ui StoryOfferMeta2Window\nwait-text StoryOfferMeta2Window/Content/Panel/title Zoo\n"
               "wait-text StoryOfferMeta2Window/Content/Panel/goTo/text Go\n"
-              "tap-ui frameHelp\nwait-text Meta2FrameTutor/Content/Panel/pers Zoo keeper\n"
+              "tap-ui frameHelp\nwait-text Meta2FrameTutor/Content/Panel/pers Zookeeper\n"
               "tap-ui Meta2FrameTutor/Content/Panel/btnClose\nwait 1\n"
               "tap-ui Items/item1/button\n"
               "wait-text Meta2AviaryOpeningWindow/Content/Panel/buttonGo/text Go\nquit\n",

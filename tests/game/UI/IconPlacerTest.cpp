@@ -324,6 +324,16 @@ TEST(IconStandInTest, APortraitCarriesTheWholeName)
         HexOf(IconStandIn::ColorOf("character")));
 }
 
+// A locked thing's tile shows the padlock, not words that a window's own text repeats.
+TEST(IconStandInTest, ALockedThingsTileIsAPadlockInItsKindsColour)
+{
+    const auto lock = StandInOf(IconStandIn::LockOf("story"));
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->Label, engine::SpriteStandIn::LockSign);
+    EXPECT_TRUE(lock->Name.empty());
+    EXPECT_EQ(HexOf(lock->Fill), HexOf(IconStandIn::ColorOf("story")));
+}
+
 TEST(IconStandInTest, ABrokenCharacterIsNeverCutIntoTheLabel)
 {
     // The first character's second byte is missing.

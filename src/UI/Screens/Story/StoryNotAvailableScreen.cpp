@@ -43,9 +43,8 @@ void StoryNotAvailableScreen::Init(ShowAction showAction)
     SetTitle(Utils::Localize("story_not_available_title"));
     SetDescription(Utils::Localize("story_not_available_desc"));
     if (engine::Image* picture = Img()) {
-        const std::string title = Title();
-        IconPlacer::LoadOrStandIn(picture, NOT_AVAILABLE_PICTURE,
-            IconStandIn::PortraitOf(NOT_AVAILABLE_STAND_IN_KIND, title, "story_not_available")).Done();
+        // The title says it already: without the art a padlock stands in.
+        IconPlacer::LoadOrStandIn(picture, NOT_AVAILABLE_PICTURE, IconStandIn::LockOf(NOT_AVAILABLE_STAND_IN_KIND)).Done();
     }
     ButtonTextIcon* button = Button();
     if (button == nullptr) {

@@ -3,14 +3,11 @@
 #include "Game.h"
 #include "UI/IconPlacer.h"
 #include "UI/IconStandIn.h"
-#include "UI/StandInLabel.h"
 #include "UI/WindowsSystem/Components/WindowsController.h"
 #include "UI/WindowsSystem/WindowLayout.h"
 
-#include "engine/scene/SpriteStandIn.h"
 #include "engine/ui/Image.h"
 
-#include <string>
 #include <string_view>
 
 namespace {
@@ -45,7 +42,6 @@ void AcademyNotAvailableWindow::Init()
     if (engine::Image* panel = panelImage.Get()) {
         // Without the lock's art, which carries the notice's words, a padlock
         // stands in; the layout writes the words beside it.
-        const engine::SpriteStandIn lock{IconStandIn::ColorOf(ACADEMY_LOCK_KIND), std::string(StandInLabel::LOCK)};
-        IconPlacer::LoadOrStandIn(panel, PANEL_ICON, lock.ToSprite({IconStandIn::SIZE, IconStandIn::SIZE})).Done();
+        IconPlacer::LoadOrStandIn(panel, PANEL_ICON, IconStandIn::LockOf(ACADEMY_LOCK_KIND)).Done();
     }
 }
