@@ -104,7 +104,8 @@ std::string PointOf(const engine::GameObject& element)
             right = std::max(right, column);
         }
     }
-    if (inked > side / 2 || right - left > side * 6 / 5) {
+    // Initials take one line of about a third of the tile; a name, two lines of more.
+    if (inked > side * 2 / 5 || right - left > side * 6 / 5) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "the tile at " << x << "," << y << " shows its initials alone (" << inked
