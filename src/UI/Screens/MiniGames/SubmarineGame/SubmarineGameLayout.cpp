@@ -121,6 +121,10 @@ void BuildRunArea(engine::GameObject& root, SubmarineGameLayout& L, const Submar
     L.Items = kinds.Items ? &kinds.Items(itemsObject) : &itemsObject.AddComponent<SubmarineGameItemsContainer>();
     L.Items->_gameView = L.View;
     L.View->_itemsContainer = L.Items;
+    // The ruler's cards and marks read over the pieces that pass them.
+    if (L.View->_distanceMarkContainer != nullptr) {
+        L.View->_distanceMarkContainer->GetGameObject().SetAsLastSibling();
+    }
     engine::GameObject& poolObject = engine::GameObject::Create("itemsPool", &root);
     SubmarineGameLayout::Rect(poolObject, {-500, -500}, {0, 0});
     L.Pool = kinds.Pool ? &kinds.Pool(poolObject) : &poolObject.AddComponent<SubmarineGameItemsPool>();
