@@ -19,12 +19,6 @@ std::string MiniGamesTapSubmarine() { return hud_offers::TapIcon("panelLeft", hu
 
 std::string MiniGamesTapForest() { return hud_offers::TapIcon("panelLeft", hud_offers::FOREST); }
 
-// A tutorial's line goes at a tap on its text.
-std::string MiniGamesTapLineAway(const std::string& text)
-{
-    return "wait-text LineTutorWindow " + text + "\nwait 1\ntap 1000 100\nwait 1\n";
-}
-
 std::string MiniGamesForestGreetingAway()
 {
     return MiniGamesTapForest() + "wait-ui ForestMainWindow\nwait 3\ntap 300 300\n";
